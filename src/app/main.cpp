@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "mainwindow/FrmPrincipale.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    FrmPrincipale finestra;
+    finestra.show();
+    return app.exec();
+}

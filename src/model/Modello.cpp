@@ -1,0 +1,243 @@
+#include "model/Modello.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "model/ServiziVista.h"
+#include "model/Undo.h"
+
+namespace {
+
+template <class T> std::int16_t Aggiungi(std::vector<T>& tab, const T& r, std::size_t limite) {
+    if (tab.size() >= limite) throw ErroreRuntime::Overflow();
+    tab.push_back(r);
+    return static_cast<std::int16_t>(tab.size() - 1);
+}
+
+template <class T> void Inserisci(std::vector<T>& tab, int indice, const T& r) {
+    if (tab.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
+    if (indice < 0 || static_cast<std::size_t>(indice) > tab.size()) throw ErroreRuntime::IndiceFuoriIntervallo();
+    tab.insert(tab.begin() + indice, r);
+}
+
+std::int16_t Prendi(std::int16_t& contatore) {
+    if (contatore < 0) throw ErroreRuntime::Overflow();
+    std::int16_t id = contatore;
+    contatore = id == MaxRecord16 ? std::int16_t{-1} : static_cast<std::int16_t>(id + 1);
+    return id;
+}
+
+void VerificaSlot(std::int16_t sat) {
+    if (sat < 0 || sat >= NumSlotSatelliti) throw ErroreRuntime::IndiceFuoriIntervallo();
+}
+
+bool Spazio(char c) { return c == ' '; }
+
+} // namespace
+
+std::int16_t ModelloLista::AggiungiCanale(const DatiCanale& c) { return Aggiungi(TabCanali, c, MaxRecord16); }
+std::int16_t ModelloLista::AggiungiTransponder(const DatiTransponder& t) {
+    return Aggiungi(TabTransponder, t, MaxRecord16);
+}
+std::int16_t ModelloLista::AggiungiPreferito(const DatiPreferito& p) { return Aggiungi(TabPreferiti, p, MaxPreferiti); }
+std::int16_t ModelloLista::AggiungiProvider(const DatiProvider& p) { return Aggiungi(TabProvider, p, MaxRecord16); }
+void ModelloLista::InserisciCanale(int indice, const DatiCanale& c) { Inserisci(TabCanali, indice, c); }
+void ModelloLista::InserisciTransponder(int indice, const DatiTransponder& t) { Inserisci(TabTransponder, indice, t); }
+
+// A counter that handed out 32767 holds -1 ("exhausted") so that the next request fails instead of wrapping.
+std::int16_t ModelloLista::NuovoIdCanale() { return Prendi(ProssimoIdCanale); }
+std::int16_t ModelloLista::NuovoIdTransponder() { return Prendi(ProssimoIdTransponder); }
+std::int16_t ModelloLista::NuovoIdProvider() { return Prendi(ProssimoIdProvider); }
+
+void ModelloLista::Reimposta() { *this = ModelloLista{}; }
+
+ModelloLista& Lista() {
+    static ModelloLista lista;
+    return lista;
+}
+
+void SvuotaLista() {
+    auto& m = Lista();
+    m.TabCanali.clear();
+    m.TabTransponder.clear();
+    m.TabPreferiti.clear();
+    m.TabProvider.clear();
+    m.ListaAperta = false;
+    m.FlagModificata = false;
+    m.ModalitaUnione = false;
+    m.NomeFileLista.clear();
+    m.ProssimoIdCanale = 0;
+    m.ProssimoIdTransponder = 0;
+    m.NumCopiaCanali = m.NumCopiaTransponder = m.NumCopiaSatelliti = m.NumCopiaPreferiti = 0;
+    AzzeraUndo();
+    for (int n = 0; n < NumSlotSatelliti; ++n) {
+        auto& s = m.TabSatelliti[n];
+        s = DatiSatellite{};
+        s.IdSatellite = static_cast<std::int16_t>(n);
+        s.Numero = static_cast<Byte>(n);
+        m.TabLNB[n] = DatiLNB{};
+    }
+    std::time_t ora = std::time(nullptr);
+    std::tm oggi{};
+    localtime_r(&ora, &oggi);
+    m.HeaderLista = DatiHeaderLista{};
+    m.HeaderLista.Anno = static_cast<Byte>(0x80 + (oggi.tm_year + 1900 - 2000));
+    m.HeaderLista.Mese = static_cast<Byte>(oggi.tm_mon + 1);
+    m.HeaderLista.Giorno = static_cast<Byte>(oggi.tm_mday);
+    m.CodaLista = DatiCodaLista{};
+
+    auto& v = ServiziVista();
+    v.AbilitaVista(Vista::Canali, true);
+    v.AbilitaVista(Vista::Transponder, true);
+    v.AbilitaVista(Vista::Satelliti, true);
+    v.AbilitaVista(Vista::Preferiti, true);
+    v.AbilitaVista(Vista::CanaliPre, false);
+    v.SvuotaInfoCanale();
+    v.SvuotaInfoTransponder();
+    v.SvuotaInfoSatellite();
+    v.RiempiListaCanali();
+    v.RiempiListaTransponder();
+    v.RiempiListaSatelliti();
+    v.RiempiListaPreferiti();
+}
+
+void ChiudiLista() {
+    SvuotaLista();
+    auto& v = ServiziVista();
+    for (auto vista : {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti, Vista::CanaliPre})
+        v.AbilitaVista(vista, false);
+}
+
+void ListaModificata() {
+    auto& m = Lista();
+    if (!m.FlagModificata) {
+        m.FlagModificata = true;
+        ServiziVista().AbilitaSalvataggio();
+        ServiziVista().AggiornaTitolo(m.NomeFileLista);
+    }
+    SalvaStatoUndo();
+}
+
+bool TransponderHaCanali(std::int16_t tp) {
+    const auto& c = Lista().TabCanali;
+    return std::any_of(c.begin(), c.end(), [tp](const DatiCanale& ch) { return ch.IndiceTransponder == tp; });
+}
+
+bool SatelliteHaTransponder(std::int16_t sat) {
+    const auto& t = Lista().TabTransponder;
+    return std::any_of(t.begin(), t.end(), [sat](const DatiTransponder& tp) { return tp.IndiceSatellite == sat; });
+}
+
+bool SatelliteHaCanali(std::int16_t sat) {
+    const auto& t = Lista().TabTransponder;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i].IndiceSatellite == sat && TransponderHaCanali(static_cast<std::int16_t>(i))) return true;
+    return false;
+}
+
+bool SatelliteUsato(std::int16_t sat) {
+    VerificaSlot(sat);
+    const auto& s = Lista().TabSatelliti[sat];
+    return !std::all_of(s.Nome.begin(), s.Nome.end(), Spazio) || s.Gradi != 0;
+}
+
+std::int16_t ContaSatelliti() {
+    std::int16_t n = 0;
+    for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
+        if (SatelliteUsato(s)) ++n;
+    return n;
+}
+
+void RicollegaCanaliTransponder() {
+    auto& m = Lista();
+    for (auto& ch : m.TabCanali) {
+        for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
+            if (m.TabTransponder[i].IdTransponder == ch.IdTransponder) {
+                ch.IndiceTransponder = static_cast<std::int16_t>(i);
+                break;
+            }
+        }
+    }
+}
+
+void RicollegaTransponderSatelliti() {
+    auto& m = Lista();
+    for (auto& tp : m.TabTransponder) {
+        for (int s = 0; s < NumSlotSatelliti; ++s) {
+            if (m.TabSatelliti[s].IdSatellite == tp.IdSatellite) {
+                tp.IndiceSatellite = static_cast<Byte>(s);
+                break;
+            }
+        }
+    }
+}
+
+void RicollegaPreferiti() {
+    auto& m = Lista();
+    if (m.TabPreferiti.empty()) return;
+    // The last channel carrying a key wins, as a full scan would leave it.
+    std::vector<std::int32_t> indicePerId(65536, -1);
+    for (std::size_t j = 0; j < m.TabCanali.size(); ++j)
+        indicePerId[static_cast<std::uint16_t>(m.TabCanali[j].IdCanale)] = static_cast<std::int32_t>(j);
+    for (auto& g : m.TabPreferiti) {
+        std::vector<std::int16_t> indici, id;
+        for (int i = 0; i < g.NumVoci; ++i) {
+            auto j = indicePerId[static_cast<std::uint16_t>(g.IdCanali[i])];
+            if (j < 0) continue;
+            indici.push_back(static_cast<std::int16_t>(j));
+            id.push_back(g.IdCanali[i]);
+        }
+        g.NumVoci = static_cast<std::int16_t>(indici.size());
+        g.IndiciCanali = std::move(indici);
+        g.IdCanali = std::move(id);
+    }
+}
+
+bool CanaleInPreferito(std::int16_t gruppo, std::int16_t canale) {
+    const auto& g = Lista().TabPreferiti.at(static_cast<std::size_t>(gruppo));
+    return std::find(g.IndiciCanali.begin(), g.IndiciCanali.begin() + g.NumVoci, canale) !=
+           g.IndiciCanali.begin() + g.NumVoci;
+}
+
+bool CanaleInPreferiti(std::int16_t canale) {
+    for (std::size_t g = 0; g < Lista().TabPreferiti.size(); ++g)
+        if (CanaleInPreferito(static_cast<std::int16_t>(g), canale)) return true;
+    return false;
+}
+
+void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
+    if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
+        throw ErroreRuntime::IndiceFuoriIntervallo();
+    auto& g = Lista().TabPreferiti[gruppo];
+    auto fine = g.IndiciCanali.begin() + g.NumVoci;
+    auto it = std::find(g.IndiciCanali.begin(), fine, canale);
+    if (it == fine) return;
+    auto i = it - g.IndiciCanali.begin();
+    g.IndiciCanali.erase(it);
+    g.IdCanali.erase(g.IdCanali.begin() + i);
+    --g.NumVoci;
+    g.IndiciCanali.resize(g.NumVoci);
+    g.IdCanali.resize(g.NumVoci);
+}
+
+void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale) {
+    auto& m = Lista();
+    if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size() || canale < 0 ||
+        canale >= m.NumCanali())
+        throw ErroreRuntime::IndiceFuoriIntervallo();
+    auto& g = m.TabPreferiti[gruppo];
+    if (g.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
+    g.IndiciCanali.resize(g.NumVoci);
+    g.IdCanali.resize(g.NumVoci);
+    g.IndiciCanali.push_back(canale);
+    g.IdCanali.push_back(m.TabCanali[canale].IdCanale);
+    ++g.NumVoci;
+
+    auto& v = ServiziVista();
+    v.AggiungiRiga(Vista::CanaliPre);
+    int riga = v.NumeroRighe(Vista::CanaliPre);
+    v.SelezionaRiga(Vista::CanaliPre, riga, true);
+    v.RendiVisibile(Vista::CanaliPre, riga);
+    v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(riga - 1));
+    if (!v.RigaSpuntata(Vista::Canali, canale + 1)) v.SpuntaRiga(Vista::Canali, canale + 1, true);
+}

@@ -1,0 +1,130 @@
+// The one open list: its tables, current items, state flags, working copies and counters, with the services
+// that empty it, mark it modified, query satellite slots and transponders, relink records after they moved, and
+// manage favourite-group membership. Reached through Lista(); tests reset it with Lista().Reimposta().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Record.h"
+
+constexpr int MaxRecord16 = 32767;
+constexpr int MaxPreferiti = 255;
+
+struct ModelloLista {
+    // Tables; the table sizes are the counts.
+    std::vector<DatiCanale> TabCanali;
+    std::vector<DatiTransponder> TabTransponder;
+    std::array<DatiSatellite, NumSlotSatelliti> TabSatelliti;
+    std::array<DatiLNB, NumSlotSatelliti> TabLNB;
+    std::vector<DatiPreferito> TabPreferiti;
+    std::vector<DatiProvider> TabProvider;
+
+    std::int16_t NumCanali() const { return static_cast<std::int16_t>(TabCanali.size()); }
+    std::int16_t NumTransponder() const { return static_cast<std::int16_t>(TabTransponder.size()); }
+    Byte NumPreferiti() const { return static_cast<Byte>(TabPreferiti.size()); }
+    std::int16_t NumProvider() const { return static_cast<std::int16_t>(TabProvider.size()); }
+
+    // Append one record at the end; a count that would pass its limit raises the overflow error and changes nothing.
+    std::int16_t AggiungiCanale(const DatiCanale& c);
+    std::int16_t AggiungiTransponder(const DatiTransponder& t);
+    std::int16_t AggiungiPreferito(const DatiPreferito& p);
+    std::int16_t AggiungiProvider(const DatiProvider& p);
+    // Insert at an index (later records move up); the caller relinks.
+    void InserisciCanale(int indice, const DatiCanale& c);
+    void InserisciTransponder(int indice, const DatiTransponder& t);
+
+    // Current items and focus.
+    std::int16_t CanaleCorrente = 0;
+    std::int16_t TransponderCorrente = 0;
+    std::int16_t SatelliteCorrente = 0;
+    std::int16_t PreferitoCorrente = 0;
+    std::int16_t ListaCorrente = VIS_CANALI;
+
+    // State of the open list.
+    bool ListaAperta = false;
+    bool FlagModificata = false;
+    std::int16_t TipoListaAperta = LISTA_DL4700;
+    std::string NomeFileLista;
+    bool ModalitaUnione = false;
+
+    // Dialog exchange.
+    std::int16_t ModoEditor = MODO_MODIFICA;
+    DatiCanale TmpCanale;
+    DatiTransponder TmpTransponder;
+    DatiSatellite TmpSatellite;
+    DatiLNB TmpLNB;
+    DatiPreferito TmpPreferito;
+    DatiProvider TmpProvider;
+    bool OkCanale = false;
+    bool OkTransponder = false;
+    bool OkSatellite = false;
+    bool OkPreferito = false;
+    bool OkProvider = false;
+
+    // Key counters.
+    std::int16_t ProssimoIdCanale = 0;
+    std::int16_t ProssimoIdTransponder = 0;
+    std::int16_t ProssimoIdProvider = 0;
+    // Take the next key and raise the counter; a counter past 32767 raises the overflow error.
+    std::int16_t NuovoIdCanale();
+    std::int16_t NuovoIdTransponder();
+    std::int16_t NuovoIdProvider();
+
+    // Import counters; -1 = not reported by the reader.
+    std::int16_t NumCanaliImportati = -1;
+    std::int16_t NumTransponderImportati = -1;
+    std::int16_t NumSatellitiImportati = -1;
+    std::int16_t NumPreferitiImportati = -1;
+
+    // How many items the internal copy buffers hold.
+    std::int16_t NumCopiaCanali = 0;
+    std::int16_t NumCopiaTransponder = 0;
+    std::int16_t NumCopiaSatelliti = 0;
+    std::int16_t NumCopiaPreferiti = 0;
+
+    // The last search text of the find dialog, per view.
+    std::string TestoTrovaCanali;
+    std::string TestoTrovaTransponder;
+    std::string TestoTrovaSatelliti;
+    std::string TestoTrovaPreferiti;
+
+    // Header and trailer of NDF/NDP lists.
+    DatiHeaderLista HeaderLista;
+    DatiCodaLista CodaLista;
+
+    // Header and 0xF0 section of the 0x55AA55AA family: those of the last file read, or the defaults. They live
+    // as long as the program: emptying the list keeps them.
+    std::vector<Byte> HeaderDL9200;
+    std::vector<Byte> SezioneF0DL9200;
+
+    // Puts the whole object back to its start-up state (tests).
+    void Reimposta();
+};
+
+ModelloLista& Lista();
+
+// Lifecycle.
+void SvuotaLista();
+void ChiudiLista();
+void ListaModificata();
+
+// Queries.
+bool TransponderHaCanali(std::int16_t tp);
+bool SatelliteHaTransponder(std::int16_t sat);
+bool SatelliteHaCanali(std::int16_t sat);
+bool SatelliteUsato(std::int16_t sat);
+std::int16_t ContaSatelliti();
+
+// Relinking after records moved.
+void RicollegaCanaliTransponder();
+void RicollegaTransponderSatelliti();
+void RicollegaPreferiti();
+
+// Favourite membership.
+bool CanaleInPreferito(std::int16_t gruppo, std::int16_t canale);
+bool CanaleInPreferiti(std::int16_t canale);
+void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale);
+void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale);

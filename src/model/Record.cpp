@@ -1,0 +1,19 @@
+#include "model/Record.h"
+
+const SistemaCodifica SistemiCodifica[15] = {
+    {CodVia, "Viaccess"},   {CodSeca, "Seca"},           {CodIrdeto, "Irdeto"},       {CodNagra, "Nagra"},
+    {CodNagra2, "Nagra 2/3"}, {CodAlpha, "AlphaCrypt"},  {CodBeta, "BetaCrypt"},      {CodConax, "Conax"},
+    {CodCrypto, "Cryptoworks"}, {CodNDS, "NDS"},         {CodPowerVU, "PowerVU"},     {CodSkyCrypt, "SkyCrypt"},
+    {CodFireCrypt, "FireCrypt"}, {CodXCrypt, "XCrypt"},  {CodUnknown, "Unknown"},
+};
+
+DatiCanale DatiCanale::Nuovo() {
+    DatiCanale c;
+    c.ExtraNDF = -1;
+    c.VEcm = -1;
+    c.AEcm = -1;
+    c.IndiceProvider = -1;
+    c.IdProvider = -1;
+    c.Volume = 100;
+    return c;
+}

@@ -1,0 +1,163 @@
+#include "model/ServiziVista.h"
+
+#include <algorithm>
+
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "platform/ErroreRuntime.h"
+
+const char* const TitoloApplicazione = "Vestrelle";
+
+namespace {
+
+VisteInMemoria predefinite;
+IServiziVista* attuali = &predefinite;
+
+struct ParteModello {
+    std::int16_t tipo;
+    const char* estensione;
+    const char* modello;
+};
+
+constexpr ParteModello PartiModello[] = {
+    {LISTA_DL4700, ".qvs", "DL4700"}, {LISTA_DL9200, ".qvp", "DL9200"}, {LISTA_RECT7, ".bin", "REC-T7"},
+    {LISTA_RECQB8, ".bin", "REC-QB8"}, {LISTA_DLT6, ".bin", "DLT-6"},   {LISTA_NDP, ".ndp", "NDP"},
+    {LISTA_RECT5, ".bin", "REC-T5"},
+};
+
+ParteModello ParteDelTipo(std::int16_t tipo) {
+    for (const auto& p : PartiModello)
+        if (p.tipo == tipo) return p;
+    return {LISTA_RECZ47, ".z47", "REC-Z47"};
+}
+
+std::string NomeDaPercorso(const std::string& percorso) {
+    auto p = percorso.find_last_of("/\\");
+    return p == std::string::npos ? percorso : percorso.substr(p + 1);
+}
+
+} // namespace
+
+IServiziVista& ServiziVista() { return *attuali; }
+void ImpostaServiziVista(IServiziVista* servizi) { attuali = servizi ? servizi : &predefinite; }
+
+std::string TitoloFinestra(const std::string& nomeFileLista) {
+    const auto& m = Lista();
+    auto parte = ParteDelTipo(m.TipoListaAperta);
+    std::string titolo = m.FlagModificata ? "*" : "";
+    std::string modello = std::string(" - [") + parte.modello + "] - ";
+    if (!nomeFileLista.empty()) titolo += NomeDaPercorso(nomeFileLista) + modello;
+    else titolo += TestiLabel[18] + parte.estensione + modello;
+    return titolo + TitoloApplicazione;
+}
+
+std::vector<int> IServiziVista::RigheSelezionate(Vista v) const {
+    std::vector<int> righe;
+    int n = NumeroRighe(v);
+    for (int r = 1; r <= n; ++r)
+        if (RigaSelezionata(v, r)) righe.push_back(r);
+    return righe;
+}
+
+void VisteInMemoria::AbilitaSalvataggio() {
+    bool aperta = Lista().ListaAperta;
+    AbilitaPulsante("SalvaLista", aperta);
+    AbilitaPulsante("UploadDecoder", aperta);
+}
+
+void VisteInMemoria::AggiornaTitolo(const std::string& nomeFileLista) { titolo_ = TitoloFinestra(nomeFileLista); }
+
+void VisteInMemoria::AbilitaComandi() {
+    const auto& m = Lista();
+    for (const char* k : {"Taglia", "Copia", "Incolla", "Elimina", "Trova", "DataLista"}) AbilitaPulsante(k, m.ListaAperta);
+    AbilitaSalvataggio();
+}
+
+void VisteInMemoria::AbilitaPulsante(const std::string& chiave, bool abilitato) {
+    for (auto& p : pulsanti_)
+        if (p.first == chiave) {
+            p.second = abilitato;
+            return;
+        }
+    pulsanti_.emplace_back(chiave, abilitato);
+}
+
+bool VisteInMemoria::PulsanteAbilitato(const std::string& chiave) const {
+    for (const auto& p : pulsanti_)
+        if (p.first == chiave) return p.second;
+    return false;
+}
+
+void VisteInMemoria::Reimposta(Vista v, int righe) {
+    auto& s = Stato(v);
+    s.righe.assign(static_cast<std::size_t>(righe), Riga{});
+    s.corrente = 0;
+    ++s.riempimenti;
+}
+
+void VisteInMemoria::RiempiListaCanali() {
+    Reimposta(Vista::Canali, Lista().NumCanali());
+    for (int i = 0; i < Lista().NumCanali(); ++i)
+        Stato(Vista::Canali).righe[i].spuntata = CanaleInPreferiti(static_cast<std::int16_t>(i));
+}
+void VisteInMemoria::RiempiListaTransponder() { Reimposta(Vista::Transponder, Lista().NumTransponder()); }
+void VisteInMemoria::RiempiListaSatelliti() { Reimposta(Vista::Satelliti, NumSlotSatelliti); }
+void VisteInMemoria::RiempiListaPreferiti() {
+    Reimposta(Vista::Preferiti, Lista().NumPreferiti());
+    RiempiCanaliPreferito();
+}
+void VisteInMemoria::RiempiCanaliPreferito() {
+    int gruppo = ElementoCorrente(Vista::Preferiti) - 1;
+    const auto& tab = Lista().TabPreferiti;
+    Reimposta(Vista::CanaliPre, gruppo >= 0 && gruppo < static_cast<int>(tab.size()) ? tab[gruppo].NumVoci : 0);
+}
+
+void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) { VerificaRiga(Vista::Canali, i + 1); }
+void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) { VerificaRiga(Vista::Transponder, i + 1); }
+void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) { VerificaRiga(Vista::Satelliti, s + 1); }
+void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) { VerificaRiga(Vista::Preferiti, i + 1); }
+void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) { VerificaRiga(Vista::CanaliPre, i + 1); }
+void VisteInMemoria::AggiornaCanaliPreferito() {}
+
+void VisteInMemoria::VerificaRiga(Vista v, int riga) const {
+    if (riga < 1 || riga > NumeroRighe(v)) throw ErroreRuntime::IndiceFuoriIntervallo();
+}
+
+int VisteInMemoria::NumeroRighe(Vista v) const { return static_cast<int>(Stato(v).righe.size()); }
+void VisteInMemoria::AggiungiRiga(Vista v) { Stato(v).righe.emplace_back(); }
+
+void VisteInMemoria::SelezionaRiga(Vista v, int riga, bool selezionata) {
+    VerificaRiga(v, riga);
+    Stato(v).righe[riga - 1].selezionata = selezionata;
+    if (selezionata) Stato(v).corrente = riga;
+}
+
+bool VisteInMemoria::RigaSelezionata(Vista v, int riga) const {
+    VerificaRiga(v, riga);
+    return Stato(v).righe[riga - 1].selezionata;
+}
+
+void VisteInMemoria::DeselezionaTutto(Vista v) {
+    for (auto& r : Stato(v).righe) r.selezionata = false;
+}
+
+int VisteInMemoria::ElementoCorrente(Vista v) const { return Stato(v).corrente; }
+
+int VisteInMemoria::ContaSelezionati(Vista v) const {
+    const auto& r = Stato(v).righe;
+    return static_cast<int>(std::count_if(r.begin(), r.end(), [](const Riga& x) { return x.selezionata; }));
+}
+
+void VisteInMemoria::SpuntaRiga(Vista v, int riga, bool spuntata) {
+    VerificaRiga(v, riga);
+    Stato(v).righe[riga - 1].spuntata = spuntata;
+}
+
+bool VisteInMemoria::RigaSpuntata(Vista v, int riga) const {
+    VerificaRiga(v, riga);
+    return Stato(v).righe[riga - 1].spuntata;
+}
+
+void VisteInMemoria::RendiVisibile(Vista v, int riga) { VerificaRiga(v, riga); }
+void VisteInMemoria::AbilitaVista(Vista v, bool abilitata) { Stato(v).abilitata = abilitata; }
+bool VisteInMemoria::VistaAbilitata(Vista v) const { return Stato(v).abilitata; }

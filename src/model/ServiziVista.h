@@ -1,0 +1,144 @@
+// What the model, the readers and the writers ask of the main window's views: refills, row renderers, info
+// panels, counters, command states, title, and the row state of the five list views (rows counted from 1).
+// The main window implements it; without a window the in-memory views below stand in, and tests inspect them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class Vista { Canali = 0, Transponder, Satelliti, Preferiti, CanaliPre };
+constexpr int NumViste = 5;
+
+class IServiziVista {
+public:
+    virtual ~IServiziVista() = default;
+
+    // Window state.
+    virtual void AbilitaSalvataggio() = 0;
+    virtual void AggiornaTitolo(const std::string& nomeFileLista) = 0;
+    virtual void ImpostaTitolo(const std::string& titolo) = 0;
+    virtual std::string Titolo() const = 0;
+    virtual void AbilitaComandi() = 0;
+    virtual void AbilitaPulsante(const std::string& chiave, bool abilitato) = 0;
+    virtual void AggiornaContatori() = 0;
+
+    // Info panels.
+    virtual void SvuotaInfoCanale() = 0;
+    virtual void SvuotaInfoTransponder() = 0;
+    virtual void SvuotaInfoSatellite() = 0;
+    virtual void AggiornaInfo() = 0;
+
+    // Refills and row renderers.
+    virtual void RiempiListaCanali() = 0;
+    virtual void RiempiListaTransponder() = 0;
+    virtual void RiempiListaSatelliti() = 0;
+    virtual void RiempiListaPreferiti() = 0;
+    virtual void RiempiCanaliPreferito() = 0;
+    virtual void AggiornaRigaCanale(std::int16_t indice) = 0;
+    virtual void AggiornaRigaTransponder(std::int16_t indice) = 0;
+    virtual void AggiornaRigaSatellite(std::int16_t slot) = 0;
+    virtual void AggiornaRigaPreferito(std::int16_t indice) = 0;
+    virtual void AggiornaRigaCanalePreferito(std::int16_t indice) = 0;
+    virtual void AggiornaCanaliPreferito() = 0;
+
+    // Row state of a list view. A row that does not exist raises the subscript error.
+    virtual int NumeroRighe(Vista v) const = 0;
+    virtual void AggiungiRiga(Vista v) = 0;
+    virtual void SelezionaRiga(Vista v, int riga, bool selezionata) = 0;
+    virtual bool RigaSelezionata(Vista v, int riga) const = 0;
+    virtual void DeselezionaTutto(Vista v) = 0;
+    // The view's current ("selected") item, 0 when it has none.
+    virtual int ElementoCorrente(Vista v) const = 0;
+    virtual int ContaSelezionati(Vista v) const = 0;
+    virtual void SpuntaRiga(Vista v, int riga, bool spuntata) = 0;
+    virtual bool RigaSpuntata(Vista v, int riga) const = 0;
+    virtual void RendiVisibile(Vista v, int riga) = 0;
+    virtual void AbilitaVista(Vista v, bool abilitata) = 0;
+    virtual bool VistaAbilitata(Vista v) const = 0;
+    virtual void FuocoVista(Vista v) = 0;
+
+    // Convenience: the selected rows (1-based, ascending).
+    std::vector<int> RigheSelezionate(Vista v) const;
+};
+
+// The row state of the five views kept in memory: what stands in for the window when there is none, and what
+// the window's own views keep in step with. Refills take the row counts from the open list.
+class VisteInMemoria : public IServiziVista {
+public:
+    void AbilitaSalvataggio() override;
+    void AggiornaTitolo(const std::string& nomeFileLista) override;
+    void ImpostaTitolo(const std::string& titolo) override { titolo_ = titolo; }
+    std::string Titolo() const override { return titolo_; }
+    void AbilitaComandi() override;
+    void AbilitaPulsante(const std::string& chiave, bool abilitato) override;
+    void AggiornaContatori() override {}
+
+    void SvuotaInfoCanale() override {}
+    void SvuotaInfoTransponder() override {}
+    void SvuotaInfoSatellite() override {}
+    void AggiornaInfo() override {}
+
+    void RiempiListaCanali() override;
+    void RiempiListaTransponder() override;
+    void RiempiListaSatelliti() override;
+    void RiempiListaPreferiti() override;
+    void RiempiCanaliPreferito() override;
+    void AggiornaRigaCanale(std::int16_t indice) override;
+    void AggiornaRigaTransponder(std::int16_t indice) override;
+    void AggiornaRigaSatellite(std::int16_t slot) override;
+    void AggiornaRigaPreferito(std::int16_t indice) override;
+    void AggiornaRigaCanalePreferito(std::int16_t indice) override;
+    void AggiornaCanaliPreferito() override;
+
+    int NumeroRighe(Vista v) const override;
+    void AggiungiRiga(Vista v) override;
+    void SelezionaRiga(Vista v, int riga, bool selezionata) override;
+    bool RigaSelezionata(Vista v, int riga) const override;
+    void DeselezionaTutto(Vista v) override;
+    int ElementoCorrente(Vista v) const override;
+    int ContaSelezionati(Vista v) const override;
+    void SpuntaRiga(Vista v, int riga, bool spuntata) override;
+    bool RigaSpuntata(Vista v, int riga) const override;
+    void RendiVisibile(Vista v, int riga) override;
+    void AbilitaVista(Vista v, bool abilitata) override;
+    bool VistaAbilitata(Vista v) const override;
+    void FuocoVista(Vista v) override { fuoco_ = v; }
+
+    bool PulsanteAbilitato(const std::string& chiave) const;
+    Vista Fuoco() const { return fuoco_; }
+    // How many times each view was refilled, for tests of what a command redraws.
+    int Riempimenti(Vista v) const { return stato_[static_cast<int>(v)].riempimenti; }
+
+protected:
+    struct Riga {
+        bool selezionata = false;
+        bool spuntata = false;
+    };
+    struct StatoVista {
+        std::vector<Riga> righe;
+        int corrente = 0;
+        bool abilitata = true;
+        int riempimenti = 0;
+    };
+    StatoVista& Stato(Vista v) { return stato_[static_cast<int>(v)]; }
+    const StatoVista& Stato(Vista v) const { return stato_[static_cast<int>(v)]; }
+    void Reimposta(Vista v, int righe);
+    void VerificaRiga(Vista v, int riga) const;
+
+private:
+    std::array<StatoVista, NumViste> stato_;
+    std::string titolo_;
+    std::vector<std::pair<std::string, bool>> pulsanti_;
+    Vista fuoco_ = Vista::Canali;
+};
+
+// The views in use; by default an in-memory set.
+IServiziVista& ServiziVista();
+void ImpostaServiziVista(IServiziVista* servizi);
+
+// The caption of the main window for a list of the open list's type and file path.
+std::string TitoloFinestra(const std::string& nomeFileLista);
+// The application title.
+extern const char* const TitoloApplicazione;

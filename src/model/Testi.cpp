@@ -1,0 +1,15 @@
+#include "model/Testi.h"
+
+#include "platform/CodePage1252.h"
+#include "platform/Messaggi.h"
+
+std::array<std::string, NumTestiLabel> TestiLabel;
+std::array<std::string, NumTestiMsg> TestiMsg;
+
+std::string TestoErroreRuntime(const ErroreRuntime& errore) {
+    return TestiLabel[9] + " N." + std::to_string(errore.Numero()) + ", " + errore.Descrizione() + "!";
+}
+
+void MostraErroreRuntime(const ErroreRuntime& errore) {
+    AvvisaMessaggio(Cp1252AUtf8(TestoErroreRuntime(errore)), TipoMessaggio::Esclamazione);
+}

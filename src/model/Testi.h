@@ -1,0 +1,18 @@
+// The language tables: 330 labels and 50 messages, chosen by index, with built-in Italian texts.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/ErroreRuntime.h"
+
+constexpr int NumTestiLabel = 330;
+constexpr int NumTestiMsg = 50;
+
+extern std::array<std::string, NumTestiLabel> TestiLabel;
+extern std::array<std::string, NumTestiMsg> TestiMsg;
+
+// Reports a runtime error as the handlers of readers, writers and parsers do: a beep, then
+// "<label 9> N.<number>, <description>!" with the exclamation icon.
+void MostraErroreRuntime(const ErroreRuntime& errore);
+std::string TestoErroreRuntime(const ErroreRuntime& errore);

@@ -1,0 +1,204 @@
+#include "model/Undo.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "platform/Clessidra.h"
+
+namespace {
+
+// A table as stored in one level: blocks of records, each shared with every other level that holds it unchanged.
+template <class T> class TabellaCondivisa {
+public:
+    void Salva(const std::vector<T>& tab, const TabellaCondivisa* precedente) {
+        const std::size_t nBlocchi = (tab.size() + Dim - 1) / Dim;
+        std::vector<Blocco> nuovi(nBlocchi);
+        for (std::size_t k = 0; k < nBlocchi; ++k) {
+            auto inizio = tab.begin() + static_cast<std::ptrdiff_t>(k * Dim);
+            auto fine = tab.begin() + static_cast<std::ptrdiff_t>(std::min(tab.size(), (k + 1) * Dim));
+            if (precedente && k < precedente->blocchi_.size()) {
+                const auto& vecchio = *precedente->blocchi_[k];
+                if (vecchio.size() == static_cast<std::size_t>(fine - inizio) &&
+                    std::equal(inizio, fine, vecchio.begin())) {
+                    nuovi[k] = precedente->blocchi_[k];
+                    continue;
+                }
+            }
+            nuovi[k] = std::make_shared<const std::vector<T>>(inizio, fine);
+        }
+        blocchi_ = std::move(nuovi);
+        n_ = tab.size();
+    }
+
+    void Ripristina(std::vector<T>& tab) const {
+        if (tab.size() != n_) tab.resize(n_);
+        std::size_t i = 0;
+        for (const auto& b : blocchi_)
+            for (const auto& r : *b) {
+                if (!(tab[i] == r)) tab[i] = r;
+                ++i;
+            }
+    }
+
+    void Svuota() {
+        blocchi_.clear();
+        n_ = 0;
+    }
+
+private:
+    static constexpr std::size_t Dim = 64;
+    using Blocco = std::shared_ptr<const std::vector<T>>;
+    std::vector<Blocco> blocchi_;
+    std::size_t n_ = 0;
+};
+
+struct Livello {
+    TabellaCondivisa<DatiCanale> canali;
+    TabellaCondivisa<DatiTransponder> transponder;
+    std::array<DatiSatellite, NumSlotSatelliti> satelliti;
+    std::array<DatiLNB, NumSlotSatelliti> lnb;
+    TabellaCondivisa<DatiPreferito> preferiti;
+    TabellaCondivisa<DatiProvider> provider;
+    std::int16_t idCanale = 0, idTransponder = 0, idProvider = 0;
+};
+
+struct Storia {
+    std::array<Livello, NumLivelliUndo> livelli;
+    std::array<std::array<std::int16_t, NumViste>, NumLivelliUndo> selezioni{};
+    std::int32_t undo = 0;
+    std::int32_t redo = 0;
+};
+
+Storia& S() {
+    static Storia s;
+    return s;
+}
+
+void SalvaLivello(int l, const Livello* precedente) {
+    const auto& m = Lista();
+    auto& liv = S().livelli[l];
+    liv.canali.Salva(m.TabCanali, precedente ? &precedente->canali : nullptr);
+    liv.transponder.Salva(m.TabTransponder, precedente ? &precedente->transponder : nullptr);
+    liv.satelliti = m.TabSatelliti;
+    liv.lnb = m.TabLNB;
+    liv.preferiti.Salva(m.TabPreferiti, precedente ? &precedente->preferiti : nullptr);
+    liv.provider.Salva(m.TabProvider, precedente ? &precedente->provider : nullptr);
+    liv.idCanale = m.ProssimoIdCanale;
+    liv.idTransponder = m.ProssimoIdTransponder;
+    liv.idProvider = m.ProssimoIdProvider;
+}
+
+void RipristinaLivello(int l) {
+    auto& m = Lista();
+    const auto& liv = S().livelli[l];
+    liv.canali.Ripristina(m.TabCanali);
+    liv.transponder.Ripristina(m.TabTransponder);
+    m.TabSatelliti = liv.satelliti;
+    m.TabLNB = liv.lnb;
+    liv.preferiti.Ripristina(m.TabPreferiti);
+    liv.provider.Ripristina(m.TabProvider);
+    m.ProssimoIdCanale = liv.idCanale;
+    m.ProssimoIdTransponder = liv.idTransponder;
+    m.ProssimoIdProvider = liv.idProvider;
+}
+
+void Sposta(int passo) {
+    ClessidraAttiva clessidra;
+    S().undo += passo;
+    RipristinaLivello(S().undo);
+    DimezzaUndo();
+    AggiornaDopoUndo();
+}
+
+// Selects the remembered row of a refilled view; a row past the end falls back to the last one.
+void RiselezionaRiga(Vista v, int livello) {
+    auto& vista = ServiziVista();
+    int righe = vista.NumeroRighe(v);
+    if (righe == 0) return;
+    int riga = std::min<int>(std::max<int>(UndoSel(v, livello), 1), righe);
+    if (riga > 1) vista.SelezionaRiga(v, 1, false);
+    vista.SelezionaRiga(v, riga, true);
+    vista.RendiVisibile(v, riga);
+}
+
+std::string NomeDaPercorso(const std::string& percorso) {
+    auto p = percorso.find_last_of("/\\");
+    return p == std::string::npos ? percorso : percorso.substr(p + 1);
+}
+
+} // namespace
+
+std::int32_t LivelloUndo() { return S().undo; }
+std::int32_t LivelloRedo() { return S().redo; }
+
+void ImpostaUndoSel(Vista v, std::int16_t riga) { S().selezioni[S().undo][static_cast<int>(v)] = riga; }
+std::int16_t UndoSel(Vista v, int livello) { return S().selezioni.at(livello)[static_cast<int>(v)]; }
+
+void SalvaStatoUndo() {
+    auto& s = S();
+    int precedente = s.undo;
+    s.undo += 1;
+    s.redo = s.undo;
+    SalvaLivello(s.undo, &s.livelli[precedente]);
+    DimezzaUndo();
+    ServiziVista().AbilitaPulsante("Undo", s.undo != 0);
+    ServiziVista().AbilitaPulsante("Redo", s.undo != s.redo);
+}
+
+void SalvaStatoIniziale() { SalvaLivello(S().undo, nullptr); }
+
+void DimezzaUndo() {
+    auto& s = S();
+    if (s.undo != NumLivelliUndo - 1) return;
+    for (int i = 0; i <= 25; ++i) s.livelli[i] = s.livelli[i + 25];
+    s.undo = 25;
+    s.redo = 25;
+}
+
+void ApplicaUndo() { Sposta(-1); }
+void ApplicaRedo() { Sposta(+1); }
+
+void AzzeraUndo() {
+    auto& s = S();
+    for (auto& l : s.livelli) {
+        l.canali.Svuota();
+        l.transponder.Svuota();
+        l.preferiti.Svuota();
+        l.provider.Svuota();
+    }
+    s.selezioni[0].fill(-1);
+    s.undo = 0;
+    s.redo = 0;
+}
+
+void AggiornaDopoUndo() {
+    auto& m = Lista();
+    auto& v = ServiziVista();
+    v.SvuotaInfoCanale();
+    m.NumCopiaCanali = m.NumCopiaTransponder = m.NumCopiaSatelliti = m.NumCopiaPreferiti = 0;
+    v.RiempiListaCanali();
+    v.RiempiListaTransponder();
+    v.RiempiListaSatelliti();
+    v.RiempiListaPreferiti();
+    int l = S().undo;
+    RiselezionaRiga(Vista::Canali, l);
+    RiselezionaRiga(Vista::Transponder, l);
+    RiselezionaRiga(Vista::Satelliti, l);
+    if (v.NumeroRighe(Vista::Preferiti) > 0) {
+        RiselezionaRiga(Vista::Preferiti, l);
+        v.RiempiCanaliPreferito();
+        RiselezionaRiga(Vista::CanaliPre, l);
+    }
+    v.AggiornaInfo();
+    if (!m.FlagModificata) {
+        m.FlagModificata = true;
+        std::string nome = m.NomeFileLista.empty() ? TestiLabel[18] + ".ndf" : NomeDaPercorso(m.NomeFileLista);
+        v.ImpostaTitolo("*" + nome + " - " + TitoloApplicazione);
+    }
+    v.AbilitaComandi();
+    v.AggiornaContatori();
+}

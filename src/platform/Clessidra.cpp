@@ -1,0 +1,20 @@
+#include "platform/Clessidra.h"
+
+namespace {
+IClessidra* attuale = nullptr;
+int livello = 0;
+} // namespace
+
+void ImpostaClessidra(IClessidra* clessidra) { attuale = clessidra; }
+
+void MostraClessidra(bool attiva) {
+    if (attuale) attuale->Mostra(attiva);
+}
+
+ClessidraAttiva::ClessidraAttiva() {
+    if (livello++ == 0) MostraClessidra(true);
+}
+
+ClessidraAttiva::~ClessidraAttiva() {
+    if (--livello == 0) MostraClessidra(false);
+}

@@ -1,0 +1,111 @@
+#include "platform/FileBinario.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/ErroreRuntime.h"
+
+namespace {
+
+class Descrittore {
+public:
+    explicit Descrittore(int fd) : fd_(fd) {}
+    ~Descrittore() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    int Rilascia() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+std::string Cartella(const std::string& percorso) {
+    auto p = percorso.find_last_of('/');
+    if (p == std::string::npos) return ".";
+    if (p == 0) return "/";
+    return percorso.substr(0, p);
+}
+
+bool ScriviTutto(int fd, const std::uint8_t* p, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+} // namespace
+
+bool EsisteFileRegolare(const std::string& percorso) {
+    struct stat st{};
+    return !percorso.empty() && ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
+    Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) throw ErroreRuntime::FileNonTrovato();
+        throw ErroreRuntime::AccessoNegato();
+    }
+    struct stat st{};
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) throw ErroreRuntime::AccessoNegato();
+    std::vector<std::uint8_t> dati;
+    dati.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[65536];
+    for (;;) {
+        ssize_t r = ::read(fd.Get(), buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            throw ErroreRuntime::AccessoNegato();
+        }
+        if (r == 0) break;
+        dati.insert(dati.end(), buf, buf + r);
+    }
+    return dati;
+}
+
+void ScriviFileAtomico(const std::string& percorso, std::span<const std::uint8_t> dati) {
+    if (percorso.empty()) throw ErroreRuntime::PercorsoNonTrovato();
+    std::string modello = Cartella(percorso) + "/.vestrelle-XXXXXX";
+    std::vector<char> nome(modello.begin(), modello.end());
+    nome.push_back('\0');
+    Descrittore fd(::mkostemp(nome.data(), O_CLOEXEC));
+    if (fd.Get() < 0) throw ErroreRuntime::AccessoNegato();
+    std::string temporaneo(nome.data());
+
+    struct stat vecchio{};
+    mode_t modo = 0644;
+    if (::stat(percorso.c_str(), &vecchio) == 0) modo = vecchio.st_mode & 07777;
+    else {
+        mode_t maschera = ::umask(0);
+        ::umask(maschera);
+        modo = 0666 & ~maschera;
+    }
+
+    bool ok = ScriviTutto(fd.Get(), dati.data(), dati.size()) && ::fchmod(fd.Get(), modo) == 0 &&
+              ::fsync(fd.Get()) == 0;
+    ok = (::close(fd.Rilascia()) == 0) && ok;
+    if (!ok || ::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+        ::unlink(temporaneo.c_str());
+        throw ErroreRuntime::AccessoNegato();
+    }
+}
+
+void ScriviFileAtomico(const std::string& percorso, const std::string& testo) {
+    ScriviFileAtomico(percorso, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(testo.data()),
+                                                              testo.size()));
+}

@@ -1,0 +1,10 @@
+#include "support/MessaggiScriptati.h"
+
+Risposta MessaggiScriptati::Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
+                                   Risposta predefinita, const std::string& titolo) {
+    mostrati.push_back({testo, tipo, pulsanti, predefinita, titolo});
+    if (risposte.empty()) return predefinita;
+    Risposta r = risposte.front();
+    risposte.pop_front();
+    return r;
+}

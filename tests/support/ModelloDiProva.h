@@ -1,0 +1,26 @@
+// Fixture helpers: a clean model and in-memory views for each test, and small record builders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "support/MessaggiScriptati.h"
+
+// Resets the open list, the undo history and the views; installs scripted messages.
+class ModelloPulito : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ModelloLista& m() { return Lista(); }
+    VisteInMemoria viste;
+    MessaggiScriptati messaggi;
+};
+
+DatiCanale CanaleDiProva(const std::string& nome, std::int16_t sid, std::int16_t tp = 0);
+DatiTransponder TransponderDiProva(std::int16_t freq, Byte sat = 0, Byte pol = 0);
+// A list file path in a fresh temporary folder, removed at exit.
+std::string CartellaTemporanea();
