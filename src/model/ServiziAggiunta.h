@@ -1,0 +1,20 @@
+// The road by which every satellite, transponder, channel, favourite group and provider enters the open list from
+// outside (list files, imports, pastes): each is linked to its parent and matched against what is already there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Record.h"
+
+// The slot (0 to 63) that the incoming satellite takes; never fails.
+std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb);
+// The index of an equal transponder, or -1 (the caller then appends tp with a new key). sat is read and written.
+std::int16_t TrovaTransponderDoppio(DatiTransponder& tp, std::int16_t& sat);
+std::int16_t CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
+// Links ch to transponder tp; the index of a duplicate channel, or -1 (the caller then adds ch with a new key).
+std::int16_t TrovaCanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t& sat);
+std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
+std::int16_t TrovaOAggiungiPreferito(const std::string& nome);
+// -1 for an empty name.
+std::int16_t TrovaOAggiungiProvider(const std::string& nome);
