@@ -58,6 +58,9 @@ public:
     virtual void AbilitaVista(Vista v, bool abilitata) = 0;
     virtual bool VistaAbilitata(Vista v) const = 0;
     virtual void FuocoVista(Vista v) = 0;
+    // Shows one of the four main views (not CanaliPre) as the View menu does: hides the others, lays the window
+    // out, refreshes its info panel, counters and command states. The caller sets Lista().ListaCorrente.
+    virtual void MostraVista(Vista) {}
 
     // Convenience: the selected rows (1-based, ascending).
     std::vector<int> RigheSelezionate(Vista v) const;

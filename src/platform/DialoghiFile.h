@@ -1,0 +1,39 @@
+// The open and save dialogs, seen from the commands that ask the user for a file. The main window installs a Qt
+// implementation; tests install a scripted one that records what was asked and answers as told.
+#pragma once
+
+#include <string>
+
+enum class TipoDialogoFile { Apri, Salva };
+
+struct RichiestaDialogoFile {
+    TipoDialogoFile tipo = TipoDialogoFile::Apri;
+    std::string titolo; // UTF-8
+    // Pairs of description and patterns joined by "|": "Lista Canali DL4700 (*.qvs)|*.qvs|Tutti i File (*.*)|*.*".
+    // Several patterns of one entry are separated by ";". UTF-8.
+    std::string filtro;
+    int filtroPredefinito = 1; // entry preselected, counted from 1
+    std::string nomeFile;      // name proposed in the dialog (may be a path without extension)
+    bool fileDeveEsistere = false;     // Open: the chosen file must exist
+    bool cartellaDeveEsistere = false; // Save: the chosen folder must exist
+    bool chiediSovrascrittura = false; // Save: ask before replacing an existing file
+};
+
+struct EsitoDialogoFile {
+    bool annullato = true;
+    std::string percorso; // the chosen path
+    int filtro = 0;       // the filter entry in use when the dialog closed, counted from 1
+};
+
+class IDialoghiFile {
+public:
+    virtual ~IDialoghiFile() = default;
+    virtual EsitoDialogoFile Mostra(const RichiestaDialogoFile& richiesta) = 0;
+};
+
+// The implementation in use; without one installed every dialog is cancelled.
+IDialoghiFile& DialoghiFile();
+void ImpostaDialoghiFile(IDialoghiFile* dialoghi);
+
+// Shortcut: shows the dialog through the implementation in use.
+EsitoDialogoFile MostraDialogoFile(const RichiestaDialogoFile& richiesta);
