@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "model/Undo.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+// Opens an empty list the way the open command does: emptied, base level stored.
+class Undo : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        Lista().ListaAperta = true;
+        Lista().ModalitaUnione = true;
+        AzzeraUndo();
+        SalvaStatoIniziale();
+    }
+
+    // One change: a channel named after the step, a transponder every tenth step, a group and a provider at some.
+    static void Cambia(int passo) {
+        auto& m = Lista();
+        auto c = CanaleDiProva("Canale " + std::to_string(passo), static_cast<std::int16_t>(passo));
+        c.IdCanale = m.NuovoIdCanale();
+        m.AggiungiCanale(c);
+        if (passo % 10 == 0) {
+            auto t = TransponderDiProva(static_cast<std::int16_t>(10000 + passo));
+            t.IdTransponder = m.NuovoIdTransponder();
+            m.AggiungiTransponder(t);
+        }
+        if (passo % 7 == 0) {
+            DatiPreferito g;
+            ImpostaNome(g, "G" + std::to_string(passo));
+            m.AggiungiPreferito(g);
+        }
+        if (passo % 5 == 0) {
+            DatiProvider p;
+            ImpostaNome(p, "P" + std::to_string(passo));
+            p.IdProvider = m.NuovoIdProvider();
+            m.AggiungiProvider(p);
+        }
+        m.TabSatelliti[passo % 64].Gradi = static_cast<std::int16_t>(passo);
+        ListaModificata();
+    }
+
+    struct Foto {
+        std::vector<DatiCanale> c;
+        std::vector<DatiTransponder> t;
+        std::array<DatiSatellite, 64> s;
+        std::vector<DatiPreferito> g;
+        std::vector<DatiProvider> p;
+        std::int16_t idc, idt, idp;
+        bool operator==(const Foto&) const = default;
+    };
+    static Foto Scatta() {
+        auto& m = Lista();
+        return {m.TabCanali,        m.TabTransponder,        m.TabSatelliti,       m.TabPreferiti,
+                m.TabProvider,      m.ProssimoIdCanale,      m.ProssimoIdTransponder, m.ProssimoIdProvider};
+    }
+};
+
+} // namespace
+
+TEST_F(Undo, StatiDeiComandiDopoCambioUndoERedo) {
+    EXPECT_EQ(LivelloUndo(), 0);
+    Cambia(1);
+    auto cambiata = Scatta();
+    EXPECT_TRUE(viste.PulsanteAbilitato("Undo"));
+    EXPECT_FALSE(viste.PulsanteAbilitato("Redo"));
+    ApplicaUndo();
+    EXPECT_EQ(LivelloUndo(), 0);
+    EXPECT_EQ(LivelloRedo(), 1);
+    EXPECT_EQ(m().NumCanali(), 0);
+    ApplicaRedo();
+    EXPECT_EQ(Scatta(), cambiata);
+}
+
+TEST_F(Undo, CancellareTuttiICanaliPoiUndoERedo) {
+    for (int i = 1; i <= 3; ++i) Cambia(i);
+    m().TabCanali.clear();
+    ListaModificata();
+    ApplicaUndo();
+    EXPECT_EQ(m().NumCanali(), 3);
+    EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 3);
+    ApplicaRedo();
+    EXPECT_EQ(m().NumCanali(), 0);
+    EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 0);
+}
+
+TEST_F(Undo, AlCinquantesimoCambioLaStoriaSiDimezza) {
+    std::vector<Foto> stati{Scatta()};
+    for (int i = 1; i <= 49; ++i) {
+        Cambia(i);
+        stati.push_back(Scatta());
+    }
+    EXPECT_EQ(LivelloUndo(), 49);
+    Cambia(50);
+    EXPECT_EQ(LivelloUndo(), 25);
+    EXPECT_EQ(LivelloRedo(), 25);
+    for (int passo = 49; passo >= 25; --passo) {
+        ApplicaUndo();
+        ASSERT_EQ(Scatta(), stati[passo]) << "after undo to step " << passo;
+    }
+    EXPECT_EQ(LivelloUndo(), 0);
+    for (int i = 0; i < 25; ++i) ApplicaRedo();
+    EXPECT_EQ(LivelloUndo(), LivelloRedo());
+    EXPECT_EQ(m().TabCanali.back().Nome, "Canale 50");
+}
+
+TEST_F(Undo, UnCambioDopoDueUndoScartaIRedo) {
+    for (int i = 1; i <= 3; ++i) Cambia(i);
+    ApplicaUndo();
+    ApplicaUndo();
+    Cambia(9);
+    EXPECT_EQ(LivelloUndo(), LivelloRedo());
+    EXPECT_FALSE(viste.PulsanteAbilitato("Redo"));
+}
+
+TEST_F(Undo, UndoRimetteIContatoriDiChiave) {
+    Cambia(1);
+    Cambia(2);
+    std::int16_t chiave = m().TabCanali.back().IdCanale;
+    ApplicaUndo();
+    EXPECT_EQ(m().NuovoIdCanale(), chiave);
+}
+
+TEST_F(Undo, UndoDiUnaListaSalvataMetteIlSegnoEIlTitoloSenzaModello) {
+    m().NomeFileLista = "/home/u/casa.qvs";
+    m().TipoListaAperta = LISTA_RECT7;
+    m().CanaleCorrente = 1;
+    m().ListaCorrente = VIS_TRANSPONDER;
+    m().NumCopiaCanali = 4;
+    m().NumCopiaPreferiti = 2;
+    Cambia(1);
+    Cambia(2);
+    m().FlagModificata = false; // saved
+    ApplicaUndo();
+    EXPECT_TRUE(m().FlagModificata);
+    EXPECT_EQ(viste.Titolo(), "*casa.qvs - Vestrelle");
+    EXPECT_EQ(m().CanaleCorrente, 1);
+    EXPECT_EQ(m().ListaCorrente, VIS_TRANSPONDER);
+    EXPECT_EQ(m().NomeFileLista, "/home/u/casa.qvs");
+    EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);
+    EXPECT_EQ(m().NumCopiaCanali, 0);
+    EXPECT_EQ(m().NumCopiaPreferiti, 0);
+
+    m().NomeFileLista.clear();
+    m().FlagModificata = false;
+    TestiLabel[18] = "Nuova Lista";
+    ApplicaRedo();
+    EXPECT_EQ(viste.Titolo(), "*Nuova Lista.ndf - Vestrelle");
+}
+
+TEST_F(Undo, UndoDopoUnImportazioneCheSostituisceTornaAllaListaVuota) {
+    Cambia(1);
+    SvuotaLista(); // an import that replaces the list
+    SalvaStatoIniziale();
+    for (int i = 0; i < 5; ++i) m().AggiungiCanale(CanaleDiProva("Importato", static_cast<std::int16_t>(i)));
+    ListaModificata();
+    EXPECT_EQ(LivelloUndo(), 1);
+    ApplicaUndo();
+    EXPECT_EQ(m().NumCanali(), 0);
+}
+
+TEST_F(Undo, LeRigheRicordateVengonoRiselezionateSenzaUscireDallaVista) {
+    for (int i = 1; i <= 3; ++i) Cambia(i);
+    viste.RiempiListaCanali();
+    ImpostaUndoSel(Vista::Canali, 3);
+    Cambia(4);
+    ImpostaUndoSel(Vista::Canali, 40); // beyond the rows the view will have
+    ApplicaUndo();
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 3);
+    EXPECT_FALSE(viste.RigaSelezionata(Vista::Canali, 1));
+    ApplicaRedo();
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 4) << "a remembered row past the end selects the last row";
+    EXPECT_EQ(viste.NumeroRighe(Vista::Satelliti), 64);
+}
+
+TEST_F(Undo, LaStoriaCondivideIRecordNonCambiati) {
+    // Fifty one-channel changes of a large list must not copy the list fifty times; a failure here shows up as a
+    // change in a channel that undo did not touch.
+    for (int i = 0; i < 5000; ++i) m().AggiungiCanale(CanaleDiProva("C", static_cast<std::int16_t>(i)));
+    ListaModificata();
+    for (int i = 0; i < 10; ++i) {
+        m().TabCanali[i * 400].Nome = "X" + std::to_string(i);
+        ListaModificata();
+    }
+    for (int i = 9; i >= 0; --i) {
+        ApplicaUndo();
+        EXPECT_EQ(m().TabCanali[i * 400].Nome, "C");
+        if (i > 0) {
+            EXPECT_EQ(m().TabCanali[(i - 1) * 400].Nome, "X" + std::to_string(i - 1));
+        }
+    }
+}
