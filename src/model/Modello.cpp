@@ -205,6 +205,17 @@ bool CanaleInPreferiti(std::int16_t canale) {
     return false;
 }
 
+std::vector<bool> CanaliNeiPreferiti() {
+    const auto& m = Lista();
+    std::vector<bool> dentro(m.TabCanali.size(), false);
+    for (const auto& g : m.TabPreferiti)
+        for (int i = 0; i < g.NumVoci && i < static_cast<int>(g.IndiciCanali.size()); ++i) {
+            auto c = g.IndiciCanali[i];
+            if (c >= 0 && static_cast<std::size_t>(c) < dentro.size()) dentro[c] = true;
+        }
+    return dentro;
+}
+
 void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
     if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
         throw ErroreRuntime::IndiceFuoriIntervallo();

@@ -126,5 +126,7 @@ void RicollegaPreferiti();
 // Favourite membership.
 bool CanaleInPreferito(std::int16_t gruppo, std::int16_t canale);
 bool CanaleInPreferiti(std::int16_t canale);
+// For every channel, whether any group holds it: what a refill of the channel view ticks, in one pass.
+std::vector<bool> CanaliNeiPreferiti();
 void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale);
 void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale);

@@ -97,8 +97,8 @@ void VisteInMemoria::Reimposta(Vista v, int righe) {
 
 void VisteInMemoria::RiempiListaCanali() {
     Reimposta(Vista::Canali, Lista().NumCanali());
-    for (int i = 0; i < Lista().NumCanali(); ++i)
-        Stato(Vista::Canali).righe[i].spuntata = CanaleInPreferiti(static_cast<std::int16_t>(i));
+    auto spunte = CanaliNeiPreferiti();
+    for (std::size_t i = 0; i < spunte.size(); ++i) Stato(Vista::Canali).righe[i].spuntata = spunte[i];
 }
 void VisteInMemoria::RiempiListaTransponder() { Reimposta(Vista::Transponder, Lista().NumTransponder()); }
 void VisteInMemoria::RiempiListaSatelliti() { Reimposta(Vista::Satelliti, NumSlotSatelliti); }
