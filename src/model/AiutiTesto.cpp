@@ -1,0 +1,160 @@
+#include "model/AiutiTesto.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+unsigned char Maiuscola(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    switch (c) {
+    case 0x9A: return 0x8A; // š
+    case 0x9C: return 0x8C; // œ
+    case 0x9E: return 0x8E; // ž
+    case 0xFF: return 0x9F; // ÿ
+    default: return c;
+    }
+}
+
+unsigned char Minuscola(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+    switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+    }
+}
+
+template <class F> std::string Mappa(const std::string& testo, F f) {
+    std::string r = testo;
+    for (auto& c : r) c = static_cast<char>(f(static_cast<unsigned char>(c)));
+    return r;
+}
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+bool SaltoNumero(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+int ValoreCifra(char c, int base) {
+    int v = -1;
+    if (c >= '0' && c <= '9') v = c - '0';
+    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    return v < base ? v : -1;
+}
+
+// "&H" and "&O" numbers: a value that fits 16 bits is a signed 16-bit number, a longer one a signed 32-bit number.
+double NumeroInBase(const std::string& t, std::size_t i, int base) {
+    std::uint64_t v = 0;
+    for (; i < t.size(); ++i) {
+        if (SaltoNumero(t[i])) continue;
+        int c = ValoreCifra(t[i], base);
+        if (c < 0) break;
+        v = (v * base + c) & 0xFFFFFFFFu;
+    }
+    if (v <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
+
+} // namespace
+
+std::string MaiuscoloTesto(const std::string& testo) { return Mappa(testo, Maiuscola); }
+std::string MinuscoloTesto(const std::string& testo) { return Mappa(testo, Minuscola); }
+
+std::string TogliBlankDestra(const std::string& testo) {
+    auto fine = testo.find_last_not_of(' ');
+    return fine == std::string::npos ? std::string() : testo.substr(0, fine + 1);
+}
+
+std::string TogliBlankSinistra(const std::string& testo) {
+    auto inizio = testo.find_first_not_of(' ');
+    return inizio == std::string::npos ? std::string() : testo.substr(inizio);
+}
+
+std::string TogliBlank(const std::string& testo) { return TogliBlankSinistra(TogliBlankDestra(testo)); }
+
+std::string RaddoppiaAmpersand(const std::string& testo) {
+    std::string r;
+    r.reserve(testo.size() + 4);
+    for (char c : testo) {
+        r += c;
+        if (c == '&') r += '&';
+    }
+    return r;
+}
+
+double NumeroIniziale(const std::string& t) {
+    std::size_t i = 0;
+    while (i < t.size() && SaltoNumero(t[i])) ++i;
+    if (i + 1 < t.size() && t[i] == '&') {
+        char b = t[i + 1];
+        if (b == 'H' || b == 'h') return NumeroInBase(t, i + 2, 16);
+        if (b == 'O' || b == 'o') return NumeroInBase(t, i + 2, 8);
+        return 0;
+    }
+    // Gather the characters of the number without the blanks inside it, then let strtod read them.
+    std::string n;
+    auto prossimo = [&]() -> char {
+        while (i < t.size() && SaltoNumero(t[i])) ++i;
+        return i < t.size() ? t[i] : '\0';
+    };
+    char c = prossimo();
+    if (c == '+' || c == '-') {
+        n += c;
+        ++i;
+    }
+    bool punto = false;
+    bool cifre = false;
+    for (c = prossimo(); Cifra(c) || (c == '.' && !punto); c = prossimo()) {
+        if (c == '.') punto = true;
+        else cifre = true;
+        n += c;
+        ++i;
+    }
+    if (!cifre) return 0;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        std::size_t salva = i;
+        std::string esponente = "e";
+        ++i;
+        c = prossimo();
+        if (c == '+' || c == '-') {
+            esponente += c;
+            ++i;
+        }
+        bool cifreEsp = false;
+        for (c = prossimo(); Cifra(c) && esponente.size() < 8; c = prossimo()) {
+            esponente += c;
+            cifreEsp = true;
+            ++i;
+        }
+        if (cifreEsp) n += esponente;
+        else i = salva;
+    }
+    return std::strtod(n.c_str(), nullptr);
+}
+
+double ArrotondaPari(double valore) { return std::nearbyint(valore); }
+
+std::string NormalizzaNumero(std::string& testo) {
+    testo = TogliBlank(testo);
+    if (testo.empty()) return {};
+    if (testo.size() > 2 && testo[0] == '0' && (testo[1] == 'x' || testo[1] == 'X')) {
+        // The leading hexadecimal digits after "0x"; at most 16 of them are read, none reads as 0.
+        std::uint64_t v = 0;
+        for (std::size_t i = 2; i < testo.size() && i < 18; ++i) {
+            int c = ValoreCifra(testo[i], 16);
+            if (c < 0) break;
+            v = v * 16 + static_cast<unsigned>(c);
+        }
+        return std::to_string(v);
+    }
+    double v = std::floor(NumeroIniziale(testo)) + 0.0; // no "-0"
+    if (!std::isfinite(v)) return "0";
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+}

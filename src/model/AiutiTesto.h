@@ -1,0 +1,31 @@
+// Text helpers shared by the whole program. Texts are Windows-1252 bytes, like the names in the list files.
+#pragma once
+
+#include <string>
+
+// Upper and lower case in the code page (accented letters included), as the program compares names.
+std::string MaiuscoloTesto(const std::string& testo);
+std::string MinuscoloTesto(const std::string& testo);
+// Strips trailing (or leading, or both) blanks; only the blank character counts.
+std::string TogliBlankDestra(const std::string& testo);
+std::string TogliBlankSinistra(const std::string& testo);
+std::string TogliBlank(const std::string& testo);
+
+// Every "&" written twice, so that a caption shows it instead of taking it as the mark of an access key.
+std::string RaddoppiaAmpersand(const std::string& testo);
+
+// The numeric-text rule of every numeric field: testo is trimmed in place, then rewritten as a whole decimal
+// number ("0x" hexadecimal, else the leading number rounded down); the empty text for an empty testo.
+std::string NormalizzaNumero(std::string& testo);
+
+// The leading number of a text: an optional sign, digits with at most one decimal point and an optional exponent
+// (E or D); blanks, tabs and line feeds inside are skipped; "&H" and "&O" read hexadecimal and octal digits.
+// A text without one reads as 0.
+double NumeroIniziale(const std::string& testo);
+// The leading number rounded to the nearest whole number, halves to the even neighbour (the rounding of
+// settings and handles).
+double ArrotondaPari(double valore);
+
+// Selects the whole text of an edit field when it gets the focus: selection start 0, length 65000. Works on any
+// field with setSelection(start, length), such as a line edit.
+template <class Campo> void SelezionaTesto(Campo& campo) { campo.setSelection(0, 65000); }

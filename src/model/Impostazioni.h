@@ -1,0 +1,59 @@
+// The settings of the program: one global per setting, named as its key in the settings file. Read once when the
+// main window loads (CaricaImpostazioni) and written once when it unloads (SalvaImpostazioni); in between only
+// the settings dialog and the recent-file services change them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Window placement, in the units the window reports.
+extern double Top;
+extern double Left;
+extern double Width;
+extern std::int32_t Height;
+extern bool Maximized;
+
+// Recent files, entry 0 the most recent; an empty text marks an entry not in use.
+constexpr int NumFileRecenti = 4;
+extern std::array<std::string, NumFileRecenti> FileRecente;
+
+// Full paths of the language file and of the settings file.
+extern std::string FileLingua;
+extern std::string FileINI;
+
+extern std::int16_t TipoListaDefault;
+extern std::int16_t PosizioneGradi;
+extern bool SDXEsportaUnPIDAudio;
+extern bool MantieniLayoutGB;
+extern bool SelezionaDecoderLista;
+extern bool ControllaCanaliDoppi;
+extern std::string KoSTableColor;
+// The one character that stands in for characters a target format cannot hold.
+extern std::string CarattereSost;
+extern std::string SettingsALi;
+extern std::int16_t TipoConnessione;
+extern std::string Proxy;
+extern bool ProxyUsaAutenticazione;
+extern std::string ProxyUserName;
+// Kept in memory and in the desktop's secret store, never in the settings file.
+extern std::string ProxyPassword;
+extern std::int16_t Longitudine;
+extern std::int16_t Latitudine;
+extern bool LongEstOvest;
+extern bool LatNordSud;
+extern bool AggiornaCh;
+extern bool AggiornaTp;
+extern bool AggiornaSat;
+extern std::int16_t DecoderCom;
+extern std::int16_t PortaCom;
+
+// Element colours (indexes ElementoColore of Record.h); a colour is red + 256 * green + 65536 * blue.
+extern std::array<std::int32_t, 16> ColoriPredefiniti;
+extern std::array<std::int32_t, 16> ColoreElemento;
+
+// Puts every setting back to the value it has when the program starts, before the settings file is read.
+void ReimpostaImpostazioni();
+
+// Fills ColoriPredefiniti with the built-in colours and copies them into ColoreElemento.
+void ImpostaColoriPredefiniti();

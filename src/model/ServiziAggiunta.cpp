@@ -1,0 +1,244 @@
+#include "model/ServiziAggiunta.h"
+
+#include "model/AiutiTesto.h"
+#include "model/Formattatore.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+// Shown in a message where a record has no satellite or transponder to name.
+const char* const Mancante = "?";
+
+bool StessoNomeSatellite(const DatiSatellite& a, const DatiSatellite& b) {
+    return MinuscoloTesto(a.Nome) == MinuscoloTesto(b.Nome);
+}
+
+// Group and provider names match regardless of letter case and trailing blanks.
+std::string ChiaveNome(const std::string& nome) { return MaiuscoloTesto(TogliBlankDestra(nome)); }
+
+void ScriviSatellite(int slot, const DatiSatellite& sat, const DatiLNB& lnb) {
+    auto& s = Lista().TabSatelliti[slot];
+    s.LenNome = sat.LenNome;
+    s.Nome = sat.Nome;
+    s.Gradi = sat.Gradi;
+    s.DiSEqCID = sat.DiSEqCID;
+    s.SkewControlV = sat.SkewControlV;
+    s.SkewControlH = sat.SkewControlH;
+    Lista().TabLNB[slot] = lnb;
+}
+
+template <class Pred> int PrimoSlot(Pred pred) {
+    const auto& tab = Lista().TabSatelliti;
+    for (int n = 0; n < NumSlotSatelliti; ++n)
+        if (pred(tab[n])) return n;
+    return -1;
+}
+
+// The slot the merging tests find, or -1.
+int SlotInUnione(const DatiSatellite& sat) {
+    int slot = PrimoSlot([&](const DatiSatellite& s) { return StessoNomeSatellite(s, sat) && s.Gradi == sat.Gradi; });
+    if (slot < 0 && sat.Gradi != 0) slot = PrimoSlot([&](const DatiSatellite& s) { return s.Gradi == sat.Gradi; });
+    if (slot < 0) slot = PrimoSlot([&](const DatiSatellite& s) { return StessoNomeSatellite(s, sat); });
+    return slot;
+}
+
+std::string NomeSatellite(int sat) {
+    if (sat >= 0 && sat < NumSlotSatelliti) return Lista().TabSatelliti[sat].Nome;
+    return Mancante;
+}
+
+void Avvisa(const std::string& testo1252) { AvvisaMessaggio(Cp1252AUtf8(testo1252), TipoMessaggio::Esclamazione); }
+
+// The equal-transponder search: the exact frequency first, then within 2 MHz either way; same satellite index
+// and polarisation in both passes.
+int CercaTransponder(const DatiTransponder& tp) {
+    const auto& tab = Lista().TabTransponder;
+    auto simile = [&](const DatiTransponder& t) {
+        return t.IndiceSatellite == tp.IndiceSatellite && t.Polarizzazione() == tp.Polarizzazione();
+    };
+    for (std::size_t i = 0; i < tab.size(); ++i)
+        if (simile(tab[i]) && tab[i].Frequenza == tp.Frequenza) return static_cast<int>(i);
+    for (std::size_t i = 0; i < tab.size(); ++i) {
+        int f = tab[i].Frequenza;
+        if (simile(tab[i]) && f >= tp.Frequenza - 2 && f <= tp.Frequenza + 2) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The merging step shared by both transponder services.
+std::int16_t TransponderInUnione(DatiTransponder& tp) {
+    auto& m = Lista();
+    if (!m.ModalitaUnione) return -1;
+    int i = CercaTransponder(tp);
+    if (i < 0) return -1;
+    if (AggiornaTp) {
+        tp.IdTransponder = m.TabTransponder[i].IdTransponder;
+        tp.IdSatellite = m.TabTransponder[i].IdSatellite;
+        m.TabTransponder[i] = tp;
+        ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i));
+    }
+    ServiziVista().SelezionaRiga(Vista::Transponder, i + 1, true);
+    return static_cast<std::int16_t>(i);
+}
+
+void VerificaIndice(int indice, std::size_t dimensione) {
+    if (indice < 0 || static_cast<std::size_t>(indice) >= dimensione) throw ErroreRuntime::IndiceFuoriIntervallo();
+}
+
+void CollegaProvider(DatiCanale& ch) {
+    const auto& m = Lista();
+    if (ch.IndiceProvider == -1) {
+        ch.IdProvider = -1;
+        return;
+    }
+    VerificaIndice(ch.IndiceProvider, m.TabProvider.size());
+    ch.IdProvider = m.TabProvider[ch.IndiceProvider].IdProvider;
+}
+
+void CollegaATransponder(DatiCanale& ch, std::int16_t tp) {
+    VerificaIndice(tp, Lista().TabTransponder.size());
+    ch.IndiceTransponder = tp;
+    ch.IdTransponder = Lista().TabTransponder[tp].IdTransponder;
+    CollegaProvider(ch);
+}
+
+// An incoming duplicate keeps the existing channel's key, and its ECM PIDs and provider where it has none.
+void AggiornaDaDoppio(DatiCanale& ch, const DatiCanale& esistente) {
+    if (ch.VEcm == -1 && esistente.VEcm != -1) ch.VEcm = esistente.VEcm;
+    if (ch.AEcm == -1 && esistente.AEcm != -1) ch.AEcm = esistente.AEcm;
+    ch.IdCanale = esistente.IdCanale;
+    if (ch.IndiceProvider == -1 && esistente.IndiceProvider != -1) {
+        ch.IndiceProvider = esistente.IndiceProvider;
+        ch.IdProvider = esistente.IdProvider;
+    }
+}
+
+// The duplicate-channel step shared by both channel services.
+std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
+    auto& m = Lista();
+    if (!ControllaCanaliDoppi) return -1;
+    if (m.TabTransponder[tp].IndiceSatellite != sat) return -1;
+    for (std::size_t j = 0; j < m.TabCanali.size(); ++j) {
+        const auto& c = m.TabCanali[j];
+        if (c.IndiceTransponder != tp || c.SID != ch.SID) continue;
+        ch.IdTransponder = c.IdTransponder;
+        if (AggiornaCh) {
+            AggiornaDaDoppio(ch, c);
+            m.TabCanali[j] = ch;
+            ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(j));
+        }
+        ServiziVista().SelezionaRiga(Vista::Canali, static_cast<int>(j) + 1, true);
+        return static_cast<std::int16_t>(j);
+    }
+    return -1;
+}
+
+} // namespace
+
+std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb) {
+    int slot = Lista().ModalitaUnione ? SlotInUnione(sat) : -1;
+    bool scrivi = slot >= 0 && AggiornaSat;
+    if (slot < 0) {
+        slot = PrimoSlot([](const DatiSatellite& s) { return s.LenNome == 0 && s.Gradi == 0; });
+        scrivi = slot >= 0;
+    }
+    if (slot < 0)
+        slot = PrimoSlot([&](const DatiSatellite& s) { return s.Gradi >= sat.Gradi - 5 && s.Gradi <= sat.Gradi + 5; });
+    if (slot < 0) slot = NumSlotSatelliti - 1;
+    if (scrivi) {
+        ScriviSatellite(slot, sat, lnb);
+        ServiziVista().AggiornaRigaSatellite(static_cast<std::int16_t>(slot));
+    }
+    ServiziVista().SelezionaRiga(Vista::Satelliti, slot + 1, true);
+    return static_cast<std::int16_t>(slot);
+}
+
+std::int16_t TrovaTransponderDoppio(DatiTransponder& tp, std::int16_t& sat) {
+    const auto& m = Lista();
+    if (tp.Terrestre()) {
+        tp.IdSatellite = -1;
+        sat = SatelliteTerrestre;
+    } else if (sat != -1) {
+        VerificaIndice(sat, NumSlotSatelliti);
+        tp.IndiceSatellite = static_cast<Byte>(sat);
+        tp.IdSatellite = m.TabSatelliti[sat].IdSatellite;
+    }
+    if (sat == -1) {
+        Avvisa(sPrintF(TestiMsg[12], {std::to_string(tp.Frequenza), NomeSatellite(sat)}));
+        return -1;
+    }
+    return TransponderInUnione(tp);
+}
+
+std::int16_t CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
+    if (tp.Terrestre()) {
+        tp.IdSatellite = -1;
+    } else {
+        std::int16_t slot = TrovaOAggiungiSatellite(sat, lnb);
+        tp.IndiceSatellite = static_cast<Byte>(slot);
+        tp.IdSatellite = Lista().TabSatelliti[slot].IdSatellite;
+    }
+    return TransponderInUnione(tp);
+}
+
+std::int16_t TrovaCanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t& sat) {
+    const auto& m = Lista();
+    if (tp != -1) {
+        CollegaATransponder(ch, tp);
+        if (m.TabTransponder[tp].Terrestre()) sat = SatelliteTerrestre;
+    }
+    if (tp == -1 || sat == -1) {
+        std::string frequenza = tp == -1 ? std::string(Mancante) : std::to_string(m.TabTransponder[tp].Frequenza);
+        Avvisa(sPrintF(TestiMsg[14], {ch.Nome, frequenza, NomeSatellite(sat)}));
+        return -1;
+    }
+    return CanaleDoppio(ch, tp, sat);
+}
+
+std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
+    auto& m = Lista();
+    std::int16_t indiceSat = tp.Terrestre() ? std::int16_t{SatelliteTerrestre} : TrovaOAggiungiSatellite(sat, lnb);
+    std::int16_t indiceTp = TrovaTransponderDoppio(tp, indiceSat);
+    if (indiceTp == -1) {
+        // Checked before the key is taken, so that a full table changes nothing.
+        if (m.TabTransponder.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
+        tp.IdTransponder = m.NuovoIdTransponder();
+        indiceTp = m.AggiungiTransponder(tp);
+        ServiziVista().AggiungiRiga(Vista::Transponder);
+    }
+    CollegaATransponder(ch, indiceTp);
+    return CanaleDoppio(ch, indiceTp, indiceSat);
+}
+
+std::int16_t TrovaOAggiungiPreferito(const std::string& nome) {
+    auto& m = Lista();
+    if (m.ModalitaUnione) {
+        auto chiave = ChiaveNome(nome);
+        for (std::size_t i = 0; i < m.TabPreferiti.size(); ++i)
+            if (ChiaveNome(m.TabPreferiti[i].Nome) == chiave) return static_cast<std::int16_t>(i);
+    }
+    DatiPreferito p;
+    // The name-length byte holds at most 255 characters: a longer name is cut rather than refused.
+    ImpostaNome(p, nome.substr(0, 255));
+    return m.AggiungiPreferito(p);
+}
+
+std::int16_t TrovaOAggiungiProvider(const std::string& nome) {
+    auto& m = Lista();
+    if (nome.empty()) return -1;
+    if (m.ModalitaUnione) {
+        auto chiave = ChiaveNome(nome);
+        for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
+            if (ChiaveNome(m.TabProvider[i].Nome) == chiave) return static_cast<std::int16_t>(i);
+    }
+    if (m.TabProvider.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
+    DatiProvider p;
+    ImpostaNome(p, nome.substr(0, 255));
+    p.IdProvider = m.NuovoIdProvider();
+    return m.AggiungiProvider(p);
+}
