@@ -11,3 +11,6 @@ void ApriLista(const std::string& NomeFile);
 // The temporary file of a list just received from the decoder while it is being opened (empty otherwise): such a
 // list opens unnamed and modified and stays out of the recent files.
 extern std::string NomeFileTmpDecoder;
+
+// The message TestiMsg[msg] (UTF-8) with its "%s" filled with percorso.
+std::string TestoMsgConPercorso(int msg, const std::string& percorso);
