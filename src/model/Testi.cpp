@@ -5,6 +5,8 @@
 
 std::array<std::string, NumTestiLabel> TestiLabel;
 std::array<std::string, NumTestiMsg> TestiMsg;
+std::array<std::string, NumTestiLabel> TestiLabelPredefiniti;
+std::array<std::string, NumTestiMsg> TestiMsgPredefiniti;
 
 std::string TestoErroreRuntime(const ErroreRuntime& errore) {
     return TestiLabel[9] + " N." + std::to_string(errore.Numero()) + ", " + errore.Descrizione() + "!";

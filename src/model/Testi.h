@@ -11,6 +11,9 @@ constexpr int NumTestiMsg = 50;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;
+// The built-in Italian texts (see Lingua.h); an index without one holds the empty text.
+extern std::array<std::string, NumTestiLabel> TestiLabelPredefiniti;
+extern std::array<std::string, NumTestiMsg> TestiMsgPredefiniti;
 
 // Reports a runtime error as the handlers of readers, writers and parsers do: a beep, then
 // "<label 9> N.<number>, <description>!" with the exclamation icon.
