@@ -1,0 +1,69 @@
+#include "native_wcxt_ndp/WCXTFormato.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+struct LinguaWCXT {
+    Byte codice; // in the image
+    Byte indice; // in CodiciLingua
+};
+
+// Code 15 and the languages without a code of their own are deliberately absent.
+constexpr LinguaWCXT LingueWCXT[] = {
+    {0, 0},  {1, 8},   {2, 9},  {3, 1},  {4, 6},   {5, 22},  {6, 12},  {7, 15},  {8, 7},
+    {9, 11}, {10, 4},  {11, 17}, {12, 20}, {13, 2}, {14, 10}, {16, 5}, {17, 3}, {18, 19},
+};
+
+} // namespace
+
+Byte CodiceLinguaAudioWCXT(Byte indice) {
+    for (const auto& l : LingueWCXT)
+        if (l.indice == indice) return l.codice;
+    return NessunaLinguaWCXT;
+}
+
+Byte IndiceLinguaAudioWCXT(Byte codice) {
+    for (const auto& l : LingueWCXT)
+        if (l.codice == codice) return l.indice;
+    return LinguaNessuna;
+}
+
+// The DLT-6 radio section holds 1396 records: a longer list would run into the favourites block and break the
+// fixed offsets, so the writer's radio limit is the room of the section.
+const LayoutWCXT LayoutDLT6 = {
+    LISTA_DLT6, {'5', '7', '5', '1'}, {'6', '7', '5', '1'}, {'0', '0', '0', '6'}, 16, 0x51080, true, false,
+    4200,       1396,                 3500,                 " (4200 Tv)",         " (1396 Radio)", " (3500)",
+};
+
+const LayoutWCXT LayoutRECT5 = {
+    LISTA_RECT5, {'6', '3', '5', '1'}, {'6', '3', '5', '1'}, {'0', '0', '1', '5'}, 8, 0x4FFFC, false, true,
+    4200,        1100,                 2040,                 " (4200 Tv)",         " (1100 Radio)", " (2040)",
+};
+
+std::size_t PostiSezioneWCXT(std::size_t inizio, std::size_t fine, std::size_t dimRecord) {
+    return (fine - inizio - DimensioneBloccoWCXT) / dimRecord;
+}
+
+std::size_t PostiSatellitiWCXT() { return PostiSezioneWCXT(OffsetSatellitiWCXT, OffsetTransponderWCXT, DimSatelliteWCXT); }
+std::size_t PostiTransponderWCXT(const LayoutWCXT& l) {
+    return PostiSezioneWCXT(OffsetTransponderWCXT, OffsetTvWCXT, l.dimTransponder);
+}
+std::size_t PostiTvWCXT() { return PostiSezioneWCXT(OffsetTvWCXT, OffsetRadioWCXT, DimCanaleWCXT); }
+std::size_t PostiRadioWCXT(const LayoutWCXT& l) {
+    return PostiSezioneWCXT(OffsetRadioWCXT, l.offsetPreferiti, DimCanaleWCXT);
+}
+
+void ScriviNomeWCXT(ScrittoreByte& w, const std::string& nome, Byte lenNome, std::size_t campo) {
+    std::size_t n = std::min<std::size_t>({lenNome, nome.size(), campo - 1});
+    w.Testo(nome.substr(0, n), campo, 0);
+}
+
+ErroreRuntime ComeErroreRuntime(const std::exception& e) {
+    if (auto* r = dynamic_cast<const ErroreRuntime*>(&e)) return *r;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return ErroreRuntime::MemoriaEsaurita();
+    if (dynamic_cast<const std::out_of_range*>(&e)) return ErroreRuntime::IndiceFuoriIntervallo();
+    return ErroreRuntime::ChiamataNonValida();
+}
