@@ -80,6 +80,9 @@ std::string ApplicaFigura(double v, bool intero, std::int64_t n, const Figura& f
     } else {
         if (!std::isfinite(v)) return FormaSemplice(v);
         negativo = std::signbit(v);
+        // Halves round away from zero, as number pictures do; the scaled value is exact enough below 2^53.
+        double scala = std::pow(10.0, decimali);
+        if (std::fabs(v) * scala < 9007199254740992.0) v = std::round(v * scala) / scala;
         r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, decimali);
         if (r.ec != std::errc()) return FormaSemplice(v);
     }

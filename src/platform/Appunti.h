@@ -1,0 +1,36 @@
+// The system clipboard's plain text (UTF-8). The main window installs the desktop's clipboard; without it, and
+// in tests, an in-memory clipboard stands in.
+#pragma once
+
+#include <string>
+
+class IAppunti {
+public:
+    virtual ~IAppunti() = default;
+    virtual bool HaTesto() const = 0;
+    virtual std::string Testo() const = 0;
+    virtual void ImpostaTesto(const std::string& testo) = 0;
+    virtual void Svuota() = 0;
+};
+
+class AppuntiInMemoria : public IAppunti {
+public:
+    bool HaTesto() const override { return haTesto_; }
+    std::string Testo() const override { return haTesto_ ? testo_ : std::string(); }
+    void ImpostaTesto(const std::string& testo) override {
+        testo_ = testo;
+        haTesto_ = true;
+    }
+    void Svuota() override {
+        testo_.clear();
+        haTesto_ = false;
+    }
+
+private:
+    std::string testo_;
+    bool haTesto_ = false;
+};
+
+IAppunti& Appunti();
+// nullptr puts the in-memory clipboard back.
+void ImpostaAppunti(IAppunti* appunti);

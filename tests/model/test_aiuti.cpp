@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "model/AiutiAppunti.h"
+#include "model/AiutiFormati.h"
+#include "model/AiutiPercorso.h"
+#include "model/AiutiTesto.h"
+#include "model/CodiciLingua.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "platform/Appunti.h"
+#include "platform/Istanza.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+struct Coppia {
+    std::string dato;
+    std::string atteso;
+};
+
+TEST(AiutiTesto, NormalizzaNumero) {
+    const Coppia casi[] = {
+        {"  42  ", "42"}, {"0x10", "16"},  {"0X1f", "31"},  {"0XFFFF", "65535"}, {"0x", "0"},     {"", ""},
+        {"   ", ""},      {"12abc", "12"}, {"abc", "0"},    {"-1.5", "-2"},      {"1.9", "1"},    {"1,5", "1"},
+        {"1e3", "1000"},  {"1D2", "100"},  {"&HFF", "255"}, {"&HFFFF", "-1"},    {"&H10000", "65536"},
+        {"&O17", "15"},   {"1 2 3", "123"}, {"+7", "7"},    {"-0.5", "-1"},      {"-0", "0"},     {"1.2.3", "1"},
+        {"0xZZ", "0"},    {"0x1G", "1"},   {"1e", "1"},     {".5", "0"},         {"1e99999", "0"},
+    };
+    for (const auto& c : casi) {
+        std::string t = c.dato;
+        EXPECT_EQ(NormalizzaNumero(t), c.atteso) << "'" << c.dato << "'";
+    }
+    std::string t = "  42  ";
+    NormalizzaNumero(t);
+    EXPECT_EQ(t, "42"); // the argument keeps its trimmed form
+}
+
+TEST(AiutiTesto, MaiuscoleEAmpersand) {
+    EXPECT_EQ(MaiuscoloTesto("caf\xE9 \x9C"), "CAF\xC9 \x8C");
+    EXPECT_EQ(MinuscoloTesto("CAF\xC9 \xD7"), "caf\xE9 \xD7");
+    EXPECT_EQ(RaddoppiaAmpersand("R&B"), "R&&B");
+    EXPECT_EQ(RaddoppiaAmpersand("&&"), "&&&&");
+    EXPECT_EQ(TogliBlankDestra("a b  "), "a b");
+    EXPECT_EQ(ArrotondaPari(2.5), 2);
+    EXPECT_EQ(ArrotondaPari(3.5), 4);
+}
+
+TEST(AiutiPercorso, OperazioniSuiPercorsi) {
+    const struct {
+        std::string percorso, estensione, senzaEstensione, nome, cartella;
+    } casi[] = {
+        {"/liste/canali.txt", "txt", "/liste/canali", "canali.txt", "/liste/"},
+        {"canali.txt", "txt", "canali", "canali.txt", ""},
+        {"canali.", "", "canali", "canali.", ""},
+        {"canali", "", "canali", "canali", ""},
+        {".txt", "txt", "", ".txt", ""},
+        {"/liste/", "", "/liste/", "", "/liste/"},
+        {"/liste.old/canali", "old/canali", "/liste", "canali", "/liste.old/"},
+        {"/liste/Canali.QVS", "QVS", "/liste/Canali", "Canali.QVS", "/liste/"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.percorso);
+        EXPECT_EQ(EstensioneFile(c.percorso), c.estensione);
+        EXPECT_EQ(TogliEstensione(c.percorso), c.senzaEstensione);
+        EXPECT_EQ(NomeFileDaPercorso(c.percorso), c.nome);
+        EXPECT_EQ(CartellaDaPercorso(c.percorso), c.cartella);
+    }
+    EXPECT_FALSE(EsisteFile(""));
+    auto cartella = CartellaTemporanea();
+    EXPECT_TRUE(EsisteFile(cartella));
+    EXPECT_FALSE(EsisteFile(cartella + "/manca.qvs"));
+    EXPECT_FALSE(EsisteFile(cartella + "/*"));
+    EXPECT_EQ(ConSeparatore("/a"), "/a/");
+    EXPECT_EQ(ConSeparatore("/a/"), "/a/");
+}
+
+class AiutiFormati : public ::testing::Test {
+protected:
+    void SetUp() override { ReimpostaImpostazioni(); }
+    void TearDown() override { ReimpostaImpostazioni(); }
+};
+
+TEST_F(AiutiFormati, DecodificaHTML) {
+    const Coppia casi[] = {
+        {"Caf&eacute;", "Caf\xE9"},
+        {"Caf&Eacute;", "Caf\xC9"},
+        {"Caf&EACUTE;", "Caf\xE9"},
+        {"A&AMP;B", "A&B"},
+        {"AT&T", "AT&T"},
+        {"R&B; x", "R&b; x"},
+        {"&Foo;", "&foo;"},
+        {"Caf\xC3\xA9", "Caf\xE9"},
+        {"\xC3\xA3\xC3\x9F", "\xE3\xDF"},
+        {"\xC5\x9F\xC4\xB1\xC4\xB0\xC4\x9F\xC2\xB4", "siIg\xB4"},
+        {"x\xC3", "x\xC3"},
+        {"\xC3\xC3\xA9", "\xC3\xE9"},
+        {"a\r\nb", "a\nb"},
+        {"&#x41;", "A"},
+        {"&#X41;", "A"},
+        {"&nbsp;", " "},
+        {"&euro; &bull; &OElig;", "\x80 \x95 \x8C"},
+        {"&#8470;1", "No1"},
+        {"&#351;", "s"},
+        // Numeric references of any length are decoded; one the code page cannot hold becomes the substitute.
+        {"&#65;", "A"},
+        {"l&#x2019;a", "l\x92" "a"},
+        {"&#x9;", "\t"},
+        {"&#x3A9;", "_"},
+        {"&#x;", "&#x;"},
+        {"&#xZZ;", "&#xzz;"},
+        {"&#9999999;", "_"},
+        {"&#99999999;", "&#99999999;"}, // the ";" lies past the nine characters
+        {"&#0;", "_"},
+        {"&", "&"},
+        {"a&bcdefghij;", "a&bcdefghij;"},
+        {"&bcdefghi;", "&bcdefghi;"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(DecodificaHTML(c.dato), c.atteso) << c.dato;
+    CarattereSost = "#";
+    EXPECT_EQ(DecodificaHTML("&#x3A9;"), "#");
+}
+
+TEST_F(AiutiFormati, CodificaESostituzioni) {
+    EXPECT_EQ(CodificaXML("a<b & c\">'"), "a&lt;b &amp; c&quot;>'");
+    EXPECT_EQ(CodificaXML("\xE9\x80\x7F"), "&#xE9;&#x80;&#x7F;");
+    EXPECT_EQ(SostituisciNonASCII("Caf\xE9"), "Caf_");
+    EXPECT_EQ(SostituisciNonASCII("\x80\x81"), "\x80_");
+    EXPECT_EQ(SostituisciCaratteriSpeciali("A&B\"\xE9"), "A_B__");
+    EXPECT_EQ(SostituisciCaratteriSpeciali("a\tb~\x7F"), "a_b~_");
+    CarattereSost = "-";
+    EXPECT_EQ(SostituisciNonASCII("\xE9"), "-");
+}
+
+TEST(AiutiFormatiAttributi, EstraiValoreAttributo) {
+    const std::string riga = "<sat Position=\"192\" Name=\"Astra 1\">";
+    EXPECT_EQ(EstraiValoreAttributo("Name=", riga), "Astra 1");
+    EXPECT_EQ(EstraiValoreAttributo("Position=", riga), "192");
+    EXPECT_EQ(EstraiValoreAttributo("URL=", riga), "");
+    EXPECT_EQ(EstraiValoreAttributo("Name=", "Name=Astra"), "");
+    EXPECT_EQ(EstraiValoreAttributo("Name=", "Name=\"Astra"), "");
+    EXPECT_EQ(EstraiValoreAttributo("Name=", "Name="), "");
+    EXPECT_EQ(EstraiValoreAttributo("Name=", "SatName=\"A\" Name=\"B\""), "A");
+}
+
+TEST(CodiciLingua, Indici) {
+    CaricaCodiciLingua();
+    EXPECT_EQ(IndiceLinguaAudio("CHI"), 23);
+    EXPECT_EQ(IndiceLinguaAudio("ENG"), 0);
+    EXPECT_EQ(IndiceLinguaAudio("ITA"), 9);
+    EXPECT_EQ(IndiceLinguaAudio("eng"), 255);
+    EXPECT_EQ(IndiceLinguaAudio(""), 255);
+}
+
+class Appunti_ : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        ImpostaAppunti(&appunti);
+    }
+    void TearDown() override {
+        ImpostaAppunti(nullptr);
+        ModelloPulito::TearDown();
+    }
+    static std::string Testo(const std::string& hwnd, const std::string& marcatore) {
+        return "HWND=" + hwnd + "\r\n" + TitoloApplicazione + marcatore + " Ver.1.0\r\n3\r\n";
+    }
+    AppuntiInMemoria appunti;
+};
+
+TEST_F(Appunti_, VerificaClipboard) {
+    const std::string mio = std::to_string(IdIstanza());
+    const std::string altro = std::to_string(IdIstanza() == 12345 ? 54321 : 12345);
+    const struct {
+        std::string testo;
+        std::int16_t lista;
+        bool atteso;
+    } casi[] = {
+        {Testo(mio, " - ChList_Clipboard"), VIS_CANALI, false},
+        {Testo(altro, " - ChList_Clipboard"), VIS_CANALI, true},
+        {Testo(altro, " - ChList_Clipboard"), VIS_TRANSPONDER, false},
+        {Testo(altro, " - TrList_Clipboard"), VIS_TRANSPONDER, true},
+        {Testo(altro, " - SatList_Clipboard"), VIS_SATELLITI, true},
+        {Testo(altro, " - ChPreList_Clipboard"), VIS_PREFERITI, true},
+        {Testo(altro, " - ChPreList_Clipboard"), 5, false},
+        {Testo("abc", " - ChList_Clipboard"), VIS_CANALI, true},
+        {std::string(TitoloApplicazione) + " - ChList_Clipboard", VIS_CANALI, false},
+        {"HWND=" + altro + " " + TitoloApplicazione + " - ChList_Clipboard", VIS_CANALI, true},
+        {"HWND=" + mio, VIS_CANALI, false},
+    };
+    for (const auto& c : casi) {
+        appunti.ImpostaTesto(c.testo);
+        m().ListaCorrente = c.lista;
+        EXPECT_EQ(VerificaClipboard(), c.atteso) << c.testo << " " << c.lista;
+    }
+    appunti.Svuota();
+    EXPECT_FALSE(VerificaClipboard());
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include "model/Impostazioni.h"
+#include "model/Lingua.h"
+#include "model/ServiziAggiunta.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+class ServiziAggiunta : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        ReimpostaImpostazioni();
+        CaricaTestiPredefiniti();
+        TestiLabel = TestiLabelPredefiniti;
+        TestiMsg = TestiMsgPredefiniti;
+    }
+    void TearDown() override {
+        ReimpostaImpostazioni();
+        ModelloPulito::TearDown();
+    }
+
+    void Slot(int n, const std::string& nome, std::int16_t gradi) {
+        auto& s = m().TabSatelliti[n];
+        ImpostaNome(s, nome);
+        s.Gradi = gradi;
+    }
+    // Every slot in use, at positions far from those the tests ask for.
+    void TuttiGliSlotUsati() {
+        for (int n = 0; n < NumSlotSatelliti; ++n) Slot(n, "S" + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
+    }
+    static DatiSatellite Sat(const std::string& nome, std::int16_t gradi) {
+        DatiSatellite s;
+        ImpostaNome(s, nome);
+        s.Gradi = gradi;
+        s.DiSEqCID = 3;
+        s.SkewControlV = 7;
+        return s;
+    }
+    void Transponder(std::int16_t freq, Byte sat, Byte pol) {
+        auto t = TransponderDiProva(freq, sat, pol);
+        t.IdTransponder = m().NuovoIdTransponder();
+        m().AggiungiTransponder(t);
+    }
+    void Canale(const std::string& nome, std::int16_t sid, std::int16_t tp) {
+        auto c = CanaleDiProva(nome, sid, tp);
+        c.IdTransponder = m().TabTransponder[tp].IdTransponder;
+        c.IdCanale = m().NuovoIdCanale();
+        m().AggiungiCanale(c);
+    }
+    void Riempi() {
+        viste.RiempiListaCanali();
+        viste.RiempiListaTransponder();
+        viste.RiempiListaSatelliti();
+    }
+};
+
+// The merging tests of the slot search, each on a list built for it; the slot must be selected afterwards.
+struct CasoSlot {
+    const char* caso;
+    bool unione;
+    bool aggiornaSat;
+    bool pieni;
+    std::vector<std::tuple<int, std::string, std::int16_t>> slot;
+    std::string nome;
+    std::int16_t gradi;
+    int atteso;
+    bool scritto;
+};
+
+TEST_F(ServiziAggiunta, RicercaDelloSlotSegueLOrdineDeiTest) {
+    const CasoSlot casi[] = {
+        {"stesso nome e posizione, senza badare alle maiuscole", true, true, false,
+         {{2, "Alpha", 130}, {4, "ALPHA", 192}}, "Alpha", 192, 4, true},
+        {"stesso nome e posizione senza AggiornaSat", true, false, false, {{4, "ALPHA", 192}}, "Alpha", 192, 4, false},
+        {"stessa posizione non nulla", true, true, false, {{2, "Beta", 130}}, "Gamma", 130, 2, true},
+        {"stesso nome (posizione 0 in arrivo)", true, true, false, {{9, "Delta", 50}}, "Delta", 0, 9, true},
+        {"nome vuoto: il primo slot dal nome vuoto", true, false, false, {{0, "Uno", 10}}, "", 777, 1, false},
+        {"nessuno uguale: il primo slot libero, sempre scritto", true, false, false, {{0, "Uno", 10}}, "Due", 20, 1,
+         true},
+        {"senza unione lo slot libero vince anche su uno uguale", false, false, false, {{5, "Alpha", 192}}, "Alpha",
+         192, 0, true},
+        {"tutti usati: entro 5 decimi (186 e' troppo lontano)", false, true, true, {{3, "X", 186}, {7, "Y", 192}}, "Z", 193, 7,
+         false},
+        {"tutti usati: 5 decimi esatti", false, true, true, {{7, "Y", 192}}, "Z", 197, 7, false},
+        {"tutti usati: nessuno vicino, slot 63", false, true, true, {}, "Z", 500, 63, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        SvuotaLista();
+        if (c.pieni) TuttiGliSlotUsati();
+        for (const auto& [n, nome, gradi] : c.slot) Slot(n, nome, gradi);
+        m().ModalitaUnione = c.unione;
+        AggiornaSat = c.aggiornaSat;
+        auto prima = m().TabSatelliti[c.atteso];
+        auto primaLnb = m().TabLNB[c.atteso];
+        auto sat = Sat(c.nome, c.gradi);
+        DatiLNB lnb;
+        lnb.LNBFreqL = 975;
+        lnb.Switch = 2;
+        EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb), c.atteso);
+        const auto& dopo = m().TabSatelliti[c.atteso];
+        if (c.scritto) {
+            EXPECT_EQ(dopo.Nome, c.nome);
+            EXPECT_EQ(dopo.Gradi, c.gradi);
+            EXPECT_EQ(dopo.DiSEqCID, 3);
+            EXPECT_EQ(dopo.SkewControlV, 7);
+            EXPECT_EQ(m().TabLNB[c.atteso], lnb);
+            EXPECT_EQ(dopo.Numero, prima.Numero);
+            EXPECT_EQ(dopo.IdSatellite, prima.IdSatellite);
+        } else {
+            EXPECT_EQ(dopo, prima);
+            EXPECT_EQ(m().TabLNB[c.atteso], primaLnb);
+        }
+        EXPECT_TRUE(viste.RigaSelezionata(Vista::Satelliti, c.atteso + 1));
+    }
+}
+
+struct CasoTp {
+    const char* caso;
+    std::vector<std::tuple<std::int16_t, Byte, Byte>> tabella; // frequency, slot, polarisation
+    std::int16_t freq;
+    int atteso;
+};
+
+TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
+    const CasoTp casi[] = {
+        {"la polarizzazione deve coincidere, la tolleranza e' 2", {{11001, 4, 1}, {11000, 4, 0}, {11000, 3, 1}}, 11000,
+         0},
+        {"l'esatto vince anche se viene dopo", {{11001, 4, 1}, {11000, 4, 1}}, 11000, 1},
+        {"2 MHz sotto, inclusi", {{10998, 4, 1}}, 11000, 0},
+        {"2 MHz sopra, inclusi", {{11002, 4, 1}}, 11000, 0},
+        {"3 MHz non bastano", {{10997, 4, 1}, {11003, 4, 1}}, 11000, -1},
+        {"il primo nell'ordine della tabella", {{11002, 4, 1}, {10999, 4, 1}}, 11000, 0},
+        {"ai limiti dei 16 bit", {{32767, 4, 1}}, 32766, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        SvuotaLista();
+        for (const auto& [f, s, p] : c.tabella) Transponder(f, s, p);
+        Riempi();
+        m().ModalitaUnione = true;
+        auto tp = TransponderDiProva(c.freq, 0, 1);
+        std::int16_t sat = 4;
+        EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
+        EXPECT_EQ(tp.IndiceSatellite, 4);
+        EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
+        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+    }
+}
+
+TEST_F(ServiziAggiunta, SenzaUnioneNessunTransponderEUguale) {
+    Transponder(11000, 4, 1);
+    Riempi();
+    auto tp = TransponderDiProva(11000, 0, 1);
+    std::int16_t sat = 4;
+    EXPECT_EQ(TrovaTransponderDoppio(tp, sat), -1);
+    EXPECT_EQ(tp.IndiceSatellite, 4);
+}
+
+TEST_F(ServiziAggiunta, AggiornaTpSovrascriveMaTieneLeChiavi) {
+    Transponder(11000, 4, 1);
+    Transponder(12000, 4, 1);
+    Riempi();
+    m().ModalitaUnione = true;
+    AggiornaTp = true;
+    auto tp = TransponderDiProva(12001, 0, 1);
+    tp.SymbolRate = 30000;
+    tp.IdTransponder = 999;
+    std::int16_t sat = 4;
+    EXPECT_EQ(TrovaTransponderDoppio(tp, sat), 1);
+    EXPECT_EQ(m().TabTransponder[1].Frequenza, 12001);
+    EXPECT_EQ(m().TabTransponder[1].SymbolRate, 30000);
+    EXPECT_EQ(m().TabTransponder[1].IdTransponder, 1);
+    EXPECT_EQ(tp.IdTransponder, 1);
+}
+
+TEST_F(ServiziAggiunta, TransponderTerrestreESatelliteMancante) {
+    m().ModalitaUnione = true;
+    Transponder(500, SatelliteTerrestre, 0);
+    Riempi();
+    auto t = TransponderDiProva(500, SatelliteTerrestre, 0);
+    std::int16_t sat = 7;
+    EXPECT_EQ(TrovaTransponderDoppio(t, sat), 0);
+    EXPECT_EQ(sat, 255);
+    EXPECT_EQ(t.IdSatellite, -1);
+
+    auto s = TransponderDiProva(11000, 0, 0);
+    std::int16_t nessuno = -1;
+    EXPECT_EQ(TrovaTransponderDoppio(s, nessuno), -1);
+    EXPECT_EQ(messaggi.beep, 1);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Transponder 11000 del satellite"), std::string::npos);
+
+    std::int16_t fuori = 64;
+    try {
+        TrovaTransponderDoppio(s, fuori);
+        FAIL();
+    } catch (const ErroreRuntime& e) {
+        EXPECT_EQ(e.Numero(), 9);
+    }
+}
+
+TEST_F(ServiziAggiunta, CollegaTransponderCompletoPortaIlSuoSatellite) {
+    m().ModalitaUnione = true;
+    Slot(2, "Hot Bird", 130);
+    Transponder(11000, 2, 0);
+    Riempi();
+    auto tp = TransponderDiProva(11001, 0, 0);
+    auto sat = Sat("HOT BIRD", 130);
+    DatiLNB lnb;
+    EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), 0);
+    EXPECT_EQ(tp.IndiceSatellite, 2);
+    m().ModalitaUnione = false;
+    EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), -1);
+}
+
+TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
+    Slot(4, "Astra", 192);
+    Transponder(11000, 4, 0);
+    Transponder(12000, 4, 0);
+    Canale("Uno", 100, 0);
+    Canale("Due", 200, 1);
+    Canale("Tre", 200, 0);
+    Riempi();
+    struct {
+        bool controlla;
+        std::int16_t sid, tp, sat;
+        int atteso;
+    } casi[] = {{true, 200, 0, 4, 2}, {true, 200, 1, 4, 1}, {false, 200, 0, 4, -1},
+                {true, 300, 0, 4, -1}, {true, 200, 0, 5, -1}};
+    for (const auto& c : casi) {
+        ControllaCanaliDoppi = c.controlla;
+        auto ch = CanaleDiProva("Nuovo", c.sid);
+        std::int16_t sat = c.sat;
+        EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp;
+        EXPECT_EQ(ch.IndiceTransponder, c.tp);
+        EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
+        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+    }
+    EXPECT_EQ(m().TabCanali[2].Nome, "Tre"); // AggiornaCh off: nothing overwritten
+}
+
+TEST_F(ServiziAggiunta, AggiornaChTieneEcmProviderEChiave) {
+    ControllaCanaliDoppi = true;
+    AggiornaCh = true;
+    m().TabProvider.push_back({3, "Sky", 41});
+    Transponder(11000, 4, 0);
+    Canale("Vecchio", 100, 0);
+    m().TabCanali[0].VEcm = 0x500;
+    m().TabCanali[0].AEcm = 0x501;
+    m().TabCanali[0].IndiceProvider = 0;
+    m().TabCanali[0].IdProvider = 41;
+    Riempi();
+    auto ch = CanaleDiProva("Nuovo", 100);
+    ch.VPid.push_back(0x100);
+    ch.NumVPid = 1;
+    ch.IdCanale = 77;
+    std::int16_t sat = 4;
+    ASSERT_EQ(TrovaCanaleDoppio(ch, 0, sat), 0);
+    const auto& c = m().TabCanali[0];
+    EXPECT_EQ(c.Nome, "Nuovo");
+    EXPECT_EQ(c.NumVPid, 1);
+    EXPECT_EQ(c.VEcm, 0x500);
+    EXPECT_EQ(c.AEcm, 0x501);
+    EXPECT_EQ(c.IndiceProvider, 0);
+    EXPECT_EQ(c.IdProvider, 41);
+    EXPECT_EQ(c.IdCanale, 0);
+}
+
+TEST_F(ServiziAggiunta, CanaleSenzaTransponderOSatellite) {
+    auto ch = CanaleDiProva("Rai 1", 1);
+    std::int16_t sat = 0;
+    EXPECT_EQ(TrovaCanaleDoppio(ch, -1, sat), -1);
+    Transponder(11000, 4, 0);
+    std::int16_t nessuno = -1;
+    EXPECT_EQ(TrovaCanaleDoppio(ch, 0, nessuno), -1);
+    EXPECT_EQ(messaggi.beep, 2);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Canale Rai 1 Transponder ?"), std::string::npos);
+    try {
+        TrovaCanaleDoppio(ch, 5, sat);
+        FAIL();
+    } catch (const ErroreRuntime& e) {
+        EXPECT_EQ(e.Numero(), 9);
+    }
+}
+
+TEST_F(ServiziAggiunta, CollegaCanaleCompletoAggiungeIlTransponderMancante) {
+    ControllaCanaliDoppi = true;
+    Riempi();
+    auto ch = CanaleDiProva("Uno", 10);
+    auto tp = TransponderDiProva(11000, 0, 1);
+    auto sat = Sat("Astra", 192);
+    DatiLNB lnb;
+    EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), -1);
+    ASSERT_EQ(m().NumTransponder(), 1);
+    EXPECT_EQ(viste.NumeroRighe(Vista::Transponder), 1);
+    EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 0);
+    EXPECT_EQ(ch.IndiceTransponder, 0);
+    EXPECT_EQ(ch.IdTransponder, m().TabTransponder[0].IdTransponder);
+    EXPECT_EQ(m().ProssimoIdTransponder, 1);
+    ch.IdCanale = m().NuovoIdCanale();
+    m().AggiungiCanale(ch);
+    viste.RiempiListaCanali();
+    // The same channel again, while merging: same satellite, same transponder, found as a duplicate.
+    m().ModalitaUnione = true;
+    auto ch2 = CanaleDiProva("Uno bis", 10);
+    auto tp2 = TransponderDiProva(11000, 0, 1);
+    auto sat2 = Sat("astra", 192);
+    EXPECT_EQ(CollegaCanaleCompleto(ch2, tp2, sat2, lnb), 0);
+    EXPECT_EQ(m().NumTransponder(), 1);
+}
+
+TEST_F(ServiziAggiunta, PreferitiEProvider) {
+    EXPECT_EQ(TrovaOAggiungiProvider(""), -1);
+    EXPECT_EQ(m().NumProvider(), 0);
+    m().ProssimoIdProvider = 5;
+    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 0);
+    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 1); // not merging: two providers
+    EXPECT_EQ(m().TabProvider[0].IdProvider, 5);
+    EXPECT_EQ(m().TabProvider[1].IdProvider, 6);
+    m().ModalitaUnione = true;
+    EXPECT_EQ(TrovaOAggiungiProvider("SKY "), 0);
+    EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 2);
+    EXPECT_EQ(m().TabProvider[2].LenNome, 6);
+
+    EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 0);
+    EXPECT_EQ(m().TabPreferiti[0].Nome, "Film "); // stored untrimmed
+    EXPECT_EQ(TrovaOAggiungiPreferito("film"), 0);
+    EXPECT_EQ(TrovaOAggiungiPreferito(""), 1);
+    m().ModalitaUnione = false;
+    EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 2);
+    EXPECT_EQ(m().TabPreferiti[2].NumVoci, 0);
+}
+
+TEST_F(ServiziAggiunta, LimitiDeiConteggi) {
+    for (int i = 0; i < MaxPreferiti; ++i) TrovaOAggiungiPreferito("G");
+    try {
+        TrovaOAggiungiPreferito("G");
+        FAIL();
+    } catch (const ErroreRuntime& e) {
+        EXPECT_EQ(e.Numero(), 6);
+    }
+    EXPECT_EQ(m().NumPreferiti(), 255);
+    m().ProssimoIdProvider = 32767;
+    EXPECT_EQ(TrovaOAggiungiProvider("Ultimo"), 0);
+    EXPECT_THROW(TrovaOAggiungiProvider("Troppi"), ErroreRuntime);
+    EXPECT_EQ(m().NumProvider(), 1);
+    // A name the length byte cannot hold is cut to 255 characters.
+    EXPECT_EQ(m().TabPreferiti[0].LenNome, 1);
+    m().TabPreferiti.clear();
+    EXPECT_EQ(TrovaOAggiungiPreferito(std::string(300, 'x')), 0);
+    EXPECT_EQ(m().TabPreferiti[0].LenNome, 255);
+}
+
+} // namespace
