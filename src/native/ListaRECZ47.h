@@ -1,0 +1,17 @@
+// The REC-Z47 list file (.z47, .wdb) of 409,601 bytes: the channel index, twelve TV and twelve radio favourite
+// lists with their names at offset 0, the satellite, transponder and channel sections at 0x4000 and the 1000
+// provider records at 0x54000.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr std::size_t DimensioneFileRECZ47 = 409601;
+
+// Reads the file into the open list (opening or merging, as the caller prepared the list). False, with nothing
+// added, when the file fails a check.
+bool LeggiListaRECZ47(const std::string& path);
+
+// Writes the open list; soloSelezionati other than 0 writes only the channels selected in the channel view.
+// False after a limit message or a reported runtime error; the old file at path is then left as it was.
+bool SalvaListaRECZ47(const std::string& path, std::int16_t soloSelezionati);
