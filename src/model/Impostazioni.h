@@ -57,3 +57,18 @@ void ReimpostaImpostazioni();
 
 // Fills ColoriPredefiniti with the built-in colours and copies them into ColoreElemento.
 void ImpostaColoriPredefiniti();
+
+// Reads every setting from FileINI (set to the default settings file first when empty), places the main window
+// and loads the language file. A missing, empty or malformed value leaves that setting's default.
+void CaricaImpostazioni();
+// Writes every setting to FileINI; the proxy password goes to the secret store, never into the file. A failed
+// write is not reported.
+void SalvaImpostazioni();
+
+// Puts percorso at the top of the recent files (the empty text: none) and rebuilds the recent-file menu.
+void AggiungiFileRecente(const std::string& percorso);
+// Removes every entry equal to percorso (letter case aside) and rebuilds the menu.
+void TogliFileRecente(const std::string& percorso);
+
+// The name under which the proxy password is kept in the secret store.
+extern const char* const NomeSegretoProxy;

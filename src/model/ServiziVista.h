@@ -62,6 +62,20 @@ public:
     // out, refreshes its info panel, counters and command states. The caller sets Lista().ListaCorrente.
     virtual void MostraVista(Vista) {}
 
+    // Recent files: entry numero (1 to 4) of the File menu and of the Open button's drop-down menu gets the
+    // caption (Windows-1252, "&" marking the access key) and the visibility; the separator above the entries is
+    // shown whenever an entry is in use and never hidden here.
+    virtual void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) {}
+    virtual void MostraSeparatoreFileRecenti() {}
+    // Window placement as the settings read and write it, in the window's own units.
+    struct GeometriaFinestra {
+        double top = 0, left = 0, width = 0, height = 0;
+        double larghezzaSchermo = 0, altezzaSchermo = 0;
+    };
+    virtual GeometriaFinestra Geometria() const { return {}; }
+    virtual void ImpostaGeometria(const GeometriaFinestra&) {}
+    virtual void MassimizzaFinestra() {}
+
     // Convenience: the selected rows (1-based, ascending).
     std::vector<int> RigheSelezionate(Vista v) const;
 };
