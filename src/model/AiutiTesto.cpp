@@ -1,5 +1,6 @@
 #include "model/AiutiTesto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -157,4 +158,66 @@ std::string NormalizzaNumero(std::string& testo) {
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.0f", v);
     return buf;
+}
+
+namespace {
+
+struct Peso {
+    std::uint16_t primario;
+    std::uint8_t secondario;
+};
+
+// Collation weights of the code page: the base letter first, then the accent.
+struct TabellaPesi {
+    Peso p[256];
+    TabellaPesi() {
+        for (int c = 0; c < 256; ++c) p[c] = {static_cast<std::uint16_t>(c), 0};
+        for (int d = 0; d < 10; ++d) p['0' + d] = {static_cast<std::uint16_t>(300 + d), 0};
+        auto lettera = [&](unsigned char c, char base, int accento) {
+            p[c] = {static_cast<std::uint16_t>(400 + 4 * (base - 'A')), static_cast<std::uint8_t>(accento)};
+        };
+        for (char l = 'A'; l <= 'Z'; ++l) {
+            lettera(static_cast<unsigned char>(l), l, 0);
+            lettera(static_cast<unsigned char>(l + 32), l, 0);
+        }
+        // Each run of the code page's accented capitals and its small letters, in the same order.
+        const char* basi = "AAAAAAACEEEEIIIIDNOOOOO_OUUUUYTS";
+        for (int k = 0; k < 32; ++k) {
+            char base = basi[k];
+            if (base == '_') continue;
+            int accento = 1 + k % 8;
+            if (k < 31) lettera(static_cast<unsigned char>(0xC0 + k), base, accento);
+            if (k == 31) lettera(0xDF, 'S', 9);
+            else lettera(static_cast<unsigned char>(0xE0 + k), base, accento);
+        }
+        lettera(0xFF, 'Y', 2);
+        lettera(0x8A, 'S', 3);
+        lettera(0x9A, 'S', 3);
+        lettera(0x8C, 'O', 9);
+        lettera(0x9C, 'O', 9);
+        lettera(0x8E, 'Z', 3);
+        lettera(0x9E, 'Z', 3);
+        lettera(0x9F, 'Y', 2);
+    }
+};
+
+const TabellaPesi& Pesi() {
+    static const TabellaPesi t;
+    return t;
+}
+
+} // namespace
+
+int ConfrontaNomi(const std::string& a, const std::string& b) {
+    const auto& t = Pesi().p;
+    std::size_t n = std::min(a.size(), b.size());
+    int accenti = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Peso& x = t[static_cast<unsigned char>(a[i])];
+        const Peso& y = t[static_cast<unsigned char>(b[i])];
+        if (x.primario != y.primario) return x.primario < y.primario ? -1 : 1;
+        if (accenti == 0 && x.secondario != y.secondario) accenti = x.secondario < y.secondario ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return accenti;
 }
