@@ -1,10 +1,41 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "mainwindow/FrmPrincipale.h"
+#include "model/RigaComando.h"
+#include "platform/Appunti.h"
+#include "platform/Clessidra.h"
+#include "platform/DialoghiFile.h"
+#include "platform/Messaggi.h"
+#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/ClessidraQt.h"
+#include "platform/qt/DialoghiFileQt.h"
+#include "platform/qt/MessaggiQt.h"
 
 int main(int argc, char* argv[]) {
+    ImpostaRigaComando(argc, argv);
     QApplication app(argc, argv);
-    FrmPrincipale finestra;
-    finestra.show();
-    return app.exec();
+    QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
+
+    MessaggiQt messaggi;
+    ClessidraQt clessidra;
+    DialoghiFileQt dialoghi;
+    AppuntiQt appunti;
+    ImpostaMessaggi(&messaggi);
+    ImpostaClessidra(&clessidra);
+    ImpostaDialoghiFile(&dialoghi);
+    ImpostaAppunti(&appunti);
+
+    int esito = 0;
+    {
+        FrmPrincipale finestra;
+        finestra.show();
+        QTimer::singleShot(0, &finestra, [&finestra] { finestra.Form_Activate(FileDaRigaComando()); });
+        esito = app.exec();
+    }
+    ImpostaAppunti(nullptr);
+    ImpostaDialoghiFile(nullptr);
+    ImpostaClessidra(nullptr);
+    ImpostaMessaggi(nullptr);
+    return esito;
 }

@@ -1,8 +1,291 @@
+// Start-up, first activation and shut-down of the main window; the commands of the window itself (exit, another
+// session, language menu); the status bar; the services the settings use to place the window.
 #include "mainwindow/FrmPrincipale.h"
 
-#include "model/ServiziVista.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 
-FrmPrincipale::FrmPrincipale(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QString::fromUtf8(TitoloApplicazione));
-    resize(900, 600);
+#include "model/AiutiPercorso.h"
+#include "model/CodiciLingua.h"
+#include "model/Impostazioni.h"
+#include "model/Lingua.h"
+#include "model/Modello.h"
+#include "model/RigaComando.h"
+#include "model/Testi.h"
+#include "native/ApriLista.h"
+#include "native/ComandiFile.h"
+#include "native/TipoFile.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/Clessidra.h"
+#include "platform/CodePage1252.h"
+
+namespace {
+
+QString Testo(const std::string& cp1252) { return QString::fromStdString(Cp1252AUtf8(cp1252)); }
+
+} // namespace
+
+FrmPrincipale::FrmPrincipale(const std::string& fileIni, QWidget* parent) : QMainWindow(parent) {
+    setObjectName("FrmPrincipale");
+    Form_Load(fileIni);
+}
+
+FrmPrincipale::~FrmPrincipale() {
+    ImpostaApplicaLingua({});
+    if (&ServiziVista() == this) ImpostaServiziVista(nullptr);
+}
+
+void FrmPrincipale::Form_Load(const std::string& fileIni) {
+    // 1-3.
+    ImpostaTitolo(TitoloApplicazione);
+    FileINI = fileIni.empty() ? PercorsoFileImpostazioni() : fileIni;
+    Lista().ListaCorrente = VIS_CANALI;
+
+    CreaToolbar();
+    CreaMenu();
+    CreaLayout();
+    CreaTasti();
+    auto* barra = statusBar();
+    barra->setObjectName("StatusBar");
+    for (const char* chiave : {"Elementi", "Selezionati", "Satellite"}) {
+        auto* l = new QLabel;
+        l->setObjectName(chiave);
+        l->setMinimumWidth(160);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        barra->addWidget(l, std::string(chiave) == "Satellite" ? 1 : 0);
+        pannelli_[chiave] = l;
+    }
+    CollegaRenderer();
+    CollegaComandiPresenti();
+    ImpostaServiziVista(this);
+    ImpostaApplicaLingua([this] { ApplicaLingua(); });
+
+    // 4-6. The columns were created with the views.
+    DisponiPannelli(VIS_CANALI);
+    SvuotaInfoCanale();
+    SvuotaInfoTransponder();
+    SvuotaInfoSatellite();
+    // Views without a list open: no rows, and the favourite entries disabled as after closing.
+    for (auto* v : viste_) v->Riempi(0);
+    AbilitaVista(Vista::CanaliPre, false);
+    bPreferitiMod_->setEnabled(false);
+    bPreferitiCanc_->setEnabled(false);
+    bPreferitiAdd_->setEnabled(gestori_.count("BPreferitiAdd") > 0);
+
+    // 7-10.
+    PrendiElencoLingue();
+    CaricaTestiPredefiniti();
+    ImpostaColoriPredefiniti();
+    CaricaImpostazioni();
+    AggiungiFileRecente("");
+    CaricaCodiciLingua();
+
+    // 11-12.
+    primaAttivazione_ = true;
+    AggiornaContatori();
+    AbilitaComandi();
+
+    for (auto* v : viste_) {
+        connect(v, &VistaLista::SelezioneCambiata, this, &FrmPrincipale::SelezioneUtente);
+        connect(v, &VistaLista::CorrenteCambiata, this, &FrmPrincipale::SelezioneUtente);
+    }
+}
+
+void FrmPrincipale::Form_Activate(const std::string& rigaComando) {
+    if (!primaAttivazione_) return;
+    primaAttivazione_ = false;
+    if (rigaComando.empty()) return;
+    const std::string percorso = FileDaRigaComando(rigaComando);
+    if (!EsisteFile(percorso)) return;
+    ClessidraAttiva clessidra;
+    Lista().TipoListaAperta = TipoListaDaFile(percorso, true);
+    ApriLista(percorso);
+    AggiornaContatori();
+    AbilitaComandi();
+}
+
+// After the user changed a selection or a current row: the info panel, the counters, the command states and the
+// entries of a newly chosen favourite group. Coalesced, so that a command selecting many rows costs one refresh.
+void FrmPrincipale::SelezioneUtente() {
+    if (aggiornamentoPendente_) return;
+    aggiornamentoPendente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        aggiornamentoPendente_ = false;
+        if (ListaVista(Vista::Preferiti)->Corrente() != gruppoMostrato_) RiempiCanaliPreferito();
+        AggiornaInfo();
+        AggiornaContatori();
+        AbilitaComandi();
+    });
+}
+
+// ---- Shut-down ----
+
+bool FrmPrincipale::Form_Unload() {
+    const auto& m = Lista();
+    if (m.ListaAperta && m.FlagModificata) {
+        // A failed or cancelled save stops the exit as Cancel does: the changes are not lost silently.
+        if (!DomandaSalvataggio()) return false;
+    }
+    Maximized = isMaximized();
+    if (isMinimized() || isMaximized() || isFullScreen()) {
+        const QRect normale = normalGeometry();
+        Top = normale.y();
+        Left = normale.x();
+        Height = normale.height();
+        Width = normale.width();
+    } else {
+        Top = y();
+        Left = x();
+        Height = height();
+        Width = width();
+    }
+    SalvaImpostazioni();
+    return true;
+}
+
+void FrmPrincipale::closeEvent(QCloseEvent* evento) {
+    if (!Form_Unload()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+}
+
+void FrmPrincipale::Mnu_Chiudi_Click() { close(); }
+
+void FrmPrincipale::Mnu_NuovaApp_Click() {
+    // A failure to start is not reported.
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+// ---- Window placement ----
+
+IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
+    GeometriaFinestra g;
+    const QRect r = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    g.top = r.y();
+    g.left = r.x();
+    g.width = r.width();
+    g.height = r.height();
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        g.larghezzaSchermo = s->availableGeometry().width();
+        g.altezzaSchermo = s->availableGeometry().height();
+    }
+    return g;
+}
+
+void FrmPrincipale::ImpostaGeometria(const GeometriaFinestra& g) {
+    if (g.width > 0 && g.height > 0) resize(static_cast<int>(g.width), static_cast<int>(g.height));
+    move(static_cast<int>(g.left), static_cast<int>(g.top));
+}
+
+void FrmPrincipale::MassimizzaFinestra() { setWindowState(windowState() | Qt::WindowMaximized); }
+
+// ---- Recent files ----
+
+void FrmPrincipale::ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) {
+    if (numero < 1 || numero > NumFileRecenti) return;
+    const QString testo = Testo(caption);
+    QAction* voce = azioni_.at("Mnu_FileRecenti(" + std::to_string(numero) + ")");
+    voce->setText(testo);
+    voce->setVisible(visibile);
+    QAction* tendina = vociPulsanti_.at("FileRecente0" + std::to_string(numero));
+    tendina->setText(testo);
+    tendina->setVisible(visibile);
+}
+
+void FrmPrincipale::MostraSeparatoreFileRecenti() { Mostra("Mnu_Separator07", true); }
+
+// ---- Language menu ----
+
+void FrmPrincipale::PrendiElencoLingue() {
+    for (int i = 1; i < 10; ++i) Mostra("Mnu_Lingua(" + std::to_string(i) + ")", false);
+    ElencoLingue.assign(1, std::string());
+    QDir cartella(QString::fromStdString(ConSeparatore(CartellaProgramma()) + "Lang"));
+    const QStringList file = cartella.entryList({"*.ini"}, QDir::Files, QDir::Unsorted);
+    for (int i = 0; i < file.size() && i < 10; ++i) {
+        if (static_cast<int>(ElencoLingue.size()) <= i) ElencoLingue.resize(static_cast<std::size_t>(i) + 1);
+        ElencoLingue[static_cast<std::size_t>(i)] = cartella.filePath(file[i]).toStdString();
+        QAction* voce = azioni_.at("Mnu_Lingua(" + std::to_string(i) + ")");
+        voce->setText(QFileInfo(file[i]).completeBaseName());
+        voce->setVisible(true);
+    }
+}
+
+void FrmPrincipale::Mnu_Lingua_Click(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(ElencoLingue.size())) return;
+    FileLingua = ElencoLingue[static_cast<std::size_t>(indice)];
+    CaricaLingua();
+}
+
+void FrmPrincipale::ApplicaLingua() {
+    for (const auto& t : TestiFinestraPrincipale()) {
+        const QString testo = Testo(t.testo);
+        switch (t.proprieta) {
+        case ProprietaTesto::Caption: {
+            std::string nome = t.controllo;
+            if (t.indice >= 0) nome += "(" + std::to_string(t.indice) + ")";
+            if (auto e = etichette_.find(nome); e != etichette_.end()) e->second->setText(testo);
+            else if (auto c = caselle_.find(nome); c != caselle_.end()) c->second->setText(testo);
+            else if (QAction* a = Azione(nome)) a->setText(testo);
+            break;
+        }
+        case ProprietaTesto::Tooltip:
+            if (auto p = pulsanti_.find(t.chiave); p != pulsanti_.end()) {
+                p->second->setToolTip(testo);
+                // The buttons without a picture show their text.
+                if (p->second->icon().isNull()) p->second->setText(testo);
+            }
+            break;
+        case ProprietaTesto::VoceTendina:
+            if (auto v = vociPulsanti_.find(t.chiave); v != vociPulsanti_.end()) v->second->setText(testo);
+            break;
+        case ProprietaTesto::TestoColonna:
+            for (auto* v : viste_)
+                if (v->objectName().toStdString() == t.controllo) v->ImpostaIntestazione(t.indice, testo);
+            break;
+        }
+    }
+}
+
+// ---- Commands present in this build ----
+
+void FrmPrincipale::CollegaComandiPresenti() {
+    RegistraComando("Mnu_NuovaLista", [] { Mnu_NuovaLista_Click(); });
+    RegistraComando("Mnu_ApriLista", [] { Mnu_ApriLista_Click(); });
+    RegistraComando("Mnu_SalvaLista", [] { Mnu_SalvaLista_Click(); });
+    RegistraComando("Mnu_SalvaListaCome", [] { Mnu_SalvaListaCome_Click(); });
+    RegistraComando("Mnu_ChiudiLista", [] { Mnu_ChiudiLista_Click(); });
+    for (int i = 1; i <= NumFileRecenti; ++i)
+        RegistraComando("Mnu_FileRecenti(" + std::to_string(i) + ")", [i] { Mnu_FileRecenti_Click(i); });
+    RegistraComando("Mnu_NuovaApp", [this] { Mnu_NuovaApp_Click(); });
+    RegistraComando("Mnu_Chiudi", [this] { Mnu_Chiudi_Click(); });
+    RegistraComando("Mnu_VisCanali", [this] { Mnu_VisCanali_Click(); });
+    RegistraComando("Mnu_VisTransponder", [this] { Mnu_VisTransponder_Click(); });
+    RegistraComando("Mnu_VisSatelliti", [this] { Mnu_VisSatelliti_Click(); });
+    RegistraComando("Mnu_VisPreferiti", [this] { Mnu_VisPreferiti_Click(); });
+    for (int i = 0; i < 10; ++i)
+        RegistraComando("Mnu_Lingua(" + std::to_string(i) + ")", [this, i] { Mnu_Lingua_Click(i); });
+}
+
+QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {
+    auto e = etichette_.find(nome);
+    return e == etichette_.end() ? nullptr : e->second;
+}
+
+QCheckBox* FrmPrincipale::CasellaInfo(const std::string& nome) const {
+    auto c = caselle_.find(nome);
+    return c == caselle_.end() ? nullptr : c->second;
 }

@@ -1,10 +1,210 @@
-// The main window.
+// The main window: the program's only non-modal window. It lays out the five list views with their info panels,
+// the status bar, the menus and the toolbar, draws the open list's rows on demand, turns menu commands, toolbar
+// buttons and keys into calls of the subsystems that own them, and serves the model as its view services.
+// Its parts live in separate files: start-up and shut-down, layout, fillers and renderers, info panels, command
+// states and status bar, menus, toolbar and keys.
 #pragma once
 
 #include <QMainWindow>
 
-class FrmPrincipale : public QMainWindow {
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/ServiziVista.h"
+#include "platform/qt/VistaLista.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QGroupBox;
+class QGridLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+class FrmPrincipale : public QMainWindow, public IServiziVista {
     Q_OBJECT
 public:
-    explicit FrmPrincipale(QWidget* parent = nullptr);
+    // Builds the window and runs the start-up sequence; fileIni, when given, replaces the settings file beside
+    // the program (tests).
+    explicit FrmPrincipale(const std::string& fileIni = {}, QWidget* parent = nullptr);
+    ~FrmPrincipale() override;
+
+    // The first activation: opens the list named on the command line, when it names an existing file.
+    void Form_Activate(const std::string& rigaComando);
+
+    // IServiziVista.
+    void AbilitaSalvataggio() override;
+    void AggiornaTitolo(const std::string& nomeFileLista) override;
+    void ImpostaTitolo(const std::string& titolo) override;
+    std::string Titolo() const override;
+    void AbilitaComandi() override;
+    void AbilitaPulsante(const std::string& chiave, bool abilitato) override;
+    void AggiornaContatori() override;
+    void SvuotaInfoCanale() override;
+    void SvuotaInfoTransponder() override;
+    void SvuotaInfoSatellite() override;
+    void AggiornaInfo() override;
+    void RiempiListaCanali() override;
+    void RiempiListaTransponder() override;
+    void RiempiListaSatelliti() override;
+    void RiempiListaPreferiti() override;
+    void RiempiCanaliPreferito() override;
+    void AggiornaRigaCanale(std::int16_t indice) override;
+    void AggiornaRigaTransponder(std::int16_t indice) override;
+    void AggiornaRigaSatellite(std::int16_t slot) override;
+    void AggiornaRigaPreferito(std::int16_t indice) override;
+    void AggiornaRigaCanalePreferito(std::int16_t indice) override;
+    void AggiornaCanaliPreferito() override;
+    int NumeroRighe(Vista v) const override;
+    void AggiungiRiga(Vista v) override;
+    void SelezionaRiga(Vista v, int riga, bool selezionata) override;
+    bool RigaSelezionata(Vista v, int riga) const override;
+    void DeselezionaTutto(Vista v) override;
+    int ElementoCorrente(Vista v) const override;
+    int ContaSelezionati(Vista v) const override;
+    void SpuntaRiga(Vista v, int riga, bool spuntata) override;
+    bool RigaSpuntata(Vista v, int riga) const override;
+    void RendiVisibile(Vista v, int riga) override;
+    void AbilitaVista(Vista v, bool abilitata) override;
+    bool VistaAbilitata(Vista v) const override;
+    void FuocoVista(Vista v) override;
+    void MostraVista(Vista v) override;
+    void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) override;
+    void MostraSeparatoreFileRecenti() override;
+    GeometriaFinestra Geometria() const override;
+    void ImpostaGeometria(const GeometriaFinestra& g) override;
+    void MassimizzaFinestra() override;
+
+    // Layout.
+    void Form_Resize();
+    // Command states and status bar.
+    void AggiornaStatoSelezionati();
+    void ColoraListaPreferiti();
+    // Info panels.
+    void VisualizzaInfoCanale(int riga);
+    void VisualizzaInfoTransponder(int riga);
+    void VisualizzaInfoSatellite(int riga);
+
+    // Menu drop-down rules and view switches.
+    void Mnu_File_Click();
+    void Mnu_Modifica_Click();
+    void Mnu_Visualizza_Click();
+    void Mnu_About_Click();
+    void Mnu_VisCanali_Click();
+    void Mnu_VisTransponder_Click();
+    void Mnu_VisSatelliti_Click();
+    void Mnu_VisPreferiti_Click();
+    void Mnu_Chiudi_Click();
+    void Mnu_NuovaApp_Click();
+    void Mnu_Lingua_Click(int indice);
+    void PrendiElencoLingue();
+    // Find the next (or previous) row matching the view's last search text.
+    void TrovaSuccessivo(bool indietro);
+    // Captions of menus, toolbar, panels and column headers from the language texts.
+    void ApplicaLingua();
+
+    // What tests and the other windows look at.
+    VistaLista* ListaVista(Vista v) const { return viste_[static_cast<int>(v)]; }
+    QAction* Azione(const std::string& nome) const;
+    QAction* PulsanteToolbar(const std::string& chiave) const;
+    QString Pannello(const std::string& chiave) const;
+    QLabel* EtichettaInfo(const std::string& nome) const;
+    QCheckBox* CasellaInfo(const std::string& nome) const;
+    QMenu* Menu(const std::string& nome) const;
+    // Runs a menu command by its item name, as a click on the item does, when its menu's rules enable it.
+    bool EseguiComando(const std::string& nome);
+    // Connects the handler of a menu item or toolbar command; an item without one stays disabled.
+    void RegistraComando(const std::string& nome, std::function<void()> gestore);
+    // Whether the entries view is the focused one of the favourites view.
+    bool FuocoSuGruppi() const;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
+
+private:
+    // Start-up and shut-down.
+    void Form_Load(const std::string& fileIni);
+    bool Form_Unload();
+    void RicordaPosizione();
+
+    // Layout.
+    void CreaLayout();
+    QWidget* CreaFrameVista(VistaLista* vista);
+    void CreaColonne();
+    void DisponiPannelli(int vista);
+
+    // Fillers and renderers.
+    void CollegaRenderer();
+    void RendiCanale(int riga, RigaVista& r) const;
+    void RendiTransponder(int riga, RigaVista& r) const;
+    void RendiSatellite(int riga, RigaVista& r) const;
+    void RendiPreferito(int riga, RigaVista& r) const;
+    void RendiCanalePreferito(int riga, RigaVista& r) const;
+    int GruppoCorrente() const;
+
+    // Info panels.
+    void CreaPannelliInfo(QWidget* frameInfo);
+    QGroupBox* CreaPannello(const char* nome, const std::vector<std::array<const char*, 3>>& righe);
+    void ImpostaTesto(const char* etichetta, const std::string& testoCp1252);
+    void ImpostaCasella(const char* casella, bool spuntata);
+    void AbilitaControllo(const char* nome, bool abilitato);
+    void InfoTransponderComune(std::int16_t t);
+    void InfoSatelliteTerrestre();
+    void InfoSatellite(int slot);
+
+    // Menus, toolbar and keys.
+    void CreaMenu();
+    void CreaToolbar();
+    void CreaTasti();
+    QAction* NuovaAzione(QMenu* menu, const std::string& nome, const QString& testo, const QKeySequence& tasto = {});
+    QMenu* NuovoMenu(QMenu* padre, const std::string& nome, const QString& testo);
+    void CollegaComandiPresenti();
+    void Abilita(const std::string& nome, bool abilitato);
+    void Mostra(const std::string& nome, bool visibile);
+    void ApplicaRegoleMenu(const std::string& nomeMenu);
+    void ApplicaRegoleTuttiMenu();
+    void EseguiDaMenu(const std::string& nome);
+    void PulsanteCliccato(const std::string& chiave);
+    void CambiaVista(int vista);
+    void VistaSuccessiva(int passo);
+    void SelezioneUtente();
+    bool ComandoPresente(const std::string& nome) const;
+
+    std::array<VistaLista*, NumViste> viste_{};
+    std::array<QWidget*, 4> frameViste_{};
+    QWidget* frameInfo_ = nullptr;
+    QGroupBox* frameInfoCh_ = nullptr;
+    QGroupBox* frameInfoTr_ = nullptr;
+    QGroupBox* frameInfoSa_ = nullptr;
+    QWidget* frameInfoPre_ = nullptr;
+    QPushButton* bPreferitiAdd_ = nullptr;
+    QPushButton* bPreferitiMod_ = nullptr;
+    QPushButton* bPreferitiCanc_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QActionGroup* gruppoViste_ = nullptr;
+    std::unordered_map<std::string, QLabel*> etichette_;
+    std::unordered_map<std::string, QCheckBox*> caselle_;
+    std::unordered_map<std::string, QLabel*> pannelli_;
+    std::unordered_map<std::string, QAction*> azioni_;
+    std::unordered_map<std::string, QMenu*> menu_;
+    std::unordered_map<std::string, QAction*> pulsanti_;
+    std::unordered_map<std::string, QAction*> vociPulsanti_; // drop-down entries of the toolbar buttons
+    std::unordered_map<std::string, std::string> menuSuperiore_; // item -> its menu of the menu bar
+    std::unordered_map<std::string, std::function<void()>> gestori_;
+    // The rows of the transponder panel below what the channels view leaves visible.
+    std::vector<QWidget*> righeTrEstese_;
+    std::vector<QWidget*> righeDrift_;
+    std::vector<std::string> ElencoLingue;
+    std::string titolo_;
+    bool primaAttivazione_ = true;
+    bool aggiornamentoPendente_ = false;
+    int gruppoMostrato_ = 0; // the group whose entries ListaCanaliPre shows
 };

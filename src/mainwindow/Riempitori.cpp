@@ -1,0 +1,206 @@
+// The fillers and row renderers of the five views, and the row state the model reads and writes through the view
+// services. A filler sets the number of rows; each row is drawn from the tables when it is shown.
+#include <QColor>
+#include <QPushButton>
+
+#include "mainwindow/FrmPrincipale.h"
+#include "mainwindow/TestiViste.h"
+#include "model/AiutiTesto.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+
+namespace {
+
+QString Testo(const std::string& cp1252) { return QString::fromStdString(Cp1252AUtf8(cp1252)); }
+
+QColor Colore(int elemento) {
+    std::int32_t c = ColoreElemento[static_cast<std::size_t>(elemento)];
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+template <class T> const T* Elemento(const std::vector<T>& tab, int indice) {
+    return indice >= 0 && indice < static_cast<int>(tab.size()) ? &tab[static_cast<std::size_t>(indice)] : nullptr;
+}
+
+} // namespace
+
+void FrmPrincipale::CollegaRenderer() {
+    ListaVista(Vista::Canali)->ImpostaRenderer([this](int r, RigaVista& out) { RendiCanale(r, out); });
+    ListaVista(Vista::Transponder)->ImpostaRenderer([this](int r, RigaVista& out) { RendiTransponder(r, out); });
+    ListaVista(Vista::Satelliti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiSatellite(r, out); });
+    ListaVista(Vista::Preferiti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiPreferito(r, out); });
+    ListaVista(Vista::CanaliPre)->ImpostaRenderer([this](int r, RigaVista& out) { RendiCanalePreferito(r, out); });
+}
+
+// ---- Renderers ----
+
+void FrmPrincipale::RendiCanale(int riga, RigaVista& r) const {
+    const auto* c = Elemento(Lista().TabCanali, riga - 1);
+    if (!c) return;
+    bool grassetto = false;
+    int colore = ColoreCanale(*c, false, grassetto);
+    r.Cella(0) = {Testo(std::to_string(riga) + " - " + TogliBlankDestra(c->Nome)), Colore(colore), grassetto};
+    r.icona = IconaCanale(*c);
+}
+
+void FrmPrincipale::RendiTransponder(int riga, RigaVista& r) const {
+    const auto* t = Elemento(Lista().TabTransponder, riga - 1);
+    if (!t) return;
+    const auto indice = static_cast<std::int16_t>(riga - 1);
+    const bool conCanali = TransponderHaCanali(indice);
+    int colore = t->DVBS2() ? (conCanali ? COL_TP_S2_CON_CANALI : COL_TP_S2_SENZA_CANALI)
+                            : (conCanali ? COL_TP_CON_CANALI : COL_TP_SENZA_CANALI);
+    r.Cella(0) = {Testo(TestoTransponder(indice)), Colore(colore), false};
+    r.icona = IconaTransponder(indice);
+}
+
+void FrmPrincipale::RendiSatellite(int riga, RigaVista& r) const {
+    if (riga < 1 || riga > NumSlotSatelliti) return;
+    const int s = riga - 1;
+    const auto& sat = Lista().TabSatelliti[static_cast<std::size_t>(s)];
+    const auto& lnb = Lista().TabLNB[static_cast<std::size_t>(s)];
+    const bool conTp = SatelliteHaTransponder(static_cast<std::int16_t>(s));
+    r.celle.resize(12);
+    r.celle[1].testo = Testo(sat.Nome);
+    r.celle[2].testo = Testo(TestoPosizione(sat.Gradi));
+    TestiLNB t = TestoLNB(lnb, true);
+    if (t.scritti) {
+        r.celle[3].testo = Testo(t.tipo);
+        r.celle[4].testo = Testo(t.freqL);
+        r.celle[5].testo = Testo(t.freqH);
+    }
+    r.celle[6].testo = Testo(TestoAlimentazione(lnb.Alimentazione));
+    r.celle[7].testo = Testo(TestoSwitch(lnb.Switch));
+    r.celle[8].testo = Testo(TestoPortaSwitch(lnb.Switch, lnb.SwitchPort));
+    r.celle[9].testo = Testo(TestoMotore(lnb.Switch, false));
+    r.celle[10].testo = QString::number(sat.DiSEqCID);
+    r.celle[11].testo = (lnb.Switch & 0x80) ? Testo(TestiLabel[12]) : QString();
+    r.ColoraTutto(Colore(conTp ? COL_SAT_CON_TP : COL_SAT_SENZA_TP), false);
+    r.icona = s + 1 + (conTp ? 0 : 64);
+}
+
+void FrmPrincipale::RendiPreferito(int riga, RigaVista& r) const {
+    const auto* g = Elemento(Lista().TabPreferiti, riga - 1);
+    if (!g) return;
+    r.Cella(0) = {Testo(std::to_string(riga) + " - " + g->Nome),
+                  Colore(g->NumVoci > 0 ? COL_PREFERITO_CON_VOCI : COL_PREFERITO_VUOTO), false};
+}
+
+int FrmPrincipale::GruppoCorrente() const { return ListaVista(Vista::Preferiti)->Corrente() - 1; }
+
+void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {
+    const auto& m = Lista();
+    const auto* g = Elemento(m.TabPreferiti, GruppoCorrente());
+    if (!g || riga < 1 || riga > g->NumVoci || riga > static_cast<int>(g->IndiciCanali.size())) return;
+    const auto* c = Elemento(m.TabCanali, g->IndiciCanali[static_cast<std::size_t>(riga - 1)]);
+    if (!c) return;
+    const auto& t = TransponderDellaRiga(*c);
+    const bool terrestre = CanaleTerrestreTp(t);
+    r.celle.resize(12);
+    r.celle[0].testo = QString::number(riga);
+    r.celle[1].testo = QString::number(g->IndiciCanali[static_cast<std::size_t>(riga - 1)] + 1);
+    r.celle[2].testo = Testo(c->Nome);
+    r.celle[3].testo = Testo(NumeroSenzaSegno(c->SID));
+    if (c->NumVPid > 0 && !c->VPid.empty()) r.celle[4].testo = QString::number(c->VPid[0]);
+    if (c->NumAPid > 0 && !c->APid.empty()) {
+        r.celle[5].testo = QString::number(c->APid[0]);
+        if (c->NumAPid > 1) r.celle[5].testo += QStringLiteral(" (%1)").arg(c->NumAPid);
+    }
+    if (CodificatoPerColore(*c)) r.celle[6].testo = Testo(TestiLabel[12]);
+    r.celle[7].testo = QString::number(c->IndiceTransponder + 1);
+    r.celle[8].testo = QString::number(t.Frequenza) + ' ' +
+                       (terrestre ? QStringLiteral("(%1 MHz)").arg(BandaTerrestre(t.SymbolRate))
+                                  : Testo(LetteraPolarizzazione(t.PolModFec)));
+    if (const auto* p = Elemento(m.TabProvider, c->IndiceProvider)) r.celle[9].testo = Testo(p->Nome);
+    if (terrestre) {
+        r.celle[11].testo = QStringLiteral("Terrestrial");
+    } else if (t.IndiceSatellite < NumSlotSatelliti) {
+        const auto& sat = m.TabSatelliti[t.IndiceSatellite];
+        r.celle[10].testo = QString::number(t.IndiceSatellite + 1);
+        r.celle[11].testo = Testo(TestoPosizione(sat.Gradi) + " - " + sat.Nome);
+    }
+    bool grassetto = false;
+    int colore = ColoreCanale(*c, true, grassetto);
+    r.ColoraTutto(Colore(colore), grassetto);
+}
+
+// ---- Fillers ----
+
+void FrmPrincipale::RiempiListaCanali() {
+    auto* v = ListaVista(Vista::Canali);
+    v->Riempi(Lista().NumCanali());
+    // Favourite membership in one pass over the groups, not one search per channel.
+    auto membri = CanaliNeiPreferiti();
+    v->ImpostaSpunte(std::vector<char>(membri.begin(), membri.end()));
+}
+
+void FrmPrincipale::RiempiListaTransponder() { ListaVista(Vista::Transponder)->Riempi(Lista().NumTransponder()); }
+
+void FrmPrincipale::RiempiListaSatelliti() { ListaVista(Vista::Satelliti)->Riempi(NumSlotSatelliti); }
+
+void FrmPrincipale::RiempiListaPreferiti() {
+    auto* v = ListaVista(Vista::Preferiti);
+    const int gruppi = Lista().NumPreferiti();
+    v->Riempi(gruppi);
+    AbilitaVista(Vista::CanaliPre, gruppi > 0);
+    bPreferitiMod_->setEnabled(gruppi > 0 && gestori_.count("BPreferitiMod"));
+    bPreferitiCanc_->setEnabled(gruppi > 0 && gestori_.count("BPreferitiCanc"));
+    // A list view makes the first row added to an empty list its current and selected row.
+    if (gruppi > 0) v->Seleziona(1, true);
+    RiempiCanaliPreferito();
+}
+
+void FrmPrincipale::RiempiCanaliPreferito() {
+    auto* v = ListaVista(Vista::CanaliPre);
+    v->Riempi(0);
+    gruppoMostrato_ = ListaVista(Vista::Preferiti)->Corrente();
+    const auto& tab = Lista().TabPreferiti;
+    if (tab.empty()) return;
+    auto* gruppi = ListaVista(Vista::Preferiti);
+    const auto* g = Elemento(tab, GruppoCorrente());
+    if (gruppi->Corrente() > 0) gruppi->Ridisegna(gruppi->Corrente()); // its colour follows the entries
+    if (!g || g->NumVoci == 0) return;
+    v->Riempi(std::min<int>(g->NumVoci, static_cast<int>(g->IndiciCanali.size())));
+}
+
+void FrmPrincipale::AggiornaCanaliPreferito() {
+    if (ListaVista(Vista::Preferiti)->ContaSelezionati() == 0) return;
+    ListaVista(Vista::CanaliPre)->RidisegnaTutto();
+}
+
+void FrmPrincipale::ColoraListaPreferiti() { ListaVista(Vista::Preferiti)->RidisegnaTutto(); }
+
+void FrmPrincipale::AggiornaRigaCanale(std::int16_t i) {
+    auto* v = ListaVista(Vista::Canali);
+    v->Ridisegna(i + 1);
+    v->Spunta(i + 1, CanaleInPreferiti(i));
+}
+
+void FrmPrincipale::AggiornaRigaTransponder(std::int16_t i) { ListaVista(Vista::Transponder)->Ridisegna(i + 1); }
+void FrmPrincipale::AggiornaRigaSatellite(std::int16_t s) { ListaVista(Vista::Satelliti)->Ridisegna(s + 1); }
+void FrmPrincipale::AggiornaRigaPreferito(std::int16_t g) { ListaVista(Vista::Preferiti)->Ridisegna(g + 1); }
+void FrmPrincipale::AggiornaRigaCanalePreferito(std::int16_t r) { ListaVista(Vista::CanaliPre)->Ridisegna(r + 1); }
+
+// ---- Row state ----
+
+int FrmPrincipale::NumeroRighe(Vista v) const { return ListaVista(v)->NumeroRighe(); }
+void FrmPrincipale::AggiungiRiga(Vista v) { ListaVista(v)->AggiungiRiga(); }
+void FrmPrincipale::SelezionaRiga(Vista v, int riga, bool selezionata) { ListaVista(v)->Seleziona(riga, selezionata); }
+bool FrmPrincipale::RigaSelezionata(Vista v, int riga) const { return ListaVista(v)->Selezionata(riga); }
+void FrmPrincipale::DeselezionaTutto(Vista v) { ListaVista(v)->DeselezionaTutto(); }
+int FrmPrincipale::ElementoCorrente(Vista v) const { return ListaVista(v)->Corrente(); }
+int FrmPrincipale::ContaSelezionati(Vista v) const { return ListaVista(v)->ContaSelezionati(); }
+void FrmPrincipale::SpuntaRiga(Vista v, int riga, bool spuntata) { ListaVista(v)->Spunta(riga, spuntata); }
+bool FrmPrincipale::RigaSpuntata(Vista v, int riga) const { return ListaVista(v)->Spuntata(riga); }
+void FrmPrincipale::RendiVisibile(Vista v, int riga) { ListaVista(v)->RendiVisibile(riga); }
+void FrmPrincipale::AbilitaVista(Vista v, bool abilitata) { ListaVista(v)->setEnabled(abilitata); }
+bool FrmPrincipale::VistaAbilitata(Vista v) const { return ListaVista(v)->isEnabled(); }
+void FrmPrincipale::FuocoVista(Vista v) { ListaVista(v)->setFocus(); }
+
+bool FrmPrincipale::FuocoSuGruppi() const {
+    const QWidget* f = focusWidget();
+    const auto* gruppi = ListaVista(Vista::Preferiti);
+    return f && (f == gruppi || gruppi->isAncestorOf(f));
+}

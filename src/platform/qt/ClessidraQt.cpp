@@ -1,0 +1,10 @@
+#include "platform/qt/ClessidraQt.h"
+
+#include <QApplication>
+
+void ClessidraQt::Mostra(bool attiva) {
+    if (attiva == attiva_) return;
+    attiva_ = attiva;
+    if (attiva) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,12 @@
+// The hourglass pointer through Qt's override cursor.
+#pragma once
+
+#include "platform/Clessidra.h"
+
+class ClessidraQt : public IClessidra {
+public:
+    void Mostra(bool attiva) override;
+
+private:
+    bool attiva_ = false;
+};

@@ -1,0 +1,130 @@
+#include "platform/qt/ModelloVistaLista.h"
+
+#include <QBrush>
+
+ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) { grassetto_.setBold(true); }
+
+int ModelloVistaLista::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_; }
+
+int ModelloVistaLista::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return colonne_.empty() ? 1 : static_cast<int>(colonne_.size());
+}
+
+const RigaVista& ModelloVistaLista::Riga(int riga) const {
+    auto r = static_cast<std::size_t>(riga);
+    if (!disegnata_[r]) {
+        cache_[r] = RigaVista{};
+        if (renderer_) renderer_(riga + 1, cache_[r]);
+        disegnata_[r] = 1;
+    }
+    return cache_[r];
+}
+
+QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid() || indice.row() >= righe_) return {};
+    const int colonna = indice.column();
+    switch (ruolo) {
+    case Qt::SizeHintRole:
+        if (dimensioneElementi_.isValid()) return dimensioneElementi_;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (colonna < static_cast<int>(colonne_.size()))
+            return QVariant::fromValue(colonne_[colonna].allineamento | Qt::AlignVCenter);
+        return {};
+    case Qt::CheckStateRole:
+        if (caselle_ && colonna == 0) return Spuntata(indice.row()) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    default:
+        break;
+    }
+    const RigaVista& r = Riga(indice.row());
+    switch (ruolo) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        if (colonna < static_cast<int>(r.celle.size())) return r.celle[colonna].testo;
+        return {};
+    case Qt::ForegroundRole:
+        if (colonna < static_cast<int>(r.celle.size()) && r.celle[colonna].colore.isValid())
+            return QBrush(r.celle[colonna].colore);
+        return {};
+    case Qt::FontRole:
+        if (colonna < static_cast<int>(r.celle.size()) && r.celle[colonna].grassetto) return grassetto_;
+        return {};
+    case Qt::DecorationRole:
+        if (colonna == 0 && icone_ && r.icona >= 1 && r.icona <= static_cast<int>(icone_->size()))
+            return (*icone_)[static_cast<std::size_t>(r.icona - 1)];
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ModelloVistaLista::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
+    if (orientamento != Qt::Horizontal || sezione < 0 || sezione >= static_cast<int>(colonne_.size())) return {};
+    if (ruolo == Qt::DisplayRole) return colonne_[sezione].intestazione;
+    if (ruolo == Qt::TextAlignmentRole) return QVariant::fromValue(colonne_[sezione].allineamento | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags ModelloVistaLista::flags(const QModelIndex& indice) const {
+    if (!indice.isValid()) return Qt::NoItemFlags;
+    // Not user-checkable: the check boxes only show what the program sets.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void ModelloVistaLista::AggiungiColonna(const Colonna& colonna) {
+    beginInsertColumns({}, static_cast<int>(colonne_.size()), static_cast<int>(colonne_.size()));
+    colonne_.push_back(colonna);
+    endInsertColumns();
+}
+
+void ModelloVistaLista::ImpostaIntestazione(int colonna, const QString& testo) {
+    if (colonna < 0 || colonna >= static_cast<int>(colonne_.size())) return;
+    colonne_[static_cast<std::size_t>(colonna)].intestazione = testo;
+    emit headerDataChanged(Qt::Horizontal, colonna, colonna);
+}
+
+void ModelloVistaLista::Riempi(int righe) {
+    beginResetModel();
+    righe_ = righe;
+    cache_.clear();
+    cache_.resize(static_cast<std::size_t>(righe));
+    disegnata_.assign(static_cast<std::size_t>(righe), 0);
+    spunte_.assign(static_cast<std::size_t>(righe), 0);
+    endResetModel();
+}
+
+void ModelloVistaLista::AggiungiRiga() {
+    beginInsertRows({}, righe_, righe_);
+    ++righe_;
+    cache_.emplace_back();
+    disegnata_.push_back(0);
+    spunte_.push_back(0);
+    endInsertRows();
+}
+
+void ModelloVistaLista::Invalida(int riga) {
+    disegnata_[static_cast<std::size_t>(riga)] = 0;
+    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
+}
+
+void ModelloVistaLista::InvalidaTutto() {
+    if (righe_ == 0) return;
+    std::fill(disegnata_.begin(), disegnata_.end(), 0);
+    emit dataChanged(index(0, 0), index(righe_ - 1, columnCount() - 1));
+}
+
+void ModelloVistaLista::Spunta(int riga, bool spuntata) {
+    auto r = static_cast<std::size_t>(riga);
+    if ((spunte_[r] != 0) == spuntata) return;
+    spunte_[r] = spuntata ? 1 : 0;
+    QModelIndex i = index(riga, 0);
+    emit dataChanged(i, i, {Qt::CheckStateRole});
+}
+
+void ModelloVistaLista::ImpostaSpunte(std::vector<char> spunte) {
+    spunte.resize(static_cast<std::size_t>(righe_), 0);
+    spunte_ = std::move(spunte);
+    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, 0), {Qt::CheckStateRole});
+}

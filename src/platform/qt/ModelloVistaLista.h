@@ -1,0 +1,58 @@
+// The item model behind a VistaLista: a row count, the columns, the check marks, and a cache of the rows the
+// renderer drew. A row is drawn the first time the view asks for it and again after it was invalidated.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QSize>
+
+#include <vector>
+
+#include "platform/qt/VistaLista.h"
+
+class ModelloVistaLista : public QAbstractTableModel {
+public:
+    struct Colonna {
+        QString intestazione;
+        Qt::Alignment allineamento;
+    };
+
+    explicit ModelloVistaLista(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& indice, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+    void ImpostaRenderer(VistaLista::Renderer renderer) { renderer_ = std::move(renderer); }
+    void ImpostaIcone(const std::vector<QPixmap>* icone) { icone_ = icone; }
+    void MostraCaselle(bool mostra) { caselle_ = mostra; }
+    void ImpostaDimensioneElementi(QSize dimensione) { dimensioneElementi_ = dimensione; }
+
+    void AggiungiColonna(const Colonna& colonna);
+    void ImpostaIntestazione(int colonna, const QString& testo);
+    const std::vector<Colonna>& Colonne() const { return colonne_; }
+
+    void Riempi(int righe);
+    void AggiungiRiga();
+    void Invalida(int riga); // 0-based
+    void InvalidaTutto();
+    const RigaVista& Riga(int riga) const; // 0-based, drawn when needed
+
+    void Spunta(int riga, bool spuntata);
+    bool Spuntata(int riga) const { return spunte_[static_cast<std::size_t>(riga)] != 0; }
+    void ImpostaSpunte(std::vector<char> spunte);
+
+private:
+    VistaLista::Renderer renderer_;
+    const std::vector<QPixmap>* icone_ = nullptr;
+    std::vector<Colonna> colonne_;
+    int righe_ = 0;
+    mutable std::vector<RigaVista> cache_;
+    mutable std::vector<char> disegnata_;
+    std::vector<char> spunte_;
+    bool caselle_ = false;
+    QSize dimensioneElementi_;
+    QFont grassetto_;
+};

@@ -1,0 +1,236 @@
+#include "platform/qt/VistaLista.h"
+
+#include <QHeaderView>
+#include <QListView>
+#include <QResizeEvent>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "platform/ErroreRuntime.h"
+#include "platform/qt/ModelloVistaLista.h"
+
+void RigaVista::ColoraTutto(const QColor& colore, bool grassetto) {
+    for (auto& c : celle) {
+        c.colore = colore;
+        c.grassetto = grassetto;
+    }
+}
+
+CellaVista& RigaVista::Cella(int k) {
+    if (static_cast<int>(celle.size()) <= k) celle.resize(static_cast<std::size_t>(k) + 1);
+    return celle[static_cast<std::size_t>(k)];
+}
+
+namespace {
+
+QAbstractItemView* CreaVista(ModoVista modo, QWidget* parent) {
+    if (modo == ModoVista::Elenco) {
+        auto* v = new QListView(parent);
+        v->setViewMode(QListView::ListMode);
+        v->setFlow(QListView::TopToBottom);
+        v->setWrapping(true);
+        v->setResizeMode(QListView::Adjust);
+        // Every item has the size of the first: the layout of 32767 rows needs no per-row measuring.
+        v->setUniformItemSizes(true);
+        v->setMovement(QListView::Static);
+        v->setSelectionRectVisible(true);
+        return v;
+    }
+    auto* v = new QTreeView(parent);
+    v->setRootIsDecorated(false);
+    v->setItemsExpandable(false);
+    v->setUniformRowHeights(true);
+    v->setAllColumnsShowFocus(true);
+    v->header()->setStretchLastSection(false);
+    v->header()->setSectionsMovable(false);
+    return v;
+}
+
+} // namespace
+
+VistaLista::VistaLista(ModoVista modo, QWidget* parent)
+    : QWidget(parent), modo_(modo), modello_(new ModelloVistaLista(this)), vista_(CreaVista(modo, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(vista_);
+    setFocusProxy(vista_);
+    vista_->setModel(modello_);
+    vista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    vista_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista_->setIconSize(QSize(16, 16));
+    vista_->setTextElideMode(Qt::ElideRight);
+    auto* sel = vista_->selectionModel();
+    connect(sel, &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& s, const QItemSelection& d) {
+                AggiornaSpecchio(s, d);
+                emit SelezioneCambiata();
+            });
+    connect(sel, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i, const QModelIndex&) { emit CorrenteCambiata(i.isValid() ? i.row() + 1 : 0); });
+    connect(vista_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit Cliccata(i.row() + 1); });
+    connect(vista_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit DoppioClic(i.row() + 1); });
+}
+
+VistaLista::~VistaLista() = default;
+
+void VistaLista::ImpostaRenderer(Renderer renderer) { modello_->ImpostaRenderer(std::move(renderer)); }
+void VistaLista::ImpostaIcone(const std::vector<QPixmap>* icone) { modello_->ImpostaIcone(icone); }
+void VistaLista::MostraCaselle(bool mostra) { modello_->MostraCaselle(mostra); }
+
+void VistaLista::ImpostaLarghezzaElementi(int pixel) {
+    int altezza = std::max(18, fontMetrics().height() + 2);
+    modello_->ImpostaDimensioneElementi(QSize(pixel, altezza));
+    if (auto* lv = qobject_cast<QListView*>(vista_)) lv->setGridSize(QSize(pixel + 6, altezza));
+}
+
+void VistaLista::AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento) {
+    modello_->AggiungiColonna({intestazione, allineamento});
+    frazioni_.push_back(frazione);
+    if (auto* tv = qobject_cast<QTreeView*>(vista_)) {
+        int n = static_cast<int>(frazioni_.size()) - 1;
+        tv->header()->resizeSection(n, static_cast<int>(vista_->viewport()->width() * frazione));
+    }
+}
+
+void VistaLista::ImpostaIntestazione(int colonna, const QString& testo) { modello_->ImpostaIntestazione(colonna - 1, testo); }
+
+QString VistaLista::Intestazione(int colonna) const {
+    const auto& c = modello_->Colonne();
+    if (colonna < 1 || colonna > static_cast<int>(c.size())) return {};
+    return c[static_cast<std::size_t>(colonna - 1)].intestazione;
+}
+
+int VistaLista::NumeroColonne() const { return static_cast<int>(modello_->Colonne().size()); }
+
+void VistaLista::AdattaColonne() {
+    auto* tv = qobject_cast<QTreeView*>(vista_);
+    if (!tv) return;
+    int larghezza = vista_->viewport()->width();
+    for (std::size_t i = 0; i < frazioni_.size(); ++i)
+        tv->header()->resizeSection(static_cast<int>(i), static_cast<int>(larghezza * frazioni_[i]));
+}
+
+void VistaLista::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (adattaColonne_) AdattaColonne();
+}
+
+int VistaLista::NumeroRighe() const { return modello_->rowCount(); }
+
+void VistaLista::Riempi(int righe) {
+    modello_->Riempi(righe);
+    selezione_.assign(static_cast<std::size_t>(righe), 0);
+    numSelezionati_ = 0;
+}
+
+void VistaLista::AggiungiRiga() {
+    modello_->AggiungiRiga();
+    selezione_.push_back(0);
+}
+
+void VistaLista::Verifica(int riga) const {
+    if (!RigaValida(riga)) throw ErroreRuntime::IndiceFuoriIntervallo();
+}
+
+QModelIndex VistaLista::Indice(int riga) const { return modello_->index(riga - 1, 0); }
+
+void VistaLista::Ridisegna(int riga) {
+    Verifica(riga);
+    modello_->Invalida(riga - 1);
+}
+
+void VistaLista::RidisegnaTutto() { modello_->InvalidaTutto(); }
+
+RigaVista VistaLista::Riga(int riga) const {
+    Verifica(riga);
+    return modello_->Riga(riga - 1);
+}
+
+QString VistaLista::TestoCella(int riga, int colonna) const {
+    RigaVista r = Riga(riga);
+    if (colonna < 1 || colonna > static_cast<int>(r.celle.size())) return {};
+    return r.celle[static_cast<std::size_t>(colonna - 1)].testo;
+}
+
+void VistaLista::AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate) {
+    auto applica = [this](const QItemSelection& s, char valore) {
+        for (const auto& intervallo : s) {
+            for (int r = intervallo.top(); r <= intervallo.bottom(); ++r) {
+                if (r < 0 || r >= static_cast<int>(selezione_.size())) continue;
+                char& v = selezione_[static_cast<std::size_t>(r)];
+                if (v == valore) continue;
+                v = valore;
+                numSelezionati_ += valore ? 1 : -1;
+            }
+        }
+    };
+    applica(deselezionate, 0);
+    applica(selezionate, 1);
+}
+
+void VistaLista::Seleziona(int riga, bool selezionata) {
+    Verifica(riga);
+    auto* sel = vista_->selectionModel();
+    QModelIndex i = Indice(riga);
+    if (selezionata) {
+        sel->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+        sel->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    } else {
+        sel->select(i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    }
+}
+
+bool VistaLista::Selezionata(int riga) const {
+    Verifica(riga);
+    return selezione_[static_cast<std::size_t>(riga - 1)] != 0;
+}
+
+void VistaLista::DeselezionaTutto() { vista_->selectionModel()->clearSelection(); }
+
+void VistaLista::SelezionaIntervallo(int da, int a, bool selezionate) {
+    if (da > a) return;
+    Verifica(da);
+    Verifica(a);
+    QItemSelection s(Indice(da), modello_->index(a - 1, modello_->columnCount() - 1));
+    vista_->selectionModel()->select(s, (selezionate ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                            QItemSelectionModel::Rows);
+}
+
+int VistaLista::Corrente() const {
+    QModelIndex i = vista_->selectionModel()->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void VistaLista::ImpostaCorrente(int riga) {
+    Verifica(riga);
+    vista_->selectionModel()->setCurrentIndex(Indice(riga), QItemSelectionModel::NoUpdate);
+}
+
+void VistaLista::Spunta(int riga, bool spuntata) {
+    Verifica(riga);
+    modello_->Spunta(riga - 1, spuntata);
+}
+
+bool VistaLista::Spuntata(int riga) const {
+    Verifica(riga);
+    return modello_->Spuntata(riga - 1);
+}
+
+void VistaLista::ImpostaSpunte(std::vector<char> spunte) { modello_->ImpostaSpunte(std::move(spunte)); }
+
+void VistaLista::RendiVisibile(int riga) {
+    Verifica(riga);
+    vista_->scrollTo(Indice(riga), QAbstractItemView::EnsureVisible);
+}
+
+int VistaLista::RigaInPunto(const QPoint& punto) const {
+    QModelIndex i = vista_->indexAt(punto);
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+QRect VistaLista::RettangoloRiga(int riga) const {
+    Verifica(riga);
+    return vista_->visualRect(Indice(riga));
+}

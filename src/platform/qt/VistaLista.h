@@ -1,0 +1,123 @@
+// A list view over a table that the program keeps elsewhere: the rows are not stored in the view but drawn on
+// demand by a renderer that reads the table, so a refill only sets the number of rows and a redraw invalidates one
+// row. It behaves like the list views the commands expect: rows counted from 1, a current item apart from the
+// selection, extended multiple selection, per-row and per-cell colour and bold, small icons from an image list,
+// display-only check boxes, list mode (items flowing in columns) or report mode with columns, ensure-visible and
+// hit testing. No widget and no item object exists per row.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QAbstractItemView;
+class QItemSelection;
+class QModelIndex;
+class ModelloVistaLista;
+
+struct CellaVista {
+    QString testo;
+    QColor colore; // not valid: the view's own text colour
+    bool grassetto = false;
+};
+
+// One row as a renderer draws it: cell 0 is the row's own text, cell k its sub-item k.
+struct RigaVista {
+    std::vector<CellaVista> celle;
+    int icona = 0; // image of the view's image list, counted from 1; 0 for none
+
+    // Gives every cell (the row and its sub-items) the same colour and face.
+    void ColoraTutto(const QColor& colore, bool grassetto);
+    CellaVista& Cella(int k);
+};
+
+enum class ModoVista {
+    Elenco,   // small icon and one text per row, items flowing top to bottom in columns
+    Dettagli, // one line per row with columns and a header
+};
+
+class VistaLista : public QWidget {
+    Q_OBJECT
+public:
+    // Draws row riga (from 1) into the given row, which arrives empty.
+    using Renderer = std::function<void(int riga, RigaVista& uscita)>;
+
+    explicit VistaLista(ModoVista modo, QWidget* parent = nullptr);
+    ~VistaLista() override;
+
+    void ImpostaRenderer(Renderer renderer);
+    // The image list; icons[i] is image i + 1. The vector must outlive the view.
+    void ImpostaIcone(const std::vector<QPixmap>* icone);
+    void MostraCaselle(bool mostra);
+    // The width of the items in list mode, in pixels.
+    void ImpostaLarghezzaElementi(int pixel);
+
+    // Columns of report mode. A column's width is the view's width times its fraction, set when it is added and
+    // again by AdattaColonne.
+    void AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento);
+    void ImpostaIntestazione(int colonna, const QString& testo); // colonna counted from 1
+    QString Intestazione(int colonna) const;
+    int NumeroColonne() const;
+    void AdattaColonne();
+    // Whether AdattaColonne runs by itself when the view is resized.
+    void AdattaColonneAlRidimensionamento(bool adatta) { adattaColonne_ = adatta; }
+
+    // Rows.
+    int NumeroRighe() const;
+    void Riempi(int righe); // removes every row, then holds righe rows to be drawn; no selection, no current
+    void AggiungiRiga();
+    void Ridisegna(int riga);
+    void RidisegnaTutto();
+    bool RigaValida(int riga) const { return riga >= 1 && riga <= NumeroRighe(); }
+    // The row as the renderer draws it now.
+    RigaVista Riga(int riga) const;
+    QString TestoCella(int riga, int colonna) const; // colonna counted from 1
+
+    // Selection and current item. Selecting a row also makes it the current one.
+    void Seleziona(int riga, bool selezionata);
+    bool Selezionata(int riga) const;
+    void DeselezionaTutto();
+    void SelezionaIntervallo(int da, int a, bool selezionate);
+    int Corrente() const; // 0 when there is none
+    void ImpostaCorrente(int riga);
+    int ContaSelezionati() const { return numSelezionati_; }
+
+    // Check boxes; they only display what the program sets.
+    void Spunta(int riga, bool spuntata);
+    bool Spuntata(int riga) const;
+    void ImpostaSpunte(std::vector<char> spunte);
+
+    void RendiVisibile(int riga);
+    // The row at a point of the view's viewport, 0 when there is none.
+    int RigaInPunto(const QPoint& punto) const;
+    QRect RettangoloRiga(int riga) const;
+
+    QAbstractItemView* Vista() const { return vista_; }
+    ModoVista Modo() const { return modo_; }
+
+signals:
+    void SelezioneCambiata();
+    void CorrenteCambiata(int riga);
+    void Cliccata(int riga);
+    void DoppioClic(int riga);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
+    QModelIndex Indice(int riga) const;
+    void Verifica(int riga) const;
+
+    ModoVista modo_;
+    ModelloVistaLista* modello_;
+    QAbstractItemView* vista_;
+    std::vector<double> frazioni_;
+    std::vector<char> selezione_; // mirror of the selection model, for constant-time queries
+    int numSelezionati_ = 0;
+    bool adattaColonne_ = true;
+};
