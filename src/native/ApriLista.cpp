@@ -32,15 +32,22 @@ constexpr int NessunLettore = -2;
 
 int LeggiConLettore(const std::string& percorso, std::int16_t& tipo) {
     switch (tipo) {
-    case LISTA_DL4700: return LeggiListaDL4700(percorso) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_RECZ47: return LeggiListaRECZ47(percorso) ? LetturaRiuscita : LetturaFallita;
+    case LISTA_DL4700:
+        return LeggiListaDL4700(percorso) ? LetturaRiuscita : LetturaFallita;
+    case LISTA_RECZ47:
+        return LeggiListaRECZ47(percorso) ? LetturaRiuscita : LetturaFallita;
     case LISTA_DL9200:
     case LISTA_RECT7:
-    case LISTA_RECQB8: return LeggiListaDL9200(percorso, tipo) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_DLT6: return LeggiListaDLT6(percorso) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_RECT5: return LeggiListaRECT5(percorso) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_NDP: return LeggiListaNDF(percorso, LISTA_NDP);
-    default: return NessunLettore;
+    case LISTA_RECQB8:
+        return LeggiListaDL9200(percorso, tipo) ? LetturaRiuscita : LetturaFallita;
+    case LISTA_DLT6:
+        return LeggiListaDLT6(percorso) ? LetturaRiuscita : LetturaFallita;
+    case LISTA_RECT5:
+        return LeggiListaRECT5(percorso) ? LetturaRiuscita : LetturaFallita;
+    case LISTA_NDP:
+        return LeggiListaNDF(percorso, LISTA_NDP);
+    default:
+        return NessunLettore;
     }
 }
 
@@ -56,22 +63,31 @@ int LeggiListaDelTipo(const std::string& percorso, std::int16_t& tipo) {
 
 int MessaggioDiLettura(int stato) {
     switch (stato) {
-    case 1: return 28;
-    case 2: return 27;
-    case 3: return 30;
-    case 4: return 29;
-    case 5: return 31;
-    default: return 19;
+    case 1:
+        return 28;
+    case 2:
+        return 27;
+    case 3:
+        return 30;
+    case 4:
+        return 29;
+    case 5:
+        return 31;
+    default:
+        return 19;
     }
 }
 
-
 Vista VistaDi(std::int16_t lista) {
     switch (lista) {
-    case VIS_TRANSPONDER: return Vista::Transponder;
-    case VIS_SATELLITI: return Vista::Satelliti;
-    case VIS_PREFERITI: return Vista::Preferiti;
-    default: return Vista::Canali;
+    case VIS_TRANSPONDER:
+        return Vista::Transponder;
+    case VIS_SATELLITI:
+        return Vista::Satelliti;
+    case VIS_PREFERITI:
+        return Vista::Preferiti;
+    default:
+        return Vista::Canali;
     }
 }
 

@@ -16,8 +16,8 @@
 #include "native/ListaDL4700.h"
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
-#include "native_wcxt_ndp/DLT6Lista.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
+#include "native_wcxt_ndp/DLT6Lista.h"
 #include "native_wcxt_ndp/NDFScrittore.h"
 #include "native_wcxt_ndp/RECT5Lista.h"
 #include "platform/Clessidra.h"
@@ -48,16 +48,17 @@ constexpr VoceFiltro VociFiltro[] = {
     {LISTA_NDP, " NDP (*.ndp)|*.ndp", " NDP (*.ndp;*.cndp)|*.ndp;*.cndp"},
 };
 constexpr int NumVociFormato = static_cast<int>(std::size(VociFiltro));
-constexpr int VoceTuttiIFile = NumVociFormato + 1;
 constexpr const char* FiltroTuttiIFile = " (*.*)|*.*";
 
-std::string Testo(const std::string& cp1252) { return Cp1252AUtf8(cp1252); }
-
+std::string Testo(const std::string& cp1252) {
+    return Cp1252AUtf8(cp1252);
+}
 
 // "Lista Canali <format>|...|Tutti i File (*.*)|*.*", with the open or the save texts of the formats.
 std::string FiltroCompleto(bool perSalvare) {
     std::string filtro;
-    for (const auto& v : VociFiltro) filtro += Testo(TestiLabel[17]) + (perSalvare ? v.salva : v.apri) + "|";
+    for (const auto& v : VociFiltro)
+        filtro += Testo(TestiLabel[17]) + (perSalvare ? v.salva : v.apri) + "|";
     return filtro + Testo(TestiLabel[83]) + FiltroTuttiIFile;
 }
 
@@ -109,16 +110,21 @@ bool SalvaListaNDP(const std::string& percorso) {
 // The whole list, never only the selected channels.
 bool ScriviConScrittore(const std::string& percorso, std::int16_t tipo) {
     switch (tipo) {
-    case LISTA_DL4700: return SalvaListaDL4700(percorso, 0);
+    case LISTA_DL4700:
+        return SalvaListaDL4700(percorso, 0);
     case LISTA_DL9200:
     case LISTA_RECT7:
     case LISTA_RECQB8:
         PreparaHeaderDL9200(tipo);
         return SalvaListaDL9200(percorso, 0, tipo);
-    case LISTA_DLT6: return SalvaListaDLT6(percorso, false);
-    case LISTA_RECT5: return SalvaListaRECT5(percorso, false);
-    case LISTA_NDP: return SalvaListaNDP(percorso);
-    default: return SalvaListaRECZ47(percorso, 0);
+    case LISTA_DLT6:
+        return SalvaListaDLT6(percorso, false);
+    case LISTA_RECT5:
+        return SalvaListaRECT5(percorso, false);
+    case LISTA_NDP:
+        return SalvaListaNDP(percorso);
+    default:
+        return SalvaListaRECZ47(percorso, 0);
     }
 }
 
@@ -168,11 +174,13 @@ bool ScriviListaTipo(const std::string& percorso, std::int16_t tipo) {
 bool DomandaSalvataggio() {
     const auto& m = Lista();
     if (!m.ListaAperta || !m.FlagModificata) return true;
-    switch (AvvisaMessaggio(Testo(TestiMsg[0]), TipoMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla,
-                            Risposta::Si)) {
-    case Risposta::Si: return SalvaLista();
-    case Risposta::No: return true;
-    default: return false;
+    switch (AvvisaMessaggio(Testo(TestiMsg[0]), TipoMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, Risposta::Si)) {
+    case Risposta::Si:
+        return SalvaLista();
+    case Risposta::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -180,8 +188,8 @@ bool SalvaLista() {
     auto& m = Lista();
     if (!m.ListaAperta) return false;
     if (m.NomeFileLista.empty()) {
-        EsitoDialogoFile esito = ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1,
-                                                         Testo(TestiLabel[18])));
+        EsitoDialogoFile esito =
+            ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, Testo(TestiLabel[18])));
         if (esito.annullato) return false;
         // A list named for the first time gets its type's default header; the type itself stays.
         if (FamigliaDL9200(m.TipoListaAperta)) ImpostaHeaderDL9200(m.TipoListaAperta);
@@ -200,6 +208,7 @@ bool SalvaLista() {
 
 bool SalvaListaCome() {
     auto& m = Lista();
+    if (!m.ListaAperta) return false;
     const std::string nome = m.NomeFileLista.empty() ? Testo(TestiLabel[18]) : TogliEstensione(m.NomeFileLista);
     EsitoDialogoFile esito =
         ChiediFile(DialogoSalva(80, FiltroCompleto(true), VoceFiltroDaTipo(m.TipoListaAperta), nome));
@@ -227,9 +236,13 @@ bool SalvaListaCome() {
     return true;
 }
 
-void Mnu_SalvaLista_Click() { SalvaLista(); }
+void Mnu_SalvaLista_Click() {
+    SalvaLista();
+}
 
-void Mnu_SalvaListaCome_Click() { SalvaListaCome(); }
+void Mnu_SalvaListaCome_Click() {
+    SalvaListaCome();
+}
 
 void Mnu_NuovaLista_Click() {
     if (!DomandaSalvataggio()) return;

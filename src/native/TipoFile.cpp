@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string EstensioneMaiuscola(const std::string& percorso) { return MaiuscoloTesto(EstensioneFile(percorso)); }
+std::string EstensioneMaiuscola(const std::string& percorso) {
+    return MaiuscoloTesto(EstensioneFile(percorso));
+}
 
 constexpr std::size_t LunghezzaSonda = 128; // the longer of the two headers (0x55AA55AA 64 bytes, WCXT 128)
 constexpr std::uint32_t MagicDL9200 = 0x55AA55AAu;
@@ -34,8 +36,7 @@ std::int16_t TipoListaDaHeader(const std::string& percorso, bool distingueModell
         return LISTA_RECT7;
     }
     if (std::memcmp(b.data(), "WCXT", 4) == 0) {
-        if (std::memcmp(b.data() + 4, "5351", 4) == 0 || std::memcmp(b.data() + 4, "6351", 4) == 0)
-            return LISTA_RECT5;
+        if (std::memcmp(b.data() + 4, "5351", 4) == 0 || std::memcmp(b.data() + 4, "6351", 4) == 0) return LISTA_RECT5;
         return LISTA_DLT6;
     }
     return LISTA_NDP;

@@ -13,7 +13,13 @@ IDialoghiFile* attuale = &annullati;
 
 } // namespace
 
-IDialoghiFile& DialoghiFile() { return *attuale; }
-void ImpostaDialoghiFile(IDialoghiFile* dialoghi) { attuale = dialoghi ? dialoghi : &annullati; }
+IDialoghiFile& DialoghiFile() {
+    return *attuale;
+}
+void ImpostaDialoghiFile(IDialoghiFile* dialoghi) {
+    attuale = dialoghi ? dialoghi : &annullati;
+}
 
-EsitoDialogoFile MostraDialogoFile(const RichiestaDialogoFile& richiesta) { return DialoghiFile().Mostra(richiesta); }
+EsitoDialogoFile MostraDialogoFile(const RichiestaDialogoFile& richiesta) {
+    return DialoghiFile().Mostra(richiesta);
+}

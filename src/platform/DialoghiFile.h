@@ -12,8 +12,8 @@ struct RichiestaDialogoFile {
     // Pairs of description and patterns joined by "|": "Lista Canali DL4700 (*.qvs)|*.qvs|Tutti i File (*.*)|*.*".
     // Several patterns of one entry are separated by ";". UTF-8.
     std::string filtro;
-    int filtroPredefinito = 1; // entry preselected, counted from 1
-    std::string nomeFile;      // name proposed in the dialog (may be a path without extension)
+    int filtroPredefinito = 1;         // entry preselected, counted from 1
+    std::string nomeFile;              // name proposed in the dialog (may be a path without extension)
     bool fileDeveEsistere = false;     // Open: the chosen file must exist
     bool cartellaDeveEsistere = false; // Save: the chosen folder must exist
     bool chiediSovrascrittura = false; // Save: ask before replacing an existing file

@@ -24,8 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Msg(int n) { return Cp1252AUtf8(TestiMsg[n]); }
-std::string MsgConPercorso(int n, const std::string& percorso) { return TestoMsgConPercorso(n, percorso); }
+std::string Msg(int n) {
+    return Cp1252AUtf8(TestiMsg[n]);
+}
+std::string MsgConPercorso(int n, const std::string& percorso) {
+    return TestoMsgConPercorso(n, percorso);
+}
 
 std::uint32_t LongBE(const std::vector<Byte>& b, std::size_t p) {
     if (b.size() < p + 4) return 0;
@@ -142,7 +146,8 @@ TEST_F(ComandiFile, OpenReadsWithTheReaderOfTheChosenEntry) {
     EXPECT_TRUE(r.fileDeveEsistere);
     EXPECT_EQ(r.nomeFile, "");
     EXPECT_EQ(r.filtroPredefinito, 4); // the default type REC-T7
-    EXPECT_EQ(r.filtro.rfind("Lista Canali REC-Z47 (*.z47;*wdb)|*.z47;*.wdb|Lista Canali DL4700 (*.qvs)|*.qvs|", 0), 0u);
+    EXPECT_EQ(r.filtro.rfind("Lista Canali REC-Z47 (*.z47;*wdb)|*.z47;*.wdb|Lista Canali DL4700 (*.qvs)|*.qvs|", 0),
+              0u);
     EXPECT_NE(r.filtro.find("|Lista Canali NDP (*.ndp)|*.ndp|Tutti i File (*.*)|*.*"), std::string::npos);
 }
 
@@ -163,7 +168,8 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndLeavesNoList) {
         std::vector<std::uint8_t> byte;
     };
     std::vector<std::uint8_t> corrotto = byte;
-    for (std::size_t i = 0; i < corrotto.size(); i += 3) corrotto[i] = 0xFF;
+    for (std::size_t i = 0; i < corrotto.size(); i += 3)
+        corrotto[i] = 0xFF;
     const Caso casi[] = {
         {"troncato.qvs", std::vector<std::uint8_t>(byte.begin(), byte.begin() + byte.size() / 2)},
         {"corrotto.qvs", corrotto},
@@ -191,6 +197,53 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndLeavesNoList) {
         EXPECT_EQ(FileRecente[1], "");
         EXPECT_EQ(viste.Titolo(), TitoloApplicazione);
         EXPECT_FALSE(viste.PulsanteAbilitato("SalvaLista"));
+    }
+}
+
+// The views that an open shows: the transponder view only when the list has transponders, then the view that
+// had the focus, which gets it back.
+TEST_F(ComandiFile, OpenShowsTheFocusedViewAgain) {
+    struct VisteRegistrate : VisteInMemoria {
+        void MostraVista(Vista v) override { mostrate.push_back(v); }
+        std::vector<Vista> mostrate;
+    };
+    struct Caso {
+        const char* nome;
+        bool conTransponder;
+        std::int16_t focus;
+        std::vector<Vista> mostrate;
+        Vista fuoco;
+    };
+    const Caso casi[] = {
+        {"vuota, canali", false, VIS_CANALI, {Vista::Canali}, Vista::Canali},
+        {"piena, canali", true, VIS_CANALI, {Vista::Transponder, Vista::Canali}, Vista::Canali},
+        {"piena, transponder", true, VIS_TRANSPONDER, {Vista::Transponder}, Vista::Transponder},
+        {"piena, satelliti", true, VIS_SATELLITI, {Vista::Transponder, Vista::Satelliti}, Vista::Satelliti},
+        {"vuota, preferiti", false, VIS_PREFERITI, {Vista::Preferiti}, Vista::Preferiti},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiempiLista(LISTA_DL4700);
+        if (!c.conTransponder) {
+            Lista().TabCanali.clear();
+            Lista().TabTransponder.clear();
+        }
+        std::string percorso = Percorso(std::string(c.nome) + ".qvs");
+        ASSERT_TRUE(ScriviListaTipo(percorso, LISTA_DL4700));
+        SvuotaLista();
+
+        VisteRegistrate registrate;
+        ImpostaServiziVista(&registrate);
+        Lista().ListaCorrente = c.focus;
+        Lista().TipoListaAperta = LISTA_DL4700;
+        ApriLista(percorso);
+        ImpostaServiziVista(&viste);
+
+        EXPECT_TRUE(Lista().ListaAperta);
+        EXPECT_EQ(registrate.mostrate, c.mostrate);
+        EXPECT_EQ(registrate.Fuoco(), c.fuoco);
+        EXPECT_EQ(Lista().ListaCorrente, c.focus);
+        EXPECT_EQ(registrate.NumeroRighe(Vista::Transponder), c.conTransponder ? 1 : 0);
     }
 }
 
@@ -363,8 +416,7 @@ TEST_F(ComandiFile, SaveAsToAnotherType) {
     EXPECT_EQ(r.titolo, "Salva Lista Come...");
     EXPECT_EQ(r.filtroPredefinito, 2);
     EXPECT_EQ(r.nomeFile, Percorso("a"));
-    EXPECT_NE(r.filtro.find("|Lista Canali NDP (*.ndp;*.cndp)|*.ndp;*.cndp|Tutti i File (*.*)|*.*"),
-              std::string::npos);
+    EXPECT_NE(r.filtro.find("|Lista Canali NDP (*.ndp;*.cndp)|*.ndp;*.cndp|Tutti i File (*.*)|*.*"), std::string::npos);
 
     const auto& l = Lista();
     EXPECT_EQ(l.TipoListaAperta, LISTA_DL9200);
@@ -403,7 +455,8 @@ TEST_F(ComandiFile, SaveAsWithinTheFamilyKeepsOrReplacesTheHeader) {
     // A REC-T7 list keeps the header read from its file when saved as REC-T7 again...
     RiempiLista(LISTA_RECT7, Percorso("a.bin"), true);
     auto& l = Lista();
-    for (std::size_t i = 32; i < 64; ++i) l.HeaderDL9200[i] = static_cast<Byte>(i); // its own model text
+    for (std::size_t i = 32; i < 64; ++i)
+        l.HeaderDL9200[i] = static_cast<Byte>(i); // its own model text
     auto testo = std::vector<Byte>(l.HeaderDL9200.begin() + 32, l.HeaderDL9200.end());
     dialoghi.Scegli(Percorso("b.bin"), 4);
     EXPECT_TRUE(SalvaListaCome());
@@ -463,8 +516,8 @@ TEST_F(ComandiFile, SaveQuestionAnswers) {
     struct Caso {
         const char* nome;
         Risposta risposta;
-        bool conNome;      // the list has a file name (else Save asks for one)
-        bool salvaRiesce;  // the save can write (else the folder is missing)
+        bool conNome;     // the list has a file name (else Save asks for one)
+        bool salvaRiesce; // the save can write (else the folder is missing)
         Esito esito;
         bool scritto;
     };
@@ -482,8 +535,8 @@ TEST_F(ComandiFile, SaveQuestionAnswers) {
     for (const auto& [nomeComando, comando] : comandi)
         for (const auto& c : casi) {
             SCOPED_TRACE(std::string(nomeComando) + ": " + c.nome);
-            std::string percorso = c.salvaRiesce ? Percorso("domanda" + std::to_string(++n) + ".qvs")
-                                                 : Percorso("manca/domanda.qvs");
+            std::string percorso =
+                c.salvaRiesce ? Percorso("domanda" + std::to_string(++n) + ".qvs") : Percorso("manca/domanda.qvs");
             SvuotaLista();
             RiempiLista(LISTA_DL4700, c.conNome ? percorso : "", true);
             messaggi.mostrati.clear();

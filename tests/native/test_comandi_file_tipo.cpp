@@ -24,7 +24,8 @@ std::string ScriviFile(const std::string& nome, const std::vector<unsigned char>
 std::vector<unsigned char> Header55AA(std::vector<unsigned char> modello) {
     std::vector<unsigned char> b(64, 0);
     b[0] = 0x55, b[1] = 0xAA, b[2] = 0x55, b[3] = 0xAA;
-    for (std::size_t i = 0; i < modello.size(); ++i) b[24 + i] = modello[i];
+    for (std::size_t i = 0; i < modello.size(); ++i)
+        b[24 + i] = modello[i];
     return b;
 }
 
@@ -32,7 +33,8 @@ std::vector<unsigned char> Header55AA(std::vector<unsigned char> modello) {
 std::vector<unsigned char> HeaderWCXT(const std::string& versione, std::size_t lunghezza = 128) {
     std::vector<unsigned char> b(lunghezza, ' ');
     std::string testa = "WCXT" + versione;
-    for (std::size_t i = 0; i < testa.size() && i < lunghezza; ++i) b[i] = static_cast<unsigned char>(testa[i]);
+    for (std::size_t i = 0; i < testa.size() && i < lunghezza; ++i)
+        b[i] = static_cast<unsigned char>(testa[i]);
     return b;
 }
 
@@ -47,17 +49,18 @@ TEST(TipoFile, ByExtensionIgnoringCase) {
         {"/l/canali.z47", LISTA_RECZ47}, {"/l/canali.WDB", LISTA_RECZ47}, {"/l/canali.QVS", LISTA_DL4700},
         {"/l/canali.qvp", LISTA_DL9200}, {"/l/canali.qv2", LISTA_RECT7},  {"/l/canali.QVB", LISTA_RECQB8},
         {"/l/canali.qvb", LISTA_RECQB8}, {"/l/canali.ndp", LISTA_NDP},    {"/l/canali.cndp", LISTA_NDP},
-        {"/l/canali.txt", LISTA_NDP},    {"/l/canali", LISTA_NDP},         {"/l/canali.", LISTA_NDP},
+        {"/l/canali.txt", LISTA_NDP},    {"/l/canali", LISTA_NDP},        {"/l/canali.", LISTA_NDP},
     };
-    for (const auto& c : casi) EXPECT_EQ(TipoListaDaFile(c.nome), c.tipo) << c.nome;
+    for (const auto& c : casi)
+        EXPECT_EQ(TipoListaDaFile(c.nome), c.tipo) << c.nome;
 }
 
 TEST(TipoFile, BinByHeaderProbe) {
     struct Caso {
         const char* nome;
         std::vector<unsigned char> byte;
-        std::int16_t tipo;          // ordinary detection
-        std::int16_t tipoAvvio;     // start-up detection, which also reads the model word
+        std::int16_t tipo;      // ordinary detection
+        std::int16_t tipoAvvio; // start-up detection, which also reads the model word
     };
     const Caso casi[] = {
         {"t7.bin", Header55AA({0x06, 0xF2, 0xD2, 0x41}), LISTA_RECT7, LISTA_RECT7},
@@ -98,5 +101,6 @@ TEST(TipoFile, SaveAsAllFilesEntryByExtension) {
         {"x.bin", LISTA_RECT7},  {"x.qv2", LISTA_RECT7},  {"x.qvb", LISTA_RECQB8}, {"x.ndp", LISTA_NDP},
         {"x.CNDP", LISTA_NDP},   {"x.cndf", LISTA_DLT6},  {"x.txt", LISTA_DLT6},   {"x", LISTA_DLT6},
     };
-    for (const auto& c : casi) EXPECT_EQ(TipoListaDaEstensioneSalva(c.nome, LISTA_DLT6), c.tipo) << c.nome;
+    for (const auto& c : casi)
+        EXPECT_EQ(TipoListaDaEstensioneSalva(c.nome, LISTA_DLT6), c.tipo) << c.nome;
 }
