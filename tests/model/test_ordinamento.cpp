@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "model/Impostazioni.h"
+#include "model/Lingua.h"
+#include "model/Ordinamento.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+class Ordinamento : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        CaricaTestiPredefiniti();
+        TestiMsg = TestiMsgPredefiniti;
+        m().ListaAperta = true;
+    }
+    std::int16_t Tp(std::int16_t freq, Byte slot, Byte pol = 0) {
+        auto t = TransponderDiProva(freq, slot, pol);
+        t.IdTransponder = m().NuovoIdTransponder();
+        t.IdSatellite = m().TabSatelliti[slot == 255 ? 0 : slot].IdSatellite;
+        return m().AggiungiTransponder(t);
+    }
+    void Ch(const std::string& nome, std::int16_t sid, std::int16_t tp) {
+        auto c = CanaleDiProva(nome, sid, tp);
+        c.IdTransponder = m().TabTransponder[tp].IdTransponder;
+        c.IdCanale = m().NuovoIdCanale();
+        m().AggiungiCanale(c);
+    }
+    std::vector<int> IdCanali() const {
+        std::vector<int> id;
+        for (const auto& c : Lista().TabCanali) id.push_back(c.IdCanale);
+        return id;
+    }
+    void Prepara() {
+        viste.RiempiListaCanali();
+        viste.RiempiListaTransponder();
+        viste.RiempiListaSatelliti();
+        viste.RiempiListaPreferiti();
+    }
+};
+
+TEST_F(Ordinamento, ChiaviUgualiNellOrdineDelQuicksort) {
+    Tp(11000, 1);
+    for (int i = 0; i < 3; ++i) Ch("Uguale", 7, 0);
+    Prepara();
+    OrdinaCanali(ORD_CH_NOME);
+    // The order these exact partition steps give for three equal records.
+    EXPECT_EQ(IdCanali(), (std::vector<int>{2, 0, 1}));
+    EXPECT_TRUE(m().FlagModificata);
+}
+
+TEST_F(Ordinamento, ChiaviDeiModiCanale) {
+    auto a = Tp(12000, 3), b = Tp(11000, 5), t = Tp(500, 255);
+    Ch("beta", 100, a);  // 0
+    Ch("Alpha", 5, b);   // 1
+    Ch("ALPHA", 3, a);   // 2
+    Ch("Zeta", 2, t);    // 3
+    Ch("alpha", -25536, a); // 4: SID 40000
+    Ch("\xC9lan", 9, b);  // 5: accented letter beside its base letter
+    Prepara();
+    const struct {
+        std::int16_t modo;
+        std::vector<int> atteso;
+    } casi[] = {
+        // name (case ignored), then slot, then SID (40000 stored negative comes first)
+        {ORD_CH_NOME, {4, 2, 1, 0, 5, 3}},
+        {ORD_CH_TP_FREQ, {3, 1, 5, 4, 2, 0}},
+        {ORD_CH_TP_NUM, {4, 2, 0, 1, 5, 3}},
+        {ORD_CH_SAT_NOME, {4, 2, 0, 1, 5, 3}},
+        {ORD_CH_SAT_FREQ_NOME, {4, 2, 0, 1, 5, 3}},
+        {ORD_CH_SAT_FREQ_SID, {4, 2, 0, 1, 5, 3}},
+    };
+    for (const auto& c : casi) {
+        OrdinaCanali(c.modo);
+        EXPECT_EQ(IdCanali(), c.atteso) << c.modo;
+        // Favourite entries follow their channels' keys.
+        for (const auto& ch : m().TabCanali) EXPECT_EQ(m().TabTransponder[ch.IndiceTransponder].IdTransponder, ch.IdTransponder);
+    }
+}
+
+TEST_F(Ordinamento, SidComeNumeroConSegno) {
+    Tp(11000, 0);
+    for (std::int16_t sid : {std::int16_t{100}, std::int16_t(-25536), std::int16_t{5}}) Ch("X", sid, 0);
+    Prepara();
+    OrdinaCanali(ORD_CH_SAT_FREQ_SID);
+    std::vector<int> sid;
+    for (const auto& c : m().TabCanali) sid.push_back(static_cast<std::uint16_t>(c.SID));
+    EXPECT_EQ(sid, (std::vector<int>{40000, 5, 100}));
+}
+
+TEST_F(Ordinamento, SoloLeRigheSelezionateSeSiRispondeSi) {
+    Tp(11000, 0);
+    for (int i = 0; i < 10; ++i) Ch(std::string(1, static_cast<char>('J' - i)), 1, 0);
+    Prepara();
+    for (int r : {2, 5, 9}) viste.SelezionaRiga(Vista::Canali, r, true);
+    messaggi.Rispondi(Risposta::Si);
+    OrdinaCanali(ORD_CH_NOME);
+    // Indexes 1, 4 and 8 (names I, F, B) are permuted among themselves; the other seven stay.
+    EXPECT_EQ(IdCanali(), (std::vector<int>{0, 8, 2, 3, 4, 5, 6, 7, 1, 9}));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Domanda);
+    EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::SiNo);
+    EXPECT_EQ(messaggi.mostrati[0].predefinita, Risposta::Si);
+    EXPECT_EQ(messaggi.beep, 1);
+    // The selection stays on the same rows.
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), (std::vector<int>{2, 5, 9}));
+
+    messaggi.Rispondi(Risposta::No);
+    OrdinaCanali(ORD_CH_NOME);
+    auto id = IdCanali();
+    EXPECT_EQ(id, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+}
+
+TEST_F(Ordinamento, UnaSolaRigaSelezionataOrdinaTuttoSenzaDomanda) {
+    Tp(11000, 0);
+    for (const char* n : {"C", "A", "B"}) Ch(n, 1, 0);
+    Prepara();
+    viste.SelezionaRiga(Vista::Canali, 2, true);
+    OrdinaCanali(ORD_CH_NOME);
+    EXPECT_EQ(IdCanali(), (std::vector<int>{1, 2, 0}));
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(Ordinamento, MenoDiDueElementiNonCambiaNulla) {
+    Tp(11000, 0);
+    Ch("A", 1, 0);
+    Prepara();
+    OrdinaCanali(ORD_CH_NOME);
+    OrdinaTransponder(ORD_TP_FREQ);
+    OrdinaCanaliPreferito(31);
+    EXPECT_FALSE(m().FlagModificata);
+    // The satellite sort always runs, even over 64 empty slots.
+    OrdinaSatelliti(ORD_SAT_GRADI);
+    EXPECT_TRUE(m().FlagModificata);
+}
+
+TEST_F(Ordinamento, PosizioniDeiSatelliti) {
+    const std::int16_t gradi[] = {192, 3550, 130, 1800, 3599};
+    const struct {
+        std::int16_t modo;
+        std::vector<int> atteso;
+    } casi[] = {{ORD_SAT_GRADI, {130, 192, 1800, 3599, 3550}}, {ORD_SAT_ARCO, {192, 130, 1800, 3599, 3550}}};
+    for (const auto& c : casi) {
+        SvuotaLista();
+        for (int i = 0; i < 5; ++i) {
+            ImpostaNome(m().TabSatelliti[i], "S" + std::to_string(i));
+            m().TabSatelliti[i].Gradi = gradi[i];
+            m().TabLNB[i].LNBFreqL = gradi[i];
+        }
+        ImpostaNome(m().TabSatelliti[5], "Zero");
+        Tp(11000, 1);
+        Prepara();
+        OrdinaSatelliti(c.modo);
+        std::vector<int> usati;
+        for (const auto& s : m().TabSatelliti)
+            if (s.LenNome > 0 && s.Nome != "Zero") usati.push_back(s.Gradi);
+        EXPECT_EQ(usati, c.atteso) << c.modo;
+        // Antenna records move with their slots, and the transponder follows its satellite's key.
+        for (int i = 0; i < NumSlotSatelliti; ++i)
+            if (m().TabSatelliti[i].LenNome && m().TabSatelliti[i].Nome != "Zero")
+                EXPECT_EQ(m().TabLNB[i].LNBFreqL, m().TabSatelliti[i].Gradi);
+        EXPECT_EQ(m().TabSatelliti[m().TabTransponder[0].IndiceSatellite].Nome, "S1");
+        if (c.modo == ORD_SAT_GRADI) {
+            // Empty slots (position 0, no name) come first, then the named one at 0.0 E.
+            EXPECT_EQ(m().TabSatelliti[0].LenNome, 0);
+            EXPECT_EQ(m().TabSatelliti[58].Nome, "Zero");
+        } else {
+            // Along the arc: after every east position above 0, the empty slots, then the named one at 0.0 E.
+            EXPECT_EQ(m().TabSatelliti[2].LenNome, 0);
+            EXPECT_EQ(m().TabSatelliti[60].Nome, "Zero");
+        }
+    }
+}
+
+TEST_F(Ordinamento, TranspondersEPolarizzazione) {
+    Tp(11000, 2, 1);
+    Tp(11000, 2, 0);
+    Tp(10000, 3, 1);
+    Tp(12000, 1, 0);
+    Ch("A", 1, 0);
+    Ch("B", 2, 2);
+    Prepara();
+    OrdinaTransponder(ORD_TP_POL_FREQ);
+    std::vector<int> id;
+    for (const auto& t : m().TabTransponder) id.push_back(t.IdTransponder);
+    EXPECT_EQ(id, (std::vector<int>{1, 3, 2, 0}));
+    // No channel moved; each names its transponder again by key.
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 3);
+    EXPECT_EQ(m().TabCanali[1].IndiceTransponder, 2);
+}
+
+TEST_F(Ordinamento, VociDiUnPreferito) {
+    Tp(11000, 0);
+    for (const char* n : {"C", "A", "B", "D"}) Ch(n, 1, 0);
+    m().TabPreferiti.push_back({});
+    Prepara();
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    for (std::int16_t c : {0, 1, 2}) AggiungiCanaleAPreferito(0, c);
+    viste.RiempiCanaliPreferito();
+    ASSERT_EQ(viste.NumeroRighe(Vista::CanaliPre), 3);
+    OrdinaCanaliPreferito(ORD_PRE_NOME);
+    const auto& g = m().TabPreferiti[0];
+    EXPECT_EQ(g.IndiciCanali, (std::vector<std::int16_t>{1, 2, 0}));
+    EXPECT_EQ(g.IdCanali, (std::vector<std::int16_t>{1, 2, 0}));
+    EXPECT_EQ(IdCanali(), (std::vector<int>{0, 1, 2, 3})); // channels stay
+}
+
+TEST_F(Ordinamento, GrandeListaCasualeOrdinataEIntera) {
+    for (int t = 0; t < 50; ++t) Tp(static_cast<std::int16_t>(10000 + t), static_cast<Byte>(t % 7));
+    std::mt19937 g(7);
+    for (int i = 0; i < 3000; ++i)
+        Ch(std::string(1, static_cast<char>('A' + g() % 5)), static_cast<std::int16_t>(g() % 40),
+           static_cast<std::int16_t>(g() % 50));
+    Prepara();
+    for (std::int16_t modo = 1; modo <= 6; ++modo) {
+        OrdinaCanali(modo);
+        for (int i = 1; i < m().NumCanali(); ++i)
+            ASSERT_TRUE(ConfrontaCanali(m().TabCanali[i], m().TabCanali[i - 1], true, modo)) << modo << " " << i;
+        auto id = IdCanali();
+        std::sort(id.begin(), id.end());
+        for (int i = 0; i < 3000; ++i) ASSERT_EQ(id[i], i);
+    }
+}
+
+} // namespace
