@@ -1,0 +1,63 @@
+#include "platform/Processi.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+class AzioniFile {
+public:
+    AzioniFile() { ok_ = posix_spawn_file_actions_init(&azioni_) == 0; }
+    ~AzioniFile() {
+        if (ok_) posix_spawn_file_actions_destroy(&azioni_);
+    }
+    posix_spawn_file_actions_t* Get() { return ok_ ? &azioni_ : nullptr; }
+
+private:
+    posix_spawn_file_actions_t azioni_{};
+    bool ok_ = false;
+};
+
+} // namespace
+
+bool EseguiEAttendi(const std::string& programma, const std::vector<std::string>& argomenti,
+                    std::chrono::milliseconds limite, const std::string& cartella) {
+    if (programma.empty()) return false;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(programma.c_str()));
+    for (const auto& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    AzioniFile azioni;
+    if (!azioni.Get()) return false;
+    if (posix_spawn_file_actions_addopen(azioni.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0) return false;
+    if (!cartella.empty() && posix_spawn_file_actions_addchdir_np(azioni.Get(), cartella.c_str()) != 0) return false;
+
+    pid_t pid = 0;
+    // posix_spawn, not posix_spawnp: the program is a path, never looked up or interpreted by a shell.
+    if (posix_spawn(&pid, programma.c_str(), azioni.Get(), nullptr, argv.data(), environ) != 0) return false;
+
+    const auto scadenza = std::chrono::steady_clock::now() + limite;
+    auto attesa = std::chrono::milliseconds(1);
+    for (;;) {
+        int stato = 0;
+        pid_t r = ::waitpid(pid, &stato, WNOHANG);
+        if (r == pid) return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+        if (r < 0 && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= scadenza) {
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+            }
+            return false;
+        }
+        std::this_thread::sleep_for(attesa);
+        if (attesa < std::chrono::milliseconds(20)) attesa *= 2;
+    }
+}
