@@ -14,11 +14,13 @@
 #include "native/ListaDL4700.h"
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
+#include "native_wcxt_ndp/CNDFContenitore.h"
 #include "native_wcxt_ndp/DLT6Lista.h"
 #include "native_wcxt_ndp/NDFLettore.h"
 #include "native_wcxt_ndp/RECT5Lista.h"
 #include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
+#include "platform/FileBinario.h"
 #include "platform/Messaggi.h"
 
 std::string NomeFileTmpDecoder;
@@ -29,6 +31,14 @@ namespace {
 constexpr int LetturaRiuscita = 0;
 constexpr int LetturaFallita = -1;
 constexpr int NessunLettore = -2;
+
+// Save as writes packed .cndp lists, and the open dialog offers them: a packed file is unpacked in memory first,
+// so that what was saved can be opened again.
+int LeggiListaNDP(const std::string& percorso) {
+    if (!ControllaFileCNDF(percorso)) return LeggiListaNDF(percorso, LISTA_NDP);
+    auto piano = SpacchettaCNDF(LeggiFileIntero(percorso));
+    return LeggiListaNDFDati(piano, LISTA_NDP);
+}
 
 int LeggiConLettore(const std::string& percorso, std::int16_t& tipo) {
     switch (tipo) {
@@ -45,7 +55,7 @@ int LeggiConLettore(const std::string& percorso, std::int16_t& tipo) {
     case LISTA_RECT5:
         return LeggiListaRECT5(percorso) ? LetturaRiuscita : LetturaFallita;
     case LISTA_NDP:
-        return LeggiListaNDF(percorso, LISTA_NDP);
+        return LeggiListaNDP(percorso);
     default:
         return NessunLettore;
     }

@@ -508,6 +508,11 @@ TEST_F(ComandiFile, SaveAsPackedNdpLeavesNoTemporaryFile) {
     ApriLista(piano);
     EXPECT_TRUE(Lista().ListaAperta);
     EXPECT_EQ(Lista().NumCanali(), 3);
+    // And the packed file itself opens again.
+    SvuotaLista();
+    ApriLista(percorso);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().NumCanali(), 3);
 }
 
 // The save question before New and Close: every answer, and a Yes whose save does not happen.
