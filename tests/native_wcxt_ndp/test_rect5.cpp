@@ -34,14 +34,7 @@ protected:
     }
 
     void AttendiRifiuto(const std::string& suffisso) {
-        Bytes vecchio(500, 0x33);
-        ScriviBytes(path_, vecchio);
-        messaggi.mostrati.clear();
-        EXPECT_FALSE(SalvaListaRECT5(path_, false));
-        EXPECT_EQ(LeggiBytes(path_), vecchio);
-        ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        const auto& t = messaggi.mostrati[0].testo;
-        EXPECT_EQ(t.substr(t.size() - std::min(t.size(), suffisso.size())), suffisso) << t;
+        AttendiRifiutoWCXT(messaggi, path_, [](const std::string& p) { return SalvaListaRECT5(p, false); }, suffisso);
     }
 
     void AggiungiCanali(int n, bool radio, std::int16_t tp = 0) {

@@ -2,6 +2,7 @@
 // small list that exercises every field the images carry, and byte access to images and files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -142,6 +143,23 @@ private:
     Bytes b_;
     int nSat_ = 0, nTp_ = 0, nTv_ = 0, nRadio_ = 0;
 };
+
+// A save that must be refused: the old file at path stays exactly as it was, and one exclamation message with a
+// beep ends with suffisso.
+template <class Salva>
+void AttendiRifiutoWCXT(MessaggiScriptati& messaggi, const std::string& path, Salva salva, const std::string& suffisso) {
+    Bytes vecchio(1000, 0x5A);
+    ScriviBytes(path, vecchio);
+    messaggi.mostrati.clear();
+    messaggi.beep = 0;
+    EXPECT_FALSE(salva(path));
+    EXPECT_EQ(LeggiBytes(path), vecchio);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const auto& testo = messaggi.mostrati[0].testo;
+    EXPECT_EQ(testo.substr(testo.size() - std::min(testo.size(), suffisso.size())), suffisso) << testo;
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_GE(messaggi.beep, 1);
+}
 
 // A list that exercises the fields the images carry: three satellites with different LNBs and switches, satellite
 // and terrestrial transponders, TV and radio channels with audio, teletext, flags and access systems, and

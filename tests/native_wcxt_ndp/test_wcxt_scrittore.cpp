@@ -40,19 +40,9 @@ protected:
         ServiziVista().RiempiListaCanali();
     }
 
-    // A refusal leaves the old file exactly as it was and shows one message ending with suffisso.
     void AttendiRifiuto(const std::string& suffisso, bool soloSelezionati = false) {
-        auto path = Percorso();
-        Bytes vecchio(1000, 0x5A);
-        ScriviBytes(path, vecchio);
-        messaggi.mostrati.clear();
-        EXPECT_FALSE(SalvaListaDLT6(path, soloSelezionati));
-        EXPECT_EQ(LeggiBytes(path), vecchio);
-        ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        const auto& testo = messaggi.mostrati[0].testo;
-        EXPECT_EQ(testo.substr(testo.size() - std::min(testo.size(), suffisso.size())), suffisso) << testo;
-        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
-        EXPECT_GE(messaggi.beep, 1);
+        AttendiRifiutoWCXT(
+            messaggi, Percorso(), [&](const std::string& p) { return SalvaListaDLT6(p, soloSelezionati); }, suffisso);
     }
 
     std::string cartella_;
