@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "model/Impostazioni.h"
+#include "model/Lingua.h"
+#include "model/RigaComando.h"
+#include "platform/ArchivioSegreti.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/Ini.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+class VisteConFinestra : public VisteInMemoria {
+public:
+    void ImpostaVoceFileRecente(int n, const std::string& caption, bool visibile) override {
+        voci[n] = {caption, visibile};
+    }
+    void MostraSeparatoreFileRecenti() override { separatore = true; }
+    GeometriaFinestra Geometria() const override { return geometria; }
+    void ImpostaGeometria(const GeometriaFinestra& g) override { geometria = g; }
+    void MassimizzaFinestra() override { massimizzata = true; }
+
+    std::map<int, std::pair<std::string, bool>> voci;
+    bool separatore = false;
+    GeometriaFinestra geometria{0, 0, 9600, 7200, 19200, 14400};
+    bool massimizzata = false;
+};
+
+class Impostazioni : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReimpostaImpostazioni();
+        CaricaTestiPredefiniti();
+        ImpostaServiziVista(&viste);
+        ImpostaArchivioSegreti(&segreti);
+        FileINI = CartellaTemporanea() + "/vestrelle.ini";
+    }
+    void TearDown() override {
+        ImpostaArchivioSegreti(nullptr);
+        ImpostaServiziVista(nullptr);
+        ReimpostaImpostazioni();
+    }
+    void Ini(const std::string& testo) { std::ofstream(FileINI, std::ios::binary) << testo; }
+    // Loads a settings file holding only the given key of Opzioni.
+    void CaricaOpzione(const std::string& chiave, const std::string& valore) {
+        ReimpostaImpostazioni();
+        FileINI = cartellaIni + "/vestrelle.ini";
+        Ini("[Opzioni]\n" + chiave + "=" + valore + "\n");
+        CaricaImpostazioni();
+    }
+    VisteConFinestra viste;
+    SegretiInMemoria segreti;
+    std::string cartellaIni = CartellaTemporanea();
+};
+
+TEST_F(Impostazioni, SenzaFileValgonoIPredefiniti) {
+    CaricaImpostazioni();
+    EXPECT_EQ(viste.geometria.top, (14400 - 7200) / 2);
+    EXPECT_EQ(viste.geometria.left, (19200 - 9600) / 2);
+    EXPECT_EQ(viste.geometria.width, 9600);
+    EXPECT_FALSE(viste.massimizzata);
+    EXPECT_FALSE(Maximized);
+    EXPECT_EQ(LeggiINI("Finestra", "Maximized", FileINI), "0"); // written at once
+    EXPECT_EQ(TipoListaDefault, 18);
+    EXPECT_EQ(FileLingua, CartellaProgramma() + "/Lang/Italiano.ini");
+    EXPECT_TRUE(SelezionaDecoderLista);
+    EXPECT_FALSE(ControllaCanaliDoppi || SDXEsportaUnPIDAudio || MantieniLayoutGB || AggiornaCh || AggiornaTp ||
+                 AggiornaSat || ProxyUsaAutenticazione || LongEstOvest || LatNordSud);
+    EXPECT_EQ(KoSTableColor, "#d2d2d2");
+    EXPECT_EQ(CarattereSost, "_");
+    EXPECT_EQ(SettingsALi, "SettingsALi.ini");
+    EXPECT_EQ(ColoreElemento, ColoriPredefiniti);
+    EXPECT_EQ(ColoreElemento[2], 0 + 256 * 128 + 65536 * 255);
+    EXPECT_EQ(TestiLabel, TestiLabelPredefiniti); // the language file was loaded
+}
+
+TEST_F(Impostazioni, Finestra) {
+    Ini("[Finestra]\nTop=100\nLeft=200.6\nWidth=12000\nHeight=9000\nMaximized=-1\n");
+    CaricaImpostazioni();
+    EXPECT_EQ(viste.geometria.top, 100);
+    EXPECT_EQ(viste.geometria.left, 201);
+    EXPECT_EQ(viste.geometria.width, 12000);
+    EXPECT_EQ(viste.geometria.height, 9000);
+    EXPECT_TRUE(viste.massimizzata);
+    EXPECT_TRUE(Maximized);
+    Ini("[Finestra]\nWidth=0\nHeight=abc\n");
+    viste.geometria = {0, 0, 9600, 7200, 19200, 14400};
+    CaricaImpostazioni();
+    EXPECT_EQ(viste.geometria.width, 9600);
+    EXPECT_EQ(viste.geometria.height, 7200);
+}
+
+TEST_F(Impostazioni, RegoleDiLettura) {
+    const struct {
+        const char *chiave, *valore;
+        std::function<bool()> verifica;
+    } casi[] = {
+        {"TipoListaDefault", "0", [] { return TipoListaDefault == 18; }},
+        {"TipoListaDefault", "False", [] { return TipoListaDefault == 18; }},
+        {"TipoListaDefault", "16", [] { return TipoListaDefault == 16; }},
+        {"TipoListaDefault", "16.5", [] { return TipoListaDefault == 16; }},
+        {"TipoListaDefault", "99999", [] { return TipoListaDefault == 18; }}, // too large: default kept
+        {"SDXEsportaUnPIDAudio", "abc", [] { return SDXEsportaUnPIDAudio; }},
+        {"SDXEsportaUnPIDAudio", "0", [] { return !SDXEsportaUnPIDAudio; }},
+        {"SDXEsportaUnPIDAudio", "fAlSe", [] { return !SDXEsportaUnPIDAudio; }},
+        {"SelezionaDecoderLista", "False", [] { return !SelezionaDecoderLista; }},
+        {"ControllaCanaliDoppi", "True", [] { return ControllaCanaliDoppi; }},
+        {"ControllaCanaliDoppi", "-1", [] { return ControllaCanaliDoppi; }},
+        {"AggiornaCh", "abc", [] { return !AggiornaCh; }},
+        {"AggiornaCh", "TRUE", [] { return AggiornaCh; }},
+        {"AggiornaSat", "1", [] { return AggiornaSat; }},
+        {"Longitudine", "200", [] { return Longitudine == 0; }},
+        {"Longitudine", "-5", [] { return Longitudine == 0; }},
+        {"Longitudine", "180", [] { return Longitudine == 180; }},
+        {"Latitudine", "45.4", [] { return Latitudine == 45; }},
+        {"Latitudine", "91", [] { return Latitudine == 0; }},
+        {"ColoreElemento02", "FF8000", [] { return ColoreElemento[2] == 0xFF8000; }},
+        {"ColoreElemento07", "XYZ", [] { return ColoreElemento[7] == ColoriPredefiniti[7]; }},
+        {"ColoreElemento07", "00ff00", [] { return ColoreElemento[7] == 0x00FF00; }},
+        {"CarattereSost", "--", [] { return CarattereSost == "-"; }},
+        {"KoSTableColor", "#F5F1E5", [] { return KoSTableColor == "#f5f1e5"; }},
+        {"TipoConnessione", "2", [] { return TipoConnessione == 2; }},
+        {"PortaCom", "15", [] { return PortaCom == 15; }},
+        {"DecoderCom", "abc", [] { return DecoderCom == 0; }},
+        {"Lingua", "../../segreto.ini", [] { return FileLingua == CartellaProgramma() + "/Lang/segreto.ini"; }},
+    };
+    for (const auto& c : casi) {
+        CaricaOpzione(c.chiave, c.valore);
+        EXPECT_TRUE(c.verifica()) << c.chiave << "=" << c.valore;
+    }
+}
+
+TEST_F(Impostazioni, SalvaERileggi) {
+    TipoListaDefault = 16;
+    ControllaCanaliDoppi = true;
+    AggiornaTp = true;
+    Longitudine = 12;
+    ColoreElemento[3] = 0x0A0B0C;
+    CarattereSost = "#";
+    Proxy = "proxy:8080";
+    Top = 120.5;
+    Height = 5000;
+    Maximized = true;
+    FileRecente = {"/a/uno.qvs", "/b/due.qvp", "", ""};
+    FileLingua = "/x/Lang/English.ini";
+    SalvaImpostazioni();
+    EXPECT_EQ(LeggiINI("Opzioni", "ColoreElemento03", FileINI), "0A0B0C");
+    EXPECT_EQ(LeggiINI("Opzioni", "ControllaCanaliDoppi", FileINI), "True");
+    EXPECT_EQ(LeggiINI("Opzioni", "AggiornaCh", FileINI), "False");
+    EXPECT_EQ(LeggiINI("Finestra", "Maximized", FileINI), "-1");
+    EXPECT_EQ(LeggiINI("Finestra", "Top", FileINI), "120.5");
+    EXPECT_EQ(LeggiINI("Opzioni", "Lingua", FileINI), "English.ini");
+    auto file = FileINI;
+    ReimpostaImpostazioni();
+    FileINI = file;
+    CaricaImpostazioni();
+    EXPECT_EQ(TipoListaDefault, 16);
+    EXPECT_TRUE(ControllaCanaliDoppi);
+    EXPECT_TRUE(AggiornaTp);
+    EXPECT_FALSE(AggiornaCh);
+    EXPECT_EQ(Longitudine, 12);
+    EXPECT_EQ(ColoreElemento[3], 0x0A0B0C);
+    EXPECT_EQ(CarattereSost, "#");
+    EXPECT_EQ(Proxy, "proxy:8080");
+    EXPECT_EQ(FileRecente[1], "/b/due.qvp");
+    EXPECT_EQ(Height, 5000);
+}
+
+TEST_F(Impostazioni, LaPasswordDelProxyNonVaNelFile) {
+    ProxyPassword = "segreta";
+    SalvaImpostazioni();
+    std::ifstream f(FileINI);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(s.str().find("segreta"), std::string::npos);
+    EXPECT_EQ(s.str().find("ProxyPassword"), std::string::npos);
+    EXPECT_EQ(segreti.Leggi(NomeSegretoProxy), "segreta");
+    ProxyPassword.clear();
+    CaricaImpostazioni();
+    EXPECT_EQ(ProxyPassword, "segreta");
+}
+
+TEST_F(Impostazioni, UnaVecchiaPasswordNelFileVieneSpostata) {
+    Ini("[Opzioni]\nProxy=p\nProxyPassword=vecchia\n");
+    CaricaImpostazioni();
+    EXPECT_EQ(ProxyPassword, "vecchia");
+    EXPECT_EQ(segreti.Leggi(NomeSegretoProxy), "vecchia");
+    FileIni ini = FileIni::Carica(FileINI);
+    EXPECT_FALSE(ini.HaChiave("Opzioni", "ProxyPassword"));
+    EXPECT_EQ(ini.Leggi("Opzioni", "Proxy"), "p");
+}
+
+TEST_F(Impostazioni, FileRecenti) {
+    FileRecente = {"/l/uno.qvs", "/l/due.qvs", "/liste/a.QVS", "/l/quattro.qvs"};
+    AggiungiFileRecente("/Liste/A.qvs");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs", "/l/quattro.qvs"}));
+    AggiungiFileRecente("/l/cinque.qvs");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/l/cinque.qvs", "/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs"}));
+    AggiungiFileRecente("/L/CINQUE.qvs");
+    EXPECT_EQ(FileRecente[0], "/L/CINQUE.qvs");
+    EXPECT_EQ(FileRecente[1], "/Liste/A.qvs");
+    AggiungiFileRecente("/l/due.qvs"); // the last entry
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/l/due.qvs", "/L/CINQUE.qvs", "/Liste/A.qvs", "/l/uno.qvs"}));
+
+    FileRecente = {"/x/R&D.qvs", "", "", ""};
+    AggiungiFileRecente("");
+    EXPECT_EQ(viste.voci[1], std::make_pair(std::string("&1 R&&D.qvs"), true));
+    EXPECT_EQ(viste.voci[2], std::make_pair(std::string("&2"), false));
+    EXPECT_TRUE(viste.separatore);
+
+    TogliFileRecente("/X/r&d.QVS");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{}));
+    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(viste.voci[n].second);
+    EXPECT_TRUE(viste.separatore); // never hidden
+
+    FileRecente = {"a", "b", "a", "c"};
+    TogliFileRecente("A");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"b", "c", "", ""}));
+}
+
+TEST(RigaComando, FileDaRigaComando) {
+    const struct {
+        const char *riga, *atteso;
+    } casi[] = {
+        {"\"/My Lists/x.qvs\"", "/My Lists/x.qvs"},
+        {"/My Lists/x.qvs", "/My Lists/x.qvs"},
+        {"/a.qvs secondo", "/a.qvs secondo"},
+        {"-x \"/a b.qvs\" c", "/a b.qvs"},
+        {"\"/senza fine", "/senza fine"},
+        {"", ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(FileDaRigaComando(c.riga), c.atteso) << c.riga;
+    const char* argv[] = {"vestrelle", "/My Lists/x.qvs"};
+    ImpostaRigaComando(2, argv);
+    EXPECT_EQ(FileDaRigaComando(), "/My Lists/x.qvs");
+    ImpostaRigaComando(1, argv);
+    EXPECT_EQ(FileDaRigaComando(), "");
+}
+
+} // namespace
