@@ -3,7 +3,9 @@
 #include "native_wcxt_ndp/WCXTLettore.h"
 #include "native_wcxt_ndp/WCXTScrittore.h"
 
-bool LeggiListaRECT5(const std::string& path) { return LeggiListaWCXT(path, LayoutRECT5); }
+bool LeggiListaRECT5(const std::string& path) {
+    return LeggiListaWCXT(path, LayoutRECT5);
+}
 bool SalvaListaRECT5(const std::string& path, bool soloSelezionati) {
     return SalvaListaWCXT(path, soloSelezionati, LayoutRECT5);
 }

@@ -11,18 +11,12 @@ struct CodificaCAS {
     std::int32_t letto;
 };
 constexpr CodificaCAS TabellaCAS[12] = {
-    {CodVia, CodVia},
-    {CodIrdeto, CodIrdeto},
-    {CodBeta, CodBeta},
-    {CodNagra | CodNagra2, CodNagra2},
-    {CodSeca, CodSeca},
-    {CodConax, CodConax},
-    {CodCrypto, CodCrypto},
-    {0, CodUnknown},
-    {CodXCrypt, CodXCrypt},
-    {CodAlpha, CodAlpha},
-    {CodNDS, CodNDS},
-    {CodUnknown | CodPowerVU | CodSkyCrypt | CodFireCrypt, CodUnknown},
+    {CodVia, CodVia},       {CodIrdeto, CodIrdeto},
+    {CodBeta, CodBeta},     {CodNagra | CodNagra2, CodNagra2},
+    {CodSeca, CodSeca},     {CodConax, CodConax},
+    {CodCrypto, CodCrypto}, {0, CodUnknown},
+    {CodXCrypt, CodXCrypt}, {CodAlpha, CodAlpha},
+    {CodNDS, CodNDS},       {CodUnknown | CodPowerVU | CodSkyCrypt | CodFireCrypt, CodUnknown},
 };
 constexpr std::uint16_t CasSconosciuto = 0x800;
 
@@ -36,7 +30,9 @@ template <class T> T Elemento(const std::vector<T>& v, std::size_t k) {
     return v[k];
 }
 
-std::uint16_t U16(std::int16_t v) { return static_cast<std::uint16_t>(v); }
+std::uint16_t U16(std::int16_t v) {
+    return static_cast<std::uint16_t>(v);
+}
 
 std::uint16_t ParolaFlag(const DatiCanale& c) {
     unsigned f = 0;
@@ -45,7 +41,8 @@ std::uint16_t ParolaFlag(const DatiCanale& c) {
     if (c.Flag & FlagNonAggPID) f |= 0x4;
     if (c.CAS > 0 || (c.Flag & FlagCodificato)) {
         unsigned cas = 0;
-        if (c.CAS <= 0) cas = CasSconosciuto;
+        if (c.CAS <= 0)
+            cas = CasSconosciuto;
         else
             for (unsigned j = 0; j < 12; ++j)
                 if (c.CAS & TabellaCAS[j].scritti) cas |= 1u << j;
@@ -103,8 +100,10 @@ CanaleWCXT DecodificaCanaleWCXT(LettoreByte& r, bool radio) {
     }
     Byte predefinita = (parolaAudio >> 3) & 0x1F;
     c.Audio = predefinita < c.NumAPid ? predefinita : 0;
-    if ((l40 & 0xF) == 1) c.Audio |= 0x20;
-    else if ((l40 & 0xF) == 2) c.Audio |= 0x40;
+    if ((l40 & 0xF) == 1)
+        c.Audio |= 0x20;
+    else if ((l40 & 0xF) == 2)
+        c.Audio |= 0x40;
     c.Volume = static_cast<Byte>((l40 >> 5) & 0x7F);
     c.NumTPid = 1;
     c.TipoTPid = {255};
@@ -154,8 +153,10 @@ void CodificaCanaleWCXT(ScrittoreByte& w, const DatiCanale& c, std::uint16_t tra
     w.U16LE(parolaAudio);
 
     std::uint32_t l40 = static_cast<std::uint32_t>(std::min<int>(c.Volume, VolumeMassimo)) << 5;
-    if ((c.Audio & 0x60) == 0x20) l40 += 1;
-    else if ((c.Audio & 0x60) == 0x40) l40 += 2;
+    if ((c.Audio & 0x60) == 0x20)
+        l40 += 1;
+    else if ((c.Audio & 0x60) == 0x40)
+        l40 += 2;
     if (c.Flag & FlagSalta) l40 |= 0x10;
     l40 |= static_cast<std::uint32_t>(gruppi) << 12;
     w.U32LE(l40);

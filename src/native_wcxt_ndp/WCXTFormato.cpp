@@ -13,8 +13,8 @@ struct LinguaWCXT {
 
 // Code 15 and the languages without a code of their own are deliberately absent.
 constexpr LinguaWCXT LingueWCXT[] = {
-    {0, 0},  {1, 8},   {2, 9},  {3, 1},  {4, 6},   {5, 22},  {6, 12},  {7, 15},  {8, 7},
-    {9, 11}, {10, 4},  {11, 17}, {12, 20}, {13, 2}, {14, 10}, {16, 5}, {17, 3}, {18, 19},
+    {0, 0},  {1, 8},  {2, 9},   {3, 1},   {4, 6},  {5, 22},  {6, 12}, {7, 15}, {8, 7},
+    {9, 11}, {10, 4}, {11, 17}, {12, 20}, {13, 2}, {14, 10}, {16, 5}, {17, 3}, {18, 19},
 };
 
 } // namespace
@@ -34,24 +34,52 @@ Byte IndiceLinguaAudioWCXT(Byte codice) {
 // The DLT-6 radio section holds 1396 records: a longer list would run into the favourites block and break the
 // fixed offsets, so the writer's radio limit is the room of the section.
 const LayoutWCXT LayoutDLT6 = {
-    LISTA_DLT6, {'5', '7', '5', '1'}, {'6', '7', '5', '1'}, {'0', '0', '0', '6'}, 16, 0x51080, true, false,
-    4200,       1396,                 3500,                 " (4200 Tv)",         " (1396 Radio)", " (3500)",
+    .tipoLista = LISTA_DLT6,
+    .tagScritto = {'5', '7', '5', '1'},
+    .tagAlternativo = {'6', '7', '5', '1'},
+    .versione = {'0', '0', '0', '6'},
+    .dimTransponder = 16,
+    .offsetPreferiti = 0x51080,
+    .terrestre = true,
+    .audioRadioPerTutti = false,
+    .maxTv = 4200,
+    .maxRadio = 1396,
+    .maxTransponder = 3500,
+    .suffissoTv = " (4200 Tv)",
+    .suffissoRadio = " (1396 Radio)",
+    .suffissoTransponder = " (3500)",
 };
 
 const LayoutWCXT LayoutRECT5 = {
-    LISTA_RECT5, {'6', '3', '5', '1'}, {'6', '3', '5', '1'}, {'0', '0', '1', '5'}, 8, 0x4FFFC, false, true,
-    4200,        1100,                 2040,                 " (4200 Tv)",         " (1100 Radio)", " (2040)",
+    .tipoLista = LISTA_RECT5,
+    .tagScritto = {'6', '3', '5', '1'},
+    .tagAlternativo = {'6', '3', '5', '1'},
+    .versione = {'0', '0', '1', '5'},
+    .dimTransponder = 8,
+    .offsetPreferiti = 0x4FFFC,
+    .terrestre = false,
+    .audioRadioPerTutti = true,
+    .maxTv = 4200,
+    .maxRadio = 1100,
+    .maxTransponder = 2040,
+    .suffissoTv = " (4200 Tv)",
+    .suffissoRadio = " (1100 Radio)",
+    .suffissoTransponder = " (2040)",
 };
 
 std::size_t PostiSezioneWCXT(std::size_t inizio, std::size_t fine, std::size_t dimRecord) {
     return (fine - inizio - DimensioneBloccoWCXT) / dimRecord;
 }
 
-std::size_t PostiSatellitiWCXT() { return PostiSezioneWCXT(OffsetSatellitiWCXT, OffsetTransponderWCXT, DimSatelliteWCXT); }
+std::size_t PostiSatellitiWCXT() {
+    return PostiSezioneWCXT(OffsetSatellitiWCXT, OffsetTransponderWCXT, DimSatelliteWCXT);
+}
 std::size_t PostiTransponderWCXT(const LayoutWCXT& l) {
     return PostiSezioneWCXT(OffsetTransponderWCXT, OffsetTvWCXT, l.dimTransponder);
 }
-std::size_t PostiTvWCXT() { return PostiSezioneWCXT(OffsetTvWCXT, OffsetRadioWCXT, DimCanaleWCXT); }
+std::size_t PostiTvWCXT() {
+    return PostiSezioneWCXT(OffsetTvWCXT, OffsetRadioWCXT, DimCanaleWCXT);
+}
 std::size_t PostiRadioWCXT(const LayoutWCXT& l) {
     return PostiSezioneWCXT(OffsetRadioWCXT, l.offsetPreferiti, DimCanaleWCXT);
 }

@@ -48,7 +48,7 @@ struct LayoutWCXT {
     std::array<char, 4> versione;       // header offset 12
     std::size_t dimTransponder;         // 16 or 8 bytes
     std::size_t offsetPreferiti;
-    bool terrestre;        // pseudo-satellite, terrestrial plan and channels of terrestrial transponders
+    bool terrestre;          // pseudo-satellite, terrestrial plan and channels of terrestrial transponders
     bool audioRadioPerTutti; // every channel's audio word starts as a radio channel's
     // Writer limits and the texts appended to their messages.
     int maxTv;

@@ -20,7 +20,8 @@ namespace {
 
 // The comparison by which the merging group search reuses a group.
 std::string ChiaveGruppo(std::string nome) {
-    while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+    while (!nome.empty() && nome.back() == ' ')
+        nome.pop_back();
     for (auto& c : nome)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return nome;
@@ -32,7 +33,8 @@ int GruppiNuovi(bool unione) {
     for (const char* nome : GruppiPreferitiWCXT) {
         auto chiave = ChiaveGruppo(nome);
         const auto& tab = Lista().TabPreferiti;
-        if (std::none_of(tab.begin(), tab.end(), [&](const DatiPreferito& g) { return ChiaveGruppo(g.Nome) == chiave; }))
+        if (std::none_of(tab.begin(), tab.end(),
+                         [&](const DatiPreferito& g) { return ChiaveGruppo(g.Nome) == chiave; }))
             ++nuovi;
     }
     return nuovi;
@@ -180,20 +182,25 @@ void Inserimento::InserisciNuovi() {
     auto& v = ServiziVista();
     if (dove_ != m.CanaleCorrente) {
         m.CanaleCorrente = dove_;
-        if (int corrente = v.ElementoCorrente(Vista::Canali); corrente > 0) v.SelezionaRiga(Vista::Canali, corrente, false);
+        if (int corrente = v.ElementoCorrente(Vista::Canali); corrente > 0)
+            v.SelezionaRiga(Vista::Canali, corrente, false);
     }
     m.TabCanali.insert(m.TabCanali.begin() + dove_, nuovi_.begin(), nuovi_.end());
-    for (std::size_t j = 0; j < nuovi_.size(); ++j) v.AggiungiRiga(Vista::Canali);
-    for (std::size_t j = 0; j < nuovi_.size(); ++j) v.SelezionaRiga(Vista::Canali, dove_ + static_cast<int>(j) + 1, true);
+    for (std::size_t j = 0; j < nuovi_.size(); ++j)
+        v.AggiungiRiga(Vista::Canali);
+    for (std::size_t j = 0; j < nuovi_.size(); ++j)
+        v.SelezionaRiga(Vista::Canali, dove_ + static_cast<int>(j) + 1, true);
     RicollegaPreferiti();
-    for (std::int16_t i = dove_; i < m.NumCanali(); ++i) v.AggiornaRigaCanale(i);
+    for (std::int16_t i = dove_; i < m.NumCanali(); ++i)
+        v.AggiornaRigaCanale(i);
 }
 
 void Inserimento::AggiornaViste() {
     auto& v = ServiziVista();
     v.AggiornaInfo();
     v.RiempiListaSatelliti();
-    for (std::int16_t t = 0; t < Lista().NumTransponder(); ++t) v.AggiornaRigaTransponder(t);
+    for (std::int16_t t = 0; t < Lista().NumTransponder(); ++t)
+        v.AggiornaRigaTransponder(t);
     v.RiempiListaPreferiti();
 }
 

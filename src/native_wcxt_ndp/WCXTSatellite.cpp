@@ -44,9 +44,12 @@ void DecodificaLNB(std::uint32_t l8, std::uint32_t l12, DatiLNB& lnb) {
         personalizzato(0);
         return;
     case KindUniversale:
-        if (bassa == 9750 && alta == 10600) lnb.LNBType = TipoUniversale | 1;
-        else if (bassa == 9750 && alta == 10750) lnb.LNBType = TipoUniversale | 2;
-        else personalizzato(TipoUniversale);
+        if (bassa == 9750 && alta == 10600)
+            lnb.LNBType = TipoUniversale | 1;
+        else if (bassa == 9750 && alta == 10750)
+            lnb.LNBType = TipoUniversale | 2;
+        else
+            personalizzato(TipoUniversale);
         return;
     case KindOCS:
         personalizzato(TipoOCS);
@@ -96,16 +99,20 @@ Oscillatori CodificaLNB(const DatiLNB& lnb) {
     if (codice == 2) return {KindUniversale, 9750, 10750};
     // Every other universal type, codes of its own included, keeps the slot's own pair.
     std::uint32_t kind = KindUniversale;
-    if (lnb.LNBFreqL == 10000 && lnb.LNBFreqH == 10450) kind = KindUniversale10000;
-    else if (lnb.LNBFreqL == 9550 && lnb.LNBFreqH == 9925) kind = KindUniversale9550;
+    if (lnb.LNBFreqL == 10000 && lnb.LNBFreqH == 10450)
+        kind = KindUniversale10000;
+    else if (lnb.LNBFreqL == 9550 && lnb.LNBFreqH == 9925)
+        kind = KindUniversale9550;
     return {kind, lnb.LNBFreqL, lnb.LNBFreqH};
 }
 
 std::uint16_t CodificaSwitch(const DatiSatellite& sat, const DatiLNB& lnb) {
     unsigned parola = (sat.DiSEqCID & 0x3Fu) << 10;
     if (lnb.Switch & 3) {
-        if (lnb.Switch & 2) parola |= 0x4 | (((lnb.SwitchPort >> 4) + 1u) << 3);
-        else parola |= ((lnb.SwitchPort & 3u) + 1u) << 3;
+        if (lnb.Switch & 2)
+            parola |= 0x4 | (((lnb.SwitchPort >> 4) + 1u) << 3);
+        else
+            parola |= ((lnb.SwitchPort & 3u) + 1u) << 3;
     }
     return static_cast<std::uint16_t>(parola);
 }

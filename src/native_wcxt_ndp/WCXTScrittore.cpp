@@ -20,7 +20,8 @@ namespace {
 constexpr std::array<std::int16_t, 60> CostruisciPiano() {
     // VHF channels D, 6, E, 7, F, 8, G, 9, H, H1 and H2, then UHF channels 21 to 69.
     std::array<std::int16_t, 60> p{1775, 1845, 1860, 1915, 1945, 1985, 2035, 2055, 2125, 2195, 2265};
-    for (int c = 21; c <= 69; ++c) p[11 + c - 21] = static_cast<std::int16_t>(3060 + 80 * c);
+    for (int c = 21; c <= 69; ++c)
+        p[11 + c - 21] = static_cast<std::int16_t>(3060 + 80 * c);
     return p;
 }
 constexpr int TestoMaxCanali = 45;
@@ -84,7 +85,8 @@ void ApriSezione(ScrittoreByte& w, std::size_t inizio, std::size_t fine, std::si
 
 class Immagine {
 public:
-    Immagine(const CanaliWCXT& canali, const LayoutWCXT& l) : canali_(canali), l_(l), w_(DimensioneImmagineWCXT, 0xFF) {}
+    Immagine(const CanaliWCXT& canali, const LayoutWCXT& l)
+        : canali_(canali), l_(l), w_(DimensioneImmagineWCXT, 0xFF) {}
     std::vector<std::uint8_t> Costruisci();
 
 private:
@@ -157,7 +159,8 @@ void Immagine::Transponder() {
         mappaTp_[t] = record++;
     }
     if (piano)
-        for (auto f : PianoTerrestreWCXT) ScriviTransponderWCXT(w_, l_, terrestre_, f, 0, true);
+        for (auto f : PianoTerrestreWCXT)
+            ScriviTransponderWCXT(w_, l_, terrestre_, f, 0, true);
 }
 
 void Immagine::MaschereGruppi() {
@@ -170,7 +173,8 @@ void Immagine::MaschereGruppi() {
                                                  gruppo.IndiciCanali.size());
         for (std::size_t e = 0; e < voci; ++e) {
             auto c = gruppo.IndiciCanali[e];
-            if (c >= 0 && static_cast<std::size_t>(c) < gruppi_.size()) gruppi_[c] |= static_cast<std::uint16_t>(1u << j);
+            if (c >= 0 && static_cast<std::size_t>(c) < gruppi_.size())
+                gruppi_[c] |= static_cast<std::uint16_t>(1u << j);
         }
     }
 }
@@ -184,8 +188,7 @@ void Immagine::Canali(const std::vector<std::int16_t>& indici, std::size_t inizi
         if (ch.IndiceTransponder < 0 || static_cast<std::size_t>(ch.IndiceTransponder) >= mappaTp_.size() ||
             mappaTp_[ch.IndiceTransponder] < 0)
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        CodificaCanaleWCXT(w_, ch, static_cast<std::uint16_t>(mappaTp_[ch.IndiceTransponder]), gruppi_[i],
-                           parolaAudio);
+        CodificaCanaleWCXT(w_, ch, static_cast<std::uint16_t>(mappaTp_[ch.IndiceTransponder]), gruppi_[i], parolaAudio);
     }
 }
 

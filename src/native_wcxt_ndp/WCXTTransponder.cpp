@@ -9,34 +9,52 @@ constexpr int SogliaUHF = 4700; // 470.0 MHz in units of 100 kHz
 // Bandwidth index of the model: 0 8 MHz, 1 7 MHz, 2 6 MHz.
 std::int16_t Banda(std::uint32_t codice, std::int64_t frequenza) {
     switch (codice) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    default: return frequenza < SogliaUHF ? 1 : 0;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return frequenza < SogliaUHF ? 1 : 0;
     }
 }
 
 Byte FecDaCodice(std::uint32_t codice) {
     switch (codice) {
-    case 1: return 0x10; // 1/2
-    case 2: return 0x20; // 2/3
-    case 3: return 0x30; // 3/4
-    case 4: return 0x80; // 4/5
-    case 5: return 0x40; // 5/6
-    case 7: return 0x50; // 7/8
-    default: return 0;   // automatic
+    case 1:
+        return 0x10; // 1/2
+    case 2:
+        return 0x20; // 2/3
+    case 3:
+        return 0x30; // 3/4
+    case 4:
+        return 0x80; // 4/5
+    case 5:
+        return 0x40; // 5/6
+    case 7:
+        return 0x50; // 7/8
+    default:
+        return 0; // automatic
     }
 }
 
 std::uint32_t CodiceDaFec(Byte fec) {
     switch (fec) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 4: return 5;
-    case 5: return 7;
-    case 8: return 4;
-    default: return 0; // automatic, 8/9, 3/5, 9/10
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 3;
+    case 4:
+        return 5;
+    case 5:
+        return 7;
+    case 8:
+        return 4;
+    default:
+        return 0; // automatic, 8/9, 3/5, 9/10
     }
 }
 

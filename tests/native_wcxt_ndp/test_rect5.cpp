@@ -34,7 +34,8 @@ protected:
     }
 
     void AttendiRifiuto(const std::string& suffisso) {
-        AttendiRifiutoWCXT(messaggi, path_, [](const std::string& p) { return SalvaListaRECT5(p, false); }, suffisso);
+        AttendiRifiutoWCXT(
+            messaggi, path_, [](const std::string& p) { return SalvaListaRECT5(p, false); }, suffisso);
     }
 
     void AggiungiCanali(int n, bool radio, std::int16_t tp = 0) {
@@ -48,7 +49,9 @@ protected:
     std::string path_;
 };
 
-std::uint16_t Numero(const Bytes& b, std::size_t sezione) { return U16In(b, sezione + 2); }
+std::uint16_t Numero(const Bytes& b, std::size_t sezione) {
+    return U16In(b, sezione + 2);
+}
 
 } // namespace
 
@@ -61,7 +64,8 @@ TEST_F(ListaRECT5, EmptyListImageHasNoTerrestrialContent) {
     EXPECT_EQ(U16In(b, PreferitiRECT5), 0x81DB);
     EXPECT_EQ(Numero(b, PreferitiRECT5), 80);
     EXPECT_EQ(U32In(b, PreferitiRECT5 + 4), 3520u);
-    EXPECT_TRUE(std::all_of(b.begin() + PreferitiRECT5 + 12, b.begin() + PreferitiRECT5 + 12 + 3520, [](auto x) { return x == 0; }));
+    EXPECT_TRUE(std::all_of(b.begin() + PreferitiRECT5 + 12, b.begin() + PreferitiRECT5 + 12 + 3520,
+                            [](auto x) { return x == 0; }));
     EXPECT_EQ(336000 - (PreferitiRECT5 + 12 + 3520), 4792u);
     EXPECT_TRUE(std::all_of(b.begin() + PreferitiRECT5 + 12 + 3520, b.end(), [](auto x) { return x == 0xFF; }));
     // What a DLT-6 keeps at 0x51080 is fill here.
@@ -79,7 +83,8 @@ TEST_F(ListaRECT5, TerrestrialTranspondersAndTheirChannelsAreLeftOutAndRecordsCl
     auto b = Salva();
 
     EXPECT_EQ(Numero(b, OffsetSatellitiWCXT), 4);
-    for (int s = 0; s < 4; ++s) EXPECT_NE(TestoIn(b, RecordSat(s) + 20, 10), "TERR.Italy");
+    for (int s = 0; s < 4; ++s)
+        EXPECT_NE(TestoIn(b, RecordSat(s) + 20, 10), "TERR.Italy");
     ASSERT_EQ(Numero(b, OffsetTransponderWCXT), 4);
     EXPECT_EQ(U32In(b, OffsetTransponderWCXT + 4), 32u);
     EXPECT_EQ(U32In(b, RecordTp(LayoutRECT5, 1)), 1u | (12111u << 12));
@@ -97,7 +102,8 @@ TEST_F(ListaRECT5, TerrestrialTranspondersAndTheirChannelsAreLeftOutAndRecordsCl
 }
 
 TEST_F(ListaRECT5, TenSatelliteTranspondersGiveCountTenAndLengthEighty) {
-    for (int i = 0; i < 10; ++i) Lista().TabTransponder.push_back(TransponderDiProva(static_cast<std::int16_t>(11000 + i), 0));
+    for (int i = 0; i < 10; ++i)
+        Lista().TabTransponder.push_back(TransponderDiProva(static_cast<std::int16_t>(11000 + i), 0));
     auto b = Salva();
     EXPECT_EQ(Numero(b, OffsetTransponderWCXT), 10);
     EXPECT_EQ(U32In(b, OffsetTransponderWCXT + 4), 80u);
@@ -105,7 +111,8 @@ TEST_F(ListaRECT5, TenSatelliteTranspondersGiveCountTenAndLengthEighty) {
 
 TEST_F(ListaRECT5, LimitsOf1100RadioAnd2040SatelliteTransponders) {
     auto& m = Lista();
-    for (int i = 0; i < 2040; ++i) m.TabTransponder.push_back(TransponderDiProva(static_cast<std::int16_t>(10000 + i), 0));
+    for (int i = 0; i < 2040; ++i)
+        m.TabTransponder.push_back(TransponderDiProva(static_cast<std::int16_t>(10000 + i), 0));
     m.TabTransponder.push_back(TransponderDiProva(4740, SatelliteTerrestre)); // not counted
     AggiungiCanali(1100, true);
     AggiungiCanali(3, false, 2040); // on the terrestrial transponder: neither written nor counted

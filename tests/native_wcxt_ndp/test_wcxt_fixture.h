@@ -17,9 +17,15 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline std::uint16_t U16In(const Bytes& b, std::size_t o) { return static_cast<std::uint16_t>(b.at(o) | (b.at(o + 1) << 8)); }
-inline std::uint32_t U32In(const Bytes& b, std::size_t o) { return U16In(b, o) | (std::uint32_t{U16In(b, o + 2)} << 16); }
-inline std::string TestoIn(const Bytes& b, std::size_t o, std::size_t n) { return std::string(b.begin() + o, b.begin() + o + n); }
+inline std::uint16_t U16In(const Bytes& b, std::size_t o) {
+    return static_cast<std::uint16_t>(b.at(o) | (b.at(o + 1) << 8));
+}
+inline std::uint32_t U32In(const Bytes& b, std::size_t o) {
+    return U16In(b, o) | (std::uint32_t{U16In(b, o + 2)} << 16);
+}
+inline std::string TestoIn(const Bytes& b, std::size_t o, std::size_t n) {
+    return std::string(b.begin() + o, b.begin() + o + n);
+}
 
 inline Bytes LeggiBytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -31,10 +37,18 @@ inline void ScriviBytes(const std::string& path, const Bytes& b) {
 }
 
 // Start of record i of a section.
-inline std::size_t RecordSat(std::size_t i) { return OffsetSatellitiWCXT + 12 + 44 * i; }
-inline std::size_t RecordTp(const LayoutWCXT& l, std::size_t i) { return OffsetTransponderWCXT + 12 + l.dimTransponder * i; }
-inline std::size_t RecordTv(std::size_t i) { return OffsetTvWCXT + 12 + 44 * i; }
-inline std::size_t RecordRadio(std::size_t i) { return OffsetRadioWCXT + 12 + 44 * i; }
+inline std::size_t RecordSat(std::size_t i) {
+    return OffsetSatellitiWCXT + 12 + 44 * i;
+}
+inline std::size_t RecordTp(const LayoutWCXT& l, std::size_t i) {
+    return OffsetTransponderWCXT + 12 + l.dimTransponder * i;
+}
+inline std::size_t RecordTv(std::size_t i) {
+    return OffsetTvWCXT + 12 + 44 * i;
+}
+inline std::size_t RecordRadio(std::size_t i) {
+    return OffsetRadioWCXT + 12 + 44 * i;
+}
 
 // An image assembled from the layout tables: header, five block headers, records appended section by section.
 class ImmagineProva {
@@ -47,7 +61,8 @@ public:
         Testo(16, "20240131", 8);
         Testo(24, "0000", 4);
         Testo(28, "CHANNEL", 100);
-        for (auto o : {OffsetSatellitiWCXT, OffsetTransponderWCXT, OffsetTvWCXT, OffsetRadioWCXT}) Blocco(o, 0, 0);
+        for (auto o : {OffsetSatellitiWCXT, OffsetTransponderWCXT, OffsetTvWCXT, OffsetRadioWCXT})
+            Blocco(o, 0, 0);
         Blocco(l.offsetPreferiti, 80, 44);
         std::memset(b_.data() + l.offsetPreferiti + 12, 0, 3520);
     }
@@ -61,7 +76,8 @@ public:
         U16(o + 2, static_cast<std::uint16_t>(v >> 16));
     }
     void Testo(std::size_t o, const std::string& s, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) b_.at(o + i) = i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0;
+        for (std::size_t i = 0; i < n; ++i)
+            b_.at(o + i) = i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0;
     }
     void Blocco(std::size_t o, std::uint16_t numero, std::uint32_t dim) {
         U16(o, TagBloccoWCXT);
@@ -103,14 +119,18 @@ public:
             U32(o + 8, parola);
             U32(o + 12, 0);
         }
-        Blocco(OffsetTransponderWCXT, static_cast<std::uint16_t>(++nTp_), static_cast<std::uint32_t>(l_.dimTransponder));
+        Blocco(OffsetTransponderWCXT, static_cast<std::uint16_t>(++nTp_),
+               static_cast<std::uint32_t>(l_.dimTransponder));
         return nTp_ - 1;
     }
     // 27500 kS/s, horizontal, FEC 3/4.
-    int Transponder(std::uint32_t sat, std::uint32_t freq) { return Transponder(sat, freq, 27500 | (2u << 20) | (3u << 24)); }
+    int Transponder(std::uint32_t sat, std::uint32_t freq) {
+        return Transponder(sat, freq, 27500 | (2u << 20) | (3u << 24));
+    }
 
     // Returns the record's offset, so that a test can change any field.
-    std::size_t Canale(bool radio, std::uint16_t tp, std::uint16_t sid, const std::string& nome, std::uint32_t l40 = 0) {
+    std::size_t Canale(bool radio, std::uint16_t tp, std::uint16_t sid, const std::string& nome,
+                       std::uint32_t l40 = 0) {
         int& n = radio ? nRadio_ : nTv_;
         std::size_t o = radio ? RecordRadio(n) : RecordTv(n);
         std::memset(b_.data() + o, 0, 44);
@@ -147,7 +167,8 @@ private:
 // A save that must be refused: the old file at path stays exactly as it was, and one exclamation message with a
 // beep ends with suffisso.
 template <class Salva>
-void AttendiRifiutoWCXT(MessaggiScriptati& messaggi, const std::string& path, Salva salva, const std::string& suffisso) {
+void AttendiRifiutoWCXT(MessaggiScriptati& messaggi, const std::string& path, Salva salva,
+                        const std::string& suffisso) {
     Bytes vecchio(1000, 0x5A);
     ScriviBytes(path, vecchio);
     messaggi.mostrati.clear();

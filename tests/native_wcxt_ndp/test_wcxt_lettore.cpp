@@ -94,7 +94,8 @@ TEST_F(LettoreDLT6, HandMadeImageOpensIntoAnEmptyList) {
     EXPECT_EQ(m.TabTransponder[1].SymbolRate, 0); // 8 MHz from 470.0 MHz up
     EXPECT_EQ(m.TabTransponder[2].IndiceSatellite, 1);
     EXPECT_EQ(m.TabTransponder[2].PolModFec, 0x31);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.TabTransponder[i].IdTransponder, i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m.TabTransponder[i].IdTransponder, i);
 
     // TV channels before radio channels, keys in order.
     ASSERT_EQ(m.NumCanali(), 3);
@@ -104,7 +105,8 @@ TEST_F(LettoreDLT6, HandMadeImageOpensIntoAnEmptyList) {
     EXPECT_EQ(m.TabCanali[1].IndiceTransponder, 1);
     EXPECT_EQ(m.TabCanali[2].IndiceTransponder, 2);
     EXPECT_EQ(m.TabCanali[1].IdTransponder, 1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.TabCanali[i].IdCanale, i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m.TabCanali[i].IdCanale, i);
     EXPECT_EQ(m.TabCanali[0].LinguaAPid, std::vector<Byte>{9});
 
     // Sixteen fixed groups; the group mask fills them.
@@ -131,7 +133,7 @@ TEST_F(LettoreDLT6, ModelTagsAndHeaderFields) {
         std::size_t offset;
         const char* testo;
         bool letta;
-    } casi[] = {{4, "6751", true}, {4, "5751", true}, {4, "6351", false}, {4, "5752", false},
+    } casi[] = {{4, "6751", true},  {4, "5751", true},  {4, "6351", false}, {4, "5752", false},
                 {0, "wcxt", false}, {8, "chan", false}, {12, "9999", true}, {16, "xxxxxxxx", true}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -190,7 +192,8 @@ TEST_F(LettoreDLT6, OneCorruptedByteRefusesTheWholeFile) {
 
 TEST_F(LettoreDLT6, TruncatedAndMissingFilesAddNothing) {
     auto piena = Piccola().Dati();
-    for (std::size_t n : {std::size_t{335999}, std::size_t{0x51080 + 12}, std::size_t{200}, std::size_t{11}, std::size_t{0}}) {
+    for (std::size_t n :
+         {std::size_t{335999}, std::size_t{0x51080 + 12}, std::size_t{200}, std::size_t{11}, std::size_t{0}}) {
         SCOPED_TRACE(n);
         Bytes corta(piena.begin(), piena.begin() + static_cast<long>(n));
         auto path = CartellaTemporanea() + "/corta.bin";
@@ -224,7 +227,8 @@ TEST_F(LettoreDLT6, ImageWithoutSatellitesButWithTranspondersIsRefused) {
 
 TEST_F(LettoreDLT6, SixtyFiveRealSatellitesAreRefused) {
     ImmagineProva img;
-    for (int s = 0; s < 65; ++s) img.Satellite(static_cast<std::int16_t>(s + 1), "S");
+    for (int s = 0; s < 65; ++s)
+        img.Satellite(static_cast<std::int16_t>(s + 1), "S");
     EXPECT_FALSE(Apri(img.Salva()));
     EXPECT_EQ(ContaSatelliti(), 0);
 }
@@ -240,7 +244,8 @@ TEST_F(LettoreDLT6, RoundTripKeepsTheListAndRewritesTheSameImage) {
     ASSERT_EQ(m.NumCanali(), originale.canali.size());
     // TV channels first, then radio: Rai 1, Canale Due, Sky, Thor TV, Rai 1 DTT, Radio Uno, Radio Due.
     const char* ordine[] = {"Rai 1", "Canale Due HD", "Sky", "Thor TV", "Rai 1 DTT", "Radio Uno", "Radio Due"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(m.TabCanali[i].Nome, ordine[i]);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(m.TabCanali[i].Nome, ordine[i]);
     const auto& due = m.TabCanali[1];
     EXPECT_EQ(due.SID, 2);
     EXPECT_EQ(due.PMT, 0x102);
@@ -328,7 +333,8 @@ TEST_F(LettoreDLT6, MergingInsertsBeforeTheCurrentChannelOrAfterTheLast) {
         EXPECT_EQ(viste.ContaSelezionati(Vista::Canali), 3);
         // Favourite entries follow their channels.
         const auto& sport = m.TabPreferiti[0];
-        EXPECT_EQ(sport.IndiciCanali, (std::vector<std::int16_t>{c.primoNuovo, static_cast<std::int16_t>(c.primoNuovo + 1)}));
+        EXPECT_EQ(sport.IndiciCanali,
+                  (std::vector<std::int16_t>{c.primoNuovo, static_cast<std::int16_t>(c.primoNuovo + 1)}));
         EXPECT_EQ(m.NumCanaliImportati, 3);
     }
 }
@@ -397,7 +403,8 @@ TEST_F(LettoreDLT6, ImportThatWouldPassTheListLimitsIsRefusedBeforeAnyChange) {
         {"channels", [](ModelloLista& m) { m.TabCanali.resize(32765, CanaleDiProva("x", 1)); }},
         {"transponders", [](ModelloLista& m) { m.TabTransponder.resize(32765, TransponderDiProva(10000, 0)); }},
         {"channel keys", [](ModelloLista& m) { m.ProssimoIdCanale = 32766; }},
-        {"groups", [](ModelloLista& m) {
+        {"groups",
+         [](ModelloLista& m) {
              DatiPreferito g;
              ImpostaNome(g, "G");
              m.TabPreferiti.resize(240, g);

@@ -35,18 +35,25 @@ TEST(LinguaWCXT, TheTwoMapsAgreeAndUnknownCodesMeanNone) {
     // Every language with a code comes back to its index; the others are written as 127.
     for (int indice = 0; indice < 24; ++indice) {
         Byte codice = CodiceLinguaAudioWCXT(static_cast<Byte>(indice));
-        if (codice == 127) EXPECT_EQ(IndiceLinguaAudioWCXT(codice), LinguaNessuna);
-        else EXPECT_EQ(IndiceLinguaAudioWCXT(codice), indice);
+        if (codice == 127)
+            EXPECT_EQ(IndiceLinguaAudioWCXT(codice), LinguaNessuna);
+        else
+            EXPECT_EQ(IndiceLinguaAudioWCXT(codice), indice);
     }
-    struct { Byte indice, codice; } scritti[] = {{9, 2}, {6, 4}, {13, 127}, {14, 127}, {16, 127}, {18, 127},
-                                                  {21, 127}, {23, 127}, {255, 127}, {0, 0}, {19, 18}, {5, 16}};
-    for (auto c : scritti) EXPECT_EQ(CodiceLinguaAudioWCXT(c.indice), c.codice) << int(c.indice);
-    for (Byte codice : {15, 127, 200, 19}) EXPECT_EQ(IndiceLinguaAudioWCXT(codice), LinguaNessuna) << int(codice);
+    struct {
+        Byte indice, codice;
+    } scritti[] = {{9, 2},    {6, 4},    {13, 127},  {14, 127}, {16, 127}, {18, 127},
+                   {21, 127}, {23, 127}, {255, 127}, {0, 0},    {19, 18},  {5, 16}};
+    for (auto c : scritti)
+        EXPECT_EQ(CodiceLinguaAudioWCXT(c.indice), c.codice) << int(c.indice);
+    for (Byte codice : {15, 127, 200, 19})
+        EXPECT_EQ(IndiceLinguaAudioWCXT(codice), LinguaNessuna) << int(codice);
 }
 
 TEST(SatelliteWCXTRecord, PseudoSatelliteIdsAndWestPositions) {
     ImmagineProva img;
-    for (std::int16_t id : {4000, 4005, 4064, 3999, 4065}) img.Satellite(id, -130, 0, 0, 0, 4, "X");
+    for (std::int16_t id : {4000, 4005, 4064, 3999, 4065})
+        img.Satellite(id, -130, 0, 0, 0, 4, "X");
     for (int i = 0; i < 5; ++i) {
         auto s = SatelliteDa(img, i);
         EXPECT_EQ(s.terrestre, i < 3) << i;
@@ -81,7 +88,8 @@ TEST(SatelliteWCXTRecord, LnbKindsSwitchesAndPowerAreRead) {
         {13 | (9925u << 4), 9550, 0, 4, 0, {0, 0, 0, 0x40, 9550, 9925}, 0},
     };
     ImmagineProva img;
-    for (const auto& c : casi) img.Satellite(c.posizione, c.posizione, c.l8, c.l12, c.sw, c.w18, "S");
+    for (const auto& c : casi)
+        img.Satellite(c.posizione, c.posizione, c.l8, c.l12, c.sw, c.w18, "S");
     for (int i = 0; i < static_cast<int>(std::size(casi)); ++i) {
         auto s = SatelliteDa(img, i);
         EXPECT_EQ(s.lnb, casi[i].atteso) << i;
@@ -91,10 +99,11 @@ TEST(SatelliteWCXTRecord, LnbKindsSwitchesAndPowerAreRead) {
 
 TEST(SatelliteWCXTRecord, ValuesThatDoNotFitTheModelAreRefused) {
     ImmagineProva img;
-    img.Satellite(100, 3600, 0, 0, 0, 4, "fuori");                            // position beyond 359.9 degrees
-    img.Satellite(100, 100, 1 | (40000u << 4), 9750, 0, 4, "lo");             // oscillator above 32767
+    img.Satellite(100, 3600, 0, 0, 0, 4, "fuori");                             // position beyond 359.9 degrees
+    img.Satellite(100, 100, 1 | (40000u << 4), 9750, 0, 4, "lo");              // oscillator above 32767
     img.Satellite(100, 100, 1 | (10600u << 4), 9750, 0x4 | (17 << 3), 4, "p"); // 1.1 port 17 has no nibble
-    for (int i = 0; i < 3; ++i) EXPECT_THROW(SatelliteDa(img, i), ErroreRuntime) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THROW(SatelliteDa(img, i), ErroreRuntime) << i;
 }
 
 TEST(SatelliteWCXTRecord, WriterFieldsByLnbType) {
@@ -103,13 +112,22 @@ TEST(SatelliteWCXTRecord, WriterFieldsByLnbType) {
         std::int16_t fl, fh;
         std::uint32_t kind, lo, hi;
     } casi[] = {
-        {0x01, 0, 0, 0, 5150, 5150},         {0x03, 0, 0, 0, 10000, 10000},     {0x08, 0, 0, 0, 11475, 11475},
-        {0x00, 10700, 0, 0, 10700, 10700},  {0x00, 9000, 9100, 0, 9000, 9100},  {0x09, 9000, 9100, 0, 9000, 9100},
-        {0x40, 10000, 10450, 8, 10000, 10450}, {0x40, 9550, 9925, 13, 9550, 9925}, {0x40, 9750, 10700, 1, 9750, 10700},
-        {0x41, 1, 2, 1, 9750, 10600},       {0x42, 1, 2, 1, 9750, 10750},      {0x80, 10750, 11300, 2, 10750, 11300},
+        {0x01, 0, 0, 0, 5150, 5150},
+        {0x03, 0, 0, 0, 10000, 10000},
+        {0x08, 0, 0, 0, 11475, 11475},
+        {0x00, 10700, 0, 0, 10700, 10700},
+        {0x00, 9000, 9100, 0, 9000, 9100},
+        {0x09, 9000, 9100, 0, 9000, 9100},
+        {0x40, 10000, 10450, 8, 10000, 10450},
+        {0x40, 9550, 9925, 13, 9550, 9925},
+        {0x40, 9750, 10700, 1, 9750, 10700},
+        {0x41, 1, 2, 1, 9750, 10600},
+        {0x42, 1, 2, 1, 9750, 10750},
+        {0x80, 10750, 11300, 2, 10750, 11300},
         {0x85, 10750, 11300, 2, 10750, 11300},
         // A universal type with another code takes its own slot's pair, never a neighbour's.
-        {0x45, 9750, 10650, 1, 9750, 10650}, {0x7F, 10000, 10450, 8, 10000, 10450},
+        {0x45, 9750, 10650, 1, 9750, 10650},
+        {0x7F, 10000, 10450, 8, 10000, 10450},
     };
     for (const auto& c : casi) {
         DatiLNB l{0, 2, 0, c.tipo, c.fl, c.fh};
@@ -191,9 +209,9 @@ TEST(TransponderWCXTRecord, PackedWordFromPolarisationAndFec) {
     struct Caso {
         Byte pmf;
         std::uint32_t p, f;
-    } casi[] = {{0x00, 1, 0}, {0x01, 2, 0}, {0x02, 2, 0}, {0x03, 1, 0}, {0x10, 1, 1}, {0x20, 1, 2},
-                {0x30, 1, 3}, {0x40, 1, 5}, {0x50, 1, 7}, {0x80, 1, 4}, {0x60, 1, 0}, {0x70, 1, 0},
-                {0x90, 1, 0}, {0xF0, 1, 0}, {0x0C, 1, 0}};
+    } casi[] = {{0x00, 1, 0}, {0x01, 2, 0}, {0x02, 2, 0}, {0x03, 1, 0}, {0x10, 1, 1},
+                {0x20, 1, 2}, {0x30, 1, 3}, {0x40, 1, 5}, {0x50, 1, 7}, {0x80, 1, 4},
+                {0x60, 1, 0}, {0x70, 1, 0}, {0x90, 1, 0}, {0xF0, 1, 0}, {0x0C, 1, 0}};
     for (const auto& c : casi) {
         DatiTransponder tp;
         tp.SymbolRate = static_cast<std::int16_t>(45000);

@@ -48,7 +48,9 @@ protected:
     std::string cartella_;
 };
 
-std::uint16_t Numero(const Bytes& b, std::size_t sezione) { return U16In(b, sezione + 2); }
+std::uint16_t Numero(const Bytes& b, std::size_t sezione) {
+    return U16In(b, sezione + 2);
+}
 
 // Every byte from da up to a is 0xFF.
 bool Riempito(const Bytes& b, std::size_t da, std::size_t a) {
@@ -78,7 +80,8 @@ TEST_F(ScrittoreDLT6, EmptyListGivesTheFullImageWithPseudoSatelliteAndTerrestria
     ASSERT_EQ(Numero(b, OffsetTransponderWCXT), 60);
     EXPECT_EQ(U32In(b, OffsetTransponderWCXT + 4), 960u);
     std::vector<std::uint32_t> attese = {1775, 1845, 1860, 1915, 1945, 1985, 2035, 2055, 2125, 2195, 2265};
-    for (int c = 21; c <= 69; ++c) attese.push_back(3060 + 80 * c);
+    for (int c = 21; c <= 69; ++c)
+        attese.push_back(3060 + 80 * c);
     for (int i = 0; i < 60; ++i) {
         auto o = RecordTp(LayoutDLT6, i);
         EXPECT_EQ(U32In(b, o), 0u);
@@ -91,7 +94,8 @@ TEST_F(ScrittoreDLT6, EmptyListGivesTheFullImageWithPseudoSatelliteAndTerrestria
     EXPECT_TRUE(Riempito(b, RecordTp(LayoutDLT6, 60), OffsetTvWCXT));
 
     // Empty channel sections: count 0, length 0, fill.
-    for (auto [o, fine] : {std::pair{OffsetTvWCXT, OffsetRadioWCXT}, std::pair{OffsetRadioWCXT, std::size_t{0x51080}}}) {
+    for (auto [o, fine] :
+         {std::pair{OffsetTvWCXT, OffsetRadioWCXT}, std::pair{OffsetRadioWCXT, std::size_t{0x51080}}}) {
         EXPECT_EQ(Numero(b, o), 0);
         EXPECT_EQ(U32In(b, o + 4), 0u);
         EXPECT_TRUE(Riempito(b, o + 12, fine));
@@ -196,7 +200,8 @@ TEST_F(ScrittoreDLT6, LimitsRefuseAndLeaveTheOldFile) {
 
 TEST_F(ScrittoreDLT6, TranspondersAboveThe3500LimitAreRefusedWhateverTheSelection) {
     auto& m = Lista();
-    for (int i = 0; i < 3500; ++i) m.TabTransponder.push_back(TransponderDiProva(static_cast<std::int16_t>(10000 + i), 0));
+    for (int i = 0; i < 3500; ++i)
+        m.TabTransponder.push_back(TransponderDiProva(static_cast<std::int16_t>(10000 + i), 0));
     auto b = Salva();
     EXPECT_EQ(Numero(b, OffsetTransponderWCXT), 3560); // and the plan behind them
     m.TabTransponder.push_back(TransponderDiProva(9999, 0));
