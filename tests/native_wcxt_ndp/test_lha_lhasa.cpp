@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "native_wcxt_ndp/CNDFContenitore.h"
 #include "native_wcxt_ndp/LhaCrc16.h"
 #include "native_wcxt_ndp/LhaIntestazione.h"
 #include "native_wcxt_ndp/LhaLh5.h"
+#include "native_wcxt_ndp/NDFScrittore.h"
 #include "platform/FileBinario.h"
 #include "support/ModelloDiProva.h"
+#include "test_ndp_modello.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 std::string ProgrammaLhasa() {
     for (const char* p : {"/usr/bin/lhasa", "/usr/bin/lha"})
@@ -107,6 +108,47 @@ TEST_F(LhaConLhasa, LhasaRifiutaUnCrcSbagliato) {
     archivio[1] = static_cast<std::uint8_t>(somma);
     ScriviFileAtomico(cartella + "/rotto.lzh", archivio);
     EXPECT_NE(EseguiLhasa(cartella, {"t", "rotto.lzh"}), 0);
+}
+
+// A packed NDP list: its chunk, taken as it stands from the container and given a name, is a member lhasa
+// extracts to the plain file's body.
+TEST_F(LhaConLhasa, ListaCNDPEstrattaDaLhasa) {
+    VisteInMemoria viste;
+    ImpostaServiziVista(&viste);
+    Lista().Reimposta();
+    SvuotaLista();
+    RiempiListaDiProva();
+    // Enough channels for several blocks and matches across the whole window.
+    auto base = Lista().TabCanali[0];
+    for (int i = 0; i < 3000; ++i) {
+        auto c = base;
+        ImpostaNome(c, "Canale " + std::to_string(i * 7919 % 10007));
+        c.SID = static_cast<std::int16_t>(i * 31);
+        Lista().TabCanali.push_back(c);
+    }
+    RiempiViste();
+    auto piano = ImmagineListaNDF(false, LISTA_NDP);
+    auto contenitore = ImpacchettaCNDF(piano);
+    Lista().Reimposta();
+    ImpostaServiziVista(nullptr);
+
+    LettoreByte r(contenitore);
+    r.Vai(28);
+    auto h = LeggiDatiLHASenzaNome(r);
+    ASSERT_EQ(h.Metodo, "-lh5-");
+    Bytes corpo(piano.begin() + 16, piano.end() - 4);
+    ASSERT_EQ(h.DimensioneOriginale, corpo.size());
+    auto dati = r.Blocco(h.DimensionePacchetto);
+
+    h.Nome = "lista.bin";
+    ScrittoreByte w;
+    ScriviDatiLHA(w, h);
+    w.Blocco(dati);
+    w.U8(0);
+    ScriviFileAtomico(cartella + "/lista.lzh", w.Dati());
+    EXPECT_EQ(EseguiLhasa(cartella, {"t", "lista.lzh"}), 0);
+    ASSERT_EQ(EseguiLhasa(cartella, {"x", "lista.lzh"}), 0);
+    EXPECT_EQ(LeggiFileIntero(cartella + "/lista.bin"), corpo);
 }
 
 } // namespace
