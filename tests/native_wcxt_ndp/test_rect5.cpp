@@ -13,12 +13,10 @@ namespace {
 
 constexpr std::size_t PreferitiRECT5 = 0x4FFFC;
 
-class ListaRECT5 : public ModelloPulito {
+class ListaRECT5 : public ModelloWCXT {
 protected:
     void SetUp() override {
-        ModelloPulito::SetUp();
-        TestiMsg[44] = "Troppi transponder!";
-        TestiMsg[45] = "Troppi canali!";
+        ModelloWCXT::SetUp();
         Lista().ListaAperta = true;
         path_ = CartellaTemporanea() + "/t5.bin";
     }
@@ -126,13 +124,13 @@ TEST_F(ListaRECT5, LimitsOf1100RadioAnd2040SatelliteTransponders) {
     EXPECT_EQ(U16In(b, 0x4FFFC), 0x81DB);
 
     AggiungiCanali(1, true);
-    AttendiRifiuto(" (1100 Radio)");
+    AttendiRifiuto("Troppi canali! (1100 Radio)");
     m.TabCanali.pop_back();
     AggiungiCanali(1, false);
-    AttendiRifiuto(" (4200 Tv)");
+    AttendiRifiuto("Troppi canali! (4200 Tv)");
     m.TabCanali.pop_back();
     m.TabTransponder.push_back(TransponderDiProva(9999, 0));
-    AttendiRifiuto(" (2040)");
+    AttendiRifiuto("Troppi transponder! (2040)");
 }
 
 TEST_F(ListaRECT5, RoundTripAndTags) {

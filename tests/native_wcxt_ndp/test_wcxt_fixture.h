@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
+#include "model/Testi.h"
 #include "native_wcxt_ndp/WCXTFormato.h"
 #include "support/ModelloDiProva.h"
 
@@ -162,6 +164,25 @@ private:
     const LayoutWCXT& l_;
     Bytes b_;
     int nSat_ = 0, nTp_ = 0, nTv_ = 0, nRadio_ = 0;
+};
+
+// A clean list with the two limit messages of the writers in place (restored afterwards).
+class ModelloWCXT : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        vecchi_ = {TestiMsg[44], TestiMsg[45]};
+        TestiMsg[44] = "Troppi transponder!";
+        TestiMsg[45] = "Troppi canali!";
+    }
+    void TearDown() override {
+        TestiMsg[44] = vecchi_[0];
+        TestiMsg[45] = vecchi_[1];
+        ModelloPulito::TearDown();
+    }
+
+private:
+    std::array<std::string, 2> vecchi_;
 };
 
 // A save that must be refused: the old file at path stays exactly as it was, and one exclamation message with a

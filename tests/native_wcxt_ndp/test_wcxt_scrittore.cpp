@@ -10,12 +10,10 @@
 
 namespace {
 
-class ScrittoreDLT6 : public ModelloPulito {
+class ScrittoreDLT6 : public ModelloWCXT {
 protected:
     void SetUp() override {
-        ModelloPulito::SetUp();
-        TestiMsg[44] = "Troppi transponder!";
-        TestiMsg[45] = "Troppi canali!";
+        ModelloWCXT::SetUp();
         Lista().ListaAperta = true;
         cartella_ = CartellaTemporanea();
     }
@@ -192,10 +190,10 @@ TEST_F(ScrittoreDLT6, LimitsRefuseAndLeaveTheOldFile) {
     EXPECT_EQ(U16In(b, 0x51080), 0x81DB);
 
     AggiungiCanali(1, false);
-    AttendiRifiuto(" (4200 Tv)");
+    AttendiRifiuto("Troppi canali! (4200 Tv)");
     Lista().TabCanali.pop_back();
     AggiungiCanali(1, true);
-    AttendiRifiuto(" (1396 Radio)");
+    AttendiRifiuto("Troppi canali! (1396 Radio)");
 }
 
 TEST_F(ScrittoreDLT6, TranspondersAboveThe3500LimitAreRefusedWhateverTheSelection) {
@@ -205,7 +203,7 @@ TEST_F(ScrittoreDLT6, TranspondersAboveThe3500LimitAreRefusedWhateverTheSelectio
     auto b = Salva();
     EXPECT_EQ(Numero(b, OffsetTransponderWCXT), 3560); // and the plan behind them
     m.TabTransponder.push_back(TransponderDiProva(9999, 0));
-    AttendiRifiuto(" (3500)", true);
+    AttendiRifiuto("Troppi transponder! (3500)", true);
 }
 
 TEST_F(ScrittoreDLT6, ListWithoutTranspondersIsWritten) {
@@ -233,7 +231,7 @@ TEST_F(ScrittoreDLT6, RecordsThatCannotBeBuiltAreRefusedBeforeTheTargetIsTouched
         Lista().TabCanali[0].APid = {0x100};
         Lista().TabCanali[0].LinguaAPid = {0};
         c.guasta(Lista());
-        AttendiRifiuto("!");
+        AttendiRifiuto("Subscript out of range!");
     }
 }
 
