@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
@@ -19,13 +20,7 @@ const char* const GruppiPreferitiWCXT[16] = {
 namespace {
 
 // The comparison by which the merging group search reuses a group.
-std::string ChiaveGruppo(std::string nome) {
-    while (!nome.empty() && nome.back() == ' ')
-        nome.pop_back();
-    for (auto& c : nome)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return nome;
-}
+std::string ChiaveGruppo(const std::string& nome) { return MaiuscoloTesto(TogliBlankDestra(nome)); }
 
 int GruppiNuovi(bool unione) {
     if (!unione) return 16;
