@@ -1,0 +1,103 @@
+// Packing and unpacking speed of the CNDP container for a list of about 1 MB. Targets: packing at least
+// 20 MB/s, unpacking at least 100 MB/s. Run by hand: build-*/bin/bench_ndp
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/Modello.h"
+#include "native_wcxt_ndp/CNDFContenitore.h"
+#include "native_wcxt_ndp/NDFScrittore.h"
+
+namespace {
+
+// A list shaped like a real one: 200 transponders over 8 satellites, channels with varied names and PIDs.
+void RiempiLista(std::size_t canali) {
+    auto& m = Lista();
+    m.Reimposta();
+    SvuotaLista();
+    std::mt19937 g(42);
+    const char* satelliti[] = {"Astra 19.2E", "Hot Bird 13E", "Astra 28.2E", "Eutelsat 5W",
+                               "Hispasat 30W", "Turksat 42E", "Badr 26E", "Amos 4W"};
+    for (int s = 0; s < 8; ++s) {
+        ImpostaNome(m.TabSatelliti[s], satelliti[s]);
+        m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(50 + s * 37);
+    }
+    for (int t = 0; t < 200; ++t) {
+        DatiTransponder tp;
+        tp.Frequenza = static_cast<std::int16_t>(10700 + g() % 2050);
+        tp.SymbolRate = static_cast<std::int16_t>(g() % 2 ? 27500 : 22000);
+        tp.PolModFec = static_cast<Byte>(g() % 16);
+        tp.IndiceSatellite = static_cast<Byte>(t % 8);
+        tp.NID = static_cast<std::int16_t>(g() % 100);
+        tp.TID = static_cast<std::int16_t>(g());
+        tp.ONID = static_cast<std::int16_t>(g() % 200);
+        tp.IdTransponder = static_cast<std::int16_t>(t);
+        m.TabTransponder.push_back(tp);
+    }
+    const char* parole[] = {"Rai", "Canale", "Sport", "News", "HD", "Cinema", "Music", "Kids", "TV", "Radio",
+                            "Premium", "Uno", "Due", "Tre", "24", "Plus", "Italia", "World", "Docs", "Live"};
+    for (std::size_t i = 0; i < canali; ++i) {
+        DatiCanale c = DatiCanale::Nuovo();
+        std::string nome = parole[g() % 20];
+        nome += ' ';
+        nome += parole[g() % 20];
+        if (g() % 3 == 0) {
+            nome += ' ';
+            nome += std::to_string(g() % 100);
+        }
+        ImpostaNome(c, nome);
+        c.SID = static_cast<std::int16_t>(g());
+        c.PMT = static_cast<std::int16_t>(g() % 8191);
+        c.PCR = static_cast<std::int16_t>(g() % 8191);
+        c.NumVPid = 1;
+        c.TipoVPid = {2};
+        c.VPid = {static_cast<std::int16_t>(g() % 8191)};
+        c.NumAPid = static_cast<Byte>(1 + g() % 3);
+        for (int a = 0; a < c.NumAPid; ++a) {
+            c.LinguaAPid.push_back(static_cast<Byte>(g() % 24));
+            c.APid.push_back(static_cast<std::int16_t>(g() % 8191));
+        }
+        c.CAS = static_cast<std::int32_t>(g() % 4 == 0 ? g() % 0x3FFF : 0);
+        c.IndiceTransponder = static_cast<std::int16_t>(g() % 200);
+        c.IdCanale = static_cast<std::int16_t>(i);
+        m.TabCanali.push_back(c);
+    }
+}
+
+template <class F> double Migliore(int volte, F&& f) {
+    double migliore = 1e9;
+    for (int k = 0; k < volte; ++k) {
+        auto t0 = std::chrono::steady_clock::now();
+        f();
+        std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+        migliore = std::min(migliore, d.count());
+    }
+    return migliore;
+}
+
+} // namespace
+
+int main() {
+    std::size_t canali = 19500;
+    std::vector<std::uint8_t> piano;
+    // Grow the list until the plain file reaches 1 MB.
+    while (piano.size() < (1u << 20) && canali + 500 <= 32767) {
+        canali += 500;
+        RiempiLista(canali);
+        piano = ImmagineListaNDF(false, LISTA_NDP);
+    }
+    std::vector<std::uint8_t> pacco, di_nuovo;
+    double tPack = Migliore(5, [&] { pacco = ImpacchettaCNDF(piano); });
+    double tUnpack = Migliore(10, [&] { di_nuovo = SpacchettaCNDF(pacco); });
+    double mb = static_cast<double>(piano.size()) / 1e6;
+    std::printf("lista NDP: %zu canali, %zu byte; pacchetto %zu byte (%.1f%%)\n", canali, piano.size(), pacco.size(),
+                100.0 * static_cast<double>(pacco.size()) / static_cast<double>(piano.size()));
+    std::printf("compressione:   %7.2f ms  %8.1f MB/s (obiettivo >= 20)\n", tPack * 1e3, mb / tPack);
+    std::printf("decompressione: %7.2f ms  %8.1f MB/s (obiettivo >= 100)\n", tUnpack * 1e3, mb / tUnpack);
+    bool uguale = di_nuovo == piano;
+    std::printf("andata e ritorno: %s\n", uguale ? "identica" : "DIVERSA");
+    return uguale ? 0 : 1;
+}
