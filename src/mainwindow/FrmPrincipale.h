@@ -178,6 +178,9 @@ private:
     void SelezioneUtente();
     bool ComandoPresente(const std::string& nome) const;
 
+    // The toolbar buttons whose state AbilitaComandi decides; the others only need their command present.
+    static const char* const PulsantiConRegole[10];
+
     std::array<VistaLista*, NumViste> viste_{};
     std::array<QWidget*, 4> frameViste_{};
     QWidget* frameInfo_ = nullptr;

@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "mainwindow/AlberoMenu.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Impostazioni.h"
@@ -156,6 +158,7 @@ void FrmPrincipale::CreaToolbar() {
         QAction* a = p.conIcona ? toolbar_->addAction(style()->standardIcon(p.icona), QString::fromUtf8(p.suggerimento))
                                 : toolbar_->addAction(QString::fromUtf8(p.suggerimento));
         a->setObjectName(p.chiave);
+        a->setEnabled(false); // until its command is connected
         a->setData(QString::fromUtf8(p.comando));
         a->setToolTip(QString::fromUtf8(p.suggerimento));
         if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)))
@@ -216,8 +219,12 @@ void FrmPrincipale::CreaTasti() {
 
 void FrmPrincipale::RegistraComando(const std::string& nome, std::function<void()> gestore) {
     gestori_[nome] = std::move(gestore);
-    for (auto& [chiave, a] : pulsanti_)
-        if (a->data().toString().toStdString() == nome) a->setEnabled(true);
+    for (auto& [chiave, a] : pulsanti_) {
+        if (a->data().toString().toStdString() != nome) continue;
+        bool conRegole = std::find(std::begin(PulsantiConRegole), std::end(PulsantiConRegole), chiave) !=
+                         std::end(PulsantiConRegole);
+        if (!conRegole) a->setEnabled(true);
+    }
 }
 
 bool FrmPrincipale::ComandoPresente(const std::string& nome) const {

@@ -25,11 +25,15 @@ QString TestoTitolo(const std::string& titolo) {
 
 } // namespace
 
+const char* const FrmPrincipale::PulsantiConRegole[10] = {"SalvaLista", "Taglia",    "Copia", "Incolla",
+                                                          "Elimina",    "Trova",     "Undo",  "Redo",
+                                                          "DataLista",  "UploadDecoder"};
+
 void FrmPrincipale::AbilitaPulsante(const std::string& chiave, bool abilitato) {
     auto p = pulsanti_.find(chiave);
     if (p == pulsanti_.end()) return;
     // A button whose command is not present stays disabled whatever the rules say.
-    p->second->setEnabled(abilitato && gestori_.count(p->second->objectName().toStdString()));
+    p->second->setEnabled(abilitato && gestori_.count(p->second->data().toString().toStdString()));
 }
 
 void FrmPrincipale::AbilitaSalvataggio() {
@@ -39,9 +43,7 @@ void FrmPrincipale::AbilitaSalvataggio() {
 }
 
 void FrmPrincipale::AbilitaComandi() {
-    for (const char* k : {"SalvaLista", "Taglia", "Copia", "Incolla", "Elimina", "Trova", "Undo", "Redo", "DataLista",
-                          "UploadDecoder"})
-        AbilitaPulsante(k, false);
+    for (const char* k : PulsantiConRegole) AbilitaPulsante(k, false);
     const auto& m = Lista();
     if (m.ListaAperta) {
         VistaLista* l = nullptr;

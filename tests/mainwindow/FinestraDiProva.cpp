@@ -1,0 +1,206 @@
+#include "FinestraDiProva.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QWindow>
+
+#include <fstream>
+#include <sstream>
+
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/Undo.h"
+#include "native/ComandiFile.h"
+#include "support/ModelloDiProva.h"
+
+// Qt's own entry for simulated key presses (its test library uses it): the press goes through the shortcut map
+// first, as a real key does.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+void FinestraDiProva::SetUp() {
+    Lista().Reimposta();
+    ReimpostaImpostazioni();
+    AzzeraUndo();
+    ImpostaDialoghiFile(&dialoghi);
+    cartella = CartellaTemporanea();
+    fileIni = cartella + "/vestrelle.ini";
+    CreaFinestra();
+}
+
+void FinestraDiProva::TearDown() {
+    finestra.reset();
+    ImpostaDialoghiFile(nullptr);
+    ImpostaServiziVista(nullptr);
+    Lista().Reimposta();
+    AzzeraUndo();
+    ReimpostaImpostazioni();
+}
+
+void FinestraDiProva::CreaFinestra() {
+    finestra = std::make_unique<FrmPrincipale>(fileIni);
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    Elabora();
+}
+
+void FinestraDiProva::Elabora() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+QString FinestraDiProva::Etichetta(const char* nome) {
+    QLabel* l = finestra->EtichettaInfo(nome);
+    EXPECT_NE(l, nullptr) << nome;
+    return l ? l->text() : QString();
+}
+
+bool FinestraDiProva::Spuntata(const char* casella) { return finestra->CasellaInfo(casella)->isChecked(); }
+
+bool FinestraDiProva::Abilitata(const char* controllo) {
+    if (QLabel* l = finestra->EtichettaInfo(controllo)) return l->isEnabled();
+    return finestra->CasellaInfo(controllo)->isEnabled();
+}
+
+namespace {
+
+DatiCanale Canale(const std::string& nome, std::int16_t tp, int vpid, int apid) {
+    DatiCanale c = DatiCanale::Nuovo();
+    ImpostaNome(c, nome);
+    c.SID = static_cast<std::int16_t>(100 + tp);
+    c.PMT = 256;
+    c.PCR = static_cast<std::int16_t>(vpid);
+    c.IndiceTransponder = tp;
+    if (vpid >= 0) {
+        c.NumVPid = 1;
+        c.VPid = {static_cast<std::int16_t>(vpid)};
+        c.TipoVPid = {0};
+    }
+    if (apid >= 0) {
+        c.NumAPid = 1;
+        c.APid = {static_cast<std::int16_t>(apid)};
+        c.LinguaAPid = {LinguaNessuna};
+    }
+    return c;
+}
+
+DatiTransponder Transponder(std::int16_t freq, std::int16_t sr, Byte pol, Byte sat) {
+    DatiTransponder t;
+    t.Frequenza = freq;
+    t.SymbolRate = sr;
+    t.PolModFec = pol;
+    t.IndiceSatellite = sat;
+    t.IdSatellite = sat == SatelliteTerrestre ? std::int16_t{-1} : std::int16_t{sat};
+    t.GMTError = INT32_MIN;
+    return t;
+}
+
+} // namespace
+
+void FinestraDiProva::ApriListaDiProva() {
+    auto& m = Lista();
+    SvuotaLista();
+    m.ListaAperta = true;
+    m.TipoListaAperta = LISTA_DL4700;
+    ImpostaNome(m.TabSatelliti[0], "Astra");
+    m.TabSatelliti[0].Gradi = 192;
+    ImpostaNome(m.TabSatelliti[1], "Hot Bird");
+    m.TabSatelliti[1].Gradi = 130;
+    m.TabLNB[1].LNBType = 0x05; // single LNB, 10600
+    m.TabLNB[1].Switch = 0x0E;
+    m.TabLNB[1].SwitchPort = 0x21;
+    m.TabSatelliti[1].DiSEqCID = 7;
+
+    m.TabTransponder = {
+        Transponder(11778, 27500, 0x00, 0), // 1: DVB-S on Astra
+        Transponder(11538, 22000, 0x31, 1), // 2: DVB-S, H, 3/4 on Hot Bird
+        Transponder(10847, 22000, 0x96, 0), // 3: S2 QPSK, R, 9/10
+        Transponder(8580, 0, 0x00, SatelliteTerrestre), // 4: terrestrial
+        Transponder(12000, 27500, 0x0C, 1), // 5: S2 without channels
+    };
+    for (std::size_t i = 0; i < m.TabTransponder.size(); ++i)
+        m.TabTransponder[i].IdTransponder = static_cast<std::int16_t>(i);
+
+    DatiCanale rai = Canale("Rai 1  ", 0, 512, 650);
+    DatiCanale sky = Canale("Sky & Co", 0, 513, 660);
+    sky.CAS = CodVia | CodConax;
+    DatiCanale radio = Canale("Radio", 1, -1, 700);
+    radio.Flag = FlagRadio;
+    DatiCanale hd = Canale("HD", 2, 520, 0x4064);
+    hd.NumAPid = 3;
+    hd.APid = {0x4064, 101, 102};
+    hd.LinguaAPid = {255, 255, 255};
+    DatiCanale dtt = Canale("DTT", 3, 600, 601);
+    dtt.Flag = FlagCodificato;
+    DatiCanale salta = Canale("Salta", 1, 514, 651);
+    salta.Flag = FlagSalta | FlagCodificato;
+    DatiCanale dati = Canale("Dati", 1, -1, -1);
+    m.TabCanali = {rai, sky, radio, hd, dtt, salta, dati};
+    for (std::size_t i = 0; i < m.TabCanali.size(); ++i) m.TabCanali[i].IdCanale = static_cast<std::int16_t>(i);
+    m.TabProvider = {DatiProvider{3, "RAI", 0}};
+    m.TabCanali[0].IndiceProvider = 0;
+
+    DatiPreferito pieno;
+    ImpostaNome(pieno, "Preferiti");
+    pieno.NumVoci = 2;
+    pieno.IndiciCanali = {0, 3};
+    pieno.IdCanali = {0, 3};
+    DatiPreferito vuoto;
+    ImpostaNome(vuoto, "Vuoto");
+    vuoto.IndiciCanali = {0};
+    vuoto.IdCanali = {0};
+    m.TabPreferiti = {pieno, vuoto};
+
+    f().RiempiListaCanali();
+    f().RiempiListaTransponder();
+    f().RiempiListaSatelliti();
+    f().RiempiListaPreferiti();
+    f().AggiornaTitolo("");
+    f().AggiornaContatori();
+    f().AbilitaComandi();
+    Elabora();
+}
+
+std::string FinestraDiProva::ScriviListaDiProva(const std::string& nome, std::int16_t tipo) {
+    ApriListaDiProva();
+    std::string percorso = cartella + "/" + nome;
+    EXPECT_TRUE(ScriviListaTipo(percorso, tipo)) << percorso;
+    return percorso;
+}
+
+void FinestraDiProva::RispondiDialogo(const std::string& percorso, int voce) {
+    // The dialog runs its own event loop: the answer is given from inside it.
+    auto rispondi = std::make_shared<std::function<void()>>();
+    *rispondi = [this, percorso, voce, rispondi] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(0, *rispondi);
+            return;
+        }
+        ++dialoghiMostrati;
+        if (percorso.empty()) {
+            d->reject();
+            return;
+        }
+        if (voce >= 1 && voce <= d->nameFilters().size()) d->selectNameFilter(d->nameFilters()[voce - 1]);
+        d->selectFile(QString::fromStdString(percorso));
+        QMetaObject::invokeMethod(d, "accept");
+    };
+    QTimer::singleShot(0, *rispondi);
+}
+
+void FinestraDiProva::Premi(int tasto, Qt::KeyboardModifiers modificatori) {
+    QWindow* w = finestra->windowHandle();
+    qt_handleKeyEvent(w, QEvent::KeyPress, tasto, modificatori);
+    qt_handleKeyEvent(w, QEvent::KeyRelease, tasto, modificatori);
+    Elabora();
+}
+
+std::string LeggiTesto(const std::string& percorso) {
+    std::ifstream in(percorso);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}

@@ -1,0 +1,179 @@
+// Start-up with a list on the command line, the File commands through the file dialogs, and the settings file
+// written at exit.
+#include <QAction>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FinestraDiProva.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "native/ComandiFile.h"
+#include "platform/CodePage1252.h"
+
+using FileEAvvio = FinestraDiProva;
+
+namespace {
+
+void Scrivi(const std::string& percorso, const std::string& dati) { std::ofstream(percorso, std::ios::binary) << dati; }
+
+} // namespace
+
+TEST_F(FileEAvvio, AvvioConUnaListaDL4700) {
+    const std::string percorso = ScriviListaDiProva("avvio.qvs", LISTA_DL4700);
+    Lista().Reimposta();
+    finestra.reset();
+    CreaFinestra();
+    EXPECT_FALSE(Lista().ListaAperta);
+    f().Form_Activate("\"" + percorso + "\"");
+    Elabora();
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().TipoListaAperta, LISTA_DL4700);
+    EXPECT_EQ(f().windowTitle(), "avvio.qvs - [DL4700] - Vestrelle");
+    EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), Lista().NumCanali());
+    ASSERT_GT(Lista().NumCanali(), 0);
+    EXPECT_EQ(vista(Vista::Canali).TestoCella(1, 1), "1 - Rai 1");
+    EXPECT_EQ(vista(Vista::Satelliti).NumeroRighe(), 64);
+    EXPECT_EQ(f().Pannello("Elementi"), QString("Canali: %1").arg(Lista().NumCanali()));
+    EXPECT_TRUE(f().PulsanteToolbar("SalvaLista")->isEnabled());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    // Only the first activation opens the command line's file.
+    Lista().ListaAperta = false;
+    f().Form_Activate(percorso);
+    EXPECT_FALSE(Lista().ListaAperta);
+}
+
+TEST_F(FileEAvvio, AvvioConUnBinRiconosciutoDallIntestazione) {
+    const std::string percorso = ScriviListaDiProva("qb8.BIN", LISTA_RECQB8);
+    Lista().Reimposta();
+    finestra.reset();
+    CreaFinestra();
+    f().Form_Activate(percorso);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().TipoListaAperta, LISTA_RECQB8);
+    EXPECT_EQ(f().windowTitle(), "qb8.BIN - [REC-QB8] - Vestrelle");
+}
+
+TEST_F(FileEAvvio, RigaDiComandoSenzaFileEsistenteIgnorata) {
+    f().Form_Activate(cartella + "/manca.qvs");
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(FileEAvvio, FileRifiutatoNonLasciaListe) {
+    const std::string percorso = cartella + "/rotto.qvs";
+    Scrivi(percorso, std::string(40, '\x7F'));
+    f().Form_Activate(percorso);
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string atteso = Cp1252AUtf8(TestiMsg[19]);
+    EXPECT_EQ(messaggi.mostrati[0].testo.substr(0, atteso.find('%')), atteso.substr(0, atteso.find('%')));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
+    EXPECT_EQ(f().windowTitle(), "Vestrelle");
+}
+
+TEST_F(FileEAvvio, ApriSalvaSalvaComeEChiudiConIDialoghi) {
+    const std::string percorso = ScriviListaDiProva("lista.qvs", LISTA_DL4700);
+    Lista().Reimposta();
+    ChiudiLista();
+
+    // Open through the dialog, with the DL4700 filter entry.
+    RispondiDialogo(percorso, VoceFiltroDaTipo(LISTA_DL4700));
+    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    EXPECT_EQ(dialoghiMostrati, 1);
+    ASSERT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(f().windowTitle(), "lista.qvs - [DL4700] - Vestrelle");
+    EXPECT_EQ(FileRecente[0], percorso);
+    EXPECT_TRUE(f().Azione("Mnu_FileRecenti(1)")->isVisible());
+    EXPECT_EQ(f().Azione("Mnu_FileRecenti(1)")->text(), "&1 lista.qvs");
+    EXPECT_EQ(f().PulsanteToolbar("FileRecente01")->text(), "&1 lista.qvs");
+
+    // Save: a change, then Save writes the same file under the same name.
+    ImpostaNome(Lista().TabCanali[0], "Rai Uno");
+    ListaModificata();
+    EXPECT_EQ(f().windowTitle(), "*lista.qvs - [DL4700] - Vestrelle");
+    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaLista"));
+    EXPECT_EQ(dialoghiMostrati, 1); // a named list asks no name
+    EXPECT_EQ(f().windowTitle(), "lista.qvs - [DL4700] - Vestrelle");
+
+    // Save as another type, chosen by the filter entry.
+    const std::string z47 = cartella + "/altra.z47";
+    RispondiDialogo(z47, VoceFiltroDaTipo(LISTA_RECZ47));
+    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    EXPECT_EQ(dialoghiMostrati, 2);
+    EXPECT_TRUE(std::filesystem::exists(z47));
+    EXPECT_EQ(Lista().TipoListaAperta, LISTA_RECZ47);
+    EXPECT_EQ(f().windowTitle(), "altra.z47 - [REC-Z47] - Vestrelle");
+
+    // Close, then open the saved file again: the change survived both saves.
+    ASSERT_TRUE(f().EseguiComando("Mnu_ChiudiLista"));
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), 0);
+    EXPECT_FALSE(f().PulsanteToolbar("SalvaLista")->isEnabled());
+    EXPECT_EQ(f().windowTitle(), "Vestrelle");
+    EXPECT_FALSE(f().EseguiComando("Mnu_SalvaLista"));
+
+    RispondiDialogo(z47, VoceFiltroDaTipo(LISTA_RECZ47));
+    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(vista(Vista::Canali).TestoCella(1, 1), "1 - Rai Uno");
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(FileEAvvio, ApriAnnullatoNonCambiaNulla) {
+    ApriListaDiProva();
+    RispondiDialogo("", 0);
+    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    EXPECT_EQ(dialoghiMostrati, 1);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), 7);
+}
+
+TEST_F(FileEAvvio, ImpostazioniScritteAllUscita) {
+    const std::string percorso = ScriviListaDiProva("recente.qvs", LISTA_DL4700);
+    Lista().Reimposta();
+    finestra.reset();
+    CreaFinestra();
+    f().Form_Activate(percorso);
+    f().resize(900, 640);
+    f().move(40, 30);
+    Elabora();
+    ASSERT_TRUE(f().close());
+    const std::string ini = LeggiTesto(fileIni);
+    EXPECT_NE(ini.find("[Finestra]"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Width=900"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Height=640"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Maximized=0"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("FileRecente1=" + percorso), std::string::npos) << ini;
+
+    // The next start reads them back: placement and recent files.
+    finestra.reset();
+    Lista().Reimposta();
+    CreaFinestra();
+    EXPECT_EQ(f().width(), 900);
+    EXPECT_EQ(f().height(), 640);
+    EXPECT_EQ(f().Azione("Mnu_FileRecenti(1)")->text(), "&1 recente.qvs");
+    EXPECT_TRUE(f().Azione("Mnu_Separator07")->isVisible());
+}
+
+TEST_F(FileEAvvio, UscitaConListaModificata) {
+    ApriListaDiProva();
+    ListaModificata();
+    // Cancel: the window stays and the settings file is not written.
+    const std::string prima = LeggiTesto(fileIni);
+    messaggi.Rispondi(Risposta::Annulla);
+    EXPECT_FALSE(f().close());
+    EXPECT_EQ(LeggiTesto(fileIni), prima);
+    // Yes, then the name dialog is cancelled: the exit stops as with Cancel, the changes are not lost.
+    messaggi.Rispondi(Risposta::Si);
+    RispondiDialogo("", 0);
+    EXPECT_FALSE(f().close());
+    EXPECT_TRUE(Lista().FlagModificata);
+    // No: the window closes without saving the list, and the settings are written.
+    messaggi.Rispondi(Risposta::No);
+    EXPECT_TRUE(f().close());
+    EXPECT_NE(LeggiTesto(fileIni).find("[Finestra]"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati.size(), 3u);
+}

@@ -1,0 +1,230 @@
+// Rows, icons, colours and columns of the five views for a small list.
+#include <QColor>
+
+#include "FinestraDiProva.h"
+#include "mainwindow/TestiViste.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+
+namespace {
+
+QColor ColoreDi(int elemento) {
+    std::int32_t c = ColoreElemento[static_cast<std::size_t>(elemento)];
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+using RigheViste = FinestraDiProva;
+
+TEST_F(RigheViste, CanaliTestoIconaColoreESpunta) {
+    ApriListaDiProva();
+    struct Caso {
+        int riga;
+        const char* testo;
+        int icona;
+        int colore;
+        bool grassetto;
+        bool spuntata;
+    } casi[] = {
+        {1, "1 - Rai 1", 1, COL_TV_LIBERO, false, true},          // trailing blanks go
+        {2, "2 - Sky & Co", 65, COL_TV_CODIFICATO, false, false}, // scrambled: red badge
+        {3, "3 - Radio", 2, COL_RADIO_LIBERO, false, false},      // one audio PID, no video: still radio
+        {4, "4 - HD", 1, COL_HD_LIBERO, false, true},             // DVB-S2 transponder
+        {5, "5 - DTT", 258, COL_TV_CODIFICATO, false, false},     // scrambled terrestrial
+        {6, "6 - Salta", 66, COL_CANALE_SALTATO, true, false},    // skip wins over scrambled
+        {7, "7 - Dati", 2, COL_CANALE_DATI, false, false},        // no PIDs at all
+    };
+    auto& v = vista(Vista::Canali);
+    ASSERT_EQ(v.NumeroRighe(), 7);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        RigaVista r = v.Riga(c.riga);
+        EXPECT_EQ(r.celle[0].testo, QString::fromUtf8(c.testo));
+        EXPECT_EQ(r.icona, c.icona);
+        EXPECT_EQ(r.celle[0].colore, ColoreDi(c.colore));
+        EXPECT_EQ(r.celle[0].grassetto, c.grassetto);
+        EXPECT_EQ(v.Spuntata(c.riga), c.spuntata);
+    }
+}
+
+TEST_F(RigheViste, CanaleCambiatoRidisegnatoSoloQuandoLoSiChiede) {
+    ApriListaDiProva();
+    auto& v = vista(Vista::Canali);
+    EXPECT_EQ(v.Riga(3).icona, 2);
+    auto& c = Lista().TabCanali[2];
+    c.TunerVideo = 1;
+    c.CAS = 0x4;
+    // The view keeps what it drew until the renderer is called.
+    EXPECT_EQ(v.Riga(3).icona, 2);
+    f().AggiornaRigaCanale(2);
+    EXPECT_EQ(v.Riga(3).icona, 2 + 64 + 128);
+    EXPECT_EQ(v.Riga(3).celle[0].colore, ColoreDi(COL_HD_CODIFICATO)); // the tuner word counts as HD here
+    // A channel that left every group loses its tick when redrawn.
+    Lista().TabPreferiti[0].NumVoci = 1;
+    f().AggiornaRigaCanale(3);
+    EXPECT_FALSE(v.Spuntata(4));
+}
+
+TEST_F(RigheViste, TransponderTestoIconaEColore) {
+    ApriListaDiProva();
+    struct Caso {
+        int riga;
+        const char* testo;
+        int icona;
+        int colore;
+    } casi[] = {
+        {1, "1 - 11778 V - 019.2\xC2\xB0" "E", 1, COL_TP_CON_CANALI},
+        {2, "2 - 11538 H - 013.0\xC2\xB0" "E", 2, COL_TP_CON_CANALI},
+        {3, "3 - 10847 R - 019.2\xC2\xB0" "E", 1, COL_TP_S2_CON_CANALI},
+        {4, "4 - 8580 - Ch.69 (8MHz)", 257, COL_TP_CON_CANALI},
+        {5, "5 - 12000 V - 013.0\xC2\xB0" "E", 66, COL_TP_S2_SENZA_CANALI},
+    };
+    auto& v = vista(Vista::Transponder);
+    ASSERT_EQ(v.NumeroRighe(), 5);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        RigaVista r = v.Riga(c.riga);
+        EXPECT_EQ(r.celle[0].testo, QString::fromUtf8(c.testo));
+        EXPECT_EQ(r.icona, c.icona);
+        EXPECT_EQ(r.celle[0].colore, ColoreDi(c.colore));
+    }
+    EXPECT_EQ(TestoTransponder(3), "4 - 8580 - Ch.69 (8MHz)");
+}
+
+TEST_F(RigheViste, SatellitiSessantaquattroRigheConLeColonne) {
+    ApriListaDiProva();
+    auto& v = vista(Vista::Satelliti);
+    ASSERT_EQ(v.NumeroRighe(), 64);
+    ASSERT_EQ(v.NumeroColonne(), 12);
+    const char* intestazioni[] = {"N.",     "Nome",   "Gradi",  "LNB", "Freq. Low", "Freq. High",
+                                  "Alim.", "Switch", "Port",  "DiSEqC", "ID",       "Skew"};
+    for (int c = 1; c <= 12; ++c) EXPECT_EQ(v.Intestazione(c), QString::fromUtf8(intestazioni[c - 1]));
+
+    auto testi = [&](int riga) {
+        QStringList t;
+        for (int c = 1; c <= 12; ++c) t << v.TestoCella(riga, c);
+        return t;
+    };
+    // A blank slot as the model creates it.
+    EXPECT_EQ(testi(5), (QStringList{"", "", QString::fromUtf8("000.0°E"), "Univ.", "9750", "10600", "On (Auto)",
+                                     "OFF", "", "OFF", "0", ""}));
+    EXPECT_EQ(v.Riga(5).icona, 5 + 64);
+    EXPECT_EQ(v.Riga(5).celle[11].colore, ColoreDi(COL_SAT_SENZA_TP));
+    // A single LNB on a 1.0/1.1 switch with a motor, used by transponders.
+    EXPECT_EQ(testi(2), (QStringList{"", "Hot Bird", QString::fromUtf8("013.0°E"), "Single", "10600", "", "On (Auto)",
+                                     "1.0/1.1", "2/3", "1.2/Usals", "7", ""}));
+    EXPECT_EQ(v.Riga(2).icona, 2);
+    EXPECT_EQ(v.Riga(2).celle[3].colore, ColoreDi(COL_SAT_CON_TP));
+}
+
+TEST_F(RigheViste, PosizioniENumeriTerrestri) {
+    struct {
+        std::int16_t gradi;
+        const char* testo;
+    } posizioni[] = {{0, "000.0\xB0" "E"}, {192, "019.2\xB0" "E"}, {1800, "180.0\xB0" "E"},
+                     {1801, "179.9\xB0" "W"}, {3300, "030.0\xB0" "W"}, {3550, "005.0\xB0" "W"}};
+    for (const auto& p : posizioni) EXPECT_EQ(TestoPosizione(p.gradi), p.testo) << p.gradi;
+    struct {
+        std::int16_t f;
+        int canale;
+    } canali[] = {{505, 2}, {1775, 5}, {1845, 6}, {4740, 21}, {4820, 22}, {8580, 69}};
+    for (const auto& c : canali) EXPECT_EQ(CanaleTerrestre(c.f), c.canale) << c.f;
+    EXPECT_EQ(BandaTerrestre(7), 8);
+    EXPECT_EQ(BandaTerrestre(2), 6);
+}
+
+TEST_F(RigheViste, LNBDeiTipi) {
+    struct {
+        Byte tipo;
+        std::int16_t l, h;
+        const char *testo, *basso, *alto;
+    } casi[] = {
+        {0x41, 0, 0, "Univ.", "9750", "10600"},  {0x40, 0, 0, "Univ.", "9750", "10600"},
+        {0x42, 0, 0, "Univ.", "9750", "10750"},  {0x85, 0, 0, "Ocs", "0", "0"},
+        {0x80, 0, 0, "Ocs", "9750", "10600"},    {0x00, 0, 0, "Single", "9750", ""},
+        {0x00, 5150, 0, "Single", "5150", ""},   {0x08, 0, 0, "Single", "11475", ""},
+        {0x30, 0, 0, "Single", "9750", ""},
+    };
+    for (const auto& c : casi) {
+        DatiLNB lnb;
+        lnb.LNBType = c.tipo;
+        lnb.LNBFreqL = c.l;
+        lnb.LNBFreqH = c.h;
+        TestiLNB t = TestoLNB(lnb, true);
+        EXPECT_EQ(t.tipo, c.testo) << int(c.tipo);
+        EXPECT_EQ(t.freqL, c.basso) << int(c.tipo);
+        EXPECT_EQ(t.freqH, c.alto) << int(c.tipo);
+    }
+    DatiLNB doppio;
+    doppio.LNBType = 0xC1;
+    EXPECT_FALSE(TestoLNB(doppio, true).scritti);
+}
+
+TEST_F(RigheViste, PreferitiEVociDelGruppo) {
+    ApriListaDiProva();
+    auto& gruppi = vista(Vista::Preferiti);
+    auto& voci = vista(Vista::CanaliPre);
+    ASSERT_EQ(gruppi.NumeroRighe(), 2);
+    EXPECT_EQ(gruppi.TestoCella(1, 1), "1 - Preferiti");
+    EXPECT_EQ(gruppi.Riga(1).celle[0].colore, ColoreDi(COL_PREFERITO_CON_VOCI));
+    EXPECT_EQ(gruppi.Riga(2).celle[0].colore, ColoreDi(COL_PREFERITO_VUOTO));
+    // The first group is current after the refill, so its entries are shown.
+    EXPECT_EQ(gruppi.Corrente(), 1);
+    ASSERT_EQ(voci.NumeroRighe(), 2);
+    EXPECT_EQ(voci.NumeroColonne(), 12);
+    QStringList prima, seconda;
+    for (int c = 1; c <= 12; ++c) {
+        prima << voci.TestoCella(1, c);
+        seconda << voci.TestoCella(2, c);
+    }
+    EXPECT_EQ(prima, (QStringList{"1", "1", "Rai 1  ", "100", "512", "650", "", "1", "11778 V", "RAI", "1",
+                                  QString::fromUtf8("019.2°E - Astra")}));
+    EXPECT_EQ(seconda, (QStringList{"2", "4", "HD", "102", "520", "16484 (3)", "", "3", "10847 R", "", "1",
+                                    QString::fromUtf8("019.2°E - Astra")}));
+    // HD in the entries view is the DVB-S2 test alone.
+    EXPECT_EQ(voci.Riga(2).celle[11].colore, ColoreDi(COL_HD_LIBERO));
+
+    // The empty group: no entries.
+    gruppi.DeselezionaTutto();
+    gruppi.Seleziona(2, true);
+    f().RiempiCanaliPreferito();
+    EXPECT_EQ(voci.NumeroRighe(), 0);
+}
+
+TEST_F(RigheViste, SenzaGruppiLeVociSonoDisabilitate) {
+    ApriListaDiProva();
+    Lista().TabPreferiti.clear();
+    f().RiempiListaPreferiti();
+    EXPECT_EQ(vista(Vista::Preferiti).NumeroRighe(), 0);
+    EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 0);
+    EXPECT_FALSE(f().VistaAbilitata(Vista::CanaliPre));
+}
+
+TEST_F(RigheViste, StatoDelleRigheComeLoVedeIlModello) {
+    ApriListaDiProva();
+    auto& v = f();
+    EXPECT_EQ(v.ElementoCorrente(Vista::Canali), 0);
+    v.SelezionaRiga(Vista::Canali, 3, true);
+    v.SelezionaRiga(Vista::Canali, 5, true);
+    EXPECT_EQ(v.ContaSelezionati(Vista::Canali), 2);
+    EXPECT_EQ(v.ElementoCorrente(Vista::Canali), 5);
+    EXPECT_EQ(v.RigheSelezionate(Vista::Canali), (std::vector<int>{3, 5}));
+    v.SelezionaRiga(Vista::Canali, 5, false);
+    EXPECT_EQ(v.ElementoCorrente(Vista::Canali), 5); // the current item stays apart from the selection
+    EXPECT_FALSE(v.RigaSelezionata(Vista::Canali, 5));
+    v.DeselezionaTutto(Vista::Canali);
+    EXPECT_EQ(v.ContaSelezionati(Vista::Canali), 0);
+    v.SpuntaRiga(Vista::Canali, 2, true);
+    EXPECT_TRUE(v.RigaSpuntata(Vista::Canali, 2));
+    v.AggiungiRiga(Vista::Canali);
+    EXPECT_EQ(v.NumeroRighe(Vista::Canali), 8);
+    // A row that does not exist raises the subscript error, as the model expects.
+    EXPECT_THROW(v.SelezionaRiga(Vista::Canali, 9, true), ErroreRuntime);
+    EXPECT_THROW(v.RigaSpuntata(Vista::Canali, 0), ErroreRuntime);
+    EXPECT_THROW(v.AggiornaRigaTransponder(5), ErroreRuntime);
+    // A refill forgets selection and current item.
+    v.RiempiListaCanali();
+    EXPECT_EQ(v.ElementoCorrente(Vista::Canali), 0);
+    EXPECT_EQ(v.ContaSelezionati(Vista::Canali), 0);
+}
