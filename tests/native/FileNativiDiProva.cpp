@@ -167,7 +167,7 @@ Bytes FileDL9200Prova::Costruisci() const {
     w.U32BE(0); // L
     w.U8(0xD0);
     w.U32BE(20);
-    for (auto v : {maxSatelliti, maxTransponder, maxCanali, numeroGruppi, std::int16_t{100}})
+    for (int v : {int{maxSatelliti}, int{maxTransponder}, int{maxCanali}, O(numeroGruppi, gruppi.size()), 100})
         w.U16BE(static_cast<std::uint16_t>(v));
     w.Riempi(10);
     w.Blocco(dopoD0);

@@ -96,7 +96,8 @@ struct GruppoDL9200 {
 struct FileDL9200Prova {
     std::uint32_t idModello = 0x06F2D241;
     std::uint32_t magic = 0x55AA55AA;
-    std::int16_t maxSatelliti = 32, maxTransponder = 1000, maxCanali = 5000, numeroGruppi = 8;
+    std::int16_t maxSatelliti = 32, maxTransponder = 1000, maxCanali = 5000;
+    int numeroGruppi = -1; // the G of the limits; -1 gives the number of group records
     std::vector<SatDL9200> satelliti;
     std::vector<TpDL9200> transponder;
     std::vector<ChDL9200> tv, radio;
