@@ -16,23 +16,23 @@ struct Entita {
 };
 
 constexpr Entita EntitaHTML[] = {
-    {"&nbsp;", 32},     {"&quot;", 34},     {"&amp;", 38},      {"&lt;", 60},       {"&gt;", 62},
-    {"&acute;", 0xB4},  {"&Agrave;", 0xC0}, {"&agrave;", 0xE0}, {"&Acirc;", 0xC2},  {"&acirc;", 0xE2},
-    {"&Egrave;", 0xC8}, {"&egrave;", 0xE8}, {"&Eacute;", 0xC9}, {"&eacute;", 0xE9}, {"&Ecirc;", 0xCA},
-    {"&ecirc;", 0xEA},  {"&Igrave;", 0xCC}, {"&igrave;", 0xEC}, {"&Iacute;", 0xCD}, {"&iacute;", 0xED},
-    {"&Icirc;", 0xCE},  {"&icirc;", 0xEE},  {"&Iuml;", 0xCF},   {"&iuml;", 0xEF},   {"&Ograve;", 0xD2},
-    {"&ograve;", 0xF2}, {"&Ocirc;", 0xD4},  {"&ocirc;", 0xF4},  {"&Ugrave;", 0xD9}, {"&ugrave;", 0xF9},
-    {"&Ucirc;", 0xDB},  {"&ucirc;", 0xFB},  {"&Ccedil;", 0xC7}, {"&ccedil;", 0xE7}, {"&Euml;", 0xCB},
-    {"&euml;", 0xEB},   {"&ordf;", 0xAA},   {"&ordm;", 0xBA},   {"&middot;", 0xB7}, {"&Aacute;", 0xC1},
-    {"&aacute;", 0xE1}, {"&Oacute;", 0xD3}, {"&oacute;", 0xF3}, {"&Uacute;", 0xDA}, {"&uacute;", 0xFA},
-    {"&Yacute;", 0xDD}, {"&yacute;", 0xFD}, {"&AElig;", 0xC6},  {"&aelig;", 0xE6},  {"&Oslash;", 0xD8},
-    {"&oslash;", 0xF8}, {"&Aring;", 0xC5},  {"&aring;", 0xE5},  {"&Auml;", 0xC4},   {"&auml;", 0xE4},
-    {"&Ouml;", 0xD6},   {"&ouml;", 0xF6},   {"&Otilde;", 0xD5}, {"&otilde;", 0xF5}, {"&Uuml;", 0xDC},
-    {"&uuml;", 0xFC},   {"&yuml;", 0xFF},   {"&OElig;", 0x152}, {"&oelig;", 0x153}, {"&szlig;", 0xDF},
-    {"&ETH;", 0xD0},    {"&eth;", 0xF0},    {"&THORN;", 0xDE},  {"&thorn;", 0xFE},  {"&Atilde;", 0xC3},
-    {"&atilde;", 0xE3}, {"&Ntilde;", 0xD1}, {"&ntilde;", 0xF1}, {"&iexcl;", 0xA1},  {"&iquest;", 0xBF},
-    {"&euro;", 0x20AC}, {"&laquo;", 0xAB},  {"&raquo;", 0xBB},  {"&bull;", 0x2022}, {"&dagger;", 0x2020},
-    {"&copy;", 0xA9},   {"&reg;", 0xAE},    {"&deg;", 0xB0},    {"&micro;", 0xB5},  {"&ndash;", 0x2013},
+    {"&nbsp;", 32},      {"&quot;", 34},     {"&amp;", 38},      {"&lt;", 60},       {"&gt;", 62},
+    {"&acute;", 0xB4},   {"&Agrave;", 0xC0}, {"&agrave;", 0xE0}, {"&Acirc;", 0xC2},  {"&acirc;", 0xE2},
+    {"&Egrave;", 0xC8},  {"&egrave;", 0xE8}, {"&Eacute;", 0xC9}, {"&eacute;", 0xE9}, {"&Ecirc;", 0xCA},
+    {"&ecirc;", 0xEA},   {"&Igrave;", 0xCC}, {"&igrave;", 0xEC}, {"&Iacute;", 0xCD}, {"&iacute;", 0xED},
+    {"&Icirc;", 0xCE},   {"&icirc;", 0xEE},  {"&Iuml;", 0xCF},   {"&iuml;", 0xEF},   {"&Ograve;", 0xD2},
+    {"&ograve;", 0xF2},  {"&Ocirc;", 0xD4},  {"&ocirc;", 0xF4},  {"&Ugrave;", 0xD9}, {"&ugrave;", 0xF9},
+    {"&Ucirc;", 0xDB},   {"&ucirc;", 0xFB},  {"&Ccedil;", 0xC7}, {"&ccedil;", 0xE7}, {"&Euml;", 0xCB},
+    {"&euml;", 0xEB},    {"&ordf;", 0xAA},   {"&ordm;", 0xBA},   {"&middot;", 0xB7}, {"&Aacute;", 0xC1},
+    {"&aacute;", 0xE1},  {"&Oacute;", 0xD3}, {"&oacute;", 0xF3}, {"&Uacute;", 0xDA}, {"&uacute;", 0xFA},
+    {"&Yacute;", 0xDD},  {"&yacute;", 0xFD}, {"&AElig;", 0xC6},  {"&aelig;", 0xE6},  {"&Oslash;", 0xD8},
+    {"&oslash;", 0xF8},  {"&Aring;", 0xC5},  {"&aring;", 0xE5},  {"&Auml;", 0xC4},   {"&auml;", 0xE4},
+    {"&Ouml;", 0xD6},    {"&ouml;", 0xF6},   {"&Otilde;", 0xD5}, {"&otilde;", 0xF5}, {"&Uuml;", 0xDC},
+    {"&uuml;", 0xFC},    {"&yuml;", 0xFF},   {"&OElig;", 0x152}, {"&oelig;", 0x153}, {"&szlig;", 0xDF},
+    {"&ETH;", 0xD0},     {"&eth;", 0xF0},    {"&THORN;", 0xDE},  {"&thorn;", 0xFE},  {"&Atilde;", 0xC3},
+    {"&atilde;", 0xE3},  {"&Ntilde;", 0xD1}, {"&ntilde;", 0xF1}, {"&iexcl;", 0xA1},  {"&iquest;", 0xBF},
+    {"&euro;", 0x20AC},  {"&laquo;", 0xAB},  {"&raquo;", 0xBB},  {"&bull;", 0x2022}, {"&dagger;", 0x2020},
+    {"&copy;", 0xA9},    {"&reg;", 0xAE},    {"&deg;", 0xB0},    {"&micro;", 0xB5},  {"&ndash;", 0x2013},
     {"&mdash;", 0x2014},
 };
 
@@ -58,7 +58,9 @@ constexpr Coppia CoppieSemplici[] = {
     {0xC5, 0x9F, "s"}, {0xC4, 0xB1, "i"}, {0xC4, 0xB0, "I"}, {0xC4, 0x9F, "g"}, {0xC2, 0xB4, "\xB4"},
 };
 
-char Sostituto() { return CarattereSost.empty() ? '_' : CarattereSost[0]; }
+char Sostituto() {
+    return CarattereSost.empty() ? '_' : CarattereSost[0];
+}
 
 std::string CarattereDa(char32_t punto) {
     int codice = punto == 0 ? -1 : CodiceCp1252(punto);
@@ -89,8 +91,10 @@ bool RiferimentoNumerico(const std::string& token, std::string& risultato) {
     for (std::size_t i = inizio; i < token.size() - 1; ++i) {
         char c = token[i];
         int cifra = -1;
-        if (c >= '0' && c <= '9') cifra = c - '0';
-        else if (esadecimale && c >= 'a' && c <= 'f') cifra = c - 'a' + 10;
+        if (c >= '0' && c <= '9')
+            cifra = c - '0';
+        else if (esadecimale && c >= 'a' && c <= 'f')
+            cifra = c - 'a' + 10;
         if (cifra < 0) return false;
         punto = punto * (esadecimale ? 16 : 10) + static_cast<std::uint32_t>(cifra);
         if (punto > 0x10FFFF) punto = 0x110000; // past Unicode: held there, replaced below
@@ -153,14 +157,18 @@ std::string CodificaXML(const std::string& testo) {
     r.reserve(testo.size());
     for (char ch : testo) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"') r += "&quot;";
-        else if (c == '&') r += "&amp;";
-        else if (c == '<') r += "&lt;";
+        if (c == '"')
+            r += "&quot;";
+        else if (c == '&')
+            r += "&amp;";
+        else if (c == '<')
+            r += "&lt;";
         else if (c >= 127) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "&#x%X;", c);
             r += buf;
-        } else r += ch;
+        } else
+            r += ch;
     }
     return r;
 }
@@ -169,8 +177,10 @@ std::string SostituisciNonASCII(const std::string& testo) {
     std::string r;
     r.reserve(testo.size());
     for (char ch : testo) {
-        if (static_cast<unsigned char>(ch) >= 129) r += CarattereSost;
-        else r += ch;
+        if (static_cast<unsigned char>(ch) >= 129)
+            r += CarattereSost;
+        else
+            r += ch;
     }
     return r;
 }

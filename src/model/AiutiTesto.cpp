@@ -11,11 +11,16 @@ unsigned char Maiuscola(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     switch (c) {
-    case 0x9A: return 0x8A; // š
-    case 0x9C: return 0x8C; // œ
-    case 0x9E: return 0x8E; // ž
-    case 0xFF: return 0x9F; // ÿ
-    default: return c;
+    case 0x9A:
+        return 0x8A; // š
+    case 0x9C:
+        return 0x8C; // œ
+    case 0x9E:
+        return 0x8E; // ž
+    case 0xFF:
+        return 0x9F; // ÿ
+    default:
+        return c;
     }
 }
 
@@ -23,28 +28,41 @@ unsigned char Minuscola(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
     }
 }
 
 template <class F> std::string Mappa(const std::string& testo, F f) {
     std::string r = testo;
-    for (auto& c : r) c = static_cast<char>(f(static_cast<unsigned char>(c)));
+    for (auto& c : r)
+        c = static_cast<char>(f(static_cast<unsigned char>(c)));
     return r;
 }
 
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
-bool SaltoNumero(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+bool SaltoNumero(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 int ValoreCifra(char c, int base) {
     int v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
     return v < base ? v : -1;
 }
 
@@ -63,8 +81,12 @@ double NumeroInBase(const std::string& t, std::size_t i, int base) {
 
 } // namespace
 
-std::string MaiuscoloTesto(const std::string& testo) { return Mappa(testo, Maiuscola); }
-std::string MinuscoloTesto(const std::string& testo) { return Mappa(testo, Minuscola); }
+std::string MaiuscoloTesto(const std::string& testo) {
+    return Mappa(testo, Maiuscola);
+}
+std::string MinuscoloTesto(const std::string& testo) {
+    return Mappa(testo, Minuscola);
+}
 
 std::string TogliBlankDestra(const std::string& testo) {
     auto fine = testo.find_last_not_of(' ');
@@ -76,7 +98,9 @@ std::string TogliBlankSinistra(const std::string& testo) {
     return inizio == std::string::npos ? std::string() : testo.substr(inizio);
 }
 
-std::string TogliBlank(const std::string& testo) { return TogliBlankSinistra(TogliBlankDestra(testo)); }
+std::string TogliBlank(const std::string& testo) {
+    return TogliBlankSinistra(TogliBlankDestra(testo));
+}
 
 std::string RaddoppiaAmpersand(const std::string& testo) {
     std::string r;
@@ -90,7 +114,8 @@ std::string RaddoppiaAmpersand(const std::string& testo) {
 
 double NumeroIniziale(const std::string& t) {
     std::size_t i = 0;
-    while (i < t.size() && SaltoNumero(t[i])) ++i;
+    while (i < t.size() && SaltoNumero(t[i]))
+        ++i;
     if (i + 1 < t.size() && t[i] == '&') {
         char b = t[i + 1];
         if (b == 'H' || b == 'h') return NumeroInBase(t, i + 2, 16);
@@ -100,7 +125,8 @@ double NumeroIniziale(const std::string& t) {
     // Gather the characters of the number without the blanks inside it, then let strtod read them.
     std::string n;
     auto prossimo = [&]() -> char {
-        while (i < t.size() && SaltoNumero(t[i])) ++i;
+        while (i < t.size() && SaltoNumero(t[i]))
+            ++i;
         return i < t.size() ? t[i] : '\0';
     };
     char c = prossimo();
@@ -111,8 +137,10 @@ double NumeroIniziale(const std::string& t) {
     bool punto = false;
     bool cifre = false;
     for (c = prossimo(); Cifra(c) || (c == '.' && !punto); c = prossimo()) {
-        if (c == '.') punto = true;
-        else cifre = true;
+        if (c == '.')
+            punto = true;
+        else
+            cifre = true;
         n += c;
         ++i;
     }
@@ -132,13 +160,17 @@ double NumeroIniziale(const std::string& t) {
             cifreEsp = true;
             ++i;
         }
-        if (cifreEsp) n += esponente;
-        else i = salva;
+        if (cifreEsp)
+            n += esponente;
+        else
+            i = salva;
     }
     return std::strtod(n.c_str(), nullptr);
 }
 
-double ArrotondaPari(double valore) { return std::nearbyint(valore); }
+double ArrotondaPari(double valore) {
+    return std::nearbyint(valore);
+}
 
 std::string NormalizzaNumero(std::string& testo) {
     testo = TogliBlank(testo);
@@ -171,8 +203,10 @@ struct Peso {
 struct TabellaPesi {
     Peso p[256];
     TabellaPesi() {
-        for (int c = 0; c < 256; ++c) p[c] = {static_cast<std::uint16_t>(c), 0};
-        for (int d = 0; d < 10; ++d) p['0' + d] = {static_cast<std::uint16_t>(300 + d), 0};
+        for (int c = 0; c < 256; ++c)
+            p[c] = {static_cast<std::uint16_t>(c), 0};
+        for (int d = 0; d < 10; ++d)
+            p['0' + d] = {static_cast<std::uint16_t>(300 + d), 0};
         auto lettera = [&](unsigned char c, char base, int accento) {
             p[c] = {static_cast<std::uint16_t>(400 + 4 * (base - 'A')), static_cast<std::uint8_t>(accento)};
         };
@@ -187,8 +221,10 @@ struct TabellaPesi {
             if (base == '_') continue;
             int accento = 1 + k % 8;
             if (k < 31) lettera(static_cast<unsigned char>(0xC0 + k), base, accento);
-            if (k == 31) lettera(0xDF, 'S', 9);
-            else lettera(static_cast<unsigned char>(0xE0 + k), base, accento);
+            if (k == 31)
+                lettera(0xDF, 'S', 9);
+            else
+                lettera(static_cast<unsigned char>(0xE0 + k), base, accento);
         }
         lettera(0xFF, 'Y', 2);
         lettera(0x8A, 'S', 3);

@@ -28,7 +28,9 @@ double ArrotondaPari(double valore);
 
 // Selects the whole text of an edit field when it gets the focus: selection start 0, length 65000. Works on any
 // field with setSelection(start, length), such as a line edit.
-template <class Campo> void SelezionaTesto(Campo& campo) { campo.setSelection(0, 65000); }
+template <class Campo> void SelezionaTesto(Campo& campo) {
+    campo.setSelection(0, 65000);
+}
 
 // Orders two names as the user reads them: letter case ignored, accented letters next to their base letter
 // (an accent only decides between names otherwise equal), blanks and signs before digits before letters.

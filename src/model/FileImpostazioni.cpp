@@ -1,6 +1,6 @@
 // Reading and writing the settings file, and the recent files with their menu.
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -23,7 +23,9 @@ const char* const SezFile = "File";
 const char* const Opzioni = "Opzioni";
 
 // The number at the start of the text, rounded to the nearest whole number (halves to even).
-double Numero(const std::string& t) { return ArrotondaPari(NumeroIniziale(t)); }
+double Numero(const std::string& t) {
+    return ArrotondaPari(NumeroIniziale(t));
+}
 
 template <class T> T NumeroIntero(const std::string& t) {
     double v = Numero(t);
@@ -86,7 +88,9 @@ std::string TestoNumero(double v) {
     return std::string(buf, r.ptr);
 }
 
-std::string TestoSwitch(bool v) { return v ? "True" : "False"; }
+std::string TestoSwitch(bool v) {
+    return v ? "True" : "False";
+}
 
 // A step that fails leaves its setting as it was and reading goes on.
 template <class F> void Passo(F f) {
@@ -125,8 +129,10 @@ void LeggiFinestra(const FileIni& ini) {
     vista.ImpostaGeometria(g);
     Passo([&] {
         Maximized = Numero(ini.Leggi(Finestra, "Maximized")) != 0;
-        if (Maximized) vista.MassimizzaFinestra();
-        else ScriviINI(Finestra, "Maximized", "0", FileINI);
+        if (Maximized)
+            vista.MassimizzaFinestra();
+        else
+            ScriviINI(Finestra, "Maximized", "0", FileINI);
     });
 }
 
@@ -167,7 +173,8 @@ void CaricaImpostazioni() {
     auto leggi = [&](const char* chiave) { return ini.Leggi(Opzioni, chiave); };
 
     LeggiFinestra(ini);
-    for (int i = 0; i < NumFileRecenti; ++i) FileRecente[i] = ini.Leggi(SezFile, "FileRecente" + std::to_string(i + 1));
+    for (int i = 0; i < NumFileRecenti; ++i)
+        FileRecente[i] = ini.Leggi(SezFile, "FileRecente" + std::to_string(i + 1));
     Passo([&] {
         // Only a file name: the language files live in the Lang folder of the program folder.
         std::string lingua = NomeFileDaPercorso(leggi("Lingua"));
@@ -220,8 +227,10 @@ void CaricaImpostazioni() {
 void SalvaImpostazioni() {
     if (FileINI.empty()) FileINI = PercorsoFileImpostazioni();
     auto& archivio = ArchivioSegreti();
-    if (ProxyPassword.empty()) archivio.Cancella(NomeSegretoProxy);
-    else archivio.Salva(NomeSegretoProxy, ProxyPassword);
+    if (ProxyPassword.empty())
+        archivio.Cancella(NomeSegretoProxy);
+    else
+        archivio.Salva(NomeSegretoProxy, ProxyPassword);
 
     FileIni ini;
     if (!FileIni::CaricaPerModifica(FileINI, ini)) return;
@@ -233,7 +242,8 @@ void SalvaImpostazioni() {
     ini.Scrivi(Finestra, "Width", TestoNumero(Width));
     ini.Scrivi(Finestra, "Height", std::to_string(Height));
     ini.Scrivi(Finestra, "Maximized", Maximized ? "-1" : "0");
-    for (int i = 0; i < NumFileRecenti; ++i) ini.Scrivi(SezFile, "FileRecente" + std::to_string(i + 1), FileRecente[i]);
+    for (int i = 0; i < NumFileRecenti; ++i)
+        ini.Scrivi(SezFile, "FileRecente" + std::to_string(i + 1), FileRecente[i]);
     opzione("Lingua", NomeFileDaPercorso(FileLingua));
     numero("TipoListaDefault", TipoListaDefault);
     numero("PosizioneGradi", PosizioneGradi);
@@ -276,7 +286,8 @@ void AggiungiFileRecente(const std::string& percorso) {
                 break;
             }
         // The entries above the one found (or all but the last) move down by one.
-        for (int i = trovato; i > 0; --i) FileRecente[i] = FileRecente[i - 1];
+        for (int i = trovato; i > 0; --i)
+            FileRecente[i] = FileRecente[i - 1];
         FileRecente[0] = percorso;
     }
     RicostruisciMenuRecenti();

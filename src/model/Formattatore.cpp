@@ -19,7 +19,7 @@ enum TipoSegnaposto { TIPO_TESTO = 1, TIPO_INTERO = 2, TIPO_LUNGO = 3, TIPO_REAL
 // ("#" for at most one decimal, or a fixed number of zeros).
 struct Figura {
     bool vuota = true;
-    int zeriInteri = 0;    // 0: "#"
+    int zeriInteri = 0; // 0: "#"
     bool punto = false;
     int zeriDecimali = -1; // -1: "#"
 };
@@ -94,8 +94,8 @@ std::string ApplicaFigura(double v, bool intero, std::int64_t n, const Figura& f
         frazione = cifre.substr(p + 1);
     }
     if (intero) frazione.assign(decimali, '0');
-    bool nullo = parteIntera.find_first_not_of('0') == std::string::npos &&
-                 frazione.find_first_not_of('0') == std::string::npos;
+    bool nullo =
+        parteIntera.find_first_not_of('0') == std::string::npos && frazione.find_first_not_of('0') == std::string::npos;
     auto primo = parteIntera.find_first_not_of('0');
     parteIntera = primo == std::string::npos ? std::string() : parteIntera.substr(primo);
     if (static_cast<int>(parteIntera.size()) < f.zeriInteri)
@@ -124,7 +124,8 @@ std::string FormattaValore(const ValoreFormato& valore, const Figura& f) {
         if (f.vuota || !TestoNumerico(*testo, v)) return *testo;
         return ApplicaFigura(v, false, 0, f);
     }
-    if (const auto* n = std::get_if<std::int64_t>(&valore)) return f.vuota ? std::to_string(*n) : ApplicaFigura(0, true, *n, f);
+    if (const auto* n = std::get_if<std::int64_t>(&valore))
+        return f.vuota ? std::to_string(*n) : ApplicaFigura(0, true, *n, f);
     double v = std::get<double>(valore);
     return f.vuota ? FormaSemplice(v) : ApplicaFigura(v, false, 0, f);
 }
@@ -152,11 +153,23 @@ std::string EspandiEscape(const std::string& modello) {
         }
         char dopo = i + 1 < modello.size() ? modello[i + 1] : '\0';
         switch (dopo) {
-        case '\\': r += '\\'; break;
-        case 'n': case 'N': r += '\r'; break;
-        case 'r': case 'R': r += '\n'; break;
-        case 't': case 'T': r += '\t'; break;
-        default: throw ErroreRuntime(93, "Incorrect usage of '\\' in '" + modello + "'");
+        case '\\':
+            r += '\\';
+            break;
+        case 'n':
+        case 'N':
+            r += '\r';
+            break;
+        case 'r':
+        case 'R':
+            r += '\n';
+            break;
+        case 't':
+        case 'T':
+            r += '\t';
+            break;
+        default:
+            throw ErroreRuntime(93, "Incorrect usage of '\\' in '" + modello + "'");
         }
         ++i;
     }
@@ -187,16 +200,19 @@ std::string sPrintF(const std::string& modello, const std::vector<ValoreFormato>
         for (; e < espanso.size() && tipo == 0; ++e) {
             char c = espanso[e];
             if (c == '%') break;
-            if (c == 's') tipo = TIPO_TESTO;
-            else if (c == 'd') tipo = TIPO_INTERO;
-            else if (c == 'f') tipo = TIPO_REALE;
+            if (c == 's')
+                tipo = TIPO_TESTO;
+            else if (c == 'd')
+                tipo = TIPO_INTERO;
+            else if (c == 'f')
+                tipo = TIPO_REALE;
             else if (c == 'l') {
                 if (e + 1 < espanso.size() && espanso[e + 1] == 'd') {
                     tipo = TIPO_LUNGO;
                     ++e;
                 } else {
-                    throw ErroreRuntime(93, "Unrecognized pattern '" + espanso.substr(e - 1, 3) + "' in '" + espanso +
-                                                "'");
+                    throw ErroreRuntime(93,
+                                        "Unrecognized pattern '" + espanso.substr(e - 1, 3) + "' in '" + espanso + "'");
                 }
             }
         }

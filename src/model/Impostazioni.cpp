@@ -2,12 +2,14 @@
 
 namespace {
 
-constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr std::int32_t Rgb(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 
 constexpr std::array<std::int32_t, 16> ColoriDiFabbrica = {
-    Rgb(0, 0, 0),     Rgb(255, 0, 0),   Rgb(0, 128, 255), Rgb(0, 0, 255),   Rgb(255, 128, 255), Rgb(128, 0, 255),
-    Rgb(255, 0, 0),   Rgb(255, 0, 255), Rgb(0, 0, 0),     Rgb(255, 0, 0),   Rgb(255, 128, 255), Rgb(128, 0, 255),
-    Rgb(0, 0, 0),     Rgb(255, 0, 0),   Rgb(0, 0, 0),     Rgb(255, 0, 0),
+    Rgb(0, 0, 0),   Rgb(255, 0, 0),   Rgb(0, 128, 255), Rgb(0, 0, 255), Rgb(255, 128, 255), Rgb(128, 0, 255),
+    Rgb(255, 0, 0), Rgb(255, 0, 255), Rgb(0, 0, 0),     Rgb(255, 0, 0), Rgb(255, 128, 255), Rgb(128, 0, 255),
+    Rgb(0, 0, 0),   Rgb(255, 0, 0),   Rgb(0, 0, 0),     Rgb(255, 0, 0),
 };
 
 } // namespace

@@ -13,7 +13,9 @@
 
 namespace {
 
-int Segno(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Segno(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 // The transponder fields a channel sorts by; a channel whose transponder is missing sorts after all others.
 struct ChiaviTp {
@@ -57,7 +59,8 @@ int ConfrontoCanali(const DatiCanale& a, const DatiCanale& b, int modo) {
     case ORD_CH_SAT_FREQ_SID:
         if ((r = slot()) || (r = freq()) || (r = sid())) return r;
         return nome();
-    default: return ModoSconosciuto;
+    default:
+        return ModoSconosciuto;
     }
 }
 
@@ -79,7 +82,8 @@ int ConfrontoTransponder(const DatiTransponder& a, const DatiTransponder& b, int
     case ORD_TP_POL_SAT:
         if ((r = pol()) || (r = slot())) return r;
         return freq();
-    default: return ModoSconosciuto;
+    default:
+        return ModoSconosciuto;
     }
 }
 
@@ -98,7 +102,8 @@ int ConfrontoSatelliti(const DatiSatellite& a, const DatiSatellite& b, int modo)
             return stessoLato ? Segno(gb, ga) : Segno(ga, gb);
         }
         return ConfrontaNomi(a.Nome, b.Nome);
-    default: return ModoSconosciuto;
+    default:
+        return ModoSconosciuto;
     }
 }
 
@@ -122,9 +127,11 @@ void Quicksort(int n, Elemento elemento, Confronta confronta, Scambia scambia) {
             Perno perno = elemento(hi);
             int i = lo - 1, j = hi;
             do {
-                do ++i;
+                do
+                    ++i;
                 while (i < hi && !confronta(elemento(i), perno, true));
-                do --j;
+                do
+                    --j;
                 while (!(confronta(elemento(j), perno, false) || j == lo));
                 scambia(i, j);
             } while (j > i);
@@ -148,7 +155,9 @@ void Quicksort(int n, Elemento elemento, Confronta confronta, Scambia scambia) {
     } while (sp != 0);
 }
 
-int GruppoSelezionato() { return ServiziVista().ElementoCorrente(Vista::Preferiti) - 1; }
+int GruppoSelezionato() {
+    return ServiziVista().ElementoCorrente(Vista::Preferiti) - 1;
+}
 
 // Steps shared by the entry points: which indexes take part (asking about a selection of two or more rows).
 std::vector<std::int16_t> IndiciDaOrdinare(Vista vista, int righe) {
@@ -162,7 +171,8 @@ std::vector<std::int16_t> IndiciDaOrdinare(Vista vista, int righe) {
     }
     std::vector<std::int16_t> indici;
     if (selezionati < 2) {
-        for (int r = 0; r < righe; ++r) indici.push_back(static_cast<std::int16_t>(r));
+        for (int r = 0; r < righe; ++r)
+            indici.push_back(static_cast<std::int16_t>(r));
     } else {
         for (int r = 1; r <= righe; ++r)
             if (v.RigaSelezionata(vista, r)) indici.push_back(static_cast<std::int16_t>(r - 1));
@@ -233,7 +243,8 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
             });
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -251,7 +262,8 @@ void OrdinaCanali(std::int16_t modo) {
     OrdinaTabella(VIS_CANALI, indici, modo);
     RicollegaPreferiti();
     auto& v = ServiziVista();
-    for (auto k = indici.size(); k-- > 0;) v.AggiornaRigaCanale(indici[k]);
+    for (auto k = indici.size(); k-- > 0;)
+        v.AggiornaRigaCanale(indici[k]);
     v.AggiornaInfo();
     v.AggiornaCanaliPreferito();
     Concludi();
@@ -265,7 +277,8 @@ void OrdinaTransponder(std::int16_t modo) {
     OrdinaTabella(VIS_TRANSPONDER, indici, modo);
     RicollegaCanaliTransponder();
     auto& v = ServiziVista();
-    for (int k = m.NumTransponder() - 1; k >= 0; --k) v.AggiornaRigaTransponder(static_cast<std::int16_t>(k));
+    for (int k = m.NumTransponder() - 1; k >= 0; --k)
+        v.AggiornaRigaTransponder(static_cast<std::int16_t>(k));
     v.AggiornaInfo();
     v.AggiornaCanaliPreferito();
     Concludi();
@@ -278,9 +291,12 @@ void OrdinaSatelliti(std::int16_t modo) {
     OrdinaTabella(VIS_SATELLITI, indici, modo);
     RicollegaTransponderSatelliti();
     auto& v = ServiziVista();
-    for (int k = NumSlotSatelliti - 1; k >= 0; --k) v.AggiornaRigaSatellite(static_cast<std::int16_t>(k));
-    for (int k = 0; k < m.NumTransponder(); ++k) v.AggiornaRigaTransponder(static_cast<std::int16_t>(k));
-    for (int k = 0; k < m.NumCanali(); ++k) v.AggiornaRigaCanale(static_cast<std::int16_t>(k));
+    for (int k = NumSlotSatelliti - 1; k >= 0; --k)
+        v.AggiornaRigaSatellite(static_cast<std::int16_t>(k));
+    for (int k = 0; k < m.NumTransponder(); ++k)
+        v.AggiornaRigaTransponder(static_cast<std::int16_t>(k));
+    for (int k = 0; k < m.NumCanali(); ++k)
+        v.AggiornaRigaCanale(static_cast<std::int16_t>(k));
     v.AggiornaInfo();
     v.AggiornaCanaliPreferito();
     Concludi();
@@ -295,6 +311,7 @@ void OrdinaCanaliPreferito(std::int16_t modo) {
     ClessidraAttiva clessidra;
     OrdinaTabella(VIS_PREFERITI, indici, modo);
     RicollegaPreferiti();
-    for (auto k : indici) v.AggiornaRigaCanalePreferito(k);
+    for (auto k : indici)
+        v.AggiornaRigaCanalePreferito(k);
     Concludi();
 }

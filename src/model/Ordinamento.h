@@ -39,6 +39,5 @@ struct DatiCanale;
 struct DatiTransponder;
 struct DatiSatellite;
 bool ConfrontaCanali(const DatiCanale& elemento, const DatiCanale& perno, bool verso, std::int16_t modo);
-bool ConfrontaTransponder(const DatiTransponder& elemento, const DatiTransponder& perno, bool verso,
-                          std::int16_t modo);
+bool ConfrontaTransponder(const DatiTransponder& elemento, const DatiTransponder& perno, bool verso, std::int16_t modo);
 bool ConfrontaSatelliti(const DatiSatellite& elemento, const DatiSatellite& perno, bool verso, std::int16_t modo);

@@ -16,7 +16,9 @@ void ImpostaRigaComando(int argc, const char* const* argv) {
     Riga() = riga;
 }
 
-std::string FileDaRigaComando() { return FileDaRigaComando(Riga()); }
+std::string FileDaRigaComando() {
+    return FileDaRigaComando(Riga());
+}
 
 std::string FileDaRigaComando(const std::string& riga) {
     auto primo = riga.find('"');

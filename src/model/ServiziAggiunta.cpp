@@ -19,7 +19,9 @@ bool StessoNomeSatellite(const DatiSatellite& a, const DatiSatellite& b) {
 }
 
 // Group and provider names match regardless of letter case and trailing blanks.
-std::string ChiaveNome(const std::string& nome) { return MaiuscoloTesto(TogliBlankDestra(nome)); }
+std::string ChiaveNome(const std::string& nome) {
+    return MaiuscoloTesto(TogliBlankDestra(nome));
+}
 
 void ScriviSatellite(int slot, const DatiSatellite& sat, const DatiLNB& lnb) {
     auto& s = Lista().TabSatelliti[slot];
@@ -52,7 +54,9 @@ std::string NomeSatellite(int sat) {
     return Mancante;
 }
 
-void Avvisa(const std::string& testo1252) { AvvisaMessaggio(Cp1252AUtf8(testo1252), TipoMessaggio::Esclamazione); }
+void Avvisa(const std::string& testo1252) {
+    AvvisaMessaggio(Cp1252AUtf8(testo1252), TipoMessaggio::Esclamazione);
+}
 
 // The equal-transponder search: the exact frequency first, then within 2 MHz either way; same satellite index
 // and polarisation in both passes.

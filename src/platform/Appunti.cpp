@@ -5,5 +5,9 @@ AppuntiInMemoria predefiniti;
 IAppunti* attuali = &predefiniti;
 } // namespace
 
-IAppunti& Appunti() { return *attuali; }
-void ImpostaAppunti(IAppunti* appunti) { attuali = appunti ? appunti : &predefiniti; }
+IAppunti& Appunti() {
+    return *attuali;
+}
+void ImpostaAppunti(IAppunti* appunti) {
+    attuali = appunti ? appunti : &predefiniti;
+}

@@ -10,7 +10,14 @@ const SecretSchema* Schema() {
         "org.vestrelle.Segreto",
         SECRET_SCHEMA_NONE,
         {{"nome", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 
@@ -94,5 +101,9 @@ bool SegretiInMemoria::Cancella(const std::string& nome) {
     return true;
 }
 
-IArchivioSegreti& ArchivioSegreti() { return *attuale; }
-void ImpostaArchivioSegreti(IArchivioSegreti* archivio) { attuale = archivio ? archivio : &predefinito; }
+IArchivioSegreti& ArchivioSegreti() {
+    return *attuale;
+}
+void ImpostaArchivioSegreti(IArchivioSegreti* archivio) {
+    attuale = archivio ? archivio : &predefinito;
+}

@@ -40,7 +40,8 @@ std::string PercorsoFileImpostazioni() {
     std::string cartella = CartellaProgramma();
     std::string accanto = cartella + "/" + nome;
     // Beside the program when the file (or, before it exists, the folder) may be written.
-    if (::access(accanto.c_str(), W_OK) == 0 || (::access(accanto.c_str(), F_OK) != 0 && ::access(cartella.c_str(), W_OK) == 0))
+    if (::access(accanto.c_str(), W_OK) == 0 ||
+        (::access(accanto.c_str(), F_OK) != 0 && ::access(cartella.c_str(), W_OK) == 0))
         return accanto;
     std::string config = CartellaConfigurazione();
     if (config.empty()) return accanto;

@@ -7,7 +7,9 @@
 
 namespace {
 
-char Minuscola(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char Minuscola(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool UgualiSenzaMaiuscole(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -16,12 +18,16 @@ bool UgualiSenzaMaiuscole(const std::string& a, const std::string& b) {
     return true;
 }
 
-bool Spazio(char c) { return c == ' ' || c == '\t'; }
+bool Spazio(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string Pulisci(const std::string& t) {
     std::size_t a = 0, b = t.size();
-    while (a < b && Spazio(t[a])) ++a;
-    while (b > a && Spazio(t[b - 1])) --b;
+    while (a < b && Spazio(t[a]))
+        ++a;
+    while (b > a && Spazio(t[b - 1]))
+        --b;
     return t.substr(a, b - a);
 }
 
@@ -137,19 +143,23 @@ void FileIni::Scrivi(const std::string& sezione, const std::string& chiave, cons
     }
     int fine = 0;
     int r = TrovaChiave(s, chiave, &fine);
-    if (r >= 0) righe_[r] = riga;
-    else righe_.insert(righe_.begin() + fine, riga);
+    if (r >= 0)
+        righe_[r] = riga;
+    else
+        righe_.insert(righe_.begin() + fine, riga);
 }
 
 void FileIni::Cancella(const std::string& sezione, const std::string& chiave) {
     int s = TrovaSezione(sezione);
     if (s < 0) return;
-    for (int r = TrovaChiave(s, chiave); r >= 0; r = TrovaChiave(s, chiave)) righe_.erase(righe_.begin() + r);
+    for (int r = TrovaChiave(s, chiave); r >= 0; r = TrovaChiave(s, chiave))
+        righe_.erase(righe_.begin() + r);
 }
 
 std::string FileIni::Testo() const {
     std::string t;
-    for (const auto& r : righe_) t += r + fineRiga_;
+    for (const auto& r : righe_)
+        t += r + fineRiga_;
     return t;
 }
 

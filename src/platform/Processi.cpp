@@ -32,7 +32,8 @@ bool EseguiEAttendi(const std::string& programma, const std::vector<std::string>
     if (programma.empty()) return false;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programma.c_str()));
-    for (const auto& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : argomenti)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
     AzioniFile azioni;

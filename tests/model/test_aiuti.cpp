@@ -21,11 +21,11 @@ struct Coppia {
 
 TEST(AiutiTesto, NormalizzaNumero) {
     const Coppia casi[] = {
-        {"  42  ", "42"}, {"0x10", "16"},  {"0X1f", "31"},  {"0XFFFF", "65535"}, {"0x", "0"},     {"", ""},
-        {"   ", ""},      {"12abc", "12"}, {"abc", "0"},    {"-1.5", "-2"},      {"1.9", "1"},    {"1,5", "1"},
-        {"1e3", "1000"},  {"1D2", "100"},  {"&HFF", "255"}, {"&HFFFF", "-1"},    {"&H10000", "65536"},
-        {"&O17", "15"},   {"1 2 3", "123"}, {"+7", "7"},    {"-0.5", "-1"},      {"-0", "0"},     {"1.2.3", "1"},
-        {"0xZZ", "0"},    {"0x1G", "1"},   {"1e", "1"},     {".5", "0"},         {"1e99999", "0"},
+        {"  42  ", "42"}, {"0x10", "16"},  {"0X1f", "31"},  {"0XFFFF", "65535"}, {"0x", "0"},          {"", ""},
+        {"   ", ""},      {"12abc", "12"}, {"abc", "0"},    {"-1.5", "-2"},      {"1.9", "1"},         {"1,5", "1"},
+        {"1e3", "1000"},  {"1D2", "100"},  {"&HFF", "255"}, {"&HFFFF", "-1"},    {"&H10000", "65536"}, {"&O17", "15"},
+        {"1 2 3", "123"}, {"+7", "7"},     {"-0.5", "-1"},  {"-0", "0"},         {"1.2.3", "1"},       {"0xZZ", "0"},
+        {"0x1G", "1"},    {"1e", "1"},     {".5", "0"},     {"1e99999", "0"},
     };
     for (const auto& c : casi) {
         std::string t = c.dato;
@@ -104,7 +104,8 @@ TEST_F(AiutiFormati, DecodificaHTML) {
         {"&#351;", "s"},
         // Numeric references of any length are decoded; one the code page cannot hold becomes the substitute.
         {"&#65;", "A"},
-        {"l&#x2019;a", "l\x92" "a"},
+        {"l&#x2019;a", "l\x92"
+                       "a"},
         {"&#x9;", "\t"},
         {"&#x3A9;", "_"},
         {"&#x;", "&#x;"},
@@ -116,7 +117,8 @@ TEST_F(AiutiFormati, DecodificaHTML) {
         {"a&bcdefghij;", "a&bcdefghij;"},
         {"&bcdefghi;", "&bcdefghi;"},
     };
-    for (const auto& c : casi) EXPECT_EQ(DecodificaHTML(c.dato), c.atteso) << c.dato;
+    for (const auto& c : casi)
+        EXPECT_EQ(DecodificaHTML(c.dato), c.atteso) << c.dato;
     CarattereSost = "#";
     EXPECT_EQ(DecodificaHTML("&#x3A9;"), "#");
 }

@@ -44,7 +44,8 @@ TEST(Formattatore, PostiFigureEscape) {
         // A capital S is a modifier: the place runs on to the next "%", which makes the pair a literal "%".
         {"%S%s", {std::string("x"), std::string("y")}, "%s"},
     };
-    for (const auto& c : casi) EXPECT_EQ(sPrintF(c.modello, c.valori), c.atteso) << c.modello;
+    for (const auto& c : casi)
+        EXPECT_EQ(sPrintF(c.modello, c.valori), c.atteso) << c.modello;
 }
 
 struct CasoErrore {
@@ -56,7 +57,9 @@ struct CasoErrore {
 
 TEST(Formattatore, Errori) {
     const CasoErrore casi[] = {
-        {"Ricevuto", {std::string("x")}, 450,
+        {"Ricevuto",
+         {std::string("x")},
+         450,
          "Mismatch of parameters for string 'Ricevuto'. Expected 0, but received 1."},
         {"%s %s", {std::string("x")}, 450, "Mismatch of parameters for string '%s %s'. Expected 2, but received 1."},
         {"100 %", {std::string("x")}, 6, "Overflow"},

@@ -214,7 +214,8 @@ TEST_F(Impostazioni, FileRecenti) {
 
     TogliFileRecente("/X/r&d.QVS");
     EXPECT_EQ(FileRecente, (std::array<std::string, 4>{}));
-    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(viste.voci[n].second);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(viste.voci[n].second);
     EXPECT_TRUE(viste.separatore); // never hidden
 
     FileRecente = {"a", "b", "a", "c"};
@@ -226,14 +227,12 @@ TEST(RigaComando, FileDaRigaComando) {
     const struct {
         const char *riga, *atteso;
     } casi[] = {
-        {"\"/My Lists/x.qvs\"", "/My Lists/x.qvs"},
-        {"/My Lists/x.qvs", "/My Lists/x.qvs"},
-        {"/a.qvs secondo", "/a.qvs secondo"},
-        {"-x \"/a b.qvs\" c", "/a b.qvs"},
-        {"\"/senza fine", "/senza fine"},
-        {"", ""},
+        {"\"/My Lists/x.qvs\"", "/My Lists/x.qvs"}, {"/My Lists/x.qvs", "/My Lists/x.qvs"},
+        {"/a.qvs secondo", "/a.qvs secondo"},       {"-x \"/a b.qvs\" c", "/a b.qvs"},
+        {"\"/senza fine", "/senza fine"},           {"", ""},
     };
-    for (const auto& c : casi) EXPECT_EQ(FileDaRigaComando(c.riga), c.atteso) << c.riga;
+    for (const auto& c : casi)
+        EXPECT_EQ(FileDaRigaComando(c.riga), c.atteso) << c.riga;
     const char* argv[] = {"vestrelle", "/My Lists/x.qvs"};
     ImpostaRigaComando(2, argv);
     EXPECT_EQ(FileDaRigaComando(), "/My Lists/x.qvs");

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
-#include "model/Formattatore.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CodePage1252.h"
 #include "support/ModelloDiProva.h"
@@ -37,8 +37,10 @@ protected:
 
 TEST_F(Lingua, TestiPredefiniti) {
     int label = 0, msg = 0;
-    for (const auto& t : TestiLabelPredefiniti) label += !t.empty();
-    for (const auto& t : TestiMsgPredefiniti) msg += !t.empty();
+    for (const auto& t : TestiLabelPredefiniti)
+        label += !t.empty();
+    for (const auto& t : TestiMsgPredefiniti)
+        msg += !t.empty();
     EXPECT_EQ(label, 237); // with label 246 "&Impostazioni"
     EXPECT_EQ(msg, 44);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
@@ -50,7 +52,8 @@ TEST_F(Lingua, TestiPredefiniti) {
     EXPECT_EQ(TestiMsgPredefiniti[49], "Il carattere inserito non \xE8 valido!");
     for (int i : {19, 87, 89, 119, 135, 149, 155, 164, 193, 199, 207, 209, 214, 219, 223, 230, 261, 299})
         EXPECT_TRUE(TestiLabelPredefiniti[i].empty()) << i;
-    for (int i : {9, 11, 13, 18, 22, 24}) EXPECT_TRUE(TestiMsgPredefiniti[i].empty()) << i;
+    for (int i : {9, 11, 13, 18, 22, 24})
+        EXPECT_TRUE(TestiMsgPredefiniti[i].empty()) << i;
 }
 
 TEST_F(Lingua, IPostiDeiTestiCheIChiamantiFormattano) {

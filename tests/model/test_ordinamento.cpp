@@ -32,7 +32,8 @@ protected:
     }
     std::vector<int> IdCanali() const {
         std::vector<int> id;
-        for (const auto& c : Lista().TabCanali) id.push_back(c.IdCanale);
+        for (const auto& c : Lista().TabCanali)
+            id.push_back(c.IdCanale);
         return id;
     }
     void Prepara() {
@@ -45,7 +46,8 @@ protected:
 
 TEST_F(Ordinamento, ChiaviUgualiNellOrdineDelQuicksort) {
     Tp(11000, 1);
-    for (int i = 0; i < 3; ++i) Ch("Uguale", 7, 0);
+    for (int i = 0; i < 3; ++i)
+        Ch("Uguale", 7, 0);
     Prepara();
     OrdinaCanali(ORD_CH_NOME);
     // The order these exact partition steps give for three equal records.
@@ -55,48 +57,50 @@ TEST_F(Ordinamento, ChiaviUgualiNellOrdineDelQuicksort) {
 
 TEST_F(Ordinamento, ChiaviDeiModiCanale) {
     auto a = Tp(12000, 3), b = Tp(11000, 5), t = Tp(500, 255);
-    Ch("beta", 100, a);  // 0
-    Ch("Alpha", 5, b);   // 1
-    Ch("ALPHA", 3, a);   // 2
-    Ch("Zeta", 2, t);    // 3
+    Ch("beta", 100, a);     // 0
+    Ch("Alpha", 5, b);      // 1
+    Ch("ALPHA", 3, a);      // 2
+    Ch("Zeta", 2, t);       // 3
     Ch("alpha", -25536, a); // 4: SID 40000
-    Ch("\xC9lan", 9, b);  // 5: accented letter beside its base letter
+    Ch("\xC9lan", 9, b);    // 5: accented letter beside its base letter
     Prepara();
     const struct {
         std::int16_t modo;
         std::vector<int> atteso;
     } casi[] = {
         // name (case ignored), then slot, then SID (40000 stored negative comes first)
-        {ORD_CH_NOME, {4, 2, 1, 0, 5, 3}},
-        {ORD_CH_TP_FREQ, {3, 1, 5, 4, 2, 0}},
-        {ORD_CH_TP_NUM, {4, 2, 0, 1, 5, 3}},
-        {ORD_CH_SAT_NOME, {4, 2, 0, 1, 5, 3}},
-        {ORD_CH_SAT_FREQ_NOME, {4, 2, 0, 1, 5, 3}},
-        {ORD_CH_SAT_FREQ_SID, {4, 2, 0, 1, 5, 3}},
+        {ORD_CH_NOME, {4, 2, 1, 0, 5, 3}},          {ORD_CH_TP_FREQ, {3, 1, 5, 4, 2, 0}},
+        {ORD_CH_TP_NUM, {4, 2, 0, 1, 5, 3}},        {ORD_CH_SAT_NOME, {4, 2, 0, 1, 5, 3}},
+        {ORD_CH_SAT_FREQ_NOME, {4, 2, 0, 1, 5, 3}}, {ORD_CH_SAT_FREQ_SID, {4, 2, 0, 1, 5, 3}},
     };
     for (const auto& c : casi) {
         OrdinaCanali(c.modo);
         EXPECT_EQ(IdCanali(), c.atteso) << c.modo;
         // Favourite entries follow their channels' keys.
-        for (const auto& ch : m().TabCanali) EXPECT_EQ(m().TabTransponder[ch.IndiceTransponder].IdTransponder, ch.IdTransponder);
+        for (const auto& ch : m().TabCanali)
+            EXPECT_EQ(m().TabTransponder[ch.IndiceTransponder].IdTransponder, ch.IdTransponder);
     }
 }
 
 TEST_F(Ordinamento, SidComeNumeroConSegno) {
     Tp(11000, 0);
-    for (std::int16_t sid : {std::int16_t{100}, std::int16_t(-25536), std::int16_t{5}}) Ch("X", sid, 0);
+    for (std::int16_t sid : {std::int16_t{100}, std::int16_t(-25536), std::int16_t{5}})
+        Ch("X", sid, 0);
     Prepara();
     OrdinaCanali(ORD_CH_SAT_FREQ_SID);
     std::vector<int> sid;
-    for (const auto& c : m().TabCanali) sid.push_back(static_cast<std::uint16_t>(c.SID));
+    for (const auto& c : m().TabCanali)
+        sid.push_back(static_cast<std::uint16_t>(c.SID));
     EXPECT_EQ(sid, (std::vector<int>{40000, 5, 100}));
 }
 
 TEST_F(Ordinamento, SoloLeRigheSelezionateSeSiRispondeSi) {
     Tp(11000, 0);
-    for (int i = 0; i < 10; ++i) Ch(std::string(1, static_cast<char>('J' - i)), 1, 0);
+    for (int i = 0; i < 10; ++i)
+        Ch(std::string(1, static_cast<char>('J' - i)), 1, 0);
     Prepara();
-    for (int r : {2, 5, 9}) viste.SelezionaRiga(Vista::Canali, r, true);
+    for (int r : {2, 5, 9})
+        viste.SelezionaRiga(Vista::Canali, r, true);
     messaggi.Rispondi(Risposta::Si);
     OrdinaCanali(ORD_CH_NOME);
     // Indexes 1, 4 and 8 (names I, F, B) are permuted among themselves; the other seven stay.
@@ -117,7 +121,8 @@ TEST_F(Ordinamento, SoloLeRigheSelezionateSeSiRispondeSi) {
 
 TEST_F(Ordinamento, UnaSolaRigaSelezionataOrdinaTuttoSenzaDomanda) {
     Tp(11000, 0);
-    for (const char* n : {"C", "A", "B"}) Ch(n, 1, 0);
+    for (const char* n : {"C", "A", "B"})
+        Ch(n, 1, 0);
     Prepara();
     viste.SelezionaRiga(Vista::Canali, 2, true);
     OrdinaCanali(ORD_CH_NOME);
@@ -186,7 +191,8 @@ TEST_F(Ordinamento, TranspondersEPolarizzazione) {
     Prepara();
     OrdinaTransponder(ORD_TP_POL_FREQ);
     std::vector<int> id;
-    for (const auto& t : m().TabTransponder) id.push_back(t.IdTransponder);
+    for (const auto& t : m().TabTransponder)
+        id.push_back(t.IdTransponder);
     EXPECT_EQ(id, (std::vector<int>{1, 3, 2, 0}));
     // No channel moved; each names its transponder again by key.
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 3);
@@ -195,11 +201,13 @@ TEST_F(Ordinamento, TranspondersEPolarizzazione) {
 
 TEST_F(Ordinamento, VociDiUnPreferito) {
     Tp(11000, 0);
-    for (const char* n : {"C", "A", "B", "D"}) Ch(n, 1, 0);
+    for (const char* n : {"C", "A", "B", "D"})
+        Ch(n, 1, 0);
     m().TabPreferiti.push_back({});
     Prepara();
     viste.SelezionaRiga(Vista::Preferiti, 1, true);
-    for (std::int16_t c : {0, 1, 2}) AggiungiCanaleAPreferito(0, c);
+    for (std::int16_t c : {0, 1, 2})
+        AggiungiCanaleAPreferito(0, c);
     viste.RiempiCanaliPreferito();
     ASSERT_EQ(viste.NumeroRighe(Vista::CanaliPre), 3);
     OrdinaCanaliPreferito(ORD_PRE_NOME);
@@ -210,7 +218,8 @@ TEST_F(Ordinamento, VociDiUnPreferito) {
 }
 
 TEST_F(Ordinamento, GrandeListaCasualeOrdinataEIntera) {
-    for (int t = 0; t < 50; ++t) Tp(static_cast<std::int16_t>(10000 + t), static_cast<Byte>(t % 7));
+    for (int t = 0; t < 50; ++t)
+        Tp(static_cast<std::int16_t>(10000 + t), static_cast<Byte>(t % 7));
     std::mt19937 g(7);
     for (int i = 0; i < 3000; ++i)
         Ch(std::string(1, static_cast<char>('A' + g() % 5)), static_cast<std::int16_t>(g() % 40),
@@ -222,7 +231,8 @@ TEST_F(Ordinamento, GrandeListaCasualeOrdinataEIntera) {
             ASSERT_TRUE(ConfrontaCanali(m().TabCanali[i], m().TabCanali[i - 1], true, modo)) << modo << " " << i;
         auto id = IdCanali();
         std::sort(id.begin(), id.end());
-        for (int i = 0; i < 3000; ++i) ASSERT_EQ(id[i], i);
+        for (int i = 0; i < 3000; ++i)
+            ASSERT_EQ(id[i], i);
     }
 }
 

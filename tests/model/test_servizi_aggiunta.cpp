@@ -28,7 +28,8 @@ protected:
     }
     // Every slot in use, at positions far from those the tests ask for.
     void TuttiGliSlotUsati() {
-        for (int n = 0; n < NumSlotSatelliti; ++n) Slot(n, "S" + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
+        for (int n = 0; n < NumSlotSatelliti; ++n)
+            Slot(n, "S" + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
     }
     static DatiSatellite Sat(const std::string& nome, std::int16_t gradi) {
         DatiSatellite s;
@@ -71,17 +72,45 @@ struct CasoSlot {
 
 TEST_F(ServiziAggiunta, RicercaDelloSlotSegueLOrdineDeiTest) {
     const CasoSlot casi[] = {
-        {"stesso nome e posizione, senza badare alle maiuscole", true, true, false,
-         {{2, "Alpha", 130}, {4, "ALPHA", 192}}, "Alpha", 192, 4, true},
+        {"stesso nome e posizione, senza badare alle maiuscole",
+         true,
+         true,
+         false,
+         {{2, "Alpha", 130}, {4, "ALPHA", 192}},
+         "Alpha",
+         192,
+         4,
+         true},
         {"stesso nome e posizione senza AggiornaSat", true, false, false, {{4, "ALPHA", 192}}, "Alpha", 192, 4, false},
         {"stessa posizione non nulla", true, true, false, {{2, "Beta", 130}}, "Gamma", 130, 2, true},
         {"stesso nome (posizione 0 in arrivo)", true, true, false, {{9, "Delta", 50}}, "Delta", 0, 9, true},
         {"nome vuoto: il primo slot dal nome vuoto", true, false, false, {{0, "Uno", 10}}, "", 777, 1, false},
-        {"nessuno uguale: il primo slot libero, sempre scritto", true, false, false, {{0, "Uno", 10}}, "Due", 20, 1,
+        {"nessuno uguale: il primo slot libero, sempre scritto",
+         true,
+         false,
+         false,
+         {{0, "Uno", 10}},
+         "Due",
+         20,
+         1,
          true},
-        {"senza unione lo slot libero vince anche su uno uguale", false, false, false, {{5, "Alpha", 192}}, "Alpha",
-         192, 0, true},
-        {"tutti usati: entro 5 decimi (186 e' troppo lontano)", false, true, true, {{3, "X", 186}, {7, "Y", 192}}, "Z", 193, 7,
+        {"senza unione lo slot libero vince anche su uno uguale",
+         false,
+         false,
+         false,
+         {{5, "Alpha", 192}},
+         "Alpha",
+         192,
+         0,
+         true},
+        {"tutti usati: entro 5 decimi (186 e' troppo lontano)",
+         false,
+         true,
+         true,
+         {{3, "X", 186}, {7, "Y", 192}},
+         "Z",
+         193,
+         7,
          false},
         {"tutti usati: 5 decimi esatti", false, true, true, {{7, "Y", 192}}, "Z", 197, 7, false},
         {"tutti usati: nessuno vicino, slot 63", false, true, true, {}, "Z", 500, 63, false},
@@ -90,7 +119,8 @@ TEST_F(ServiziAggiunta, RicercaDelloSlotSegueLOrdineDeiTest) {
         SCOPED_TRACE(c.caso);
         SvuotaLista();
         if (c.pieni) TuttiGliSlotUsati();
-        for (const auto& [n, nome, gradi] : c.slot) Slot(n, nome, gradi);
+        for (const auto& [n, nome, gradi] : c.slot)
+            Slot(n, nome, gradi);
         m().ModalitaUnione = c.unione;
         AggiornaSat = c.aggiornaSat;
         auto prima = m().TabSatelliti[c.atteso];
@@ -126,7 +156,9 @@ struct CasoTp {
 
 TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
     const CasoTp casi[] = {
-        {"la polarizzazione deve coincidere, la tolleranza e' 2", {{11001, 4, 1}, {11000, 4, 0}, {11000, 3, 1}}, 11000,
+        {"la polarizzazione deve coincidere, la tolleranza e' 2",
+         {{11001, 4, 1}, {11000, 4, 0}, {11000, 3, 1}},
+         11000,
          0},
         {"l'esatto vince anche se viene dopo", {{11001, 4, 1}, {11000, 4, 1}}, 11000, 1},
         {"2 MHz sotto, inclusi", {{10998, 4, 1}}, 11000, 0},
@@ -138,7 +170,8 @@ TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         SvuotaLista();
-        for (const auto& [f, s, p] : c.tabella) Transponder(f, s, p);
+        for (const auto& [f, s, p] : c.tabella)
+            Transponder(f, s, p);
         Riempi();
         m().ModalitaUnione = true;
         auto tp = TransponderDiProva(c.freq, 0, 1);
@@ -229,8 +262,11 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
         bool controlla;
         std::int16_t sid, tp, sat;
         int atteso;
-    } casi[] = {{true, 200, 0, 4, 2}, {true, 200, 1, 4, 1}, {false, 200, 0, 4, -1},
-                {true, 300, 0, 4, -1}, {true, 200, 0, 5, -1}};
+    } casi[] = {{true, 200, 0, 4, 2},
+                {true, 200, 1, 4, 1},
+                {false, 200, 0, 4, -1},
+                {true, 300, 0, 4, -1},
+                {true, 200, 0, 5, -1}};
     for (const auto& c : casi) {
         ControllaCanaliDoppi = c.controlla;
         auto ch = CanaleDiProva("Nuovo", c.sid);
@@ -337,7 +373,8 @@ TEST_F(ServiziAggiunta, PreferitiEProvider) {
 }
 
 TEST_F(ServiziAggiunta, LimitiDeiConteggi) {
-    for (int i = 0; i < MaxPreferiti; ++i) TrovaOAggiungiPreferito("G");
+    for (int i = 0; i < MaxPreferiti; ++i)
+        TrovaOAggiungiPreferito("G");
     try {
         TrovaOAggiungiPreferito("G");
         FAIL();

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool Esiste(const std::string& p) { return ::access(p.c_str(), F_OK) == 0; }
+bool Esiste(const std::string& p) {
+    return ::access(p.c_str(), F_OK) == 0;
+}
 
 TEST(FileTemporaneo, CreatoERimosso) {
     auto cartella = CartellaTemporanea();

@@ -26,11 +26,18 @@ TEST(Ini, LetturaComeIlSistemaSenzaMaiuscole) {
     const struct {
         const char *sezione, *chiave, *atteso;
     } casi[] = {
-        {"Opzioni", "Lingua", "English.ini"}, {"OPZIONI", "lingua", "English.ini"}, {"Opzioni", "Vuota", ""},
-        {"Opzioni", "Manca", ""},             {"Manca", "Lingua", ""},              {"Opzioni", "Citata", "  a b "},
-        {"Opzioni", "Uguale", "a=b"},          {"Label", "7", "Lista"},              {"Label", "07", ""},
+        {"Opzioni", "Lingua", "English.ini"},
+        {"OPZIONI", "lingua", "English.ini"},
+        {"Opzioni", "Vuota", ""},
+        {"Opzioni", "Manca", ""},
+        {"Manca", "Lingua", ""},
+        {"Opzioni", "Citata", "  a b "},
+        {"Opzioni", "Uguale", "a=b"},
+        {"Label", "7", "Lista"},
+        {"Label", "07", ""},
     };
-    for (const auto& c : casi) EXPECT_EQ(f.Leggi(c.sezione, c.chiave), c.atteso) << c.sezione << "/" << c.chiave;
+    for (const auto& c : casi)
+        EXPECT_EQ(f.Leggi(c.sezione, c.chiave), c.atteso) << c.sezione << "/" << c.chiave;
 }
 
 TEST(Ini, ValoriTagliatiA254Caratteri) {
@@ -85,7 +92,7 @@ TEST(Ini, FileIlleggibileNonVieneSovrascritto) {
     const std::string p = cartella + "/cartella.ini";
     ::mkdir(p.c_str(), 0700);
     EXPECT_FALSE(ScriviINI("S", "K", "2", p));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
