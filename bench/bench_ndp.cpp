@@ -19,8 +19,8 @@ void RiempiLista(std::size_t canali) {
     m.Reimposta();
     SvuotaLista();
     std::mt19937 g(42);
-    const char* satelliti[] = {"Astra 19.2E", "Hot Bird 13E", "Astra 28.2E", "Eutelsat 5W",
-                               "Hispasat 30W", "Turksat 42E", "Badr 26E", "Amos 4W"};
+    const char* satelliti[] = {"Astra 19.2E",  "Hot Bird 13E", "Astra 28.2E", "Eutelsat 5W",
+                               "Hispasat 30W", "Turksat 42E",  "Badr 26E",    "Amos 4W"};
     for (int s = 0; s < 8; ++s) {
         ImpostaNome(m.TabSatelliti[s], satelliti[s]);
         m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(50 + s * 37);
@@ -37,8 +37,8 @@ void RiempiLista(std::size_t canali) {
         tp.IdTransponder = static_cast<std::int16_t>(t);
         m.TabTransponder.push_back(tp);
     }
-    const char* parole[] = {"Rai", "Canale", "Sport", "News", "HD", "Cinema", "Music", "Kids", "TV", "Radio",
-                            "Premium", "Uno", "Due", "Tre", "24", "Plus", "Italia", "World", "Docs", "Live"};
+    const char* parole[] = {"Rai",     "Canale", "Sport", "News", "HD", "Cinema", "Music",  "Kids",  "TV",   "Radio",
+                            "Premium", "Uno",    "Due",   "Tre",  "24", "Plus",   "Italia", "World", "Docs", "Live"};
     for (std::size_t i = 0; i < canali; ++i) {
         DatiCanale c = DatiCanale::Nuovo();
         std::string nome = parole[g() % 20];

@@ -17,7 +17,9 @@ constexpr int BitHash = 15;
 constexpr int MaxCatena = 48;
 constexpr std::size_t CodiciPerBlocco = 32768;
 
-int BitPosizione(std::uint32_t p) { return p == 0 ? 0 : 32 - std::countl_zero(p); }
+int BitPosizione(std::uint32_t p) {
+    return p == 0 ? 0 : 32 - std::countl_zero(p);
+}
 
 int Usati(std::span<const std::uint32_t> frequenze, int& unico) {
     int usati = 0;
@@ -72,7 +74,8 @@ std::size_t Codificatore::Cerca(std::size_t pos, std::size_t& distanza) const {
         if (pos - c > MaxDistanza) break;
         if (d_[c + migliore] == d_[pos + migliore]) {
             std::size_t l = 0;
-            while (l < massima && d_[c + l] == d_[pos + l]) ++l;
+            while (l < massima && d_[c + l] == d_[pos + l])
+                ++l;
             if (l > migliore) {
                 migliore = l;
                 distanza = pos - c;
@@ -88,7 +91,8 @@ std::size_t Codificatore::Cerca(std::size_t pos, std::size_t& distanza) const {
 
 void Codificatore::ScriviLunghezzePT(std::span<const std::uint8_t> lunghezze, int nbit, int speciale) {
     int n = static_cast<int>(lunghezze.size());
-    while (n > 0 && lunghezze[static_cast<std::size_t>(n - 1)] == 0) --n;
+    while (n > 0 && lunghezze[static_cast<std::size_t>(n - 1)] == 0)
+        --n;
     w_.Scrivi(nbit, static_cast<std::uint32_t>(n));
     int i = 0;
     while (i < n) {
@@ -98,7 +102,8 @@ void Codificatore::ScriviLunghezzePT(std::span<const std::uint8_t> lunghezze, in
         else
             w_.Scrivi(k - 3, (1u << (k - 3)) - 2);
         if (i == speciale) {
-            while (i < 6 && lunghezze[static_cast<std::size_t>(i)] == 0) ++i;
+            while (i < 6 && lunghezze[static_cast<std::size_t>(i)] == 0)
+                ++i;
             w_.Scrivi(2, static_cast<std::uint32_t>((i - 3) & 3));
         }
     }
@@ -108,7 +113,8 @@ void Codificatore::ScriviLunghezzeC(std::span<const std::uint8_t> lc, std::span<
                                     std::span<const std::uint16_t> ct) {
     auto codice = [&](int s) { w_.Scrivi(lt[static_cast<std::size_t>(s)], ct[static_cast<std::size_t>(s)]); };
     int n = NC;
-    while (n > 0 && lc[static_cast<std::size_t>(n - 1)] == 0) --n;
+    while (n > 0 && lc[static_cast<std::size_t>(n - 1)] == 0)
+        --n;
     w_.Scrivi(CBIT, static_cast<std::uint32_t>(n));
     int i = 0;
     while (i < n) {
@@ -123,7 +129,8 @@ void Codificatore::ScriviLunghezzeC(std::span<const std::uint8_t> lc, std::span<
             ++zeri;
         }
         if (zeri <= 2) {
-            for (int z = 0; z < zeri; ++z) codice(0);
+            for (int z = 0; z < zeri; ++z)
+                codice(0);
         } else if (zeri <= 18) {
             codice(1);
             w_.Scrivi(4, static_cast<std::uint32_t>(zeri - 3));
@@ -142,7 +149,8 @@ void Codificatore::ScriviLunghezzeC(std::span<const std::uint8_t> lc, std::span<
 std::array<std::uint32_t, NT> FrequenzeT(std::span<const std::uint8_t> lc) {
     std::array<std::uint32_t, NT> f{};
     int n = NC;
-    while (n > 0 && lc[static_cast<std::size_t>(n - 1)] == 0) --n;
+    while (n > 0 && lc[static_cast<std::size_t>(n - 1)] == 0)
+        --n;
     int i = 0;
     while (i < n) {
         int k = lc[static_cast<std::size_t>(i++)];
@@ -236,7 +244,8 @@ std::vector<std::uint8_t> Codificatore::Esegui() {
         if (lunghezza > 0) {
             simboli_.push_back(static_cast<std::uint16_t>(256 + lunghezza - MinCorrispondenza));
             posizioni_.push_back(static_cast<std::uint16_t>(distanza - 1));
-            for (std::size_t k = 0; k < lunghezza; ++k) Inserisci(pos + k);
+            for (std::size_t k = 0; k < lunghezza; ++k)
+                Inserisci(pos + k);
             pos += lunghezza;
         } else {
             simboli_.push_back(d_[pos]);

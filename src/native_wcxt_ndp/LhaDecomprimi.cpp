@@ -134,7 +134,8 @@ std::vector<std::uint8_t> Decodificatore::Esegui() {
         if (distanza >= lunghezza) {
             std::memcpy(p, da, lunghezza);
         } else {
-            for (std::size_t k = 0; k < lunghezza; ++k) p[k] = da[k];
+            for (std::size_t k = 0; k < lunghezza; ++k)
+                p[k] = da[k];
         }
         pos += lunghezza;
     }

@@ -54,7 +54,8 @@ std::vector<std::uint8_t> LunghezzeHuffman(std::span<const std::uint32_t> freque
 
 std::vector<std::uint16_t> CodiciCanonici(std::span<const std::uint8_t> lunghezze) {
     std::array<std::uint32_t, 18> conteggio{};
-    for (auto l : lunghezze) ++conteggio[l];
+    for (auto l : lunghezze)
+        ++conteggio[l];
     conteggio[0] = 0;
     std::array<std::uint32_t, 18> prossimo{};
     std::uint32_t codice = 0;

@@ -30,7 +30,9 @@ constexpr int MaxLunghezzaCodice = 16;
 } // namespace lh5
 
 // The error for any malformed packed data or archive header.
-inline ErroreRuntime ErroreFormatoLHA() { return {321, "Invalid file format"}; }
+inline ErroreRuntime ErroreFormatoLHA() {
+    return {321, "Invalid file format"};
+}
 
 std::vector<std::uint8_t> ComprimiLh5(std::span<const std::uint8_t> dati);
 // Unpacks exactly `dimensione` bytes from `pacchetto`; the stream must not need more bytes than it has.

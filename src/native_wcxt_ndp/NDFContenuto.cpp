@@ -21,7 +21,8 @@ std::int16_t Conteggio16(LettoreByte& r) {
 void LeggiSatelliti(LettoreByte& r, const LayoutNDF& l, ContenutoNDF& c) {
     int numLnb = r.U8();
     Verifica(numLnb >= NumSlotSatelliti);
-    for (int k = 0; k < numLnb; ++k) c.lnb.push_back(LeggiLNBNDF(r));
+    for (int k = 0; k < numLnb; ++k)
+        c.lnb.push_back(LeggiLNBNDF(r));
     int numSat = r.U8();
     Verifica(numSat >= NumSlotSatelliti);
     for (int k = 0; k < numSat; ++k) {

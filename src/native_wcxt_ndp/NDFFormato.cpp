@@ -69,13 +69,15 @@ void ScriviHeaderNDF(ScrittoreByte& w, const DatiHeaderLista& h) {
 
 DatiCodaLista LeggiCodaNDF(LettoreByte& r) {
     DatiCodaLista c;
-    for (auto& b : c.Fine) b = r.U8();
+    for (auto& b : c.Fine)
+        b = r.U8();
     c.Checksum = r.U8();
     return c;
 }
 
 void ScriviCodaNDF(ScrittoreByte& w, const DatiCodaLista& c) {
-    for (auto b : c.Fine) w.U8(b);
+    for (auto b : c.Fine)
+        w.U8(b);
     w.U8(c.Checksum);
 }
 

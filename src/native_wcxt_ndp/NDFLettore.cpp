@@ -27,6 +27,15 @@ void FinisciContatori(std::int16_t satellitiPrima, std::int16_t canaliNuovi) {
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
 }
 
+void RiempiTutteLeViste() {
+    auto& v = ServiziVista();
+    v.RiempiListaCanali();
+    v.RiempiListaTransponder();
+    v.RiempiListaSatelliti();
+    v.RiempiListaPreferiti();
+    v.AggiornaInfo();
+}
+
 void ApriNDF(ContenutoNDF& c) {
     auto& m = Lista();
     m.HeaderLista = c.header;
@@ -43,13 +52,7 @@ void ApriNDF(ContenutoNDF& c) {
     m.ProssimoIdCanale = m.NumCanali();
     m.ProssimoIdTransponder = m.NumTransponder();
     m.ProssimoIdProvider = m.NumProvider();
-
-    auto& v = ServiziVista();
-    v.RiempiListaCanali();
-    v.RiempiListaTransponder();
-    v.RiempiListaSatelliti();
-    v.RiempiListaPreferiti();
-    v.AggiornaInfo();
+    RiempiTutteLeViste();
     ListaModificata();
 }
 
@@ -113,10 +116,13 @@ void InserisciCanali(std::vector<DatiCanale>& nuovi, const std::vector<std::size
         ++m.CanaleCorrente;
     }
     auto ins = static_cast<std::int16_t>(std::clamp<int>(m.CanaleCorrente, 0, m.NumCanali()));
-    for (auto& ch : nuovi) ch.IdCanale = m.NuovoIdCanale();
-    for (std::int16_t k = 0; k < n; ++k) v.AggiungiRiga(Vista::Canali);
+    for (auto& ch : nuovi)
+        ch.IdCanale = m.NuovoIdCanale();
+    for (std::int16_t k = 0; k < n; ++k)
+        v.AggiungiRiga(Vista::Canali);
     m.TabCanali.insert(m.TabCanali.begin() + ins, nuovi.begin(), nuovi.end());
-    for (std::int16_t k = 0; k < n; ++k) v.SelezionaRiga(Vista::Canali, ins + k + 1, true);
+    for (std::int16_t k = 0; k < n; ++k)
+        v.SelezionaRiga(Vista::Canali, ins + k + 1, true);
 
     for (auto& e : mappe.canali)
         if (e >= ins) e = static_cast<std::int16_t>(e + n);
@@ -161,7 +167,8 @@ void ImportaNDF(ContenutoNDF& c) {
         mappe.satelliti[static_cast<std::size_t>(k)] =
             TrovaOAggiungiSatellite(c.satelliti[static_cast<std::size_t>(k)], c.lnb[static_cast<std::size_t>(k)]);
     UnisciTransponder(c, mappe);
-    for (const auto& p : c.provider) mappe.provider.push_back(TrovaOAggiungiProvider(p.Nome.substr(0, p.LenNome)));
+    for (const auto& p : c.provider)
+        mappe.provider.push_back(TrovaOAggiungiProvider(p.Nome.substr(0, p.LenNome)));
 
     std::vector<std::size_t> posizioni;
     auto nuovi = UnisciCanali(c, mappe, posizioni);
@@ -169,22 +176,15 @@ void ImportaNDF(ContenutoNDF& c) {
         InserisciCanali(nuovi, posizioni, mappe);
         UnisciPreferiti(c, mappe);
         RicollegaPreferiti();
-        for (std::int16_t i = m.CanaleCorrente; i < m.NumCanali(); ++i) v.AggiornaRigaCanale(i);
+        for (std::int16_t i = m.CanaleCorrente; i < m.NumCanali(); ++i)
+            v.AggiornaRigaCanale(i);
     }
     m.NumCanaliImportati = static_cast<std::int16_t>(nuovi.size());
     v.AggiornaInfo();
     v.RiempiListaSatelliti();
-    for (std::int16_t i = 0; i < m.NumTransponder(); ++i) v.AggiornaRigaTransponder(i);
+    for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
+        v.AggiornaRigaTransponder(i);
     v.RiempiListaPreferiti();
-}
-
-void RiempiTutteLeViste() {
-    auto& v = ServiziVista();
-    v.RiempiListaCanali();
-    v.RiempiListaTransponder();
-    v.RiempiListaSatelliti();
-    v.RiempiListaPreferiti();
-    v.AggiornaInfo();
 }
 
 } // namespace

@@ -6,16 +6,20 @@ template <class T> void LeggiPid(LettoreByte& r, Byte& num, std::vector<Byte>& t
     num = r.U8();
     tipi.resize(num);
     pid.resize(num);
-    for (auto& t : tipi) t = r.U8();
-    for (auto& p : pid) p = r.I16LE();
+    for (auto& t : tipi)
+        t = r.U8();
+    for (auto& p : pid)
+        p = r.I16LE();
 }
 
 template <class T>
 void ScriviPid(ScrittoreByte& w, Byte num, const std::vector<Byte>& tipi, const std::vector<T>& pid) {
     if (tipi.size() < num || pid.size() < num) throw ErroreRuntime::IndiceFuoriIntervallo();
     w.U8(num);
-    for (Byte k = 0; k < num; ++k) w.U8(tipi[k]);
-    for (Byte k = 0; k < num; ++k) w.U16LE(static_cast<std::uint16_t>(pid[k]));
+    for (Byte k = 0; k < num; ++k)
+        w.U8(tipi[k]);
+    for (Byte k = 0; k < num; ++k)
+        w.U16LE(static_cast<std::uint16_t>(pid[k]));
 }
 
 } // namespace
@@ -148,7 +152,7 @@ void ScriviTransponderNDF(ScrittoreByte& w, const DatiTransponder& t, const Layo
 DatiCanale LeggiCanaleNDF(LettoreByte& r, const LayoutNDF& l) {
     DatiCanale c;
     LeggiNomeNDF(r, c.LenNome, c.Nome);
-    if (c.LenNome == 0) c.Nome = "\xA0";
+    if (c.LenNome == 0) c.Nome.assign(1, '\xA0');
     c.SID = r.I16LE();
     c.PMT = r.I16LE();
     c.PCR = r.I16LE();

@@ -47,10 +47,12 @@ bool ScrittoreNDF::CanaleScritto(std::size_t i) const {
 void ScrittoreNDF::Satelliti() {
     const auto& m = Lista();
     w_.U8(v_.numSatelliti);
-    for (const auto& lnb : m.TabLNB) ScriviLNBNDF(w_, lnb);
+    for (const auto& lnb : m.TabLNB)
+        ScriviLNBNDF(w_, lnb);
     if (v_.pseudoTerrestre) ScriviLNBNDF(w_, LNBVuotoNDF);
     w_.U8(v_.numSatelliti);
-    for (const auto& s : m.TabSatelliti) ScriviSatelliteNDF(w_, s, l_);
+    for (const auto& s : m.TabSatelliti)
+        ScriviSatelliteNDF(w_, s, l_);
     if (v_.pseudoTerrestre) {
         DatiSatellite t;
         ImpostaNome(t, NomeSatelliteTerrestreNDF);
@@ -112,7 +114,8 @@ void ScrittoreNDF::Preferiti() {
         }
         for (const auto* lista : {&tv, &radio}) {
             w_.U16LE(static_cast<std::uint16_t>(lista->size()));
-            for (auto p : *lista) w_.U16LE(static_cast<std::uint16_t>(p));
+            for (auto p : *lista)
+                w_.U16LE(static_cast<std::uint16_t>(p));
         }
     }
 }
@@ -120,7 +123,8 @@ void ScrittoreNDF::Preferiti() {
 void ScrittoreNDF::Provider() {
     const auto& m = Lista();
     w_.U16LE(static_cast<std::uint16_t>(m.NumProvider()));
-    for (const auto& p : m.TabProvider) ScriviNomeNDF(w_, p.LenNome, p.Nome);
+    for (const auto& p : m.TabProvider)
+        ScriviNomeNDF(w_, p.LenNome, p.Nome);
 }
 
 std::vector<std::uint8_t> ScrittoreNDF::Scrivi() {
@@ -165,4 +169,6 @@ bool SalvaListaNDF(const std::string& path, bool soloSelezionati, std::int16_t t
     }
 }
 
-bool SalvaListaNDFComm(const std::string& path, std::int16_t tipo) { return SalvaListaNDF(path, false, tipo); }
+bool SalvaListaNDFComm(const std::string& path, std::int16_t tipo) {
+    return SalvaListaNDF(path, false, tipo);
+}

@@ -108,7 +108,8 @@ TEST_F(ContenitoreCNDF, PiuBlocchiEBloccoVuoto) {
     Bytes primo(corpo.begin(), corpo.begin() + 300), secondo(corpo.begin() + 300, corpo.end());
     Bytes c(piano.begin(), piano.begin() + 16);
     c[12] |= 0x20;
-    for (const auto& b : {Blocco(primo), Blocco({}), Blocco(secondo, "-lh0-")}) c.insert(c.end(), b.begin(), b.end());
+    for (const auto& b : {Blocco(primo), Blocco({}), Blocco(secondo, "-lh0-")})
+        c.insert(c.end(), b.begin(), b.end());
     c.insert(c.end(), piano.end() - 4, piano.end());
     c.back() = static_cast<std::uint8_t>(c.back() + 0x20);
     EXPECT_EQ(SpacchettaCNDF(c), piano);
@@ -174,24 +175,29 @@ struct Danno {
 
 const Danno Danni[] = {
     {"dati alterati", [](Bytes& c, std::uint32_t p) { c[55 + p / 2] ^= 0x5A; }},
-    {"crc alterato", [](Bytes& c, std::uint32_t) {
+    {"crc alterato",
+     [](Bytes& c, std::uint32_t) {
          c[28 + 22] ^= 0x01;
          c[29] = static_cast<std::uint8_t>(c[29] + 1);
      }},
     {"checksum dell'intestazione", [](Bytes& c, std::uint32_t) { c[29] ^= 0x01; }},
-    {"dimensione compressa oltre il file", [](Bytes& c, std::uint32_t) {
+    {"dimensione compressa oltre il file",
+     [](Bytes& c, std::uint32_t) {
          c[28 + 10] = 0x40;
          c[29] = static_cast<std::uint8_t>(c[29] + 0x40);
      }},
-    {"dimensione originale maggiore", [](Bytes& c, std::uint32_t) {
+    {"dimensione originale maggiore",
+     [](Bytes& c, std::uint32_t) {
          c[28 + 11] = static_cast<std::uint8_t>(c[28 + 11] + 1);
          c[29] = static_cast<std::uint8_t>(c[29] + 1);
      }},
-    {"dimensione originale enorme", [](Bytes& c, std::uint32_t) {
+    {"dimensione originale enorme",
+     [](Bytes& c, std::uint32_t) {
          c[28 + 14] = 0x7F;
          c[29] = static_cast<std::uint8_t>(c[29] + 0x7F);
      }},
-    {"metodo sconosciuto", [](Bytes& c, std::uint32_t) {
+    {"metodo sconosciuto",
+     [](Bytes& c, std::uint32_t) {
          c[28 + 5] = '7';
          c[29] = static_cast<std::uint8_t>(c[29] + 2);
      }},

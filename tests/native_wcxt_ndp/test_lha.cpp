@@ -17,11 +17,14 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Casuali(std::size_t n, unsigned seme, int alfabeto = 256) {
     std::mt19937 g(seme);
     Bytes b(n);
-    for (auto& x : b) x = static_cast<std::uint8_t>(g() % static_cast<unsigned>(alfabeto));
+    for (auto& x : b)
+        x = static_cast<std::uint8_t>(g() % static_cast<unsigned>(alfabeto));
     return b;
 }
 
-Bytes Testo(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Testo(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 // Text-like data with repeats at every distance up to beyond the window.
 Bytes Strutturati(std::size_t n) {
@@ -44,7 +47,8 @@ struct Caso {
 
 std::vector<Caso> Casi() {
     Bytes tutti(256);
-    for (int i = 0; i < 256; ++i) tutti[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        tutti[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     Bytes lunghiUguali(300000, 0x41);
     Bytes dueSimboli = Casuali(70000, 3, 2);
     return {
@@ -148,7 +152,8 @@ TEST(Lha, IntestazioneSenzaNomeAndataERitorno) {
     ASSERT_EQ(w.Dati().size(), 27u);
     EXPECT_EQ(w.Dati()[0], 25);
     unsigned somma = 0;
-    for (int i = 2; i < 27; ++i) somma += w.Dati()[static_cast<std::size_t>(i)];
+    for (int i = 2; i < 27; ++i)
+        somma += w.Dati()[static_cast<std::size_t>(i)];
     EXPECT_EQ(w.Dati()[1], somma % 256);
     LettoreByte r(w.Dati());
     auto l = LeggiDatiLHASenzaNome(r);

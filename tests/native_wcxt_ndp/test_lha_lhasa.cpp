@@ -42,7 +42,8 @@ int EseguiLhasa(const std::string& cartella, const std::vector<std::string>& arg
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>("lhasa"));
-        for (const auto& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : argomenti)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         ::execv(programma.c_str(), argv.data());
         ::_exit(127);
@@ -87,7 +88,8 @@ protected:
 TEST_F(LhaConLhasa, LhasaEstraeGliStessiByte) {
     std::mt19937 g(5);
     Bytes casuali(40000);
-    for (auto& b : casuali) b = static_cast<std::uint8_t>(g());
+    for (auto& b : casuali)
+        b = static_cast<std::uint8_t>(g());
     Bytes testo;
     while (testo.size() < 200000) {
         std::string riga = "Canale " + std::to_string(g() % 3000) + " SID " + std::to_string(g() % 65536) + "\n";
@@ -95,7 +97,8 @@ TEST_F(LhaConLhasa, LhasaEstraeGliStessiByte) {
     }
     Bytes uguali(100000, 0xAA);
     Bytes piccolo{'x', 'y', 'z'};
-    for (const Bytes* d : {&testo, &casuali, &uguali, &piccolo}) EXPECT_EQ(PassaPerLhasa(*d), *d);
+    for (const Bytes* d : {&testo, &casuali, &uguali, &piccolo})
+        EXPECT_EQ(PassaPerLhasa(*d), *d);
 }
 
 TEST_F(LhaConLhasa, LhasaRifiutaUnCrcSbagliato) {
@@ -104,7 +107,8 @@ TEST_F(LhaConLhasa, LhasaRifiutaUnCrcSbagliato) {
     archivio[22 + 9] ^= 0xFF; // low byte of the CRC, right after the name
     // Keep the header checksum right, so that only the CRC is wrong.
     unsigned somma = 0;
-    for (std::size_t i = 2; i < 2 + archivio[0]; ++i) somma += archivio[i];
+    for (std::size_t i = 2; i < 2u + archivio[0]; ++i)
+        somma += archivio[i];
     archivio[1] = static_cast<std::uint8_t>(somma);
     ScriviFileAtomico(cartella + "/rotto.lzh", archivio);
     EXPECT_NE(EseguiLhasa(cartella, {"t", "rotto.lzh"}), 0);

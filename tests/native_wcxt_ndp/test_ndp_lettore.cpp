@@ -116,7 +116,8 @@ TEST_F(LettoreNDF, AndataERitornoDiOgniVariante) {
         for (std::size_t i = 0; i < n; ++i)
             EXPECT_EQ(m().TabTransponder[i], AttesoTransponder(prima.transponder[i], l)) << i;
         ASSERT_EQ(m().TabCanali.size(), n + 1);
-        for (std::size_t i = 0; i <= n; ++i) EXPECT_EQ(m().TabCanali[i], AttesoCanale(prima.canali[i], l)) << i;
+        for (std::size_t i = 0; i <= n; ++i)
+            EXPECT_EQ(m().TabCanali[i], AttesoCanale(prima.canali[i], l)) << i;
         // No skew bytes in any NDF variant; slots keep everything else; no providers.
         EXPECT_EQ(m().TabSatelliti[0].SkewControlV, 0);
         EXPECT_EQ(m().TabSatelliti[0].Nome, "Astra 19.2E");
@@ -143,7 +144,8 @@ Bytes FileNDPVecchio(Byte versione, std::int32_t flag, const DatiTransponder& t,
     ScrittoreByte w;
     ScriviHeaderNDF(w, h);
     w.U8(64);
-    for (int k = 0; k < 64; ++k) ScriviLNBNDF(w, DatiLNB{});
+    for (int k = 0; k < 64; ++k)
+        ScriviLNBNDF(w, DatiLNB{});
     w.U8(64);
     for (int k = 0; k < 64; ++k) {
         DatiSatellite s;
@@ -198,9 +200,9 @@ TEST_F(LettoreNDF, VersioniNDPPrecedenti) {
         {0, 0x1F, 0x11, 0x22, 0x11, 0, 0, -1, -1, 0},
         {1, 0x1F, 0x11, 0x22, 0x11, 0, 0, -1, -1, 0},
         {2, 0x1F, 0x11, 0x22, 0x11, 0, 0, -1, 0, 0},
-        {3, 0x1F, 0x11, 0x22, 0x11, 0, 0, -1, 0, 9},      // ExtraNDF absent even with 0x10 set
-        {4, 0x0F, 0x11, 0x22, 0x33, 4, 2, 0x55, 0, 9},    // ExtraNDF present even with 0x10 clear
-        {5, 0x17, -1, 0, -1, 0, 2, 0x55, 0, 9},           // no network block without 0x08
+        {3, 0x1F, 0x11, 0x22, 0x11, 0, 0, -1, 0, 9},   // ExtraNDF absent even with 0x10 set
+        {4, 0x0F, 0x11, 0x22, 0x33, 4, 2, 0x55, 0, 9}, // ExtraNDF present even with 0x10 clear
+        {5, 0x17, -1, 0, -1, 0, 2, 0x55, 0, 9},        // no network block without 0x08
         {5, 0x1F, 0x11, 0x22, 0x33, 4, 2, 0x55, 0, 9},
     };
     for (const auto& k : casi) {
@@ -210,7 +212,9 @@ TEST_F(LettoreNDF, VersioniNDPPrecedenti) {
             EXPECT_EQ(Leggi16(f, coda + 4), 0x22); // TID before NID
             EXPECT_EQ(Leggi16(f, coda + 6), 0x11);
         }
-        if (k.versione == 5 && (k.flag & 0x08)) EXPECT_EQ(Leggi16(f, coda), 0x11); // NID first
+        if (k.versione == 5 && (k.flag & 0x08)) {
+            EXPECT_EQ(Leggi16(f, coda), 0x11); // NID first
+        }
         SvuotaLista();
         ASSERT_EQ(LeggiListaNDFDati(f, LISTA_NDP), 0);
         const auto& rt = m().TabTransponder.at(0);
@@ -234,7 +238,8 @@ TEST_F(LettoreNDF, NDFVersione2IlPseudoSatelliteNonOccupaSlot) {
     auto f = FileDiProva(LISTA_CT5000HDS);
     ASSERT_EQ(LeggiListaNDFDati(f, LISTA_NDP), 0);
     EXPECT_EQ(ContaSatelliti(), 2);
-    for (const auto& s : m().TabSatelliti) EXPECT_NE(s.Nome, "Terrestrial");
+    for (const auto& s : m().TabSatelliti)
+        EXPECT_NE(s.Nome, "Terrestrial");
     EXPECT_EQ(m().TabTransponder[2].IndiceSatellite, SatelliteTerrestre);
     EXPECT_EQ(m().TabTransponder[2].IdSatellite, -1);
 }
@@ -333,7 +338,8 @@ TEST_F(LettoreNDF, VersioneNDFNonAmmessaEFileTroncati) {
     auto g = FileDiProva();
     // Cut in the middle of the channels, with the length field and check byte made to agree.
     Bytes tronco(g.begin(), g.begin() + static_cast<std::ptrdiff_t>(OffCanale0) + 20);
-    tronco.insert(tronco.end(), {'E', 'N', 'D', 0});
+    for (char b : {'E', 'N', 'D', '\0'})
+        tronco.push_back(static_cast<std::uint8_t>(b));
     Poni16(tronco, 4, static_cast<std::uint16_t>(tronco.size()));
     CorreggiByteControllo(tronco);
     EXPECT_EQ(LeggiListaNDFDati(tronco, LISTA_NDP), 1);
@@ -396,7 +402,8 @@ void ListaEsistente() {
 
 std::vector<std::string> Nomi() {
     std::vector<std::string> n;
-    for (const auto& c : Lista().TabCanali) n.push_back(c.Nome);
+    for (const auto& c : Lista().TabCanali)
+        n.push_back(c.Nome);
     return n;
 }
 
@@ -410,7 +417,8 @@ TEST_F(LettoreNDF, ImportazioneDopoLUltimoCanale) {
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"A", "B", "Rai 1", "Radio Uno", "\xA0", "La7 T"}));
     EXPECT_EQ(m().CanaleCorrente, 2);
     EXPECT_FALSE(viste.RigaSelezionata(Vista::Canali, 2));
-    for (int r = 3; r <= 6; ++r) EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, r)) << r;
+    for (int r = 3; r <= 6; ++r)
+        EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, r)) << r;
     EXPECT_EQ(m().NumCanaliImportati, 4);
     EXPECT_EQ(m().NumTransponderImportati, 3);
     EXPECT_EQ(m().NumSatellitiImportati, 2);
@@ -515,8 +523,7 @@ TEST_F(LettoreNDF, ImportazioneOltreILimitiRifiutataSenzaCambiamenti) {
         messaggi.mostrati.clear();
         EXPECT_EQ(LeggiListaNDFDati(f, LISTA_CLARKETECH), 0);
         EXPECT_TRUE(Fotografia() == prima);
-        EXPECT_EQ(contatori,
-                  std::make_tuple(m().ProssimoIdCanale, m().ProssimoIdTransponder, m().ProssimoIdProvider));
+        EXPECT_EQ(contatori, std::make_tuple(m().ProssimoIdCanale, m().ProssimoIdTransponder, m().ProssimoIdProvider));
         EXPECT_FALSE(m().FlagModificata);
         EXPECT_EQ(viste.NumeroRighe(Vista::Canali), m().NumCanali());
         EXPECT_EQ(viste.NumeroRighe(Vista::Transponder), m().NumTransponder());

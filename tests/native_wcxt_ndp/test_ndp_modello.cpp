@@ -92,7 +92,7 @@ void RiempiListaDiProva() {
     c1.TipoVPid.clear();
     c1.VPid.clear();
     auto c2 = Canale("", 3403, 0, -1);
-    c2.Nome = "\xA0";
+    c2.Nome.assign(1, '\xA0');
     c2.NumTPid = 0;
     c2.TipoTPid.clear();
     c2.TPid.clear();
@@ -137,7 +137,9 @@ void RiempiViste() {
     v.RiempiListaPreferiti();
 }
 
-void CorreggiByteControllo(Bytes& file) { file.back() = ByteDiControlloNDF(file); }
+void CorreggiByteControllo(Bytes& file) {
+    file.back() = ByteDiControlloNDF(file);
+}
 
 void Poni16(Bytes& file, std::size_t offset, std::uint16_t v) {
     file.at(offset) = static_cast<std::uint8_t>(v);

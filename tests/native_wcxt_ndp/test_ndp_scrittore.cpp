@@ -137,8 +137,9 @@ TEST_F(ScrittoreNDF, Tipi32e33TralascianoIlTerrestre) {
         EXPECT_EQ(Leggi16(f, g + 2), 0);
         EXPECT_EQ(Leggi16(f, g + 4), 1);
         EXPECT_EQ(Leggi16(f, g + 6), 1);
-        EXPECT_EQ(Bytes(f.begin() + static_cast<std::ptrdiff_t>(g) + 8, f.begin() + static_cast<std::ptrdiff_t>(g) + 16),
-                  (Bytes{5, 'V', 'u', 'o', 't', 'o', 0, 0}));
+        EXPECT_EQ(
+            Bytes(f.begin() + static_cast<std::ptrdiff_t>(g) + 8, f.begin() + static_cast<std::ptrdiff_t>(g) + 16),
+            (Bytes{5, 'V', 'u', 'o', 't', 'o', 0, 0}));
         EXPECT_EQ(f.size(), g + 8 + 10 + 4);
     }
 }
