@@ -76,14 +76,21 @@ TEST(Ini, UnValoreNonAggiungeRighe) {
 }
 
 TEST(Ini, ScritturaFallitaLasciaIlVecchioFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
-    auto cartella = CartellaTemporanea();
-    const std::string p = cartella + "/prova.ini";
-    Scrivi(p, "[S]\nK=1\n");
-    ::chmod(cartella.c_str(), 0500);
+    // A file in a folder where nothing can be created (root included): the write fails and is reported, the old
+    // file stays as it was.
+    const std::string p = "/proc/version";
+    const std::string prima = Leggi(p);
+    ASSERT_FALSE(prima.empty());
     EXPECT_FALSE(ScriviINI("S", "K", "2", p));
+    EXPECT_EQ(Leggi(p), prima);
+    if (::geteuid() == 0) return;
+    auto cartella = CartellaTemporanea();
+    const std::string q = cartella + "/prova.ini";
+    Scrivi(q, "[S]\nK=1\n");
+    ::chmod(cartella.c_str(), 0500);
+    EXPECT_FALSE(ScriviINI("S", "K", "2", q));
     ::chmod(cartella.c_str(), 0700);
-    EXPECT_EQ(LeggiINI("S", "K", p), "1");
+    EXPECT_EQ(LeggiINI("S", "K", q), "1");
 }
 
 TEST(Ini, FileIlleggibileNonVieneSovrascritto) {
