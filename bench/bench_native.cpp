@@ -114,7 +114,8 @@ std::vector<Byte> FileRECZ47Grande(const std::vector<Byte>& base) {
             ScriviSatelliteQV(w, s, m.TabSatelliti[s], m.TabLNB[s], FormatoPorte::Separate);
     w.U32LE(MarkerChiusura);
     w.U32LE(MarkerApertura);
-    for (int t = 0; t < P; ++t) ScriviTransponderQV(w, m.TabTransponder[t % m.NumTransponder()]);
+    for (int t = 0; t < P; ++t)
+        ScriviTransponderQV(w, m.TabTransponder[t % m.NumTransponder()]);
     w.U32LE(MarkerChiusura);
     w.U32LE(MarkerApertura);
     const std::size_t inizioCanali = w.Posizione();

@@ -13,18 +13,22 @@ bool tabellaPronta = false;
 
 std::uint16_t CrcDiUnByte(unsigned valore) {
     std::uint16_t crc = static_cast<std::uint16_t>(valore);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+    for (int bit = 0; bit < 8; ++bit)
+        crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
     return crc;
 }
 
 } // namespace
 
 void InizializzaTabellaCRC16() {
-    for (unsigned i = 0; i < 256; ++i) TabellaCRC16[i] = static_cast<std::int16_t>(CrcDiUnByte(i));
+    for (unsigned i = 0; i < 256; ++i)
+        TabellaCRC16[i] = static_cast<std::int16_t>(CrcDiUnByte(i));
     tabellaPronta = true;
 }
 
-std::int16_t SpostaDestra8(std::int16_t x) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(x) >> 8); }
+std::int16_t SpostaDestra8(std::int16_t x) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(x) >> 8);
+}
 
 std::int16_t CRC16Memoria(std::span<const std::uint8_t> dati, std::int32_t inizio, std::int32_t numero) {
     if (std::int64_t{inizio} + numero > std::numeric_limits<std::int32_t>::max()) throw ErroreRuntime::Overflow();

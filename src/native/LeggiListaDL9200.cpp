@@ -75,7 +75,8 @@ public:
         const std::uint64_t lunghezza = intero.U32BEAt(InizioBlocco + 12);
         const std::uint64_t termine = std::min<std::uint64_t>(lunghezza + 77, dati.size() - 3);
         r.Vai(InizioSezioni);
-        while (r.Posizione() < termine) LeggiSezione(r);
+        while (r.Posizione() < termine)
+            LeggiSezione(r);
         return Verifica();
     }
 
@@ -94,13 +95,15 @@ private:
         case 0xE0: {
             r.Salta(4);
             satelliti_.assign(r.U8(), {});
-            for (auto& s : satelliti_) LeggiSatelliteDL9200(r, esito_.tipo, s.sat, s.lnb);
+            for (auto& s : satelliti_)
+                LeggiSatelliteDL9200(r, esito_.tipo, s.sat, s.lnb);
             break;
         }
         case 0xE1:
             r.Salta(4);
             transponder_.assign(static_cast<std::size_t>(Conteggio(r)), {});
-            for (auto& t : transponder_) t.tp = LeggiTransponderDL9200(r, esito_.tipo, t.satellite);
+            for (auto& t : transponder_)
+                t.tp = LeggiTransponderDL9200(r, esito_.tipo, t.satellite);
             break;
         case 0xE2:
             r.Salta(4);
@@ -128,13 +131,15 @@ private:
                               dati_.begin() + static_cast<std::ptrdiff_t>(r.Posizione()));
             break;
         }
-        default: break; // an unknown byte is passed over alone
+        default:
+            break; // an unknown byte is passed over alone
         }
     }
 
     std::vector<CanaleLetto> LeggiCanali(LettoreByte& r, bool radio) {
         std::vector<CanaleLetto> canali(static_cast<std::size_t>(Conteggio(r)));
-        for (auto& c : canali) c.ch = LeggiCanaleDL9200(r, radio, c.transponder);
+        for (auto& c : canali)
+            c.ch = LeggiCanaleDL9200(r, radio, c.transponder);
         return canali;
     }
 
@@ -149,7 +154,8 @@ private:
 
         ListaLetta l;
         l.satelliti = std::move(satelliti_);
-        for (auto& tp : transponder_) Richiedi(tp.satellite < n);
+        for (auto& tp : transponder_)
+            Richiedi(tp.satellite < n);
         l.transponder = std::move(transponder_);
         for (auto* tipo : {&tv_, &radio_})
             for (auto& c : *tipo) {

@@ -1,7 +1,6 @@
 #include "native/ListaDL4700.h"
 
 #include "model/Modello.h"
-#include "model/ServiziVista.h"
 #include "native/LetturaNativa.h"
 #include "native/ListaLetta.h"
 #include "native/RecordDL4700.h"
@@ -49,15 +48,7 @@ ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
 
 std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
     const auto& m = Lista();
-    const int conteggio = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : m.NumCanali();
-    if (m.NumTransponder() > MaxTransponderDL4700) {
-        AvvisaLimite(44, MaxTransponderDL4700);
-        return std::nullopt;
-    }
-    if (conteggio > MaxCanaliDL4700) {
-        AvvisaLimite(45, MaxCanaliDL4700);
-        return std::nullopt;
-    }
+    if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
 
     int p = 0;
     const auto numero = NumeraTransponderSatellitari(p);
@@ -73,18 +64,9 @@ std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
     w.U16LE(static_cast<std::uint16_t>(p));
     w.U16LE(static_cast<std::uint16_t>(canali.size()));
     w.U32LE(MarkerApertura);
-    for (int s = 0; s < NumSlotSatelliti; ++s) ScriviSatelliteQV(w, s, m.TabSatelliti[s], m.TabLNB[s], FormatoPorte::Unico);
-    w.U32LE(MarkerChiusura);
-    w.U32LE(MarkerApertura);
-    for (const auto& tp : m.TabTransponder)
-        if (!tp.Terrestre()) ScriviTransponderQV(w, tp);
-    w.U32LE(MarkerChiusura);
-    w.U32LE(MarkerApertura);
-    for (int i : canali) {
-        const auto& ch = m.TabCanali[i];
-        ScriviCanaleQV(w, ch, numero[ch.IndiceTransponder] + 1, false);
-    }
-    w.U32LE(MarkerChiusura);
+    for (int s = 0; s < NumSlotSatelliti; ++s)
+        ScriviSatelliteQV(w, s, m.TabSatelliti[s], m.TabLNB[s], FormatoPorte::Unico);
+    ScriviTransponderECanaliQV(w, canali, numero, false);
     return std::move(w.Dati());
 }
 

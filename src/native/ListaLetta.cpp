@@ -8,8 +8,8 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "native/LetturaNativa.h"
-#include "platform/FileBinario.h"
 #include "platform/ErroreRuntime.h"
+#include "platform/FileBinario.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ void AggiungiTransponder(const ListaLetta& letta, const std::vector<std::int16_t
 
 std::vector<std::int16_t> AggiungiProvider(const ListaLetta& letta) {
     std::vector<std::int16_t> indice;
-    for (const auto& nome : letta.provider) indice.push_back(TrovaOAggiungiProvider(nome));
+    for (const auto& nome : letta.provider)
+        indice.push_back(TrovaOAggiungiProvider(nome));
     return indice;
 }
 
@@ -79,13 +80,17 @@ int InserisciCanali(std::vector<DatiCanale>& nuovi, std::vector<int>& mappa) {
     }
     const int quanti = static_cast<int>(nuovi.size());
     if (numero + quanti > MaxRecord16) throw ErroreRuntime::Overflow();
-    for (auto& ch : nuovi) ch.IdCanale = m.NuovoIdCanale();
+    for (auto& ch : nuovi)
+        ch.IdCanale = m.NuovoIdCanale();
     m.TabCanali.insert(m.TabCanali.begin() + inizio, std::make_move_iterator(nuovi.begin()),
                        std::make_move_iterator(nuovi.end()));
     m.CanaleCorrente = static_cast<std::int16_t>(inizio);
-    for (int k = 0; k < quanti; ++k) v.AggiungiRiga(Vista::Canali);
-    for (int k = 0; k < quanti; ++k) v.SelezionaRiga(Vista::Canali, inizio + k + 1, true);
-    for (auto& x : mappa) x = x < 0 ? inizio + (-1 - x) : x >= inizio ? x + quanti : x;
+    for (int k = 0; k < quanti; ++k)
+        v.AggiungiRiga(Vista::Canali);
+    for (int k = 0; k < quanti; ++k)
+        v.SelezionaRiga(Vista::Canali, inizio + k + 1, true);
+    for (auto& x : mappa)
+        x = x < 0 ? inizio + (-1 - x) : x >= inizio ? x + quanti : x;
     return inizio;
 }
 
@@ -129,11 +134,13 @@ void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) 
         const int inizio = InserisciCanali(nuovi, mappa);
         AggiungiPreferiti(letta, mappa);
         RicollegaPreferiti();
-        for (int i = inizio; i < m.NumCanali(); ++i) v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
+        for (int i = inizio; i < m.NumCanali(); ++i)
+            v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
     }
     v.AggiornaInfo();
     v.RiempiListaSatelliti();
-    for (std::int16_t i = 0; i < m.NumTransponder(); ++i) v.AggiornaRigaTransponder(i);
+    for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
+        v.AggiornaRigaTransponder(i);
     v.RiempiListaPreferiti();
     if (alTermine) alTermine();
     ListaModificata();

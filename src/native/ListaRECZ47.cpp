@@ -3,7 +3,6 @@
 #include <array>
 
 #include "model/Modello.h"
-#include "model/ServiziVista.h"
 #include "native/LetturaNativa.h"
 #include "native/ListaLetta.h"
 #include "native/RecordDL4700.h"
@@ -24,19 +23,19 @@ constexpr std::size_t NomeProvider = 31;
 constexpr int MaxSatellitiFile = 128;
 constexpr int MaxTransponderFile = 1600;
 constexpr int MaxCanaliFile = 12000;
-constexpr int MaxCanaliScritti = 6000;
 constexpr int MaxRecordProvider = 1000;
 
-const std::array<const char*, NumNomi> NomiPredefiniti = {
-    "All",   "SPORTS", "MOVIE",       "NEWS",     "MUSIC",    "CARTOON", "DRAMA",
-    "DOCUMENTARY", "SHOPPING", "RELIGION", "LIFE", "ADULT", "TRAVEL"};
+const std::array<const char*, NumNomi> NomiPredefiniti = {"All",     "SPORTS", "MOVIE",       "NEWS",     "MUSIC",
+                                                          "CARTOON", "DRAMA",  "DOCUMENTARY", "SHOPPING", "RELIGION",
+                                                          "LIFE",    "ADULT",  "TRAVEL"};
 
 using TabellaPreferiti = std::array<std::array<std::int16_t, PostiPreferiti>, ListePreferiti>;
 
 TabellaPreferiti LeggiTabellaPreferiti(LettoreByte& r) {
     TabellaPreferiti t{};
     for (auto& lista : t)
-        for (auto& posto : lista) posto = r.I16LE();
+        for (auto& posto : lista)
+            posto = r.I16LE();
     return t;
 }
 
@@ -63,7 +62,8 @@ ListaLetta DecodificaRECZ47(std::span<const std::uint8_t> dati) {
     const auto tabellaTV = LeggiTabellaPreferiti(r);
     const auto tabellaRadio = LeggiTabellaPreferiti(r);
     std::array<std::string, NumNomi> nomi;
-    for (auto& nome : nomi) nome = r.Testo(LunghezzaNome);
+    for (auto& nome : nomi)
+        nome = r.Testo(LunghezzaNome);
     r.Salta(NumNomi * LunghezzaNome);
 
     r.Vai(InizioDati);
@@ -118,7 +118,8 @@ ListaLetta DecodificaRECZ47(std::span<const std::uint8_t> dati) {
         l.canali[i].provider = numero - 1;
     }
 
-    for (int i = 1; i <= ListePreferiti; ++i) l.gruppi.push_back(nomi[i]);
+    for (int i = 1; i <= ListePreferiti; ++i)
+        l.gruppi.push_back(nomi[i]);
     VociDaTabella(tabellaTV, c, l);
     VociDaTabella(tabellaRadio, c, l);
     return l;
@@ -164,7 +165,8 @@ void ScriviTabellaPreferiti(ScrittoreByte& w, const NumerazioneZ47& n, bool radi
             if (n.canale[indice] == 0 || ((m.TabCanali[indice].Flag & FlagRadio) != 0) != radio) continue;
             posti[liberi++] = static_cast<std::uint16_t>(n.canale[indice]);
         }
-        for (auto v : posti) w.U16LE(v);
+        for (auto v : posti)
+            w.U16LE(v);
     }
     w.Vai(w.Posizione() + static_cast<std::size_t>(ListePreferiti - gruppi) * PostiPreferiti * 2);
 }
@@ -178,15 +180,7 @@ void ScriviProvider(ScrittoreByte& w, const std::string& nome) {
 
 std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
     const auto& m = Lista();
-    const int conteggio = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : m.NumCanali();
-    if (m.NumTransponder() > MaxTransponderFile) {
-        AvvisaLimite(44, MaxTransponderFile);
-        return std::nullopt;
-    }
-    if (conteggio > MaxCanaliScritti) {
-        AvvisaLimite(45, MaxCanaliScritti);
-        return std::nullopt;
-    }
+    if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
     // Record 0 is "No Name": more providers than the remaining 999 records cannot be kept.
     if (m.NumProvider() > MaxRecordProvider - 1) throw ErroreRuntime::Overflow();
 
@@ -200,18 +194,23 @@ std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
     w.U32LE(MarkerApertura);
     w.U16LE(static_cast<std::uint16_t>(n.tv));
     w.U16LE(static_cast<std::uint16_t>(n.radio));
-    for (int i = 1; i <= n.tv; ++i) w.U16LE(static_cast<std::uint16_t>(i));
-    for (int i = 1; i <= n.radio; ++i) w.U16LE(static_cast<std::uint16_t>(i));
+    for (int i = 1; i <= n.tv; ++i)
+        w.U16LE(static_cast<std::uint16_t>(i));
+    for (int i = 1; i <= n.radio; ++i)
+        w.U16LE(static_cast<std::uint16_t>(i));
     w.U32LE(MarkerChiusura);
     w.U32LE(MarkerApertura);
     ScriviTabellaPreferiti(w, n, false);
     ScriviTabellaPreferiti(w, n, true);
     std::array<std::string, NumNomi> nomi;
-    for (int k = 0; k < NumNomi; ++k) nomi[k] = NomiPredefiniti[k];
+    for (int k = 0; k < NumNomi; ++k)
+        nomi[k] = NomiPredefiniti[k];
     const int gruppi = std::min<int>(m.NumPreferiti(), ListePreferiti);
-    for (int k = 1; k <= gruppi; ++k) nomi[k] = NomeTagliato(m.TabPreferiti[k - 1].Nome, 16);
+    for (int k = 1; k <= gruppi; ++k)
+        nomi[k] = NomeTagliato(m.TabPreferiti[k - 1].Nome, 16);
     for (int volta = 0; volta < 2; ++volta)
-        for (const auto& nome : nomi) w.Testo(nome, LunghezzaNome);
+        for (const auto& nome : nomi)
+            w.Testo(nome, LunghezzaNome);
     w.U32LE(MarkerChiusura);
 
     w.Vai(InizioDati);
@@ -224,22 +223,13 @@ std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
         ScriviSatelliteQV(satelliti, s, m.TabSatelliti[s], m.TabLNB[s], FormatoPorte::Separate);
     w.Blocco(satelliti.Dati());
     w.Blocco(satelliti.Dati());
-    w.U32LE(MarkerChiusura);
-    w.U32LE(MarkerApertura);
-    for (const auto& tp : m.TabTransponder)
-        if (!tp.Terrestre()) ScriviTransponderQV(w, tp);
-    w.U32LE(MarkerChiusura);
-    w.U32LE(MarkerApertura);
-    for (int i : n.scritti) {
-        const auto& ch = m.TabCanali[i];
-        ScriviCanaleQV(w, ch, numeroTp[ch.IndiceTransponder] + 1, true);
-    }
-    w.U32LE(MarkerChiusura);
+    ScriviTransponderECanaliQV(w, n.scritti, numeroTp, true);
 
     w.Vai(InizioProvider);
     w.U32LE(static_cast<std::uint32_t>(m.NumProvider() + 1));
     ScriviProvider(w, "No Name");
-    for (const auto& prov : m.TabProvider) ScriviProvider(w, prov.Nome);
+    for (const auto& prov : m.TabProvider)
+        ScriviProvider(w, prov.Nome);
     return std::move(w.Dati());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/Modello.h"
 #include "native/LetturaNativa.h"
 #include "platform/ErroreRuntime.h"
 
@@ -30,8 +31,10 @@ Oscillatori OscillatoriDaLNB(const DatiLNB& lnb) {
         if (codice == 1) return {10600, 9750};
         if (codice == 2) return {10750, 9750};
         return {};
-    case 0x80: return {h, l};
-    default: return {};
+    case 0x80:
+        return {h, l};
+    default:
+        return {};
     }
 }
 
@@ -74,11 +77,16 @@ Byte FlagSatellite(const DatiSatellite& sat, const DatiLNB& lnb) {
 
 Byte SwitchDaModo(Byte flag) {
     switch (flag & 0x38) {
-    case 0x08: return 1;
-    case 0x10: return 3;
-    case 0x18: return 4;
-    case 0x20: return 8;
-    default: return 0;
+    case 0x08:
+        return 1;
+    case 0x10:
+        return 3;
+    case 0x18:
+        return 4;
+    case 0x20:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -95,7 +103,9 @@ int ValoreCentesimi(std::uint32_t campo) {
     return static_cast<int>(v);
 }
 
-std::uint32_t CentesimiBCD(int valore) { return CodificaBCD(std::int64_t{valore} * 100, 8); }
+std::uint32_t CentesimiBCD(int valore) {
+    return CodificaBCD(std::int64_t{valore} * 100, 8);
+}
 
 } // namespace
 
@@ -112,7 +122,8 @@ std::uint32_t CodificaBCD(std::int64_t valore, int cifre) {
 
 std::int64_t DecodificaBCD(std::uint32_t campo) {
     int cifra = 7;
-    while (cifra > 0 && ((campo >> (4 * cifra)) & 0xF) == 0) --cifra;
+    while (cifra > 0 && ((campo >> (4 * cifra)) & 0xF) == 0)
+        --cifra;
     std::int64_t valore = 0;
     for (; cifra >= 0; --cifra) {
         const auto c = (campo >> (4 * cifra)) & 0xF;
@@ -223,10 +234,9 @@ std::uint16_t ParolaCASZ47(std::int32_t cas) {
         std::int32_t cas;
         std::uint16_t parola;
     };
-    static constexpr Bit bit[] = {{CodSeca, 0x1},       {CodVia, 0x2},       {CodIrdeto, 0x4},
-                                  {CodConax, 0x8},      {CodCrypto, 0x10},   {CodBeta, 0x20},
-                                  {CodNagra, 0x40},     {CodNagra2, 0x40},   {CodNDS, 0x80},
-                                  {CodPowerVU, 0x100},  {CodSkyCrypt, 0x200}};
+    static constexpr Bit bit[] = {{CodSeca, 0x1},    {CodVia, 0x2},       {CodIrdeto, 0x4},    {CodConax, 0x8},
+                                  {CodCrypto, 0x10}, {CodBeta, 0x20},     {CodNagra, 0x40},    {CodNagra2, 0x40},
+                                  {CodNDS, 0x80},    {CodPowerVU, 0x100}, {CodSkyCrypt, 0x200}};
     std::uint16_t parola = 0;
     for (const auto& b : bit)
         if (cas & b.cas) parola |= b.parola;
@@ -239,8 +249,8 @@ std::int32_t CASDaParolaZ47(std::uint16_t parola) {
         std::uint16_t parola;
         std::int32_t cas;
     };
-    static constexpr Bit bit[] = {{0x1, CodSeca},     {0x2, CodVia},       {0x4, CodIrdeto},   {0x8, CodConax},
-                                  {0x10, CodCrypto},  {0x20, CodBeta},     {0x40, CodNagra2},  {0x80, CodNDS},
+    static constexpr Bit bit[] = {{0x1, CodSeca},      {0x2, CodVia},        {0x4, CodIrdeto},   {0x8, CodConax},
+                                  {0x10, CodCrypto},   {0x20, CodBeta},      {0x40, CodNagra2},  {0x80, CodNDS},
                                   {0x100, CodPowerVU}, {0x200, CodSkyCrypt}, {0x400, CodUnknown}};
     std::int32_t cas = 0;
     for (const auto& b : bit)
@@ -276,35 +286,26 @@ void ScriviCanaleQV(ScrittoreByte& w, const DatiCanale& ch, int numeroTransponde
 
 CanaleQV LeggiCanaleQV(LettoreByte& r, bool formatoZ47) {
     CanaleQV c;
-    auto& ch = c.ch;
-    ch.SID = r.I16LE();
+    const std::int16_t sid = r.I16LE();
     c.numeroTransponder = r.U16LE();
-    ch.PMT = r.I16LE();
+    const std::int16_t pmt = r.I16LE();
     const auto video = r.U16LE();
     const auto audio = r.U16LE();
-    ch.PCR = r.I16LE();
+    const std::int16_t pcr = r.I16LE();
     const auto lunghezza = r.U8();
-    auto nome = TestoConLunghezza(r, lunghezza, 16);
-    ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
+    const auto nome = TestoConLunghezza(r, lunghezza, 16);
     const Byte flag = r.U8();
     r.U8();
     const Byte modo = r.U8();
 
-    ch.NumVPid = 1;
-    ch.TipoVPid = {LinguaNessuna};
-    ch.VPid = {static_cast<std::int16_t>(video & MascheraPid)};
-    ch.NumAPid = 1;
-    ch.LinguaAPid = {LinguaNessuna};
-    ch.APid = {static_cast<std::int16_t>(audio & MascheraPid)};
+    auto& ch = c.ch;
+    ch = CanaleDaFile(nome, video, audio);
+    ch.SID = sid;
+    ch.PMT = pmt;
+    ch.PCR = pcr;
     ch.Flag = static_cast<Byte>(((flag & 0x08) ? FlagRadio : 0) | ((flag & 0x02) ? FlagBloccato : 0) |
                                 ((flag & 0x01) ? FlagCodificato : 0));
     ch.Audio = modo == 1 ? 0x20 : modo == 2 ? 0x40 : 0;
-    ch.ExtraNDF = -1;
-    ch.VEcm = -1;
-    ch.AEcm = -1;
-    ch.IndiceProvider = -1;
-    ch.IdProvider = -1;
-    ch.Volume = 100;
     if (formatoZ47) {
         ch.TunerVideo = (flag & 0x10) ? 1 : 0;
         ch.CAS = CASDaParolaZ47(r.U16LE());
@@ -313,4 +314,22 @@ CanaleQV LeggiCanaleQV(LettoreByte& r, bool formatoZ47) {
     return c;
 }
 
-void LeggiMarker(LettoreByte& r, std::uint32_t marker) { Richiedi(r.U32LE() == marker); }
+void LeggiMarker(LettoreByte& r, std::uint32_t marker) {
+    Richiedi(r.U32LE() == marker);
+}
+
+void ScriviTransponderECanaliQV(ScrittoreByte& w, const std::vector<int>& canali,
+                                const std::vector<int>& numeroTransponder, bool formatoZ47) {
+    const auto& m = Lista();
+    w.U32LE(MarkerChiusura);
+    w.U32LE(MarkerApertura);
+    for (const auto& tp : m.TabTransponder)
+        if (!tp.Terrestre()) ScriviTransponderQV(w, tp);
+    w.U32LE(MarkerChiusura);
+    w.U32LE(MarkerApertura);
+    for (int i : canali) {
+        const auto& ch = m.TabCanali[i];
+        ScriviCanaleQV(w, ch, numeroTransponder[ch.IndiceTransponder] + 1, formatoZ47);
+    }
+    w.U32LE(MarkerChiusura);
+}

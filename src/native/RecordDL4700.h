@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/Record.h"
 #include "platform/LettoreByte.h"
@@ -46,3 +47,9 @@ std::uint16_t ParolaCASZ47(std::int32_t cas);
 std::int32_t CASDaParolaZ47(std::uint16_t parola);
 
 void LeggiMarker(LettoreByte& r, std::uint32_t marker);
+
+// After the satellite records: the closing marker, the transponder section (the satellite transponders of the
+// open list in table order) and the channel section (the channels `canali`, indexes of the table, each naming its
+// transponder by numeroTransponder, the 0-based position among the written transponders).
+void ScriviTransponderECanaliQV(ScrittoreByte& w, const std::vector<int>& canali,
+                                const std::vector<int>& numeroTransponder, bool formatoZ47);

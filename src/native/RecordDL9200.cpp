@@ -24,9 +24,12 @@ template <std::size_t N> int CodiceFec(const std::array<int, N>& tabella, int fe
 
 Sistema SistemaDi(const DatiTransponder& tp) {
     switch (tp.PolModFec & 0x0C) {
-    case 0x0C: return Sistema::S2_8PSK;
-    case 0x04: return Sistema::S2_QPSK;
-    default: return Sistema::DVBS;
+    case 0x0C:
+        return Sistema::S2_8PSK;
+    case 0x04:
+        return Sistema::S2_QPSK;
+    default:
+        return Sistema::DVBS;
     }
 }
 
@@ -35,17 +38,27 @@ Byte CodiceLNB(const DatiLNB& lnb) {
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
         switch (codice) {
-        case 1: return 0;
-        case 2: return 3;
-        case 3: return 4;
-        case 6: return 5;
-        case 7: return 6;
-        case 8: return 7;
-        default: return 8;
+        case 1:
+            return 0;
+        case 2:
+            return 3;
+        case 3:
+            return 4;
+        case 6:
+            return 5;
+        case 7:
+            return 6;
+        case 8:
+            return 7;
+        default:
+            return 8;
         }
-    case 0x40: return codice == 1 ? 1 : codice == 2 ? 2 : 9;
-    case 0x80: return lnb.LNBFreqL < 6000 ? 8 : 9;
-    default: return 0;
+    case 0x40:
+        return codice == 1 ? 1 : codice == 2 ? 2 : 9;
+    case 0x80:
+        return lnb.LNBFreqL < 6000 ? 8 : 9;
+    default:
+        return 0;
     }
 }
 
@@ -125,9 +138,15 @@ void ScriviTransponderDL9200(ScrittoreByte& w, const DatiTransponder& tp, int nu
     const int fec = tp.PolModFec >> 4;
     const Sistema sistema = TipoEsteso(tipo) ? SistemaDi(tp) : Sistema::DVBS;
     switch (sistema) {
-    case Sistema::DVBS: w.U8(static_cast<Byte>(CodiceFec(FecDVBS, fec, 1))); break;
-    case Sistema::S2_8PSK: w.U8(static_cast<Byte>(CodiceFec(Fec8PSK, fec, 1))); break;
-    case Sistema::S2_QPSK: w.U8(static_cast<Byte>(CodiceFec(FecQPSK, fec, 1))); break;
+    case Sistema::DVBS:
+        w.U8(static_cast<Byte>(CodiceFec(FecDVBS, fec, 1)));
+        break;
+    case Sistema::S2_8PSK:
+        w.U8(static_cast<Byte>(CodiceFec(Fec8PSK, fec, 1)));
+        break;
+    case Sistema::S2_QPSK:
+        w.U8(static_cast<Byte>(CodiceFec(FecQPSK, fec, 1)));
+        break;
     }
     w.U8(static_cast<Byte>(numeroSatellite));
     if (TipoEsteso(tipo)) {
@@ -162,10 +181,17 @@ DatiTransponder LeggiTransponderDL9200(LettoreByte& r, int tipo, int& numeroSate
         dvbs();
     } else {
         switch (sistema) {
-        case 0: dvbs(); break;
-        case 1: bit |= 0x0C | (fec < Fec8PSK.size() ? Fec8PSK[fec] : Fec23) << 4; break;
-        case 2: bit |= 0x04 | (fec < FecQPSK.size() ? FecQPSK[fec] : Fec12) << 4; break;
-        default: break;
+        case 0:
+            dvbs();
+            break;
+        case 1:
+            bit |= 0x0C | (fec < Fec8PSK.size() ? Fec8PSK[fec] : Fec23) << 4;
+            break;
+        case 2:
+            bit |= 0x04 | (fec < FecQPSK.size() ? FecQPSK[fec] : Fec12) << 4;
+            break;
+        default:
+            break;
         }
         tp.Pilot = pilot == 1 ? 1 : 0;
     }
@@ -218,37 +244,25 @@ void ScriviCanaleDL9200(ScrittoreByte& w, const DatiCanale& ch, int numeroTransp
 }
 
 DatiCanale LeggiCanaleDL9200(LettoreByte& r, bool radio, int& numeroTransponder) {
-    DatiCanale ch;
     numeroTransponder = r.U16BE();
-    ch.SID = r.I16BE();
-    auto nome = r.Testo(LunghezzaNomeGruppoDL9200);
-    ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
-    ch.PMT = r.I16BE();
+    const std::int16_t sid = r.I16BE();
+    const auto nome = r.Testo(LunghezzaNomeGruppoDL9200);
+    const std::int16_t pmt = r.I16BE();
     const auto video = r.U16BE();
     const auto audio = r.U16BE();
-    ch.PCR = r.I16BE();
+    const std::int16_t pcr = r.I16BE();
     r.U8();
     const Byte codificato = r.U8();
     const Byte bloccato = r.U8();
-    ch.CAS = CASDaByteDL9200(r.U8());
+    const Byte cas = r.U8();
     r.Salta(4);
 
-    ch.NumVPid = 1;
-    ch.TipoVPid = {LinguaNessuna};
-    ch.VPid = {static_cast<std::int16_t>(video & MascheraPid)};
-    ch.NumAPid = 1;
-    ch.LinguaAPid = {LinguaNessuna};
-    ch.APid = {static_cast<std::int16_t>(audio & MascheraPid)};
-    ch.Flag = static_cast<Byte>((codificato ? FlagCodificato : 0) | (bloccato ? FlagBloccato : 0) |
-                                (radio ? FlagRadio : 0));
-    ch.Audio = 0;
-    ch.ExtraNDF = -1;
-    ch.VEcm = -1;
-    ch.AEcm = -1;
-    ch.IndiceProvider = -1;
-    ch.IdProvider = -1;
-    ch.NumTPid = 0;
-    ch.TunerVideo = 0;
-    ch.Volume = 100;
+    DatiCanale ch = CanaleDaFile(nome, video, audio);
+    ch.SID = sid;
+    ch.PMT = pmt;
+    ch.PCR = pcr;
+    ch.CAS = CASDaByteDL9200(cas);
+    ch.Flag =
+        static_cast<Byte>((codificato ? FlagCodificato : 0) | (bloccato ? FlagBloccato : 0) | (radio ? FlagRadio : 0));
     return ch;
 }

@@ -14,7 +14,9 @@ constexpr std::size_t LunghezzaCanaleDL9200 = 44;
 constexpr std::size_t LunghezzaNomeGruppoDL9200 = 24;
 
 // Whether a list type keeps the DVB-S2, pilot, LNB, band, switch and conditional-access fields.
-inline bool TipoEsteso(int tipo) { return tipo == LISTA_RECT7 || tipo == LISTA_RECQB8; }
+inline bool TipoEsteso(int tipo) {
+    return tipo == LISTA_RECT7 || tipo == LISTA_RECQB8;
+}
 
 void ScriviSatelliteDL9200(ScrittoreByte& w, const DatiSatellite& sat, const DatiLNB& lnb);
 void LeggiSatelliteDL9200(LettoreByte& r, int tipo, DatiSatellite& sat, DatiLNB& lnb);

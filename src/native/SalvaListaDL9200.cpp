@@ -168,14 +168,14 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
     const auto dimensione = static_cast<std::uint32_t>(dati.size() + 2);
     w.Vai(76);
     w.U32BE(dimensione - 80);
-    const auto crc = static_cast<std::uint16_t>(
-        CRC16Memoria(dati, static_cast<std::int32_t>(DimensioneHeaderDL9200 + 1),
-                     static_cast<std::int32_t>(dati.size() - DimensioneHeaderDL9200 - 1)));
+    const auto crc =
+        static_cast<std::uint16_t>(CRC16Memoria(dati, static_cast<std::int32_t>(DimensioneHeaderDL9200 + 1),
+                                                static_cast<std::int32_t>(dati.size() - DimensioneHeaderDL9200 - 1)));
     w.Vai(dati.size());
     w.U16BE(crc);
-    const auto somma = static_cast<std::uint16_t>(
-        SommaByte16(dati, static_cast<std::int32_t>(DimensioneHeaderDL9200 + 1),
-                    static_cast<std::int32_t>(dati.size() - DimensioneHeaderDL9200)));
+    const auto somma =
+        static_cast<std::uint16_t>(SommaByte16(dati, static_cast<std::int32_t>(DimensioneHeaderDL9200 + 1),
+                                               static_cast<std::int32_t>(dati.size() - DimensioneHeaderDL9200)));
     w.Vai(6);
     w.U16BE(somma);
     w.Vai(12);

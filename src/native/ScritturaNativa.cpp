@@ -15,7 +15,24 @@ void AvvisaLimite(int indiceMsg, int limite) {
                     TipoMessaggio::Esclamazione);
 }
 
-bool CanaleSelezionato(int canale) { return ServiziVista().RigaSelezionata(Vista::Canali, canale + 1); }
+bool EntroLimitiQV(bool soloSelezionati) {
+    constexpr int MaxTransponder = 1600, MaxCanali = 6000;
+    const auto& m = Lista();
+    if (m.NumTransponder() > MaxTransponder) {
+        AvvisaLimite(44, MaxTransponder);
+        return false;
+    }
+    const int canali = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : m.NumCanali();
+    if (canali > MaxCanali) {
+        AvvisaLimite(45, MaxCanali);
+        return false;
+    }
+    return true;
+}
+
+bool CanaleSelezionato(int canale) {
+    return ServiziVista().RigaSelezionata(Vista::Canali, canale + 1);
+}
 
 const DatiTransponder& TransponderDelCanale(const DatiCanale& ch) {
     const auto& tab = Lista().TabTransponder;

@@ -13,6 +13,10 @@
 // A beep and TestiMsg[indice] followed by " (limite)", with the exclamation icon.
 void AvvisaLimite(int indiceMsg, int limite);
 
+// The capacity of the DL4700 and REC-Z47 writers, counted over the whole tables (or the selected channels):
+// beyond it the limit message is shown and false returned.
+bool EntroLimitiQV(bool soloSelezionati);
+
 // Whether channel i's row is selected in the channel view.
 bool CanaleSelezionato(int canale);
 

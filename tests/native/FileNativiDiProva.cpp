@@ -8,7 +8,8 @@
 
 std::uint32_t Bcd(std::uint32_t valore) {
     std::uint32_t r = 0;
-    for (int i = 0; valore != 0; ++i, valore /= 10) r |= (valore % 10) << (4 * i);
+    for (int i = 0; valore != 0; ++i, valore /= 10)
+        r |= (valore % 10) << (4 * i);
     return r;
 }
 
@@ -16,7 +17,8 @@ std::uint16_t CrcArc(const std::uint8_t* dati, std::size_t n) {
     std::uint16_t crc = 0;
     for (std::size_t i = 0; i < n; ++i) {
         crc ^= dati[i];
-        for (int b = 0; b < 8; ++b) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+        for (int b = 0; b < 8; ++b)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
     }
     return crc;
 }
@@ -57,7 +59,8 @@ void ScriviTpQV(ScrittoreByte& w, const TpQV& t) {
 }
 
 void ScriviChQV(ScrittoreByte& w, const ChQV& c, bool z47) {
-    for (auto v : {c.sid, c.tp, c.pmt, c.video, c.audio, c.pcr}) w.U16LE(v);
+    for (auto v : {c.sid, c.tp, c.pmt, c.video, c.audio, c.pcr})
+        w.U16LE(v);
     w.U8(static_cast<std::uint8_t>(c.nome.size()));
     w.Testo(c.nome, 16);
     w.U8(c.flag);
@@ -70,7 +73,9 @@ void ScriviChQV(ScrittoreByte& w, const ChQV& c, bool z47) {
 }
 
 namespace {
-int O(int dato, std::size_t n) { return dato < 0 ? static_cast<int>(n) : dato; }
+int O(int dato, std::size_t n) {
+    return dato < 0 ? static_cast<int>(n) : dato;
+}
 constexpr std::uint32_t Apri = 0x41414141, Chiudi = 0x05050505;
 } // namespace
 
@@ -80,42 +85,54 @@ Bytes FileDL4700Prova::Costruisci() const {
     w.U16LE(static_cast<std::uint16_t>(O(numeroTransponder, transponder.size())));
     w.U16LE(static_cast<std::uint16_t>(O(numeroCanali, canali.size())));
     w.U32LE(Apri);
-    for (const auto& s : satelliti) ScriviSatQV(w, s);
+    for (const auto& s : satelliti)
+        ScriviSatQV(w, s);
     w.U32LE(Chiudi);
     w.U32LE(Apri);
-    for (const auto& t : transponder) ScriviTpQV(w, t);
+    for (const auto& t : transponder)
+        ScriviTpQV(w, t);
     w.U32LE(Chiudi);
     w.U32LE(Apri);
-    for (const auto& c : canali) ScriviChQV(w, c, false);
+    for (const auto& c : canali)
+        ScriviChQV(w, c, false);
     w.U32LE(Chiudi);
     return w.Dati();
 }
 
 FileZ47Prova::FileZ47Prova() {
     for (auto& l : tv)
-        for (auto& p : l) p = 0xFFFF;
+        for (auto& p : l)
+            p = 0xFFFF;
     for (auto& l : radio)
-        for (auto& p : l) p = 0xFFFF;
+        for (auto& p : l)
+            p = 0xFFFF;
 }
 
 Bytes FileZ47Prova::Costruisci() const {
     ScrittoreByte w(409601, 0xFF);
-    for (std::size_t i = 0x54000; i < 409592; ++i) w.Dati()[i] = 0;
+    for (std::size_t i = 0x54000; i < 409592; ++i)
+        w.Dati()[i] = 0;
     int t = 0, r = 0;
-    for (const auto& c : canali) ((c.flag & 0x08) ? r : t)++;
+    for (const auto& c : canali)
+        ((c.flag & 0x08) ? r : t)++;
     w.U32LE(Apri);
     w.U16LE(static_cast<std::uint16_t>(t));
     w.U16LE(static_cast<std::uint16_t>(r));
-    for (int i = 1; i <= t; ++i) w.U16LE(static_cast<std::uint16_t>(i));
-    for (int i = 1; i <= r; ++i) w.U16LE(static_cast<std::uint16_t>(i));
+    for (int i = 1; i <= t; ++i)
+        w.U16LE(static_cast<std::uint16_t>(i));
+    for (int i = 1; i <= r; ++i)
+        w.U16LE(static_cast<std::uint16_t>(i));
     w.U32LE(Chiudi);
     w.U32LE(Apri);
     for (const auto& l : tv)
-        for (auto p : l) w.U16LE(p);
+        for (auto p : l)
+            w.U16LE(p);
     for (const auto& l : radio)
-        for (auto p : l) w.U16LE(p);
+        for (auto p : l)
+            w.U16LE(p);
     for (int volta = 0; volta < 2; ++volta)
-        for (const auto& n : nomi) w.Testo(n, 17);
+        for (const auto& n : nomi)
+            w.Testo(n, 17);
     w.U32LE(Chiudi);
 
     w.Vai(0x4000);
@@ -131,10 +148,12 @@ Bytes FileZ47Prova::Costruisci() const {
     }
     w.U32LE(Chiudi);
     w.U32LE(Apri);
-    for (const auto& tp : transponder) ScriviTpQV(w, tp);
+    for (const auto& tp : transponder)
+        ScriviTpQV(w, tp);
     w.U32LE(Chiudi);
     w.U32LE(Apri);
-    for (const auto& c : canali) ScriviChQV(w, c, true);
+    for (const auto& c : canali)
+        ScriviChQV(w, c, true);
     w.U32LE(Chiudi);
 
     w.Vai(0x54000);
@@ -145,7 +164,8 @@ Bytes FileZ47Prova::Costruisci() const {
         w.Testo(nome, 31);
     };
     prov("No Name");
-    for (const auto& p : provider) prov(p);
+    for (const auto& p : provider)
+        prov(p);
     return w.Dati();
 }
 
@@ -187,8 +207,10 @@ Bytes FileDL9200Prova::Costruisci() const {
     w.U32BE(static_cast<std::uint32_t>(16 * transponder.size() + 2));
     w.U16BE(static_cast<std::uint16_t>(transponder.size()));
     for (const auto& t : transponder) {
-        for (auto v : {t.nid, t.tid, t.freq, t.sr}) w.U16BE(static_cast<std::uint16_t>(v));
-        for (auto b : {t.pol, t.fec, t.satellite, t.sistema, t.pilot}) w.U8(b);
+        for (auto v : {t.nid, t.tid, t.freq, t.sr})
+            w.U16BE(static_cast<std::uint16_t>(v));
+        for (auto b : {t.pol, t.fec, t.satellite, t.sistema, t.pilot})
+            w.U8(b);
         w.Riempi(3);
     }
     w.U8(0xE2);
@@ -199,8 +221,10 @@ Bytes FileDL9200Prova::Costruisci() const {
             w.U16BE(c.tp);
             w.U16BE(static_cast<std::uint16_t>(c.sid));
             w.Testo(c.nome, 24);
-            for (auto v : {c.pmt, c.video, c.audio, c.pcr}) w.U16BE(v);
-            for (auto b : {std::uint8_t{0}, c.codificato, c.bloccato, c.cas}) w.U8(b);
+            for (auto v : {c.pmt, c.video, c.audio, c.pcr})
+                w.U16BE(v);
+            for (auto b : {std::uint8_t{0}, c.codificato, c.bloccato, c.cas})
+                w.U8(b);
             w.Riempi(4);
         }
     }

@@ -61,8 +61,8 @@ struct FileZ47Prova {
     std::vector<std::string> provider; // providers 1 onwards
     std::uint16_t tv[12][80];
     std::uint16_t radio[12][80];
-    std::string nomi[13] = {"All",      "SPORTS",   "MOVIE", "NEWS",  "MUSIC", "CARTOON", "DRAMA", "DOCUMENTARY",
-                            "SHOPPING", "RELIGION", "LIFE",  "ADULT", "TRAVEL"};
+    std::string nomi[13] = {"All",         "SPORTS",   "MOVIE",    "NEWS", "MUSIC", "CARTOON", "DRAMA",
+                            "DOCUMENTARY", "SHOPPING", "RELIGION", "LIFE", "ADULT", "TRAVEL"};
     int numeroSatelliti = 128, numeroTransponder = -1, numeroCanali = -1;
     std::int32_t numeroProvider = -1; // -1: providers + 1
     FileZ47Prova();

@@ -9,7 +9,9 @@
 
 namespace {
 
-Bytes Testo(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Testo(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 TEST(CRC16, ValoreDiControlloPubblicato) {
     const auto dati = Testo("123456789");
@@ -29,7 +31,8 @@ TEST(CRC16, IntervalloDaUnaPosizioneConConteggioUnoInMeno) {
 TEST(CRC16, TabellaStandardEIdempotente) {
     InizializzaTabellaCRC16();
     const std::uint16_t primi[] = {0x0000, 0xC0C1, 0xC181, 0x0140, 0xC301, 0x03C0, 0x0280, 0xC241};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(static_cast<std::uint16_t>(TabellaCRC16[i]), primi[i]) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(static_cast<std::uint16_t>(TabellaCRC16[i]), primi[i]) << i;
     EXPECT_EQ(static_cast<std::uint16_t>(TabellaCRC16[255]), 0x4040);
     const auto copia = TabellaCRC16;
     InizializzaTabellaCRC16();

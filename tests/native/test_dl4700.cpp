@@ -154,7 +154,8 @@ TEST_F(DL4700, FileTroncatoRifiutatoAOgniLunghezza) {
 TEST_F(DL4700, ConteggiAiLimitiAccettati) {
     auto f = FileBase();
     f.satelliti.resize(64);
-    for (int i = 3; i < 64; ++i) f.satelliti[i] = {static_cast<std::uint8_t>(i + 1), "", 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 3; i < 64; ++i)
+        f.satelliti[i] = {static_cast<std::uint8_t>(i + 1), "", 0, 0, 0, 0, 0, 0, 0};
     f.transponder.resize(1600, TpQV{1, 1, 10700, 27500, 1});
     f.canali.resize(6000, ChQV{1, 1600, 0, 0, 0, 0, "X", 0x04, 0});
     ASSERT_TRUE(LeggiListaDL4700(Scrivi(f.Costruisci())));
@@ -274,12 +275,14 @@ TEST_F(DL4700, LimitiDiCapacitaLascianoIntegroIlVecchioFile) {
     TestiMsg[44] = "Troppi transponder";
     TestiMsg[45] = "Troppi canali";
     const auto path = ScriviFileProva("vecchio.qvs", Bytes{1, 2, 3});
-    for (int i = 0; i < 1601; ++i) AggiungiTp(TransponderDiProva(static_cast<std::int16_t>(10000 + i)));
+    for (int i = 0; i < 1601; ++i)
+        AggiungiTp(TransponderDiProva(static_cast<std::int16_t>(10000 + i)));
     EXPECT_FALSE(SalvaListaDL4700(path, 0));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, "Troppi transponder (1600)");
     m().TabTransponder.resize(1);
-    for (int i = 0; i < 6001; ++i) AggiungiCh(CanaleNativo("C", static_cast<std::int16_t>(i), 0));
+    for (int i = 0; i < 6001; ++i)
+        AggiungiCh(CanaleNativo("C", static_cast<std::int16_t>(i), 0));
     EXPECT_FALSE(SalvaListaDL4700(path, 0));
     EXPECT_EQ(messaggi.mostrati.back().testo, "Troppi canali (6000)");
     EXPECT_EQ(messaggi.beep, 2);
@@ -309,7 +312,8 @@ TEST_F(DL4700, UnioneInserisceAlCanaleCorrente) {
         SvuotaLista();
         ImpostaSatellite(0, "Astra", 192);
         AggiungiTp(TransponderDiProva(11475, 0, 0));
-        for (int i = 0; i < 10; ++i) AggiungiCh(CanaleNativo("Vecchio" + std::to_string(i), 1000 + i, 0));
+        for (int i = 0; i < 10; ++i)
+            AggiungiCh(CanaleNativo("Vecchio" + std::to_string(i), 1000 + i, 0));
         AggiungiGruppo("Preferiti", {4, 9});
         RiempiViste();
         m().ListaAperta = true;
@@ -333,7 +337,8 @@ TEST_F(DL4700, UnioneInserisceAlCanaleCorrente) {
         EXPECT_EQ(m().NumTransponderImportati, 2);
         EXPECT_EQ(m().NumSatellitiImportati, 2);
         // The rows of the new channels are selected; after the last channel, its own row loses the selection.
-        for (int k = 1; k <= 3; ++k) EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, caso.primoNuovo + k));
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, caso.primoNuovo + k));
         EXPECT_EQ(viste.RigaSelezionata(Vista::Canali, caso.corrente + 1), caso.corrente != 9);
     }
 }

@@ -16,9 +16,8 @@ namespace {
 FileDL9200Prova FileBase() {
     FileDL9200Prova f;
     f.satelliti = {{1, 192, "Astra 19.2E", 1, 2, 0}, {0, 3300, "Hispasat", 5, 1, 6}, {0, 130, "Hot Bird", 4, 0, 3}};
-    f.transponder = {{1, 2, 11475, 27500, 1, 3, 0, 0, 0},
-                     {3, 4, 12000, 30000, 0, 5, 1, 1, 1},
-                     {5, 6, 11700, 22000, 1, 1, 2, 2, 0}};
+    f.transponder = {
+        {1, 2, 11475, 27500, 1, 3, 0, 0, 0}, {3, 4, 12000, 30000, 0, 5, 1, 1, 1}, {5, 6, 11700, 22000, 1, 1, 2, 2, 0}};
     f.tv = {{0, 101, "Uno", 1, 2, 0x4003, 4, 1, 0, 0x81}, {1, 102, "", 5, 6, 7, 8, 0, 1, 0x0C}};
     f.radio = {{2, 201, "Radio", 9, 0x1FFF, 10, 11, 0, 0, 0}};
     f.gruppi = {{"Notizie", {1, 0}, {0}}, {"Vuoto", {}, {}}};
@@ -127,7 +126,9 @@ TEST_F(DL9200, FileRifiutatiLascianoListaTipoEHeader) {
         {"magic", [](auto& f) { f.magic = 0x55AA55AB; }, {}},
         {"crc", {}, [](auto& b) { b[200] ^= 1; }},
         {"crc finale", {}, [](auto& b) { b.back() ^= 1; }},
-        {"nessun satellite", [](auto& f) { f.satelliti.clear(), f.transponder.clear(), f.tv.clear(), f.radio.clear(); }, {}},
+        {"nessun satellite",
+         [](auto& f) { f.satelliti.clear(), f.transponder.clear(), f.tv.clear(), f.radio.clear(); },
+         {}},
         {"satelliti oltre il limite", [](auto& f) { f.maxSatelliti = 2; }, {}},
         {"transponder oltre il limite", [](auto& f) { f.maxTransponder = 2; }, {}},
         {"canali oltre il limite", [](auto& f) { f.maxCanali = 2; }, {}},
@@ -184,7 +185,8 @@ TEST_F(DL9200, LimitiDelFileStesso) {
     auto f = FileBase();
     f.maxSatelliti = 40;
     f.satelliti.resize(33);
-    for (int i = 3; i < 33; ++i) f.satelliti[i] = {0, static_cast<std::int16_t>(10 * i), "S" + std::to_string(i), 1, 0, 0};
+    for (int i = 3; i < 33; ++i)
+        f.satelliti[i] = {0, static_cast<std::int16_t>(10 * i), "S" + std::to_string(i), 1, 0, 0};
     std::int16_t tipo = LISTA_RECT7;
     EXPECT_TRUE(LeggiListaDL9200(Scrivi(f.Costruisci()), tipo));
     SvuotaLista();
@@ -218,7 +220,8 @@ TEST_F(DL9200, CanaliUgualiNelloStessoFileAggiuntiEntrambi) {
 }
 
 TEST_F(DL9200, TroppiGruppiRipristinanoLaLista) {
-    for (int g = 0; g < 255; ++g) AggiungiGruppo("G" + std::to_string(g), {});
+    for (int g = 0; g < 255; ++g)
+        AggiungiGruppo("G" + std::to_string(g), {});
     RiempiViste();
     m().ListaAperta = true;
     m().ModalitaUnione = true;
@@ -240,8 +243,8 @@ TEST_F(DL9200, ListeVuoteHannoLeDimensioniAttese) {
         std::size_t dimensione;
         std::uint32_t lunghezza, blocco;
     };
-    for (const auto caso : {Caso{LISTA_DL9200, 414, 350, 334}, Caso{LISTA_RECT7, 380, 316, 300},
-                            Caso{LISTA_RECQB8, 380, 316, 300}}) {
+    for (const auto caso :
+         {Caso{LISTA_DL9200, 414, 350, 334}, Caso{LISTA_RECT7, 380, 316, 300}, Caso{LISTA_RECQB8, 380, 316, 300}}) {
         SCOPED_TRACE(caso.tipo);
         ImpostaHeaderDL9200(caso.tipo);
         const auto path = CartellaTemporanea() + "/vuota.qvp";
@@ -253,7 +256,8 @@ TEST_F(DL9200, ListeVuoteHannoLeDimensioniAttese) {
         EXPECT_EQ(r.U32BEAt(76), caso.blocco);
         EXPECT_EQ(r.U32BEAt(28), caso.tipo == LISTA_RECT7 ? caso.lunghezza : 0u);
         EXPECT_EQ(r.U16BEAt(b.size() - 2), CrcArc(b.data() + 64, b.size() - 66));
-        EXPECT_EQ(r.U16BEAt(6), static_cast<std::uint16_t>(SommaByte16(b, 65, static_cast<std::int32_t>(b.size() - 64))));
+        EXPECT_EQ(r.U16BEAt(6),
+                  static_cast<std::uint16_t>(SommaByte16(b, 65, static_cast<std::int32_t>(b.size() - 64))));
         const std::size_t e3 = 80 + 25 + 6 + 7 + 9;
         EXPECT_EQ(b[e3], 0xE3);
         EXPECT_EQ(std::string(b.begin() + e3 + 5, b.begin() + e3 + 10), "Fav 1");
@@ -279,8 +283,7 @@ TEST_F(DL9200, HeaderPredefiniti) {
     EXPECT_EQ(LettoreByte(h).U32BEAt(24), 0x07F0D241u);
     EXPECT_EQ(LettoreByte(h).U16BEAt(4), 2);
     EXPECT_EQ(h[32], 0xAC);
-    EXPECT_EQ(m().SezioneF0DL9200,
-              (Bytes{0xF0, 0, 0, 0, 0x11, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(m().SezioneF0DL9200, (Bytes{0xF0, 0, 0, 0, 0x11, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     ImpostaHeaderDL9200(LISTA_DL4700); // not of the family: nothing
     EXPECT_EQ(LettoreByte(h).U32BEAt(24), 0x07F0D241u);
 
@@ -348,7 +351,9 @@ TEST_F(DL9200, ScriveRecordESezioni) {
     LettoreByte r(b);
     // Header bytes other than 6, 12 and 28 are the kept ones.
     for (std::size_t i = 0; i < 64; ++i)
-        if (i < 6 || (i >= 8 && i < 12) || (i >= 16 && i < 28) || i >= 32) EXPECT_EQ(b[i], m().HeaderDL9200[i]) << i;
+        if (i < 6 || (i >= 8 && i < 12) || (i >= 16 && i < 28) || i >= 32) {
+            EXPECT_EQ(b[i], m().HeaderDL9200[i]) << i;
+        }
     std::size_t p = 80;
     EXPECT_EQ(b[p], 0xD0);
     EXPECT_EQ(r.U16BEAt(p + 9), 5000);
@@ -359,9 +364,9 @@ TEST_F(DL9200, ScriveRecordESezioni) {
     const std::size_t sat1 = p + 6 + 52;
     EXPECT_EQ(std::string(b.begin() + sat1 + 3, b.begin() + sat1 + 47),
               std::string("Nome di satellite lungo quarantatre caratte\0", 44));
-    EXPECT_EQ(b[sat1 + 47], 5); // single 10750
-    EXPECT_EQ(b[sat1 + 49], 6); // USALS
-    EXPECT_EQ(b[p + 6 + 49], 3);   // DiSEqC 1.0 port 2
+    EXPECT_EQ(b[sat1 + 47], 5);        // single 10750
+    EXPECT_EQ(b[sat1 + 49], 6);        // USALS
+    EXPECT_EQ(b[p + 6 + 49], 3);       // DiSEqC 1.0 port 2
     EXPECT_EQ(b[p + 6 + 104 + 49], 3); // a 1.1 port replaces the 1.0 port
     p += 6 + 3 * 52;
     EXPECT_EQ(b[p], 0xE1);
@@ -381,8 +386,7 @@ TEST_F(DL9200, ScriveRecordESezioni) {
     EXPECT_EQ(r.U16BEAt(uno + 44 + 32), 0x1FFF);
     const std::size_t radio = uno + 88 + 2;
     EXPECT_EQ(r.U16BEAt(uno + 88), 1);
-    EXPECT_EQ(std::string(b.begin() + radio + 4, b.begin() + radio + 28),
-              std::string("Radio con un nome molto\0", 24));
+    EXPECT_EQ(std::string(b.begin() + radio + 4, b.begin() + radio + 28), std::string("Radio con un nome molto\0", 24));
     p = radio + 44;
     EXPECT_EQ(b[p], 0xE3);
     // Group "Tutti": TV entries Muto (1), Uno (0); radio entry Radio (0); the terrestrial channel is left out.
@@ -402,7 +406,8 @@ TEST_F(DL9200, GruppiEVociOltreILimitiDelTipo) {
         tutti.push_back(i);
     }
     AggiungiGruppo("Tanti", tutti);
-    for (int g = 1; g < 12; ++g) AggiungiGruppo("G" + std::to_string(g), {g});
+    for (int g = 1; g < 12; ++g)
+        AggiungiGruppo("G" + std::to_string(g), {g});
     RiempiViste();
     for (const auto tipo : {LISTA_DL9200, LISTA_RECT7}) {
         SCOPED_TRACE(tipo);
@@ -419,9 +424,11 @@ TEST_F(DL9200, GruppiEVociOltreILimitiDelTipo) {
         SvuotaLista();
         ImpostaSatellite(0, "Astra", 192);
         AggiungiTp(TransponderDiProva(11475, 0, 0));
-        for (int i = 0; i < 150; ++i) AggiungiCh(CanaleNativo("C" + std::to_string(i), static_cast<std::int16_t>(i), 0));
+        for (int i = 0; i < 150; ++i)
+            AggiungiCh(CanaleNativo("C" + std::to_string(i), static_cast<std::int16_t>(i), 0));
         AggiungiGruppo("Tanti", tutti);
-        for (int g = 1; g < 12; ++g) AggiungiGruppo("G" + std::to_string(g), {g});
+        for (int g = 1; g < 12; ++g)
+            AggiungiGruppo("G" + std::to_string(g), {g});
         RiempiViste();
     }
 }
@@ -440,10 +447,12 @@ TEST_F(DL9200, AndataERitornoDaByteIdenticiPerOgniTipo) {
         m().TabLNB[3].SwitchPort = 0x20;
         m().TabLNB[3].Switch = 1;
         m().TabLNB[3].SwitchPort = 2;
-        for (auto& g : m().TabPreferiti) g.Nome.resize(std::min<std::size_t>(g.Nome.size(), 23));
+        for (auto& g : m().TabPreferiti)
+            g.Nome.resize(std::min<std::size_t>(g.Nome.size(), 23));
         // A DL9200 file keeps no antenna settings: every satellite is USALS, powered, single or universal code 1.
         if (tipo == LISTA_DL9200)
-            for (auto& lnb : m().TabLNB) lnb = {8, 3, 0, static_cast<Byte>(lnb.LNBType & 0x40 ? 0x41 : 0x01), 0, 0};
+            for (auto& lnb : m().TabLNB)
+                lnb = {8, 3, 0, static_cast<Byte>(lnb.LNBType & 0x40 ? 0x41 : 0x01), 0, 0};
         ImpostaHeaderDL9200(tipo);
         const auto cartella = CartellaTemporanea();
         ASSERT_TRUE(SalvaListaDL9200(cartella + "/a", 0, tipo));
@@ -454,7 +463,8 @@ TEST_F(DL9200, AndataERitornoDaByteIdenticiPerOgniTipo) {
         ASSERT_TRUE(SalvaListaDL9200(cartella + "/b", 0, tipo));
         const auto a = LeggiFileProva(cartella + "/a"), b = LeggiFileProva(cartella + "/b");
         ASSERT_EQ(a.size(), b.size());
-        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "offset " << i;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_EQ(a[i], b[i]) << "offset " << i;
     }
 }
 
@@ -490,10 +500,12 @@ TEST_F(DL9200, LimitiDelloScrittoreLascianoIntegroIlVecchioFile) {
     };
     auto tanti = [](int satelliti, int transponder, int canali) {
         SvuotaLista();
-        for (int s = 0; s < satelliti; ++s) ImpostaSatellite(s, "S", static_cast<std::int16_t>(10 + s));
+        for (int s = 0; s < satelliti; ++s)
+            ImpostaSatellite(s, "S", static_cast<std::int16_t>(10 + s));
         for (int t = 0; t < transponder; ++t)
             AggiungiTp(TransponderDiProva(static_cast<std::int16_t>(10000 + t), static_cast<Byte>(t % satelliti)));
-        for (int c = 0; c < canali; ++c) AggiungiCh(CanaleNativo("C", static_cast<std::int16_t>(c), 0));
+        for (int c = 0; c < canali; ++c)
+            AggiungiCh(CanaleNativo("C", static_cast<std::int16_t>(c), 0));
         RiempiViste();
     };
     const std::vector<Caso> casi = {

@@ -111,8 +111,7 @@ TEST_F(RECZ47, FileDifettosiRifiutatiSenzaAggiungereNulla) {
 TEST_F(RECZ47, FileTroncatoRifiutato) {
     const auto intero = FileBase().Costruisci();
     for (std::size_t n : {std::size_t{0}, std::size_t{100}, Dati, Dati + 300, Provider, Provider + 40}) {
-        EXPECT_FALSE(LeggiListaRECZ47(ScriviFileProva("corto.z47", Bytes(intero.begin(), intero.begin() + n))))
-            << n;
+        EXPECT_FALSE(LeggiListaRECZ47(ScriviFileProva("corto.z47", Bytes(intero.begin(), intero.begin() + n)))) << n;
         EXPECT_EQ(m().NumCanali(), 0);
     }
 }
@@ -179,8 +178,7 @@ TEST_F(RECZ47, ScriveLaDisposizioneFissa) {
     EXPECT_EQ(r.U16LEAt(x + 8 + 160), 0xFFFF); // list 1 keeps its 0xFF
     EXPECT_EQ(r.U16LEAt(x + 1928), 2);
     EXPECT_EQ(std::string(b.begin() + x + 3848, b.begin() + x + 3848 + 3), "All");
-    EXPECT_EQ(std::string(b.begin() + x + 3848 + 17, b.begin() + x + 3848 + 34),
-              std::string("Notizie del mond\0", 17));
+    EXPECT_EQ(std::string(b.begin() + x + 3848 + 17, b.begin() + x + 3848 + 34), std::string("Notizie del mond\0", 17));
     EXPECT_EQ(std::string(b.begin() + x + 3848 + 34, b.begin() + x + 3848 + 39), "MOVIE");
     EXPECT_TRUE(std::equal(b.begin() + x + 3848, b.begin() + x + 4069, b.begin() + x + 4069));
     EXPECT_EQ(b[x + 4294], 0xFF);
@@ -190,8 +188,8 @@ TEST_F(RECZ47, ScriveLaDisposizioneFissa) {
     EXPECT_EQ(r.U16LEAt(Dati + 2), 2);
     EXPECT_EQ(r.U16LEAt(Dati + 4), 3);
     // The satellite record of the layout's example, and records 65 to 128 repeating 1 to 64.
-    const Bytes astra = {1, 5, 'A', 's', 't', 'r', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                         1, 6, 0, 0, 0, 0x97, 0x50, 0, 0, 9, 2, 0, 1, 0x92};
+    const Bytes astra = {1, 5, 'A', 's', 't', 'r', 'a', 0,    0,    0, 0, 0, 0, 0, 0, 0,
+                         0, 0, 1,   6,   0,   0,   0,   0x97, 0x50, 0, 0, 9, 2, 0, 1, 0x92};
     EXPECT_EQ(Bytes(b.begin() + 0x400A, b.begin() + 0x400A + 32), astra);
     EXPECT_TRUE(std::equal(b.begin() + 0x400A, b.begin() + 0x480A, b.begin() + 0x480A));
     EXPECT_EQ(b[0x400A + 32 + 27], 0x40 | 0x10 | 0x02 | 0x01); // west, 1.1, 12 V, power
@@ -233,7 +231,8 @@ TEST_F(RECZ47, GruppiOltreIlDodicesimoEVociOltreLOttantesima) {
     std::vector<int> tutti = tv;
     tutti.insert(tutti.end(), radio.begin(), radio.end());
     AggiungiGruppo("Tutti", tutti);
-    for (int g = 1; g < 15; ++g) AggiungiGruppo("G" + std::to_string(g), {});
+    for (int g = 1; g < 15; ++g)
+        AggiungiGruppo("G" + std::to_string(g), {});
     RiempiViste();
     const auto path = CartellaTemporanea() + "/gruppi.z47";
     ASSERT_TRUE(SalvaListaRECZ47(path, 0));
@@ -262,11 +261,13 @@ TEST_F(RECZ47, LimitiDiCapacitaLascianoIntegroIlVecchioFile) {
     TestiMsg[45] = "Troppi canali";
     const auto path = ScriviFileProva("vecchio.z47", Bytes{4, 5, 6});
     ImpostaSatellite(0, "Astra", 192);
-    for (int i = 0; i < 1601; ++i) AggiungiTp(TransponderDiProva(static_cast<std::int16_t>(10000 + i)));
+    for (int i = 0; i < 1601; ++i)
+        AggiungiTp(TransponderDiProva(static_cast<std::int16_t>(10000 + i)));
     EXPECT_FALSE(SalvaListaRECZ47(path, 0));
     EXPECT_EQ(messaggi.mostrati.back().testo, "Troppi transponder (1600)");
     m().TabTransponder.resize(1600);
-    for (int i = 0; i < 6001; ++i) AggiungiCh(CanaleNativo("C", static_cast<std::int16_t>(i), 0));
+    for (int i = 0; i < 6001; ++i)
+        AggiungiCh(CanaleNativo("C", static_cast<std::int16_t>(i), 0));
     EXPECT_FALSE(SalvaListaRECZ47(path, 0));
     EXPECT_EQ(messaggi.mostrati.back().testo, "Troppi canali (6000)");
     m().TabCanali.resize(6000);
