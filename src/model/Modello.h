@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Record.h"
+#include "model/ServiziVista.h"
 
 constexpr int MaxRecord16 = 32767;
 constexpr int MaxPreferiti = 255;
@@ -105,6 +106,19 @@ struct ModelloLista {
 };
 
 ModelloLista& Lista();
+
+// Runs a change of the list as one whole: when the change raises, the list is put back as it was, the views are
+// refilled and the exception goes on to the caller. Readers use it so that a file refused halfway adds nothing.
+template <class F> void ModificaIntera(F&& modifica) {
+    const ModelloLista prima = Lista();
+    try {
+        modifica();
+    } catch (...) {
+        Lista() = prima;
+        RiempiTutteLeViste();
+        throw;
+    }
+}
 
 // Lifecycle.
 void SvuotaLista();

@@ -51,6 +51,15 @@ std::string TitoloFinestra(const std::string& nomeFileLista) {
     return titolo + TitoloApplicazione;
 }
 
+void RiempiTutteLeViste() {
+    auto& v = ServiziVista();
+    v.RiempiListaCanali();
+    v.RiempiListaTransponder();
+    v.RiempiListaSatelliti();
+    v.RiempiListaPreferiti();
+    v.AggiornaInfo();
+}
+
 std::vector<int> IServiziVista::RigheSelezionate(Vista v) const {
     std::vector<int> righe;
     int n = NumeroRighe(v);

@@ -155,6 +155,10 @@ private:
 IServiziVista& ServiziVista();
 void ImpostaServiziVista(IServiziVista* servizi);
 
+// Refills the channel, transponder, satellite and favourite views and refreshes the info panel: what a reader
+// does after it changed the tables wholesale.
+void RiempiTutteLeViste();
+
 // The caption of the main window for a list of the open list's type and file path.
 std::string TitoloFinestra(const std::string& nomeFileLista);
 // The application title.

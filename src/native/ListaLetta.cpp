@@ -148,15 +148,6 @@ void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) 
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
 }
 
-void RiempiViste() {
-    auto& v = ServiziVista();
-    v.RiempiListaCanali();
-    v.RiempiListaTransponder();
-    v.RiempiListaSatelliti();
-    v.RiempiListaPreferiti();
-    v.AggiornaInfo();
-}
-
 } // namespace
 
 void AzzeraContatoriImportazione(bool conPreferiti) {
@@ -168,18 +159,12 @@ void AzzeraContatoriImportazione(bool conPreferiti) {
 }
 
 bool InserisciListaLetta(const ListaLetta& letta, const std::function<void()>& alTermine) {
-    // The list as it was, put back whole if the placement stops halfway.
-    const ModelloLista prima = Lista();
     try {
-        Inserisci(letta, alTermine);
+        ModificaIntera([&] { Inserisci(letta, alTermine); });
         return true;
     } catch (const ErroreRuntime& e) {
-        Lista() = prima;
-        RiempiViste();
         MostraErroreRuntime(e);
     } catch (const std::bad_alloc&) {
-        Lista() = prima;
-        RiempiViste();
         MostraErroreRuntime(ErroreRuntime::MemoriaEsaurita());
     }
     return false;

@@ -27,15 +27,6 @@ void FinisciContatori(std::int16_t satellitiPrima, std::int16_t canaliNuovi) {
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
 }
 
-void RiempiTutteLeViste() {
-    auto& v = ServiziVista();
-    v.RiempiListaCanali();
-    v.RiempiListaTransponder();
-    v.RiempiListaSatelliti();
-    v.RiempiListaPreferiti();
-    v.AggiornaInfo();
-}
-
 void ApriNDF(ContenutoNDF& c) {
     auto& m = Lista();
     m.HeaderLista = c.header;
@@ -204,12 +195,9 @@ std::int16_t LeggiListaNDFDati(std::span<const std::uint8_t> file, std::int16_t 
         return NDF_OK;
     }
     // A merge that fails half-way (a table or a key counter would pass its limit) puts the list back as it was.
-    ModelloLista prima = Lista();
     try {
-        ImportaNDF(c);
+        ModificaIntera([&] { ImportaNDF(c); });
     } catch (const ErroreRuntime& e) {
-        Lista() = std::move(prima);
-        RiempiTutteLeViste();
         MostraErroreRuntime(e);
         return 0;
     }

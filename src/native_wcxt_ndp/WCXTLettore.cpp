@@ -199,36 +199,21 @@ void Inserimento::AggiornaViste() {
     v.RiempiListaPreferiti();
 }
 
-// Puts the list back as it was handed over and redraws it.
-void Ripristina(const ModelloLista& copia) {
-    Lista() = copia;
-    auto& v = ServiziVista();
-    v.RiempiListaCanali();
-    v.RiempiListaTransponder();
-    v.RiempiListaSatelliti();
-    v.RiempiListaPreferiti();
-    v.AggiornaInfo();
-}
-
 bool Leggi(const std::string& path, const LayoutWCXT& l) {
     ImmagineWCXT img;
     if (DecodificaImmagineWCXT(LeggiFileIntero(path), l, img) != EsitoImmagineWCXT::Letta) return false;
     VerificaCapienza(img);
 
     // The checks above leave only failures of the model or the views; they too must leave the list whole.
-    const ModelloLista copia = Lista();
-    try {
-        std::int16_t prima = copia.NumSatellitiImportati;
+    ModificaIntera([&] {
+        std::int16_t prima = Lista().NumSatellitiImportati;
         Inserimento ins(img);
         ins.Esegui();
         ListaModificata();
         auto& m = Lista();
         m.NumCanaliImportati = ins.NuoviCanali();
         m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - prima);
-    } catch (...) {
-        Ripristina(copia);
-        throw;
-    }
+    });
     return true;
 }
 
