@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -23,9 +24,21 @@ CellaVista& RigaVista::Cella(int k) {
 
 namespace {
 
+// Every item of the list mode has the same fixed size, so a changed row needs a repaint of its own rectangle and
+// never the new layout of all the items that the list view would otherwise run.
+class ElencoUniforme : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void dataChanged(const QModelIndex& alto, const QModelIndex& basso, const QList<int>& ruoli) override {
+        QAbstractItemView::dataChanged(alto, basso, ruoli);
+    }
+};
+
 QAbstractItemView* CreaVista(ModoVista modo, QWidget* parent) {
     if (modo == ModoVista::Elenco) {
-        auto* v = new QListView(parent);
+        auto* v = new ElencoUniforme(parent);
         v->setViewMode(QListView::ListMode);
         v->setFlow(QListView::TopToBottom);
         v->setWrapping(true);
@@ -63,11 +76,18 @@ VistaLista::VistaLista(ModoVista modo, QWidget* parent)
     auto* sel = vista_->selectionModel();
     connect(sel, &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& s, const QItemSelection& d) {
+                if (sincronizzando_) return; // our own copy of the mirror into the view
                 AggiornaSpecchio(s, d);
                 emit SelezioneCambiata();
             });
-    connect(sel, &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i, const QModelIndex&) { emit CorrenteCambiata(i.isValid() ? i.row() + 1 : 0); });
+    // The user acts on what the view shows: a selection the program changed must be on view first.
+    vista_->installEventFilter(this);
+    vista_->viewport()->installEventFilter(this);
+    connect(sel, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i, const QModelIndex&) {
+        if (sincronizzando_) return;
+        corrente_ = i.isValid() ? i.row() + 1 : 0;
+        emit CorrenteCambiata(corrente_);
+    });
     connect(vista_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit Cliccata(i.row() + 1); });
     connect(vista_, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { emit DoppioClic(i.row() + 1); });
@@ -120,6 +140,8 @@ void VistaLista::resizeEvent(QResizeEvent* evento) {
 int VistaLista::NumeroRighe() const { return modello_->rowCount(); }
 
 void VistaLista::Riempi(int righe) {
+    daSincronizzare_ = false; // the reset empties the view's selection and current item
+    corrente_ = 0;
     modello_->Riempi(righe);
     selezione_.assign(static_cast<std::size_t>(righe), 0);
     numSelezionati_ = 0;
@@ -170,16 +192,69 @@ void VistaLista::AggiornaSpecchio(const QItemSelection& selezionate, const QItem
     applica(selezionate, 1);
 }
 
+// The program's selection changes go to the mirror at once and reach the view's selection model in one step when
+// the event loop runs again: a reader that marks 32767 rows one at a time then costs one update, not 32767.
+void VistaLista::ImpostaNelloSpecchio(int riga, bool selezionata) {
+    char& v = selezione_[static_cast<std::size_t>(riga - 1)];
+    if ((v != 0) == selezionata) return;
+    v = selezionata ? 1 : 0;
+    numSelezionati_ += selezionata ? 1 : -1;
+}
+
+void VistaLista::PianificaSincronia() {
+    emit SelezioneCambiata();
+    if (daSincronizzare_) return;
+    daSincronizzare_ = true;
+    QTimer::singleShot(0, this, [this] { Sincronizza(); });
+}
+
+void VistaLista::Sincronizza() {
+    if (!daSincronizzare_) return;
+    daSincronizzare_ = false;
+    QItemSelection s;
+    const int ultima = modello_->columnCount() - 1;
+    const int n = static_cast<int>(selezione_.size());
+    for (int r = 0; r < n;) {
+        if (!selezione_[static_cast<std::size_t>(r)]) {
+            ++r;
+            continue;
+        }
+        int fine = r;
+        while (fine + 1 < n && selezione_[static_cast<std::size_t>(fine + 1)]) ++fine;
+        s.append(QItemSelectionRange(modello_->index(r, 0), modello_->index(fine, ultima)));
+        r = fine + 1;
+    }
+    sincronizzando_ = true;
+    auto* sel = vista_->selectionModel();
+    if (RigaValida(corrente_) && sel->currentIndex().row() != corrente_ - 1) {
+        // Making a row current from the program does not scroll to it.
+        const bool scorre = vista_->hasAutoScroll();
+        vista_->setAutoScroll(false);
+        sel->setCurrentIndex(Indice(corrente_), QItemSelectionModel::NoUpdate);
+        vista_->setAutoScroll(scorre);
+    }
+    sel->select(s, QItemSelectionModel::ClearAndSelect);
+    sincronizzando_ = false;
+}
+
+bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+        Sincronizza();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
 void VistaLista::Seleziona(int riga, bool selezionata) {
     Verifica(riga);
-    auto* sel = vista_->selectionModel();
-    QModelIndex i = Indice(riga);
-    if (selezionata) {
-        sel->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
-        sel->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    } else {
-        sel->select(i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    }
+    if (selezionata) corrente_ = riga;
+    ImpostaNelloSpecchio(riga, selezionata);
+    PianificaSincronia();
 }
 
 bool VistaLista::Selezionata(int riga) const {
@@ -187,25 +262,26 @@ bool VistaLista::Selezionata(int riga) const {
     return selezione_[static_cast<std::size_t>(riga - 1)] != 0;
 }
 
-void VistaLista::DeselezionaTutto() { vista_->selectionModel()->clearSelection(); }
+void VistaLista::DeselezionaTutto() {
+    std::fill(selezione_.begin(), selezione_.end(), 0);
+    numSelezionati_ = 0;
+    PianificaSincronia();
+}
 
 void VistaLista::SelezionaIntervallo(int da, int a, bool selezionate) {
     if (da > a) return;
     Verifica(da);
     Verifica(a);
-    QItemSelection s(Indice(da), modello_->index(a - 1, modello_->columnCount() - 1));
-    vista_->selectionModel()->select(s, (selezionate ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                            QItemSelectionModel::Rows);
+    for (int r = da; r <= a; ++r) ImpostaNelloSpecchio(r, selezionate);
+    PianificaSincronia();
 }
 
-int VistaLista::Corrente() const {
-    QModelIndex i = vista_->selectionModel()->currentIndex();
-    return i.isValid() ? i.row() + 1 : 0;
-}
+int VistaLista::Corrente() const { return corrente_; }
 
 void VistaLista::ImpostaCorrente(int riga) {
     Verifica(riga);
-    vista_->selectionModel()->setCurrentIndex(Indice(riga), QItemSelectionModel::NoUpdate);
+    corrente_ = riga;
+    PianificaSincronia();
 }
 
 void VistaLista::Spunta(int riga, bool spuntata) {

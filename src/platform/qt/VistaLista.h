@@ -85,6 +85,9 @@ public:
     int Corrente() const; // 0 when there is none
     void ImpostaCorrente(int riga);
     int ContaSelezionati() const { return numSelezionati_; }
+    // Brings the view's selection in line with the rows the program selected (done by itself when the event loop
+    // runs and before the user clicks or types in the view).
+    void Sincronizza();
 
     // Check boxes; they only display what the program sets.
     void Spunta(int riga, bool spuntata);
@@ -107,9 +110,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
+    void ImpostaNelloSpecchio(int riga, bool selezionata);
+    void PianificaSincronia();
     QModelIndex Indice(int riga) const;
     void Verifica(int riga) const;
 
@@ -119,5 +125,8 @@ private:
     std::vector<double> frazioni_;
     std::vector<char> selezione_; // mirror of the selection model, for constant-time queries
     int numSelezionati_ = 0;
+    int corrente_ = 0; // the current row as the program and the user last set it
     bool adattaColonne_ = true;
+    bool daSincronizzare_ = false;
+    bool sincronizzando_ = false;
 };
