@@ -1,5 +1,6 @@
 // The frames of the four views, the info column and the list views' columns; which frames and info panels each
 // view shows; what a resize does.
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,8 +62,6 @@ void FrmPrincipale::CreaLayout() {
     ListaVista(Vista::Canali)->MostraCaselle(true);
     ListaVista(Vista::Canali)->ImpostaLarghezzaElementi(carattere * 30 + 44);
     ListaVista(Vista::Transponder)->ImpostaLarghezzaElementi(carattere * 26 + 24);
-    // The group list keeps the width its column got at start-up.
-    ListaVista(Vista::Preferiti)->AdattaColonneAlRidimensionamento(false);
 
     auto* centro = new QWidget;
     auto* riga = new QHBoxLayout(centro);
@@ -76,6 +75,10 @@ void FrmPrincipale::CreaLayout() {
     scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scorrimento->setFrameShape(QFrame::NoFrame);
     auto* info = new QWidget;
+    // A slightly smaller face keeps the three panels of the channels view on screen together.
+    QFont piccolo = info->font();
+    piccolo.setPointSizeF(piccolo.pointSizeF() * 0.9);
+    info->setFont(piccolo);
     CreaPannelliInfo(info);
     scorrimento->setWidget(info);
     scorrimento->setFixedWidth(info->sizeHint().width() + 16);
@@ -124,12 +127,14 @@ void FrmPrincipale::CreaLayout() {
     riga->addWidget(preferiti, 1);
 
     setCentralWidget(centro);
-    resize(1000, 680);
+    resize(1000, 720);
     CreaColonne();
 }
 
 void FrmPrincipale::CreaColonne() {
     AggiungiColonne(ListaVista(Vista::Satelliti), ColonneSatelliti);
+    // The group list's width is fixed by its frame, so its one column keeps the width it gets when the window is
+    // first laid out.
     ListaVista(Vista::Preferiti)->AggiungiColonna(QStringLiteral("Preferiti"), 0.95, Qt::AlignLeft);
     AggiungiColonne(ListaVista(Vista::CanaliPre), ColonneCanaliPre);
     for (auto* v : viste_) v->AdattaColonne();

@@ -131,7 +131,7 @@ QCheckBox* NuovaCasella(const char* nome, const char* testo, std::unordered_map<
 void FrmPrincipale::CreaPannelliInfo(QWidget* frameInfo) {
     auto* colonna = new QVBoxLayout(frameInfo);
     colonna->setContentsMargins(4, 2, 2, 2);
-    colonna->setSpacing(4);
+    colonna->setSpacing(2);
 
     // Adds rows to a grid; returns the widgets of each row, for the rows some views hide.
     auto righe = [this](Griglia& g, const RigaPannello* inizio, const RigaPannello* fine) {
@@ -172,7 +172,7 @@ void FrmPrincipale::CreaPannelliInfo(QWidget* frameInfo) {
         auto* grid = new QGridLayout(box);
         grid->setContentsMargins(6, 4, 6, 4);
         grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(1);
+        grid->setVerticalSpacing(0);
         grid->setColumnStretch(2, 1);
         colonna->addWidget(box);
         return std::make_pair(box, Griglia{grid});

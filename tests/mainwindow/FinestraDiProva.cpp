@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "model/Impostazioni.h"
+#include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "native/ComandiFile.h"
@@ -38,6 +39,8 @@ void FinestraDiProva::TearDown() {
     Lista().Reimposta();
     AzzeraUndo();
     ReimpostaImpostazioni();
+    FileLingua.clear();
+    CaricaLingua(); // the built-in texts again
 }
 
 void FinestraDiProva::CreaFinestra() {

@@ -1,9 +1,14 @@
 // Caption, status bar, toolbar states, menu drop-down rules, view switches and window keys.
 #include <QAction>
 #include <QLabel>
+#include <QCheckBox>
 #include <QMenu>
 
+#include <fstream>
+
 #include "FinestraDiProva.h"
+#include "model/Impostazioni.h"
+#include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 
@@ -289,4 +294,23 @@ TEST_F(StatiComandi, CambioDiVistaEPannelli) {
     EXPECT_FALSE(visibile("FrameInfo"));
     EXPECT_TRUE(visibile("FramePreferiti"));
     EXPECT_TRUE(f().PulsanteToolbar("Preferiti")->isChecked());
+}
+
+TEST_F(StatiComandi, LinguaApplicataAllaFinestra) {
+    const std::string file = cartella + "/English.ini";
+    std::ofstream(file) << "[Label]\r\n0=Channel\r\n1=Channels\r\n12=Yes\r\n120=Name\r\n150=Selected channels\r\n"
+                           "3=Satellite\r\n99=Scrambled\r\n";
+    FileLingua = file;
+    CaricaLingua();
+    EXPECT_EQ(f().Azione("Mnu_VisCanali")->text(), "Channels");
+    EXPECT_EQ(f().PulsanteToolbar("Canali")->toolTip(), "Channels");
+    EXPECT_EQ(vista(Vista::Satelliti).Intestazione(2), "Name");
+    EXPECT_EQ(vista(Vista::CanaliPre).Intestazione(2), "N.Channel");
+    EXPECT_EQ(Etichetta("Label2"), "Channel");
+    EXPECT_EQ(f().CasellaInfo("CScrambled")->text(), "Scrambled");
+    f().AggiornaContatori();
+    EXPECT_EQ(f().Pannello("Elementi"), "Channels: 0");
+    EXPECT_EQ(f().Pannello("Selezionati"), "Selected channels: 0/0");
+    // A missing text keeps the built-in one.
+    EXPECT_EQ(f().Azione("Mnu_VisTransponder")->text(), "Transponder");
 }
