@@ -152,7 +152,6 @@ private:
 
     // Info panels.
     void CreaPannelliInfo(QWidget* frameInfo);
-    QGroupBox* CreaPannello(const char* nome, const std::vector<std::array<const char*, 3>>& righe);
     void ImpostaTesto(const char* etichetta, const std::string& testoCp1252);
     void ImpostaCasella(const char* casella, bool spuntata);
     void AbilitaControllo(const char* nome, bool abilitato);

@@ -1,5 +1,7 @@
 // Rows, icons, colours and columns of the five views for a small list.
+#include <QAbstractItemView>
 #include <QColor>
+#include <QItemSelectionModel>
 
 #include "FinestraDiProva.h"
 #include "mainwindow/TestiViste.h"
@@ -227,4 +229,39 @@ TEST_F(RigheViste, StatoDelleRigheComeLoVedeIlModello) {
     v.RiempiListaCanali();
     EXPECT_EQ(v.ElementoCorrente(Vista::Canali), 0);
     EXPECT_EQ(v.ContaSelezionati(Vista::Canali), 0);
+}
+
+TEST_F(RigheViste, SceltaDellUtenteAggiornaPannelloEContatori) {
+    ApriListaDiProva();
+    auto* v = vista(Vista::Canali).Vista();
+    // The user selects a row as a click does, through the view's own selection.
+    const QModelIndex indice = v->model()->index(3, 0);
+    v->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+    Elabora();
+    EXPECT_EQ(f().ElementoCorrente(Vista::Canali), 4);
+    EXPECT_EQ(f().RigheSelezionate(Vista::Canali), (std::vector<int>{4}));
+    EXPECT_EQ(Etichetta("LabCanale"), "HD");
+    EXPECT_EQ(f().Pannello("Selezionati"), "Canali selezionati: 1/7");
+
+    // Hit testing: the point at the middle of a row's rectangle is that row; a point past the items is none.
+    const QRect r = vista(Vista::Canali).RettangoloRiga(2);
+    EXPECT_EQ(vista(Vista::Canali).RigaInPunto(r.center()), 2);
+    EXPECT_EQ(vista(Vista::Canali).RigaInPunto(QPoint(v->viewport()->width() - 2, v->viewport()->height() - 2)), 0);
+
+    // A group chosen by the user brings its entries.
+    f().Mnu_VisPreferiti_Click();
+    auto* gruppi = vista(Vista::Preferiti).Vista();
+    gruppi->selectionModel()->setCurrentIndex(gruppi->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    Elabora();
+    EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 0);
+    gruppi->selectionModel()->setCurrentIndex(gruppi->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    Elabora();
+    EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 2);
+}
+
+TEST(FiltriDialoghi, ElencoDelleVociInFiltriQt) {
+    EXPECT_EQ(FiltriQt("Lista Canali DL4700 (*.qvs)|*.qvs|Liste (*.bin;*.qv2)|*.bin;*.qv2|Tutti i File (*.*)|*.*|"),
+              (QStringList{"Lista Canali DL4700 (*.qvs)", "Liste (*.bin *.qv2)", "Tutti i File (*)"}));
+    EXPECT_EQ(FiltriQt("Senza modelli|*.ndp"), QStringList{"Senza modelli (*.ndp)"});
+    EXPECT_TRUE(FiltriQt("").isEmpty());
 }
