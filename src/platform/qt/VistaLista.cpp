@@ -134,7 +134,7 @@ void VistaLista::AdattaColonne() {
 
 void VistaLista::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
-    if (adattaColonne_) AdattaColonne();
+    AdattaColonne();
 }
 
 int VistaLista::NumeroRighe() const { return modello_->rowCount(); }

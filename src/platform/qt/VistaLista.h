@@ -57,14 +57,12 @@ public:
     void ImpostaLarghezzaElementi(int pixel);
 
     // Columns of report mode. A column's width is the view's width times its fraction, set when it is added and
-    // again by AdattaColonne.
+    // again by AdattaColonne, which a resize of the view runs.
     void AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento);
     void ImpostaIntestazione(int colonna, const QString& testo); // colonna counted from 1
     QString Intestazione(int colonna) const;
     int NumeroColonne() const;
     void AdattaColonne();
-    // Whether AdattaColonne runs by itself when the view is resized.
-    void AdattaColonneAlRidimensionamento(bool adatta) { adattaColonne_ = adatta; }
 
     // Rows.
     int NumeroRighe() const;
@@ -126,7 +124,6 @@ private:
     std::vector<char> selezione_; // mirror of the selection model, for constant-time queries
     int numSelezionati_ = 0;
     int corrente_ = 0; // the current row as the program and the user last set it
-    bool adattaColonne_ = true;
     bool daSincronizzare_ = false;
     bool sincronizzando_ = false;
 };
