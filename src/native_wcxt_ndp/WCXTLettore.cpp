@@ -4,7 +4,6 @@
 #include <array>
 #include <unordered_map>
 
-#include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
@@ -18,39 +17,6 @@ const char* const GruppiPreferitiWCXT[16] = {
 };
 
 namespace {
-
-// The comparison by which the merging group search reuses a group.
-std::string ChiaveGruppo(const std::string& nome) { return MaiuscoloTesto(TogliBlankDestra(nome)); }
-
-int GruppiNuovi(bool unione) {
-    if (!unione) return 16;
-    int nuovi = 0;
-    for (const char* nome : GruppiPreferitiWCXT) {
-        auto chiave = ChiaveGruppo(nome);
-        const auto& tab = Lista().TabPreferiti;
-        if (std::none_of(tab.begin(), tab.end(),
-                         [&](const DatiPreferito& g) { return ChiaveGruppo(g.Nome) == chiave; }))
-            ++nuovi;
-    }
-    return nuovi;
-}
-
-// Room for n new records whose keys come from contatore.
-bool ChiaviBastano(std::int16_t contatore, std::size_t n) {
-    return n == 0 || (contatore >= 0 && contatore + static_cast<long>(n) - 1 <= MaxRecord16);
-}
-
-// Refuses, before anything changes, an image that could carry the list past 32767 channels or transponders or
-// 255 favourite groups, or exhaust a key counter: every record of the image is counted as new.
-void VerificaCapienza(const ImmagineWCXT& img) {
-    const auto& m = Lista();
-    std::size_t tp = img.transponder.size(), ch = img.tv.size() + img.radio.size();
-    bool unione = m.ListaAperta && m.ModalitaUnione;
-    if (m.TabTransponder.size() + tp > MaxRecord16 || m.TabCanali.size() + ch > MaxRecord16 ||
-        m.TabPreferiti.size() + GruppiNuovi(unione) > MaxPreferiti || !ChiaviBastano(m.ProssimoIdTransponder, tp) ||
-        !ChiaviBastano(m.ProssimoIdCanale, ch))
-        throw ErroreRuntime::Overflow();
-}
 
 class Inserimento {
 public:
@@ -136,6 +102,9 @@ void Inserimento::Canali(const std::vector<CanaleWCXT>& sezione) {
         std::int16_t r = TrovaCanaleDoppio(ch, tp, sat);
         std::int16_t posizione, id;
         if (r == -1) {
+            // The merge stops at the model's limit; ModificaIntera then puts the list back as it was.
+            if (m.TabCanali.size() + nuovi_.size() >= static_cast<std::size_t>(MaxRecord16))
+                throw ErroreRuntime::Overflow();
             ch.IdCanale = m.NuovoIdCanale();
             posizione = static_cast<std::int16_t>(dove_ + nuovi_.size());
             id = ch.IdCanale;
@@ -202,9 +171,10 @@ void Inserimento::AggiornaViste() {
 bool Leggi(const std::string& path, const LayoutWCXT& l) {
     ImmagineWCXT img;
     if (DecodificaImmagineWCXT(LeggiFileIntero(path), l, img) != EsitoImmagineWCXT::Letta) return false;
-    VerificaCapienza(img);
 
-    // The checks above leave only failures of the model or the views; they too must leave the list whole.
+    // A merge that would carry the list past 32767 channels or transponders, 255 groups or its key counters
+    // raises the overflow error where it would happen; the list is then put back whole. Records that find their
+    // equal in the list count against no limit.
     ModificaIntera([&] {
         std::int16_t prima = Lista().NumSatellitiImportati;
         Inserimento ins(img);

@@ -429,6 +429,31 @@ TEST_F(LettoreDLT6, ImportThatWouldPassTheListLimitsIsRefusedBeforeAnyChange) {
     }
 }
 
+TEST_F(LettoreDLT6, RecordsAlreadyInAFullListDoNotCountAgainstItsLimits) {
+    // The list holds the image's records and is filled up to 32767 channels and transponders, with its key
+    // counters spent: merging the same image again finds every record and adds nothing.
+    ControllaCanaliDoppi = true;
+    auto path = Piccola().Salva();
+    ASSERT_TRUE(Apri(path));
+    auto& m = Lista();
+    m.TabCanali.resize(MaxRecord16, CanaleDiProva("x", 1));
+    m.TabTransponder.resize(MaxRecord16, TransponderDiProva(10000, 0));
+    m.ProssimoIdCanale = -1;
+    m.ProssimoIdTransponder = -1;
+    m.CanaleCorrente = 0;
+    ServiziVista().RiempiListaCanali();
+    ServiziVista().RiempiListaTransponder();
+
+    messaggi.mostrati.clear();
+    ASSERT_TRUE(LeggiListaDLT6(path));
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(m.NumCanali(), MaxRecord16);
+    EXPECT_EQ(m.NumTransponder(), MaxRecord16);
+    EXPECT_EQ(m.NumCanaliImportati, 0);
+    EXPECT_EQ(m.NumTransponderImportati, 0);
+    EXPECT_EQ(m.TabPreferiti[0].NumVoci, 2);
+}
+
 TEST_F(LettoreDLT6, GroupsAlreadyPresentDoNotCountAgainstTheGroupLimit) {
     auto& m = Lista();
     DatiPreferito g;
