@@ -63,7 +63,9 @@ char Sostituto() {
 }
 
 std::string CarattereDa(char32_t punto) {
-    int codice = punto == 0 ? -1 : CodiceCp1252(punto);
+    // References from 0x80 to 0x9F name the code page's own characters there (&#x80; is the euro sign), as web
+    // pages written in this code page use them.
+    int codice = punto == 0 ? -1 : (punto >= 0x80 && punto <= 0x9F) ? static_cast<int>(punto) : CodiceCp1252(punto);
     return std::string(1, codice < 0 ? Sostituto() : static_cast<char>(codice));
 }
 

@@ -4,8 +4,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 
 namespace {
+
+// The texts this program reads numbers from always write the decimal point as ".", whatever the user's locale
+// (the window toolkit switches the process to it), so the conversion runs in the "C" locale.
+double LeggiDecimale(const std::string& cifre) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return c ? strtod_l(cifre.c_str(), nullptr, c) : std::strtod(cifre.c_str(), nullptr);
+}
 
 unsigned char Maiuscola(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
@@ -122,7 +131,7 @@ double NumeroIniziale(const std::string& t) {
         if (b == 'O' || b == 'o') return NumeroInBase(t, i + 2, 8);
         return 0;
     }
-    // Gather the characters of the number without the blanks inside it, then let strtod read them.
+    // Gather the characters of the number without the blanks inside it, then read them.
     std::string n;
     auto prossimo = [&]() -> char {
         while (i < t.size() && SaltoNumero(t[i]))
@@ -165,7 +174,7 @@ double NumeroIniziale(const std::string& t) {
         else
             i = salva;
     }
-    return std::strtod(n.c_str(), nullptr);
+    return LeggiDecimale(n);
 }
 
 double ArrotondaPari(double valore) {

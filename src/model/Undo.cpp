@@ -132,11 +132,19 @@ std::string NomeDaPercorso(const std::string& percorso) {
 
 } // namespace
 
-std::int32_t LivelloUndo() { return S().undo; }
-std::int32_t LivelloRedo() { return S().redo; }
+std::int32_t LivelloUndo() {
+    return S().undo;
+}
+std::int32_t LivelloRedo() {
+    return S().redo;
+}
 
-void ImpostaUndoSel(Vista v, std::int16_t riga) { S().selezioni[S().undo][static_cast<int>(v)] = riga; }
-std::int16_t UndoSel(Vista v, int livello) { return S().selezioni.at(livello)[static_cast<int>(v)]; }
+void ImpostaUndoSel(Vista v, std::int16_t riga) {
+    S().selezioni[S().undo][static_cast<int>(v)] = riga;
+}
+std::int16_t UndoSel(Vista v, int livello) {
+    return S().selezioni.at(livello)[static_cast<int>(v)];
+}
 
 void SalvaStatoUndo() {
     auto& s = S();
@@ -149,18 +157,27 @@ void SalvaStatoUndo() {
     ServiziVista().AbilitaPulsante("Redo", s.undo != s.redo);
 }
 
-void SalvaStatoIniziale() { SalvaLivello(S().undo, nullptr); }
+void SalvaStatoIniziale() {
+    SalvaLivello(S().undo, nullptr);
+}
 
 void DimezzaUndo() {
     auto& s = S();
     if (s.undo != NumLivelliUndo - 1) return;
-    for (int i = 0; i <= 25; ++i) s.livelli[i] = s.livelli[i + 25];
+    for (int i = 0; i <= 25; ++i)
+        s.livelli[i] = s.livelli[i + 25];
     s.undo = 25;
     s.redo = 25;
 }
 
-void ApplicaUndo() { Sposta(-1); }
-void ApplicaRedo() { Sposta(+1); }
+// A step past either end of the history (a command run while it should be disabled) does nothing, rather than
+// restoring a level that holds no list.
+void ApplicaUndo() {
+    if (S().undo > 0) Sposta(-1);
+}
+void ApplicaRedo() {
+    if (S().undo < S().redo) Sposta(+1);
+}
 
 void AzzeraUndo() {
     auto& s = S();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
 #include "model/AiutiAppunti.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiPercorso.h"
@@ -10,6 +14,7 @@
 #include "model/ServiziVista.h"
 #include "platform/Appunti.h"
 #include "platform/Istanza.h"
+#include "platform/Processi.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -19,13 +24,33 @@ struct Coppia {
     std::string atteso;
 };
 
-TEST(AiutiTesto, NormalizzaNumero) {
+// A locale that writes the decimal point as a comma, as the desktop of the program's users does; when none is
+// installed, one is built into a temporary folder. Empty when neither works.
+std::string LocaleConVirgola() {
+    for (const char* nome : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (setlocale(LC_NUMERIC, nome)) {
+            setlocale(LC_NUMERIC, "C");
+            return nome;
+        }
+    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-locale";
+    if (!std::filesystem::exists("/usr/bin/localedef") || !std::filesystem::exists("/usr/share/i18n/locales/it_IT"))
+        return {};
+    std::filesystem::create_directories(cartella);
+    if (!std::filesystem::exists(cartella + "/it_IT.UTF-8"))
+        EseguiEAttendi("/usr/bin/localedef", {"-i", "it_IT", "-f", "UTF-8", cartella + "/it_IT.UTF-8"});
+    setenv("LOCPATH", cartella.c_str(), 1);
+    if (!setlocale(LC_NUMERIC, "it_IT.UTF-8")) return {};
+    setlocale(LC_NUMERIC, "C");
+    return "it_IT.UTF-8";
+}
+
+void VerificaNormalizzaNumero() {
     const Coppia casi[] = {
         {"  42  ", "42"}, {"0x10", "16"},  {"0X1f", "31"},  {"0XFFFF", "65535"}, {"0x", "0"},          {"", ""},
         {"   ", ""},      {"12abc", "12"}, {"abc", "0"},    {"-1.5", "-2"},      {"1.9", "1"},         {"1,5", "1"},
         {"1e3", "1000"},  {"1D2", "100"},  {"&HFF", "255"}, {"&HFFFF", "-1"},    {"&H10000", "65536"}, {"&O17", "15"},
         {"1 2 3", "123"}, {"+7", "7"},     {"-0.5", "-1"},  {"-0", "0"},         {"1.2.3", "1"},       {"0xZZ", "0"},
-        {"0x1G", "1"},    {"1e", "1"},     {".5", "0"},     {"1e99999", "0"},
+        {"0x1G", "1"},    {"1e", "1"},     {".5", "0"},     {"1e99999", "0"},    {"-.5", "-1"},        {"2.5e1", "25"},
     };
     for (const auto& c : casi) {
         std::string t = c.dato;
@@ -34,6 +59,21 @@ TEST(AiutiTesto, NormalizzaNumero) {
     std::string t = "  42  ";
     NormalizzaNumero(t);
     EXPECT_EQ(t, "42"); // the argument keeps its trimmed form
+    EXPECT_EQ(NumeroIniziale("45.6"), 45.6);
+    EXPECT_EQ(ArrotondaPari(NumeroIniziale("1234.5")), 1234);
+}
+
+TEST(AiutiTesto, NormalizzaNumero) {
+    VerificaNormalizzaNumero();
+}
+
+// The window toolkit puts the process in the user's locale; numbers in texts and settings still use a point.
+TEST(AiutiTesto, IlPuntoDecimaleNonDipendeDallaLinguaDelSistema) {
+    const std::string locale = LocaleConVirgola();
+    if (locale.empty()) GTEST_SKIP() << "no locale with a decimal comma can be set up here";
+    setlocale(LC_NUMERIC, locale.c_str());
+    VerificaNormalizzaNumero();
+    setlocale(LC_NUMERIC, "C");
 }
 
 TEST(AiutiTesto, MaiuscoleEAmpersand) {
@@ -107,6 +147,9 @@ TEST_F(AiutiFormati, DecodificaHTML) {
         {"l&#x2019;a", "l\x92"
                        "a"},
         {"&#x9;", "\t"},
+        // Two hexadecimal digits are the code page's own code, also from 0x80 to 0x9F.
+        {"&#x80;&#x92;&#x9F;&#xE9;", "\x80\x92\x9F\xE9"},
+        {"&#150;", "\x96"},
         {"&#x3A9;", "_"},
         {"&#x;", "&#x;"},
         {"&#xZZ;", "&#xzz;"},

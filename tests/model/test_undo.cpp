@@ -55,8 +55,8 @@ protected:
     };
     static Foto Scatta() {
         auto& m = Lista();
-        return {m.TabCanali,        m.TabTransponder,        m.TabSatelliti,       m.TabPreferiti,
-                m.TabProvider,      m.ProssimoIdCanale,      m.ProssimoIdTransponder, m.ProssimoIdProvider};
+        return {m.TabCanali,   m.TabTransponder,   m.TabSatelliti,          m.TabPreferiti,
+                m.TabProvider, m.ProssimoIdCanale, m.ProssimoIdTransponder, m.ProssimoIdProvider};
     }
 };
 
@@ -76,8 +76,25 @@ TEST_F(Undo, StatiDeiComandiDopoCambioUndoERedo) {
     EXPECT_EQ(Scatta(), cambiata);
 }
 
+TEST_F(Undo, UnPassoOltreLaStoriaNonCambiaNulla) {
+    Cambia(1);
+    auto cambiata = Scatta();
+    ApplicaRedo(); // nothing to redo
+    EXPECT_EQ(LivelloUndo(), 1);
+    EXPECT_EQ(Scatta(), cambiata);
+    ApplicaUndo();
+    auto base = Scatta();
+    ApplicaUndo(); // nothing left to undo
+    EXPECT_EQ(LivelloUndo(), 0);
+    EXPECT_EQ(LivelloRedo(), 1);
+    EXPECT_EQ(Scatta(), base);
+    ApplicaRedo();
+    EXPECT_EQ(Scatta(), cambiata);
+}
+
 TEST_F(Undo, CancellareTuttiICanaliPoiUndoERedo) {
-    for (int i = 1; i <= 3; ++i) Cambia(i);
+    for (int i = 1; i <= 3; ++i)
+        Cambia(i);
     m().TabCanali.clear();
     ListaModificata();
     ApplicaUndo();
@@ -103,13 +120,15 @@ TEST_F(Undo, AlCinquantesimoCambioLaStoriaSiDimezza) {
         ASSERT_EQ(Scatta(), stati[passo]) << "after undo to step " << passo;
     }
     EXPECT_EQ(LivelloUndo(), 0);
-    for (int i = 0; i < 25; ++i) ApplicaRedo();
+    for (int i = 0; i < 25; ++i)
+        ApplicaRedo();
     EXPECT_EQ(LivelloUndo(), LivelloRedo());
     EXPECT_EQ(m().TabCanali.back().Nome, "Canale 50");
 }
 
 TEST_F(Undo, UnCambioDopoDueUndoScartaIRedo) {
-    for (int i = 1; i <= 3; ++i) Cambia(i);
+    for (int i = 1; i <= 3; ++i)
+        Cambia(i);
     ApplicaUndo();
     ApplicaUndo();
     Cambia(9);
@@ -156,7 +175,8 @@ TEST_F(Undo, UndoDopoUnImportazioneCheSostituisceTornaAllaListaVuota) {
     Cambia(1);
     SvuotaLista(); // an import that replaces the list
     SalvaStatoIniziale();
-    for (int i = 0; i < 5; ++i) m().AggiungiCanale(CanaleDiProva("Importato", static_cast<std::int16_t>(i)));
+    for (int i = 0; i < 5; ++i)
+        m().AggiungiCanale(CanaleDiProva("Importato", static_cast<std::int16_t>(i)));
     ListaModificata();
     EXPECT_EQ(LivelloUndo(), 1);
     ApplicaUndo();
@@ -164,7 +184,8 @@ TEST_F(Undo, UndoDopoUnImportazioneCheSostituisceTornaAllaListaVuota) {
 }
 
 TEST_F(Undo, LeRigheRicordateVengonoRiselezionateSenzaUscireDallaVista) {
-    for (int i = 1; i <= 3; ++i) Cambia(i);
+    for (int i = 1; i <= 3; ++i)
+        Cambia(i);
     viste.RiempiListaCanali();
     ImpostaUndoSel(Vista::Canali, 3);
     Cambia(4);
@@ -180,7 +201,8 @@ TEST_F(Undo, LeRigheRicordateVengonoRiselezionateSenzaUscireDallaVista) {
 TEST_F(Undo, LaStoriaCondivideIRecordNonCambiati) {
     // Fifty one-channel changes of a large list must not copy the list fifty times; a failure here shows up as a
     // change in a channel that undo did not touch.
-    for (int i = 0; i < 5000; ++i) m().AggiungiCanale(CanaleDiProva("C", static_cast<std::int16_t>(i)));
+    for (int i = 0; i < 5000; ++i)
+        m().AggiungiCanale(CanaleDiProva("C", static_cast<std::int16_t>(i)));
     ListaModificata();
     for (int i = 0; i < 10; ++i) {
         m().TabCanali[i * 400].Nome = "X" + std::to_string(i);
