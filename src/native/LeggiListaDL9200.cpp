@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "model/Modello.h"
+#include "model/Testi.h"
 #include "native/CRC16.h"
 #include "native/LetturaNativa.h"
 #include "native/ListaDL9200.h"
 #include "native/ListaLetta.h"
 #include "native/RecordDL9200.h"
+#include "platform/ErroreRuntime.h"
 
 namespace {
 
@@ -112,10 +114,15 @@ private:
             break;
         case 0xE3:
             r.Salta(4);
-            // A group that the end of the data cut off stays unnamed and empty.
+            // A group that the end of the data cut off (no room left for its name and its two counts) stays
+            // unnamed and empty, and so do the groups after it. Counts that promise more entries than the data
+            // holds still refuse the file.
             gruppi_.assign(static_cast<std::size_t>(limiti_.gruppi), {});
             for (auto& g : gruppi_) {
-                if (r.Rimanenti() == 0) break;
+                if (!r.Disponibili(LunghezzaNomeGruppoDL9200 + 4)) {
+                    r.Salta(r.Rimanenti());
+                    break;
+                }
                 g.nome = r.Testo(LunghezzaNomeGruppoDL9200);
                 g.tv = LeggiVoci(r);
                 g.radio = LeggiVoci(r);
@@ -150,6 +157,12 @@ private:
         const int r = static_cast<int>(radio_.size());
         Richiedi(n >= 1 && n <= limiti_.satelliti);
         Richiedi(m <= limiti_.transponder);
+        // The channel total is a 16-bit number: one past its range is the overflow error, reported, and the file
+        // is refused like one beyond its own limit.
+        if (t + r > MaxRecord16) {
+            MostraErroreRuntime(ErroreRuntime::Overflow());
+            throw FileNonValido{};
+        }
         Richiedi(t + r <= limiti_.canali);
 
         ListaLetta l;

@@ -76,12 +76,14 @@ ListaLetta DecodificaRECZ47(std::span<const std::uint8_t> dati) {
     LeggiMarker(r, MarkerApertura);
 
     ListaLetta l;
-    // Records 65 to 128 repeat the first 64, which are the model's slots.
+    // Records 65 to 128 repeat the first 64, which are the model's slots: they are passed over, not decoded, so
+    // whatever they hold cannot refuse the file.
     const int satelliti = std::min(s, NumSlotSatelliti);
-    for (int i = 0; i < s; ++i) {
+    for (int i = 0; i < satelliti; ++i) {
         auto sat = LeggiSatelliteQV(r, FormatoPorte::Separate);
-        if (i < satelliti) l.satelliti.push_back({sat.sat, sat.lnb});
+        l.satelliti.push_back({sat.sat, sat.lnb});
     }
+    r.Salta(LunghezzaSatelliteQV * static_cast<std::size_t>(s - satelliti));
     LeggiMarker(r, MarkerChiusura);
     LeggiMarker(r, MarkerApertura);
     for (int i = 0; i < p; ++i) {

@@ -11,6 +11,7 @@
 
 constexpr std::uint32_t MarkerApertura = 0x41414141;
 constexpr std::uint32_t MarkerChiusura = 0x05050505;
+constexpr std::size_t LunghezzaSatelliteQV = 32;
 
 // Packed decimal: the decimal digits of valore as hexadecimal digits. A value that is negative or has more digits
 // than the field holds raises the overflow error.

@@ -194,6 +194,42 @@ TEST_F(DL9200, LimitiDelFileStesso) {
     EXPECT_FALSE(LeggiListaDL9200(Scrivi(f.Costruisci()), tipo));
 }
 
+// Groups that the end of the data cut off (G above the groups the section holds) come back unnamed and empty,
+// whether the data ends right after the last group or a few bytes into the next one.
+TEST_F(DL9200, GruppiTagliatiDallaFineDeiDatiVuoti) {
+    for (const Bytes& coda : {Bytes{}, Bytes{'R', 'e', 's', 't', 'o', 0, 0, 0, 0, 1}}) {
+        SCOPED_TRACE(coda.size());
+        SvuotaLista();
+        auto f = FileBase();
+        f.numeroGruppi = 4;
+        f.conF0 = !coda.empty();
+        f.f0 = coda;
+        std::int16_t tipo = LISTA_RECT7;
+        ASSERT_TRUE(LeggiListaDL9200(Scrivi(f.Costruisci()), tipo));
+        ASSERT_EQ(m().NumPreferiti(), 4);
+        EXPECT_EQ(m().TabPreferiti[0].NumVoci, 3);
+        EXPECT_EQ(m().TabPreferiti[2].Nome, "");
+        EXPECT_EQ(m().TabPreferiti[3].NumVoci, 0);
+        EXPECT_EQ(m().NumPreferitiImportati, 4);
+    }
+}
+
+// A channel total past the 16-bit range is the overflow error: reported, and the file refused.
+TEST_F(DL9200, TotaleCanaliOltreIlCampoA16Bit) {
+    auto f = FileBase();
+    f.maxCanali = 32767;
+    f.tv.assign(16384, f.tv[0]);
+    f.radio.assign(16384, f.radio[0]);
+    f.gruppi.clear();
+    std::int16_t tipo = LISTA_RECT7;
+    EXPECT_FALSE(LeggiListaDL9200(Scrivi(f.Costruisci()), tipo));
+    EXPECT_EQ(m().NumCanali(), 0);
+    EXPECT_EQ(ContaSatelliti(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("N.6"), std::string::npos);
+    EXPECT_EQ(messaggi.beep, 1);
+}
+
 TEST_F(DL9200, ByteSconosciutiTraLeSezioniSaltati) {
     auto f = FileBase();
     f.dopoD0 = {0x00, 0x13, 0xFF};

@@ -128,6 +128,22 @@ TEST_F(RECZ47, SatellitiVuotiNonAggiungonoSlot) {
     EXPECT_EQ(m().NumPreferiti(), 0); // no channel added, no group
 }
 
+// Records 65 to 128 are not the model's: what they hold is passed over, even values that record 1 could not hold.
+TEST_F(RECZ47, RecordSatellitiOltreIl64NonDecodificati) {
+    Bytes b = FileBase().Costruisci();
+    const std::size_t record65 = Dati + 10 + 64 * 32;
+    b[record65 + 30] = 0x99; // position 999.9 degrees
+    b[record65 + 27] = 0x10; // DiSEqC 1.1 with a port that does not fit
+    b[record65 + 29] = 0xFF;
+    ASSERT_TRUE(LeggiListaRECZ47(ScriviFileProva("record65.z47", b)));
+    EXPECT_EQ(ContaSatelliti(), 2);
+    EXPECT_EQ(m().TabSatelliti[0].Gradi, 192);
+    // The same bytes in record 1 refuse the file.
+    SvuotaLista();
+    b[Dati + 10 + 30] = 0x99;
+    EXPECT_FALSE(LeggiListaRECZ47(ScriviFileProva("record1.z47", b)));
+}
+
 void ListaDaScrivere() {
     ImpostaSatellite(0, "Astra", 192);
     Lista().TabLNB[0] = {1, 3, 1, 0x41, 0, 0};
