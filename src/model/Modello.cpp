@@ -31,25 +31,45 @@ void VerificaSlot(std::int16_t sat) {
     if (sat < 0 || sat >= NumSlotSatelliti) throw ErroreRuntime::IndiceFuoriIntervallo();
 }
 
-bool Spazio(char c) { return c == ' '; }
+bool Spazio(char c) {
+    return c == ' ';
+}
 
 } // namespace
 
-std::int16_t ModelloLista::AggiungiCanale(const DatiCanale& c) { return Aggiungi(TabCanali, c, MaxRecord16); }
+std::int16_t ModelloLista::AggiungiCanale(const DatiCanale& c) {
+    return Aggiungi(TabCanali, c, MaxRecord16);
+}
 std::int16_t ModelloLista::AggiungiTransponder(const DatiTransponder& t) {
     return Aggiungi(TabTransponder, t, MaxRecord16);
 }
-std::int16_t ModelloLista::AggiungiPreferito(const DatiPreferito& p) { return Aggiungi(TabPreferiti, p, MaxPreferiti); }
-std::int16_t ModelloLista::AggiungiProvider(const DatiProvider& p) { return Aggiungi(TabProvider, p, MaxRecord16); }
-void ModelloLista::InserisciCanale(int indice, const DatiCanale& c) { Inserisci(TabCanali, indice, c); }
-void ModelloLista::InserisciTransponder(int indice, const DatiTransponder& t) { Inserisci(TabTransponder, indice, t); }
+std::int16_t ModelloLista::AggiungiPreferito(const DatiPreferito& p) {
+    return Aggiungi(TabPreferiti, p, MaxPreferiti);
+}
+std::int16_t ModelloLista::AggiungiProvider(const DatiProvider& p) {
+    return Aggiungi(TabProvider, p, MaxRecord16);
+}
+void ModelloLista::InserisciCanale(int indice, const DatiCanale& c) {
+    Inserisci(TabCanali, indice, c);
+}
+void ModelloLista::InserisciTransponder(int indice, const DatiTransponder& t) {
+    Inserisci(TabTransponder, indice, t);
+}
 
 // A counter that handed out 32767 holds -1 ("exhausted") so that the next request fails instead of wrapping.
-std::int16_t ModelloLista::NuovoIdCanale() { return Prendi(ProssimoIdCanale); }
-std::int16_t ModelloLista::NuovoIdTransponder() { return Prendi(ProssimoIdTransponder); }
-std::int16_t ModelloLista::NuovoIdProvider() { return Prendi(ProssimoIdProvider); }
+std::int16_t ModelloLista::NuovoIdCanale() {
+    return Prendi(ProssimoIdCanale);
+}
+std::int16_t ModelloLista::NuovoIdTransponder() {
+    return Prendi(ProssimoIdTransponder);
+}
+std::int16_t ModelloLista::NuovoIdProvider() {
+    return Prendi(ProssimoIdProvider);
+}
 
-void ModelloLista::Reimposta() { *this = ModelloLista{}; }
+void ModelloLista::Reimposta() {
+    *this = ModelloLista{};
+}
 
 ModelloLista& Lista() {
     static ModelloLista lista;
@@ -194,7 +214,9 @@ void RicollegaPreferiti() {
 }
 
 bool CanaleInPreferito(std::int16_t gruppo, std::int16_t canale) {
-    const auto& g = Lista().TabPreferiti.at(static_cast<std::size_t>(gruppo));
+    if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
+        throw ErroreRuntime::IndiceFuoriIntervallo();
+    const auto& g = Lista().TabPreferiti[gruppo];
     return std::find(g.IndiciCanali.begin(), g.IndiciCanali.begin() + g.NumVoci, canale) !=
            g.IndiciCanali.begin() + g.NumVoci;
 }

@@ -230,13 +230,18 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
             });
         break;
     case VIS_PREFERITI: {
-        auto& g = m.TabPreferiti.at(static_cast<std::size_t>(GruppoSelezionato()));
+        const int gruppo = GruppoSelezionato();
+        if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size())
+            throw ErroreRuntime::IndiceFuoriIntervallo();
+        auto& g = m.TabPreferiti[gruppo];
+        auto canale = [&](std::int16_t c) -> const DatiCanale& {
+            if (c < 0 || c >= m.NumCanali()) throw ErroreRuntime::IndiceFuoriIntervallo();
+            return m.TabCanali[c];
+        };
         // The pivot of a favourite entry is its channel index; entries compare by their channels.
         Quicksort<std::int16_t>(
             n, [&](int p) { return g.IndiciCanali[indice(p)]; },
-            [&](std::int16_t e, std::int16_t p, bool v) {
-                return ConfrontaCanali(m.TabCanali.at(e), m.TabCanali.at(p), v, modo);
-            },
+            [&](std::int16_t e, std::int16_t p, bool v) { return ConfrontaCanali(canale(e), canale(p), v, modo); },
             [&](int a, int b) {
                 std::swap(g.IndiciCanali[indice(a)], g.IndiciCanali[indice(b)]);
                 std::swap(g.IdCanali[indice(a)], g.IdCanali[indice(b)]);

@@ -82,7 +82,8 @@ TEST_F(Modello, ILimitiDelleTabelleSonoQuelliA16Bit) {
     EXPECT_EQ(ErroreDi([&] { m().AggiungiCanale(DatiCanale{}); }), 6);
     EXPECT_EQ(ErroreDi([&] { m().InserisciCanale(0, DatiCanale{}); }), 6);
     EXPECT_EQ(m().NumCanali(), 32767);
-    for (int g = 0; g < 255; ++g) m().AggiungiPreferito(DatiPreferito{});
+    for (int g = 0; g < 255; ++g)
+        m().AggiungiPreferito(DatiPreferito{});
     EXPECT_EQ(m().NumPreferiti(), 255);
     EXPECT_EQ(ErroreDi([&] { m().AggiungiPreferito(DatiPreferito{}); }), 6);
     EXPECT_EQ(m().TabPreferiti.size(), 255u) << "a refused add changes nothing";
@@ -96,7 +97,8 @@ TEST_F(Modello, ILimitiDelleTabelleSonoQuelliA16Bit) {
 }
 
 TEST_F(Modello, RicollegaPreferitiToglieLeVociSenzaCanale) {
-    for (std::int16_t id : {3, 7, 9}) AggiungiCanaleConId(id);
+    for (std::int16_t id : {3, 7, 9})
+        AggiungiCanaleConId(id);
     m().AggiungiPreferito(GruppoCon({3, 7, 9}));
     m().AggiungiPreferito(GruppoCon({9}));
     m().TabCanali.erase(m().TabCanali.begin() + 1); // the channel with key 7
@@ -115,7 +117,8 @@ TEST_F(Modello, RicollegaPreferitiToglieLeVociSenzaCanale) {
 }
 
 TEST_F(Modello, TogliCanaleDaPreferitoTieneLeDueTabelleAlPasso) {
-    for (std::int16_t id : {3, 7, 9}) AggiungiCanaleConId(id);
+    for (std::int16_t id : {3, 7, 9})
+        AggiungiCanaleConId(id);
     m().AggiungiPreferito(GruppoCon({3, 7, 9}));
     RicollegaPreferiti();
     auto prima = m().TabPreferiti[0];
@@ -128,10 +131,15 @@ TEST_F(Modello, TogliCanaleDaPreferitoTieneLeDueTabelleAlPasso) {
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 2}));
     EXPECT_TRUE(CanaleInPreferito(0, 2));
     EXPECT_FALSE(CanaleInPreferiti(1));
+    // A group that does not exist is the subscript error, which the callers' handlers report.
+    EXPECT_EQ(ErroreDi([] { CanaleInPreferito(1, 0); }), 9);
+    EXPECT_EQ(ErroreDi([] { CanaleInPreferito(-1, 0); }), 9);
+    EXPECT_EQ(ErroreDi([] { TogliCanaleDaPreferito(1, 0); }), 9);
 }
 
 TEST_F(Modello, AggiungiCanaleAPreferitoMostraLaVoceESpuntaIlCanale) {
-    for (std::int16_t id : {3, 7}) AggiungiCanaleConId(id);
+    for (std::int16_t id : {3, 7})
+        AggiungiCanaleConId(id);
     m().AggiungiPreferito(GruppoCon({}));
     viste.RiempiListaCanali();
     viste.RiempiListaPreferiti();
@@ -152,7 +160,8 @@ TEST_F(Modello, RicollegaPerChiave) {
     t.IndiceSatellite = SatelliteTerrestre;
     t.IdSatellite = -1;
     t.IdTransponder = 30;
-    for (auto& x : {b, a, t}) m().AggiungiTransponder(x);
+    for (auto& x : {b, a, t})
+        m().AggiungiTransponder(x);
     auto c = CanaleDiProva("Uno", 1, 0);
     c.IdTransponder = 10;
     auto orfano = CanaleDiProva("Orfano", 2, 2);

@@ -215,6 +215,11 @@ TEST_F(Ordinamento, VociDiUnPreferito) {
     EXPECT_EQ(g.IndiciCanali, (std::vector<std::int16_t>{1, 2, 0}));
     EXPECT_EQ(g.IdCanali, (std::vector<std::int16_t>{1, 2, 0}));
     EXPECT_EQ(IdCanali(), (std::vector<int>{0, 1, 2, 3})); // channels stay
+
+    // An entry whose channel is gone is the subscript error, which a handler can report.
+    m().TabPreferiti[0].IndiciCanali[1] = 99;
+    m().ListaCorrente = VIS_PREFERITI;
+    EXPECT_THROW(OrdinaIndici({0, 1, 2}, ORD_PRE_NOME), ErroreRuntime);
 }
 
 TEST_F(Ordinamento, GrandeListaCasualeOrdinataEIntera) {
