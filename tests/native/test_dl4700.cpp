@@ -151,6 +151,21 @@ TEST_F(DL4700, FileTroncatoRifiutatoAOgniLunghezza) {
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// An empty satellite record leaves its slot free: the next record takes it, and its transponders follow it.
+TEST_F(DL4700, RecordSatelliteVuotoLasciaLoSlotAlSuccessivo) {
+    auto f = FileBase();
+    f.satelliti.insert(f.satelliti.begin() + 2, SatQV{3, "", 0, 0, 0, 0, 0, 0, 0});
+    f.satelliti[3].numero = 4;
+    f.transponder[1].satellite = 4;
+    ASSERT_TRUE(LeggiListaDL4700(Scrivi(f.Costruisci())));
+    EXPECT_EQ(m().TabSatelliti[2].Nome, "Sirius");
+    EXPECT_EQ(m().TabSatelliti[2].DiSEqCID, 7);
+    EXPECT_EQ(m().TabSatelliti[3].LenNome, 0);
+    EXPECT_EQ(m().TabTransponder[1].IndiceSatellite, 2);
+    EXPECT_EQ(m().TabTransponder[1].IdSatellite, m().TabSatelliti[2].IdSatellite);
+    EXPECT_EQ(m().NumSatellitiImportati, 3);
+}
+
 TEST_F(DL4700, ConteggiAiLimitiAccettati) {
     auto f = FileBase();
     f.satelliti.resize(64);
