@@ -32,7 +32,24 @@
 
 namespace {
 
-QString Testo(const std::string& cp1252) { return QString::fromStdString(Cp1252AUtf8(cp1252)); }
+QString Testo(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252AUtf8(cp1252));
+}
+
+// A tooltip shows its text literally: the access-key marks of the menu captions it shares ("&Nuova Lista") go,
+// and a doubled "&&" stands for one "&".
+QString SenzaTastoDiAccesso(const QString& testo) {
+    QString pulito;
+    pulito.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo[i] == '&') {
+            if (i + 1 < testo.size() && testo[i + 1] == '&') pulito += '&', ++i;
+            continue;
+        }
+        pulito += testo[i];
+    }
+    return pulito;
+}
 
 } // namespace
 
@@ -78,7 +95,8 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     SvuotaInfoTransponder();
     SvuotaInfoSatellite();
     // Views without a list open: no rows, and the favourite entries disabled as after closing.
-    for (auto* v : viste_) v->Riempi(0);
+    for (auto* v : viste_)
+        v->Riempi(0);
     AbilitaVista(Vista::CanaliPre, false);
     bPreferitiMod_->setEnabled(false);
     bPreferitiCanc_->setEnabled(false);
@@ -163,7 +181,9 @@ void FrmPrincipale::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
-void FrmPrincipale::Mnu_Chiudi_Click() { close(); }
+void FrmPrincipale::Mnu_Chiudi_Click() {
+    close();
+}
 
 void FrmPrincipale::Mnu_NuovaApp_Click() {
     // A failure to start is not reported.
@@ -191,7 +211,9 @@ void FrmPrincipale::ImpostaGeometria(const GeometriaFinestra& g) {
     move(static_cast<int>(g.left), static_cast<int>(g.top));
 }
 
-void FrmPrincipale::MassimizzaFinestra() { setWindowState(windowState() | Qt::WindowMaximized); }
+void FrmPrincipale::MassimizzaFinestra() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
 
 // ---- Recent files ----
 
@@ -206,12 +228,15 @@ void FrmPrincipale::ImpostaVoceFileRecente(int numero, const std::string& captio
     tendina->setVisible(visibile);
 }
 
-void FrmPrincipale::MostraSeparatoreFileRecenti() { Mostra("Mnu_Separator07", true); }
+void FrmPrincipale::MostraSeparatoreFileRecenti() {
+    Mostra("Mnu_Separator07", true);
+}
 
 // ---- Language menu ----
 
 void FrmPrincipale::PrendiElencoLingue() {
-    for (int i = 1; i < 10; ++i) Mostra("Mnu_Lingua(" + std::to_string(i) + ")", false);
+    for (int i = 1; i < 10; ++i)
+        Mostra("Mnu_Lingua(" + std::to_string(i) + ")", false);
     ElencoLingue.assign(1, std::string());
     QDir cartella(QString::fromStdString(ConSeparatore(CartellaProgramma()) + "Lang"));
     const QStringList file = cartella.entryList({"*.ini"}, QDir::Files, QDir::Unsorted);
@@ -237,16 +262,20 @@ void FrmPrincipale::ApplicaLingua() {
         case ProprietaTesto::Caption: {
             std::string nome = t.controllo;
             if (t.indice >= 0) nome += "(" + std::to_string(t.indice) + ")";
-            if (auto e = etichette_.find(nome); e != etichette_.end()) e->second->setText(testo);
-            else if (auto c = caselle_.find(nome); c != caselle_.end()) c->second->setText(testo);
-            else if (QAction* a = Azione(nome)) a->setText(testo);
+            if (auto e = etichette_.find(nome); e != etichette_.end())
+                e->second->setText(testo);
+            else if (auto c = caselle_.find(nome); c != caselle_.end())
+                c->second->setText(testo);
+            else if (QAction* a = Azione(nome))
+                a->setText(testo);
             break;
         }
         case ProprietaTesto::Tooltip:
             if (auto p = pulsanti_.find(t.chiave); p != pulsanti_.end()) {
-                p->second->setToolTip(testo);
+                const QString suggerimento = SenzaTastoDiAccesso(testo);
+                p->second->setToolTip(suggerimento);
                 // The buttons without a picture show their text.
-                if (p->second->icon().isNull()) p->second->setText(testo);
+                if (p->second->icon().isNull()) p->second->setText(QString(suggerimento).replace('&', "&&"));
             }
             break;
         case ProprietaTesto::VoceTendina:

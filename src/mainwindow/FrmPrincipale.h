@@ -121,8 +121,10 @@ public:
     bool EseguiComando(const std::string& nome);
     // Connects the handler of a menu item or toolbar command; an item without one stays disabled.
     void RegistraComando(const std::string& nome, std::function<void()> gestore);
-    // Whether the entries view is the focused one of the favourites view.
+    // Whether the group list, or the entries list, of the favourites view has the keyboard focus (neither may
+    // have it, when the focus is on a button).
     bool FuocoSuGruppi() const;
+    bool FuocoSuVoci() const;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -2,9 +2,11 @@
 // view shows; what a resize does.
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -19,23 +21,37 @@ struct DefColonna {
     const char* intestazione;
     double frazione;
     bool centrata;
+    const char* campione; // the widest text the column shows, or "" for a name that may be cut
 };
 
+// The fractions are the columns' shares of the view's width; a column showing a fixed kind of text is kept wide
+// enough for its longest one.
 constexpr DefColonna ColonneSatelliti[] = {
-    {"N.", 0.05, false},     {"Nome", 0.27, false},   {"Gradi", 0.075, true}, {"LNB", 0.065, true},
-    {"Freq. Low", 0.08, true}, {"Freq. High", 0.08, true}, {"Alim.", 0.075, true}, {"Switch", 0.065, true},
-    {"Port", 0.045, true},   {"DiSEqC", 0.065, true}, {"ID", 0.04, true},     {"Skew", 0.055, true},
+    {"N.", 0.05, false, ""},
+    {"Nome", 0.27, false, ""},
+    {"Gradi", 0.075, true, "000.0\u00B0W"},
+    {"LNB", 0.065, true, "Single"},
+    {"Freq. Low", 0.08, true, "11475"},
+    {"Freq. High", 0.08, true, "10750"},
+    {"Alim.", 0.075, true, "On (Auto)"},
+    {"Switch", 0.065, true, "1.0/1.1"},
+    {"Port", 0.045, true, "4/16"},
+    {"DiSEqC", 0.065, true, "1.2/Usals"},
+    {"ID", 0.04, true, "255"},
+    {"Skew", 0.055, true, "Si"},
 };
 
 constexpr DefColonna ColonneCanaliPre[] = {
-    {"N.", 0.06, false},     {"N.Canale", 0.074, false}, {"Nome", 0.16, false}, {"SID", 0.065, true},
-    {"VPid", 0.06, true},    {"APid", 0.06, true},       {"Cod.", 0.05, true},  {"N.", 0.055, true},
-    {"Transp.", 0.08, true}, {"Provider", 0.1, false},   {"N.", 0.05, true},    {"Satellite", 0.16, false},
+    {"N.", 0.06, false, "000"},    {"N.Canale", 0.074, false, "0000"}, {"Nome", 0.16, false, ""},
+    {"SID", 0.065, true, "00000"}, {"VPid", 0.06, true, "0000"},       {"APid", 0.06, true, "00000 (0)"},
+    {"Cod.", 0.05, true, "Si"},    {"N.", 0.055, true, "0000"},        {"Transp.", 0.08, true, "0000 (0 MHz)"},
+    {"Provider", 0.1, false, ""},  {"N.", 0.05, true, "00"},           {"Satellite", 0.16, false, ""},
 };
 
 template <std::size_t N> void AggiungiColonne(VistaLista* v, const DefColonna (&colonne)[N]) {
     for (const auto& c : colonne)
-        v->AggiungiColonna(QString::fromUtf8(c.intestazione), c.frazione, c.centrata ? Qt::AlignHCenter : Qt::AlignLeft);
+        v->AggiungiColonna(QString::fromUtf8(c.intestazione), c.frazione, c.centrata ? Qt::AlignHCenter : Qt::AlignLeft,
+                           QString::fromUtf8(c.campione));
 }
 
 } // namespace
@@ -55,10 +71,12 @@ void FrmPrincipale::CreaLayout() {
     viste_[static_cast<int>(Vista::Preferiti)] = new VistaLista(ModoVista::Dettagli);
     viste_[static_cast<int>(Vista::CanaliPre)] = new VistaLista(ModoVista::Dettagli);
     const char* nomi[] = {"ListaCanali", "ListaTransponder", "ListaSatelliti", "ListaPreferiti", "ListaCanaliPre"};
-    for (int i = 0; i < NumViste; ++i) viste_[i]->setObjectName(nomi[i]);
+    for (int i = 0; i < NumViste; ++i)
+        viste_[i]->setObjectName(nomi[i]);
 
     const int carattere = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti}) ListaVista(v)->ImpostaIcone(&IconeSatelliti());
+    for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti})
+        ListaVista(v)->ImpostaIcone(&IconeSatelliti());
     ListaVista(Vista::Canali)->MostraCaselle(true);
     ListaVista(Vista::Canali)->ImpostaLarghezzaElementi(carattere * 30 + 44);
     ListaVista(Vista::Transponder)->ImpostaLarghezzaElementi(carattere * 26 + 24);
@@ -127,36 +145,45 @@ void FrmPrincipale::CreaLayout() {
     riga->addWidget(preferiti, 1);
 
     setCentralWidget(centro);
-    resize(1000, 720);
+    // Room for the twelve columns of the report views, on a screen that has it; a stored placement overrides it.
+    QSize iniziale(1200, 780);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        iniziale = iniziale.boundedTo(s->availableGeometry().size() * 0.95);
+    resize(iniziale);
     CreaColonne();
 }
 
 void FrmPrincipale::CreaColonne() {
     AggiungiColonne(ListaVista(Vista::Satelliti), ColonneSatelliti);
-    // The group list's width is fixed by its frame, so its one column keeps the width it gets when the window is
-    // first laid out.
+    // The group list's width is fixed by its frame, so its one column keeps its width once the list is laid out.
     ListaVista(Vista::Preferiti)->AggiungiColonna(QStringLiteral("Preferiti"), 0.95, Qt::AlignLeft);
     AggiungiColonne(ListaVista(Vista::CanaliPre), ColonneCanaliPre);
-    for (auto* v : viste_) v->AdattaColonne();
+    for (auto* v : viste_)
+        v->AdattaColonne();
 }
 
 void FrmPrincipale::DisponiPannelli(int vista) {
-    for (int i = 0; i < 4; ++i) frameViste_[i]->setVisible(i == vista - 1);
+    for (int i = 0; i < 4; ++i)
+        frameViste_[i]->setVisible(i == vista - 1);
     frameInfo_->setVisible(vista != VIS_PREFERITI);
     switch (vista) {
     case VIS_CANALI:
         frameInfoCh_->show();
         frameInfoTr_->show();
         frameInfoSa_->show();
-        for (auto* w : righeTrEstese_) w->hide();
-        for (auto* w : righeDrift_) w->hide();
+        for (auto* w : righeTrEstese_)
+            w->hide();
+        for (auto* w : righeDrift_)
+            w->hide();
         break;
     case VIS_TRANSPONDER:
         frameInfoCh_->hide();
         frameInfoTr_->show();
         frameInfoSa_->show();
-        for (auto* w : righeTrEstese_) w->show();
-        for (auto* w : righeDrift_) w->show();
+        for (auto* w : righeTrEstese_)
+            w->show();
+        for (auto* w : righeDrift_)
+            w->show();
         break;
     case VIS_SATELLITI:
         frameInfoCh_->hide();
@@ -171,9 +198,14 @@ void FrmPrincipale::DisponiPannelli(int vista) {
 void FrmPrincipale::Form_Resize() {
     // The layouts size the frames; the columns of the report views follow the new widths.
     switch (Lista().ListaCorrente) {
-    case VIS_SATELLITI: ListaVista(Vista::Satelliti)->AdattaColonne(); break;
-    case VIS_PREFERITI: ListaVista(Vista::CanaliPre)->AdattaColonne(); break;
-    default: break;
+    case VIS_SATELLITI:
+        ListaVista(Vista::Satelliti)->AdattaColonne();
+        break;
+    case VIS_PREFERITI:
+        ListaVista(Vista::CanaliPre)->AdattaColonne();
+        break;
+    default:
+        break;
     }
     RicordaPosizione();
 }

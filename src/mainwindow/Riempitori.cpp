@@ -13,7 +13,9 @@
 
 namespace {
 
-QString Testo(const std::string& cp1252) { return QString::fromStdString(Cp1252AUtf8(cp1252)); }
+QString Testo(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252AUtf8(cp1252));
+}
 
 QColor Colore(int elemento) {
     std::int32_t c = ColoreElemento[static_cast<std::size_t>(elemento)];
@@ -88,7 +90,9 @@ void FrmPrincipale::RendiPreferito(int riga, RigaVista& r) const {
                   Colore(g->NumVoci > 0 ? COL_PREFERITO_CON_VOCI : COL_PREFERITO_VUOTO), false};
 }
 
-int FrmPrincipale::GruppoCorrente() const { return ListaVista(Vista::Preferiti)->Corrente() - 1; }
+int FrmPrincipale::GruppoCorrente() const {
+    return ListaVista(Vista::Preferiti)->Corrente() - 1;
+}
 
 void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {
     const auto& m = Lista();
@@ -136,9 +140,13 @@ void FrmPrincipale::RiempiListaCanali() {
     v->ImpostaSpunte(std::vector<char>(membri.begin(), membri.end()));
 }
 
-void FrmPrincipale::RiempiListaTransponder() { ListaVista(Vista::Transponder)->Riempi(Lista().NumTransponder()); }
+void FrmPrincipale::RiempiListaTransponder() {
+    ListaVista(Vista::Transponder)->Riempi(Lista().NumTransponder());
+}
 
-void FrmPrincipale::RiempiListaSatelliti() { ListaVista(Vista::Satelliti)->Riempi(NumSlotSatelliti); }
+void FrmPrincipale::RiempiListaSatelliti() {
+    ListaVista(Vista::Satelliti)->Riempi(NumSlotSatelliti);
+}
 
 void FrmPrincipale::RiempiListaPreferiti() {
     auto* v = ListaVista(Vista::Preferiti);
@@ -170,7 +178,9 @@ void FrmPrincipale::AggiornaCanaliPreferito() {
     ListaVista(Vista::CanaliPre)->RidisegnaTutto();
 }
 
-void FrmPrincipale::ColoraListaPreferiti() { ListaVista(Vista::Preferiti)->RidisegnaTutto(); }
+void FrmPrincipale::ColoraListaPreferiti() {
+    ListaVista(Vista::Preferiti)->RidisegnaTutto();
+}
 
 void FrmPrincipale::AggiornaRigaCanale(std::int16_t i) {
     auto* v = ListaVista(Vista::Canali);
@@ -178,29 +188,73 @@ void FrmPrincipale::AggiornaRigaCanale(std::int16_t i) {
     v->Spunta(i + 1, CanaleInPreferiti(i));
 }
 
-void FrmPrincipale::AggiornaRigaTransponder(std::int16_t i) { ListaVista(Vista::Transponder)->Ridisegna(i + 1); }
-void FrmPrincipale::AggiornaRigaSatellite(std::int16_t s) { ListaVista(Vista::Satelliti)->Ridisegna(s + 1); }
-void FrmPrincipale::AggiornaRigaPreferito(std::int16_t g) { ListaVista(Vista::Preferiti)->Ridisegna(g + 1); }
-void FrmPrincipale::AggiornaRigaCanalePreferito(std::int16_t r) { ListaVista(Vista::CanaliPre)->Ridisegna(r + 1); }
+void FrmPrincipale::AggiornaRigaTransponder(std::int16_t i) {
+    ListaVista(Vista::Transponder)->Ridisegna(i + 1);
+}
+void FrmPrincipale::AggiornaRigaSatellite(std::int16_t s) {
+    ListaVista(Vista::Satelliti)->Ridisegna(s + 1);
+}
+void FrmPrincipale::AggiornaRigaPreferito(std::int16_t g) {
+    ListaVista(Vista::Preferiti)->Ridisegna(g + 1);
+}
+void FrmPrincipale::AggiornaRigaCanalePreferito(std::int16_t r) {
+    ListaVista(Vista::CanaliPre)->Ridisegna(r + 1);
+}
 
 // ---- Row state ----
 
-int FrmPrincipale::NumeroRighe(Vista v) const { return ListaVista(v)->NumeroRighe(); }
-void FrmPrincipale::AggiungiRiga(Vista v) { ListaVista(v)->AggiungiRiga(); }
-void FrmPrincipale::SelezionaRiga(Vista v, int riga, bool selezionata) { ListaVista(v)->Seleziona(riga, selezionata); }
-bool FrmPrincipale::RigaSelezionata(Vista v, int riga) const { return ListaVista(v)->Selezionata(riga); }
-void FrmPrincipale::DeselezionaTutto(Vista v) { ListaVista(v)->DeselezionaTutto(); }
-int FrmPrincipale::ElementoCorrente(Vista v) const { return ListaVista(v)->Corrente(); }
-int FrmPrincipale::ContaSelezionati(Vista v) const { return ListaVista(v)->ContaSelezionati(); }
-void FrmPrincipale::SpuntaRiga(Vista v, int riga, bool spuntata) { ListaVista(v)->Spunta(riga, spuntata); }
-bool FrmPrincipale::RigaSpuntata(Vista v, int riga) const { return ListaVista(v)->Spuntata(riga); }
-void FrmPrincipale::RendiVisibile(Vista v, int riga) { ListaVista(v)->RendiVisibile(riga); }
-void FrmPrincipale::AbilitaVista(Vista v, bool abilitata) { ListaVista(v)->setEnabled(abilitata); }
-bool FrmPrincipale::VistaAbilitata(Vista v) const { return ListaVista(v)->isEnabled(); }
-void FrmPrincipale::FuocoVista(Vista v) { ListaVista(v)->setFocus(); }
+int FrmPrincipale::NumeroRighe(Vista v) const {
+    return ListaVista(v)->NumeroRighe();
+}
+void FrmPrincipale::AggiungiRiga(Vista v) {
+    ListaVista(v)->AggiungiRiga();
+}
+void FrmPrincipale::SelezionaRiga(Vista v, int riga, bool selezionata) {
+    ListaVista(v)->Seleziona(riga, selezionata);
+}
+bool FrmPrincipale::RigaSelezionata(Vista v, int riga) const {
+    return ListaVista(v)->Selezionata(riga);
+}
+void FrmPrincipale::DeselezionaTutto(Vista v) {
+    ListaVista(v)->DeselezionaTutto();
+}
+int FrmPrincipale::ElementoCorrente(Vista v) const {
+    return ListaVista(v)->Corrente();
+}
+int FrmPrincipale::ContaSelezionati(Vista v) const {
+    return ListaVista(v)->ContaSelezionati();
+}
+void FrmPrincipale::SpuntaRiga(Vista v, int riga, bool spuntata) {
+    ListaVista(v)->Spunta(riga, spuntata);
+}
+bool FrmPrincipale::RigaSpuntata(Vista v, int riga) const {
+    return ListaVista(v)->Spuntata(riga);
+}
+void FrmPrincipale::RendiVisibile(Vista v, int riga) {
+    ListaVista(v)->RendiVisibile(riga);
+}
+void FrmPrincipale::AbilitaVista(Vista v, bool abilitata) {
+    ListaVista(v)->setEnabled(abilitata);
+}
+bool FrmPrincipale::VistaAbilitata(Vista v) const {
+    return ListaVista(v)->isEnabled();
+}
+void FrmPrincipale::FuocoVista(Vista v) {
+    ListaVista(v)->setFocus();
+}
+
+namespace {
+
+bool HaIlFuoco(const QWidget* finestra, const QWidget* vista) {
+    const QWidget* f = finestra->focusWidget();
+    return f && (f == vista || vista->isAncestorOf(f));
+}
+
+} // namespace
 
 bool FrmPrincipale::FuocoSuGruppi() const {
-    const QWidget* f = focusWidget();
-    const auto* gruppi = ListaVista(Vista::Preferiti);
-    return f && (f == gruppi || gruppi->isAncestorOf(f));
+    return HaIlFuoco(this, ListaVista(Vista::Preferiti));
+}
+bool FrmPrincipale::FuocoSuVoci() const {
+    return HaIlFuoco(this, ListaVista(Vista::CanaliPre));
 }

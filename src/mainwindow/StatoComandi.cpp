@@ -12,7 +12,9 @@
 
 namespace {
 
-QString Etichetta(int indice) { return QString::fromStdString(Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)])); }
+QString Etichetta(int indice) {
+    return QString::fromStdString(Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)]));
+}
 
 // A caption joins language texts (Windows-1252) with a file name (the file system's UTF-8); a text that is not
 // valid UTF-8 is read as Windows-1252.
@@ -25,9 +27,8 @@ QString TestoTitolo(const std::string& titolo) {
 
 } // namespace
 
-const char* const FrmPrincipale::PulsantiConRegole[10] = {"SalvaLista", "Taglia",    "Copia", "Incolla",
-                                                          "Elimina",    "Trova",     "Undo",  "Redo",
-                                                          "DataLista",  "UploadDecoder"};
+const char* const FrmPrincipale::PulsantiConRegole[10] = {
+    "SalvaLista", "Taglia", "Copia", "Incolla", "Elimina", "Trova", "Undo", "Redo", "DataLista", "UploadDecoder"};
 
 void FrmPrincipale::AbilitaPulsante(const std::string& chiave, bool abilitato) {
     auto p = pulsanti_.find(chiave);
@@ -43,7 +44,8 @@ void FrmPrincipale::AbilitaSalvataggio() {
 }
 
 void FrmPrincipale::AbilitaComandi() {
-    for (const char* k : PulsantiConRegole) AbilitaPulsante(k, false);
+    for (const char* k : PulsantiConRegole)
+        AbilitaPulsante(k, false);
     const auto& m = Lista();
     if (m.ListaAperta) {
         VistaLista* l = nullptr;
@@ -88,11 +90,19 @@ void FrmPrincipale::AggiornaContatori() {
     const auto& m = Lista();
     QString elementi;
     switch (m.ListaCorrente) {
-    case VIS_CANALI: elementi = Etichetta(1) + ": " + QString::number(m.NumCanali()); break;
-    case VIS_TRANSPONDER: elementi = Etichetta(2) + ": " + QString::number(m.NumTransponder()); break;
-    case VIS_SATELLITI: elementi = Etichetta(4) + ": " + QString::number(ContaSatelliti()) + "/64"; break;
+    case VIS_CANALI:
+        elementi = Etichetta(1) + ": " + QString::number(m.NumCanali());
+        break;
+    case VIS_TRANSPONDER:
+        elementi = Etichetta(2) + ": " + QString::number(m.NumTransponder());
+        break;
+    case VIS_SATELLITI:
+        elementi = Etichetta(4) + ": " + QString::number(ContaSatelliti()) + "/64";
+        break;
     default:
-        if (!FuocoSuGruppi()) {
+        // The entries are counted only while their list has the focus; the groups otherwise, also when the focus
+        // is on a button or on nothing.
+        if (FuocoSuVoci()) {
             // With no group selected there are no entries to count.
             int g = ListaVista(Vista::Preferiti)->ContaSelezionati() > 0 ? GruppoCorrente() : -1;
             int voci = g >= 0 && g < m.NumPreferiti() ? m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci : 0;
@@ -112,10 +122,17 @@ void FrmPrincipale::AggiornaStatoSelezionati() {
     Vista v = Vista::CanaliPre;
     int etichetta = 153;
     switch (m.ListaCorrente) {
-    case VIS_CANALI: v = Vista::Canali, etichetta = 150; break;
-    case VIS_TRANSPONDER: v = Vista::Transponder, etichetta = 151; break;
-    case VIS_SATELLITI: v = Vista::Satelliti, etichetta = 152; break;
-    default: break;
+    case VIS_CANALI:
+        v = Vista::Canali, etichetta = 150;
+        break;
+    case VIS_TRANSPONDER:
+        v = Vista::Transponder, etichetta = 151;
+        break;
+    case VIS_SATELLITI:
+        v = Vista::Satelliti, etichetta = 152;
+        break;
+    default:
+        break;
     }
     auto* l = ListaVista(v);
     pannelli_.at("Selezionati")
@@ -123,14 +140,18 @@ void FrmPrincipale::AggiornaStatoSelezionati() {
                   QString::number(l->NumeroRighe()));
 }
 
-void FrmPrincipale::AggiornaTitolo(const std::string& nomeFileLista) { ImpostaTitolo(TitoloFinestra(nomeFileLista)); }
+void FrmPrincipale::AggiornaTitolo(const std::string& nomeFileLista) {
+    ImpostaTitolo(TitoloFinestra(nomeFileLista));
+}
 
 void FrmPrincipale::ImpostaTitolo(const std::string& titolo) {
     titolo_ = titolo;
     setWindowTitle(TestoTitolo(titolo));
 }
 
-std::string FrmPrincipale::Titolo() const { return titolo_; }
+std::string FrmPrincipale::Titolo() const {
+    return titolo_;
+}
 
 QString FrmPrincipale::Pannello(const std::string& chiave) const {
     auto p = pannelli_.find(chiave);

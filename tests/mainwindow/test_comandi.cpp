@@ -1,7 +1,8 @@
 // Caption, status bar, toolbar states, menu drop-down rules, view switches and window keys.
+#include <QAbstractItemView>
 #include <QAction>
-#include <QLabel>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 
 #include <fstream>
@@ -15,19 +16,34 @@
 namespace {
 
 // The commands of later subsystems are not in this build: tests connect stand-ins to see the rules at work.
-const char* const ComandiFinti[] = {"Mnu_Taglia", "Mnu_Copia", "Mnu_Incolla", "Mnu_EliminaSelezionati",
-                                    "Mnu_Trova", "Mnu_Undo", "Mnu_Redo", "Mnu_ModificaData",
-                                    "Mnu_CommUpload", "Mnu_ModificaSelezionati", "Mnu_ModificaUnione",
-                                    "Mnu_Inserisci", "Mnu_CopiaQRV", "Mnu_SelezionaTutti", "Mnu_SelezionaInverti",
-                                    "Mnu_OrdinaChNome", "Mnu_OrdinaSatNome", "Mnu_AggiustaNomiMaiuscolo",
-                                    "Mnu_UnisciTrUguali", "Mnu_Esporta"};
+const char* const ComandiFinti[] = {"Mnu_Taglia",
+                                    "Mnu_Copia",
+                                    "Mnu_Incolla",
+                                    "Mnu_EliminaSelezionati",
+                                    "Mnu_Trova",
+                                    "Mnu_Undo",
+                                    "Mnu_Redo",
+                                    "Mnu_ModificaData",
+                                    "Mnu_CommUpload",
+                                    "Mnu_ModificaSelezionati",
+                                    "Mnu_ModificaUnione",
+                                    "Mnu_Inserisci",
+                                    "Mnu_CopiaQRV",
+                                    "Mnu_SelezionaTutti",
+                                    "Mnu_SelezionaInverti",
+                                    "Mnu_OrdinaChNome",
+                                    "Mnu_OrdinaSatNome",
+                                    "Mnu_AggiustaNomiMaiuscolo",
+                                    "Mnu_UnisciTrUguali",
+                                    "Mnu_Esporta"};
 
 } // namespace
 
 class StatiComandi : public FinestraDiProva {
 protected:
     void ConComandiFinti() {
-        for (const char* c : ComandiFinti) f().RegistraComando(c, [this, c] { eseguiti.push_back(c); });
+        for (const char* c : ComandiFinti)
+            f().RegistraComando(c, [this, c] { eseguiti.push_back(c); });
     }
     bool Pulsante(const char* k) { return f().PulsanteToolbar(k)->isEnabled(); }
     bool Voce(const char* n) { return f().Azione(n)->isEnabled(); }
@@ -75,13 +91,18 @@ TEST_F(StatiComandi, PannelliDellaBarraDiStato) {
     vista(Vista::Preferiti).DeselezionaTutto();
     f().AggiornaContatori();
     EXPECT_EQ(f().Pannello("Elementi"), "Canali: 0");
+    // The focus on neither list (a button, or nowhere): the groups are counted.
+    vista(Vista::CanaliPre).Vista()->clearFocus();
+    ASSERT_FALSE(f().FuocoSuVoci());
+    f().AggiornaContatori();
+    EXPECT_EQ(f().Pannello("Elementi"), "Preferiti: 2");
 }
 
 TEST_F(StatiComandi, PulsantiSenzaListaEConLista) {
     ConComandiFinti();
     f().AbilitaComandi();
-    for (const char* k : {"SalvaLista", "Taglia", "Copia", "Incolla", "Elimina", "Trova", "Undo", "Redo", "DataLista",
-                          "UploadDecoder"})
+    for (const char* k :
+         {"SalvaLista", "Taglia", "Copia", "Incolla", "Elimina", "Trova", "Undo", "Redo", "DataLista", "UploadDecoder"})
         EXPECT_FALSE(Pulsante(k)) << k;
     for (const char* k : {"NuovaLista", "ApriLista", "Canali", "Transponder", "Satelliti", "Preferiti"})
         EXPECT_TRUE(Pulsante(k)) << k;
@@ -299,11 +320,16 @@ TEST_F(StatiComandi, CambioDiVistaEPannelli) {
 TEST_F(StatiComandi, LinguaApplicataAllaFinestra) {
     const std::string file = cartella + "/English.ini";
     std::ofstream(file) << "[Label]\r\n0=Channel\r\n1=Channels\r\n12=Yes\r\n120=Name\r\n150=Selected channels\r\n"
-                           "3=Satellite\r\n99=Scrambled\r\n";
+                           "3=Satellite\r\n99=Scrambled\r\n20=&New List\r\n26=&Edit R&&D Date\r\n";
     FileLingua = file;
     CaricaLingua();
     EXPECT_EQ(f().Azione("Mnu_VisCanali")->text(), "Channels");
     EXPECT_EQ(f().PulsanteToolbar("Canali")->toolTip(), "Channels");
+    // A tooltip shows no access-key marks; the menu item keeps them.
+    EXPECT_EQ(f().Azione("Mnu_NuovaLista")->text(), "&New List");
+    EXPECT_EQ(f().PulsanteToolbar("NuovaLista")->toolTip(), "New List");
+    EXPECT_EQ(f().PulsanteToolbar("DataLista")->toolTip(), "Edit R&D Date");
+    EXPECT_EQ(f().PulsanteToolbar("DataLista")->iconText(), "Edit R&D Date");
     EXPECT_EQ(vista(Vista::Satelliti).Intestazione(2), "Name");
     EXPECT_EQ(vista(Vista::CanaliPre).Intestazione(2), "N.Channel");
     EXPECT_EQ(Etichetta("Label2"), "Channel");

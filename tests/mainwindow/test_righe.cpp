@@ -1,7 +1,9 @@
 // Rows, icons, colours and columns of the five views for a small list.
 #include <QAbstractItemView>
 #include <QColor>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTreeView>
 
 #include "FinestraDiProva.h"
 #include "mainwindow/TestiViste.h"
@@ -76,11 +78,23 @@ TEST_F(RigheViste, TransponderTestoIconaEColore) {
         int icona;
         int colore;
     } casi[] = {
-        {1, "1 - 11778 V - 019.2\xC2\xB0" "E", 1, COL_TP_CON_CANALI},
-        {2, "2 - 11538 H - 013.0\xC2\xB0" "E", 2, COL_TP_CON_CANALI},
-        {3, "3 - 10847 R - 019.2\xC2\xB0" "E", 1, COL_TP_S2_CON_CANALI},
+        {1,
+         "1 - 11778 V - 019.2\xC2\xB0"
+         "E",
+         1, COL_TP_CON_CANALI},
+        {2,
+         "2 - 11538 H - 013.0\xC2\xB0"
+         "E",
+         2, COL_TP_CON_CANALI},
+        {3,
+         "3 - 10847 R - 019.2\xC2\xB0"
+         "E",
+         1, COL_TP_S2_CON_CANALI},
         {4, "4 - 8580 - Ch.69 (8MHz)", 257, COL_TP_CON_CANALI},
-        {5, "5 - 12000 V - 013.0\xC2\xB0" "E", 66, COL_TP_S2_SENZA_CANALI},
+        {5,
+         "5 - 12000 V - 013.0\xC2\xB0"
+         "E",
+         66, COL_TP_S2_SENZA_CANALI},
     };
     auto& v = vista(Vista::Transponder);
     ASSERT_EQ(v.NumeroRighe(), 5);
@@ -99,18 +113,20 @@ TEST_F(RigheViste, SatellitiSessantaquattroRigheConLeColonne) {
     auto& v = vista(Vista::Satelliti);
     ASSERT_EQ(v.NumeroRighe(), 64);
     ASSERT_EQ(v.NumeroColonne(), 12);
-    const char* intestazioni[] = {"N.",     "Nome",   "Gradi",  "LNB", "Freq. Low", "Freq. High",
-                                  "Alim.", "Switch", "Port",  "DiSEqC", "ID",       "Skew"};
-    for (int c = 1; c <= 12; ++c) EXPECT_EQ(v.Intestazione(c), QString::fromUtf8(intestazioni[c - 1]));
+    const char* intestazioni[] = {"N.",    "Nome",   "Gradi", "LNB",    "Freq. Low", "Freq. High",
+                                  "Alim.", "Switch", "Port",  "DiSEqC", "ID",        "Skew"};
+    for (int c = 1; c <= 12; ++c)
+        EXPECT_EQ(v.Intestazione(c), QString::fromUtf8(intestazioni[c - 1]));
 
     auto testi = [&](int riga) {
         QStringList t;
-        for (int c = 1; c <= 12; ++c) t << v.TestoCella(riga, c);
+        for (int c = 1; c <= 12; ++c)
+            t << v.TestoCella(riga, c);
         return t;
     };
     // A blank slot as the model creates it.
-    EXPECT_EQ(testi(5), (QStringList{"", "", QString::fromUtf8("000.0°E"), "Univ.", "9750", "10600", "On (Auto)",
-                                     "OFF", "", "OFF", "0", ""}));
+    EXPECT_EQ(testi(5), (QStringList{"", "", QString::fromUtf8("000.0°E"), "Univ.", "9750", "10600", "On (Auto)", "OFF",
+                                     "", "OFF", "0", ""}));
     EXPECT_EQ(v.Riga(5).icona, 5 + 64);
     EXPECT_EQ(v.Riga(5).celle[11].colore, ColoreDi(COL_SAT_SENZA_TP));
     // A single LNB on a 1.0/1.1 switch with a motor, used by transponders.
@@ -124,14 +140,26 @@ TEST_F(RigheViste, PosizioniENumeriTerrestri) {
     struct {
         std::int16_t gradi;
         const char* testo;
-    } posizioni[] = {{0, "000.0\xB0" "E"}, {192, "019.2\xB0" "E"}, {1800, "180.0\xB0" "E"},
-                     {1801, "179.9\xB0" "W"}, {3300, "030.0\xB0" "W"}, {3550, "005.0\xB0" "W"}};
-    for (const auto& p : posizioni) EXPECT_EQ(TestoPosizione(p.gradi), p.testo) << p.gradi;
+    } posizioni[] = {{0, "000.0\xB0"
+                         "E"},
+                     {192, "019.2\xB0"
+                           "E"},
+                     {1800, "180.0\xB0"
+                            "E"},
+                     {1801, "179.9\xB0"
+                            "W"},
+                     {3300, "030.0\xB0"
+                            "W"},
+                     {3550, "005.0\xB0"
+                            "W"}};
+    for (const auto& p : posizioni)
+        EXPECT_EQ(TestoPosizione(p.gradi), p.testo) << p.gradi;
     struct {
         std::int16_t f;
         int canale;
     } canali[] = {{505, 2}, {1775, 5}, {1845, 6}, {4740, 21}, {4820, 22}, {8580, 69}};
-    for (const auto& c : canali) EXPECT_EQ(CanaleTerrestre(c.f), c.canale) << c.f;
+    for (const auto& c : canali)
+        EXPECT_EQ(CanaleTerrestre(c.f), c.canale) << c.f;
     EXPECT_EQ(BandaTerrestre(7), 8);
     EXPECT_EQ(BandaTerrestre(2), 6);
 }
@@ -142,10 +170,10 @@ TEST_F(RigheViste, LNBDeiTipi) {
         std::int16_t l, h;
         const char *testo, *basso, *alto;
     } casi[] = {
-        {0x41, 0, 0, "Univ.", "9750", "10600"},  {0x40, 0, 0, "Univ.", "9750", "10600"},
-        {0x42, 0, 0, "Univ.", "9750", "10750"},  {0x85, 0, 0, "Ocs", "0", "0"},
-        {0x80, 0, 0, "Ocs", "9750", "10600"},    {0x00, 0, 0, "Single", "9750", ""},
-        {0x00, 5150, 0, "Single", "5150", ""},   {0x08, 0, 0, "Single", "11475", ""},
+        {0x41, 0, 0, "Univ.", "9750", "10600"}, {0x40, 0, 0, "Univ.", "9750", "10600"},
+        {0x42, 0, 0, "Univ.", "9750", "10750"}, {0x85, 0, 0, "Ocs", "0", "0"},
+        {0x80, 0, 0, "Ocs", "9750", "10600"},   {0x00, 0, 0, "Single", "9750", ""},
+        {0x00, 5150, 0, "Single", "5150", ""},  {0x08, 0, 0, "Single", "11475", ""},
         {0x30, 0, 0, "Single", "9750", ""},
     };
     for (const auto& c : casi) {
@@ -192,6 +220,34 @@ TEST_F(RigheViste, PreferitiEVociDelGruppo) {
     gruppi.Seleziona(2, true);
     f().RiempiCanaliPreferito();
     EXPECT_EQ(voci.NumeroRighe(), 0);
+}
+
+TEST_F(RigheViste, ColonneLargheQuantoIlLoroTesto) {
+    ApriListaDiProva();
+    // A narrow window: the shares of the width alone would cut the positions, the power and the port texts.
+    f().resize(760, 600);
+    f().Mnu_VisSatelliti_Click();
+    Elabora();
+    auto& v = vista(Vista::Satelliti);
+    auto* tv = qobject_cast<QTreeView*>(v.Vista());
+    ASSERT_NE(tv, nullptr);
+    QFont grassetto = tv->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    for (int c : {3, 7, 10}) {
+        const QString testo = c == 3   ? QString::fromUtf8("179.9°W")
+                              : c == 7 ? QString("On (Auto)")
+                                       : QString("1.2/Usals");
+        EXPECT_GE(tv->header()->sectionSize(c - 1), fm.horizontalAdvance(testo)) << c;
+    }
+    // The name column gives up room, but keeps at least half its share.
+    EXPECT_GE(tv->header()->sectionSize(1), static_cast<int>(tv->viewport()->width() * 0.27 / 2));
+
+    // The group list, hidden at start-up, takes its width from where it is laid out when it is first shown.
+    f().Mnu_VisPreferiti_Click();
+    Elabora();
+    auto* gruppi = qobject_cast<QTreeView*>(vista(Vista::Preferiti).Vista());
+    EXPECT_EQ(gruppi->header()->sectionSize(0), static_cast<int>(gruppi->viewport()->width() * 0.95));
 }
 
 TEST_F(RigheViste, SenzaGruppiLeVociSonoDisabilitate) {

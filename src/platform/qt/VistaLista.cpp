@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -95,9 +96,16 @@ VistaLista::VistaLista(ModoVista modo, QWidget* parent)
 
 VistaLista::~VistaLista() = default;
 
-void VistaLista::ImpostaRenderer(Renderer renderer) { modello_->ImpostaRenderer(std::move(renderer)); }
-void VistaLista::ImpostaIcone(const std::vector<QPixmap>* icone) { modello_->ImpostaIcone(icone); }
-void VistaLista::MostraCaselle(bool mostra) { modello_->MostraCaselle(mostra); }
+void VistaLista::ImpostaRenderer(Renderer renderer) {
+    modello_->ImpostaRenderer(std::move(renderer));
+}
+void VistaLista::ImpostaIcone(const std::vector<QPixmap>* icone) {
+    icone_ = icone;
+    modello_->ImpostaIcone(icone);
+}
+void VistaLista::MostraCaselle(bool mostra) {
+    modello_->MostraCaselle(mostra);
+}
 
 void VistaLista::ImpostaLarghezzaElementi(int pixel) {
     int altezza = std::max(18, fontMetrics().height() + 2);
@@ -105,16 +113,18 @@ void VistaLista::ImpostaLarghezzaElementi(int pixel) {
     if (auto* lv = qobject_cast<QListView*>(vista_)) lv->setGridSize(QSize(pixel + 6, altezza));
 }
 
-void VistaLista::AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento) {
+void VistaLista::AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento,
+                                 const QString& campione) {
     modello_->AggiungiColonna({intestazione, allineamento});
     frazioni_.push_back(frazione);
-    if (auto* tv = qobject_cast<QTreeView*>(vista_)) {
-        int n = static_cast<int>(frazioni_.size()) - 1;
-        tv->header()->resizeSection(n, static_cast<int>(vista_->viewport()->width() * frazione));
-    }
+    campioni_.push_back(campione);
+    AdattaColonne();
 }
 
-void VistaLista::ImpostaIntestazione(int colonna, const QString& testo) { modello_->ImpostaIntestazione(colonna - 1, testo); }
+void VistaLista::ImpostaIntestazione(int colonna, const QString& testo) {
+    modello_->ImpostaIntestazione(colonna - 1, testo);
+    AdattaColonne(); // a longer header needs more room
+}
 
 QString VistaLista::Intestazione(int colonna) const {
     const auto& c = modello_->Colonne();
@@ -122,14 +132,50 @@ QString VistaLista::Intestazione(int colonna) const {
     return c[static_cast<std::size_t>(colonna - 1)].intestazione;
 }
 
-int VistaLista::NumeroColonne() const { return static_cast<int>(modello_->Colonne().size()); }
+int VistaLista::NumeroColonne() const {
+    return static_cast<int>(modello_->Colonne().size());
+}
+
+int VistaLista::LarghezzaMinima(int colonna) const {
+    auto* tv = qobject_cast<QTreeView*>(vista_);
+    const auto i = static_cast<std::size_t>(colonna);
+    int minima = tv ? tv->header()->sectionSizeHint(colonna) : 0;
+    if (!campioni_[i].isEmpty() || (colonna == 0 && icone_)) {
+        QFont grassetto = vista_->font();
+        grassetto.setBold(true);
+        int testo = QFontMetrics(grassetto).horizontalAdvance(campioni_[i]);
+        if (colonna == 0 && icone_) testo += vista_->iconSize().width() + 4;
+        // The item's own margins on both sides, as the view draws them.
+        const int margine = 2 * (vista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista_) + 1) + 2;
+        minima = std::max(minima, testo + margine);
+    }
+    return minima;
+}
 
 void VistaLista::AdattaColonne() {
     auto* tv = qobject_cast<QTreeView*>(vista_);
-    if (!tv) return;
-    int larghezza = vista_->viewport()->width();
-    for (std::size_t i = 0; i < frazioni_.size(); ++i)
-        tv->header()->resizeSection(static_cast<int>(i), static_cast<int>(larghezza * frazioni_[i]));
+    if (!tv || frazioni_.empty()) return;
+    const int larghezza = vista_->viewport()->width();
+    const std::size_t n = frazioni_.size();
+    std::vector<int> proporzionali(n), minime(n), larghezze(n);
+    int eccesso = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        proporzionali[i] = static_cast<int>(larghezza * frazioni_[i]);
+        minime[i] = LarghezzaMinima(static_cast<int>(i));
+        larghezze[i] = std::max(proporzionali[i], minime[i]);
+        eccesso += larghezze[i] - proporzionali[i];
+    }
+    // The room that the fixed texts needed comes out of the name columns, down to half their share; beyond that
+    // the view scrolls sideways.
+    for (std::size_t i = 0; i < n && eccesso > 0; ++i) {
+        if (!campioni_[i].isEmpty() || (i == 0 && icone_)) continue;
+        const int ceduta = std::min(eccesso, larghezze[i] - std::max(minime[i], proporzionali[i] / 2));
+        if (ceduta <= 0) continue;
+        larghezze[i] -= ceduta;
+        eccesso -= ceduta;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        tv->header()->resizeSection(static_cast<int>(i), larghezze[i]);
 }
 
 void VistaLista::resizeEvent(QResizeEvent* evento) {
@@ -137,7 +183,9 @@ void VistaLista::resizeEvent(QResizeEvent* evento) {
     AdattaColonne();
 }
 
-int VistaLista::NumeroRighe() const { return modello_->rowCount(); }
+int VistaLista::NumeroRighe() const {
+    return modello_->rowCount();
+}
 
 void VistaLista::Riempi(int righe) {
     daSincronizzare_ = false; // the reset empties the view's selection and current item
@@ -156,14 +204,18 @@ void VistaLista::Verifica(int riga) const {
     if (!RigaValida(riga)) throw ErroreRuntime::IndiceFuoriIntervallo();
 }
 
-QModelIndex VistaLista::Indice(int riga) const { return modello_->index(riga - 1, 0); }
+QModelIndex VistaLista::Indice(int riga) const {
+    return modello_->index(riga - 1, 0);
+}
 
 void VistaLista::Ridisegna(int riga) {
     Verifica(riga);
     modello_->Invalida(riga - 1);
 }
 
-void VistaLista::RidisegnaTutto() { modello_->InvalidaTutto(); }
+void VistaLista::RidisegnaTutto() {
+    modello_->InvalidaTutto();
+}
 
 RigaVista VistaLista::Riga(int riga) const {
     Verifica(riga);
@@ -220,7 +272,8 @@ void VistaLista::Sincronizza() {
             continue;
         }
         int fine = r;
-        while (fine + 1 < n && selezione_[static_cast<std::size_t>(fine + 1)]) ++fine;
+        while (fine + 1 < n && selezione_[static_cast<std::size_t>(fine + 1)])
+            ++fine;
         s.append(QItemSelectionRange(modello_->index(r, 0), modello_->index(fine, ultima)));
         r = fine + 1;
     }
@@ -239,6 +292,10 @@ void VistaLista::Sincronizza() {
 
 bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
     switch (evento->type()) {
+    case QEvent::Resize:
+        // The viewport gets its width after the view itself, also when a hidden view is first shown.
+        if (oggetto == vista_->viewport()) AdattaColonne();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
@@ -272,11 +329,14 @@ void VistaLista::SelezionaIntervallo(int da, int a, bool selezionate) {
     if (da > a) return;
     Verifica(da);
     Verifica(a);
-    for (int r = da; r <= a; ++r) ImpostaNelloSpecchio(r, selezionate);
+    for (int r = da; r <= a; ++r)
+        ImpostaNelloSpecchio(r, selezionate);
     PianificaSincronia();
 }
 
-int VistaLista::Corrente() const { return corrente_; }
+int VistaLista::Corrente() const {
+    return corrente_;
+}
 
 void VistaLista::ImpostaCorrente(int riga) {
     Verifica(riga);
@@ -294,7 +354,9 @@ bool VistaLista::Spuntata(int riga) const {
     return modello_->Spuntata(riga - 1);
 }
 
-void VistaLista::ImpostaSpunte(std::vector<char> spunte) { modello_->ImpostaSpunte(std::move(spunte)); }
+void VistaLista::ImpostaSpunte(std::vector<char> spunte) {
+    modello_->ImpostaSpunte(std::move(spunte));
+}
 
 void VistaLista::RendiVisibile(int riga) {
     Verifica(riga);

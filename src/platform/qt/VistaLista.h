@@ -57,8 +57,12 @@ public:
     void ImpostaLarghezzaElementi(int pixel);
 
     // Columns of report mode. A column's width is the view's width times its fraction, set when it is added and
-    // again by AdattaColonne, which a resize of the view runs.
-    void AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento);
+    // again by AdattaColonne, which a resize of the view runs. A column is never narrower than its header, nor than
+    // campione (the widest text it is meant to show) in the view's font, bold included: the room they need is
+    // taken first from the columns without a campione (names, down to half their share), then from the view's
+    // width.
+    void AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento,
+                         const QString& campione = {});
     void ImpostaIntestazione(int colonna, const QString& testo); // colonna counted from 1
     QString Intestazione(int colonna) const;
     int NumeroColonne() const;
@@ -111,6 +115,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    int LarghezzaMinima(int colonna) const; // colonna counted from 0
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
     void ImpostaNelloSpecchio(int riga, bool selezionata);
     void PianificaSincronia();
@@ -121,6 +126,8 @@ private:
     ModelloVistaLista* modello_;
     QAbstractItemView* vista_;
     std::vector<double> frazioni_;
+    std::vector<QString> campioni_;
+    const std::vector<QPixmap>* icone_ = nullptr;
     std::vector<char> selezione_; // mirror of the selection model, for constant-time queries
     int numSelezionati_ = 0;
     int corrente_ = 0; // the current row as the program and the user last set it
