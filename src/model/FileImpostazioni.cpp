@@ -8,6 +8,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
+#include "model/Record.h"
 #include "model/ServiziVista.h"
 #include "platform/ArchivioSegreti.h"
 #include "platform/CartellaProgramma.h"
@@ -25,6 +26,13 @@ const char* const Opzioni = "Opzioni";
 // The number at the start of the text, rounded to the nearest whole number (halves to even).
 double Numero(const std::string& t) {
     return ArrotondaPari(NumeroIniziale(t));
+}
+
+bool TipoListaApribile(int tipo) {
+    for (int t :
+         {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7, LISTA_RECQB8, LISTA_DLT6, LISTA_NDP, LISTA_RECT5})
+        if (tipo == t) return true;
+    return false;
 }
 
 template <class T> T NumeroIntero(const std::string& t) {
@@ -182,7 +190,11 @@ void CaricaImpostazioni() {
         FileLingua = ConSeparatore(CartellaProgramma()) + "Lang/" + lingua;
         CaricaLingua();
     });
-    Passo([&] { TipoListaDefault = NumeroConDefault(leggi("TipoListaDefault"), 18); });
+    Passo([&] {
+        // A new list takes this type, so a number that names no list the program can hold open gives the default.
+        std::int16_t tipo = NumeroConDefault(leggi("TipoListaDefault"), 18);
+        TipoListaDefault = TipoListaApribile(tipo) ? tipo : std::int16_t{18};
+    });
     Passo([&] { PosizioneGradi = NumeroConDefault(leggi("PosizioneGradi"), 0); });
     SDXEsportaUnPIDAudio = SwitchConDefault(leggi("SDXEsportaUnPIDAudio"), false);
     MantieniLayoutGB = SwitchConDefault(leggi("MantieniLayoutGB"), false);

@@ -104,6 +104,11 @@ TEST_F(Impostazioni, RegoleDiLettura) {
         {"TipoListaDefault", "16", [] { return TipoListaDefault == 16; }},
         {"TipoListaDefault", "16.5", [] { return TipoListaDefault == 16; }},
         {"TipoListaDefault", "99999", [] { return TipoListaDefault == 18; }}, // too large: default kept
+        {"TipoListaDefault", "42", [] { return TipoListaDefault == 42; }},
+        // Numbers that name no list the program can hold open.
+        {"TipoListaDefault", "5", [] { return TipoListaDefault == 18; }},
+        {"TipoListaDefault", "32", [] { return TipoListaDefault == 18; }},
+        {"TipoListaDefault", "True", [] { return TipoListaDefault == 18; }},
         {"SDXEsportaUnPIDAudio", "abc", [] { return SDXEsportaUnPIDAudio; }},
         {"SDXEsportaUnPIDAudio", "0", [] { return !SDXEsportaUnPIDAudio; }},
         {"SDXEsportaUnPIDAudio", "fAlSe", [] { return !SDXEsportaUnPIDAudio; }},
