@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
@@ -226,6 +227,12 @@ void FrmPrincipale::ImpostaVoceFileRecente(int numero, const std::string& captio
     QAction* tendina = vociPulsanti_.at("FileRecente0" + std::to_string(numero));
     tendina->setText(testo);
     tendina->setVisible(visibile);
+    // The Open button offers its drop-down arrow only while there is a recent file to choose.
+    bool conVoci = false;
+    for (int i = 1; i <= NumFileRecenti; ++i)
+        conVoci = conVoci || vociPulsanti_.at("FileRecente0" + std::to_string(i))->isVisible();
+    if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(pulsanti_.at("ApriLista"))))
+        b->setPopupMode(conVoci ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
 }
 
 void FrmPrincipale::MostraSeparatoreFileRecenti() {

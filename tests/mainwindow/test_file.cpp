@@ -1,6 +1,8 @@
 // Start-up with a list on the command line, the File commands through the file dialogs, and the settings file
 // written at exit.
 #include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,9 @@ using FileEAvvio = FinestraDiProva;
 
 namespace {
 
-void Scrivi(const std::string& percorso, const std::string& dati) { std::ofstream(percorso, std::ios::binary) << dati; }
+void Scrivi(const std::string& percorso, const std::string& dati) {
+    std::ofstream(percorso, std::ios::binary) << dati;
+}
 
 } // namespace
 
@@ -26,9 +30,17 @@ TEST_F(FileEAvvio, AvvioConUnaListaDL4700) {
     finestra.reset();
     CreaFinestra();
     EXPECT_FALSE(Lista().ListaAperta);
+    // No recent file yet: the Open button shows no drop-down arrow that would open an empty menu.
+    auto modoApri = [this] {
+        auto* barra = f().findChild<QToolBar*>("Toolbar1");
+        return qobject_cast<QToolButton*>(barra->widgetForAction(f().PulsanteToolbar("ApriLista")))->popupMode();
+    };
+    EXPECT_EQ(modoApri(), QToolButton::DelayedPopup);
     f().Form_Activate("\"" + percorso + "\"");
     Elabora();
     EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(modoApri(), QToolButton::MenuButtonPopup);
+    EXPECT_TRUE(f().PulsanteToolbar("FileRecente01")->isVisible());
     EXPECT_EQ(Lista().TipoListaAperta, LISTA_DL4700);
     EXPECT_EQ(f().windowTitle(), "avvio.qvs - [DL4700] - Vestrelle");
     EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), Lista().NumCanali());
