@@ -231,8 +231,17 @@ void FrmPrincipale::ImpostaVoceFileRecente(int numero, const std::string& captio
     bool conVoci = false;
     for (int i = 1; i <= NumFileRecenti; ++i)
         conVoci = conVoci || vociPulsanti_.at("FileRecente0" + std::to_string(i))->isVisible();
-    if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(pulsanti_.at("ApriLista"))))
-        b->setPopupMode(conVoci ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    // Without one the button has no menu, so no arrow that would open an empty one.
+    QAction* apri = pulsanti_.at("ApriLista");
+    QMenu* menu = conVoci ? menuRecenti_ : nullptr;
+    if (apri->menu() != menu) {
+        apri->setMenu(menu);
+        if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(apri))) {
+            // A split button draws its arrow even without a menu.
+            b->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+            b->updateGeometry(); // the arrow takes room of its own
+        }
+    }
 }
 
 void FrmPrincipale::MostraSeparatoreFileRecenti() {

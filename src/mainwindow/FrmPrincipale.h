@@ -194,13 +194,14 @@ private:
     QPushButton* bPreferitiCanc_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QActionGroup* gruppoViste_ = nullptr;
+    QMenu* menuRecenti_ = nullptr; // the drop-down of the Open button
     std::unordered_map<std::string, QLabel*> etichette_;
     std::unordered_map<std::string, QCheckBox*> caselle_;
     std::unordered_map<std::string, QLabel*> pannelli_;
     std::unordered_map<std::string, QAction*> azioni_;
     std::unordered_map<std::string, QMenu*> menu_;
     std::unordered_map<std::string, QAction*> pulsanti_;
-    std::unordered_map<std::string, QAction*> vociPulsanti_; // drop-down entries of the toolbar buttons
+    std::unordered_map<std::string, QAction*> vociPulsanti_;     // drop-down entries of the toolbar buttons
     std::unordered_map<std::string, std::string> menuSuperiore_; // item -> its menu of the menu bar
     std::unordered_map<std::string, std::function<void()>> gestori_;
     // The rows of the transponder panel below what the channels view leaves visible.

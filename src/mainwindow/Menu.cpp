@@ -22,7 +22,9 @@
 
 namespace {
 
-QString Etichetta(int indice) { return QString::fromStdString(Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)])); }
+QString Etichetta(int indice) {
+    return QString::fromStdString(Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)]));
+}
 
 struct PulsanteBarra {
     const char* chiave;       // nullptr: a separator
@@ -65,26 +67,28 @@ const char* const SelezioniCanali[] = {
     "Mnu_SelezionaChRadio",     "Mnu_SelezionaChDati",        "Mnu_SelezionaChHD",        "Mnu_SelezionaChDTT",
     "Mnu_SelezionaChFta",       "Mnu_SelezionaChConProv",     "Mnu_SelezionaChSenzaProv", "Mnu_SelezionaChTuner01",
     "Mnu_SelezionaChTuner02"};
-const char* const SelezioniTransponder[] = {"Mnu_SelezionaTrCanali",      "Mnu_SelezionaTrSatellite",
-                                            "Mnu_SelezionaTrConCanali",   "Mnu_SelezionaTrSenzaCanali",
-                                            "Mnu_SelezionaTrHD",          "Mnu_SelezionaTrDTT"};
+const char* const SelezioniTransponder[] = {"Mnu_SelezionaTrCanali",    "Mnu_SelezionaTrSatellite",
+                                            "Mnu_SelezionaTrConCanali", "Mnu_SelezionaTrSenzaCanali",
+                                            "Mnu_SelezionaTrHD",        "Mnu_SelezionaTrDTT"};
 const char* const SelezioniSatelliti[] = {"Mnu_SelezionaSaCanali", "Mnu_SelezionaSaTransponder"};
-const char* const OrdinaCanali[] = {"Mnu_OrdinaChNome",          "Mnu_OrdinaChSatelliteFreqNome",
-                                    "Mnu_OrdinaChSatelliteFreqSID", "Mnu_OrdinaChSatelliteNome",
-                                    "Mnu_OrdinaChTransponderFreq",  "Mnu_OrdinaChTransponderNum"};
+const char* const OrdinaCanali[] = {
+    "Mnu_OrdinaChNome",          "Mnu_OrdinaChSatelliteFreqNome", "Mnu_OrdinaChSatelliteFreqSID",
+    "Mnu_OrdinaChSatelliteNome", "Mnu_OrdinaChTransponderFreq",   "Mnu_OrdinaChTransponderNum"};
 const char* const OrdinaTransponder[] = {"Mnu_OrdinaTrFrequenza", "Mnu_OrdinaTrPolaritaFr", "Mnu_OrdinaTrPolaritaSat",
                                          "Mnu_OrdinaTrSatellite"};
 const char* const OrdinaSatelliti[] = {"Mnu_OrdinaSatGradi", "Mnu_OrdinaSatNome", "Mnu_OrdinaSatArco"};
-const char* const OrdinaPreferiti[] = {"Mnu_OrdinaPreNome",          "Mnu_OrdinaPreSatelliteFreqNome",
-                                       "Mnu_OrdinaPreSatelliteFreqSID", "Mnu_OrdinaPreSatelliteNome",
-                                       "Mnu_OrdinaPreTransponderFreq",  "Mnu_OrdinaPreTransponderNum"};
+const char* const OrdinaPreferiti[] = {
+    "Mnu_OrdinaPreNome",          "Mnu_OrdinaPreSatelliteFreqNome", "Mnu_OrdinaPreSatelliteFreqSID",
+    "Mnu_OrdinaPreSatelliteNome", "Mnu_OrdinaPreTransponderFreq",   "Mnu_OrdinaPreTransponderNum"};
 
 const char* const VociVista[] = {"Mnu_VisCanali", "Mnu_VisTransponder", "Mnu_VisSatelliti", "Mnu_VisPreferiti"};
 const char* const PulsantiVista[] = {"Canali", "Transponder", "Satelliti", "Preferiti"};
 
 // The text of another running copy of the program on the clipboard, in the format of the focused view's items.
 // No reader of such texts exists yet, so nothing on the clipboard can be pasted.
-bool VerificaClipboard() { return false; }
+bool VerificaClipboard() {
+    return false;
+}
 
 } // namespace
 
@@ -140,7 +144,8 @@ void FrmPrincipale::CreaMenu() {
     }
     azioni_.at("Mnu_VisCanali")->setChecked(true);
     Mostra("Mnu_Separator07", false);
-    for (int i = 1; i <= 4; ++i) Mostra("Mnu_FileRecenti(" + std::to_string(i) + ")", false);
+    for (int i = 1; i <= 4; ++i)
+        Mostra("Mnu_FileRecenti(" + std::to_string(i) + ")", false);
 }
 
 void FrmPrincipale::CreaToolbar() {
@@ -182,12 +187,14 @@ void FrmPrincipale::CreaToolbar() {
         return menu;
     };
     QMenu* recenti = discesa("ApriLista");
+    menuRecenti_ = recenti;
     for (int i = 1; i <= 4; ++i) {
         QAction* a = recenti->addAction(QStringLiteral("File Recente %1").arg(i));
         const std::string chiave = "FileRecente0" + std::to_string(i);
         a->setObjectName(QString::fromStdString(chiave));
         a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, i] { EseguiComando("Mnu_FileRecenti(" + std::to_string(i) + ")"); });
+        connect(a, &QAction::triggered, this,
+                [this, i] { EseguiComando("Mnu_FileRecenti(" + std::to_string(i) + ")"); });
         vociPulsanti_[chiave] = a;
     }
     QMenu* salva = discesa("SalvaLista");
@@ -241,7 +248,9 @@ void FrmPrincipale::Abilita(const std::string& nome, bool abilitato) {
     azioni_.at(nome)->setEnabled(abilitato && ComandoPresente(nome));
 }
 
-void FrmPrincipale::Mostra(const std::string& nome, bool visibile) { azioni_.at(nome)->setVisible(visibile); }
+void FrmPrincipale::Mostra(const std::string& nome, bool visibile) {
+    azioni_.at(nome)->setVisible(visibile);
+}
 
 QAction* FrmPrincipale::Azione(const std::string& nome) const {
     auto a = azioni_.find(nome);
@@ -259,7 +268,9 @@ QMenu* FrmPrincipale::Menu(const std::string& nome) const {
     return m == menu_.end() ? nullptr : m->second;
 }
 
-void FrmPrincipale::EseguiDaMenu(const std::string& nome) { EseguiComando(nome); }
+void FrmPrincipale::EseguiDaMenu(const std::string& nome) {
+    EseguiComando(nome);
+}
 
 bool FrmPrincipale::EseguiComando(const std::string& nome) {
     QAction* a = Azione(nome);
@@ -284,14 +295,19 @@ void FrmPrincipale::PulsanteCliccato(const std::string& chiave) {
 // ---- Drop-down rules ----
 
 void FrmPrincipale::ApplicaRegoleMenu(const std::string& nomeMenu) {
-    if (nomeMenu == "Mnu_File") Mnu_File_Click();
-    else if (nomeMenu == "Mnu_Modifica") Mnu_Modifica_Click();
-    else if (nomeMenu == "Mnu_Visualizza") Mnu_Visualizza_Click();
-    else if (nomeMenu == "Mnu_About") Mnu_About_Click();
+    if (nomeMenu == "Mnu_File")
+        Mnu_File_Click();
+    else if (nomeMenu == "Mnu_Modifica")
+        Mnu_Modifica_Click();
+    else if (nomeMenu == "Mnu_Visualizza")
+        Mnu_Visualizza_Click();
+    else if (nomeMenu == "Mnu_About")
+        Mnu_About_Click();
     else if (nomeMenu == "Mnu_Opzioni") {
         Abilita("Mnu_Linguaggio", true);
         Abilita("Mnu_Impostazioni", true);
-        for (int i = 0; i < 10; ++i) Abilita("Mnu_Lingua(" + std::to_string(i) + ")", true);
+        for (int i = 0; i < 10; ++i)
+            Abilita("Mnu_Lingua(" + std::to_string(i) + ")", true);
     }
 }
 
@@ -305,16 +321,18 @@ void FrmPrincipale::Mnu_File_Click() {
     for (const char* n : {"Mnu_SalvaLista", "Mnu_SalvaListaCome", "Mnu_ChiudiLista", "Mnu_ModificaData", "Mnu_Esporta",
                           "Mnu_CommUpload"})
         Abilita(n, aperta);
-    for (const char* n : {"Mnu_NuovaLista", "Mnu_ApriLista", "Mnu_CommDownload", "Mnu_Importa", "Mnu_NuovaApp",
-                          "Mnu_Chiudi"})
+    for (const char* n :
+         {"Mnu_NuovaLista", "Mnu_ApriLista", "Mnu_CommDownload", "Mnu_Importa", "Mnu_NuovaApp", "Mnu_Chiudi"})
         Abilita(n, true);
-    for (int i = 1; i <= 4; ++i) Abilita("Mnu_FileRecenti(" + std::to_string(i) + ")", true);
+    for (int i = 1; i <= 4; ++i)
+        Abilita("Mnu_FileRecenti(" + std::to_string(i) + ")", true);
     AggiungiFileRecente("");
 }
 
 void FrmPrincipale::Mnu_Visualizza_Click() {
     const bool aperta = Lista().ListaAperta;
-    for (const char* n : VociVista) Abilita(n, true);
+    for (const char* n : VociVista)
+        Abilita(n, true);
     Abilita("Mnu_VisProvider", aperta);
     Abilita("Mnu_VisSymbolRate", aperta);
 }
@@ -333,31 +351,46 @@ void FrmPrincipale::Mnu_Modifica_Click() {
         Abilita(n, false);
     Mostra("Mnu_Separator05", true);
     Mostra("Mnu_OrdinaChNome", true);
-    for (const char* n : SelezioniCanali) Mostra(n, false);
-    for (const char* n : SelezioniTransponder) Mostra(n, false);
-    for (const char* n : SelezioniSatelliti) Mostra(n, false);
+    for (const char* n : SelezioniCanali)
+        Mostra(n, false);
+    for (const char* n : SelezioniTransponder)
+        Mostra(n, false);
+    for (const char* n : SelezioniSatelliti)
+        Mostra(n, false);
     Mostra("Mnu_SelezionaPreCanali", false);
-    for (const char* n : OrdinaCanali) Mostra(n, std::string(n) == "Mnu_OrdinaChNome");
-    for (const char* n : OrdinaTransponder) Mostra(n, false);
-    for (const char* n : OrdinaSatelliti) Mostra(n, false);
-    for (const char* n : OrdinaPreferiti) Mostra(n, false);
+    for (const char* n : OrdinaCanali)
+        Mostra(n, std::string(n) == "Mnu_OrdinaChNome");
+    for (const char* n : OrdinaTransponder)
+        Mostra(n, false);
+    for (const char* n : OrdinaSatelliti)
+        Mostra(n, false);
+    for (const char* n : OrdinaPreferiti)
+        Mostra(n, false);
     Mostra("Mnu_AggiustaNomiSatGradi", false);
     // Items that no rule changes keep their state: always enabled when their command is present.
-    for (const char* n : {"Mnu_SelezionaTutti", "Mnu_SelezionaInverti", "Mnu_SelezionaCodificaTutte",
-                          "Mnu_EliminaSelezionati", "Mnu_EliminaNonSelezionati", "Mnu_EliminaTutto",
-                          "Mnu_UnisciTrUguali", "Mnu_UnisciSatUguali", "Mnu_AggiustaNomiSentenza",
-                          "Mnu_AggiustaNomiPrimaMaiuscola", "Mnu_AggiustaNomiMaiuscolo", "Mnu_AggiustaNomiMinuscolo",
-                          "Mnu_AggiustaNomiLunghezza", "Mnu_AggiustaNomiSatGradi"})
+    for (const char* n :
+         {"Mnu_SelezionaTutti", "Mnu_SelezionaInverti", "Mnu_SelezionaCodificaTutte", "Mnu_EliminaSelezionati",
+          "Mnu_EliminaNonSelezionati", "Mnu_EliminaTutto", "Mnu_UnisciTrUguali", "Mnu_UnisciSatUguali",
+          "Mnu_AggiustaNomiSentenza", "Mnu_AggiustaNomiPrimaMaiuscola", "Mnu_AggiustaNomiMaiuscolo",
+          "Mnu_AggiustaNomiMinuscolo", "Mnu_AggiustaNomiLunghezza", "Mnu_AggiustaNomiSatGradi"})
         Abilita(n, true);
-    for (int i = 0; i < 15; ++i) Abilita("Mnu_SelezionaCodifica(" + std::to_string(i) + ")", true);
-    for (const char* n : SelezioniCanali) Abilita(n, true);
-    for (const char* n : SelezioniTransponder) Abilita(n, true);
-    for (const char* n : SelezioniSatelliti) Abilita(n, true);
+    for (int i = 0; i < 15; ++i)
+        Abilita("Mnu_SelezionaCodifica(" + std::to_string(i) + ")", true);
+    for (const char* n : SelezioniCanali)
+        Abilita(n, true);
+    for (const char* n : SelezioniTransponder)
+        Abilita(n, true);
+    for (const char* n : SelezioniSatelliti)
+        Abilita(n, true);
     Abilita("Mnu_SelezionaPreCanali", true);
-    for (const char* n : OrdinaCanali) Abilita(n, true);
-    for (const char* n : OrdinaTransponder) Abilita(n, true);
-    for (const char* n : OrdinaSatelliti) Abilita(n, true);
-    for (const char* n : OrdinaPreferiti) Abilita(n, true);
+    for (const char* n : OrdinaCanali)
+        Abilita(n, true);
+    for (const char* n : OrdinaTransponder)
+        Abilita(n, true);
+    for (const char* n : OrdinaSatelliti)
+        Abilita(n, true);
+    for (const char* n : OrdinaPreferiti)
+        Abilita(n, true);
 
     // 2.
     const auto& m = Lista();
@@ -373,16 +406,20 @@ void FrmPrincipale::Mnu_Modifica_Click() {
         l = ListaVista(Vista::Canali);
         Abilita("Mnu_Incolla", m.NumCopiaCanali > 0);
         Abilita("Mnu_CopiaQRV", l->ContaSelezionati() > 0);
-        for (const char* n : SelezioniCanali) Mostra(n, true);
+        for (const char* n : SelezioniCanali)
+            Mostra(n, true);
         Abilita("Mnu_SelezionaChCodificati", true);
-        for (const char* n : OrdinaCanali) Mostra(n, true);
+        for (const char* n : OrdinaCanali)
+            Mostra(n, true);
         break;
     case VIS_TRANSPONDER:
         l = ListaVista(Vista::Transponder);
         Abilita("Mnu_Incolla", m.NumCopiaTransponder > 0);
         Abilita("Mnu_CopiaQRV", l->ContaSelezionati() > 0);
-        for (const char* n : SelezioniTransponder) Mostra(n, true);
-        for (const char* n : OrdinaTransponder) Mostra(n, true);
+        for (const char* n : SelezioniTransponder)
+            Mostra(n, true);
+        for (const char* n : OrdinaTransponder)
+            Mostra(n, true);
         Mostra("Mnu_OrdinaChNome", false);
         Abilita("Mnu_Unisci", true);
         Mostra("Mnu_UnisciTrUguali", true);
@@ -391,8 +428,10 @@ void FrmPrincipale::Mnu_Modifica_Click() {
     case VIS_SATELLITI:
         l = ListaVista(Vista::Satelliti);
         Abilita("Mnu_Incolla", m.NumCopiaSatelliti > 0);
-        for (const char* n : SelezioniSatelliti) Mostra(n, true);
-        for (const char* n : OrdinaSatelliti) Mostra(n, true);
+        for (const char* n : SelezioniSatelliti)
+            Mostra(n, true);
+        for (const char* n : OrdinaSatelliti)
+            Mostra(n, true);
         Mostra("Mnu_OrdinaChNome", false);
         Mostra("Mnu_AggiustaNomiSatGradi", true);
         Abilita("Mnu_Unisci", true);
@@ -403,7 +442,8 @@ void FrmPrincipale::Mnu_Modifica_Click() {
         l = ListaVista(FuocoSuGruppi() ? Vista::Preferiti : Vista::CanaliPre);
         Abilita("Mnu_Incolla", m.NumCopiaPreferiti > 0);
         if (l == ListaVista(Vista::CanaliPre)) Mostra("Mnu_SelezionaPreCanali", true);
-        for (const char* n : OrdinaPreferiti) Mostra(n, true);
+        for (const char* n : OrdinaPreferiti)
+            Mostra(n, true);
         Mostra("Mnu_OrdinaChNome", false);
         break;
     }
@@ -425,7 +465,8 @@ void FrmPrincipale::Mnu_Modifica_Click() {
         Abilita("Mnu_Trova", true);
     }
     // 7.
-    if (VerificaClipboard()) Abilita("Mnu_IncollaDaClipboard", m.ListaCorrente != VIS_PREFERITI || m.NumPreferiti() != 0);
+    if (VerificaClipboard())
+        Abilita("Mnu_IncollaDaClipboard", m.ListaCorrente != VIS_PREFERITI || m.NumPreferiti() != 0);
 }
 
 // ---- View switches ----
@@ -441,17 +482,33 @@ void FrmPrincipale::CambiaVista(int vista) {
     AbilitaComandi();
 }
 
-void FrmPrincipale::Mnu_VisCanali_Click() { CambiaVista(VIS_CANALI); }
-void FrmPrincipale::Mnu_VisTransponder_Click() { CambiaVista(VIS_TRANSPONDER); }
-void FrmPrincipale::Mnu_VisSatelliti_Click() { CambiaVista(VIS_SATELLITI); }
-void FrmPrincipale::Mnu_VisPreferiti_Click() { CambiaVista(VIS_PREFERITI); }
+void FrmPrincipale::Mnu_VisCanali_Click() {
+    CambiaVista(VIS_CANALI);
+}
+void FrmPrincipale::Mnu_VisTransponder_Click() {
+    CambiaVista(VIS_TRANSPONDER);
+}
+void FrmPrincipale::Mnu_VisSatelliti_Click() {
+    CambiaVista(VIS_SATELLITI);
+}
+void FrmPrincipale::Mnu_VisPreferiti_Click() {
+    CambiaVista(VIS_PREFERITI);
+}
 
 void FrmPrincipale::MostraVista(Vista v) {
     switch (v) {
-    case Vista::Canali: Mnu_VisCanali_Click(); break;
-    case Vista::Transponder: Mnu_VisTransponder_Click(); break;
-    case Vista::Satelliti: Mnu_VisSatelliti_Click(); break;
-    default: Mnu_VisPreferiti_Click(); break;
+    case Vista::Canali:
+        Mnu_VisCanali_Click();
+        break;
+    case Vista::Transponder:
+        Mnu_VisTransponder_Click();
+        break;
+    case Vista::Satelliti:
+        Mnu_VisSatelliti_Click();
+        break;
+    default:
+        Mnu_VisPreferiti_Click();
+        break;
     }
 }
 
@@ -469,10 +526,17 @@ void FrmPrincipale::TrovaSuccessivo(bool indietro) {
     const std::string* testo = &m.TestoTrovaPreferiti;
     int colonna = 3;
     switch (m.ListaCorrente) {
-    case VIS_CANALI: v = Vista::Canali, testo = &m.TestoTrovaCanali, colonna = 1; break;
-    case VIS_TRANSPONDER: v = Vista::Transponder, testo = &m.TestoTrovaTransponder, colonna = 1; break;
-    case VIS_SATELLITI: v = Vista::Satelliti, testo = &m.TestoTrovaSatelliti, colonna = 2; break;
-    default: break;
+    case VIS_CANALI:
+        v = Vista::Canali, testo = &m.TestoTrovaCanali, colonna = 1;
+        break;
+    case VIS_TRANSPONDER:
+        v = Vista::Transponder, testo = &m.TestoTrovaTransponder, colonna = 1;
+        break;
+    case VIS_SATELLITI:
+        v = Vista::Satelliti, testo = &m.TestoTrovaSatelliti, colonna = 2;
+        break;
+    default:
+        break;
     }
     VistaLista* l = ListaVista(v);
     const int righe = l->NumeroRighe();

@@ -1,6 +1,7 @@
 // Start-up with a list on the command line, the File commands through the file dialogs, and the settings file
 // written at exit.
 #include <QAction>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -31,15 +32,17 @@ TEST_F(FileEAvvio, AvvioConUnaListaDL4700) {
     CreaFinestra();
     EXPECT_FALSE(Lista().ListaAperta);
     // No recent file yet: the Open button shows no drop-down arrow that would open an empty menu.
-    auto modoApri = [this] {
-        auto* barra = f().findChild<QToolBar*>("Toolbar1");
-        return qobject_cast<QToolButton*>(barra->widgetForAction(f().PulsanteToolbar("ApriLista")))->popupMode();
-    };
-    EXPECT_EQ(modoApri(), QToolButton::DelayedPopup);
+    auto tendinaApri = [this] { return f().PulsanteToolbar("ApriLista")->menu(); };
+    auto* apri = qobject_cast<QToolButton*>(
+        f().findChild<QToolBar*>("Toolbar1")->widgetForAction(f().PulsanteToolbar("ApriLista")));
+    EXPECT_EQ(tendinaApri(), nullptr);
+    EXPECT_NE(apri->popupMode(), QToolButton::MenuButtonPopup);
     f().Form_Activate("\"" + percorso + "\"");
     Elabora();
     EXPECT_TRUE(Lista().ListaAperta);
-    EXPECT_EQ(modoApri(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(tendinaApri(), nullptr);
+    EXPECT_EQ(apri->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_TRUE(tendinaApri()->actions().contains(f().PulsanteToolbar("FileRecente01")));
     EXPECT_TRUE(f().PulsanteToolbar("FileRecente01")->isVisible());
     EXPECT_EQ(Lista().TipoListaAperta, LISTA_DL4700);
     EXPECT_EQ(f().windowTitle(), "avvio.qvs - [DL4700] - Vestrelle");
