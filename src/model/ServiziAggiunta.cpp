@@ -219,22 +219,29 @@ std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSate
     return CanaleDoppio(ch, indiceTp, indiceSat);
 }
 
-std::int16_t TrovaOAggiungiPreferito(const std::string& nome) {
+// The name-length byte holds at most 255 characters: a longer name is cut rather than refused, and matched as cut
+// so that merging the same list again finds what the first merge added.
+static std::string NomeRegistrabile(const std::string& nome) {
+    return nome.substr(0, 255);
+}
+
+std::int16_t TrovaOAggiungiPreferito(const std::string& nomeIntero) {
     auto& m = Lista();
+    const std::string nome = NomeRegistrabile(nomeIntero);
     if (m.ModalitaUnione) {
         auto chiave = ChiaveNome(nome);
         for (std::size_t i = 0; i < m.TabPreferiti.size(); ++i)
             if (ChiaveNome(m.TabPreferiti[i].Nome) == chiave) return static_cast<std::int16_t>(i);
     }
     DatiPreferito p;
-    // The name-length byte holds at most 255 characters: a longer name is cut rather than refused.
-    ImpostaNome(p, nome.substr(0, 255));
+    ImpostaNome(p, nome);
     return m.AggiungiPreferito(p);
 }
 
-std::int16_t TrovaOAggiungiProvider(const std::string& nome) {
+std::int16_t TrovaOAggiungiProvider(const std::string& nomeIntero) {
     auto& m = Lista();
-    if (nome.empty()) return -1;
+    if (nomeIntero.empty()) return -1;
+    const std::string nome = NomeRegistrabile(nomeIntero);
     if (m.ModalitaUnione) {
         auto chiave = ChiaveNome(nome);
         for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
@@ -242,7 +249,7 @@ std::int16_t TrovaOAggiungiProvider(const std::string& nome) {
     }
     if (m.TabProvider.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
     DatiProvider p;
-    ImpostaNome(p, nome.substr(0, 255));
+    ImpostaNome(p, nome);
     p.IdProvider = m.NuovoIdProvider();
     return m.AggiungiProvider(p);
 }

@@ -370,6 +370,17 @@ TEST_F(ServiziAggiunta, PreferitiEProvider) {
     m().ModalitaUnione = false;
     EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 2);
     EXPECT_EQ(m().TabPreferiti[2].NumVoci, 0);
+
+    // A name longer than the name-length byte holds is cut, and merging it again finds the cut one.
+    const std::string lungo = std::string(255, 'x') + "yz";
+    EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
+    EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
+    EXPECT_EQ(m().TabPreferiti[3].LenNome, 255);
+    m().ModalitaUnione = true;
+    EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
+    EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
+    EXPECT_EQ(m().NumPreferiti(), 4);
+    EXPECT_EQ(m().NumProvider(), 4);
 }
 
 TEST_F(ServiziAggiunta, LimitiDeiConteggi) {
