@@ -158,18 +158,11 @@ bool FrmPrincipale::Form_Unload() {
         if (!DomandaSalvataggio()) return false;
     }
     Maximized = isMaximized();
-    if (isMinimized() || isMaximized() || isFullScreen()) {
-        const QRect normale = normalGeometry();
-        Top = normale.y();
-        Left = normale.x();
-        Height = normale.height();
-        Width = normale.width();
-    } else {
-        Top = y();
-        Left = x();
-        Height = height();
-        Width = width();
-    }
+    const QRect normale = PosizioneNormale();
+    Top = normale.y();
+    Left = normale.x();
+    Height = normale.height();
+    Width = normale.width();
     SalvaImpostazioni();
     return true;
 }
@@ -193,9 +186,19 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 
 // ---- Window placement ----
 
+// The placement of the normal state as the settings keep it: the frame's top-left corner (what a move takes) and
+// the inner size (what a resize takes). A maximized window's normal geometry is its inner rectangle, so the frame's
+// margins come off its corner, or every maximized session would start the window lower by its title bar.
+QRect FrmPrincipale::PosizioneNormale() const {
+    if (!isMinimized() && !isMaximized() && !isFullScreen()) return {pos(), size()};
+    const QRect normale = normalGeometry();
+    const QPoint cornice = geometry().topLeft() - pos();
+    return {normale.topLeft() - cornice, normale.size()};
+}
+
 IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
     GeometriaFinestra g;
-    const QRect r = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const QRect r = PosizioneNormale();
     g.top = r.y();
     g.left = r.x();
     g.width = r.width();

@@ -136,6 +136,7 @@ private:
     void Form_Load(const std::string& fileIni);
     bool Form_Unload();
     void RicordaPosizione();
+    QRect PosizioneNormale() const;
 
     // Layout.
     void CreaLayout();

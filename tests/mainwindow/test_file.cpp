@@ -171,6 +171,18 @@ TEST_F(FileEAvvio, ImpostazioniScritteAllUscita) {
     EXPECT_EQ(f().height(), 640);
     EXPECT_EQ(f().Azione("Mnu_FileRecenti(1)")->text(), "&1 recente.qvs");
     EXPECT_TRUE(f().Azione("Mnu_Separator07")->isVisible());
+
+    // A maximized window is stored as such, with the placement of its normal state.
+    f().move(40, 30);
+    Elabora();
+    f().showMaximized();
+    Elabora();
+    ASSERT_TRUE(f().isMaximized());
+    ASSERT_TRUE(f().close());
+    const std::string massimizzata = LeggiTesto(fileIni);
+    EXPECT_EQ(massimizzata.find("Maximized=0"), std::string::npos) << massimizzata;
+    for (const char* chiave : {"Width=900", "Height=640", "Left=40", "Top=30"})
+        EXPECT_NE(massimizzata.find(chiave), std::string::npos) << chiave << "\n" << massimizzata;
 }
 
 TEST_F(FileEAvvio, UscitaConListaModificata) {
