@@ -92,7 +92,8 @@ std::string ChiaveColore(int i) {
 
 std::string TestoNumero(double v) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    // Plain decimal digits: the shortest form alone would write 100000 as "1e+05".
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, r.ptr);
 }
 

@@ -148,6 +148,8 @@ TEST_F(Impostazioni, SalvaERileggi) {
     CarattereSost = "#";
     Proxy = "proxy:8080";
     Top = 120.5;
+    Left = -100000;
+    Width = 100000;
     Height = 5000;
     Maximized = true;
     FileRecente = {"/a/uno.qvs", "/b/due.qvp", "", ""};
@@ -158,6 +160,8 @@ TEST_F(Impostazioni, SalvaERileggi) {
     EXPECT_EQ(LeggiINI("Opzioni", "AggiornaCh", FileINI), "False");
     EXPECT_EQ(LeggiINI("Finestra", "Maximized", FileINI), "-1");
     EXPECT_EQ(LeggiINI("Finestra", "Top", FileINI), "120.5");
+    EXPECT_EQ(LeggiINI("Finestra", "Left", FileINI), "-100000"); // plain decimal, never "1e+05"
+    EXPECT_EQ(LeggiINI("Finestra", "Width", FileINI), "100000");
     EXPECT_EQ(LeggiINI("Opzioni", "Lingua", FileINI), "English.ini");
     auto file = FileINI;
     ReimpostaImpostazioni();
