@@ -142,6 +142,7 @@ private:
     void CreaLayout();
     QWidget* CreaFrameVista(VistaLista* vista);
     void CreaColonne();
+    void AdattaLarghezzaCanali(std::size_t nomePiuLungo);
     void DisponiPannelli(int vista);
 
     // Fillers and renderers.

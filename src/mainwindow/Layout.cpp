@@ -1,5 +1,7 @@
 // The frames of the four views, the info column and the list views' columns; which frames and info panels each
 // view shows; what a resize does.
+#include <algorithm>
+
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -56,6 +58,16 @@ template <std::size_t N> void AggiungiColonne(VistaLista* v, const DefColonna (&
 
 } // namespace
 
+// The channel items flow in columns as wide as the longest row text ("32767 - " and the longest name), as a list
+// view in list mode lays them out, so that no name is cut; a name's length is known without measuring every row.
+void FrmPrincipale::AdattaLarghezzaCanali(std::size_t nomePiuLungo) {
+    auto* v = ListaVista(Vista::Canali);
+    const QFontMetrics fm(v->font());
+    const int cifre = fm.horizontalAdvance(QStringLiteral("00000 - "));
+    const int nome = fm.averageCharWidth() * static_cast<int>(std::clamp<std::size_t>(nomePiuLungo, 20, 60)) * 11 / 10;
+    v->ImpostaLarghezzaElementi(cifre + nome + 44); // check box, icon and margins
+}
+
 QWidget* FrmPrincipale::CreaFrameVista(VistaLista* vista) {
     auto* frame = new QWidget;
     auto* l = new QVBoxLayout(frame);
@@ -78,7 +90,7 @@ void FrmPrincipale::CreaLayout() {
     for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti})
         ListaVista(v)->ImpostaIcone(&IconeSatelliti());
     ListaVista(Vista::Canali)->MostraCaselle(true);
-    ListaVista(Vista::Canali)->ImpostaLarghezzaElementi(carattere * 30 + 44);
+    AdattaLarghezzaCanali(0);
     ListaVista(Vista::Transponder)->ImpostaLarghezzaElementi(carattere * 26 + 24);
 
     auto* centro = new QWidget;

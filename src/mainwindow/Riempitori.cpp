@@ -134,6 +134,10 @@ void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {
 
 void FrmPrincipale::RiempiListaCanali() {
     auto* v = ListaVista(Vista::Canali);
+    std::size_t piuLungo = 0;
+    for (const auto& c : Lista().TabCanali)
+        piuLungo = std::max(piuLungo, c.Nome.find_last_not_of(' ') + 1);
+    AdattaLarghezzaCanali(piuLungo);
     v->Riempi(Lista().NumCanali());
     // Favourite membership in one pass over the groups, not one search per channel.
     auto membri = CanaliNeiPreferiti();

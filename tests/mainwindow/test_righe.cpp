@@ -250,6 +250,19 @@ TEST_F(RigheViste, ColonneLargheQuantoIlLoroTesto) {
     EXPECT_EQ(gruppi->header()->sectionSize(0), static_cast<int>(gruppi->viewport()->width() * 0.95));
 }
 
+TEST_F(RigheViste, NomiLunghiDeiCanaliNonTagliati) {
+    ApriListaDiProva();
+    const std::string lungo = "Canale dal nome lungo: Sport Extra HD 2";
+    ImpostaNome(Lista().TabCanali[0], lungo + "   ");
+    f().RiempiListaCanali();
+    Elabora();
+    auto& v = vista(Vista::Canali);
+    const QFontMetrics fm(v.Vista()->font());
+    // Check box, icon and the text itself fit in the item.
+    EXPECT_GE(v.RettangoloRiga(1).width(),
+              fm.horizontalAdvance(QString::fromStdString("1 - " + lungo)) + 2 * v.Vista()->iconSize().width());
+}
+
 TEST_F(RigheViste, SenzaGruppiLeVociSonoDisabilitate) {
     ApriListaDiProva();
     Lista().TabPreferiti.clear();
