@@ -159,6 +159,8 @@ void ApriLista(const std::string& NomeFile) {
     const int stato = LeggiListaDelTipo(NomeFile, tipo);
     AggiornaVisteDopoLettura();
 
+    // A type without a reader (no command sets one) is refused like an unreadable file: the user chose a file
+    // and must learn that it was not opened.
     if (stato != LetturaRiuscita) {
         // Whatever the reader had placed stays on view, but nothing counts as an open list: no save, no undo
         // back into the list that was replaced, and no caption naming it.

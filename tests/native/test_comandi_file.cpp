@@ -200,6 +200,17 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndLeavesNoList) {
     }
 }
 
+TEST_F(ComandiFile, TypeWithoutAReaderIsRefusedWithMessage19) {
+    std::string percorso = FileDiProva(LISTA_DL4700, "lista.qvs");
+    RiempiLista(LISTA_DL4700, Percorso("vecchia.qvs"));
+    Lista().TipoListaAperta = 99;
+    ApriLista(percorso);
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().NumCanali(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
+}
+
 // The views that an open shows: the transponder view only when the list has transponders, then the view that
 // had the focus, which gets it back.
 TEST_F(ComandiFile, OpenShowsTheFocusedViewAgain) {
