@@ -204,17 +204,20 @@ std::int16_t TrovaCanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t& sa
     return CanaleDoppio(ch, tp, sat);
 }
 
-std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
+std::int16_t AggiungiTransponderNuovo(DatiTransponder& tp) {
     auto& m = Lista();
+    // Checked before the key is taken, so that a full table changes nothing.
+    if (m.TabTransponder.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
+    tp.IdTransponder = m.NuovoIdTransponder();
+    std::int16_t indice = m.AggiungiTransponder(tp);
+    ServiziVista().AggiungiRiga(Vista::Transponder);
+    return indice;
+}
+
+std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
     std::int16_t indiceSat = tp.Terrestre() ? std::int16_t{SatelliteTerrestre} : TrovaOAggiungiSatellite(sat, lnb);
     std::int16_t indiceTp = TrovaTransponderDoppio(tp, indiceSat);
-    if (indiceTp == -1) {
-        // Checked before the key is taken, so that a full table changes nothing.
-        if (m.TabTransponder.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
-        tp.IdTransponder = m.NuovoIdTransponder();
-        indiceTp = m.AggiungiTransponder(tp);
-        ServiziVista().AggiungiRiga(Vista::Transponder);
-    }
+    if (indiceTp == -1) indiceTp = AggiungiTransponderNuovo(tp);
     CollegaATransponder(ch, indiceTp);
     return CanaleDoppio(ch, indiceTp, indiceSat);
 }

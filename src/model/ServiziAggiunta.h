@@ -15,6 +15,10 @@ std::int16_t CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat,
 // Links ch to transponder tp; the index of a duplicate channel, or -1 (the caller then adds ch with a new key).
 std::int16_t TrovaCanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t& sat);
 std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
+// Appends a transponder for which no equal one was found, as every reader and CollegaCanaleCompleto do: the table
+// grows by one record, the transponder view by one row, and tp takes a new key. Returns its index; a full table
+// raises the overflow error before anything changes.
+std::int16_t AggiungiTransponderNuovo(DatiTransponder& tp);
 std::int16_t TrovaOAggiungiPreferito(const std::string& nome);
 // -1 for an empty name.
 std::int16_t TrovaOAggiungiProvider(const std::string& nome);

@@ -29,9 +29,7 @@ void AggiungiTransponder(const ListaLetta& letta, const std::vector<std::int16_t
         std::int16_t sat = slot[t.satellite];
         std::int16_t i = TrovaTransponderDoppio(tp, sat);
         if (i < 0) {
-            tp.IdTransponder = m.NuovoIdTransponder();
-            i = m.AggiungiTransponder(tp);
-            ServiziVista().AggiungiRiga(Vista::Transponder);
+            i = AggiungiTransponderNuovo(tp);
             ++m.NumTransponderImportati;
         }
         indice.push_back(i);

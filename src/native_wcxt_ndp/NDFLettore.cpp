@@ -61,10 +61,7 @@ void UnisciTransponder(ContenutoNDF& c, MappeImportazione& mappe) {
         std::int16_t sat = tp.Terrestre() ? std::int16_t{-1} : mappe.satelliti[tp.IndiceSatellite];
         std::int16_t t = TrovaTransponderDoppio(tp, sat);
         if (t == -1) {
-            if (m.TabTransponder.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
-            tp.IdTransponder = m.NuovoIdTransponder();
-            t = m.AggiungiTransponder(tp);
-            ServiziVista().AggiungiRiga(Vista::Transponder);
+            t = AggiungiTransponderNuovo(tp);
             ++m.NumTransponderImportati;
         }
         mappe.transponder.push_back(t);

@@ -77,9 +77,7 @@ void Inserimento::Transponder() {
         std::int16_t sat = mappaSat_[img_.transponderLetti[i].satellite];
         std::int16_t r = TrovaTransponderDoppio(tp, sat);
         if (r == -1) {
-            tp.IdTransponder = m.NuovoIdTransponder();
-            r = m.AggiungiTransponder(tp);
-            ServiziVista().AggiungiRiga(Vista::Transponder);
+            r = AggiungiTransponderNuovo(tp);
             ++m.NumTransponderImportati;
         }
         mappaTp_.push_back(r);
