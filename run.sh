@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts the editor (optionally with a list file).
+# Installs what is needed, builds, and starts the editor (optionally with a list file, relative to where you are).
 set -euo pipefail
-cd "$(dirname "$0")"
-./tools/prepara.sh
-exec "${BUILD_DIR:-build}/bin/vestrelle" "$@"
+QUI="$(cd "$(dirname "$0")" && pwd)"
+"$QUI/tools/prepara.sh"
+exec "$QUI/${BUILD_DIR:-build}/bin/vestrelle" "$@"
