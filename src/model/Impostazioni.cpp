@@ -67,7 +67,7 @@ void ReimpostaImpostazioni() {
     SelezionaDecoderLista = true;
     ControllaCanaliDoppi = false;
     KoSTableColor = "#d2d2d2";
-    CarattereSost = "_";
+    CarattereSost = '_';
     SettingsALi = "SettingsALi.ini";
     TipoConnessione = 0;
     Proxy.clear();

@@ -65,7 +65,7 @@ public:
     // Recent files: entry numero (1 to 4) of the File menu and of the Open button's drop-down menu gets the
     // caption (Windows-1252, "&" marking the access key) and the visibility; the separator above the entries is
     // shown whenever an entry is in use and never hidden here.
-    virtual void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) {}
+    virtual void ImpostaVoceFileRecente(int /*numero*/, const std::string& /*caption*/, bool /*visibile*/) {}
     virtual void MostraSeparatoreFileRecenti() {}
     // Window placement as the settings read and write it, in the window's own units.
     struct GeometriaFinestra {

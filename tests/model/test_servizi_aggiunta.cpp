@@ -29,7 +29,7 @@ protected:
     // Every slot in use, at positions far from those the tests ask for.
     void TuttiGliSlotUsati() {
         for (int n = 0; n < NumSlotSatelliti; ++n)
-            Slot(n, "S" + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
+            Slot(n, 'S' + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
     }
     static DatiSatellite Sat(const std::string& nome, std::int16_t gradi) {
         DatiSatellite s;
@@ -179,7 +179,9 @@ TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
         EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
         EXPECT_EQ(tp.IndiceSatellite, 4);
         EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
-        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+        if (c.atteso >= 0) {
+            EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+        }
     }
 }
 
@@ -274,7 +276,9 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
         EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp;
         EXPECT_EQ(ch.IndiceTransponder, c.tp);
         EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
-        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+        if (c.atteso >= 0) {
+            EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+        }
     }
     EXPECT_EQ(m().TabCanali[2].Nome, "Tre"); // AggiornaCh off: nothing overwritten
 }

@@ -458,7 +458,9 @@ TEST_F(ComandiFile, SaveAsAllFilesEntryTakesTheTypeFromTheExtension) {
         dialoghi.Scegli(Percorso(c.nome), 9);
         EXPECT_TRUE(SalvaListaCome());
         EXPECT_EQ(Lista().TipoListaAperta, c.tipo);
-        if (FamigliaDL9200(c.tipo)) EXPECT_EQ(LongBE(Lista().HeaderDL9200, 0), MagicDL9200);
+        if (FamigliaDL9200(c.tipo)) {
+            EXPECT_EQ(LongBE(Lista().HeaderDL9200, 0), MagicDL9200);
+        }
     }
 }
 
@@ -574,7 +576,9 @@ TEST_F(ComandiFile, SaveQuestionAnswers) {
             } else {
                 EXPECT_EQ(Lista().NumCanali(), 0);
             }
-            if (!c.salvaRiesce) EXPECT_TRUE(Messaggio(7, percorso, TipoMessaggio::Critico));
+            if (!c.salvaRiesce) {
+                EXPECT_TRUE(Messaggio(7, percorso, TipoMessaggio::Critico));
+            }
         }
 }
 
