@@ -24,9 +24,10 @@
 #include "model/Modello.h"
 #include "model/RigaComando.h"
 #include "model/Testi.h"
-#include "native/ApriLista.h"
-#include "native/ComandiFile.h"
-#include "native/TipoFile.h"
+#include "exchange/ApriLista.h"
+#include "exchange/TabellaFormati.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/TipoFile.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
@@ -65,6 +66,7 @@ FrmPrincipale::~FrmPrincipale() {
 }
 
 void FrmPrincipale::Form_Load(const std::string& fileIni) {
+    InstallaTabellaFormati();
     // 1-3.
     ImpostaTitolo(TitoloApplicazione);
     FileINI = fileIni.empty() ? PercorsoFileImpostazioni() : fileIni;

@@ -1,11 +1,13 @@
 // Reading and writing the settings file, and the recent files with their menu.
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
+#include "model/CatalogoTipi.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Record.h"
@@ -29,10 +31,7 @@ double Numero(const std::string& t) {
 }
 
 bool TipoListaApribile(int tipo) {
-    for (int t :
-         {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7, LISTA_RECQB8, LISTA_DLT6, LISTA_NDP, LISTA_RECT5})
-        if (tipo == t) return true;
-    return false;
+    return tipo >= INT16_MIN && tipo <= INT16_MAX && TipoListaNotoDi(static_cast<std::int16_t>(tipo)) != nullptr;
 }
 
 template <class T> T NumeroIntero(const std::string& t) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/CatalogoTipi.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
@@ -13,21 +14,9 @@ namespace {
 VisteInMemoria predefinite;
 IServiziVista* attuali = &predefinite;
 
-struct ParteModello {
-    std::int16_t tipo;
-    const char* estensione;
-    const char* modello;
-};
-
-constexpr ParteModello PartiModello[] = {
-    {LISTA_DL4700, ".qvs", "DL4700"}, {LISTA_DL9200, ".qvp", "DL9200"}, {LISTA_RECT7, ".bin", "REC-T7"},
-    {LISTA_RECQB8, ".bin", "REC-QB8"}, {LISTA_DLT6, ".bin", "DLT-6"},   {LISTA_NDP, ".ndp", "NDP"},
-    {LISTA_RECT5, ".bin", "REC-T5"},
-};
-
-ParteModello ParteDelTipo(std::int16_t tipo) {
-    for (const auto& p : PartiModello)
-        if (p.tipo == tipo) return p;
+// A type the table does not know is shown as the program's first list type.
+TipoListaNoto ParteDelTipo(std::int16_t tipo) {
+    if (const auto* t = TipoListaNotoDi(tipo)) return *t;
     return {LISTA_RECZ47, ".z47", "REC-Z47"};
 }
 

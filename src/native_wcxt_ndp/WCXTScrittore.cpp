@@ -1,5 +1,7 @@
 #include "native_wcxt_ndp/WCXTScrittore.h"
 
+#include "formatcore/ScritturaLista.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -218,13 +220,9 @@ std::vector<std::uint8_t> CostruisciImmagineWCXT(const CanaliWCXT& canali, const
 }
 
 bool SalvaListaWCXT(const std::string& path, bool soloSelezionati, const LayoutWCXT& l) {
-    try {
+    return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
         auto canali = ScegliCanaliWCXT(soloSelezionati, l);
-        if (!EntroLimiti(canali, l)) return false;
-        ScriviFileAtomico(path, CostruisciImmagineWCXT(canali, l));
-        return true;
-    } catch (const std::exception& e) {
-        MostraErroreRuntime(ComeErroreRuntime(e));
-        return false;
-    }
+        if (!EntroLimiti(canali, l)) return std::nullopt;
+        return CostruisciImmagineWCXT(canali, l);
+    });
 }

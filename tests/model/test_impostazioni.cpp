@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "exchange/TabellaFormati.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -33,6 +35,7 @@ public:
 class Impostazioni : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallaTabellaFormati();
         ReimpostaImpostazioni();
         CaricaTestiPredefiniti();
         ImpostaServiziVista(&viste);

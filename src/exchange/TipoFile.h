@@ -1,4 +1,4 @@
-// Telling a list file's type from its name and, for .bin files, from its first bytes.
+// Telling a list file's type from its name and, for .bin files, from its first bytes, by the table of formats.
 #pragma once
 
 #include <cstdint>
@@ -17,3 +17,6 @@ std::int16_t TipoListaDaHeader(const std::string& percorso, bool distingueModell
 // The type that Save as gives for the "all files" filter entry by the chosen name's extension; any extension it
 // does not know keeps tipoAttuale. .bin is not probed here.
 std::int16_t TipoListaDaEstensioneSalva(const std::string& percorso, std::int16_t tipoAttuale);
+
+// The type of a file that no name or header tells apart (also the "all files" entry of the Open dialog).
+std::int16_t TipoListaRipiego();

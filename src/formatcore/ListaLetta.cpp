@@ -1,32 +1,47 @@
-#include "native/ListaLetta.h"
+#include "formatcore/ListaLetta.h"
 
-#include <algorithm>
-#include <new>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "formatcore/BloccoCanali.h"
+#include "formatcore/ConfineErrori.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "native/LetturaNativa.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
 
 namespace {
 
-void AggiungiSatelliti(const ListaLetta& letta, std::vector<std::int16_t>& slot) {
+constexpr std::int16_t Scartato = -1;
+
+std::vector<std::int16_t> AggiungiSatelliti(const ListaLetta& letta) {
+    std::vector<std::int16_t> slot;
     for (const auto& s : letta.satelliti) {
         auto sat = s.sat;
         auto lnb = s.lnb;
         slot.push_back(TrovaOAggiungiSatellite(sat, lnb));
     }
+    return slot;
 }
 
-void AggiungiTransponder(const ListaLetta& letta, const std::vector<std::int16_t>& slot,
-                         std::vector<std::int16_t>& indice) {
+std::int16_t SlotDelTransponder(const TransponderLetto& t, const std::vector<std::int16_t>& slot) {
+    return t.satellite == SatelliteLettoTerrestre ? std::int16_t{SatelliteTerrestre} : slot[t.satellite];
+}
+
+// The index of each file transponder in the list, Scartato for one whose satellite found no slot.
+std::vector<std::int16_t> AggiungiTransponder(const ListaLetta& letta, const std::vector<std::int16_t>& slot) {
     auto& m = Lista();
+    std::vector<std::int16_t> indice;
     for (const auto& t : letta.transponder) {
+        std::int16_t sat = SlotDelTransponder(t, slot);
+        if (sat < 0) {
+            indice.push_back(Scartato);
+            continue;
+        }
         auto tp = t.tp;
-        std::int16_t sat = slot[t.satellite];
         std::int16_t i = TrovaTransponderDoppio(tp, sat);
         if (i < 0) {
             i = AggiungiTransponderNuovo(tp);
@@ -34,6 +49,7 @@ void AggiungiTransponder(const ListaLetta& letta, const std::vector<std::int16_t
         }
         indice.push_back(i);
     }
+    return indice;
 }
 
 std::vector<std::int16_t> AggiungiProvider(const ListaLetta& letta) {
@@ -44,14 +60,21 @@ std::vector<std::int16_t> AggiungiProvider(const ListaLetta& letta) {
 }
 
 // Links every channel; those without an equal channel in the list are collected apart, the others are mapped
-// to the channel found. mappa gets -1 for a new channel.
+// to the channel found. mappa gets -1 - k for the k-th new channel, and Scartato's own code for a channel left
+// out with its transponder.
+constexpr int CanaleScartato = std::numeric_limits<int>::min();
+
 std::vector<DatiCanale> CollegaCanali(const ListaLetta& letta, const std::vector<std::int16_t>& transponder,
                                       const std::vector<std::int16_t>& provider, std::vector<int>& mappa) {
     std::vector<DatiCanale> nuovi;
     for (const auto& c : letta.canali) {
+        const std::int16_t tp = transponder[c.transponder];
+        if (tp == Scartato) {
+            mappa.push_back(CanaleScartato);
+            continue;
+        }
         auto ch = c.ch;
         ch.IndiceProvider = c.provider < 0 ? std::int16_t{-1} : provider[c.provider];
-        const std::int16_t tp = transponder[c.transponder];
         std::int16_t sat = Lista().TabTransponder[tp].IndiceSatellite;
         const std::int16_t j = TrovaCanaleDoppio(ch, tp, sat);
         if (j < 0) {
@@ -64,48 +87,48 @@ std::vector<DatiCanale> CollegaCanali(const ListaLetta& letta, const std::vector
     return nuovi;
 }
 
-// Inserts the new channels as one block; returns the insertion point and turns the channel map into indexes
-// after the insertion.
-int InserisciCanali(std::vector<DatiCanale>& nuovi, std::vector<int>& mappa) {
-    auto& m = Lista();
-    auto& v = ServiziVista();
-    const int numero = m.NumCanali();
-    int inizio = std::clamp<int>(m.CanaleCorrente, 0, numero);
-    if (numero > 0 && m.CanaleCorrente == numero - 1) {
-        inizio = numero;
-        const int corrente = v.ElementoCorrente(Vista::Canali);
-        if (corrente > 0) v.SelezionaRiga(Vista::Canali, corrente, false);
-    }
-    const int quanti = static_cast<int>(nuovi.size());
-    if (numero + quanti > MaxRecord16) throw ErroreRuntime::Overflow();
-    for (auto& ch : nuovi)
-        ch.IdCanale = m.NuovoIdCanale();
-    m.TabCanali.insert(m.TabCanali.begin() + inizio, std::make_move_iterator(nuovi.begin()),
-                       std::make_move_iterator(nuovi.end()));
-    m.CanaleCorrente = static_cast<std::int16_t>(inizio);
-    for (int k = 0; k < quanti; ++k)
-        v.AggiungiRiga(Vista::Canali);
-    for (int k = 0; k < quanti; ++k)
-        v.SelezionaRiga(Vista::Canali, inizio + k + 1, true);
-    for (auto& x : mappa)
+// Turns the channel map into indexes once the new block is in at inizio.
+void RisolviMappa(std::vector<int>& mappa, int inizio, int quanti) {
+    for (auto& x : mappa) {
+        if (x == CanaleScartato) continue;
         x = x < 0 ? inizio + (-1 - x) : x >= inizio ? x + quanti : x;
-    return inizio;
+    }
 }
+
+// A group's members by key, read once per group: a channel joins a group once.
+class MembriGruppi {
+public:
+    bool Aggiungi(std::int16_t gruppo, std::int16_t id) {
+        auto [it, primo] = chiavi_.try_emplace(gruppo);
+        if (primo) {
+            const auto& p = Lista().TabPreferiti[gruppo];
+            for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IdCanali.size()); ++e)
+                it->second.insert(p.IdCanali[e]);
+        }
+        return it->second.insert(id).second;
+    }
+
+private:
+    std::unordered_map<std::int16_t, std::unordered_set<std::int16_t>> chiavi_;
+};
 
 void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
     auto& m = Lista();
     std::vector<std::int16_t> gruppi;
     for (const auto& nome : letta.gruppi) {
-        gruppi.push_back(TrovaOAggiungiPreferito(nome));
-        ++m.NumPreferitiImportati;
+        const std::int16_t g = TrovaOAggiungiPreferito(nome);
+        gruppi.push_back(g);
+        if (g >= 0) ++m.NumPreferitiImportati;
     }
+    MembriGruppi membri;
     for (const auto& voce : letta.voci) {
-        auto& p = m.TabPreferiti[gruppi[voce.gruppo]];
+        const std::int16_t gruppo = gruppi[voce.gruppo];
         const int indice = mappa[voce.canale];
+        if (gruppo < 0 || indice == CanaleScartato) continue;
         const std::int16_t id = m.TabCanali[indice].IdCanale;
         // The groups' own indexes are stale until they are relinked: membership goes by key.
-        auto fine = p.IdCanali.begin() + p.NumVoci;
-        if (std::find(p.IdCanali.begin(), fine, id) != fine) continue;
+        if (!membri.Aggiungi(gruppo, id)) continue;
+        auto& p = m.TabPreferiti[gruppo];
         if (p.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
         p.IndiciCanali.resize(p.NumVoci);
         p.IdCanali.resize(p.NumVoci);
@@ -115,31 +138,40 @@ void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
     }
 }
 
-void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) {
+void AggiornaViste(int primoNuovo) {
     auto& m = Lista();
     auto& v = ServiziVista();
-    const std::int16_t satellitiPrima = ContaSatelliti();
-    if (!m.ListaAperta) m.ModalitaUnione = false;
-
-    std::vector<std::int16_t> slot, transponder;
-    AggiungiSatelliti(letta, slot);
-    AggiungiTransponder(letta, slot, transponder);
-    const auto provider = AggiungiProvider(letta);
-    std::vector<int> mappa;
-    auto nuovi = CollegaCanali(letta, transponder, provider, mappa);
-    const auto quanti = static_cast<std::int16_t>(nuovi.size());
-    if (quanti > 0) {
-        const int inizio = InserisciCanali(nuovi, mappa);
-        AggiungiPreferiti(letta, mappa);
-        RicollegaPreferiti();
-        for (int i = inizio; i < m.NumCanali(); ++i)
+    if (primoNuovo >= 0)
+        for (int i = primoNuovo; i < m.NumCanali(); ++i)
             v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
-    }
     v.AggiornaInfo();
     v.RiempiListaSatelliti();
     for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
         v.AggiornaRigaTransponder(i);
     v.RiempiListaPreferiti();
+}
+
+void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) {
+    auto& m = Lista();
+    const std::int16_t satellitiPrima = ContaSatelliti();
+    if (!m.ListaAperta) m.ModalitaUnione = false;
+
+    const auto slot = AggiungiSatelliti(letta);
+    const auto transponder = AggiungiTransponder(letta, slot);
+    const auto provider = AggiungiProvider(letta);
+    std::vector<int> mappa;
+    auto nuovi = CollegaCanali(letta, transponder, provider, mappa);
+    const auto quanti = static_cast<std::int16_t>(nuovi.size());
+    int inizio = -1;
+    if (quanti > 0) {
+        inizio = InserisciBloccoCanali(nuovi);
+        RisolviMappa(mappa, inizio, quanti);
+    }
+    if (quanti > 0 || letta.gruppiSempre) {
+        AggiungiPreferiti(letta, mappa);
+        RicollegaPreferiti();
+    }
+    AggiornaViste(inizio);
     if (alTermine) alTermine();
     ListaModificata();
     m.NumCanaliImportati = quanti;
@@ -157,34 +189,21 @@ void AzzeraContatoriImportazione(bool conPreferiti) {
 }
 
 bool InserisciListaLetta(const ListaLetta& letta, const std::function<void()>& alTermine) {
-    try {
-        ModificaIntera([&] { Inserisci(letta, alTermine); });
-        return true;
-    } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
-    } catch (const std::bad_alloc&) {
-        MostraErroreRuntime(ErroreRuntime::MemoriaEsaurita());
-    }
-    return false;
+    return EntroConfine([&] { ModificaIntera([&] { Inserisci(letta, alTermine); }); }) == EsitoConfine::Riuscito;
 }
 
-bool LeggiListaNativa(const std::string& path,
-                      const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica,
-                      const std::function<void()>& alTermine) {
+bool LeggiConDecodificatore(const std::string& path,
+                            const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica,
+                            const std::function<void()>& alTermine) {
     std::vector<std::uint8_t> dati;
-    try {
-        dati = LeggiFileIntero(path);
-    } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
-        return false;
-    }
+    if (EntroConfine([&] { dati = LeggiFileIntero(path); }) != EsitoConfine::Riuscito) return false;
     ListaLetta letta;
     try {
         letta = decodifica(dati);
     } catch (const FileNonValido&) {
         return false;
     } catch (const ErroreRuntime&) {
-        // Only an over-read of a file shorter than its own layout gets here.
+        // Only an over-read of a file shorter than its own layout gets here: a refusal like any other.
         return false;
     }
     return InserisciListaLetta(letta, alTermine);

@@ -12,7 +12,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "native/ComandiFile.h"
+#include "exchange/ComandiFile.h"
 #include "native/ListaDL9200.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
 #include "platform/CodePage1252.h"

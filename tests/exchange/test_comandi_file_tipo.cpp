@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Record.h"
-#include "native/TipoFile.h"
+#include "exchange/TipoFile.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

@@ -1,9 +1,10 @@
-#include "native/ComandiFile.h"
+#include "exchange/ComandiFile.h"
 
-#include <exception>
 #include <utility>
 #include <vector>
 
+#include "exchange/TabellaFormati.h"
+#include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
@@ -13,42 +14,22 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "native/ListaDL4700.h"
-#include "native/ListaDL9200.h"
-#include "native/ListaRECZ47.h"
-#include "native_wcxt_ndp/CNDFContenitore.h"
-#include "native_wcxt_ndp/DLT6Lista.h"
-#include "native_wcxt_ndp/NDFScrittore.h"
-#include "native_wcxt_ndp/RECT5Lista.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/DialoghiFile.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
 #include "platform/Messaggi.h"
 
 namespace {
 
-// The list formats in the order of the dialogs' filter entries, with the text of each entry. The Open dialog
-// offers plain NDP lists only; the save dialogs also the packed form.
-struct VoceFiltro {
-    std::int16_t tipo;
-    const char* apri;
-    const char* salva;
-};
-
-constexpr VoceFiltro VociFiltro[] = {
-    {LISTA_RECZ47, " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb", " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb"},
-    {LISTA_DL4700, " DL4700 (*.qvs)|*.qvs", " DL4700 (*.qvs)|*.qvs"},
-    {LISTA_DL9200, " DL9200 (*.qvp)|*.qvp", " DL9200 (*.qvp)|*.qvp"},
-    {LISTA_RECT7, " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2", " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2"},
-    {LISTA_RECQB8, " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb", " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb"},
-    {LISTA_DLT6, " DLT-6 (*.bin)|*.bin", " DLT-6 (*.bin)|*.bin"},
-    {LISTA_RECT5, " REC-T5 (*.bin)|*.bin", " REC-T5 (*.bin)|*.bin"},
-    {LISTA_NDP, " NDP (*.ndp)|*.ndp", " NDP (*.ndp;*.cndp)|*.ndp;*.cndp"},
-};
-constexpr int NumVociFormato = static_cast<int>(std::size(VociFiltro));
 constexpr const char* FiltroTuttiIFile = " (*.*)|*.*";
+
+// The native list types in the order of the dialogs' filter entries.
+std::vector<const FormatoLista*> VociFiltro() {
+    std::vector<const FormatoLista*> voci;
+    for (const auto& r : TabellaFormati())
+        if (r.nativa) voci.push_back(&r);
+    return voci;
+}
 
 std::string Testo(const std::string& cp1252) {
     return Cp1252AUtf8(cp1252);
@@ -57,14 +38,14 @@ std::string Testo(const std::string& cp1252) {
 // "Lista Canali <format>|...|Tutti i File (*.*)|*.*", with the open or the save texts of the formats.
 std::string FiltroCompleto(bool perSalvare) {
     std::string filtro;
-    for (const auto& v : VociFiltro)
-        filtro += Testo(TestiLabel[17]) + (perSalvare ? v.salva : v.apri) + "|";
+    for (const auto* v : VociFiltro())
+        filtro += Testo(TestiLabel[17]) + (perSalvare ? v->nativa->filtroSalva : v->nativa->filtroApri) + "|";
     return filtro + Testo(TestiLabel[83]) + FiltroTuttiIFile;
 }
 
 std::string FiltroDelTipo(std::int16_t tipo) {
-    return Testo(TestiLabel[17]) + VociFiltro[VoceFiltroDaTipo(tipo) - 1].salva + "|" + Testo(TestiLabel[83]) +
-           FiltroTuttiIFile;
+    return Testo(TestiLabel[17]) + VociFiltro()[VoceFiltroDaTipo(tipo) - 1]->nativa->filtroSalva + "|" +
+           Testo(TestiLabel[83]) + FiltroTuttiIFile;
 }
 
 RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std::string nomeFile) {
@@ -81,51 +62,21 @@ RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std:
 
 // A cancelled dialog and a dialog that failed both end the command.
 EsitoDialogoFile ChiediFile(const RichiestaDialogoFile& r) {
-    try {
-        EsitoDialogoFile esito = MostraDialogoFile(r);
-        if (esito.percorso.empty()) esito.annullato = true;
-        return esito;
-    } catch (const std::exception&) {
-        return {};
-    }
+    EsitoDialogoFile esito;
+    if (EntroConfine([&] { esito = MostraDialogoFile(r); }) != EsitoConfine::Riuscito) return {};
+    if (esito.percorso.empty()) esito.annullato = true;
+    return esito;
 }
 
-bool DestinazioneCompressa(const std::string& percorso) {
-    const std::string est = MaiuscoloTesto(EstensioneFile(percorso));
-    return est == "CNDF" || est == "CNDP";
+void ImpostaPredefinitiTipo(std::int16_t tipo) {
+    const auto* nativa = ListaNativaDi(tipo);
+    if (nativa && nativa->impostaPredefiniti) nativa->impostaPredefiniti(tipo);
 }
 
-// An NDP list whose target is named .cndf or .cndp is packed in memory and committed in one step.
-bool SalvaListaNDP(const std::string& percorso) {
-    if (!DestinazioneCompressa(percorso)) return SalvaListaNDF(percorso, false, LISTA_NDP);
-    try {
-        ScriviFileAtomico(percorso, ImpacchettaCNDF(ImmagineListaNDF(false, LISTA_NDP)));
-        return true;
-    } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
-        return false;
-    }
-}
-
-// The whole list, never only the selected channels.
+// The whole list, never only the selected channels. A type without a writer writes nothing.
 bool ScriviConScrittore(const std::string& percorso, std::int16_t tipo) {
-    switch (tipo) {
-    case LISTA_DL4700:
-        return SalvaListaDL4700(percorso, 0);
-    case LISTA_DL9200:
-    case LISTA_RECT7:
-    case LISTA_RECQB8:
-        PreparaHeaderDL9200(tipo);
-        return SalvaListaDL9200(percorso, 0, tipo);
-    case LISTA_DLT6:
-        return SalvaListaDLT6(percorso, false);
-    case LISTA_RECT5:
-        return SalvaListaRECT5(percorso, false);
-    case LISTA_NDP:
-        return SalvaListaNDP(percorso);
-    default:
-        return SalvaListaRECZ47(percorso, 0);
-    }
+    const auto* nativa = ListaNativaDi(tipo);
+    return nativa && nativa->scrivi && nativa->scrivi(percorso, false);
 }
 
 // The list as Save as found it, put back when the new file could not be written.
@@ -153,22 +104,20 @@ void SegnalaSalvataggioFallito(const std::string& percorso) {
 } // namespace
 
 int VoceFiltroDaTipo(std::int16_t tipo) {
-    for (int i = 0; i < NumVociFormato; ++i)
-        if (VociFiltro[i].tipo == tipo) return i + 1;
+    const auto voci = VociFiltro();
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (voci[i]->codice == tipo) return static_cast<int>(i) + 1;
     return 1;
 }
 
 std::int16_t TipoDaVoceFiltro(int voce) {
-    if (voce >= 1 && voce <= NumVociFormato) return VociFiltro[voce - 1].tipo;
-    return LISTA_NDP;
+    const auto voci = VociFiltro();
+    if (voce >= 1 && voce <= static_cast<int>(voci.size())) return voci[voce - 1]->codice;
+    return TipoListaRipiego();
 }
 
 bool ScriviListaTipo(const std::string& percorso, std::int16_t tipo) {
-    try {
-        return ScriviConScrittore(percorso, tipo);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return RiuscitoEntroConfine([&] { return ScriviConScrittore(percorso, tipo); });
 }
 
 bool DomandaSalvataggio() {
@@ -192,7 +141,7 @@ bool SalvaLista() {
             ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, Testo(TestiLabel[18])));
         if (esito.annullato) return false;
         // A list named for the first time gets its type's default header; the type itself stays.
-        if (FamigliaDL9200(m.TipoListaAperta)) ImpostaHeaderDL9200(m.TipoListaAperta);
+        ImpostaPredefinitiTipo(m.TipoListaAperta);
         m.NomeFileLista = esito.percorso;
     }
 
@@ -215,12 +164,12 @@ bool SalvaListaCome() {
     if (esito.annullato) return false;
 
     const StatoSalvataggio prima = StatoSalvataggio::Attuale();
-    const std::int16_t nuovoTipo = esito.filtro >= 1 && esito.filtro <= NumVociFormato
+    const std::int16_t nuovoTipo = esito.filtro >= 1 && esito.filtro <= static_cast<int>(VociFiltro().size())
                                        ? TipoDaVoceFiltro(esito.filtro)
                                        : TipoListaDaEstensioneSalva(esito.percorso, prima.tipo);
     // A list that changes into a 0x55AA55AA model, by its filter entry or by its extension, takes that
     // model's default header instead of one that belongs to another model.
-    if (FamigliaDL9200(nuovoTipo) && nuovoTipo != prima.tipo) ImpostaHeaderDL9200(nuovoTipo);
+    if (nuovoTipo != prima.tipo) ImpostaPredefinitiTipo(nuovoTipo);
     m.TipoListaAperta = nuovoTipo;
 
     if (!ScriviListaTipo(esito.percorso, nuovoTipo)) {
@@ -251,7 +200,7 @@ void Mnu_NuovaLista_Click() {
     m.ListaAperta = true;
     m.ModalitaUnione = true;
     m.TipoListaAperta = TipoListaDefault;
-    if (FamigliaDL9200(m.TipoListaAperta)) ImpostaHeaderDL9200(m.TipoListaAperta);
+    ImpostaPredefinitiTipo(m.TipoListaAperta);
     ListaModificata();
     AzzeraUndo();
     SalvaStatoIniziale();

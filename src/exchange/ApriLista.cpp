@@ -1,7 +1,7 @@
-#include "native/ApriLista.h"
+#include "exchange/ApriLista.h"
 
-#include <exception>
-
+#include "exchange/TabellaFormati.h"
+#include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
@@ -11,64 +11,22 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "native/ListaDL4700.h"
-#include "native/ListaDL9200.h"
-#include "native/ListaRECZ47.h"
-#include "native_wcxt_ndp/CNDFContenitore.h"
-#include "native_wcxt_ndp/DLT6Lista.h"
-#include "native_wcxt_ndp/NDFLettore.h"
-#include "native_wcxt_ndp/RECT5Lista.h"
 #include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
 #include "platform/Messaggi.h"
 
 std::string NomeFileTmpDecoder;
 
 namespace {
 
-// What a reader made of the file: success, a failure without a status, the NDP reader's statuses, or no reader.
-constexpr int LetturaRiuscita = 0;
-constexpr int LetturaFallita = -1;
-constexpr int NessunLettore = -2;
-
-// Save as writes packed .cndp lists, and the open dialog offers them: a packed file is unpacked in memory first,
-// so that what was saved can be opened again.
-int LeggiListaNDP(const std::string& percorso) {
-    if (!ControllaFileCNDF(percorso)) return LeggiListaNDF(percorso, LISTA_NDP);
-    auto piano = SpacchettaCNDF(LeggiFileIntero(percorso));
-    return LeggiListaNDFDati(piano, LISTA_NDP);
-}
-
-int LeggiConLettore(const std::string& percorso, std::int16_t& tipo) {
-    switch (tipo) {
-    case LISTA_DL4700:
-        return LeggiListaDL4700(percorso) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_RECZ47:
-        return LeggiListaRECZ47(percorso) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_DL9200:
-    case LISTA_RECT7:
-    case LISTA_RECQB8:
-        return LeggiListaDL9200(percorso, tipo) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_DLT6:
-        return LeggiListaDLT6(percorso) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_RECT5:
-        return LeggiListaRECT5(percorso) ? LetturaRiuscita : LetturaFallita;
-    case LISTA_NDP:
-        return LeggiListaNDP(percorso);
-    default:
-        return NessunLettore;
-    }
-}
-
-// The readers trap their own errors; anything that still escapes one counts as a refused file rather than
-// leaving the command half done.
-int LeggiListaDelTipo(const std::string& percorso, std::int16_t& tipo) {
-    try {
-        return LeggiConLettore(percorso, tipo);
-    } catch (const std::exception&) {
-        return LetturaFallita;
-    }
+// The reader of the type, inside the one error boundary. A type without a reader (no command sets one) is
+// refused like an unreadable file: the user chose a file and must learn that it was not opened.
+EsitoLettura LeggiListaDelTipo(const std::string& percorso, std::int16_t& tipo) {
+    const auto* nativa = ListaNativaDi(tipo);
+    if (!nativa || !nativa->leggi) return {};
+    EsitoLettura esito;
+    EntroConfine([&] { esito = nativa->leggi(percorso, tipo); });
+    return esito;
 }
 
 int MessaggioDiLettura(int stato) {
@@ -156,16 +114,14 @@ void ApriLista(const std::string& NomeFile) {
     m.CanaleCorrente = 0;
 
     std::int16_t tipo = m.TipoListaAperta;
-    const int stato = LeggiListaDelTipo(NomeFile, tipo);
+    const EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
     AggiornaVisteDopoLettura();
 
-    // A type without a reader (no command sets one) is refused like an unreadable file: the user chose a file
-    // and must learn that it was not opened.
-    if (stato != LetturaRiuscita) {
+    if (!esito.Riuscito()) {
         // Whatever the reader had placed stays on view, but nothing counts as an open list: no save, no undo
         // back into the list that was replaced, and no caption naming it.
         SvuotaStatoListaFallita();
-        AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(stato), NomeFile), TipoMessaggio::Critico);
+        AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(esito.stato), NomeFile), TipoMessaggio::Critico);
         return;
     }
     m.TipoListaAperta = tipo;

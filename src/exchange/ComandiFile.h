@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "native/ApriLista.h"
-#include "native/TipoFile.h"
+#include "exchange/ApriLista.h"
+#include "exchange/TipoFile.h"
 
 // File > New: after the save question, an empty, modified, unnamed list of the default type.
 void Mnu_NuovaLista_Click();
