@@ -42,6 +42,7 @@ std::vector<std::int16_t> AggiungiTransponder(const ListaLetta& letta, const std
             continue;
         }
         auto tp = t.tp;
+        if (t.satellite == SatelliteLettoTerrestre) tp.IndiceSatellite = SatelliteTerrestre;
         std::int16_t i = TrovaTransponderDoppio(tp, sat);
         if (i < 0) {
             i = AggiungiTransponderNuovo(tp);

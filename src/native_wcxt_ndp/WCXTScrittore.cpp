@@ -1,6 +1,7 @@
 #include "native_wcxt_ndp/WCXTScrittore.h"
 
 #include "formatcore/ScritturaLista.h"
+#include "platform/Orologio.h"
 
 #include <algorithm>
 #include <array>
@@ -56,11 +57,9 @@ bool EntroLimiti(const CanaliWCXT& canali, const LayoutWCXT& l) {
 }
 
 std::string DataOggi() {
-    std::time_t ora = std::time(nullptr);
-    std::tm oggi{};
-    localtime_r(&ora, &oggi);
+    const DataOra oggi = Adesso();
     char testo[40];
-    std::snprintf(testo, sizeof testo, "%04d%02d%02d", oggi.tm_year + 1900, oggi.tm_mon + 1, oggi.tm_mday);
+    std::snprintf(testo, sizeof testo, "%04d%02d%02d", oggi.anno, oggi.mese, oggi.giorno);
     return testo;
 }
 
