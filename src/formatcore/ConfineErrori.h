@@ -16,7 +16,7 @@ inline void Richiedi(bool condizione) {
 // How a guarded step ended.
 enum class EsitoConfine {
     Riuscito,
-    Rifiutato,   // FileNonValido: the caller reports the refusal
+    Rifiutato,       // FileNonValido: the caller reports the refusal
     ErroreSegnalato, // a runtime error or an unexpected fault, already reported to the user
 };
 

@@ -81,3 +81,17 @@ struct FormatoLista {
 };
 
 using RigheFormati = std::vector<FormatoLista>;
+
+// The adapters most families need to describe their rows.
+
+// A reader that only tells success, for a row whose code it does not need.
+inline LettoreLista LettoreSemplice(bool (*leggi)(const std::string&)) {
+    return [leggi](const std::string& percorso, std::int16_t&) { return EsitoLettura::Da(leggi(percorso)); };
+}
+
+inline FormatoLista RigaNativa(std::int16_t codice, FacciaNativa faccia) {
+    FormatoLista f;
+    f.codice = codice;
+    f.nativa = std::move(faccia);
+    return f;
+}

@@ -9,8 +9,7 @@
 #include "platform/FileBinario.h"
 #include "platform/Messaggi.h"
 
-bool ScriviFileCostruito(const std::string& path,
-                         const std::function<std::optional<std::vector<Byte>>()>& costruisci) {
+bool ScriviFileCostruito(const std::string& path, const std::function<std::optional<std::vector<Byte>>()>& costruisci) {
     return RiuscitoEntroConfine([&] {
         const auto dati = costruisci();
         if (!dati) return false;

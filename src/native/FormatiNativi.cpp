@@ -24,10 +24,6 @@ std::optional<std::int16_t> ProvaHeaderDL9200(std::span<const std::uint8_t> iniz
     return LISTA_RECT7;
 }
 
-LettoreLista Lettore(bool (*leggi)(const std::string&)) {
-    return [leggi](const std::string& percorso, std::int16_t&) { return EsitoLettura::Da(leggi(percorso)); };
-}
-
 EsitoLettura LeggiDL9200(const std::string& percorso, std::int16_t& tipo) {
     return EsitoLettura::Da(LeggiListaDL9200(percorso, tipo));
 }
@@ -41,10 +37,7 @@ ScrittoreLista ScrittoreDL9200(std::int16_t tipo) {
 
 FormatoLista Nativa(std::int16_t codice, FacciaNativa faccia) {
     if (FamigliaDL9200(codice)) faccia.impostaPredefiniti = ImpostaHeaderDL9200;
-    FormatoLista f;
-    f.codice = codice;
-    f.nativa = std::move(faccia);
-    return f;
+    return RigaNativa(codice, std::move(faccia));
 }
 
 } // namespace
@@ -56,14 +49,14 @@ RigheFormati RigheFormatiNativi() {
                                           .estensioniSalva = {"Z47", "WDB"},
                                           .filtroApri = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
                                           .filtroSalva = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
-                                          .leggi = Lettore(LeggiListaRECZ47),
+                                          .leggi = LettoreSemplice(LeggiListaRECZ47),
                                           .scrivi = SalvaListaRECZ47}));
     righe.push_back(Nativa(LISTA_DL4700, {.modello = "DL4700",
                                           .estensioni = {"QVS"},
                                           .estensioniSalva = {"QVS"},
                                           .filtroApri = " DL4700 (*.qvs)|*.qvs",
                                           .filtroSalva = " DL4700 (*.qvs)|*.qvs",
-                                          .leggi = Lettore(LeggiListaDL4700),
+                                          .leggi = LettoreSemplice(LeggiListaDL4700),
                                           .scrivi = SalvaListaDL4700}));
     righe.push_back(Nativa(LISTA_DL9200, {.modello = "DL9200",
                                           .estensioni = {"QVP"},

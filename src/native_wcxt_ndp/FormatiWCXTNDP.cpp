@@ -45,41 +45,30 @@ bool SalvaNDP(const std::string& percorso, bool soloSelezionati) {
         percorso, [&] { return std::optional(ImpacchettaCNDF(ImmagineListaNDF(soloSelezionati, LISTA_NDP))); });
 }
 
-LettoreLista Lettore(bool (*leggi)(const std::string&)) {
-    return [leggi](const std::string& percorso, std::int16_t&) { return EsitoLettura::Da(leggi(percorso)); };
-}
-
-FormatoLista Nativa(std::int16_t codice, FacciaNativa faccia) {
-    FormatoLista f;
-    f.codice = codice;
-    f.nativa = std::move(faccia);
-    return f;
-}
-
 } // namespace
 
 RigheFormati RigheFormatiWCXTNDP() {
     RigheFormati righe;
-    righe.push_back(Nativa(LISTA_DLT6, {.modello = "DLT-6",
-                                        .estensioni = {"BIN"},
-                                        .filtroApri = " DLT-6 (*.bin)|*.bin",
-                                        .filtroSalva = " DLT-6 (*.bin)|*.bin",
-                                        .provaHeader = ProvaHeaderWCXT,
-                                        .leggi = Lettore(LeggiListaDLT6),
-                                        .scrivi = SalvaListaDLT6}));
-    righe.push_back(Nativa(LISTA_RECT5, {.modello = "REC-T5",
-                                         .estensioni = {"BIN"},
-                                         .filtroApri = " REC-T5 (*.bin)|*.bin",
-                                         .filtroSalva = " REC-T5 (*.bin)|*.bin",
-                                         .leggi = Lettore(LeggiListaRECT5),
-                                         .scrivi = SalvaListaRECT5}));
-    righe.push_back(Nativa(LISTA_NDP, {.modello = "NDP",
-                                       .estensioni = {"NDP", "CNDP"},
-                                       .estensioniSalva = {"NDP", "CNDP"},
-                                       .filtroApri = " NDP (*.ndp)|*.ndp",
-                                       .filtroSalva = " NDP (*.ndp;*.cndp)|*.ndp;*.cndp",
-                                       .leggi = LeggiNDP,
-                                       .scrivi = SalvaNDP,
-                                       .ripiego = true}));
+    righe.push_back(RigaNativa(LISTA_DLT6, {.modello = "DLT-6",
+                                            .estensioni = {"BIN"},
+                                            .filtroApri = " DLT-6 (*.bin)|*.bin",
+                                            .filtroSalva = " DLT-6 (*.bin)|*.bin",
+                                            .provaHeader = ProvaHeaderWCXT,
+                                            .leggi = LettoreSemplice(LeggiListaDLT6),
+                                            .scrivi = SalvaListaDLT6}));
+    righe.push_back(RigaNativa(LISTA_RECT5, {.modello = "REC-T5",
+                                             .estensioni = {"BIN"},
+                                             .filtroApri = " REC-T5 (*.bin)|*.bin",
+                                             .filtroSalva = " REC-T5 (*.bin)|*.bin",
+                                             .leggi = LettoreSemplice(LeggiListaRECT5),
+                                             .scrivi = SalvaListaRECT5}));
+    righe.push_back(RigaNativa(LISTA_NDP, {.modello = "NDP",
+                                           .estensioni = {"NDP", "CNDP"},
+                                           .estensioniSalva = {"NDP", "CNDP"},
+                                           .filtroApri = " NDP (*.ndp)|*.ndp",
+                                           .filtroSalva = " NDP (*.ndp;*.cndp)|*.ndp;*.cndp",
+                                           .leggi = LeggiNDP,
+                                           .scrivi = SalvaNDP,
+                                           .ripiego = true}));
     return righe;
 }
