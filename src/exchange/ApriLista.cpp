@@ -46,6 +46,17 @@ int MessaggioDiLettura(int stato) {
     }
 }
 
+// A refused file leaves no open list behind.
+void SvuotaStatoListaFallita() {
+    auto& m = Lista();
+    m.ListaAperta = false;
+    m.ModalitaUnione = false;
+    m.FlagModificata = false;
+    m.NomeFileLista.clear();
+    AzzeraUndo();
+    ServiziVista().ImpostaTitolo(TitoloApplicazione);
+}
+
 Vista VistaDi(std::int16_t lista) {
     switch (lista) {
     case VIS_TRANSPONDER:
@@ -58,6 +69,8 @@ Vista VistaDi(std::int16_t lista) {
         return Vista::Canali;
     }
 }
+
+} // namespace
 
 // The readers fill every view but the transponders; the focused view comes back on top with the focus.
 void AggiornaVisteDopoLettura() {
@@ -75,19 +88,6 @@ void AggiornaVisteDopoLettura() {
     if (vista != Vista::Transponder) v.MostraVista(vista);
     v.FuocoVista(vista);
 }
-
-// A refused file leaves no open list behind.
-void SvuotaStatoListaFallita() {
-    auto& m = Lista();
-    m.ListaAperta = false;
-    m.ModalitaUnione = false;
-    m.FlagModificata = false;
-    m.NomeFileLista.clear();
-    AzzeraUndo();
-    ServiziVista().ImpostaTitolo(TitoloApplicazione);
-}
-
-} // namespace
 
 // A language file whose text lacks its "%s" place still gets the path shown, after the text.
 std::string TestoMsgConPercorso(int msg, const std::string& percorso) {

@@ -1,5 +1,6 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
 #include "native_wcxt_ndp/FormatiWCXTNDP.h"
@@ -16,6 +17,7 @@ RigheFormati Assembla() {
     RigheFormati t;
     Aggiungi(t, RigheFormatiNativi());
     Aggiungi(t, RigheFormatiWCXTNDP());
+    Aggiungi(t, RigheFormatiTabelle());
     return t;
 }
 

@@ -58,6 +58,11 @@ struct FacciaImporta {
     std::string modelli{};
     FiltroDialogo filtro{};
     Prerequisito prerequisito{};
+    // Chooses the source instead of the open dialog (the web import's own dialog): its path, or empty when the
+    // user cancelled.
+    std::function<std::string()> sorgente{};
+    // An outside converter in the HNFTools folder that turns the chosen file into the text the reader reads.
+    std::string convertitore{};
     LettoreLista leggi{}; // empty for a code whose family has no reader yet
 };
 
@@ -70,6 +75,8 @@ struct FacciaEsporta {
     bool nomeFisso = false; // the writer fills a folder with a fixed set of files
     FiltroDialogo filtro{};
     Prerequisito prerequisito{};
+    // An outside converter in the HNFTools folder that turns the text the writer wrote into the target.
+    std::string convertitore{};
     ScrittoreLista scrivi{}; // the row's extra argument is bound into it
 };
 

@@ -318,6 +318,8 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_SalvaLista", [] { Mnu_SalvaLista_Click(); });
     RegistraComando("Mnu_SalvaListaCome", [] { Mnu_SalvaListaCome_Click(); });
     RegistraComando("Mnu_ChiudiLista", [] { Mnu_ChiudiLista_Click(); });
+    RegistraComando("Mnu_Importa", [this] { Mnu_Importa_Click(); });
+    RegistraComando("Mnu_Esporta", [this] { Mnu_Esporta_Click(); });
     for (int i = 1; i <= NumFileRecenti; ++i)
         RegistraComando("Mnu_FileRecenti(" + std::to_string(i) + ")", [i] { Mnu_FileRecenti_Click(i); });
     RegistraComando("Mnu_NuovaApp", [this] { Mnu_NuovaApp_Click(); });

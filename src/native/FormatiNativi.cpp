@@ -40,6 +40,10 @@ FormatoLista Nativa(std::int16_t codice, FacciaNativa faccia) {
     return RigaNativa(codice, std::move(faccia));
 }
 
+FacciaImporta Importa(const char* nome, const char* modelli, LettoreLista leggi) {
+    return {.titolo = nome, .nomeFiltro = nome, .modelli = modelli, .leggi = std::move(leggi)};
+}
+
 } // namespace
 
 RigheFormati RigheFormatiNativi() {
@@ -80,5 +84,11 @@ RigheFormati RigheFormatiNativi() {
                                           .filtroSalva = " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb",
                                           .leggi = LeggiDL9200,
                                           .scrivi = ScrittoreDL9200(LISTA_RECQB8)}));
+    righe[0].importa = Importa("Tolvaro REC-Z47", "*.z47;*.wdb", righe[0].nativa->leggi);
+    righe[1].importa = Importa("Tolvaro DL4700", "*.qvs", righe[1].nativa->leggi);
+    righe[2].importa = Importa("Tolvaro DL9200", "*.qvp", LeggiDL9200);
+    // The reader finds the model in the file: both choices show one dialog.
+    for (int r : {3, 4})
+        righe[r].importa = Importa("Tolvaro REC-T7/QB8", "*.bin;*.qv2;*.qvb", LeggiDL9200);
     return righe;
 }

@@ -38,11 +38,34 @@ bool DestinazioneCompressa(const std::string& percorso) {
     return est == "CNDF" || est == "CNDP";
 }
 
-// An NDP list whose target is named .cndf or .cndp is packed in memory and committed in one step.
-bool SalvaNDP(const std::string& percorso, bool soloSelezionati) {
-    if (!DestinazioneCompressa(percorso)) return SalvaListaNDF(percorso, soloSelezionati, LISTA_NDP);
-    return ScriviFileCostruito(
-        percorso, [&] { return std::optional(ImpacchettaCNDF(ImmagineListaNDF(soloSelezionati, LISTA_NDP))); });
+
+// A Clarke-Tech list, plain or packed (unpacked in memory), merged or opened as the import prepared the list.
+EsitoLettura ImportaClarkeTech(const std::string& percorso, std::int16_t&) {
+    std::int16_t risultato = 0;
+    if (!ControllaFileCNDF(percorso))
+        risultato = LeggiListaNDF(percorso, LISTA_CLARKETECH);
+    else
+        EntroConfine([&] {
+            risultato = LeggiListaNDFDati(SpacchettaCNDF(LeggiFileIntero(percorso)), LISTA_CLARKETECH);
+        });
+    return EsitoLettura::Da(risultato != 0);
+}
+
+// The four Clarke-Tech variants; a target named .cndf or .cndp is packed.
+ScrittoreLista ScrittoreNDF(std::int16_t tipo) {
+    return [tipo](const std::string& percorso, bool soloSelezionati) {
+        if (!DestinazioneCompressa(percorso)) return SalvaListaNDF(percorso, soloSelezionati, tipo);
+        return ScriviFileCostruito(
+            percorso, [&] { return std::optional(ImpacchettaCNDF(ImmagineListaNDF(soloSelezionati, tipo))); });
+    };
+}
+
+FormatoLista ClarkeTech(std::int16_t codice, const char* nome, const char* modelli) {
+    FormatoLista f;
+    f.codice = codice;
+    f.esporta = FacciaEsporta{
+        .titolo = nome, .nomeFiltro = nome, .modelli = modelli, .finale = "ndf", .scrivi = ScrittoreNDF(codice)};
+    return f;
 }
 
 } // namespace
@@ -68,7 +91,16 @@ RigheFormati RigheFormatiWCXTNDP() {
                                            .filtroApri = " NDP (*.ndp)|*.ndp",
                                            .filtroSalva = " NDP (*.ndp;*.cndp)|*.ndp;*.cndp",
                                            .leggi = LeggiNDP,
-                                           .scrivi = SalvaNDP,
+                                           .scrivi = ScrittoreNDF(LISTA_NDP),
                                            .ripiego = true}));
+    righe[0].importa =
+        FacciaImporta{.titolo = "Tolvaro DLT-6", .nomeFiltro = "Tolvaro DLT-6", .modelli = "*.bin", .leggi = righe[0].nativa->leggi};
+    auto clarke = ClarkeTech(LISTA_CLARKETECH, "Clarke-Tech", "*.ndf");
+    clarke.importa = FacciaImporta{
+        .titolo = "Clarke-Tech", .nomeFiltro = "Clarke Tech", .modelli = "*.ndf;*.cndf", .leggi = ImportaClarkeTech};
+    righe.push_back(std::move(clarke));
+    righe.push_back(ClarkeTech(LISTA_CLARKETECH_PLUS, "Clarke-Tech Plus", "*.ndf;*.cndf"));
+    righe.push_back(ClarkeTech(LISTA_CT5000HDS, "Clarke-Tech 5000HD-S", "*.ndf;*.cndf"));
+    righe.push_back(ClarkeTech(LISTA_CT5000HDC, "Clarke-Tech 5000HD-C", "*.ndf;*.cndf"));
     return righe;
 }
