@@ -103,6 +103,8 @@ public:
     void Mnu_Chiudi_Click();
     void Mnu_NuovaApp_Click();
     void Mnu_Lingua_Click(int indice);
+    void Mnu_Impostazioni_Click();
+    void Mnu_Info_Click();
     void PrendiElencoLingue();
     // Find the next (or previous) row matching the view's last search text.
     void TrovaSuccessivo(bool indietro);
