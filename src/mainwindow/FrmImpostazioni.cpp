@@ -198,16 +198,19 @@ QWidget* FrmImpostazioni::CreaColonnaOpzioni() {
     for (auto* c : {cSDXEsportaUnPIDAudio_, cMantieniLayoutGB_, cSelezionaDecoderLista_, cControllaCanaliDoppi_})
         g->addWidget(c, r++, 0, 1, 3);
 
+    // A short field with its caption to its right.
+    auto campoConDidascalia = [&](QLineEdit* campo, int larghezza, const char* didascalia) {
+        campo->setFixedWidth(larghezza);
+        auto* h = new QHBoxLayout;
+        h->addWidget(campo);
+        h->addWidget(NuovaEtichetta(didascalia, {}, campo), 1);
+        g->addLayout(h, r++, 0, 1, 3);
+    };
     tKoSTableColor_ = Nuovo<QLineEdit>("TKoSTableColor");
-    tKoSTableColor_->setMaximumWidth(80);
-    g->addWidget(tKoSTableColor_, r, 0);
-    g->addWidget(NuovaEtichetta("LabKoSTableColor", {}, tKoSTableColor_), r++, 1, 1, 2);
-
+    campoConDidascalia(tKoSTableColor_, 80, "LabKoSTableColor");
     tCarattereSost_ = Nuovo<QLineEdit>("TCarattereSost");
     tCarattereSost_->setMaxLength(1);
-    tCarattereSost_->setMaximumWidth(32);
-    g->addWidget(tCarattereSost_, r, 0);
-    g->addWidget(NuovaEtichetta("LabCarattereSost", {}, tCarattereSost_), r++, 1, 1, 2);
+    campoConDidascalia(tCarattereSost_, 32, "LabCarattereSost");
 
     tSettingsALi_ = Nuovo<QLineEdit>("TSettingsALi");
     auto* bSettingsALi = Nuovo<QPushButton>("BSettingsALi");
