@@ -572,3 +572,15 @@ TEST_F(DialogoImpostazioni, ApertoDalMenuEDaCtrlP) {
     Premi(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(aperture, 2);
 }
+
+TEST_F(DialogoImpostazioni, EntrareInUnCampoNeSelezionaIlTesto) {
+    Proxy = "host";
+    TipoConnessione = 2;
+    Apri();
+    for (const char* nome : {"TKoSTableColor", "TCarattereSost", "TProxy", "MLongitudine", "MLatitudine"}) {
+        T(nome)->deselect();
+        T(nome)->setFocus();
+        Elabora();
+        EXPECT_EQ(T(nome)->selectedText(), T(nome)->text()) << nome;
+    }
+}
