@@ -1,6 +1,7 @@
 // Start-up, first activation and shut-down of the main window; the commands of the window itself (exit, another
 // session, language menu); the status bar; the services the settings use to place the window.
 #include "mainwindow/FrmPrincipale.h"
+#include "mainwindow/FrmSplash.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -127,6 +128,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
 void FrmPrincipale::Form_Activate(const std::string& rigaComando) {
     if (!primaAttivazione_) return;
     primaAttivazione_ = false;
+    FrmSplash(this).exec();
     if (rigaComando.empty()) return;
     const std::string percorso = FileDaRigaComando(rigaComando);
     if (!EsisteFile(percorso)) return;
@@ -330,6 +332,8 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_VisPreferiti", [this] { Mnu_VisPreferiti_Click(); });
     for (int i = 0; i < 10; ++i)
         RegistraComando("Mnu_Lingua(" + std::to_string(i) + ")", [this, i] { Mnu_Lingua_Click(i); });
+    RegistraComando("Mnu_Impostazioni", [this] { Mnu_Impostazioni_Click(); });
+    RegistraComando("Mnu_Info", [this] { Mnu_Info_Click(); });
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {

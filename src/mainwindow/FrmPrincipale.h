@@ -105,6 +105,8 @@ public:
     void Mnu_Lingua_Click(int indice);
     void Mnu_Importa_Click();
     void Mnu_Esporta_Click();
+    void Mnu_Impostazioni_Click();
+    void Mnu_Info_Click();
     void PrendiElencoLingue();
     // Find the next (or previous) row matching the view's last search text.
     void TrovaSuccessivo(bool indietro);

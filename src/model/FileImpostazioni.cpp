@@ -214,13 +214,14 @@ void CaricaImpostazioni() {
     SwitchComeLetto(leggi("ProxyUsaAutenticazione"), ProxyUsaAutenticazione);
     ProxyUserName = leggi("ProxyUserName");
     LeggiProxyPassword(ini);
+    // Tenths of a degree, as the settings dialog writes them: 180.0 and 90.0 are the largest.
     Passo([&] {
         double v = Numero(leggi("Longitudine"));
-        Longitudine = static_cast<std::int16_t>(v >= 0 && v <= 180 ? v : 0);
+        Longitudine = static_cast<std::int16_t>(v >= 0 && v <= 1800 ? v : 0);
     });
     Passo([&] {
         double v = Numero(leggi("Latitudine"));
-        Latitudine = static_cast<std::int16_t>(v >= 0 && v <= 90 ? v : 0);
+        Latitudine = static_cast<std::int16_t>(v >= 0 && v <= 900 ? v : 0);
     });
     SwitchComeLetto(leggi("LongEstOvest"), LongEstOvest);
     SwitchComeLetto(leggi("LatNordSud"), LatNordSud);
