@@ -26,9 +26,8 @@ std::string Testo(const std::string& cp1252) {
 }
 
 std::string FiltroImporta(const FacciaImporta& f) {
-    const std::string voci = f.filtro ? f.filtro()
-                                      : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" +
-                                            f.modelli + "|";
+    const std::string voci =
+        f.filtro ? f.filtro() : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" + f.modelli + "|";
     return voci + Testo(TestiLabel[83]) + " (*.*)|*.*";
 }
 
