@@ -35,16 +35,20 @@ std::string RigaCsv(int i, const CanaleRisolto& c) {
     return r;
 }
 
+void ScriviTestoCsv(TestoTabella& t, bool soloSelezionati) {
+    t.Riga(NomeFileDaPercorso(Lista().NomeFileLista));
+    t.Riga(IntestazioneCsv);
+    PerOgniCanaleEsportato(soloSelezionati, [&](int i, const CanaleRisolto& c) { t.Riga(RigaCsv(i, c)); });
+}
+
 } // namespace
 
 std::string TestoListaCsv(bool soloSelezionati) {
     TestoTabella t;
-    t.Riga(NomeFileDaPercorso(Lista().NomeFileLista));
-    t.Riga(IntestazioneCsv);
-    PerOgniCanaleEsportato(soloSelezionati, [&](int i, const CanaleRisolto& c) { t.Riga(RigaCsv(i, c)); });
+    ScriviTestoCsv(t, soloSelezionati);
     return t.testo;
 }
 
 bool EsportaListaCsv(const std::string& path, bool soloSelezionati) {
-    return ScriviTabella(path, [&] { return TestoListaCsv(soloSelezionati); });
+    return ScriviTabella(path, [&](TestoTabella& t) { ScriviTestoCsv(t, soloSelezionati); });
 }

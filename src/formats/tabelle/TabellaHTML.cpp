@@ -153,11 +153,11 @@ void RigaCanale(TestoTabella& t, int i, const CanaleRisolto& c) {
     const auto& tp = c.tp;
     const auto [attributo, colore] = ColoriRiga(c);
     auto cella = [&, colore = colore](std::string_view apertura, const std::string& valore) {
-        t.Riga(std::string(apertura) + colore + ">" + valore + "</font></td>");
+        t.RigaDa(apertura, colore, ">", valore, "</font></td>");
     };
     const char* destra4 = "<td width=4% align=right><font color=";
-    t.Riga("<tr" + attributo + "><td width=4% align=right><font color=" + colore + ">" + std::to_string(i + 1) +
-           "</font></td>");
+    t.RigaDa("<tr", attributo, "><td width=4% align=right><font color=", colore, ">", std::to_string(i + 1),
+             "</font></td>");
     cella("<td width=13%><font color=", CodificaXML(NomeFinoA(ch.Nome, ch.LenNome, 255)));
     cella("<td width=10%><font color=", TestoCodifica(ch));
     cella("<td width=5% align=right><font color=", NumeroSenzaSegno(ch.SID));
@@ -187,10 +187,7 @@ void RigaCanale(TestoTabella& t, int i, const CanaleRisolto& c) {
           c.provider ? CodificaXML(NomeFinoA(c.provider->Nome, c.provider->LenNome, 15)) : "&nbsp;");
 }
 
-} // namespace
-
-std::string TestoListaHTML(bool soloSelezionati) {
-    TestoTabella t;
+void ScriviTestoHTML(TestoTabella& t, bool soloSelezionati) {
     Testata(t, CodificaXML(TitoloPagina()));
     Legenda(t);
     int slotCorrente = -1;
@@ -207,9 +204,16 @@ std::string TestoListaHTML(bool soloSelezionati) {
     if (gruppoAperto) t.Riga("</tr></tbody></table><br>");
     t.Riga("<hr>");
     t.Riga("</body></html>");
+}
+
+} // namespace
+
+std::string TestoListaHTML(bool soloSelezionati) {
+    TestoTabella t;
+    ScriviTestoHTML(t, soloSelezionati);
     return t.testo;
 }
 
 bool EsportaListaHTML(const std::string& path, bool soloSelezionati) {
-    return ScriviTabella(path, [&] { return TestoListaHTML(soloSelezionati); });
+    return ScriviTabella(path, [&](TestoTabella& t) { ScriviTestoHTML(t, soloSelezionati); });
 }
