@@ -177,6 +177,24 @@ TEST_F(Scambio, UnaCopiaDiMoltiCanali) {
     EXPECT_EQ(m().NumTransponder(), 1);
 }
 
+TEST_F(Scambio, UnaListaPienaNonPrendeNulla) {
+    m().TabTransponder[0].Frequenza = 12600; // a transponder the other list lacks
+    CopiaDa(VIS_CANALI, Vista::Canali, {1, 2});
+    CreaLista();
+    auto c = m().TabCanali[9];
+    while (m().NumCanali() < MaxRecord16 - 1)
+        m().TabCanali.push_back(c);
+    RiempiTutteLeViste();
+    const auto transponder = m().TabTransponder;
+    m().ListaCorrente = VIS_CANALI;
+    Mnu_IncollaDaClipboard_Click();
+    EXPECT_EQ(m().NumCanali(), MaxRecord16 - 1);
+    EXPECT_EQ(m().TabTransponder, transponder);
+    EXPECT_FALSE(m().FlagModificata);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Canali consentito!");
+}
+
 TEST_F(Scambio, IlPasteDagliAppuntiNonToccaIlBuffer) {
     Seleziona(Vista::Canali, {4});
     m().ListaCorrente = VIS_CANALI;
@@ -291,6 +309,14 @@ TEST_F(Scambio, SlotTuttiOccupatiNonSalvanoNulla) {
     Incolla(VIS_SATELLITI);
     EXPECT_EQ(m().TabSatelliti, prima);
     EXPECT_TRUE(viste.RigaSelezionata(Vista::Satelliti, 21));
+}
+
+TEST_F(Scambio, UnTestoDiNessunSatelliteRiselezionaSoloLaRigaCorrente) {
+    appunti.ImpostaTesto(TestoSatellitiAppunti({}, 1));
+    Seleziona(Vista::Satelliti, {5, 2, 9});
+    Incolla(VIS_SATELLITI);
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Satelliti), (std::vector<int>{5}));
+    EXPECT_EQ(ContaSatelliti(), 2);
 }
 
 // ---- Favourite entries ----
