@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -54,10 +55,15 @@ bool AvviaScrittore(const std::string& tipo, Scrittore& s) {
     return esito == 0;
 }
 
+// Up to a minute: a copy that never gets ready fails the test instead of holding it.
 bool AttendiPronto(const Scrittore& s) {
     std::string letto;
     char c;
     while (letto.find("PRONTO") == std::string::npos) {
+        pollfd attesa{s.uscita, POLLIN, 0};
+        const int pronti = ::poll(&attesa, 1, 60000);
+        if (pronti < 0 && errno == EINTR) continue;
+        if (pronti <= 0) return false;
         ssize_t n = ::read(s.uscita, &c, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
@@ -97,15 +103,15 @@ Vista VistaDelTipo(const std::string& tipo) {
 }
 
 // A window of its own, with its settings in a fresh folder, on the real X11 clipboard.
-struct Copia {
-    Copia(int& argc, char** argv) : app(argc, argv) {
+struct CopiaDelProgramma {
+    CopiaDelProgramma(int& argc, char** argv) : app(argc, argv) {
         std::string cartella = (std::filesystem::temp_directory_path() / "vestrelle-x11-XXXXXX").string();
         if (::mkdtemp(cartella.data())) ini = cartella + "/Vestrelle.ini";
         ImpostaAppunti(&appunti);
         finestra = std::make_unique<FrmPrincipale>(ini);
         finestra->show();
     }
-    ~Copia() {
+    ~CopiaDelProgramma() {
         finestra.reset();
         ImpostaAppunti(nullptr);
         std::error_code ec;
@@ -128,8 +134,8 @@ void Seleziona(Vista v, std::initializer_list<int> righe) {
         ServiziVista().SelezionaRiga(v, r, true);
 }
 
-int Copia_(int argc, char** argv, const std::string& tipo) {
-    Copia copia(argc, argv);
+int RuoloCopia(int argc, char** argv, const std::string& tipo) {
+    CopiaDelProgramma copia(argc, argv);
     CreaListaDiProva();
     auto& m = Lista();
     // A name with a byte above 127 travels through the clipboard's Unicode text and comes back the same.
@@ -164,8 +170,8 @@ int Copia_(int argc, char** argv, const std::string& tipo) {
         }                                                                                                              \
     } while (false)
 
-int Incolla_(int argc, char** argv, const std::string& tipo) {
-    Copia copia(argc, argv);
+int RuoloIncolla(int argc, char** argv, const std::string& tipo) {
+    CopiaDelProgramma copia(argc, argv);
     auto& m = Lista();
     if (tipo == "preferiti") {
         CreaListaDiProva();
@@ -210,7 +216,7 @@ int EseguiRuolo(int argc, char** argv) {
     if (argc < 3) return 2;
     // The two copies share the desktop's clipboard, not an in-process stand-in.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (ruolo == "copia") return Copia_(argc, argv, argv[2]);
-    if (ruolo == "incolla") return Incolla_(argc, argv, argv[2]);
+    if (ruolo == "copia") return RuoloCopia(argc, argv, argv[2]);
+    if (ruolo == "incolla") return RuoloIncolla(argc, argv, argv[2]);
     return 2;
 }
