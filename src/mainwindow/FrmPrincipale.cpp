@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "mainwindow/ComandiAppunti.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
@@ -334,6 +335,7 @@ void FrmPrincipale::CollegaComandiPresenti() {
         RegistraComando("Mnu_Lingua(" + std::to_string(i) + ")", [this, i] { Mnu_Lingua_Click(i); });
     RegistraComando("Mnu_Impostazioni", [this] { Mnu_Impostazioni_Click(); });
     RegistraComando("Mnu_Info", [this] { Mnu_Info_Click(); });
+    CollegaComandiAppunti(*this);
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {

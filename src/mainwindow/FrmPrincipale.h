@@ -74,6 +74,8 @@ public:
     void AbilitaVista(Vista v, bool abilitata) override;
     bool VistaAbilitata(Vista v) const override;
     void FuocoVista(Vista v) override;
+    void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
+    bool RigaSegnataTaglio(Vista v, int riga) const override;
     void MostraVista(Vista v) override;
     void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) override;
     void MostraSeparatoreFileRecenti() override;
