@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-           libsecret-1-dev lhasa xvfb xauth locales clang-format)
+           libsecret-1-dev lhasa xvfb xauth locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils
+           clang-format)
 installati=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${PACCHETTI[@]}" 2>/dev/null |
     awk '$1 == "ii" { printf "%s ", $2 }') "
 mancanti=()

@@ -1,6 +1,7 @@
 // Start-up, first activation and shut-down of the main window; the commands of the window itself (exit, another
 // session, language menu); the status bar; the services the settings use to place the window.
 #include "mainwindow/FrmPrincipale.h"
+#include "mainwindow/FrmSplash.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "mainwindow/ComandiAppunti.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
@@ -24,9 +26,10 @@
 #include "model/Modello.h"
 #include "model/RigaComando.h"
 #include "model/Testi.h"
-#include "native/ApriLista.h"
-#include "native/ComandiFile.h"
-#include "native/TipoFile.h"
+#include "exchange/ApriLista.h"
+#include "exchange/TabellaFormati.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/TipoFile.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
@@ -65,6 +68,7 @@ FrmPrincipale::~FrmPrincipale() {
 }
 
 void FrmPrincipale::Form_Load(const std::string& fileIni) {
+    InstallaTabellaFormati();
     // 1-3.
     ImpostaTitolo(TitoloApplicazione);
     FileINI = fileIni.empty() ? PercorsoFileImpostazioni() : fileIni;
@@ -125,6 +129,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
 void FrmPrincipale::Form_Activate(const std::string& rigaComando) {
     if (!primaAttivazione_) return;
     primaAttivazione_ = false;
+    FrmSplash(this).exec();
     if (rigaComando.empty()) return;
     const std::string percorso = FileDaRigaComando(rigaComando);
     if (!EsisteFile(percorso)) return;
@@ -316,6 +321,8 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_SalvaLista", [] { Mnu_SalvaLista_Click(); });
     RegistraComando("Mnu_SalvaListaCome", [] { Mnu_SalvaListaCome_Click(); });
     RegistraComando("Mnu_ChiudiLista", [] { Mnu_ChiudiLista_Click(); });
+    RegistraComando("Mnu_Importa", [this] { Mnu_Importa_Click(); });
+    RegistraComando("Mnu_Esporta", [this] { Mnu_Esporta_Click(); });
     for (int i = 1; i <= NumFileRecenti; ++i)
         RegistraComando("Mnu_FileRecenti(" + std::to_string(i) + ")", [i] { Mnu_FileRecenti_Click(i); });
     RegistraComando("Mnu_NuovaApp", [this] { Mnu_NuovaApp_Click(); });
@@ -326,6 +333,9 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_VisPreferiti", [this] { Mnu_VisPreferiti_Click(); });
     for (int i = 0; i < 10; ++i)
         RegistraComando("Mnu_Lingua(" + std::to_string(i) + ")", [this, i] { Mnu_Lingua_Click(i); });
+    RegistraComando("Mnu_Impostazioni", [this] { Mnu_Impostazioni_Click(); });
+    RegistraComando("Mnu_Info", [this] { Mnu_Info_Click(); });
+    CollegaComandiAppunti(*this);
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {

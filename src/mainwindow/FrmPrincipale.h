@@ -74,6 +74,8 @@ public:
     void AbilitaVista(Vista v, bool abilitata) override;
     bool VistaAbilitata(Vista v) const override;
     void FuocoVista(Vista v) override;
+    void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
+    bool RigaSegnataTaglio(Vista v, int riga) const override;
     void MostraVista(Vista v) override;
     void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) override;
     void MostraSeparatoreFileRecenti() override;
@@ -103,6 +105,10 @@ public:
     void Mnu_Chiudi_Click();
     void Mnu_NuovaApp_Click();
     void Mnu_Lingua_Click(int indice);
+    void Mnu_Importa_Click();
+    void Mnu_Esporta_Click();
+    void Mnu_Impostazioni_Click();
+    void Mnu_Info_Click();
     void PrendiElencoLingue();
     // Find the next (or previous) row matching the view's last search text.
     void TrovaSuccessivo(bool indietro);

@@ -1,11 +1,13 @@
 // Reading and writing the settings file, and the recent files with their menu.
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
+#include "model/CatalogoTipi.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Record.h"
@@ -29,10 +31,7 @@ double Numero(const std::string& t) {
 }
 
 bool TipoListaApribile(int tipo) {
-    for (int t :
-         {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7, LISTA_RECQB8, LISTA_DLT6, LISTA_NDP, LISTA_RECT5})
-        if (tipo == t) return true;
-    return false;
+    return tipo >= INT16_MIN && tipo <= INT16_MAX && TipoListaNotoDi(static_cast<std::int16_t>(tipo)) != nullptr;
 }
 
 template <class T> T NumeroIntero(const std::string& t) {
@@ -215,13 +214,14 @@ void CaricaImpostazioni() {
     SwitchComeLetto(leggi("ProxyUsaAutenticazione"), ProxyUsaAutenticazione);
     ProxyUserName = leggi("ProxyUserName");
     LeggiProxyPassword(ini);
+    // Tenths of a degree, as the settings dialog writes them: 180.0 and 90.0 are the largest.
     Passo([&] {
         double v = Numero(leggi("Longitudine"));
-        Longitudine = static_cast<std::int16_t>(v >= 0 && v <= 180 ? v : 0);
+        Longitudine = static_cast<std::int16_t>(v >= 0 && v <= 1800 ? v : 0);
     });
     Passo([&] {
         double v = Numero(leggi("Latitudine"));
-        Latitudine = static_cast<std::int16_t>(v >= 0 && v <= 90 ? v : 0);
+        Latitudine = static_cast<std::int16_t>(v >= 0 && v <= 900 ? v : 0);
     });
     SwitchComeLetto(leggi("LongEstOvest"), LongEstOvest);
     SwitchComeLetto(leggi("LatNordSud"), LatNordSud);

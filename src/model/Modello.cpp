@@ -1,10 +1,10 @@
 #include "model/Modello.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
+#include "platform/Orologio.h"
 
 namespace {
 
@@ -97,13 +97,11 @@ void SvuotaLista() {
         s.Numero = static_cast<Byte>(n);
         m.TabLNB[n] = DatiLNB{};
     }
-    std::time_t ora = std::time(nullptr);
-    std::tm oggi{};
-    localtime_r(&ora, &oggi);
+    const DataOra oggi = Adesso();
     m.HeaderLista = DatiHeaderLista{};
-    m.HeaderLista.Anno = static_cast<Byte>(0x80 + (oggi.tm_year + 1900 - 2000));
-    m.HeaderLista.Mese = static_cast<Byte>(oggi.tm_mon + 1);
-    m.HeaderLista.Giorno = static_cast<Byte>(oggi.tm_mday);
+    m.HeaderLista.Anno = static_cast<Byte>(0x80 + (oggi.anno - 2000));
+    m.HeaderLista.Mese = static_cast<Byte>(oggi.mese);
+    m.HeaderLista.Giorno = static_cast<Byte>(oggi.giorno);
     m.CodaLista = DatiCodaLista{};
 
     auto& v = ServiziVista();

@@ -66,15 +66,19 @@ struct Livello {
     std::int16_t idCanale = 0, idTransponder = 0, idProvider = 0;
 };
 
-struct Storia {
+} // namespace
+
+struct StoriaUndo {
     std::array<Livello, NumLivelliUndo> livelli;
     std::array<std::array<std::int16_t, NumViste>, NumLivelliUndo> selezioni{};
     std::int32_t undo = 0;
     std::int32_t redo = 0;
 };
 
-Storia& S() {
-    static Storia s;
+namespace {
+
+StoriaUndo& S() {
+    static StoriaUndo s;
     return s;
 }
 
@@ -218,4 +222,11 @@ void AggiornaDopoUndo() {
     }
     v.AbilitaComandi();
     v.AggiornaContatori();
+}
+
+CopiaStoriaUndo::CopiaStoriaUndo() : storia_(std::make_unique<StoriaUndo>(S())) {}
+CopiaStoriaUndo::~CopiaStoriaUndo() = default;
+
+void CopiaStoriaUndo::Ripristina() const {
+    S() = *storia_;
 }

@@ -2,6 +2,8 @@
 // it, every block of records that did not change, so the history grows with what changed, not with list size.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 
 #include "model/ServiziVista.h"
@@ -22,3 +24,18 @@ std::int32_t LivelloRedo();
 // The row (1-based, -1 none) last clicked in a view while the current level was current.
 void ImpostaUndoSel(Vista v, std::int16_t riga);
 std::int16_t UndoSel(Vista v, int livello);
+
+// A copy of the whole history (cheap: the levels share their records), put back when a command that restarted
+// the history fails and leaves the list as it was.
+struct StoriaUndo;
+class CopiaStoriaUndo {
+public:
+    CopiaStoriaUndo();
+    ~CopiaStoriaUndo();
+    CopiaStoriaUndo(const CopiaStoriaUndo&) = delete;
+    CopiaStoriaUndo& operator=(const CopiaStoriaUndo&) = delete;
+    void Ripristina() const;
+
+private:
+    std::unique_ptr<StoriaUndo> storia_;
+};

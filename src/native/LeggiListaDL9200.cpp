@@ -5,7 +5,7 @@
 #include "native/CRC16.h"
 #include "native/LetturaNativa.h"
 #include "native/ListaDL9200.h"
-#include "native/ListaLetta.h"
+#include "formatcore/ListaLetta.h"
 #include "native/RecordDL9200.h"
 #include "platform/ErroreRuntime.h"
 
@@ -214,7 +214,7 @@ bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo) {
         m.HeaderDL9200 = esito.header;
         if (TipoEsteso(esito.tipo)) m.SezioneF0DL9200 = esito.sezioneF0;
     };
-    if (!LeggiListaNativa(path, std::ref(decodifica), applica)) return false;
+    if (!LeggiConDecodificatore(path, std::ref(decodifica), applica)) return false;
     tipo = esito.tipo;
     return true;
 }

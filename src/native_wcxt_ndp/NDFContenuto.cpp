@@ -1,15 +1,15 @@
 #include "native_wcxt_ndp/NDFContenuto.h"
 
+#include "formatcore/ConfineErrori.h"
+
 #include "model/Modello.h"
 #include "native_wcxt_ndp/NDFRecord.h"
 
 namespace {
 
-// A broken rule between sections; the caller turns it into the invalid-file status.
-struct FileNonValido {};
-
+// A broken rule between sections; the caller turns the refusal into the invalid-file status.
 void Verifica(bool condizione) {
-    if (!condizione) throw FileNonValido{};
+    Richiedi(condizione);
 }
 
 std::int16_t Conteggio16(LettoreByte& r) {

@@ -14,7 +14,7 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "native/ComandiFile.h"
+#include "exchange/ComandiFile.h"
 #include "support/ModelloDiProva.h"
 
 // Qt's own entry for simulated key presses (its test library uses it): the press goes through the shortcut map

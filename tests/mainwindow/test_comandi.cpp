@@ -224,7 +224,7 @@ TEST_F(StatiComandi, MenuFileEVisualizza) {
     EXPECT_FALSE(Voce("Mnu_Esporta"));
     EXPECT_TRUE(Voce("Mnu_NuovaLista"));
     EXPECT_TRUE(Voce("Mnu_Chiudi"));
-    EXPECT_FALSE(Voce("Mnu_Importa")); // not in this build
+    EXPECT_TRUE(Voce("Mnu_Importa")); // no list needed
     ApriListaDiProva();
     f().Mnu_File_Click();
     EXPECT_TRUE(Voce("Mnu_SalvaLista"));

@@ -12,7 +12,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "native/ComandiFile.h"
+#include "exchange/ComandiFile.h"
 #include "platform/CodePage1252.h"
 
 using FileEAvvio = FinestraDiProva;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "exchange/TabellaFormati.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -33,6 +35,7 @@ public:
 class Impostazioni : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallaTabellaFormati();
         ReimpostaImpostazioni();
         CaricaTestiPredefiniti();
         ImpostaServiziVista(&viste);
@@ -118,11 +121,12 @@ TEST_F(Impostazioni, RegoleDiLettura) {
         {"AggiornaCh", "abc", [] { return !AggiornaCh; }},
         {"AggiornaCh", "TRUE", [] { return AggiornaCh; }},
         {"AggiornaSat", "1", [] { return AggiornaSat; }},
-        {"Longitudine", "200", [] { return Longitudine == 0; }},
+        {"Longitudine", "1801", [] { return Longitudine == 0; }},
         {"Longitudine", "-5", [] { return Longitudine == 0; }},
-        {"Longitudine", "180", [] { return Longitudine == 180; }},
+        {"Longitudine", "1800", [] { return Longitudine == 1800; }},
+        {"Longitudine", "200", [] { return Longitudine == 200; }},
         {"Latitudine", "45.4", [] { return Latitudine == 45; }},
-        {"Latitudine", "91", [] { return Latitudine == 0; }},
+        {"Latitudine", "901", [] { return Latitudine == 0; }},
         {"ColoreElemento02", "FF8000", [] { return ColoreElemento[2] == 0xFF8000; }},
         {"ColoreElemento07", "XYZ", [] { return ColoreElemento[7] == ColoriPredefiniti[7]; }},
         {"ColoreElemento07", "00ff00", [] { return ColoreElemento[7] == 0x00FF00; }},

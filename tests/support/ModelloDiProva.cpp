@@ -1,5 +1,7 @@
 #include "support/ModelloDiProva.h"
 
+#include "exchange/TabellaFormati.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -8,6 +10,8 @@
 #include "model/Undo.h"
 
 void ModelloPulito::SetUp() {
+    // The program knows its list types from the table of formats from start-up on.
+    InstallaTabellaFormati();
     ImpostaServiziVista(&viste);
     Lista().Reimposta();
     SvuotaLista();

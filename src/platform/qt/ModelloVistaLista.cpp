@@ -45,6 +45,9 @@ QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
         if (colonna < static_cast<int>(r.celle.size())) return r.celle[colonna].testo;
         return {};
     case Qt::ForegroundRole:
+        if (auto c = coloriImposti_.find(indice.row());
+            c != coloriImposti_.end() && (colonna == 0 || c->second.sottoElementi))
+            return QBrush(c->second.colore);
         if (colonna < static_cast<int>(r.celle.size()) && r.celle[colonna].colore.isValid())
             return QBrush(r.celle[colonna].colore);
         return {};
@@ -91,6 +94,7 @@ void ModelloVistaLista::Riempi(int righe) {
     cache_.clear();
     cache_.resize(static_cast<std::size_t>(righe));
     disegnata_.assign(static_cast<std::size_t>(righe), 0);
+    coloriImposti_.clear();
     spunte_.assign(static_cast<std::size_t>(righe), 0);
     endResetModel();
 }
@@ -106,13 +110,25 @@ void ModelloVistaLista::AggiungiRiga() {
 
 void ModelloVistaLista::Invalida(int riga) {
     disegnata_[static_cast<std::size_t>(riga)] = 0;
+    coloriImposti_.erase(riga);
     emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
 }
 
 void ModelloVistaLista::InvalidaTutto() {
     if (righe_ == 0) return;
     std::fill(disegnata_.begin(), disegnata_.end(), 0);
+    coloriImposti_.clear();
     emit dataChanged(index(0, 0), index(righe_ - 1, columnCount() - 1));
+}
+
+void ModelloVistaLista::ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi) {
+    coloriImposti_[riga] = {colore, sottoElementi};
+    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+QColor ModelloVistaLista::ColoreImpostoRiga(int riga) const {
+    auto c = coloriImposti_.find(riga);
+    return c == coloriImposti_.end() ? QColor() : c->second.colore;
 }
 
 void ModelloVistaLista::Spunta(int riga, bool spuntata) {

@@ -344,6 +344,16 @@ void VistaLista::ImpostaCorrente(int riga) {
     PianificaSincronia();
 }
 
+void VistaLista::ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi) {
+    Verifica(riga);
+    modello_->ImpostaColoreRiga(riga - 1, colore, sottoElementi);
+}
+
+QColor VistaLista::ColoreImpostoRiga(int riga) const {
+    Verifica(riga);
+    return modello_->ColoreImpostoRiga(riga - 1);
+}
+
 void VistaLista::Spunta(int riga, bool spuntata) {
     Verifica(riga);
     modello_->Spunta(riga - 1, spuntata);

@@ -1,0 +1,6 @@
+#include "clipboard/BufferCopia.h"
+
+BufferCopia& Buffer() {
+    static BufferCopia buffer;
+    return buffer;
+}

@@ -1,0 +1,145 @@
+#include "exchange/ApriLista.h"
+
+#include "exchange/TabellaFormati.h"
+#include "formatcore/ConfineErrori.h"
+#include "model/AiutiPercorso.h"
+#include "model/AiutiTesto.h"
+#include "model/Formattatore.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/Record.h"
+#include "model/ServiziVista.h"
+#include "model/Testi.h"
+#include "model/Undo.h"
+#include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
+#include "platform/Messaggi.h"
+
+std::string NomeFileTmpDecoder;
+
+namespace {
+
+// The reader of the type, inside the one error boundary. A type without a reader (no command sets one) is
+// refused like an unreadable file: the user chose a file and must learn that it was not opened.
+EsitoLettura LeggiListaDelTipo(const std::string& percorso, std::int16_t& tipo) {
+    const auto* nativa = ListaNativaDi(tipo);
+    if (!nativa || !nativa->leggi) return {};
+    EsitoLettura esito;
+    EntroConfine([&] { esito = nativa->leggi(percorso, tipo); });
+    return esito;
+}
+
+int MessaggioDiLettura(int stato) {
+    switch (stato) {
+    case 1:
+        return 28;
+    case 2:
+        return 27;
+    case 3:
+        return 30;
+    case 4:
+        return 29;
+    case 5:
+        return 31;
+    default:
+        return 19;
+    }
+}
+
+// A refused file leaves no open list behind.
+void SvuotaStatoListaFallita() {
+    auto& m = Lista();
+    m.ListaAperta = false;
+    m.ModalitaUnione = false;
+    m.FlagModificata = false;
+    m.NomeFileLista.clear();
+    AzzeraUndo();
+    ServiziVista().ImpostaTitolo(TitoloApplicazione);
+}
+
+Vista VistaDi(std::int16_t lista) {
+    switch (lista) {
+    case VIS_TRANSPONDER:
+        return Vista::Transponder;
+    case VIS_SATELLITI:
+        return Vista::Satelliti;
+    case VIS_PREFERITI:
+        return Vista::Preferiti;
+    default:
+        return Vista::Canali;
+    }
+}
+
+} // namespace
+
+// The readers fill every view but the transponders; the focused view comes back on top with the focus.
+void AggiornaVisteDopoLettura() {
+    auto& m = Lista();
+    auto& v = ServiziVista();
+    const std::int16_t ricordata = m.ListaCorrente;
+    if (m.NumTransponder() > 0) {
+        v.AggiungiRiga(Vista::Transponder);
+        m.ListaCorrente = VIS_TRANSPONDER;
+        v.MostraVista(Vista::Transponder);
+    }
+    v.RiempiListaTransponder();
+    m.ListaCorrente = ricordata;
+    const Vista vista = VistaDi(ricordata);
+    if (vista != Vista::Transponder) v.MostraVista(vista);
+    v.FuocoVista(vista);
+}
+
+// A language file whose text lacks its "%s" place still gets the path shown, after the text.
+std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
+    const std::string modello = Cp1252AUtf8(TestiMsg[msg]);
+    try {
+        return sPrintF(modello, {percorso});
+    } catch (const ErroreRuntime&) {
+        return modello + " " + percorso;
+    }
+}
+
+void ApriLista(const std::string& NomeFile) {
+    if (NomeFile.empty()) return;
+    auto& m = Lista();
+
+    if (!EsisteFile(NomeFile)) {
+        AvvisaMessaggio(TestoMsgConPercorso(10, NomeFile), TipoMessaggio::Esclamazione);
+        TogliFileRecente(NomeFile);
+        AggiungiFileRecente("");
+        return;
+    }
+
+    SvuotaLista();
+    m.CanaleCorrente = 0;
+
+    std::int16_t tipo = m.TipoListaAperta;
+    const EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
+    AggiornaVisteDopoLettura();
+
+    if (!esito.Riuscito()) {
+        // Whatever the reader had placed stays on view, but nothing counts as an open list: no save, no undo
+        // back into the list that was replaced, and no caption naming it.
+        SvuotaStatoListaFallita();
+        AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(esito.stato), NomeFile), TipoMessaggio::Critico);
+        return;
+    }
+    m.TipoListaAperta = tipo;
+
+    if (NomeFileTmpDecoder.empty()) {
+        m.NomeFileLista = NomeFile;
+        AggiungiFileRecente(NomeFile);
+        m.FlagModificata = false;
+    } else {
+        m.NomeFileLista.clear();
+        m.FlagModificata = true;
+    }
+
+    auto& v = ServiziVista();
+    v.AggiornaTitolo(m.NomeFileLista);
+    AzzeraUndo();
+    SalvaStatoIniziale();
+    m.ListaAperta = true;
+    m.ModalitaUnione = true;
+    v.AbilitaSalvataggio();
+}
