@@ -60,8 +60,8 @@ public:
     virtual void FuocoVista(Vista v) = 0;
     // The cut mark: the row drawn in grey (with sottoElementi its sub-items too) until it is redrawn or its view
     // refilled.
-    virtual void SegnaTaglio(Vista v, int riga, bool sottoElementi) {}
-    virtual bool RigaSegnataTaglio(Vista v, int riga) const { return false; }
+    virtual void SegnaTaglio(Vista, int /*riga*/, bool /*sottoElementi*/) {}
+    virtual bool RigaSegnataTaglio(Vista, int /*riga*/) const { return false; }
     // Shows one of the four main views (not CanaliPre) as the View menu does: hides the others, lays the window
     // out, refreshes its info panel, counters and command states. The caller sets Lista().ListaCorrente.
     virtual void MostraVista(Vista) {}

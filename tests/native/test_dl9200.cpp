@@ -438,7 +438,7 @@ TEST_F(DL9200, GruppiEVociOltreILimitiDelTipo) {
     AggiungiTp(TransponderDiProva(11475, 0, 0));
     std::vector<int> tutti;
     for (int i = 0; i < 150; ++i) {
-        AggiungiCh(CanaleNativo("C" + std::to_string(i), static_cast<std::int16_t>(i), 0));
+        AggiungiCh(CanaleNativo('C' + std::to_string(i), static_cast<std::int16_t>(i), 0));
         tutti.push_back(i);
     }
     AggiungiGruppo("Tanti", tutti);
