@@ -1,5 +1,10 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/humax/FormatiHumax.h"
+#include "formats/hyundai/FormatiHyundai.h"
+#include "formats/lyngsat/FormatiLyngsat.h"
+#include "formats/nokia9701/FormatiNokia9701.h"
+#include "formats/satcodx/FormatiSatcoDX.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
@@ -18,6 +23,11 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiNativi());
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
+    Aggiungi(t, RigheFormatiNokia9701());
+    Aggiungi(t, RigheFormatiHumax());
+    Aggiungi(t, RigheFormatiHyundai());
+    Aggiungi(t, RigheFormatiLyngsat());
+    Aggiungi(t, RigheFormatiSatcoDX());
     return t;
 }
 
