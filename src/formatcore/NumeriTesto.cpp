@@ -33,7 +33,6 @@ std::int32_t Intero32(double valore) {
 }
 
 std::int16_t Intero16SenzaSegno(double valore) {
-    double v = ArrotondaPari(valore);
-    if (v > 32767) v -= 65536;
-    return Intero16(v);
+    const double v = Entro(valore, -32768, 65535);
+    return static_cast<std::int16_t>(v > 32767 ? v - 65536 : v);
 }

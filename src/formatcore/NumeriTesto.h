@@ -15,7 +15,8 @@ double NumeroTesto(const std::string& testo);
 std::int16_t Intero16(double valore);
 Byte InteroByte(double valore);
 std::int32_t Intero32(double valore);
-// A 16-bit field that holds receiver values from 0 to 65535: a value above 32767 is kept minus 65536.
+// A 16-bit field that holds receiver values from 0 to 65535: a value above 32767 is kept minus 65536; a negative
+// value down to -32768 is kept as it is, anything beyond 65535 does not fit.
 std::int16_t Intero16SenzaSegno(double valore);
 
 // The same, read from a field's text.

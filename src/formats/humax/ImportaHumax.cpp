@@ -234,8 +234,15 @@ private:
             const auto voci = std::min<std::size_t>(static_cast<std::size_t>(p.NumVoci), p.IdCanali.size());
             it->second.insert(p.IdCanali.begin(), p.IdCanali.begin() + static_cast<std::ptrdiff_t>(voci));
         }
-        if (!it->second.insert(m.TabCanali[c].IdCanale).second) return;
-        AggiungiCanaleAPreferito(g, static_cast<std::int16_t>(c));
+        const std::int16_t id = m.TabCanali[c].IdCanale;
+        if (!it->second.insert(id).second) return;
+        auto& p = m.TabPreferiti[g];
+        if (p.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
+        p.IndiciCanali.resize(p.NumVoci);
+        p.IdCanali.resize(p.NumVoci);
+        p.IndiciCanali.push_back(static_cast<std::int16_t>(c));
+        p.IdCanali.push_back(id);
+        ++p.NumVoci;
     }
 
     const FileHumax& file_;

@@ -46,8 +46,10 @@ std::string PidPcr(const DatiCanale& ch) {
     return "8191";
 }
 
+// The language field keeps its width whatever the table holds.
 std::string Lingua(Byte indice) {
-    return indice < NumCodiciLingua ? CodiciLingua[indice] : std::string("___");
+    if (indice < NumCodiciLingua && CodiciLingua[indice].size() == sdx::LLingua) return CodiciLingua[indice];
+    return "___";
 }
 
 // The fields of a channel's records that come before and after its audio PID.

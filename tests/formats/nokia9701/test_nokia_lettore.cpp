@@ -31,20 +31,21 @@ protected:
     }
 };
 
-const std::string Tp = "  <TP Frequency=\"11747.00\" Polarity=\"H\" SR=\"1\" Fec=\"2/3\" Lnb=\"B\" Tid=\"1000\" Nid=\"318\"/>";
+const std::string Tp =
+    "  <TP Frequency=\"11747.00\" Polarity=\"H\" SR=\"1\" Fec=\"2/3\" Lnb=\"B\" Tid=\"1000\" Nid=\"318\"/>";
 const std::string Sr = "  <SR Value=\"27500\"/>";
 
 } // namespace
 
 TEST_F(LettoreNokia, UnFileTipico) {
-    ASSERT_TRUE(ImportaNuova({"<?xml version=\"1.0\"?>", "<TCS Size=\"5997\">",
-                              "  <CH Name=\"Rai &amp; &#xE9;\" Sid=\"65535\" TP=\"1\" VideoPid=\"512\" VideoEcm=\"0\" "
-                              "AudioPid=\"650\" TeletextPid=\"575\" PcrPid=\"512\" PmtPid=\"100\" Locked=\"True\"/>",
-                              "  <CH Name=\"Radio\" Sid=\"2\" TP=\"1\" AudioPid=\"700\" PcrPid=\"700\"/>",
-                              "  <CH Name=\"Salta\" Sid=\"3\" TP=\"0\" PcrPid=\"0\"/>", "</TCS>", "",
-                              "<TPT Size=\"1000\">", Tp,
-                              "  <TP Frequency=\"12000.00\" Polarity=\"V\" SR=\"2\" Lnb=\"E\" Spectrum=\"Inverse\"/>",
-                              "</TPT>", "", "<TSR>", Sr, "  <SR Value=\"22000\"/>", "</TSR>"}));
+    ASSERT_TRUE(
+        ImportaNuova({"<?xml version=\"1.0\"?>", "<TCS Size=\"5997\">",
+                      "  <CH Name=\"Rai &amp; &#xE9;\" Sid=\"65535\" TP=\"1\" VideoPid=\"512\" VideoEcm=\"0\" "
+                      "AudioPid=\"650\" TeletextPid=\"575\" PcrPid=\"512\" PmtPid=\"100\" Locked=\"True\"/>",
+                      "  <CH Name=\"Radio\" Sid=\"2\" TP=\"1\" AudioPid=\"700\" PcrPid=\"700\"/>",
+                      "  <CH Name=\"Salta\" Sid=\"3\" TP=\"0\" PcrPid=\"0\"/>", "</TCS>", "", "<TPT Size=\"1000\">", Tp,
+                      "  <TP Frequency=\"12000.00\" Polarity=\"V\" SR=\"2\" Lnb=\"E\" Spectrum=\"Inverse\"/>", "</TPT>",
+                      "", "<TSR>", Sr, "  <SR Value=\"22000\"/>", "</TSR>"}));
     ASSERT_EQ(m().NumCanali(), 3);
     const auto& tv = m().TabCanali[0];
     EXPECT_EQ(tv.Nome, "Rai & \xE9");
@@ -93,10 +94,10 @@ TEST_F(LettoreNokia, UnFileTipico) {
 
 TEST_F(LettoreNokia, FormeDelleRighe) {
     // Lower-case names, values without quotes, a void transponder slot, LF line ends, tab-indented lines.
-    ASSERT_TRUE(ImportaNuova({"<tcs>", "  <ch name=\"x\" Sid=\"1\"/>", "<CH Name=ABC Sid=100 TP=3/>",
-                              "\t<CH Name=\"Tab\"/>", Tp, "  <VOID/>",
-                              "  <TP Frequency=\"10800.00\" SR=\"1\" Lnb=\"b\"/>", Sr},
-                             "\n"));
+    ASSERT_TRUE(
+        ImportaNuova({"<tcs>", "  <ch name=\"x\" Sid=\"1\"/>", "<CH Name=ABC Sid=100 TP=3/>", "\t<CH Name=\"Tab\"/>",
+                      Tp, "  <VOID/>", "  <TP Frequency=\"10800.00\" SR=\"1\" Lnb=\"b\"/>", Sr},
+                     "\n"));
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"\xA0", "ABC"}));
     EXPECT_EQ(m().TabCanali[0].SID, 1);
     EXPECT_EQ(m().TabCanali[1].SID, 100);
@@ -139,17 +140,17 @@ TEST_F(LettoreNokia, LayoutMantenuto) {
 }
 
 TEST_F(LettoreNokia, TransponderVicinisiUniscono) {
-    ASSERT_TRUE(ImportaNuova({Tp, "  <TP Frequency=\"11749.00\" Polarity=\"H\" SR=\"1\" Lnb=\"B\"/>", Sr,
-                              "  <CH Name=\"A\" TP=\"2\"/>"}));
+    ASSERT_TRUE(ImportaNuova(
+        {Tp, "  <TP Frequency=\"11749.00\" Polarity=\"H\" SR=\"1\" Lnb=\"B\"/>", Sr, "  <CH Name=\"A\" TP=\"2\"/>"}));
     EXPECT_EQ(m().NumTransponder(), 1);
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 0);
 }
 
 TEST_F(LettoreNokia, RiferimentiMancantiSaltatiConUnMessaggio) {
-    ASSERT_TRUE(ImportaNuova({"<TPT Size=\"2000\">", Tp, "  <VOID/>",
-                              "  <TP Frequency=\"12000.00\" SR=\"3\"/>", "</TPT>", Sr, "  <CH Name=\"Ok\" TP=\"1\"/>",
-                              "  <CH Name=\"Vuoto\" TP=\"2\"/>", "  <CH Name=\"SenzaSR\" TP=\"3\"/>",
-                              "  <CH Name=\"Oltre\" TP=\"4\"/>", "  <CH Name=\"Negativo\" TP=\"-1\"/>"}));
+    ASSERT_TRUE(ImportaNuova({"<TPT Size=\"2000\">", Tp, "  <VOID/>", "  <TP Frequency=\"12000.00\" SR=\"3\"/>",
+                              "</TPT>", Sr, "  <CH Name=\"Ok\" TP=\"1\"/>", "  <CH Name=\"Vuoto\" TP=\"2\"/>",
+                              "  <CH Name=\"SenzaSR\" TP=\"3\"/>", "  <CH Name=\"Oltre\" TP=\"4\"/>",
+                              "  <CH Name=\"Negativo\" TP=\"-1\"/>"}));
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"Ok"}));
     EXPECT_EQ(m().NumTransponder(), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);

@@ -91,9 +91,9 @@ TEST_F(ScrittoreNokia, RigheDiCanaliTransponderESymbolRate) {
     EXPECT_EQ(righe[3998], Vuoto);
     EXPECT_EQ(righe[3999], "  <CH Name=\"Radio\" Sid=\"6\" TP=\"1\" AudioPid=\"700\" PcrPid=\"0\"/>");
     EXPECT_EQ(righe[4000], "</TCS>");
-    EXPECT_EQ(Righe(righe, "  <TP "), (std::vector<std::string>{
-                                          "  <TP Frequency=\"11747.00\" Polarity=\"H\" SR=\"1\" Fec=\"3/4\" Band=\"Low\" "
-                                          "Lnb=\"C\" Tid=\"1000\" Nid=\"65535\" Channels=\"4\" Spectrum=\"Direct\"/>"}));
+    EXPECT_EQ(Righe(righe, "  <TP "),
+              (std::vector<std::string>{"  <TP Frequency=\"11747.00\" Polarity=\"H\" SR=\"1\" Fec=\"3/4\" Band=\"Low\" "
+                                        "Lnb=\"C\" Tid=\"1000\" Nid=\"65535\" Channels=\"4\" Spectrum=\"Direct\"/>"}));
     EXPECT_EQ(Righe(righe, "  <SR "), (std::vector<std::string>{"  <SR Value=\"27500\"/>"}));
 }
 
@@ -130,7 +130,7 @@ TEST_F(ScrittoreNokia, EcmIngressiESymbolRateCondivisi) {
     EXPECT_NE(tp[4].find("Polarity=\"V\" SR=\"3\""), std::string::npos);
     EXPECT_NE(tp[4].find("Spectrum=\"Inverse\""), std::string::npos);
     EXPECT_EQ(Righe(righe, "  <SR "), (std::vector<std::string>{"  <SR Value=\"27500\"/>", "  <SR Value=\"22000\"/>",
-                                                                 "  <SR Value=\"22002\"/>"}));
+                                                                "  <SR Value=\"22002\"/>"}));
 }
 
 TEST_F(ScrittoreNokia, SoloSelezionatiEOltre3998CanaliTv) {
