@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr const char* IntestazioneCsv =
-    "Numero;Nome Canale;SID;VPID;APID;PCR;PMT;Tipo;Freq.;S/R;Fec;Namespaces;Pos.;TID;"
-    "NID;Provider;Satellite";
+constexpr const char* IntestazioneCsv = "Numero;Nome Canale;SID;VPID;APID;PCR;PMT;Tipo;Freq.;S/R;Fec;Namespaces;Pos.;TID;"
+                                        "NID;Provider;Satellite";
 
 std::string RigaCsv(int i, const CanaleRisolto& c) {
     const auto& ch = c.ch;

@@ -31,15 +31,15 @@ const RegolaStile RegoleStile[] = {
 };
 
 const std::pair<const char*, const char*> VociLegenda[] = {
-    {"#4646AA", "TV FTA"},      {"#333377", "TV Crypt"},    {"#996699", "Radio FTA"},
+    {"#4646AA", "TV FTA"},    {"#333377", "TV Crypt"},    {"#996699", "Radio FTA"},
     {"#773377", "Radio Crypt"}, {"#C3E3FF", "Terrestrial"}, {"#FFFFAA", "DVB-S2"},
 };
 
 const std::pair<std::int32_t, const char*> TestiCodifica[] = {
-    {CodVia, "Viaccess"},         {CodSeca, "Mediaguard"},  {CodIrdeto, "Irdeto"},       {CodNagra, "Nagravision"},
-    {CodNagra2, "Nagravision 2"}, {CodAlpha, "Alphacrypt"}, {CodBeta, "Betacrypt"},      {CodConax, "Conax"},
-    {CodCrypto, "Cryptoworks"},   {CodNDS, "Videoguard"},   {CodPowerVU, "PowerVU"},     {CodSkyCrypt, "SkyCrypt"},
-    {CodFireCrypt, "FireCrypt"},  {CodXCrypt, "XCrypt"},    {CodUnknown, "Sconosciuta"},
+    {CodVia, "Viaccess"},       {CodSeca, "Mediaguard"},  {CodIrdeto, "Irdeto"},       {CodNagra, "Nagravision"},
+    {CodNagra2, "Nagravision 2"},    {CodAlpha, "Alphacrypt"}, {CodBeta, "Betacrypt"},      {CodConax, "Conax"},
+    {CodCrypto, "Cryptoworks"}, {CodNDS, "Videoguard"},   {CodPowerVU, "PowerVU"},     {CodSkyCrypt, "SkyCrypt"},
+    {CodFireCrypt, "FireCrypt"}, {CodXCrypt, "XCrypt"},   {CodUnknown, "Sconosciuta"},
 };
 
 const char* const TesteColonne[] = {
@@ -79,17 +79,16 @@ void Testata(TestoTabella& t, const std::string& titolo) {
 }
 
 void Legenda(TestoTabella& t) {
-    for (const char* r :
-         {"<table align=center border=0 cellpadding=0 cellspacing=0 width=100%>", "    <tbody><tr bgcolor=#555555>",
-          "      <td><center>Legenda</center></td>", "    </tr>", "    <tr bgcolor=#777777>", "      <td>",
-          "       <table class=fl border=0 width=100%>", "        <tbody><tr>"})
+    for (const char* r : {"<table align=center border=0 cellpadding=0 cellspacing=0 width=100%>",
+                          "    <tbody><tr bgcolor=#555555>", "      <td><center>Legenda</center></td>", "    </tr>",
+                          "    <tr bgcolor=#777777>", "      <td>", "       <table class=fl border=0 width=100%>",
+                          "        <tbody><tr>"})
         t.Riga(r);
     for (const auto& [colore, testo] : VociLegenda) {
         t.Riga(std::string("          <td bgcolor=") + colore + " width=3%>&nbsp;</td>");
         t.Riga(std::string("          <td width=12%>") + testo + "</td>");
     }
-    for (const char* r :
-         {"        </tr>", "       </tbody></table>", "     </td>", "    </tr>", "</tbody></table>", "<br>"})
+    for (const char* r : {"        </tr>", "       </tbody></table>", "     </td>", "    </tr>", "</tbody></table>", "<br>"})
         t.Riga(r);
 }
 
