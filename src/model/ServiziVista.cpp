@@ -5,6 +5,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
+#include "platform/StatoProgramma.h"
 
 const char* const TitoloApplicazione = "Vestrelle";
 
@@ -12,6 +13,10 @@ namespace {
 
 VisteInMemoria predefinite;
 IServiziVista* attuali = &predefinite;
+const AzzeramentoStato azzeraViste([] {
+    predefinite = VisteInMemoria{};
+    attuali = &predefinite;
+});
 
 struct ParteModello {
     std::int16_t tipo;

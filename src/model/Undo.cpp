@@ -8,6 +8,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -77,6 +78,11 @@ Storia& S() {
     static Storia s;
     return s;
 }
+
+const AzzeramentoStato azzeraStoria([] {
+    S() = Storia{};
+    AzzeraUndo();
+});
 
 void SalvaLivello(int l, const Livello* precedente) {
     const auto& m = Lista();

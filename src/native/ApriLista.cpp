@@ -22,8 +22,13 @@
 #include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
 #include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
 
 std::string NomeFileTmpDecoder;
+
+namespace {
+const AzzeramentoStato azzeraTmpDecoder([] { NomeFileTmpDecoder.clear(); });
+} // namespace
 
 namespace {
 

@@ -5,18 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/Undo.h"
+#include "support/AzzeramentoPerOgniTest.h"
 
 void ModelloPulito::SetUp() {
+    ASSERT_TRUE(StatoAzzeratoPerQuestoTest()) << "this test program runs without the reset between tests";
     ImpostaServiziVista(&viste);
-    Lista().Reimposta();
     SvuotaLista();
-}
-
-void ModelloPulito::TearDown() {
-    Lista().Reimposta();
-    AzzeraUndo();
-    ImpostaServiziVista(nullptr);
 }
 
 DatiCanale CanaleDiProva(const std::string& nome, std::int16_t sid, std::int16_t tp) {
