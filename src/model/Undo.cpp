@@ -79,8 +79,11 @@ Storia& S() {
     return s;
 }
 
+// Level by level: the whole history at once would be a large temporary.
 const AzzeramentoStato azzeraStoria([] {
-    S() = Storia{};
+    for (auto& livello : S().livelli)
+        livello = Livello{};
+    S().selezioni = {};
     AzzeraUndo();
 });
 

@@ -97,7 +97,6 @@ TEST_F(Lingua, ChiaviDelFile) {
 }
 
 TEST_F(Lingua, TestiDellaFinestraPrincipale) {
-    TestiLabel = TestiLabelPredefiniti;
     auto testi = TestiFinestraPrincipale();
     EXPECT_EQ(testi.size(), 143u);
     auto trova = [&](const std::string& controllo, const std::string& chiave = {}, int indice = -1) {
