@@ -14,8 +14,13 @@
 #include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
 
 std::string NomeFileTmpDecoder;
+
+namespace {
+const AzzeramentoStato azzeraTmpDecoder([] { NomeFileTmpDecoder.clear(); });
+} // namespace
 
 namespace {
 

@@ -1,11 +1,14 @@
 // The settings of the program: one global per setting, named as its key in the settings file. Read once when the
 // main window loads (CaricaImpostazioni) and written once when it unloads (SalvaImpostazioni); in between only
-// the settings dialog and the recent-file services change them.
+// the settings dialog and the recent-file services change them. Their keys, defaults, reading and writing are
+// the rows of TabellaImpostazioni.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "model/Record.h"
 
 // Window placement, in the units the window reports.
 extern double Top;
@@ -22,7 +25,13 @@ extern std::array<std::string, NumFileRecenti> FileRecente;
 extern std::string FileLingua;
 extern std::string FileINI;
 
+// The list type a new list takes.
 extern std::int16_t TipoListaDefault;
+// Its value until the settings name another.
+constexpr std::int16_t TipoListaPredefinito = LISTA_RECT7;
+// Whether tipo is a list type the program can open, and so one a new list may take.
+bool TipoListaApribile(std::int16_t tipo);
+
 extern std::int16_t PosizioneGradi;
 extern bool SDXEsportaUnPIDAudio;
 extern bool MantieniLayoutGB;
@@ -52,7 +61,8 @@ extern std::int16_t PortaCom;
 extern std::array<std::int32_t, 16> ColoriPredefiniti;
 extern std::array<std::int32_t, 16> ColoreElemento;
 
-// Puts every setting back to the value it has when the program starts, before the settings file is read.
+// Puts every setting back to the value it has when the program starts, before the settings file is read (the
+// program state's reset does it before every test).
 void ReimpostaImpostazioni();
 
 // Fills ColoriPredefiniti with the built-in colours and copies them into ColoreElemento.

@@ -5,6 +5,7 @@
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/Orologio.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ ModelloLista& Lista() {
     static ModelloLista lista;
     return lista;
 }
+
+namespace {
+const AzzeramentoStato azzeraLista([] { Lista().Reimposta(); });
+} // namespace
 
 void SvuotaLista() {
     auto& m = Lista();

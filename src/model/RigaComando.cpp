@@ -1,10 +1,13 @@
 #include "model/RigaComando.h"
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 std::string& Riga() {
     static std::string riga;
     return riga;
 }
+const AzzeramentoStato azzeraRiga([] { Riga().clear(); });
 } // namespace
 
 void ImpostaRigaComando(int argc, const char* const* argv) {

@@ -8,6 +8,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -81,6 +82,14 @@ StoriaUndo& S() {
     static StoriaUndo s;
     return s;
 }
+
+// Level by level: the whole history at once would be a large temporary.
+const AzzeramentoStato azzeraStoria([] {
+    for (auto& livello : S().livelli)
+        livello = Livello{};
+    S().selezioni = {};
+    AzzeraUndo();
+});
 
 void SalvaLivello(int l, const Livello* precedente) {
     const auto& m = Lista();

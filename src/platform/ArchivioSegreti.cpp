@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <libsecret/secret.h>
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 
 const SecretSchema* Schema() {
@@ -82,6 +84,10 @@ private:
 
 SegretiDesktop predefinito;
 IArchivioSegreti* attuale = &predefinito;
+const AzzeramentoStato azzera([] {
+    predefinito = SegretiDesktop{};
+    attuale = &predefinito;
+});
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/DialoghiFile.h"
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 
 // Without a window there is nobody to choose a file: every dialog counts as cancelled.
@@ -10,6 +12,7 @@ public:
 
 DialoghiAnnullati annullati;
 IDialoghiFile* attuale = &annullati;
+const AzzeramentoStato azzera([] { attuale = &annullati; });
 
 } // namespace
 

@@ -40,16 +40,7 @@ class ComandiFile : public ModelloPulito {
 protected:
     void SetUp() override {
         ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
         cartella = CartellaTemporanea();
-        NomeFileTmpDecoder.clear();
-    }
-    void TearDown() override {
-        NomeFileTmpDecoder.clear();
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
     }
 
     std::string Percorso(const std::string& nome) const { return cartella + "/" + nome; }

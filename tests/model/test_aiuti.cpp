@@ -115,11 +115,7 @@ TEST(AiutiPercorso, OperazioniSuiPercorsi) {
     EXPECT_EQ(ConSeparatore("/a/"), "/a/");
 }
 
-class AiutiFormati : public ::testing::Test {
-protected:
-    void SetUp() override { ReimpostaImpostazioni(); }
-    void TearDown() override { ReimpostaImpostazioni(); }
-};
+class AiutiFormati : public ::testing::Test {};
 
 TEST_F(AiutiFormati, DecodificaHTML) {
     const Coppia casi[] = {
@@ -202,10 +198,6 @@ protected:
     void SetUp() override {
         ModelloPulito::SetUp();
         ImpostaAppunti(&appunti);
-    }
-    void TearDown() override {
-        ImpostaAppunti(nullptr);
-        ModelloPulito::TearDown();
     }
     static std::string Testo(const std::string& hwnd, const std::string& marcatore) {
         return "HWND=" + hwnd + "\r\n" + TitoloApplicazione + marcatore + " Ver.1.0\r\n3\r\n";

@@ -36,16 +36,9 @@ class Impostazioni : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallaTabellaFormati();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
         ImpostaServiziVista(&viste);
         ImpostaArchivioSegreti(&segreti);
         FileINI = CartellaTemporanea() + "/vestrelle.ini";
-    }
-    void TearDown() override {
-        ImpostaArchivioSegreti(nullptr);
-        ImpostaServiziVista(nullptr);
-        ReimpostaImpostazioni();
     }
     void Ini(const std::string& testo) { std::ofstream(FileINI, std::ios::binary) << testo; }
     // Loads a settings file holding only the given key of Opzioni.

@@ -9,18 +9,6 @@ namespace {
 
 class ServiziAggiunta : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        TestiLabel = TestiLabelPredefiniti;
-        TestiMsg = TestiMsgPredefiniti;
-    }
-    void TearDown() override {
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
-    }
-
     void Slot(int n, const std::string& nome, std::int16_t gradi) {
         auto& s = m().TabSatelliti[n];
         ImpostaNome(s, nome);

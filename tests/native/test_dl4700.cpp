@@ -367,7 +367,6 @@ TEST_F(DL4700, CanaliGiaPresentiNonVengonoAggiunti) {
     EXPECT_EQ(m().NumCanali(), 3);
     EXPECT_EQ(m().NumCanaliImportati, 0);
     EXPECT_EQ(m().NumTransponder(), 3);
-    ControllaCanaliDoppi = false;
 }
 
 // A placement that would run out of channel keys halfway puts the list back and reports the error.

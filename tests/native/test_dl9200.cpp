@@ -252,7 +252,6 @@ TEST_F(DL9200, CanaliUgualiNelloStessoFileAggiuntiEntrambi) {
     EXPECT_EQ(m().NumCanali(), 4);
     EXPECT_EQ(m().NumCanaliImportati, 0);
     EXPECT_EQ(m().NumPreferiti(), 2);
-    ControllaCanaliDoppi = false;
 }
 
 TEST_F(DL9200, TroppiGruppiRipristinanoLaLista) {

@@ -333,7 +333,6 @@ TEST_F(RECZ47, UnionePreferitiSuCanaliEsistentiESpostati) {
     EXPECT_EQ(m().TabCanali[g.IndiciCanali[0]].SID, 10);
     EXPECT_EQ(m().TabCanali[g.IndiciCanali[1]].Nome, "Tre");
     EXPECT_EQ(m().TabCanali[g.IndiciCanali[2]].Nome, "Radio");
-    ControllaCanaliDoppi = false;
 }
 
 } // namespace

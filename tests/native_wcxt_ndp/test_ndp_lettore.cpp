@@ -34,11 +34,6 @@ protected:
     void SetUp() override {
         ModelloPulito::SetUp();
         ControllaCanaliDoppi = true;
-        AggiornaCh = AggiornaTp = AggiornaSat = false;
-    }
-    void TearDown() override {
-        ControllaCanaliDoppi = false;
-        ModelloPulito::TearDown();
     }
     // The fixture list written as type `tipo`, and the model emptied again.
     Bytes FileDiProva(std::int16_t tipo = LISTA_NDP) {

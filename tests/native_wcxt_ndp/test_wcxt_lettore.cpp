@@ -15,16 +15,6 @@ namespace {
 
 class LettoreDLT6 : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ControllaCanaliDoppi = false;
-        AggiornaCh = AggiornaTp = AggiornaSat = false;
-    }
-    void TearDown() override {
-        ControllaCanaliDoppi = false;
-        ModelloPulito::TearDown();
-    }
-
     // As the open command does: empty the list, read, and on success the list is open.
     bool Apri(const std::string& path) {
         SvuotaLista();
