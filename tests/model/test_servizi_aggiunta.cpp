@@ -393,15 +393,43 @@ TEST_F(ServiziAggiunta, LimitiDeiConteggi) {
         EXPECT_EQ(e.Numero(), 6);
     }
     EXPECT_EQ(m().NumPreferiti(), 255);
-    m().ProssimoIdProvider = 32767;
-    EXPECT_EQ(TrovaOAggiungiProvider("Ultimo"), 0);
+    m().TabProvider.resize(MaxRecord16);
     EXPECT_THROW(TrovaOAggiungiProvider("Troppi"), ErroreRuntime);
-    EXPECT_EQ(m().NumProvider(), 1);
+    EXPECT_EQ(m().NumProvider(), MaxRecord16);
     // A name the length byte cannot hold is cut to 255 characters.
     EXPECT_EQ(m().TabPreferiti[0].LenNome, 1);
     m().TabPreferiti.clear();
     EXPECT_EQ(TrovaOAggiungiPreferito(std::string(300, 'x')), 0);
     EXPECT_EQ(m().TabPreferiti[0].LenNome, 255);
+}
+
+// Provider keys keep rising from list to list; when they run out, the open list's providers take fresh keys from
+// 0 and the channels follow, so a long session never runs out of keys.
+TEST_F(ServiziAggiunta, ChiaviProviderEsauriteRinumerate) {
+    m().ProssimoIdProvider = 32765;
+    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 0);
+    EXPECT_EQ(TrovaOAggiungiProvider("Rai"), 1);
+    m().TabTransponder.push_back(TransponderDiProva(11000));
+    for (std::int16_t p : {1, 0, -1}) {
+        auto ch = CanaleDiProva("C", static_cast<std::int16_t>(10 + p));
+        ch.IndiceProvider = p;
+        std::int16_t sat = 0;
+        TrovaCanaleDoppio(ch, 0, sat);
+        m().AggiungiCanale(ch);
+    }
+    EXPECT_EQ(m().TabCanali[0].IdProvider, 32766);
+    EXPECT_EQ(TrovaOAggiungiProvider("Mediaset"), 2);
+    EXPECT_EQ(m().TabProvider[2].IdProvider, 32767);
+
+    EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 3);
+    std::vector<std::int16_t> chiavi;
+    for (const auto& p : m().TabProvider)
+        chiavi.push_back(p.IdProvider);
+    EXPECT_EQ(chiavi, (std::vector<std::int16_t>{0, 1, 2, 3}));
+    EXPECT_EQ(m().ProssimoIdProvider, 4);
+    EXPECT_EQ(m().TabCanali[0].IdProvider, 1);
+    EXPECT_EQ(m().TabCanali[1].IdProvider, 0);
+    EXPECT_EQ(m().TabCanali[2].IdProvider, -1);
 }
 
 } // namespace

@@ -336,4 +336,16 @@ TEST_F(RECZ47, UnionePreferitiSuCanaliEsistentiESpostati) {
     ControllaCanaliDoppi = false;
 }
 
+// A long session opens many lists with providers: the provider keys never run out.
+TEST_F(RECZ47, ChiaviProviderNonSiEsauriscono) {
+    const auto percorso = ScriviFileProva("provider.z47", FileBase().Costruisci());
+    m().ProssimoIdProvider = 32767;
+    ASSERT_TRUE(LeggiListaRECZ47(percorso));
+    ASSERT_EQ(m().NumProvider(), 2);
+    EXPECT_NE(m().TabProvider[0].IdProvider, m().TabProvider[1].IdProvider);
+    EXPECT_EQ(m().TabCanali[0].IdProvider, m().TabProvider[0].IdProvider);
+    EXPECT_EQ(m().TabCanali[2].IdProvider, m().TabProvider[1].IdProvider);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
 } // namespace
