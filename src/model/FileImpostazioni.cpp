@@ -147,11 +147,12 @@ void LeggiFinestra(const FileIni& ini) {
 
 void LeggiProxyPassword(const FileIni& ini) {
     auto& archivio = ArchivioSegreti();
-    // A password left in the clear by an older version is moved into the secret store and removed from the file.
+    // A password in the clear in the file is moved into the secret store, and removed from the file only once the
+    // desktop's store really holds it: a store that lives in memory alone would lose it at exit.
     std::string vecchia = ini.Leggi(Opzioni, "ProxyPassword");
     if (ini.HaChiave(Opzioni, "ProxyPassword")) {
-        if (!vecchia.empty()) archivio.Salva(NomeSegretoProxy, vecchia);
-        CancellaINI(Opzioni, "ProxyPassword", FileINI);
+        if (vecchia.empty() || archivio.Salva(NomeSegretoProxy, vecchia))
+            CancellaINI(Opzioni, "ProxyPassword", FileINI);
     }
     if (!vecchia.empty()) {
         ProxyPassword = vecchia;
@@ -240,10 +241,13 @@ void CaricaImpostazioni() {
 void SalvaImpostazioni() {
     if (FileINI.empty()) FileINI = PercorsoFileImpostazioni();
     auto& archivio = ArchivioSegreti();
+    // The password stays out of the file whenever the desktop's store keeps it; without one, the file is the only
+    // place where it lasts until the next session.
+    bool passwordNellArchivio = true;
     if (ProxyPassword.empty())
         archivio.Cancella(NomeSegretoProxy);
     else
-        archivio.Salva(NomeSegretoProxy, ProxyPassword);
+        passwordNellArchivio = archivio.Salva(NomeSegretoProxy, ProxyPassword);
 
     FileIni ini;
     if (!FileIni::CaricaPerModifica(FileINI, ini)) return;
@@ -277,7 +281,10 @@ void SalvaImpostazioni() {
     opzione("Proxy", Proxy);
     opzione("ProxyUsaAutenticazione", TestoSwitch(ProxyUsaAutenticazione));
     opzione("ProxyUserName", ProxyUserName);
-    ini.Cancella(Opzioni, "ProxyPassword");
+    if (passwordNellArchivio)
+        ini.Cancella(Opzioni, "ProxyPassword");
+    else
+        opzione("ProxyPassword", ProxyPassword);
     numero("Longitudine", Longitudine);
     numero("Latitudine", Latitudine);
     opzione("LongEstOvest", TestoSwitch(LongEstOvest));

@@ -203,6 +203,26 @@ TEST_F(Impostazioni, UnaVecchiaPasswordNelFileVieneSpostata) {
     EXPECT_EQ(ini.Leggi("Opzioni", "Proxy"), "p");
 }
 
+// Without the desktop's secret store the password lives only in memory: the file keeps it, at start-up and at
+// exit, so the next session still has it.
+TEST_F(Impostazioni, SenzaArchivioDurevoleLaPasswordRestaNelFile) {
+    SegretiInMemoria soloSessione(false);
+    ImpostaArchivioSegreti(&soloSessione);
+    Ini("[Opzioni]\nProxy=p\nProxyPassword=vecchia\n");
+    CaricaImpostazioni();
+    EXPECT_EQ(ProxyPassword, "vecchia");
+    EXPECT_EQ(LeggiINI("Opzioni", "ProxyPassword", FileINI), "vecchia");
+    ProxyPassword = "nuova";
+    SalvaImpostazioni();
+    EXPECT_EQ(LeggiINI("Opzioni", "ProxyPassword", FileINI), "nuova");
+
+    SegretiInMemoria nuovaSessione(false);
+    ImpostaArchivioSegreti(&nuovaSessione);
+    ProxyPassword.clear();
+    CaricaImpostazioni();
+    EXPECT_EQ(ProxyPassword, "nuova");
+}
+
 TEST_F(Impostazioni, FileRecenti) {
     FileRecente = {"/l/uno.qvs", "/l/due.qvs", "/liste/a.QVS", "/l/quattro.qvs"};
     AggiungiFileRecente("/Liste/A.qvs");
