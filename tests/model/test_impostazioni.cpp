@@ -223,17 +223,25 @@ TEST_F(Impostazioni, SenzaArchivioDurevoleLaPasswordRestaNelFile) {
     EXPECT_EQ(ProxyPassword, "nuova");
 }
 
+// Paths are file-system text on a case-sensitive file system: they match only when they are the same bytes.
 TEST_F(Impostazioni, FileRecenti) {
     FileRecente = {"/l/uno.qvs", "/l/due.qvs", "/liste/a.QVS", "/l/quattro.qvs"};
-    AggiungiFileRecente("/Liste/A.qvs");
-    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs", "/l/quattro.qvs"}));
+    AggiungiFileRecente("/Liste/A.qvs"); // another file
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs", "/liste/a.QVS"}));
     AggiungiFileRecente("/l/cinque.qvs");
     EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/l/cinque.qvs", "/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs"}));
     AggiungiFileRecente("/L/CINQUE.qvs");
-    EXPECT_EQ(FileRecente[0], "/L/CINQUE.qvs");
-    EXPECT_EQ(FileRecente[1], "/Liste/A.qvs");
-    AggiungiFileRecente("/l/due.qvs"); // the last entry
-    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/l/due.qvs", "/L/CINQUE.qvs", "/Liste/A.qvs", "/l/uno.qvs"}));
+    EXPECT_EQ(FileRecente,
+              (std::array<std::string, 4>{"/L/CINQUE.qvs", "/l/cinque.qvs", "/Liste/A.qvs", "/l/uno.qvs"}));
+    AggiungiFileRecente("/l/uno.qvs"); // the last entry
+    EXPECT_EQ(FileRecente,
+              (std::array<std::string, 4>{"/l/uno.qvs", "/L/CINQUE.qvs", "/l/cinque.qvs", "/Liste/A.qvs"}));
+    AggiungiFileRecente("/l/cinque.qvs"); // the third entry
+    EXPECT_EQ(FileRecente,
+              (std::array<std::string, 4>{"/l/cinque.qvs", "/l/uno.qvs", "/L/CINQUE.qvs", "/Liste/A.qvs"}));
+    FileRecente = {"/x/a.qvs", "", "", ""};
+    AggiungiFileRecente("/x/A.qvs");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/x/A.qvs", "/x/a.qvs", "", ""}));
 
     FileRecente = {"/x/R&D.qvs", "", "", ""};
     AggiungiFileRecente("");
@@ -242,6 +250,8 @@ TEST_F(Impostazioni, FileRecenti) {
     EXPECT_TRUE(viste.separatore);
 
     TogliFileRecente("/X/r&d.QVS");
+    EXPECT_EQ(FileRecente[0], "/x/R&D.qvs");
+    TogliFileRecente("/x/R&D.qvs");
     EXPECT_EQ(FileRecente, (std::array<std::string, 4>{}));
     for (int n = 1; n <= 4; ++n)
         EXPECT_FALSE(viste.voci[n].second);
@@ -249,7 +259,13 @@ TEST_F(Impostazioni, FileRecenti) {
 
     FileRecente = {"a", "b", "a", "c"};
     TogliFileRecente("A");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"a", "b", "a", "c"}));
+    TogliFileRecente("a");
     EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"b", "c", "", ""}));
+    // UTF-8 names whose bytes a single-byte case table would fold together.
+    FileRecente = {"/x/\u011A.qvs", "/x/\u010A.qvs", "", ""};
+    TogliFileRecente("/x/\u010A.qvs");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/x/\u011A.qvs", "", "", ""}));
 }
 
 TEST(RigaComando, FileDaRigaComando) {
