@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -223,7 +224,8 @@ void FrmPrincipale::MassimizzaFinestra() {
 
 void FrmPrincipale::ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) {
     if (numero < 1 || numero > NumFileRecenti) return;
-    const QString testo = Testo(caption);
+    // The caption is an access key and a file name: file-system text, not a language text.
+    const QString testo = QFile::decodeName(QByteArray::fromStdString(caption));
     QAction* voce = azioni_.at("Mnu_FileRecenti(" + std::to_string(numero) + ")");
     voce->setText(testo);
     voce->setVisible(visibile);

@@ -204,3 +204,12 @@ TEST_F(FileEAvvio, UscitaConListaModificata) {
     EXPECT_NE(LeggiTesto(fileIni).find("[Finestra]"), std::string::npos);
     EXPECT_EQ(messaggi.mostrati.size(), 3u);
 }
+
+// A recent file's name is file-system text: the menu and the Open button's drop-down show it as the title does.
+TEST_F(FileEAvvio, FileRecentiConNomiNonAscii) {
+    FileRecente = {"/liste/citt\u00e0 & co.qvs", "", "", ""};
+    AggiungiFileRecente("");
+    const QString atteso = QString::fromUtf8("&1 citt\u00e0 && co.qvs");
+    EXPECT_EQ(f().Azione("Mnu_FileRecenti(1)")->text(), atteso);
+    EXPECT_EQ(f().PulsanteToolbar("FileRecente01")->text(), atteso);
+}
