@@ -23,7 +23,6 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
-#include "model/RigaComando.h"
 #include "model/Testi.h"
 #include "native/ApriLista.h"
 #include "native/ComandiFile.h"
@@ -123,14 +122,13 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     }
 }
 
-void FrmPrincipale::Form_Activate(const std::string& rigaComando) {
+void FrmPrincipale::Form_Activate(const std::string& percorso) {
     if (!primaAttivazione_) return;
     primaAttivazione_ = false;
-    if (rigaComando.empty()) return;
-    const std::string percorso = FileDaRigaComando(rigaComando);
-    if (!EsisteFile(percorso)) return;
+    if (percorso.empty()) return;
     ClessidraAttiva clessidra;
-    Lista().TipoListaAperta = TipoListaDaFile(percorso, true);
+    // A path that names no file gets the message of a missing file from ApriLista, the open list as it was.
+    if (EsisteFile(percorso)) Lista().TipoListaAperta = TipoListaDaFile(percorso, true);
     ApriLista(percorso);
     AggiornaContatori();
     AbilitaComandi();

@@ -9,8 +9,10 @@
 #include <fstream>
 
 #include "FinestraDiProva.h"
+#include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/RigaComando.h"
 #include "model/Testi.h"
 #include "native/ComandiFile.h"
 #include "platform/CodePage1252.h"
@@ -37,7 +39,7 @@ TEST_F(FileEAvvio, AvvioConUnaListaDL4700) {
         f().findChild<QToolBar*>("Toolbar1")->widgetForAction(f().PulsanteToolbar("ApriLista")));
     EXPECT_EQ(tendinaApri(), nullptr);
     EXPECT_NE(apri->popupMode(), QToolButton::MenuButtonPopup);
-    f().Form_Activate("\"" + percorso + "\"");
+    f().Form_Activate(percorso);
     Elabora();
     EXPECT_TRUE(Lista().ListaAperta);
     ASSERT_NE(tendinaApri(), nullptr);
@@ -70,9 +72,32 @@ TEST_F(FileEAvvio, AvvioConUnBinRiconosciutoDallIntestazione) {
     EXPECT_EQ(f().windowTitle(), "qb8.BIN - [REC-QB8] - Vestrelle");
 }
 
-TEST_F(FileEAvvio, RigaDiComandoSenzaFileEsistenteIgnorata) {
-    f().Form_Activate(cartella + "/manca.qvs");
+// A path that names no file is told as a missing recent file is, rather than leaving an empty window silently.
+TEST_F(FileEAvvio, RigaDiComandoConFileMancanteSegnalata) {
+    const std::string manca = cartella + "/manca.qvs";
+    f().Form_Activate(manca);
     EXPECT_FALSE(Lista().ListaAperta);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, sPrintF(Cp1252AUtf8(TestiMsg[10]), {manca}));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+}
+
+// A list named by a relative path enters the recent files by its full path, which opens from any folder.
+TEST_F(FileEAvvio, RigaDiComandoRelativaDiventaAssoluta) {
+    const std::string percorso = ScriviListaDiProva("relativa \"1\".qvs", LISTA_DL4700);
+    Lista().Reimposta();
+    finestra.reset();
+    CreaFinestra();
+    const auto prima = std::filesystem::current_path();
+    std::filesystem::current_path(cartella);
+    const char* argv[] = {"vestrelle", "relativa \"1\".qvs"};
+    ImpostaRigaComando(2, argv);
+    f().Form_Activate(FileDaRigaComando());
+    std::filesystem::current_path(prima);
+    ImpostaRigaComando(0, nullptr);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(FileRecente[0], percorso);
+    EXPECT_EQ(Lista().NomeFileLista, percorso);
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -283,6 +284,27 @@ TEST(RigaComando, FileDaRigaComando) {
     EXPECT_EQ(FileDaRigaComando(), "/My Lists/x.qvs");
     ImpostaRigaComando(1, argv);
     EXPECT_EQ(FileDaRigaComando(), "");
+}
+
+// The shell has already split the words: the first argument is the path, quotes and all, and a relative path
+// is taken from the folder the program was started in, so that it names the same file from anywhere later.
+TEST(RigaComando, PrimoArgomentoComePercorsoAssoluto) {
+    const std::string cartella = std::filesystem::current_path().string();
+    const struct {
+        std::vector<const char*> argv;
+        std::string atteso;
+    } casi[] = {
+        {{"vestrelle", "lista.qvs"}, cartella + "/lista.qvs"},
+        {{"vestrelle", "./sub/lista.qvs"}, cartella + "/sub/lista.qvs"},
+        {{"vestrelle", "a \"b\" c.qvs", "secondo"}, cartella + "/a \"b\" c.qvs"},
+        {{"vestrelle", "/x/y.qvs", "z"}, "/x/y.qvs"},
+        {{"vestrelle", ""}, ""},
+    };
+    for (const auto& c : casi) {
+        ImpostaRigaComando(static_cast<int>(c.argv.size()), c.argv.data());
+        EXPECT_EQ(FileDaRigaComando(), c.atteso) << c.argv[1];
+    }
+    ImpostaRigaComando(0, nullptr);
 }
 
 } // namespace
