@@ -224,6 +224,18 @@ TEST_F(Impostazioni, SenzaArchivioDurevoleLaPasswordRestaNelFile) {
     EXPECT_EQ(ProxyPassword, "nuova");
 }
 
+// A settings file linked into the program folder is saved through its link.
+TEST_F(Impostazioni, FileImpostazioniCollegato) {
+    const std::string reale = cartellaIni + "/reale.ini";
+    std::ofstream(reale) << "[Opzioni]\nProxy=p\n";
+    std::filesystem::create_symlink(reale, FileINI);
+    CaricaImpostazioni();
+    Proxy = "q";
+    SalvaImpostazioni();
+    EXPECT_TRUE(std::filesystem::is_symlink(FileINI));
+    EXPECT_EQ(LeggiINI("Opzioni", "Proxy", reale), "q");
+}
+
 // Paths are file-system text on a case-sensitive file system: they match only when they are the same bytes.
 TEST_F(Impostazioni, FileRecenti) {
     FileRecente = {"/l/uno.qvs", "/l/due.qvs", "/liste/a.QVS", "/l/quattro.qvs"};
