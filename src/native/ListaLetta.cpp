@@ -1,6 +1,7 @@
 #include "native/ListaLetta.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "model/Modello.h"
@@ -13,11 +14,17 @@
 
 namespace {
 
+// In the channel map: a channel left out because its satellite found no slot.
+constexpr int CanaleSaltato = std::numeric_limits<int>::min();
+
 void AggiungiSatelliti(const ListaLetta& letta, std::vector<std::int16_t>& slot) {
-    for (const auto& s : letta.satelliti) {
-        auto sat = s.sat;
-        auto lnb = s.lnb;
-        slot.push_back(TrovaOAggiungiSatellite(sat, lnb));
+    std::vector<bool> conTransponder(letta.satelliti.size(), false);
+    for (const auto& t : letta.transponder)
+        conTransponder[static_cast<std::size_t>(t.satellite)] = true;
+    for (std::size_t i = 0; i < letta.satelliti.size(); ++i) {
+        auto sat = letta.satelliti[i].sat;
+        auto lnb = letta.satelliti[i].lnb;
+        slot.push_back(TrovaOAggiungiSatellite(sat, lnb, conTransponder[i]));
     }
 }
 
@@ -27,6 +34,11 @@ void AggiungiTransponder(const ListaLetta& letta, const std::vector<std::int16_t
     for (const auto& t : letta.transponder) {
         auto tp = t.tp;
         std::int16_t sat = slot[t.satellite];
+        // A satellite without a slot (already reported) takes its transponders out with it.
+        if (sat < 0 && !tp.Terrestre()) {
+            indice.push_back(-1);
+            continue;
+        }
         std::int16_t i = TrovaTransponderDoppio(tp, sat);
         if (i < 0) {
             i = AggiungiTransponderNuovo(tp);
@@ -52,6 +64,10 @@ std::vector<DatiCanale> CollegaCanali(const ListaLetta& letta, const std::vector
         auto ch = c.ch;
         ch.IndiceProvider = c.provider < 0 ? std::int16_t{-1} : provider[c.provider];
         const std::int16_t tp = transponder[c.transponder];
+        if (tp < 0) {
+            mappa.push_back(CanaleSaltato);
+            continue;
+        }
         std::int16_t sat = Lista().TabTransponder[tp].IndiceSatellite;
         const std::int16_t j = TrovaCanaleDoppio(ch, tp, sat);
         if (j < 0) {
@@ -88,7 +104,7 @@ int InserisciCanali(std::vector<DatiCanale>& nuovi, std::vector<int>& mappa) {
     for (int k = 0; k < quanti; ++k)
         v.SelezionaRiga(Vista::Canali, inizio + k + 1, true);
     for (auto& x : mappa)
-        x = x < 0 ? inizio + (-1 - x) : x >= inizio ? x + quanti : x;
+        if (x != CanaleSaltato) x = x < 0 ? inizio + (-1 - x) : x >= inizio ? x + quanti : x;
     return inizio;
 }
 
@@ -102,6 +118,7 @@ void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
     for (const auto& voce : letta.voci) {
         auto& p = m.TabPreferiti[gruppi[voce.gruppo]];
         const int indice = mappa[voce.canale];
+        if (indice == CanaleSaltato) continue;
         const std::int16_t id = m.TabCanali[indice].IdCanale;
         // The groups' own indexes are stale until they are relinked: membership goes by key.
         auto fine = p.IdCanali.begin() + p.NumVoci;
@@ -116,6 +133,7 @@ void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
 }
 
 void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) {
+    ImportazioneInCorso importazione;
     auto& m = Lista();
     auto& v = ServiziVista();
     const std::int16_t satellitiPrima = ContaSatelliti();

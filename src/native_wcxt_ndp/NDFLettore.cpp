@@ -59,6 +59,11 @@ void UnisciTransponder(ContenutoNDF& c, MappeImportazione& mappe) {
     auto& m = Lista();
     for (auto& tp : c.transponder) {
         std::int16_t sat = tp.Terrestre() ? std::int16_t{-1} : mappe.satelliti[tp.IndiceSatellite];
+        // A satellite without a slot (already reported) takes its transponders out with it.
+        if (sat < 0 && !tp.Terrestre()) {
+            mappe.transponder.push_back(-1);
+            continue;
+        }
         std::int16_t t = TrovaTransponderDoppio(tp, sat);
         if (t == -1) {
             t = AggiungiTransponderNuovo(tp);
@@ -77,6 +82,7 @@ std::vector<DatiCanale> UnisciCanali(ContenutoNDF& c, MappeImportazione& mappe, 
     for (std::size_t k = 0; k < c.canali.size(); ++k) {
         auto& ch = c.canali[k];
         std::int16_t t = mappe.transponder[static_cast<std::size_t>(ch.IndiceTransponder)];
+        if (t < 0) continue;
         const auto& tp = m.TabTransponder.at(static_cast<std::size_t>(t));
         std::int16_t s = tp.Terrestre() ? std::int16_t{-1} : std::int16_t{tp.IndiceSatellite};
         if (ch.IndiceProvider != -1) ch.IndiceProvider = mappe.provider[static_cast<std::size_t>(ch.IndiceProvider)];
@@ -134,6 +140,7 @@ void UnisciPreferiti(const ContenutoNDF& c, const MappeImportazione& mappe) {
         std::int16_t gruppo = gruppi[k];
         for (auto voce : c.preferiti[k].IndiciCanali) {
             std::int16_t canale = mappe.canali[static_cast<std::size_t>(voce)];
+            if (canale < 0) continue; // left out with its satellite
             if (CanaleInPreferito(gruppo, canale)) continue;
             auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
             if (g.NumVoci >= MaxRecord16) throw ErroreRuntime::Overflow();
@@ -150,10 +157,13 @@ void ImportaNDF(ContenutoNDF& c) {
     auto& m = Lista();
     auto& v = ServiziVista();
     if (!m.ListaAperta) m.ModalitaUnione = false;
+    ImportazioneInCorso importazione;
     MappeImportazione mappe;
-    for (int k = 0; k < NumSlotSatelliti; ++k)
-        mappe.satelliti[static_cast<std::size_t>(k)] =
-            TrovaOAggiungiSatellite(c.satelliti[static_cast<std::size_t>(k)], c.lnb[static_cast<std::size_t>(k)]);
+    std::array<bool, NumSlotSatelliti> conTransponder{};
+    for (const auto& tp : c.transponder)
+        if (!tp.Terrestre() && tp.IndiceSatellite < NumSlotSatelliti) conTransponder[tp.IndiceSatellite] = true;
+    for (std::size_t k = 0; k < NumSlotSatelliti; ++k)
+        mappe.satelliti[k] = TrovaOAggiungiSatellite(c.satelliti[k], c.lnb[k], conTransponder[k]);
     UnisciTransponder(c, mappe);
     for (const auto& p : c.provider)
         mappe.provider.push_back(TrovaOAggiungiProvider(p.Nome.substr(0, p.LenNome)));

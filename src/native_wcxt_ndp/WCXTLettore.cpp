@@ -43,6 +43,7 @@ private:
 };
 
 void Inserimento::Esegui() {
+    ImportazioneInCorso importazione;
     auto& m = Lista();
     if (!m.ListaAperta) m.ModalitaUnione = false;
     m.CanaleCorrente = std::clamp<std::int16_t>(m.CanaleCorrente, 0, m.NumCanali());
@@ -59,14 +60,18 @@ void Inserimento::Esegui() {
 }
 
 void Inserimento::Satelliti() {
-    for (const auto& s : img_.satelliti) {
+    std::vector<bool> conTransponder(img_.satelliti.size(), false);
+    for (const auto& t : img_.transponderLetti)
+        conTransponder[t.satellite] = true;
+    for (std::size_t i = 0; i < img_.satelliti.size(); ++i) {
+        const auto& s = img_.satelliti[i];
         if (s.terrestre) {
             mappaSat_.push_back(SatelliteTerrestre);
             continue;
         }
         DatiSatellite sat = s.sat;
         DatiLNB lnb = s.lnb;
-        mappaSat_.push_back(TrovaOAggiungiSatellite(sat, lnb));
+        mappaSat_.push_back(TrovaOAggiungiSatellite(sat, lnb, conTransponder[i]));
     }
 }
 
@@ -75,6 +80,11 @@ void Inserimento::Transponder() {
     for (std::size_t i = 0; i < img_.transponder.size(); ++i) {
         DatiTransponder tp = img_.transponder[i];
         std::int16_t sat = mappaSat_[img_.transponderLetti[i].satellite];
+        // A satellite without a slot (already reported) takes its transponders out with it.
+        if (sat < 0) {
+            mappaTp_.push_back(-1);
+            continue;
+        }
         std::int16_t r = TrovaTransponderDoppio(tp, sat);
         if (r == -1) {
             r = AggiungiTransponderNuovo(tp);
@@ -96,6 +106,7 @@ void Inserimento::Canali(const std::vector<CanaleWCXT>& sezione) {
     for (const auto& rec : sezione) {
         DatiCanale ch = rec.ch;
         std::int16_t tp = mappaTp_[rec.transponder];
+        if (tp < 0) continue;
         std::int16_t sat = mappaSat_[img_.transponderLetti[rec.transponder].satellite];
         std::int16_t r = TrovaCanaleDoppio(ch, tp, sat);
         std::int16_t posizione, id;

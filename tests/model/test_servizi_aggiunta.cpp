@@ -3,6 +3,7 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/ServiziAggiunta.h"
+#include "platform/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -113,7 +114,6 @@ TEST_F(ServiziAggiunta, RicercaDelloSlotSegueLOrdineDeiTest) {
          7,
          false},
         {"tutti usati: 5 decimi esatti", false, true, true, {{7, "Y", 192}}, "Z", 197, 7, false},
-        {"tutti usati: nessuno vicino, slot 63", false, true, true, {}, "Z", 500, 63, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -430,6 +430,41 @@ TEST_F(ServiziAggiunta, ChiaviProviderEsauriteRinumerate) {
     EXPECT_EQ(m().TabCanali[0].IdProvider, 1);
     EXPECT_EQ(m().TabCanali[1].IdProvider, 0);
     EXPECT_EQ(m().TabCanali[2].IdProvider, -1);
+}
+
+// With every slot in use and none within half a degree, a satellite has no place: it is not linked to an unrelated
+// slot, the import is told once, and what hangs on the satellite is not placed either.
+TEST_F(ServiziAggiunta, SatelliteSenzaPostoSegnalatoUnaVoltaPerImportazione) {
+    TuttiGliSlotUsati();
+    const auto prima = m().TabSatelliti;
+    DatiLNB lnb;
+    {
+        ImportazioneInCorso importazione;
+        for (std::int16_t gradi : {500, 600, 0}) {
+            auto sat = Sat("Z", gradi);
+            EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb), -1) << gradi;
+        }
+        // A record that holds nothing needs no place, and is not worth a word.
+        DatiSatellite vuoto;
+        EXPECT_EQ(TrovaOAggiungiSatellite(vuoto, lnb), -1);
+        auto tp = TransponderDiProva(11000, 0, 0);
+        auto sat = Sat("Z", 700);
+        EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), NonInserito);
+        auto ch = CanaleDiProva("C", 1);
+        EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), NonInserito);
+    }
+    EXPECT_EQ(m().TabSatelliti, prima);
+    EXPECT_EQ(m().NumTransponder(), 0);
+    EXPECT_EQ(m().NumCanali(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestiMsg[43]) + " (64)");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_EQ(messaggi.beep, 1);
+
+    // Outside an import every call stands alone.
+    auto sat = Sat("Z", 500);
+    EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb), -1);
+    EXPECT_EQ(messaggi.mostrati.size(), 2u);
 }
 
 } // namespace

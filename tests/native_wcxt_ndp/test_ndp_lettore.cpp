@@ -532,4 +532,28 @@ TEST_F(LettoreNDF, ImportazioneOltreILimitiRifiutataSenzaCambiamenti) {
     }
 }
 
+// An import into a list whose 64 slots are all in use: the file's satellites find no place, so only what hangs on
+// no satellite (the terrestrial transponder and its channel) comes in, and the full table is told once.
+TEST_F(LettoreNDF, ImportazioneInUnaListaSenzaSlotLiberi) {
+    auto f = FileDiProva();
+    for (int n = 0; n < NumSlotSatelliti; ++n) {
+        ImpostaNome(m().TabSatelliti[n], "S" + std::to_string(n));
+        m().TabSatelliti[n].Gradi = static_cast<std::int16_t>(1000 + 20 * n);
+    }
+    m().ListaAperta = m().ModalitaUnione = true;
+    RiempiViste();
+    const auto satelliti = m().TabSatelliti;
+    ASSERT_EQ(LeggiListaNDFDati(f, LISTA_CLARKETECH), -1);
+    EXPECT_EQ(m().TabSatelliti, satelliti);
+    ASSERT_EQ(m().NumTransponder(), 1);
+    EXPECT_TRUE(m().TabTransponder[0].Terrestre());
+    ASSERT_EQ(m().NumCanali(), 1);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 0);
+    for (const auto& g : m().TabPreferiti)
+        for (auto c : g.IndiciCanali)
+            EXPECT_EQ(c, 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find(" (64)"), std::string::npos);
+}
+
 } // namespace
