@@ -20,6 +20,10 @@ struct StatoImportazione {
         corrente->tabellaPienaSegnalata_ = true;
         return true;
     }
+    static bool SlotConDati(int slot) { return corrente && corrente->slotConDati_[static_cast<std::size_t>(slot)]; }
+    static void SegnaSlotConDati(int slot) {
+        if (corrente) corrente->slotConDati_[static_cast<std::size_t>(slot)] = true;
+    }
 };
 
 namespace {
@@ -51,6 +55,14 @@ template <class Pred> int PrimoSlot(Pred pred) {
     const auto& tab = Lista().TabSatelliti;
     for (int n = 0; n < NumSlotSatelliti; ++n)
         if (pred(tab[n])) return n;
+    return -1;
+}
+
+// The first slot without name and position that no satellite holding data took during the import, or -1.
+int SlotLibero() {
+    const auto& tab = Lista().TabSatelliti;
+    for (int n = 0; n < NumSlotSatelliti; ++n)
+        if (tab[n].LenNome == 0 && tab[n].Gradi == 0 && !StatoImportazione::SlotConDati(n)) return n;
     return -1;
 }
 
@@ -185,16 +197,18 @@ std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conT
     int slot = Lista().ModalitaUnione ? SlotInUnione(sat) : -1;
     bool scrivi = slot >= 0 && AggiornaSat;
     if (slot < 0) {
-        slot = PrimoSlot([](const DatiSatellite& s) { return s.LenNome == 0 && s.Gradi == 0; });
+        slot = SlotLibero();
         scrivi = slot >= 0;
     }
     if (slot < 0)
         slot = PrimoSlot([&](const DatiSatellite& s) { return s.Gradi >= sat.Gradi - 5 && s.Gradi <= sat.Gradi + 5; });
+    const bool conDati = SatelliteConDati(sat, lnb, conTransponder);
     // No place: linking the satellite to some unrelated slot would move its transponders and channels there.
     if (slot < 0) {
-        if (SatelliteConDati(sat, lnb, conTransponder)) SegnalaTabellaSatellitiPiena();
+        if (conDati) SegnalaTabellaSatellitiPiena();
         return -1;
     }
+    if (conDati) StatoImportazione::SegnaSlotConDati(slot);
     if (scrivi) {
         ScriviSatellite(slot, sat, lnb);
         ServiziVista().AggiornaRigaSatellite(static_cast<std::int16_t>(slot));

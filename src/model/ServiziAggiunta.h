@@ -2,14 +2,17 @@
 // outside (list files, imports, pastes): each is linked to its parent and matched against what is already there.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "model/Record.h"
 
-// One read of a file or one import into the open list, from its first record to its last: within it a satellite
-// that finds no slot is reported once. A reader keeps one alive while it places its records; outside one, every
-// call stands alone.
+// One read of a file or one import into the open list, from its first record to its last. Within it a satellite
+// that finds no slot is reported once, and a slot that took a satellite holding data (a name, a position, an LNB
+// of its own, transponders) is never taken as free again, even when it has neither name nor position: a later
+// record would overwrite it and take its transponders. A blank record leaves its slot free, as it always has.
+// A reader keeps one alive while it places its records; outside one, every call stands alone.
 class ImportazioneInCorso {
 public:
     ImportazioneInCorso();
@@ -21,6 +24,7 @@ private:
     friend struct StatoImportazione;
     ImportazioneInCorso* precedente_;
     bool tabellaPienaSegnalata_ = false;
+    std::array<bool, NumSlotSatelliti> slotConDati_{};
 };
 
 // What CollegaTransponderCompleto and CollegaCanaleCompleto return when the satellite found no slot: the caller

@@ -467,4 +467,21 @@ TEST_F(ServiziAggiunta, SatelliteSenzaPostoSegnalatoUnaVoltaPerImportazione) {
     EXPECT_EQ(messaggi.mostrati.size(), 2u);
 }
 
+// Within one import a slot that took a satellite holding data is not free again, though it has neither name nor
+// position; a blank record leaves its slot to the next one.
+TEST_F(ServiziAggiunta, SlotConDatiNonPiuLiberoNellaStessaImportazione) {
+    ImportazioneInCorso importazione;
+    DatiSatellite senzaNome;
+    DatiLNB proprio{1, 3, 3, 0x42, 0, 0};
+    EXPECT_EQ(TrovaOAggiungiSatellite(senzaNome, proprio), 0);
+    DatiLNB vuoto{0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(TrovaOAggiungiSatellite(senzaNome, vuoto, true), 1) << "transponders are data too";
+    EXPECT_EQ(TrovaOAggiungiSatellite(senzaNome, vuoto), 2) << "a blank record takes the free slot";
+    auto sat = Sat("Eutelsat 5W", 3550);
+    DatiLNB lnb;
+    EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb), 2) << "and leaves it free";
+    EXPECT_EQ(m().TabSatelliti[2].Nome, "Eutelsat 5W");
+    EXPECT_EQ(m().TabLNB[0], proprio);
+}
+
 } // namespace

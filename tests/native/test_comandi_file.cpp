@@ -637,6 +637,53 @@ TEST_F(ComandiFile, CloseLeavesNoList) {
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// A satellite without a name at 0.0 degrees, with its own antenna and transponders, keeps its slot when the list
+// is read back: the next satellite of the file does not take that slot for a free one.
+TEST_F(ComandiFile, SatelliteSenzaNomeAZeroGradiTieneIlSuoSlot) {
+    for (std::int16_t tipo : {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7}) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        auto& l = Lista();
+        l.TabLNB[0] = DatiLNB{1, 3, 3, 0x42, 0, 0}; // its own LNB, DiSEqC port 4
+        ImpostaNome(l.TabSatelliti[1], "Eutelsat 5W");
+        l.TabSatelliti[1].Gradi = 3550;
+        for (auto [freq, slot] : {std::pair<std::int16_t, Byte>{12000, 0}, {11000, 1}}) {
+            DatiTransponder tp = TransponderDiProva(freq, slot, 0);
+            tp.IdTransponder = l.NuovoIdTransponder();
+            tp.IdSatellite = slot;
+            const auto t = l.AggiungiTransponder(tp);
+            DatiCanale c = CanaleDiProva("Canale " + std::to_string(freq), freq, t);
+            c.IdCanale = l.NuovoIdCanale();
+            c.IdTransponder = tp.IdTransponder;
+            l.AggiungiCanale(c);
+        }
+        l.TipoListaAperta = tipo;
+        l.ListaAperta = true;
+        if (FamigliaDL9200(tipo)) ImpostaHeaderDL9200(tipo);
+        const std::string percorso = Percorso("senzanome");
+        ASSERT_TRUE(ScriviListaTipo(percorso, tipo));
+
+        SvuotaLista();
+        l.TipoListaAperta = tipo;
+        ApriLista(percorso);
+        ASSERT_TRUE(l.ListaAperta);
+        ASSERT_EQ(l.NumTransponder(), 2);
+        for (const auto& tp : l.TabTransponder) {
+            const auto& sat = l.TabSatelliti[tp.IndiceSatellite];
+            if (tp.Frequenza == 12000) {
+                EXPECT_EQ(sat.LenNome, 0);
+                EXPECT_EQ(sat.Gradi, 0);
+                if (tipo == LISTA_DL4700 || tipo == LISTA_RECZ47) EXPECT_EQ(l.TabLNB[tp.IndiceSatellite], l.TabLNB[0]);
+            } else {
+                EXPECT_EQ(sat.Nome, "Eutelsat 5W");
+                EXPECT_EQ(sat.Gradi, 3550);
+            }
+        }
+        EXPECT_NE(l.TabTransponder[0].IndiceSatellite, l.TabTransponder[1].IndiceSatellite);
+        EXPECT_EQ(ContaSatelliti(), 1);
+    }
+}
+
 TEST(ComandiFileFiltri, EntriesAndTypes) {
     const std::int16_t perVoce[] = {LISTA_RECZ47, LISTA_DL4700, LISTA_DL9200, LISTA_RECT7,
                                     LISTA_RECQB8, LISTA_DLT6,   LISTA_RECT5,  LISTA_NDP};
