@@ -186,13 +186,13 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 // ---- Window placement ----
 
 // The placement of the normal state as the settings keep it: the frame's top-left corner (what a move takes) and
-// the inner size (what a resize takes). A maximized window's normal geometry is its inner rectangle, so the frame's
-// margins come off its corner, or every maximized session would start the window lower by its title bar.
+// the inner size (what a resize takes). Out of the normal state it is the last normal placement the window had,
+// which RicordaPosizione keeps (the settings' one when it never had another): the normal geometry Qt keeps for a
+// maximized window may never have been shown, so its frame cannot be measured, and working it out anew at every
+// exit moved the window a little further at every session.
 QRect FrmPrincipale::PosizioneNormale() const {
     if (!isMinimized() && !isMaximized() && !isFullScreen()) return {pos(), size()};
-    const QRect normale = normalGeometry();
-    const QPoint cornice = geometry().topLeft() - pos();
-    return {normale.topLeft() - cornice, normale.size()};
+    return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }
 
 IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {

@@ -238,3 +238,25 @@ TEST_F(FileEAvvio, FileRecentiConNomiNonAscii) {
     EXPECT_EQ(f().Azione("Mnu_FileRecenti(1)")->text(), atteso);
     EXPECT_EQ(f().PulsanteToolbar("FileRecente01")->text(), atteso);
 }
+
+// A window that starts and leaves maximized keeps the normal placement it was given: no session moves it.
+TEST_F(FileEAvvio, PosizioneDiUnaFinestraMassimizzataNonSiSposta) {
+    const std::string percorso = ScriviListaDiProva("massimizzata.qvs", LISTA_DL4700);
+    for (bool conFile : {false, true}) {
+        SCOPED_TRACE(conFile);
+        finestra.reset();
+        Lista().Reimposta();
+        ReimpostaImpostazioni();
+        std::ofstream(fileIni) << "[Finestra]\nTop=200\nLeft=100\nWidth=429\nHeight=300\nMaximized=-1\n";
+        for (int sessione = 0; sessione < 3; ++sessione) {
+            finestra.reset();
+            CreaFinestra();
+            if (conFile) f().Form_Activate(percorso);
+            Elabora();
+            EXPECT_TRUE(f().isMaximized());
+            ASSERT_TRUE(f().close());
+        }
+        for (const char* chiave : {"Top=200", "Left=100", "Width=429", "Height=300", "Maximized=-1"})
+            EXPECT_NE(LeggiTesto(fileIni).find(chiave), std::string::npos) << chiave << "\n" << LeggiTesto(fileIni);
+    }
+}
