@@ -79,6 +79,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     for (const char* chiave : {"Elementi", "Selezionati", "Satellite"}) {
         auto* l = new QLabel;
         l->setObjectName(chiave);
+        l->setTextFormat(Qt::PlainText); // it shows names of the list
         l->setMinimumWidth(160);
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
