@@ -1,5 +1,7 @@
 // The channel, transponder and satellite info panels.
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QTextDocument>
 
 #include "FinestraDiProva.h"
 #include "model/Modello.h"
@@ -159,4 +161,15 @@ TEST_F(PannelliInfo, NomiMostratiComeTestoSemplice) {
     EXPECT_EQ(Etichetta("LabProvider"), QString::fromStdString(html));
     for (auto* l : f().findChildren<QLabel*>())
         EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    // The rows' tooltips too, as a tooltip would read them.
+    f().RiempiListaCanali();
+    auto* modello = vista(Vista::Canali).Vista()->model();
+    const QString suggerimento = modello->data(modello->index(0, 0), Qt::ToolTipRole).toString();
+    QTextDocument letto;
+    if (Qt::mightBeRichText(suggerimento))
+        letto.setHtml(suggerimento);
+    else
+        letto.setPlainText(suggerimento);
+    EXPECT_EQ(letto.toPlainText(), vista(Vista::Canali).TestoCella(1, 1));
+    EXPECT_NE(letto.toPlainText().indexOf("<b>X</b>"), -1);
 }

@@ -1,10 +1,25 @@
 #include "platform/qt/ModelloVistaLista.h"
 
 #include <QBrush>
+#include <QTextDocument>
 
-ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) { grassetto_.setBold(true); }
+namespace {
 
-int ModelloVistaLista::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_; }
+// A tooltip takes text that looks like markup for markup: a name of the list is shown as it is written.
+QString TestoSuggerimento(const QString& testo) {
+    if (!Qt::mightBeRichText(testo)) return testo;
+    return QStringLiteral("<p style='white-space:pre'>") + testo.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
+ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) {
+    grassetto_.setBold(true);
+}
+
+int ModelloVistaLista::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : righe_;
+}
 
 int ModelloVistaLista::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
@@ -41,8 +56,10 @@ QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
     const RigaVista& r = Riga(indice.row());
     switch (ruolo) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         if (colonna < static_cast<int>(r.celle.size())) return r.celle[colonna].testo;
+        return {};
+    case Qt::ToolTipRole:
+        if (colonna < static_cast<int>(r.celle.size())) return TestoSuggerimento(r.celle[colonna].testo);
         return {};
     case Qt::ForegroundRole:
         if (colonna < static_cast<int>(r.celle.size()) && r.celle[colonna].colore.isValid())
