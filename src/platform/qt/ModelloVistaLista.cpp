@@ -13,13 +13,9 @@ QString TestoSuggerimento(const QString& testo) {
 
 } // namespace
 
-ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) {
-    grassetto_.setBold(true);
-}
+ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) { grassetto_.setBold(true); }
 
-int ModelloVistaLista::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : righe_;
-}
+int ModelloVistaLista::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_; }
 
 int ModelloVistaLista::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
