@@ -129,8 +129,7 @@ void FrmPrincipale::Form_Activate(const std::string& percorso) {
     if (percorso.empty()) return;
     ClessidraAttiva clessidra;
     // A path that names no file gets the message of a missing file from ApriLista, the open list as it was.
-    if (EsisteFile(percorso)) Lista().TipoListaAperta = TipoListaDaFile(percorso, true);
-    ApriLista(percorso);
+    ApriListaDiTipo(percorso, EsisteFile(percorso) ? TipoListaDaFile(percorso, true) : Lista().TipoListaAperta);
     AggiornaContatori();
     AbilitaComandi();
 }

@@ -219,3 +219,16 @@ void AggiornaDopoUndo() {
     v.AbilitaComandi();
     v.AggiornaContatori();
 }
+
+// The whole history as one value: Storia lives in this file alone.
+struct StoriaUndo {
+    Storia storia;
+};
+
+std::shared_ptr<const StoriaUndo> CopiaStoriaUndo() {
+    return std::make_shared<const StoriaUndo>(StoriaUndo{S()});
+}
+
+void RipristinaStoriaUndo(const std::shared_ptr<const StoriaUndo>& copia) {
+    if (copia) S() = copia->storia;
+}

@@ -1,6 +1,8 @@
 #include "native/ApriLista.h"
 
+#include <array>
 #include <exception>
+#include <memory>
 
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
@@ -118,16 +120,33 @@ void AggiornaVisteDopoLettura() {
     v.FuocoVista(vista);
 }
 
-// A refused file leaves no open list behind.
-void SvuotaStatoListaFallita() {
-    auto& m = Lista();
-    m.ListaAperta = false;
-    m.ModalitaUnione = false;
-    m.FlagModificata = false;
-    m.NomeFileLista.clear();
-    AzzeraUndo();
-    ServiziVista().ImpostaTitolo(TitoloApplicazione);
-}
+// The list on screen as an open started, put back whole when the file cannot be opened: a refused file must not
+// cost the user the list, its changes or its history.
+class ListaPrecedente {
+public:
+    ListaPrecedente() : lista_(Lista()), storia_(CopiaStoriaUndo()), titolo_(ServiziVista().Titolo()) {
+        for (int v = 0; v < NumViste; ++v)
+            abilitate_[v] = ServiziVista().VistaAbilitata(static_cast<Vista>(v));
+    }
+
+    void Ripristina() const {
+        Lista() = lista_;
+        RipristinaStoriaUndo(storia_);
+        auto& v = ServiziVista();
+        RiempiTutteLeViste();
+        for (int i = 0; i < NumViste; ++i)
+            v.AbilitaVista(static_cast<Vista>(i), abilitate_[i]);
+        v.MostraVista(VistaDi(lista_.ListaCorrente));
+        v.ImpostaTitolo(titolo_);
+        v.AbilitaSalvataggio();
+    }
+
+private:
+    ModelloLista lista_;
+    std::shared_ptr<const StoriaUndo> storia_;
+    std::string titolo_;
+    std::array<bool, NumViste> abilitate_{};
+};
 
 } // namespace
 
@@ -141,33 +160,41 @@ std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
     }
 }
 
-void ApriLista(const std::string& NomeFile) {
-    if (NomeFile.empty()) return;
+bool ApriListaDiTipo(const std::string& NomeFile, std::int16_t tipo) {
+    auto& m = Lista();
+    const std::int16_t prima = m.TipoListaAperta;
+    m.TipoListaAperta = tipo;
+    if (ApriLista(NomeFile)) return true;
+    m.TipoListaAperta = prima;
+    return false;
+}
+
+bool ApriLista(const std::string& NomeFile) {
+    if (NomeFile.empty()) return false;
     auto& m = Lista();
 
     if (!EsisteFile(NomeFile)) {
         AvvisaMessaggio(TestoMsgConPercorso(10, NomeFile), TipoMessaggio::Esclamazione);
         TogliFileRecente(NomeFile);
         AggiungiFileRecente("");
-        return;
+        return false;
     }
 
+    const ListaPrecedente precedente;
+    std::int16_t tipo = m.TipoListaAperta;
     SvuotaLista();
     m.CanaleCorrente = 0;
 
-    std::int16_t tipo = m.TipoListaAperta;
     const int stato = LeggiListaDelTipo(NomeFile, tipo);
-    AggiornaVisteDopoLettura();
 
     // A type without a reader (no command sets one) is refused like an unreadable file: the user chose a file
     // and must learn that it was not opened.
     if (stato != LetturaRiuscita) {
-        // Whatever the reader had placed stays on view, but nothing counts as an open list: no save, no undo
-        // back into the list that was replaced, and no caption naming it.
-        SvuotaStatoListaFallita();
+        precedente.Ripristina();
         AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(stato), NomeFile), TipoMessaggio::Critico);
-        return;
+        return false;
     }
+    AggiornaVisteDopoLettura();
     m.TipoListaAperta = tipo;
 
     if (NomeFileTmpDecoder.empty()) {
@@ -186,4 +213,5 @@ void ApriLista(const std::string& NomeFile) {
     m.ListaAperta = true;
     m.ModalitaUnione = true;
     v.AbilitaSalvataggio();
+    return true;
 }

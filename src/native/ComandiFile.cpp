@@ -279,10 +279,9 @@ void Mnu_ApriLista_Click() {
     if (esito.annullato) return;
 
     ClessidraAttiva clessidra;
-    // The filter entry, not the extension, chooses the reader. A file gone meanwhile leaves the open list and
-    // its type as they are.
-    if (EsisteFile(esito.percorso)) Lista().TipoListaAperta = TipoDaVoceFiltro(esito.filtro);
-    ApriLista(esito.percorso);
+    // The filter entry, not the extension, chooses the reader. A file gone meanwhile, or one that does not open,
+    // leaves the open list and its type as they are.
+    ApriListaDiTipo(esito.percorso, TipoDaVoceFiltro(esito.filtro));
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();
 }
@@ -294,8 +293,7 @@ void Mnu_FileRecenti_Click(int numero) {
     if (!DomandaSalvataggio()) return;
 
     ClessidraAttiva clessidra;
-    if (EsisteFile(percorso)) Lista().TipoListaAperta = TipoListaDaFile(percorso);
-    ApriLista(percorso);
+    ApriListaDiTipo(percorso, EsisteFile(percorso) ? TipoListaDaFile(percorso) : Lista().TipoListaAperta);
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();
 }

@@ -160,7 +160,9 @@ TEST_F(ComandiFile, OpenTakesTheTypeFromTheFilterEntryNotTheExtension) {
     EXPECT_TRUE(Messaggio(27, percorso, TipoMessaggio::Critico) || Messaggio(28, percorso, TipoMessaggio::Critico));
 }
 
-TEST_F(ComandiFile, RefusedFileGivesMessage19AndLeavesNoList) {
+// A file that cannot be opened costs nothing: the list on screen stays as it was, with its name, type, changes,
+// history and title.
+TEST_F(ComandiFile, RefusedFileGivesMessage19AndKeepsTheOpenList) {
     std::string buono = FileDiProva(LISTA_DL4700, "buono.qvs");
     auto byte = LeggiFileIntero(buono);
     struct Caso {
@@ -174,30 +176,67 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndLeavesNoList) {
         {"troncato.qvs", std::vector<std::uint8_t>(byte.begin(), byte.begin() + byte.size() / 2)},
         {"corrotto.qvs", corrotto},
         {"vuoto.qvs", {}},
+        {"cartella.qvs", {}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string percorso = Percorso(c.nome);
-        ScriviFileAtomico(percorso, c.byte);
-        RiempiLista(LISTA_DL4700, Percorso("vecchia.qvs"));
+        if (std::string(c.nome) == "cartella.qvs")
+            fs::create_directory(percorso);
+        else
+            ScriviFileAtomico(percorso, c.byte);
+        RiempiLista(LISTA_RECT7, Percorso("vecchia.bin"));
+        AzzeraUndo();
+        SalvaStatoIniziale();
+        ImpostaNome(Lista().TabCanali[0], "Cambiato");
+        ListaModificata();
+        const std::string titolo = viste.Titolo();
+        const auto canali = Lista().TabCanali;
+        const auto header = Lista().HeaderDL9200;
         FileRecente = {"/altro/uno.qvs", "", "", ""};
         messaggi.mostrati.clear();
 
+        messaggi.Rispondi(Risposta::No); // the changes are not saved first
         dialoghi.Scegli(percorso, 2);
         Mnu_ApriLista_Click();
 
         const auto& l = Lista();
-        EXPECT_FALSE(l.ListaAperta);
-        EXPECT_FALSE(l.ModalitaUnione);
-        EXPECT_EQ(l.NomeFileLista, "");
-        EXPECT_EQ(l.NumCanali(), 0);
-        ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
+        EXPECT_TRUE(l.ListaAperta);
+        EXPECT_TRUE(l.ModalitaUnione);
+        EXPECT_TRUE(l.FlagModificata);
+        EXPECT_EQ(l.NomeFileLista, Percorso("vecchia.bin"));
+        EXPECT_EQ(l.TipoListaAperta, LISTA_RECT7);
+        EXPECT_EQ(l.HeaderDL9200, header);
+        EXPECT_EQ(l.TabCanali, canali);
+        EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 3);
+        EXPECT_EQ(LivelloUndo(), 1);
+        // The save question, then the refusal (after the reader's own runtime error for a folder).
+        ASSERT_GE(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati.back().testo, MsgConPercorso(19, percorso));
+        EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Critico);
         EXPECT_EQ(FileRecente[0], "/altro/uno.qvs");
         EXPECT_EQ(FileRecente[1], "");
-        EXPECT_EQ(viste.Titolo(), TitoloApplicazione);
-        EXPECT_FALSE(viste.PulsanteAbilitato("SalvaLista"));
+        EXPECT_EQ(viste.Titolo(), titolo);
+        EXPECT_TRUE(viste.PulsanteAbilitato("SalvaLista"));
+        ApplicaUndo();
+        EXPECT_EQ(l.TabCanali[0].Nome, "Uno");
     }
+}
+
+// Without a list open, a refused file leaves none.
+TEST_F(ComandiFile, RefusedFileWithoutAListLeavesNone) {
+    std::string percorso = Percorso("vuoto.qvs");
+    ScriviFileAtomico(percorso, std::string());
+    ChiudiLista();
+    viste.ImpostaTitolo(TitoloApplicazione);
+    dialoghi.Scegli(percorso, 2);
+    Mnu_ApriLista_Click();
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().NumCanali(), 0);
+    EXPECT_EQ(viste.Titolo(), TitoloApplicazione);
+    EXPECT_FALSE(viste.PulsanteAbilitato("SalvaLista"));
+    EXPECT_FALSE(viste.VistaAbilitata(Vista::Canali));
+    EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
 }
 
 TEST_F(ComandiFile, TypeWithoutAReaderIsRefusedWithMessage19) {
@@ -205,8 +244,8 @@ TEST_F(ComandiFile, TypeWithoutAReaderIsRefusedWithMessage19) {
     RiempiLista(LISTA_DL4700, Percorso("vecchia.qvs"));
     Lista().TipoListaAperta = 99;
     ApriLista(percorso);
-    EXPECT_FALSE(Lista().ListaAperta);
-    EXPECT_EQ(Lista().NumCanali(), 0);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().NumCanali(), 3);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
 }
