@@ -279,9 +279,12 @@ void Mnu_ApriLista_Click() {
     if (esito.annullato) return;
 
     ClessidraAttiva clessidra;
-    // The filter entry, not the extension, chooses the reader. A file gone meanwhile, or one that does not open,
-    // leaves the open list and its type as they are.
-    ApriListaDiTipo(esito.percorso, TipoDaVoceFiltro(esito.filtro));
+    // The filter entry, not the extension, chooses the reader; but a .bin file may hold any of several lists, and
+    // its header tells which, as on the command line and for the recent files. A file gone meanwhile, or one that
+    // does not open, leaves the open list and its type as they are.
+    std::int16_t tipo = TipoDaVoceFiltro(esito.filtro);
+    if (MaiuscoloTesto(EstensioneFile(esito.percorso)) == "BIN") tipo = TipoListaDaHeader(esito.percorso, true);
+    ApriListaDiTipo(esito.percorso, tipo);
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();
 }

@@ -151,6 +151,21 @@ TEST_F(ComandiFile, OpenReadsWithTheReaderOfTheChosenEntry) {
     EXPECT_NE(r.filtro.find("|Lista Canali NDP (*.ndp)|*.ndp|Tutti i File (*.*)|*.*"), std::string::npos);
 }
 
+// A .bin file holds one of several list types; its header tells which, whatever filter entry is in use.
+TEST_F(ComandiFile, OpenDetectsABinFileByItsHeader) {
+    for (std::int16_t tipo : {LISTA_DLT6, LISTA_RECT5, LISTA_RECQB8, LISTA_RECT7}) {
+        const std::string percorso = FileDiProva(tipo, "lista" + std::to_string(tipo) + ".bin");
+        for (int voce : {4, 5, 6, 9}) {
+            SCOPED_TRACE(std::to_string(tipo) + " voce " + std::to_string(voce));
+            SvuotaLista();
+            dialoghi.Scegli(percorso, voce);
+            Mnu_ApriLista_Click();
+            ControllaListaAperta(percorso, tipo);
+            EXPECT_TRUE(messaggi.mostrati.empty());
+        }
+    }
+}
+
 TEST_F(ComandiFile, OpenTakesTheTypeFromTheFilterEntryNotTheExtension) {
     std::string percorso = FileDiProva(LISTA_DL4700, "lista.qvs");
     dialoghi.Scegli(percorso, 9); // "all files": the NDP reader, which refuses a DL4700 list
