@@ -738,6 +738,17 @@ TEST_F(ComandiFile, SatelliteSenzaNomeAZeroGradiTieneIlSuoSlot) {
     }
 }
 
+// Save as proposes the list's name without its extension; a dot in a folder name is not one.
+TEST_F(ComandiFile, SaveAsProposesTheNameWithoutItsExtension) {
+    for (auto [nome, proposto] :
+         {std::pair{"/home/u/v1.2/lista", "/home/u/v1.2/lista"}, {"/home/u/v1.2/lista.qvs", "/home/u/v1.2/lista"}}) {
+        RiempiLista(LISTA_DL4700, nome);
+        dialoghi.Annulla();
+        EXPECT_FALSE(SalvaListaCome());
+        EXPECT_EQ(dialoghi.mostrati.back().nomeFile, proposto);
+    }
+}
+
 TEST(ComandiFileFiltri, EntriesAndTypes) {
     const std::int16_t perVoce[] = {LISTA_RECZ47, LISTA_DL4700, LISTA_DL9200, LISTA_RECT7,
                                     LISTA_RECQB8, LISTA_DLT6,   LISTA_RECT5,  LISTA_NDP};
