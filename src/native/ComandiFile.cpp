@@ -35,17 +35,20 @@ struct VoceFiltro {
     std::int16_t tipo;
     const char* apri;
     const char* salva;
+    // The extensions under which a saved list of the type opens again as that type; the first is added to a
+    // name that carries none of them.
+    const char* estensioni;
 };
 
 constexpr VoceFiltro VociFiltro[] = {
-    {LISTA_RECZ47, " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb", " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb"},
-    {LISTA_DL4700, " DL4700 (*.qvs)|*.qvs", " DL4700 (*.qvs)|*.qvs"},
-    {LISTA_DL9200, " DL9200 (*.qvp)|*.qvp", " DL9200 (*.qvp)|*.qvp"},
-    {LISTA_RECT7, " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2", " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2"},
-    {LISTA_RECQB8, " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb", " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb"},
-    {LISTA_DLT6, " DLT-6 (*.bin)|*.bin", " DLT-6 (*.bin)|*.bin"},
-    {LISTA_RECT5, " REC-T5 (*.bin)|*.bin", " REC-T5 (*.bin)|*.bin"},
-    {LISTA_NDP, " NDP (*.ndp)|*.ndp", " NDP (*.ndp;*.cndp)|*.ndp;*.cndp"},
+    {LISTA_RECZ47, " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb", " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb", "z47;wdb"},
+    {LISTA_DL4700, " DL4700 (*.qvs)|*.qvs", " DL4700 (*.qvs)|*.qvs", "qvs"},
+    {LISTA_DL9200, " DL9200 (*.qvp)|*.qvp", " DL9200 (*.qvp)|*.qvp", "qvp"},
+    {LISTA_RECT7, " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2", " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2", "bin;qv2"},
+    {LISTA_RECQB8, " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb", " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb", "bin;qvb"},
+    {LISTA_DLT6, " DLT-6 (*.bin)|*.bin", " DLT-6 (*.bin)|*.bin", "bin"},
+    {LISTA_RECT5, " REC-T5 (*.bin)|*.bin", " REC-T5 (*.bin)|*.bin", "bin"},
+    {LISTA_NDP, " NDP (*.ndp)|*.ndp", " NDP (*.ndp;*.cndp)|*.ndp;*.cndp", "ndp;cndp;cndf"},
 };
 constexpr int NumVociFormato = static_cast<int>(std::size(VociFiltro));
 constexpr const char* FiltroTuttiIFile = " (*.*)|*.*";
@@ -67,7 +70,21 @@ std::string FiltroDelTipo(std::int16_t tipo) {
            FiltroTuttiIFile;
 }
 
-RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std::string nomeFile) {
+// The extensions of the entries of the Save dialog of a list of type tipo, or of the Save-as dialog.
+std::vector<std::string> EstensioniDelTipo(std::int16_t tipo) {
+    return {VociFiltro[VoceFiltroDaTipo(tipo) - 1].estensioni, ""};
+}
+
+std::vector<std::string> EstensioniDiTutti() {
+    std::vector<std::string> estensioni;
+    for (const auto& v : VociFiltro)
+        estensioni.push_back(v.estensioni);
+    estensioni.push_back("");
+    return estensioni;
+}
+
+RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std::string nomeFile,
+                                  std::vector<std::string> estensioni) {
     RichiestaDialogoFile r;
     r.tipo = TipoDialogoFile::Salva;
     r.titolo = Testo(TestiLabel[titolo]);
@@ -76,14 +93,17 @@ RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std:
     r.nomeFile = std::move(nomeFile);
     r.cartellaDeveEsistere = true;
     r.chiediSovrascrittura = true;
+    r.estensioniVoci = std::move(estensioni);
     return r;
 }
 
-// A cancelled dialog and a dialog that failed both end the command.
+// A cancelled dialog and a dialog that failed both end the command. A name saved under a list type's entry
+// carries that type's extension, whatever dialog asked for it.
 EsitoDialogoFile ChiediFile(const RichiestaDialogoFile& r) {
     try {
         EsitoDialogoFile esito = MostraDialogoFile(r);
         if (esito.percorso.empty()) esito.annullato = true;
+        if (!esito.annullato) esito.percorso = ConEstensioneDellaVoce(esito.percorso, r, esito.filtro);
         return esito;
     } catch (const std::exception&) {
         return {};
@@ -188,8 +208,8 @@ bool SalvaLista() {
     auto& m = Lista();
     if (!m.ListaAperta) return false;
     if (m.NomeFileLista.empty()) {
-        EsitoDialogoFile esito =
-            ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, Testo(TestiLabel[18])));
+        EsitoDialogoFile esito = ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, Testo(TestiLabel[18]),
+                                                         EstensioniDelTipo(m.TipoListaAperta)));
         if (esito.annullato) return false;
         // A list named for the first time gets its type's default header; the type itself stays.
         if (FamigliaDL9200(m.TipoListaAperta)) ImpostaHeaderDL9200(m.TipoListaAperta);
@@ -210,8 +230,8 @@ bool SalvaListaCome() {
     auto& m = Lista();
     if (!m.ListaAperta) return false;
     const std::string nome = m.NomeFileLista.empty() ? Testo(TestiLabel[18]) : TogliEstensione(m.NomeFileLista);
-    EsitoDialogoFile esito =
-        ChiediFile(DialogoSalva(80, FiltroCompleto(true), VoceFiltroDaTipo(m.TipoListaAperta), nome));
+    EsitoDialogoFile esito = ChiediFile(
+        DialogoSalva(80, FiltroCompleto(true), VoceFiltroDaTipo(m.TipoListaAperta), nome, EstensioniDiTutti()));
     if (esito.annullato) return false;
 
     const StatoSalvataggio prima = StatoSalvataggio::Attuale();

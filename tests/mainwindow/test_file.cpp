@@ -1,6 +1,9 @@
 // Start-up with a list on the command line, the File commands through the file dialogs, and the settings file
 // written at exit.
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -259,4 +262,14 @@ TEST_F(FileEAvvio, PosizioneDiUnaFinestraMassimizzataNonSiSposta) {
         for (const char* chiave : {"Top=200", "Left=100", "Width=429", "Height=300", "Maximized=-1"})
             EXPECT_NE(LeggiTesto(fileIni).find(chiave), std::string::npos) << chiave << "\n" << LeggiTesto(fileIni);
     }
+}
+
+// Qt's save dialog adds the chosen type's extension to a name typed without one.
+TEST_F(FileEAvvio, SalvaComeAggiungeLEstensioneDelTipo) {
+    ApriListaDiProva();
+    RispondiDialogo(cartella + "/saveas_from_dl4700", VoceFiltroDaTipo(LISTA_RECZ47));
+    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    EXPECT_EQ(Lista().NomeFileLista, cartella + "/saveas_from_dl4700.z47");
+    EXPECT_TRUE(std::filesystem::exists(cartella + "/saveas_from_dl4700.z47"));
+    EXPECT_FALSE(std::filesystem::exists(cartella + "/saveas_from_dl4700"));
 }

@@ -749,6 +749,48 @@ TEST_F(ComandiFile, SaveAsProposesTheNameWithoutItsExtension) {
     }
 }
 
+// Save as adds the chosen type's extension to a name without one, or with one that would open as another type,
+// so that what is saved opens again as what it is.
+TEST_F(ComandiFile, SaveAsAddsTheChosenTypesExtension) {
+    const struct {
+        const char* nome;
+        int voce;
+        const char* scritto;
+        std::int16_t tipo;
+    } casi[] = {
+        {"saveas_from_dl4700", 1, "saveas_from_dl4700.z47", LISTA_RECZ47},
+        {"x.ndp", 1, "x.ndp.z47", LISTA_RECZ47},
+        {"y.WDB", 1, "y.WDB", LISTA_RECZ47},
+        {"t7", 4, "t7.bin", LISTA_RECT7},
+        {"q.qvb", 5, "q.qvb", LISTA_RECQB8},
+        {"n", 8, "n.ndp", LISTA_NDP},
+        {"p.cndf", 8, "p.cndf", LISTA_NDP},
+        {"v1.2/lista", 2, "v1.2/lista.qvs", LISTA_DL4700},
+        {"tutti", 9, "tutti", LISTA_DL4700}, // "all files": no type chosen, the name as typed
+    };
+    fs::create_directory(Percorso("v1.2"));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiempiLista(LISTA_DL4700, Percorso("a.qvs"), true);
+        dialoghi.Scegli(Percorso(c.nome), c.voce);
+        ASSERT_TRUE(SalvaListaCome());
+        EXPECT_EQ(Lista().NomeFileLista, Percorso(c.scritto));
+        EXPECT_TRUE(fs::exists(Percorso(c.scritto)));
+        EXPECT_EQ(FileRecente[0], Percorso(c.scritto));
+        if (c.voce != 9) {
+            SvuotaLista();
+            Lista().TipoListaAperta = LISTA_DL4700;
+            ASSERT_TRUE(ApriListaDiTipo(Percorso(c.scritto), TipoListaDaFile(Percorso(c.scritto))));
+            EXPECT_EQ(Lista().TipoListaAperta, c.tipo);
+        }
+    }
+    // Save of a new list: the proposed name gets the type's extension too.
+    RiempiLista(LISTA_DL4700, "", true);
+    dialoghi.Scegli(Percorso("Nuova Lista"), 1);
+    ASSERT_TRUE(SalvaLista());
+    EXPECT_EQ(Lista().NomeFileLista, Percorso("Nuova Lista.qvs"));
+}
+
 TEST(ComandiFileFiltri, EntriesAndTypes) {
     const std::int16_t perVoce[] = {LISTA_RECZ47, LISTA_DL4700, LISTA_DL9200, LISTA_RECT7,
                                     LISTA_RECQB8, LISTA_DLT6,   LISTA_RECT5,  LISTA_NDP};

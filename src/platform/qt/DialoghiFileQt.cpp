@@ -1,8 +1,43 @@
 #include "platform/qt/DialoghiFileQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include "platform/Messaggi.h"
+
+namespace {
+
+// Qt's file dialog with what a save dialog owes the commands: a name without the extension of the chosen list type
+// gets it before the dialog asks whether to replace an existing file.
+class DialogoFile : public QFileDialog {
+public:
+    DialogoFile(QWidget* padre, const QString& titolo, const RichiestaDialogoFile& richiesta)
+        : QFileDialog(padre, titolo), richiesta_(richiesta) {}
+
+    void accept() override {
+        const QStringList scelti = selectedFiles();
+        if (acceptMode() != AcceptSave || scelti.isEmpty() || QFileInfo(scelti.front()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo scelto(scelti.front());
+        const int voce = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
+        const QFileInfo completo(
+            QString::fromStdString(ConEstensioneDellaVoce(scelto.absoluteFilePath().toStdString(), richiesta_, voce)));
+        if (completo.absoluteFilePath() != scelto.absoluteFilePath()) {
+            setDirectory(completo.absolutePath());
+            selectFile(completo.fileName());
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const RichiestaDialogoFile& richiesta_;
+};
+
+} // namespace
 
 QStringList FiltriQt(const std::string& filtro) {
     QStringList parti = QString::fromStdString(filtro).split('|');
@@ -23,7 +58,7 @@ QStringList FiltriQt(const std::string& filtro) {
 }
 
 EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
-    QFileDialog dialogo(QApplication::activeWindow(), QString::fromStdString(richiesta.titolo));
+    DialogoFile dialogo(QApplication::activeWindow(), QString::fromStdString(richiesta.titolo), richiesta);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     QStringList filtri = FiltriQt(richiesta.filtro);
     if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);
