@@ -273,3 +273,32 @@ TEST_F(FileEAvvio, SalvaComeAggiungeLEstensioneDelTipo) {
     EXPECT_TRUE(std::filesystem::exists(cartella + "/saveas_from_dl4700.z47"));
     EXPECT_FALSE(std::filesystem::exists(cartella + "/saveas_from_dl4700"));
 }
+
+// A name in a folder that does not exist is refused by the dialog itself, which stays open.
+TEST_F(FileEAvvio, SalvaComeRifiutaUnaCartellaInesistente) {
+    ApriListaDiProva();
+    ListaModificata();
+    const std::string manca = cartella + "/manca/lista.qvs";
+    bool rimastoAperto = false;
+    auto rispondi = std::make_shared<std::function<void()>>();
+    *rispondi = [&, rispondi] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(0, *rispondi);
+            return;
+        }
+        d->selectNameFilter(d->nameFilters()[VoceFiltroDaTipo(LISTA_DL4700) - 1]);
+        d->selectFile(QString::fromStdString(manca));
+        QMetaObject::invokeMethod(d, "accept");
+        rimastoAperto = d->isVisible() && d->result() != QDialog::Accepted;
+        d->reject();
+    };
+    QTimer::singleShot(0, *rispondi);
+    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    EXPECT_TRUE(rimastoAperto);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find(cartella + "/manca"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_TRUE(Lista().FlagModificata);
+    EXPECT_FALSE(std::filesystem::exists(manca));
+}

@@ -9,8 +9,9 @@
 
 namespace {
 
-// Qt's file dialog with what a save dialog owes the commands: a name without the extension of the chosen list type
-// gets it before the dialog asks whether to replace an existing file.
+// Qt's file dialog with the two checks a save dialog owes the commands: a name in a folder that does not exist is
+// refused there and then (the save would only fail later), and a name without the extension of the chosen list
+// type gets it before the dialog asks whether to replace an existing file.
 class DialogoFile : public QFileDialog {
 public:
     DialogoFile(QWidget* padre, const QString& titolo, const RichiestaDialogoFile& richiesta)
@@ -23,6 +24,12 @@ public:
             return;
         }
         const QFileInfo scelto(scelti.front());
+        if (richiesta_.cartellaDeveEsistere && !scelto.absoluteDir().exists()) {
+            AvvisaMessaggio(tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                                .arg(scelto.absolutePath())
+                                .toStdString());
+            return;
+        }
         const int voce = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
         const QFileInfo completo(
             QString::fromStdString(ConEstensioneDellaVoce(scelto.absoluteFilePath().toStdString(), richiesta_, voce)));
