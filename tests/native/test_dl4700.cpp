@@ -124,6 +124,7 @@ TEST_F(DL4700, FileDifettosiRifiutatiSenzaAggiungereNulla) {
         {"transponder oltre P", [](auto& f) { f.canali[2].tp = 4; }, {}},
         {"posizione fuori scala", [](auto& f) { f.satelliti[0].posizione = 3600; }, {}},
         {"porta 1.1 oltre 16", [](auto& f) { f.satelliti[1].porta1 = 0xF8; }, {}},
+        {"porta 1.0 oltre 4", [](auto& f) { f.satelliti[0].porta1 = 5; }, {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -90,6 +90,8 @@ TEST_F(RECZ47, FileDifettosiRifiutatiSenzaAggiungereNulla) {
         {"1001 provider", [](auto& f) { f.numeroProvider = 1001; }, {}},
         {"preferito oltre C", [](auto& f) { f.radio[11][79] = 4; }, {}},
         {"frequenza fuori scala", [](auto& f) { f.transponder[0].freq = 700000; }, {}},
+        {"porta 1.0 oltre 4", [](auto& f) { f.satelliti[0].porta1 = 9; }, {}},
+        {"porta 1.0 a 255", [](auto& f) { f.satelliti[0].porta1 = 255; }, {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
