@@ -249,6 +249,7 @@ TEST_F(LettoreNDF, NDFVersione2IlPseudoSatelliteNonOccupaSlot) {
 // takes 45 bytes.
 constexpr std::size_t OffContaSat = 529;
 constexpr std::size_t OffContaTp = 1001;
+constexpr std::size_t OffGradiSat0 = OffContaSat + 1 + 1 + 11; // after "Astra 19.2E" and its length
 constexpr std::size_t OffSatTp0 = 1003 + 1 + 8 + 6;
 constexpr std::size_t OffContaCanali = 1003 + 30 + 22 + 27;
 constexpr std::size_t OffCanale0 = OffContaCanali + 2;
@@ -273,6 +274,8 @@ const Alterazione Alterazioni[] = {
     {"fine non END", 2, true, 1, 'X', true, 1},
     {"meno di 64 LNB", 16, false, 1, 63, true, 1},
     {"meno di 64 satelliti", OffContaSat, false, 1, 63, true, 1},
+    {"posizione del satellite negativa", OffGradiSat0, false, 2, 0x8200, true, 1},
+    {"posizione del satellite oltre 3599", OffGradiSat0, false, 2, 3600, true, 1},
     {"satellite del transponder fuori intervallo", OffSatTp0, false, 1, 64, true, 1},
     {"transponder del canale fuori intervallo", OffTpCanale0, false, 2, 3, true, 1},
     {"transponder del canale negativo", OffTpCanale0, false, 2, 0xFFFF, true, 1},
