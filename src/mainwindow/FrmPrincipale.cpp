@@ -30,6 +30,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
+#include "platform/qt/TraduzioniQt.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     CaricaTestiPredefiniti();
     ImpostaColoriPredefiniti();
     CaricaImpostazioni();
+    CaricaTraduzioniQt(FileLingua);
     AggiungiFileRecente("");
     CaricaCodiciLingua();
 
@@ -275,6 +277,7 @@ void FrmPrincipale::Mnu_Lingua_Click(int indice) {
 }
 
 void FrmPrincipale::ApplicaLingua() {
+    CaricaTraduzioniQt(FileLingua);
     for (const auto& t : TestiFinestraPrincipale()) {
         const QString testo = Testo(t.testo);
         switch (t.proprieta) {
