@@ -111,6 +111,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     ImpostaColoriPredefiniti();
     CaricaImpostazioni();
     CaricaTraduzioniQt(FileLingua);
+    DimensionaPannelli();
     AggiungiFileRecente("");
     CaricaCodiciLingua();
 
@@ -278,6 +279,7 @@ void FrmPrincipale::Mnu_Lingua_Click(int indice) {
 
 void FrmPrincipale::ApplicaLingua() {
     CaricaTraduzioniQt(FileLingua);
+    DimensionaPannelli();
     for (const auto& t : TestiFinestraPrincipale()) {
         const QString testo = Testo(t.testo);
         switch (t.proprieta) {

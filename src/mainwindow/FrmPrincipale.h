@@ -86,6 +86,7 @@ public:
     void Form_Resize();
     // Command states and status bar.
     void AggiornaStatoSelezionati();
+    void DimensionaPannelli();
     void ColoraListaPreferiti();
     // Info panels.
     void VisualizzaInfoCanale(int riga);
