@@ -163,7 +163,9 @@ TEST_F(StatiComandi, MenuModificaSenzaListaTuttoDisabilitato) {
     ConComandiFinti();
     f().Mnu_Modifica_Click();
     for (QAction* a : f().Menu("Mnu_Modifica")->actions())
-        if (!a->isSeparator()) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        }
 }
 
 TEST_F(StatiComandi, MenuModificaPerVista) {

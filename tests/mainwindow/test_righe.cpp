@@ -373,8 +373,9 @@ TEST_F(RigheViste, PannelliDellaBarraDiStatoInteri) {
         ASSERT_NE(l, nullptr);
         for (int e : {1, 2, 4, 6, 150, 151, 152, 153}) {
             const QString testo = QString::fromStdString(Cp1252AUtf8(TestiLabel[e])) + ": 32767/32767";
-            if ((e >= 150) == (std::string(pannello) == "Selezionati"))
+            if ((e >= 150) == (std::string(pannello) == "Selezionati")) {
                 EXPECT_GE(l->minimumWidth(), l->fontMetrics().horizontalAdvance(testo)) << pannello << " " << e;
+            }
         }
     }
 }

@@ -179,7 +179,9 @@ TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
         EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
         EXPECT_EQ(tp.IndiceSatellite, 4);
         EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
-        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+        if (c.atteso >= 0) {
+            EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+        }
     }
 }
 
@@ -274,7 +276,9 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
         EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp;
         EXPECT_EQ(ch.IndiceTransponder, c.tp);
         EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
-        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+        if (c.atteso >= 0) {
+            EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+        }
     }
     EXPECT_EQ(m().TabCanali[2].Nome, "Tre"); // AggiornaCh off: nothing overwritten
 }

@@ -512,7 +512,9 @@ TEST_F(ComandiFile, SaveAsAllFilesEntryTakesTheTypeFromTheExtension) {
         dialoghi.Scegli(Percorso(c.nome), 9);
         EXPECT_TRUE(SalvaListaCome());
         EXPECT_EQ(Lista().TipoListaAperta, c.tipo);
-        if (FamigliaDL9200(c.tipo)) EXPECT_EQ(LongBE(Lista().HeaderDL9200, 0), MagicDL9200);
+        if (FamigliaDL9200(c.tipo)) {
+            EXPECT_EQ(LongBE(Lista().HeaderDL9200, 0), MagicDL9200);
+        }
     }
 }
 
@@ -628,7 +630,9 @@ TEST_F(ComandiFile, SaveQuestionAnswers) {
             } else {
                 EXPECT_EQ(Lista().NumCanali(), 0);
             }
-            if (!c.salvaRiesce) EXPECT_TRUE(Messaggio(7, percorso, TipoMessaggio::Critico));
+            if (!c.salvaRiesce) {
+                EXPECT_TRUE(Messaggio(7, percorso, TipoMessaggio::Critico));
+            }
         }
 }
 
@@ -727,7 +731,9 @@ TEST_F(ComandiFile, SatelliteSenzaNomeAZeroGradiTieneIlSuoSlot) {
             if (tp.Frequenza == 12000) {
                 EXPECT_EQ(sat.LenNome, 0);
                 EXPECT_EQ(sat.Gradi, 0);
-                if (tipo == LISTA_DL4700 || tipo == LISTA_RECZ47) EXPECT_EQ(l.TabLNB[tp.IndiceSatellite], l.TabLNB[0]);
+                if (tipo == LISTA_DL4700 || tipo == LISTA_RECZ47) {
+                    EXPECT_EQ(l.TabLNB[tp.IndiceSatellite], l.TabLNB[0]);
+                }
             } else {
                 EXPECT_EQ(sat.Nome, "Eutelsat 5W");
                 EXPECT_EQ(sat.Gradi, 3550);
