@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -24,7 +25,6 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
-#include "model/RigaComando.h"
 #include "model/Testi.h"
 #include "exchange/ApriLista.h"
 #include "exchange/TabellaFormati.h"
@@ -33,6 +33,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
+#include "platform/qt/TraduzioniQt.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     for (const char* chiave : {"Elementi", "Selezionati", "Satellite"}) {
         auto* l = new QLabel;
         l->setObjectName(chiave);
+        l->setTextFormat(Qt::PlainText); // it shows names of the list
         l->setMinimumWidth(160);
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
@@ -112,6 +114,8 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     CaricaTestiPredefiniti();
     ImpostaColoriPredefiniti();
     CaricaImpostazioni();
+    CaricaTraduzioniQt(FileLingua);
+    DimensionaPannelli();
     AggiungiFileRecente("");
     CaricaCodiciLingua();
 
@@ -126,16 +130,14 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     }
 }
 
-void FrmPrincipale::Form_Activate(const std::string& rigaComando) {
+void FrmPrincipale::Form_Activate(const std::string& percorso) {
     if (!primaAttivazione_) return;
     primaAttivazione_ = false;
     FrmSplash(this).exec();
-    if (rigaComando.empty()) return;
-    const std::string percorso = FileDaRigaComando(rigaComando);
-    if (!EsisteFile(percorso)) return;
+    if (percorso.empty()) return;
     ClessidraAttiva clessidra;
-    Lista().TipoListaAperta = TipoListaDaFile(percorso, true);
-    ApriLista(percorso);
+    // A path that names no file gets the message of a missing file from ApriLista, the open list as it was.
+    ApriListaDiTipo(percorso, EsisteFile(percorso) ? TipoListaDaFile(percorso, true) : Lista().TipoListaAperta);
     AggiornaContatori();
     AbilitaComandi();
 }
@@ -192,13 +194,13 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 // ---- Window placement ----
 
 // The placement of the normal state as the settings keep it: the frame's top-left corner (what a move takes) and
-// the inner size (what a resize takes). A maximized window's normal geometry is its inner rectangle, so the frame's
-// margins come off its corner, or every maximized session would start the window lower by its title bar.
+// the inner size (what a resize takes). Out of the normal state it is the last normal placement the window had,
+// which RicordaPosizione keeps (the settings' one when it never had another): the normal geometry Qt keeps for a
+// maximized window may never have been shown, so its frame cannot be measured, and working it out anew at every
+// exit moved the window a little further at every session.
 QRect FrmPrincipale::PosizioneNormale() const {
     if (!isMinimized() && !isMaximized() && !isFullScreen()) return {pos(), size()};
-    const QRect normale = normalGeometry();
-    const QPoint cornice = geometry().topLeft() - pos();
-    return {normale.topLeft() - cornice, normale.size()};
+    return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }
 
 IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
@@ -228,7 +230,8 @@ void FrmPrincipale::MassimizzaFinestra() {
 
 void FrmPrincipale::ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) {
     if (numero < 1 || numero > NumFileRecenti) return;
-    const QString testo = Testo(caption);
+    // The caption is an access key and a file name: file-system text, not a language text.
+    const QString testo = QFile::decodeName(QByteArray::fromStdString(caption));
     QAction* voce = azioni_.at("Mnu_FileRecenti(" + std::to_string(numero) + ")");
     voce->setText(testo);
     voce->setVisible(visibile);
@@ -280,6 +283,8 @@ void FrmPrincipale::Mnu_Lingua_Click(int indice) {
 }
 
 void FrmPrincipale::ApplicaLingua() {
+    CaricaTraduzioniQt(FileLingua);
+    DimensionaPannelli();
     for (const auto& t : TestiFinestraPrincipale()) {
         const QString testo = Testo(t.testo);
         switch (t.proprieta) {

@@ -38,12 +38,6 @@ void CaricaImpostazioni() {
 
 void SalvaImpostazioni() {
     if (FileINI.empty()) FileINI = PercorsoFileImpostazioni();
-    auto& archivio = ArchivioSegreti();
-    if (ProxyPassword.empty())
-        archivio.Cancella(NomeSegretoProxy);
-    else
-        archivio.Salva(NomeSegretoProxy, ProxyPassword);
-
     FileIni ini;
     if (!FileIni::CaricaPerModifica(FileINI, ini)) return;
     for (const auto& voce : TabellaImpostazioni())
@@ -52,11 +46,12 @@ void SalvaImpostazioni() {
 }
 
 void AggiungiFileRecente(const std::string& percorso) {
+    // Paths are file-system text on a case-sensitive file system: two paths name the same file only when they are
+    // the same bytes.
     if (!percorso.empty()) {
-        const std::string chiave = MaiuscoloTesto(percorso);
         int trovato = NumFileRecenti - 1;
         for (int i = 0; i < NumFileRecenti; ++i)
-            if (MaiuscoloTesto(FileRecente[i]) == chiave) {
+            if (FileRecente[i] == percorso) {
                 trovato = i;
                 break;
             }
@@ -69,11 +64,10 @@ void AggiungiFileRecente(const std::string& percorso) {
 }
 
 void TogliFileRecente(const std::string& percorso) {
-    const std::string chiave = MinuscoloTesto(percorso);
     std::array<std::string, NumFileRecenti> restanti;
     int n = 0;
     for (const auto& voce : FileRecente)
-        if (MinuscoloTesto(voce) != chiave) restanti[n++] = voce;
+        if (voce != percorso) restanti[n++] = voce;
     FileRecente = restanti;
     AggiungiFileRecente("");
 }

@@ -71,13 +71,14 @@ void ImpostaColoriPredefiniti();
 // Reads every setting from FileINI (set to the default settings file first when empty), places the main window
 // and loads the language file. A missing, empty or malformed value leaves that setting's default.
 void CaricaImpostazioni();
-// Writes every setting to FileINI; the proxy password goes to the secret store, never into the file. A failed
-// write is not reported.
+// Writes every setting to FileINI; the proxy password goes to the secret store, and into the file only when no
+// desktop store keeps it beyond the session. A failed write is not reported.
 void SalvaImpostazioni();
 
-// Puts percorso at the top of the recent files (the empty text: none) and rebuilds the recent-file menu.
+// Puts percorso at the top of the recent files (the empty text: none) and rebuilds the recent-file menu. Paths
+// are compared exactly.
 void AggiungiFileRecente(const std::string& percorso);
-// Removes every entry equal to percorso (letter case aside) and rebuilds the menu.
+// Removes every entry equal to percorso and rebuilds the menu.
 void TogliFileRecente(const std::string& percorso);
 
 // The name under which the proxy password is kept in the secret store.

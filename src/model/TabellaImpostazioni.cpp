@@ -72,13 +72,28 @@ void LeggiLingua(const FileIni& ini) {
     });
 }
 
+// The password goes to the desktop's secret store, never into the file. Without a store that keeps it, a
+// password still in the file from before stays there as it was, and one typed in this session lasts for the
+// session.
+void ScriviProxyPassword(FileIni& ini) {
+    auto& archivio = ArchivioSegreti();
+    if (ProxyPassword.empty()) {
+        archivio.Cancella(NomeSegretoProxy);
+        ini.Cancella(Opzioni, "ProxyPassword");
+    } else if (archivio.Salva(NomeSegretoProxy, ProxyPassword)) {
+        ini.Cancella(Opzioni, "ProxyPassword");
+    }
+}
+
 void LeggiProxyPassword(const FileIni& ini) {
     auto& archivio = ArchivioSegreti();
     // A password left in the clear by an older version is moved into the secret store and removed from the file.
     std::string vecchia = ini.Leggi(Opzioni, "ProxyPassword");
     if (ini.HaChiave(Opzioni, "ProxyPassword")) {
-        if (!vecchia.empty()) archivio.Salva(NomeSegretoProxy, vecchia);
-        CancellaINI(Opzioni, "ProxyPassword", FileINI);
+        // Removed from the file only once the desktop's store really holds it: a store that lives in memory
+        // alone would lose it at exit.
+        if (vecchia.empty() || archivio.Salva(NomeSegretoProxy, vecchia))
+            CancellaINI(Opzioni, "ProxyPassword", FileINI);
     }
     if (!vecchia.empty()) {
         ProxyPassword = vecchia;
@@ -229,8 +244,7 @@ Righe Costruisci() {
     r.push_back(SwitchLetto("ProxyUsaAutenticazione", ProxyUsaAutenticazione));
     r.push_back(Testo(Opzioni, "ProxyUserName", ProxyUserName, ""));
     // The password lives in the secret store; a key left in the file by an older version goes.
-    r.push_back({Opzioni, "ProxyPassword", [] { ProxyPassword.clear(); }, LeggiProxyPassword,
-                 [](FileIni& ini) { ini.Cancella(Opzioni, "ProxyPassword"); }});
+    r.push_back({Opzioni, "ProxyPassword", [] { ProxyPassword.clear(); }, LeggiProxyPassword, ScriviProxyPassword});
     // Tenths of a degree, as the settings dialog writes them: 180.0 and 90.0 are the largest.
     r.push_back(Coordinata("Longitudine", Longitudine, 1800));
     r.push_back(Coordinata("Latitudine", Latitudine, 900));

@@ -35,7 +35,8 @@ public:
                 return true;
             Fallito(errore);
         }
-        return memoria_.Salva(nome, valore);
+        memoria_.Salva(nome, valore);
+        return false;
     }
 
     std::optional<std::string> Leggi(const std::string& nome) override {
@@ -79,7 +80,7 @@ private:
 
     bool provato_ = false;
     bool disponibile_ = false;
-    SegretiInMemoria memoria_;
+    SegretiInMemoria memoria_{false};
 };
 
 SegretiDesktop predefinito;
@@ -93,7 +94,7 @@ const AzzeramentoStato azzera([] {
 
 bool SegretiInMemoria::Salva(const std::string& nome, const std::string& valore) {
     valori_[nome] = valore;
-    return true;
+    return duraturo_;
 }
 
 std::optional<std::string> SegretiInMemoria::Leggi(const std::string& nome) {

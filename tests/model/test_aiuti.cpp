@@ -96,7 +96,10 @@ TEST(AiutiPercorso, OperazioniSuiPercorsi) {
         {"canali", "", "canali", "canali", ""},
         {".txt", "txt", "", ".txt", ""},
         {"/liste/", "", "/liste/", "", "/liste/"},
-        {"/liste.old/canali", "old/canali", "/liste", "canali", "/liste.old/"},
+        // A dot in a folder name is no extension: folders with dots are common here.
+        {"/liste.old/canali", "", "/liste.old/canali", "canali", "/liste.old/"},
+        {"/home/u/v1.2/lista", "", "/home/u/v1.2/lista", "lista", "/home/u/v1.2/"},
+        {"/home/u/v1.2/lista.qvs", "qvs", "/home/u/v1.2/lista", "lista.qvs", "/home/u/v1.2/"},
         {"/liste/Canali.QVS", "QVS", "/liste/Canali", "Canali.QVS", "/liste/"},
     };
     for (const auto& c : casi) {
