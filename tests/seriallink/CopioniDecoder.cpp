@@ -164,7 +164,9 @@ void DecoderBRiceve(DecoderSimulato& d, std::int16_t tipo) {
                     [](std::uint8_t b) { return b != 0; }))
         d.Errore("padding of the last block");
     d.ricostruito.resize(usati);
-    // Trailing bytes that the program reads and drops.
+    // Trailing bytes that the program reads and drops; the stage comes once the program is surely draining.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    d.Fase("scarico");
     d.Scrivi(Bytes{0x42, 0x43});
 }
 

@@ -14,7 +14,8 @@ void DecoderARiceve(DecoderSimulato& d);
 void DecoderAInvia(DecoderSimulato& d, const Bytes& lista);
 
 // Protocol B, the program sends (17, 18, 19). Stages: "richiesta", "pronto" (ParolaErrata), "header", "blocco"
-// (the middle block), "fine". The header and blocks rebuild the file (its first 64 + L bytes).
+// (the middle block), "fine", "scarico" (before the bytes the program drains). The header and blocks rebuild
+// the file (its first 64 + L bytes).
 void DecoderBRiceve(DecoderSimulato& d, std::int16_t tipo);
 // Protocol B, the program receives the list file. Stages: "richiesta" (ParolaErrata), "header", "blocco",
 // "fine".
