@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -10,7 +12,8 @@ std::uint32_t Crc32(const std::uint8_t* dati, std::size_t n) {
     std::uint32_t r = 0xFFFFFFFFu;
     for (std::size_t i = 0; i < n; ++i) {
         r ^= dati[i];
-        for (int b = 0; b < 8; ++b) r = (r >> 1) ^ (0xEDB88320u & (0u - (r & 1)));
+        for (int b = 0; b < 8; ++b)
+            r = (r >> 1) ^ (0xEDB88320u & (0u - (r & 1)));
     }
     return ~r;
 }
@@ -25,14 +28,16 @@ std::uint32_t Le32(const Bytes& b, std::size_t i) {
     return b[i] | (std::uint32_t{b[i + 1]} << 8) | (std::uint32_t{b[i + 2]} << 16) | (std::uint32_t{b[i + 3]} << 24);
 }
 void PutBe32(Bytes& b, std::uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
+    for (int s = 24; s >= 0; s -= 8)
+        b.push_back(static_cast<std::uint8_t>(v >> s));
 }
 void PutBe16(Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v >> 8));
     b.push_back(static_cast<std::uint8_t>(v));
 }
 void PutLe32(Bytes& b, std::uint32_t v) {
-    for (int s = 0; s < 32; s += 8) b.push_back(static_cast<std::uint8_t>(v >> s));
+    for (int s = 0; s < 32; s += 8)
+        b.push_back(static_cast<std::uint8_t>(v >> s));
 }
 
 bool CrcCampo(const Bytes& b, std::size_t inizio, std::size_t n, std::size_t campo) {
@@ -69,7 +74,8 @@ void DecoderARiceve(DecoderSimulato& d) {
         d.Scrivi("2ACK3");
     }
     d.Fase("fine");
-    for (const char* p : {"2DLD3", "2DBD3", "2DVD3"}) d.Scrivi(p);
+    for (const char* p : {"2DLD3", "2DBD3", "2DVD3"})
+        d.Scrivi(p);
 }
 
 void DecoderAInvia(DecoderSimulato& d, const Bytes& lista) {
@@ -81,7 +87,8 @@ void DecoderAInvia(DecoderSimulato& d, const Bytes& lista) {
     d.Fase("chiamata");
     d.Scrivi("2ACK3");
     std::string parola = d.LeggiTesto(5);
-    while (parola == "DB4EU") parola = d.LeggiTesto(5);
+    while (parola == "DB4EU")
+        parola = d.LeggiTesto(5);
     if (parola != "2NXT3") d.Errore("expected 2NXT3 after the calls, got " + parola);
 
     const std::size_t n = (lista.size() + 255) / 256;
@@ -116,7 +123,8 @@ void DecoderAInvia(DecoderSimulato& d, const Bytes& lista) {
         d.Attendi("2ACK3");
     }
     d.Fase("fine");
-    for (const char* p : {"2DLD3", "2DBD3", "2DVD3"}) d.Attendi(p);
+    for (const char* p : {"2DLD3", "2DBD3", "2DVD3"})
+        d.Attendi(p);
 }
 
 namespace {
@@ -159,9 +167,8 @@ void DecoderBRiceve(DecoderSimulato& d, std::int16_t tipo) {
     d.Scrivi(ack);
     // Past its length the last block carries zeros.
     const std::size_t usati = 64 + L;
-    if (d.ricostruito.size() > usati &&
-        std::any_of(d.ricostruito.begin() + static_cast<std::ptrdiff_t>(usati), d.ricostruito.end(),
-                    [](std::uint8_t b) { return b != 0; }))
+    if (d.ricostruito.size() > usati && std::any_of(d.ricostruito.begin() + static_cast<std::ptrdiff_t>(usati),
+                                                    d.ricostruito.end(), [](std::uint8_t b) { return b != 0; }))
         d.Errore("padding of the last block");
     d.ricostruito.resize(usati);
     // Trailing bytes that the program reads and drops; the stage comes once the program is surely draining.
@@ -178,7 +185,8 @@ void DecoderBInvia(DecoderSimulato& d, const Bytes& file) {
     }
     d.Scrivi(Bytes{static_cast<std::uint8_t>(d.Altera("richiesta", Guasto::ParolaErrata) ? 0x07 : 0x08)});
     Bytes b = d.Leggi(1);
-    while (b[0] == 0x01) b = d.Leggi(1);
+    while (b[0] == 0x01)
+        b = d.Leggi(1);
     if (b[0] != 0x10) d.Errore("expected ACK before the header");
     d.Fase("header");
     if (d.Altera("header", Guasto::Corto)) {
@@ -214,7 +222,8 @@ namespace {
 
 std::uint8_t SommaCT(const Bytes& b, std::size_t da, std::size_t a) {
     unsigned s = 0x3E;
-    for (std::size_t i = da; i < a; ++i) s += b[i];
+    for (std::size_t i = da; i < a; ++i)
+        s += b[i];
     return static_cast<std::uint8_t>(s);
 }
 
@@ -235,9 +244,11 @@ std::string NomeCodice(std::uint8_t c) {
 } // namespace
 
 void DecoderClarkeTech(DecoderSimulato& d, const Bytes& lista) {
+    std::map<std::uint8_t, int> volte;
     for (;;) {
         Bytes b = d.Leggi(1);
-        while (b[0] != 0xA5) b = d.Leggi(1);
+        while (b[0] != 0xA5)
+            b = d.Leggi(1);
         const Bytes lunghezza = d.Leggi(2);
         const std::size_t L = lunghezza[0] | (lunghezza[1] << 8);
         const Bytes corpo = d.Leggi(L);
@@ -245,6 +256,7 @@ void DecoderClarkeTech(DecoderSimulato& d, const Bytes& lista) {
         const std::uint8_t codice = corpo[0];
         std::string fase = NomeCodice(codice);
         const int blocco = L >= 3 ? corpo[1] | (corpo[2] << 8) : 0;
+        d.Fase(fase + "#" + std::to_string(++volte[codice]));
         if (codice == 0x21 || codice == 0x11) {
             d.Fase(fase + ":" + std::to_string(blocco));
             fase += ":" + std::to_string(blocco);
@@ -263,7 +275,9 @@ void DecoderClarkeTech(DecoderSimulato& d, const Bytes& lista) {
             if (Bytes(corpo.begin() + 1, corpo.end() - 1) != Bytes{0, 0, 0, 0x82, 0, 0, 0, 0})
                 d.Errore("read start parameters");
             risposta = 0xDF;
-            PutLe32(parametri, static_cast<std::uint32_t>(lista.size()));
+            PutLe32(parametri,
+                    static_cast<std::uint32_t>(d.lunghezzaAnnunciata >= 0 ? d.lunghezzaAnnunciata
+                                                                          : static_cast<long long>(lista.size())));
             break;
         case 0x21: {
             risposta = 0xDE;

@@ -24,7 +24,8 @@ void DecoderBInvia(DecoderSimulato& d, const Bytes& file);
 // A Clarke-Tech receiver: answers every frame until the script ends. It holds lista to send; what the program
 // sends rebuilds ricostruito, its header parameters headerRicevuto. Stages are the command codes as "0x00",
 // "0x20", "0x21", "0x22", "0x03", "0x10", "0x11", "0x12" (Ritarda, CrcErrato, Silenzio, Stop, ChiudiMaster),
-// and "0x21:1" for block 1 of a read.
+// with the block number for a block ("0x21:1"), and, for the faults that end the script, with the count of
+// that command so far ("0x00#3": the third information request).
 void DecoderClarkeTech(DecoderSimulato& d, const Bytes& lista);
 // The info bytes the simulated Clarke-Tech receiver reports.
 Bytes InfoClarkeTech();

@@ -114,7 +114,7 @@ void DecoderSimulato::Fase(const std::string& nome) {
 
 bool DecoderSimulato::Altera(const std::string& nome, Guasto tipo) {
     if (colpito_ || nome != scenario_.fase || tipo != scenario_.guasto) return false;
-    colpito_ = true;
+    colpito_ = !scenario_.sempre;
     return true;
 }
 

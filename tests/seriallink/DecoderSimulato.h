@@ -29,6 +29,7 @@ enum class Guasto {
 struct Scenario {
     Guasto guasto = Guasto::Nessuno;
     std::string fase;
+    bool sempre = false; // a corruption strikes every time the stage comes, not only the first
 };
 
 class DecoderSimulato {
@@ -74,6 +75,8 @@ public:
     // Extra data of a script (the Clarke-Tech header parameters, counts of requests).
     Bytes headerRicevuto;
     int richieste = 0;
+    // The list length a Clarke-Tech receiver announces; -1: its list's own.
+    long long lunghezzaAnnunciata = -1;
 
     std::chrono::milliseconds limiteLettura{3000};
 

@@ -42,7 +42,8 @@ void ProvaCollegamento::Prepara(Scenario scenario, bool ricezione) {
 
 std::vector<std::string> ProvaCollegamento::Messaggi() const {
     std::vector<std::string> testi;
-    for (const auto& m : messaggi.mostrati) testi.push_back(m.testo);
+    for (const auto& m : messaggi.mostrati)
+        testi.push_back(m.testo);
     return testi;
 }
 
@@ -54,7 +55,8 @@ void ProvaCollegamento::VerificaDecoder() {
 Bytes Casuali(std::size_t n, unsigned seme) {
     std::mt19937 g(seme);
     Bytes b(n);
-    for (auto& x : b) x = static_cast<std::uint8_t>(g());
+    for (auto& x : b)
+        x = static_cast<std::uint8_t>(g());
     return b;
 }
 

@@ -14,13 +14,14 @@ TEST(ProtocolloA, TheTransferHeaderOfATwoPacketList) {
     const Bytes primi(h.begin(), h.begin() + 10);
     EXPECT_EQ(primi, (Bytes{0x55, 0x55, 0x01, 0x0A, 0x00, 0x02, 0x00, 0x00, 0x02, 0x00}));
     const auto crc = static_cast<std::uint32_t>(CalcolaCRC32(primi));
-    EXPECT_EQ(Bytes(h.begin() + 10, h.end()), (Bytes{static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
-                                                     static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)}));
+    EXPECT_EQ(Bytes(h.begin() + 10, h.end()),
+              (Bytes{static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
+                     static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)}));
 }
 
 TEST(ProtocolloA, PacketCountsByListType) {
     using protocollo_a::NumeroPacchetti;
-    EXPECT_EQ(NumeroPacchetti(1000, LISTA_DL4700), 4);  // the last partial packet padded
+    EXPECT_EQ(NumeroPacchetti(1000, LISTA_DL4700), 4);      // the last partial packet padded
     EXPECT_EQ(NumeroPacchetti(409601, LISTA_RECZ47), 1600); // the remainder not sent
     EXPECT_EQ(NumeroPacchetti(512, LISTA_DL4700), 2);
     EXPECT_EQ(NumeroPacchetti(512, LISTA_RECZ47), 2);
@@ -143,9 +144,11 @@ void DecoderConValori(DecoderSimulato& d, std::uint16_t n, std::uint32_t dimensi
     d.Attendi("DB4EU");
     d.Scrivi("2ACK3");
     std::string p = d.LeggiTesto(5);
-    while (p == "DB4EU") p = d.LeggiTesto(5);
+    while (p == "DB4EU")
+        p = d.LeggiTesto(5);
     auto be = [](Bytes& b, std::uint32_t v, int byte) {
-        for (int s = 8 * (byte - 1); s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
+        for (int s = 8 * (byte - 1); s >= 0; s -= 8)
+            b.push_back(static_cast<std::uint8_t>(v >> s));
     };
     Bytes h = {0x55, 0x55, 1, 10};
     be(h, n, 2);
@@ -182,15 +185,13 @@ TEST_P(ProtocolloAValori, ABadCountSizeOrLengthFailsTheReceive) {
     EXPECT_FALSE(EsisteIlFile(percorso));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ProtocolloAValori,
-                         ::testing::Values(ValoriA{"SizeZero", 1, 0, 256}, ValoriA{"SizeNegative", 1, 0xFFFFFF00u, 256},
-                                           ValoriA{"SizePastTheAddresses", 2561, 2561 * 256, 256},
-                                           ValoriA{"CountZero", 0, 256, 256},
-                                           ValoriA{"CountNegative", 0xFFFF, 256, 256},
-                                           ValoriA{"PacketLengthZero", 1, 256, 0},
-                                           ValoriA{"PacketLengthOver256", 2, 512, 300},
-                                           ValoriA{"PacketPastTheList", 1, 100, 256}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ProtocolloAValori,
+    ::testing::Values(ValoriA{"SizeZero", 1, 0, 256}, ValoriA{"SizeNegative", 1, 0xFFFFFF00u, 256},
+                      ValoriA{"SizePastTheAddresses", 2561, 2561 * 256, 256}, ValoriA{"CountZero", 0, 256, 256},
+                      ValoriA{"CountNegative", 0xFFFF, 256, 256}, ValoriA{"PacketLengthZero", 1, 256, 0},
+                      ValoriA{"PacketLengthOver256", 2, 512, 300}, ValoriA{"PacketPastTheList", 1, 100, 256}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // A failed transfer, by the scenario that fails it.
 struct CasoA {
@@ -224,23 +225,24 @@ TEST_P(ProtocolloAFallito, EndsWithTheFailureEndingAndLeavesNoFile) {
     EXPECT_TRUE(decoder->errori.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ProtocolloAFallito,
-    ::testing::Values(CasoA{"SilentDecoder", false, Guasto::Silenzio, "pronto"},
-                      CasoA{"WrongReadyWord", false, Guasto::ParolaErrata, "pronto"},
-                      CasoA{"StopWaitingReady", false, Guasto::Stop, "pronto"},
-                      CasoA{"StopAfterHandshake", false, Guasto::Stop, "nxt"},
-                      CasoA{"StopAfterHeader", false, Guasto::Stop, "header"},
-                      CasoA{"StopDuringPackets", false, Guasto::Stop, "pacchetto"},
-                      CasoA{"StopBeforeEndWords", false, Guasto::Stop, "fine"},
-                      CasoA{"SilentDuringPackets", false, Guasto::Silenzio, "pacchetto"},
-                      CasoA{"HangUpDuringPackets", false, Guasto::ChiudiMaster, "pacchetto"},
-                      CasoA{"NoAnswerToTheCall", true, Guasto::Silenzio, "chiamata"},
-                      CasoA{"StopWhileCalling", true, Guasto::Stop, "chiamata"},
-                      CasoA{"StopWaitingHeader", true, Guasto::Stop, "header"},
-                      CasoA{"HeaderCrc", true, Guasto::CrcErrato, "header"},
-                      CasoA{"ShortHeader", true, Guasto::Corto, "header"},
-                      CasoA{"PacketDataCrc", true, Guasto::CrcErrato, "pacchetto"},
-                      CasoA{"StopDuringPackets", true, Guasto::Stop, "pacchetto"},
-                      CasoA{"HangUpDuringPackets", true, Guasto::ChiudiMaster, "pacchetto"}),
-    [](const auto& info) { return std::string(info.param.ricezione ? "Ricevi" : "Invia") + info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Casi, ProtocolloAFallito,
+                         ::testing::Values(CasoA{"SilentDecoder", false, Guasto::Silenzio, "pronto"},
+                                           CasoA{"WrongReadyWord", false, Guasto::ParolaErrata, "pronto"},
+                                           CasoA{"StopWaitingReady", false, Guasto::Stop, "pronto"},
+                                           CasoA{"StopAfterHandshake", false, Guasto::Stop, "nxt"},
+                                           CasoA{"StopAfterHeader", false, Guasto::Stop, "header"},
+                                           CasoA{"StopDuringPackets", false, Guasto::Stop, "pacchetto"},
+                                           CasoA{"StopBeforeEndWords", false, Guasto::Stop, "fine"},
+                                           CasoA{"SilentDuringPackets", false, Guasto::Silenzio, "pacchetto"},
+                                           CasoA{"HangUpDuringPackets", false, Guasto::ChiudiMaster, "pacchetto"},
+                                           CasoA{"NoAnswerToTheCall", true, Guasto::Silenzio, "chiamata"},
+                                           CasoA{"StopWhileCalling", true, Guasto::Stop, "chiamata"},
+                                           CasoA{"StopWaitingHeader", true, Guasto::Stop, "header"},
+                                           CasoA{"HeaderCrc", true, Guasto::CrcErrato, "header"},
+                                           CasoA{"ShortHeader", true, Guasto::Corto, "header"},
+                                           CasoA{"PacketDataCrc", true, Guasto::CrcErrato, "pacchetto"},
+                                           CasoA{"StopDuringPackets", true, Guasto::Stop, "pacchetto"},
+                                           CasoA{"HangUpDuringPackets", true, Guasto::ChiudiMaster, "pacchetto"}),
+                         [](const auto& info) {
+                             return std::string(info.param.ricezione ? "Ricevi" : "Invia") + info.param.nome;
+                         });

@@ -12,7 +12,8 @@ namespace {
 Bytes FileB(std::uint32_t L, unsigned seme = 7) {
     Bytes f = Casuali(64 + L, seme);
     f[0] = 0x55, f[1] = 0xAA, f[2] = 0x55, f[3] = 0xAA;
-    for (int i = 0; i < 4; ++i) f[12 + i] = static_cast<std::uint8_t>(L >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        f[12 + i] = static_cast<std::uint8_t>(L >> (24 - 8 * i));
     const Bytes versione = {0x00, 0x01, 0x14, 0x0F};
     std::copy(versione.begin(), versione.end(), f.begin() + 20);
     return f;
@@ -111,7 +112,8 @@ TEST_F(ProtocolloBConDecoder, AStopDuringTheFinalDrainStillEndsInSuccess) {
 TEST_F(ProtocolloBConDecoder, AHeaderLengthOutOfRangeFailsTheReceive) {
     for (std::uint32_t L : {0x80000000u, 0x7FFFFFFFu, static_cast<std::uint32_t>(protocollo_b::MaxLunghezza) + 1}) {
         Bytes file = FileB(0);
-        for (int i = 0; i < 4; ++i) file[12 + i] = static_cast<std::uint8_t>(L >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            file[12 + i] = static_cast<std::uint8_t>(L >> (24 - 8 * i));
         messaggi.mostrati.clear();
         EXPECT_FALSE(Ricevi(file)) << L;
         EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(38)});
@@ -137,8 +139,7 @@ class ProtocolloBFallito : public ProtocolloBConDecoder, public ::testing::WithP
 TEST_P(ProtocolloBFallito, EndsWithTheFailureEndingAndLeavesNoFile) {
     const CasoB& c = GetParam();
     const Bytes file = FileB(3000);
-    const bool ok =
-        c.ricezione ? Ricevi(file, {c.guasto, c.fase}) : Invia(file, LISTA_RECQB8, {c.guasto, c.fase});
+    const bool ok = c.ricezione ? Ricevi(file, {c.guasto, c.fase}) : Invia(file, LISTA_RECQB8, {c.guasto, c.fase});
     EXPECT_FALSE(ok);
     const bool stop = c.guasto == Guasto::Stop;
     const std::string atteso = stop ? TestoMsg(46) : TestoMsg(c.ricezione ? 38 : 39);
@@ -156,22 +157,23 @@ TEST_P(ProtocolloBFallito, EndsWithTheFailureEndingAndLeavesNoFile) {
     EXPECT_TRUE(decoder->errori.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ProtocolloBFallito,
-    ::testing::Values(CasoB{"SilentDecoder", false, Guasto::Silenzio, "richiesta"},
-                      CasoB{"StopWaitingRequest", false, Guasto::Stop, "richiesta"},
-                      CasoB{"WrongReadyAnswer", false, Guasto::ParolaErrata, "pronto"},
-                      CasoB{"StopWaitingReady", false, Guasto::Stop, "pronto"},
-                      CasoB{"StopAfterHeader", false, Guasto::Stop, "header"},
-                      CasoB{"StopDuringBlocks", false, Guasto::Stop, "blocco"},
-                      CasoB{"HangUpDuringBlocks", false, Guasto::ChiudiMaster, "blocco"},
-                      CasoB{"StopWaitingLastAcknowledge", false, Guasto::Stop, "fine"},
-                      CasoB{"NoAnswerToTheRequest", true, Guasto::Silenzio, "richiesta"},
-                      CasoB{"WrongTransmitAnswer", true, Guasto::ParolaErrata, "richiesta"},
-                      CasoB{"StopWhileRequesting", true, Guasto::Stop, "richiesta"},
-                      CasoB{"ShortHeader", true, Guasto::Corto, "header"},
-                      CasoB{"StopWaitingHeader", true, Guasto::Stop, "header"},
-                      CasoB{"StopDuringBlocks", true, Guasto::Stop, "blocco"},
-                      CasoB{"HangUpDuringBlocks", true, Guasto::ChiudiMaster, "blocco"},
-                      CasoB{"StopWaitingEnd", true, Guasto::Stop, "fine"}),
-    [](const auto& info) { return std::string(info.param.ricezione ? "Ricevi" : "Invia") + info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Casi, ProtocolloBFallito,
+                         ::testing::Values(CasoB{"SilentDecoder", false, Guasto::Silenzio, "richiesta"},
+                                           CasoB{"StopWaitingRequest", false, Guasto::Stop, "richiesta"},
+                                           CasoB{"WrongReadyAnswer", false, Guasto::ParolaErrata, "pronto"},
+                                           CasoB{"StopWaitingReady", false, Guasto::Stop, "pronto"},
+                                           CasoB{"StopAfterHeader", false, Guasto::Stop, "header"},
+                                           CasoB{"StopDuringBlocks", false, Guasto::Stop, "blocco"},
+                                           CasoB{"HangUpDuringBlocks", false, Guasto::ChiudiMaster, "blocco"},
+                                           CasoB{"StopWaitingLastAcknowledge", false, Guasto::Stop, "fine"},
+                                           CasoB{"NoAnswerToTheRequest", true, Guasto::Silenzio, "richiesta"},
+                                           CasoB{"WrongTransmitAnswer", true, Guasto::ParolaErrata, "richiesta"},
+                                           CasoB{"StopWhileRequesting", true, Guasto::Stop, "richiesta"},
+                                           CasoB{"ShortHeader", true, Guasto::Corto, "header"},
+                                           CasoB{"StopWaitingHeader", true, Guasto::Stop, "header"},
+                                           CasoB{"StopDuringBlocks", true, Guasto::Stop, "blocco"},
+                                           CasoB{"HangUpDuringBlocks", true, Guasto::ChiudiMaster, "blocco"},
+                                           CasoB{"StopWaitingEnd", true, Guasto::Stop, "fine"}),
+                         [](const auto& info) {
+                             return std::string(info.param.ricezione ? "Ricevi" : "Invia") + info.param.nome;
+                         });
