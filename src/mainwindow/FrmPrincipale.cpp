@@ -30,6 +30,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
+#include "seriallink/qt/ComandiDecoder.h"
 
 namespace {
 
@@ -316,6 +317,8 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_SalvaLista", [] { Mnu_SalvaLista_Click(); });
     RegistraComando("Mnu_SalvaListaCome", [] { Mnu_SalvaListaCome_Click(); });
     RegistraComando("Mnu_ChiudiLista", [] { Mnu_ChiudiLista_Click(); });
+    RegistraComando("Mnu_CommDownload", [this] { Mnu_CommDownload_Click(this); });
+    RegistraComando("Mnu_CommUpload", [this] { Mnu_CommUpload_Click(this); });
     for (int i = 1; i <= NumFileRecenti; ++i)
         RegistraComando("Mnu_FileRecenti(" + std::to_string(i) + ")", [i] { Mnu_FileRecenti_Click(i); });
     RegistraComando("Mnu_NuovaApp", [this] { Mnu_NuovaApp_Click(); });

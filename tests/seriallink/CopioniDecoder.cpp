@@ -78,9 +78,9 @@ void DecoderARiceve(DecoderSimulato& d) {
         d.Scrivi(p);
 }
 
-void DecoderAInvia(DecoderSimulato& d, const Bytes& lista) {
-    // The program calls until the decoder answers; the decoder lets two calls pass first.
-    for (int i = 0; i < 2; ++i) {
+void DecoderAInvia(DecoderSimulato& d, const Bytes& lista, int chiamate) {
+    // The program calls until the decoder answers; the decoder lets some calls pass first.
+    for (int i = 0; i < chiamate; ++i) {
         d.Attendi("DB4EU");
         ++d.richieste;
     }
@@ -177,9 +177,9 @@ void DecoderBRiceve(DecoderSimulato& d, std::int16_t tipo) {
     d.Scrivi(Bytes{0x42, 0x43});
 }
 
-void DecoderBInvia(DecoderSimulato& d, const Bytes& file) {
+void DecoderBInvia(DecoderSimulato& d, const Bytes& file, int richieste) {
     d.Fase("richiesta");
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < richieste; ++i) {
         d.Attendi(Bytes{0x01}, "request");
         ++d.richieste;
     }
