@@ -9,16 +9,16 @@
 // Protocol A, the program sends. Stages: "pronto" (the ready word, ParolaErrata),
 // "nxt", "header", "pacchetto" (the middle packet), "fine". The packets' data rebuild the file.
 void DecoderARiceve(DecoderSimulato& d);
-// Protocol A, the program receives the list; the decoder answers the program's chiamate-th call. Stages: "chiamata" (answering the program's call), "header"
-// (CrcErrato, Corto), "pacchetto" (the middle packet: CrcErrato), "fine".
+// Protocol A, the program receives the list; the decoder answers the program's chiamate-th call. Stages: "chiamata"
+// (answering the program's call), "header" (CrcErrato, Corto), "pacchetto" (the middle packet: CrcErrato), "fine".
 void DecoderAInvia(DecoderSimulato& d, const Bytes& lista, int chiamate = 2);
 
 // Protocol B, the program sends (17, 18, 19). Stages: "richiesta", "pronto" (ParolaErrata), "header", "blocco"
 // (the middle block), "fine", "scarico" (before the bytes the program drains). The header and blocks rebuild
 // the file (its first 64 + L bytes).
 void DecoderBRiceve(DecoderSimulato& d, std::int16_t tipo);
-// Protocol B, the program receives the list file; the decoder answers the program's richieste-th request. Stages: "richiesta" (ParolaErrata), "header", "blocco",
-// "fine".
+// Protocol B, the program receives the list file; the decoder answers the program's richieste-th request. Stages:
+// "richiesta" (ParolaErrata), "header", "blocco", "fine".
 void DecoderBInvia(DecoderSimulato& d, const Bytes& file, int richieste = 2);
 
 // A Clarke-Tech receiver: answers every frame until the script ends. It holds lista to send; what the program

@@ -14,13 +14,15 @@
 #include <string>
 #include <vector>
 
-// Once a visible window of class T appears, runs azione on it (from inside its modal loop); fails the test and
-// closes the window when none appears within limite.
-template <class T> void QuandoAppare(std::function<void(T&)> azione, std::chrono::milliseconds limite = std::chrono::seconds(20)) {
+// Once a visible window of class T appears, runs azione on it (from inside its modal loop); fails the test when
+// none appears within limite, unless the window is not required.
+template <class T>
+void QuandoAppare(std::function<void(T&)> azione, std::chrono::milliseconds limite = std::chrono::seconds(20),
+                  bool richiesta = true) {
     auto timer = new QTimer;
     auto inizio = std::chrono::steady_clock::now();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, azione, inizio, limite] {
+    QObject::connect(timer, &QTimer::timeout, [timer, azione, inizio, limite, richiesta] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
                 timer->stop();
@@ -32,7 +34,7 @@ template <class T> void QuandoAppare(std::function<void(T&)> azione, std::chrono
         if (std::chrono::steady_clock::now() - inizio > limite) {
             timer->stop();
             timer->deleteLater();
-            ADD_FAILURE() << "no window of the expected class appeared";
+            if (richiesta) ADD_FAILURE() << "no window of the expected class appeared";
         }
     });
     timer->start();

@@ -19,6 +19,17 @@ TempiTol TempiDiProva() {
     return t;
 }
 
+TempiClarkeTech TempiClarkeTechDiProva() {
+    TempiClarkeTech t;
+    t.attesaComando = 25ms;
+    t.attesaInfo = 25ms;
+    t.attesaRitento = 25ms;
+    t.pausaPortaAperta = 25ms;
+    t.scrittura = 1s;
+    t.attesaMassima = 600ms;
+    return t;
+}
+
 void ProvaCollegamento::SetUp() {
     CaricaTestiPredefiniti();
     CaricaLingua();

@@ -12,11 +12,14 @@
 #include "FinestraRegistrata.h"
 #include "platform/PortaSerialePosix.h"
 #include "seriallink/CollegamentoTol.h"
+#include "seriallink/TempiClarkeTech.h"
 #include "support/MessaggiScriptati.h"
 #include "support/PompaEventiScriptata.h"
 
 // Limits for the tests: a silent decoder is given up after 400 ms.
 TempiTol TempiDiProva();
+// The Clarke-Tech link's waits for the tests: 25 ms for an answer, a silent receiver given up after 600 ms.
+TempiClarkeTech TempiClarkeTechDiProva();
 
 class ProvaCollegamento : public ::testing::Test {
 protected:

@@ -54,17 +54,6 @@ public:
     std::vector<int> progressi;
 };
 
-TempiClarkeTech TempiCT() {
-    TempiClarkeTech t;
-    t.attesaComando = 25ms;
-    t.attesaInfo = 25ms;
-    t.attesaRitento = 25ms;
-    t.pausaPortaAperta = 25ms;
-    t.scrittura = 1s;
-    t.attesaMassima = 600ms;
-    return t;
-}
-
 // An NDF file as the writer leaves it: a 16-byte header whose bytes 4 to 15 the header command carries.
 Bytes FileNDF(std::size_t n) {
     Bytes f = Casuali(n, 11);
@@ -93,7 +82,7 @@ protected:
     void PreparaCT(Scenario scenario, const Bytes& lista) {
         decoder = std::make_unique<DecoderSimulato>(std::move(scenario));
         decoder->limiteLettura = 20s;
-        ct = std::make_unique<CollegamentoClarkeTech>(porta, pompa, TempiCT());
+        ct = std::make_unique<CollegamentoClarkeTech>(porta, pompa, TempiClarkeTechDiProva());
         pompa.azione = [this] {
             if (decoder->StopRichiesto()) ct->boolFerma = true;
         };

@@ -44,8 +44,8 @@ protected:
     FrmCommTol& Finestra(std::int16_t modo, Scenario scenario = {}) {
         decoder = std::make_unique<DecoderSimulato>(std::move(scenario));
         ModoCOMM = modo;
-        finestra = std::make_unique<FrmCommTol>(nullptr, TempiDiProva(), std::vector<std::string>{decoder->Porta()},
-                                                cartella);
+        finestra =
+            std::make_unique<FrmCommTol>(nullptr, TempiDiProva(), std::vector<std::string>{decoder->Porta()}, cartella);
         return *finestra;
     }
     template <class T> T* Controllo(const char* nome) { return finestra->findChild<T*>(nome); }
@@ -161,7 +161,8 @@ TEST_F(ProvaFrmCommTol, TheOpenListsOwnHeaderIsSentWhenItsModelIsChosen) {
 
 TEST_F(ProvaFrmCommTol, AWriterThatFailsNamesTheTemporaryFileAndOpensNoPort) {
     CreaListaDiProva(LISTA_DL4700);
-    for (int i = 0; i < 1601; ++i) Lista().TabTransponder.push_back(Lista().TabTransponder[0]);
+    for (int i = 0; i < 1601; ++i)
+        Lista().TabTransponder.push_back(Lista().TabTransponder[0]);
     FrmCommTol& f = Finestra(COMM_UPLOAD);
     Controllo<QComboBox>("CDecoder")->setCurrentIndex(0);
     f.BInizia_Click();

@@ -47,8 +47,7 @@ private:
 
 } // namespace
 
-FrmComm::FrmComm(QWidget* parent, TempiClarkeTech tempi, std::vector<std::string> porte,
-                 std::string cartellaTemporanea)
+FrmComm::FrmComm(QWidget* parent, TempiClarkeTech tempi, std::vector<std::string> porte, std::string cartellaTemporanea)
     : QDialog(parent), porte_(porte.empty() ? ElencaPorteSeriali() : std::move(porte)),
       cartellaTemporanea_(std::move(cartellaTemporanea)), link_(porta_, pompa_, tempi) {
     setObjectName("FrmComm");
@@ -126,8 +125,8 @@ void FrmComm::CreaControlli() {
     porta->setColumnStretch(1, 1);
 
     auto* info = new QGridLayout(Frame1);
-    QLabel* righe[4][2] = {{Label3, LabTipoHW}, {Label5, LabVersioneHW}, {Label4, LabVersioneLoader},
-                           {Label6, LabVersioneSW}};
+    QLabel* righe[4][2] = {
+        {Label3, LabTipoHW}, {Label5, LabVersioneHW}, {Label4, LabVersioneLoader}, {Label6, LabVersioneSW}};
     for (int i = 0; i < 4; ++i) {
         info->addWidget(righe[i][0], i, 0);
         info->addWidget(righe[i][1], i, 1);
@@ -196,7 +195,8 @@ void FrmComm::Form_Load() {
     ImmaginePorta(false);
 
     if (!ricezione_) {
-        for (const char* m : ModelliClarkeTech) CDecoder->addItem(QString::fromUtf8(m));
+        for (const char* m : ModelliClarkeTech)
+            CDecoder->addItem(QString::fromUtf8(m));
         CDecoder->setCurrentIndex(ModelloPreselezionato());
     }
     AbilitaInizia(true);
@@ -210,7 +210,8 @@ void FrmComm::AbilitaInizia(bool abilitato) {
 }
 
 void FrmComm::SvuotaInfo() {
-    for (QLabel* l : {LabTipoHW, LabVersioneHW, LabVersioneLoader, LabVersioneSW}) l->clear();
+    for (QLabel* l : {LabTipoHW, LabVersioneHW, LabVersioneLoader, LabVersioneSW})
+        l->clear();
 }
 
 bool FrmComm::TimerAttivo() const {
@@ -355,7 +356,8 @@ void FrmComm::ApplicaInfo(const RisultatoInfo& info) {
         return;
     case RisultatoInfo::Etichette::Mostra: {
         QLabel* etichette[4] = {LabTipoHW, LabVersioneHW, LabVersioneLoader, LabVersioneSW};
-        for (int i = 0; i < 4; ++i) etichette[i]->setText(QString::fromStdString(info.testi[i]));
+        for (int i = 0; i < 4; ++i)
+            etichette[i]->setText(QString::fromStdString(info.testi[i]));
         return;
     }
     }

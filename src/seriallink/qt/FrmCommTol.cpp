@@ -58,8 +58,7 @@ struct CopiaHeader {
 
 } // namespace
 
-FrmCommTol::FrmCommTol(QWidget* parent, TempiTol tempi, std::vector<std::string> porte,
-                       std::string cartellaTemporanea)
+FrmCommTol::FrmCommTol(QWidget* parent, TempiTol tempi, std::vector<std::string> porte, std::string cartellaTemporanea)
     : QDialog(parent), porte_(porte.empty() ? ElencaPorteSeriali() : std::move(porte)),
       cartellaTemporanea_(std::move(cartellaTemporanea)), link_(porta_, pompa_, *this, tempi) {
     setObjectName("FrmCommTol");
@@ -156,7 +155,8 @@ void FrmCommTol::Form_Load() {
     BFerma->setText(Testo(173));
     BEsci->setText(Testo(175));
 
-    for (const auto& m : ModelliDecoderTol) CDecoder->addItem(QString::fromUtf8(m.nome));
+    for (const auto& m : ModelliDecoderTol)
+        CDecoder->addItem(QString::fromUtf8(m.nome));
     CDecoder->setCurrentIndex(ModelloPreselezionato());
     RiempiComboPorte(CComm, porte_, PortaCom);
 
