@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "DecoderSimulato.h"
+#include "support/DecoderSimulato.h"
 #include "FinestraRegistrata.h"
 #include "platform/PortaSerialePosix.h"
 #include "seriallink/CollegamentoTol.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "CopioniDecoder.h"
+#include "support/CopioniDecoder.h"
 #include "ProvaCollegamento.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"

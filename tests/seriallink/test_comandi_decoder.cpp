@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "CopioniDecoder.h"
+#include "support/CopioniDecoder.h"
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
 #include "mainwindow/FrmPrincipale.h"

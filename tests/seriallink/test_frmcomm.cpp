@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "CopioniDecoder.h"
+#include "support/CopioniDecoder.h"
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
 #include "model/Impostazioni.h"

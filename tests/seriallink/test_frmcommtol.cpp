@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "CopioniDecoder.h"
+#include "support/CopioniDecoder.h"
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
 #include "model/Impostazioni.h"

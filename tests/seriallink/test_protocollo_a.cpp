@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CopioniDecoder.h"
+#include "support/CopioniDecoder.h"
 #include "ProvaCollegamento.h"
 #include "model/Record.h"
 #include "seriallink/Crc32.h"

@@ -1,4 +1,4 @@
-#include "CopioniDecoder.h"
+#include "support/CopioniDecoder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "DecoderSimulato.h"
+#include "support/DecoderSimulato.h"
 
 #include <poll.h>
 #include <pty.h>

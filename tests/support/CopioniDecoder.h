@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "DecoderSimulato.h"
+#include "support/DecoderSimulato.h"
 
 // Protocol A, the program sends. Stages: "pronto" (the ready word, ParolaErrata),
 // "nxt", "header", "pacchetto" (the middle packet), "fine". The packets' data rebuild the file.
