@@ -48,6 +48,7 @@ void CollegamentoTol::IniziaAttesa() {
 }
 
 bool CollegamentoTol::ProseguiAttesa() {
+    pompa_.Elabora();
     return !boolFerma && !portaPersa_ && Orologio::now() < scadenzaAttesa_;
 }
 

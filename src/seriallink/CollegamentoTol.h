@@ -40,7 +40,8 @@ public:
     // Writes the whole message; true only when every byte went out.
     bool InviaDatiDecoder(std::span<const std::uint8_t> BufferInvio);
     // One read attempt of buffer.size() bytes into buffer from its first element, under the port's time limits;
-    // window events are let through afterwards. True only when every byte came.
+    // window events are let through meanwhile and afterwards. A stop, or the end of the longest wait started by
+    // IniziaAttesa, ends it early. True only when every byte came.
     bool RiceviDatiDecoder(std::span<std::uint8_t> buffer);
     // Waits until the output is on the line.
     void SvuotaUscita() { porta_.SvuotaUscita(); }

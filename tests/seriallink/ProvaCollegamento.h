@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "support/DecoderSimulato.h"
 #include "FinestraRegistrata.h"
 #include "platform/PortaSerialePosix.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/TempiClarkeTech.h"
+#include "support/DecoderSimulato.h"
 #include "support/MessaggiScriptati.h"
 #include "support/PompaEventiScriptata.h"
 

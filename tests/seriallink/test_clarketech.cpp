@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "support/CopioniDecoder.h"
 #include "ProvaCollegamento.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "seriallink/FrameClarkeTech.h"
 #include "seriallink/ProtocolloClarkeTech.h"
 #include "seriallink/TestiCollegamento.h"
+#include "support/CopioniDecoder.h"
 
 using namespace std::chrono_literals;
 using namespace clarketech;
@@ -79,9 +79,10 @@ protected:
         Lista().Reimposta();
         ReimpostaImpostazioni();
     }
-    void PreparaCT(Scenario scenario, const Bytes& lista) {
+    void PreparaCT(Scenario scenario, const Bytes& lista, long long lunghezzaAnnunciata = -1) {
         decoder = std::make_unique<DecoderSimulato>(std::move(scenario));
         decoder->limiteLettura = 20s;
+        decoder->lunghezzaAnnunciata = lunghezzaAnnunciata;
         ct = std::make_unique<CollegamentoClarkeTech>(porta, pompa, TempiClarkeTechDiProva());
         pompa.azione = [this] {
             if (decoder->StopRichiesto()) ct->boolFerma = true;
@@ -184,8 +185,7 @@ class RicezioneCTFallita : public ProvaClarkeTech, public ::testing::WithParamIn
 TEST_P(RicezioneCTFallita, LeavesNoFileAndTheListTypeAsItWas) {
     const CasoRicezioneCT& c = GetParam();
     Lista().TipoListaAperta = LISTA_DL4700;
-    PreparaCT(c.scenario, Casuali(3000, 14));
-    decoder->lunghezzaAnnunciata = c.lunghezzaAnnunciata;
+    PreparaCT(c.scenario, Casuali(3000, 14), c.lunghezzaAnnunciata);
     richiesta.ricezione = true;
     const EsitoClarkeTech e = ProtocolloClarkeTech(*ct, f, richiesta);
     EXPECT_FALSE(e.riuscito);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/CopioniDecoder.h"
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
 #include "mainwindow/FrmPrincipale.h"
@@ -20,6 +19,7 @@
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmCommTol.h"
+#include "support/CopioniDecoder.h"
 #include "support/ModelloDiProva.h"
 
 class ComandiDecoder : public ::testing::Test {

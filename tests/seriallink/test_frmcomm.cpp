@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "support/CopioniDecoder.h"
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
 #include "model/Impostazioni.h"
@@ -17,6 +16,7 @@
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmComm.h"
+#include "support/CopioniDecoder.h"
 
 using namespace std::chrono_literals;
 
@@ -209,7 +209,7 @@ TEST_F(ProvaFrmComm, ClosingDuringATransferStopsItAndKeepsThePortOpen) {
     FrmComm& f = Finestra(COMM_DOWNLOAD, {Guasto::Silenzio, "0x21:1"}, Casuali(3000, 32));
     f.show();
     Controllo<QComboBox>("CComm")->setCurrentIndex(1);
-    Quando([this] { return decoder->fasi.size() >= 8; },
+    Quando([this] { return decoder->FasiRaggiunte() >= 8; },
            [&] {
                EXPECT_TRUE(f.InCorso());
                EXPECT_TRUE(Abilitato("BFerma"));

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 
-#include "support/CopioniDecoder.h"
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
 #include "model/Impostazioni.h"
@@ -19,6 +18,7 @@
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmCommTol.h"
+#include "support/CopioniDecoder.h"
 
 using namespace std::chrono_literals;
 
@@ -236,7 +236,7 @@ TEST_F(ProvaFrmCommTol, ClosingTheWindowDuringATransferActsAsStop) {
     Controllo<QComboBox>("CDecoder")->setCurrentIndex(0);
     f.show();
     bool controllato = false;
-    Quando([this] { return decoder->fasi.size() >= 4; },
+    Quando([this] { return decoder->FasiRaggiunte() >= 4; },
            [&] {
                // The running state: only Stop.
                EXPECT_TRUE(Pulsante("BFerma")->isEnabled());
@@ -264,7 +264,7 @@ TEST_F(ProvaFrmCommTol, EscapeStopsATransferAndLeavesWhenIdle) {
     FrmCommTol& f = Finestra(COMM_DOWNLOAD, {Guasto::Silenzio, "chiamata"});
     decoder->Avvia([](DecoderSimulato& d) { DecoderAInvia(d, Casuali(300, 1), 1); });
     f.show();
-    Quando([this] { return !decoder->fasi.empty(); }, [&] { f.reject(); });
+    Quando([this] { return decoder->FasiRaggiunte() > 0; }, [&] { f.reject(); });
     f.BInizia_Click();
     EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(46) + "!"});
     EXPECT_TRUE(f.isVisible());

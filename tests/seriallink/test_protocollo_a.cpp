@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/CopioniDecoder.h"
 #include "ProvaCollegamento.h"
 #include "model/Record.h"
 #include "seriallink/Crc32.h"
 #include "seriallink/ProtocolloA.h"
 #include "seriallink/TestiCollegamento.h"
+#include "support/CopioniDecoder.h"
 
 using namespace std::chrono_literals;
 

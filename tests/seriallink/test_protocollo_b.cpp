@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/CopioniDecoder.h"
 #include "ProvaCollegamento.h"
 #include "model/Record.h"
 #include "seriallink/ProtocolloB.h"
 #include "seriallink/TestiCollegamento.h"
+#include "support/CopioniDecoder.h"
 
 namespace {
 

@@ -93,6 +93,7 @@ void DecoderSimulato::Attendi(const Bytes& atteso, const std::string& cosa) {
 
 void DecoderSimulato::Fase(const std::string& nome) {
     fasi.push_back(nome);
+    ++fasiRaggiunte_;
     if (colpito_ || nome != scenario_.fase) return;
     switch (scenario_.guasto) {
     case Guasto::Silenzio:

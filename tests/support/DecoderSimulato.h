@@ -47,6 +47,8 @@ public:
     void Termina();
     // True once the scenario's Stop stage is reached: the test's event pump then presses Stop.
     bool StopRichiesto() const { return stop_; }
+    // How many stages the script has reached so far (safe to ask while it runs).
+    int FasiRaggiunte() const { return fasiRaggiunte_; }
 
     // --- for the scripts --------------------------------------------------------------------------------------
     void Scrivi(const Bytes& dati);
@@ -89,4 +91,5 @@ private:
     std::thread thread_;
     std::atomic<bool> fine_{false};
     std::atomic<bool> stop_{false};
+    std::atomic<int> fasiRaggiunte_{0};
 };
