@@ -71,8 +71,7 @@ bool CollegamentoClarkeTech::CercaSync(int tentativiMassimi) {
     return false;
 }
 
-// A length whose second byte has not come yet counts with its first byte alone, as the receivers' own tools read
-// it.
+// A length whose second byte has not come yet counts with its first byte alone.
 std::size_t CollegamentoClarkeTech::LeggiLunghezza(int tentativi) {
     Bytes campo;
     for (int i = 0; i < tentativi; ++i) {

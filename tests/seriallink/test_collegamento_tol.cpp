@@ -2,9 +2,11 @@
 
 #include "FinestraRegistrata.h"
 #include "model/Lingua.h"
+#include "platform/FileBinario.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/Crc32.h"
 #include "support/MessaggiScriptati.h"
+#include "support/ModelloDiProva.h"
 #include "support/PompaEventiScriptata.h"
 #include "support/PortaSerialeScriptata.h"
 
@@ -20,6 +22,9 @@ TEST(Crc32, TheTableAndTheCheckValue) {
     EXPECT_EQ(static_cast<std::uint32_t>(crc), 0xCBF43926u);
     EXPECT_LT(crc, 0);
     EXPECT_EQ(CalcolaCRC32(Bytes{}), 0);
+    const std::string file = CartellaTemporanea() + "/cifre";
+    ScriviFileAtomico(file, cifre);
+    EXPECT_EQ(PrendiCRC32_File(file), crc);
     EXPECT_EQ(AggiustaHex(0), "00");
     EXPECT_EQ(AggiustaHex(10), "0A");
     EXPECT_EQ(AggiustaHex(255), "FF");

@@ -282,3 +282,13 @@ TEST_F(ProvaFrmCommTol, APathThatIsNoPortIsNamedInTheMessage) {
     EXPECT_TRUE(Pulsante("BInizia")->isEnabled());
     EXPECT_TRUE(CartellaVuota());
 }
+
+TEST_F(ProvaFrmCommTol, ATemporaryFileThatCannotBeCreatedIsReportedBeforeAnyPortOpens) {
+    ModoCOMM = COMM_DOWNLOAD;
+    finestra = std::make_unique<FrmCommTol>(nullptr, TempiDiProva(), std::vector<std::string>{"/dev/null"},
+                                            "/non-esiste/cartella");
+    finestra->BInizia_Click();
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoSalvataggioFallito("/non-esiste/cartella")});
+    EXPECT_TRUE(Controllo<QPlainTextEdit>("TMonitor")->toPlainText().isEmpty());
+    EXPECT_FALSE(boolImportExportDecoder);
+}

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -200,8 +201,11 @@ void FrmCommTol::BInizia_Click() {
     try {
         file = std::make_unique<FileTemporaneo>("TempQV", m.estensione, cartellaTemporanea_);
     } catch (const std::exception&) {
+        std::error_code ec;
+        const std::string cartella =
+            cartellaTemporanea_.empty() ? std::filesystem::temp_directory_path(ec).string() : cartellaTemporanea_;
         Beep();
-        MostraMessaggio(TestoSalvataggioFallito(cartellaTemporanea_), TipoMessaggio::Critico);
+        MostraMessaggio(TestoSalvataggioFallito(cartella), TipoMessaggio::Critico);
         return;
     }
     const bool ricezione = ModoCOMM == COMM_DOWNLOAD;
