@@ -34,6 +34,7 @@
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/qt/TraduzioniQt.h"
+#include "seriallink/qt/ComandiDecoder.h"
 
 namespace {
 
@@ -328,6 +329,8 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_ChiudiLista", [] { Mnu_ChiudiLista_Click(); });
     RegistraComando("Mnu_Importa", [this] { Mnu_Importa_Click(); });
     RegistraComando("Mnu_Esporta", [this] { Mnu_Esporta_Click(); });
+    RegistraComando("Mnu_CommDownload", [this] { Mnu_CommDownload_Click(this); });
+    RegistraComando("Mnu_CommUpload", [this] { Mnu_CommUpload_Click(this); });
     for (int i = 1; i <= NumFileRecenti; ++i)
         RegistraComando("Mnu_FileRecenti(" + std::to_string(i) + ")", [i] { Mnu_FileRecenti_Click(i); });
     RegistraComando("Mnu_NuovaApp", [this] { Mnu_NuovaApp_Click(); });

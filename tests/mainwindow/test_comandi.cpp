@@ -108,8 +108,8 @@ TEST_F(StatiComandi, PulsantiSenzaListaEConLista) {
         EXPECT_FALSE(Pulsante(k)) << k;
     for (const char* k : {"NuovaLista", "ApriLista", "Canali", "Transponder", "Satelliti", "Preferiti"})
         EXPECT_TRUE(Pulsante(k)) << k;
-    // A command not in this build stays disabled whatever the rules say.
-    EXPECT_FALSE(Pulsante("DownloadDecoder"));
+    // Receiving from the decoder needs no open list.
+    EXPECT_TRUE(Pulsante("DownloadDecoder"));
 
     ApriListaDiProva();
     EXPECT_TRUE(Pulsante("SalvaLista"));
@@ -162,10 +162,11 @@ TEST_F(StatiComandi, CanaliVuotiDataSiTrovaNo) {
 TEST_F(StatiComandi, MenuModificaSenzaListaTuttoDisabilitato) {
     ConComandiFinti();
     f().Mnu_Modifica_Click();
-    for (QAction* a : f().Menu("Mnu_Modifica")->actions())
+    for (QAction* a : f().Menu("Mnu_Modifica")->actions()) {
         if (!a->isSeparator()) {
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         }
+    }
 }
 
 TEST_F(StatiComandi, MenuModificaPerVista) {

@@ -45,7 +45,8 @@ std::string CartellaTemporanea() {
         registrato = true;
         std::atexit([] {
             std::error_code ec;
-            for (const auto& c : daRimuovere) fs::remove_all(c, ec);
+            for (const auto& c : daRimuovere)
+                fs::remove_all(c, ec);
         });
     }
     return modello;
