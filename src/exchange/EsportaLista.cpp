@@ -23,9 +23,8 @@ std::string Testo(const std::string& cp1252) {
 }
 
 std::string FiltroEsporta(const FacciaEsporta& f) {
-    const std::string voci = f.filtro ? f.filtro()
-                                      : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" +
-                                            f.modelli + "|";
+    const std::string voci =
+        f.filtro ? f.filtro() : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" + f.modelli + "|";
     return voci + Testo(TestiLabel[83]) + " (*.*)|*.*";
 }
 

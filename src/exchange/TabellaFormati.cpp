@@ -2,6 +2,7 @@
 
 #include "formats/humax/FormatiHumax.h"
 #include "formats/hyundai/FormatiHyundai.h"
+#include "formats/kos/FormatiKoS.h"
 #include "formats/lyngsat/FormatiLyngsat.h"
 #include "formats/nokia9701/FormatiNokia9701.h"
 #include "formats/satcodx/FormatiSatcoDX.h"
@@ -23,6 +24,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiNativi());
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
+    Aggiungi(t, RigheFormatiKoS());
     Aggiungi(t, RigheFormatiNokia9701());
     Aggiungi(t, RigheFormatiHumax());
     Aggiungi(t, RigheFormatiHyundai());

@@ -96,12 +96,10 @@ void FrmSceltaFormato::reject() {
     QDialog::reject();
 }
 
-FrmImporta::FrmImporta(QWidget* padre)
-    : FrmSceltaFormato(ScelteImporta(), SceltaImportaDisponibile, 81, 24, padre) {
+FrmImporta::FrmImporta(QWidget* padre) : FrmSceltaFormato(ScelteImporta(), SceltaImportaDisponibile, 81, 24, padre) {
     setObjectName("FrmImporta");
 }
 
-FrmEsporta::FrmEsporta(QWidget* padre)
-    : FrmSceltaFormato(ScelteEsporta(), SceltaEsportaDisponibile, 82, 25, padre) {
+FrmEsporta::FrmEsporta(QWidget* padre) : FrmSceltaFormato(ScelteEsporta(), SceltaEsportaDisponibile, 82, 25, padre) {
     setObjectName("FrmEsporta");
 }

@@ -6,6 +6,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
+#include "platform/StatoProgramma.h"
 
 const char* const TitoloApplicazione = "Vestrelle";
 
@@ -13,6 +14,10 @@ namespace {
 
 VisteInMemoria predefinite;
 IServiziVista* attuali = &predefinite;
+const AzzeramentoStato azzeraViste([] {
+    predefinite = VisteInMemoria{};
+    attuali = &predefinite;
+});
 
 // A type the table does not know is shown as the program's first list type.
 TipoListaNoto ParteDelTipo(std::int16_t tipo) {
@@ -110,12 +115,30 @@ void VisteInMemoria::RiempiCanaliPreferito() {
     Reimposta(Vista::CanaliPre, gruppo >= 0 && gruppo < static_cast<int>(tab.size()) ? tab[gruppo].NumVoci : 0);
 }
 
-void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) { VerificaRiga(Vista::Canali, i + 1); }
-void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) { VerificaRiga(Vista::Transponder, i + 1); }
-void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) { VerificaRiga(Vista::Satelliti, s + 1); }
-void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) { VerificaRiga(Vista::Preferiti, i + 1); }
-void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) { VerificaRiga(Vista::CanaliPre, i + 1); }
-void VisteInMemoria::AggiornaCanaliPreferito() {}
+// A redrawn row loses its cut mark.
+void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) { Ridisegna(Vista::Canali, i + 1); }
+void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) { Ridisegna(Vista::Transponder, i + 1); }
+void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) { Ridisegna(Vista::Satelliti, s + 1); }
+void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) { Ridisegna(Vista::Preferiti, i + 1); }
+void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) { Ridisegna(Vista::CanaliPre, i + 1); }
+void VisteInMemoria::AggiornaCanaliPreferito() {
+    for (auto& r : Stato(Vista::CanaliPre).righe) r.tagliata = false;
+}
+
+void VisteInMemoria::Ridisegna(Vista v, int riga) {
+    VerificaRiga(v, riga);
+    Stato(v).righe[riga - 1].tagliata = false;
+}
+
+void VisteInMemoria::SegnaTaglio(Vista v, int riga, bool) {
+    VerificaRiga(v, riga);
+    Stato(v).righe[riga - 1].tagliata = true;
+}
+
+bool VisteInMemoria::RigaSegnataTaglio(Vista v, int riga) const {
+    VerificaRiga(v, riga);
+    return Stato(v).righe[riga - 1].tagliata;
+}
 
 void VisteInMemoria::VerificaRiga(Vista v, int riga) const {
     if (riga < 1 || riga > NumeroRighe(v)) throw ErroreRuntime::IndiceFuoriIntervallo();

@@ -22,10 +22,11 @@ struct RichiestaHttp {
 };
 
 struct RispostaHttp {
-    bool riuscita = false; // a 2xx answer whose whole body arrived
-    int stato = 0;         // the HTTP status code, 0 when none arrived
-    std::string corpo;     // the body's bytes as they came
-    std::string errore;    // what went wrong, for the user (UTF-8)
+    bool riuscita = false;  // a 2xx answer whose whole body arrived
+    int stato = 0;          // the HTTP status code, 0 when none arrived
+    std::string corpo;      // the body's bytes as they came
+    std::string errore;     // what went wrong, for the user (UTF-8)
+    bool annullata = false; // the user stopped it
 };
 
 class IClientHttp {

@@ -23,8 +23,7 @@ TEST_F(Confine, OgniEccezioneHaLaSuaStrada) {
         {"errore runtime", [] { throw ErroreRuntime::Overflow(); }, EsitoConfine::ErroreSegnalato, 1, "6"},
         {"memoria", [] { throw std::bad_alloc(); }, EsitoConfine::ErroreSegnalato, 1, "7"},
         // A fault of the program is named as such, never passed off as a damaged file.
-        {"inatteso", [] { throw std::logic_error("indice rotto"); }, EsitoConfine::ErroreSegnalato, 1,
-         "indice rotto"},
+        {"inatteso", [] { throw std::logic_error("indice rotto"); }, EsitoConfine::ErroreSegnalato, 1, "indice rotto"},
     };
     for (const auto& c : casi) {
         messaggi.mostrati.clear();

@@ -9,7 +9,8 @@ FormatoLista Tabella(std::int16_t codice, const char* nome, const char* modelli,
                      bool (*scrivi)(const std::string&, bool)) {
     FormatoLista f;
     f.codice = codice;
-    f.esporta = FacciaEsporta{.titolo = nome, .nomeFiltro = nome, .modelli = modelli, .finale = finale, .scrivi = scrivi};
+    f.esporta =
+        FacciaEsporta{.titolo = nome, .nomeFiltro = nome, .modelli = modelli, .finale = finale, .scrivi = scrivi};
     return f;
 }
 

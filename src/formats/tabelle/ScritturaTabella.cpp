@@ -1,7 +1,9 @@
 #include "formats/tabelle/ScritturaTabella.h"
 
+#include "formatcore/ConfineErrori.h"
 #include "formatcore/ScritturaLista.h"
 #include "model/Modello.h"
+#include "platform/FileAtomico.h"
 
 void PerOgniCanaleEsportato(bool soloSelezionati, const std::function<void(int, const CanaleRisolto&)>& fai) {
     const auto& m = Lista();
@@ -11,9 +13,20 @@ void PerOgniCanaleEsportato(bool soloSelezionati, const std::function<void(int, 
     }
 }
 
-bool ScriviTabella(const std::string& path, const std::function<std::string()>& costruisci) {
-    return ScriviFileCostruito(path, [&] {
-        const std::string testo = costruisci();
-        return std::optional(std::vector<Byte>(testo.begin(), testo.end()));
-    });
+void TestoTabella::Svuota() {
+    if (!file) return;
+    file->Scrivi(testo);
+    testo.clear();
+}
+
+bool ScriviTabella(const std::string& path, const std::function<void(TestoTabella&)>& scrivi) {
+    return EntroConfine([&] {
+               FileAtomico f(path);
+               TestoTabella t;
+               t.file = &f;
+               t.testo.reserve(2 << 20);
+               scrivi(t);
+               t.Svuota();
+               f.Conferma();
+           }) == EsitoConfine::Riuscito;
 }

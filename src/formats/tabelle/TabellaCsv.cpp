@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr const char* IntestazioneCsv = "Numero;Nome Canale;SID;VPID;APID;PCR;PMT;Tipo;Freq.;S/R;Fec;Namespaces;Pos.;TID;"
-                                        "NID;Provider;Satellite";
+constexpr const char* IntestazioneCsv =
+    "Numero;Nome Canale;SID;VPID;APID;PCR;PMT;Tipo;Freq.;S/R;Fec;Namespaces;Pos.;TID;"
+    "NID;Provider;Satellite";
 
 std::string RigaCsv(int i, const CanaleRisolto& c) {
     const auto& ch = c.ch;
@@ -34,16 +35,20 @@ std::string RigaCsv(int i, const CanaleRisolto& c) {
     return r;
 }
 
+void ScriviTestoCsv(TestoTabella& t, bool soloSelezionati) {
+    t.Riga(NomeFileDaPercorso(Lista().NomeFileLista));
+    t.Riga(IntestazioneCsv);
+    PerOgniCanaleEsportato(soloSelezionati, [&](int i, const CanaleRisolto& c) { t.Riga(RigaCsv(i, c)); });
+}
+
 } // namespace
 
 std::string TestoListaCsv(bool soloSelezionati) {
     TestoTabella t;
-    t.Riga(NomeFileDaPercorso(Lista().NomeFileLista));
-    t.Riga(IntestazioneCsv);
-    PerOgniCanaleEsportato(soloSelezionati, [&](int i, const CanaleRisolto& c) { t.Riga(RigaCsv(i, c)); });
+    ScriviTestoCsv(t, soloSelezionati);
     return t.testo;
 }
 
 bool EsportaListaCsv(const std::string& path, bool soloSelezionati) {
-    return ScriviTabella(path, [&] { return TestoListaCsv(soloSelezionati); });
+    return ScriviTabella(path, [&](TestoTabella& t) { ScriviTestoCsv(t, soloSelezionati); });
 }

@@ -31,15 +31,15 @@ const RegolaStile RegoleStile[] = {
 };
 
 const std::pair<const char*, const char*> VociLegenda[] = {
-    {"#4646AA", "TV FTA"},    {"#333377", "TV Crypt"},    {"#996699", "Radio FTA"},
+    {"#4646AA", "TV FTA"},      {"#333377", "TV Crypt"},    {"#996699", "Radio FTA"},
     {"#773377", "Radio Crypt"}, {"#C3E3FF", "Terrestrial"}, {"#FFFFAA", "DVB-S2"},
 };
 
 const std::pair<std::int32_t, const char*> TestiCodifica[] = {
-    {CodVia, "Viaccess"},       {CodSeca, "Mediaguard"},  {CodIrdeto, "Irdeto"},       {CodNagra, "Nagravision"},
-    {CodNagra2, "Nagravision 2"},    {CodAlpha, "Alphacrypt"}, {CodBeta, "Betacrypt"},      {CodConax, "Conax"},
-    {CodCrypto, "Cryptoworks"}, {CodNDS, "Videoguard"},   {CodPowerVU, "PowerVU"},     {CodSkyCrypt, "SkyCrypt"},
-    {CodFireCrypt, "FireCrypt"}, {CodXCrypt, "XCrypt"},   {CodUnknown, "Sconosciuta"},
+    {CodVia, "Viaccess"},         {CodSeca, "Mediaguard"},  {CodIrdeto, "Irdeto"},       {CodNagra, "Nagravision"},
+    {CodNagra2, "Nagravision 2"}, {CodAlpha, "Alphacrypt"}, {CodBeta, "Betacrypt"},      {CodConax, "Conax"},
+    {CodCrypto, "Cryptoworks"},   {CodNDS, "Videoguard"},   {CodPowerVU, "PowerVU"},     {CodSkyCrypt, "SkyCrypt"},
+    {CodFireCrypt, "FireCrypt"},  {CodXCrypt, "XCrypt"},    {CodUnknown, "Sconosciuta"},
 };
 
 const char* const TesteColonne[] = {
@@ -79,16 +79,17 @@ void Testata(TestoTabella& t, const std::string& titolo) {
 }
 
 void Legenda(TestoTabella& t) {
-    for (const char* r : {"<table align=center border=0 cellpadding=0 cellspacing=0 width=100%>",
-                          "    <tbody><tr bgcolor=#555555>", "      <td><center>Legenda</center></td>", "    </tr>",
-                          "    <tr bgcolor=#777777>", "      <td>", "       <table class=fl border=0 width=100%>",
-                          "        <tbody><tr>"})
+    for (const char* r :
+         {"<table align=center border=0 cellpadding=0 cellspacing=0 width=100%>", "    <tbody><tr bgcolor=#555555>",
+          "      <td><center>Legenda</center></td>", "    </tr>", "    <tr bgcolor=#777777>", "      <td>",
+          "       <table class=fl border=0 width=100%>", "        <tbody><tr>"})
         t.Riga(r);
     for (const auto& [colore, testo] : VociLegenda) {
         t.Riga(std::string("          <td bgcolor=") + colore + " width=3%>&nbsp;</td>");
         t.Riga(std::string("          <td width=12%>") + testo + "</td>");
     }
-    for (const char* r : {"        </tr>", "       </tbody></table>", "     </td>", "    </tr>", "</tbody></table>", "<br>"})
+    for (const char* r :
+         {"        </tr>", "       </tbody></table>", "     </td>", "    </tr>", "</tbody></table>", "<br>"})
         t.Riga(r);
 }
 
@@ -152,11 +153,11 @@ void RigaCanale(TestoTabella& t, int i, const CanaleRisolto& c) {
     const auto& tp = c.tp;
     const auto [attributo, colore] = ColoriRiga(c);
     auto cella = [&, colore = colore](std::string_view apertura, const std::string& valore) {
-        t.Riga(std::string(apertura) + colore + ">" + valore + "</font></td>");
+        t.RigaDa(apertura, colore, ">", valore, "</font></td>");
     };
     const char* destra4 = "<td width=4% align=right><font color=";
-    t.Riga("<tr" + attributo + "><td width=4% align=right><font color=" + colore + ">" + std::to_string(i + 1) +
-           "</font></td>");
+    t.RigaDa("<tr", attributo, "><td width=4% align=right><font color=", colore, ">", std::to_string(i + 1),
+             "</font></td>");
     cella("<td width=13%><font color=", CodificaXML(NomeFinoA(ch.Nome, ch.LenNome, 255)));
     cella("<td width=10%><font color=", TestoCodifica(ch));
     cella("<td width=5% align=right><font color=", NumeroSenzaSegno(ch.SID));
@@ -186,10 +187,7 @@ void RigaCanale(TestoTabella& t, int i, const CanaleRisolto& c) {
           c.provider ? CodificaXML(NomeFinoA(c.provider->Nome, c.provider->LenNome, 15)) : "&nbsp;");
 }
 
-} // namespace
-
-std::string TestoListaHTML(bool soloSelezionati) {
-    TestoTabella t;
+void ScriviTestoHTML(TestoTabella& t, bool soloSelezionati) {
     Testata(t, CodificaXML(TitoloPagina()));
     Legenda(t);
     int slotCorrente = -1;
@@ -206,9 +204,16 @@ std::string TestoListaHTML(bool soloSelezionati) {
     if (gruppoAperto) t.Riga("</tr></tbody></table><br>");
     t.Riga("<hr>");
     t.Riga("</body></html>");
+}
+
+} // namespace
+
+std::string TestoListaHTML(bool soloSelezionati) {
+    TestoTabella t;
+    ScriviTestoHTML(t, soloSelezionati);
     return t.testo;
 }
 
 bool EsportaListaHTML(const std::string& path, bool soloSelezionati) {
-    return ScriviTabella(path, [&] { return TestoListaHTML(soloSelezionati); });
+    return ScriviTabella(path, [&](TestoTabella& t) { ScriviTestoHTML(t, soloSelezionati); });
 }

@@ -48,18 +48,22 @@ std::string RigaTesto(int i, const CanaleRisolto& c) {
     return r + TestoPosizioneTabella(c.sat->Gradi) + "\t" + NomeFinoA(c.sat->Nome, c.sat->LenNome, 255);
 }
 
-} // namespace
-
-std::string TestoListaTesto(bool soloSelezionati) {
-    TestoTabella t;
+void ScriviTestoTesto(TestoTabella& t, bool soloSelezionati) {
     t.Riga(NomeFileDaPercorso(Lista().NomeFileLista));
     t.Riga("");
     t.Riga(IntestazioneTesto);
     t.Riga("");
     PerOgniCanaleEsportato(soloSelezionati, [&](int i, const CanaleRisolto& c) { t.Riga(RigaTesto(i, c)); });
+}
+
+} // namespace
+
+std::string TestoListaTesto(bool soloSelezionati) {
+    TestoTabella t;
+    ScriviTestoTesto(t, soloSelezionati);
     return t.testo;
 }
 
 bool EsportaListaTesto(const std::string& path, bool soloSelezionati) {
-    return ScriviTabella(path, [&] { return TestoListaTesto(soloSelezionati); });
+    return ScriviTabella(path, [&](TestoTabella& t) { ScriviTestoTesto(t, soloSelezionati); });
 }

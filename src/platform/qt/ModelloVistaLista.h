@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSize>
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/qt/VistaLista.h"
@@ -40,6 +41,11 @@ public:
     void InvalidaTutto();
     const RigaVista& Riga(int riga) const; // 0-based, drawn when needed
 
+    // A colour set from outside the renderer (0-based row); it lasts until the row is invalidated or the model
+    // refilled.
+    void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
+    QColor ColoreImpostoRiga(int riga) const;
+
     void Spunta(int riga, bool spuntata);
     bool Spuntata(int riga) const { return spunte_[static_cast<std::size_t>(riga)] != 0; }
     void ImpostaSpunte(std::vector<char> spunte);
@@ -52,6 +58,11 @@ private:
     mutable std::vector<RigaVista> cache_;
     mutable std::vector<char> disegnata_;
     std::vector<char> spunte_;
+    struct ColoreImposto {
+        QColor colore;
+        bool sottoElementi;
+    };
+    std::unordered_map<int, ColoreImposto> coloriImposti_;
     bool caselle_ = false;
     QSize dimensioneElementi_;
     QFont grassetto_;

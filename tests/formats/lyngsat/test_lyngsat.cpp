@@ -13,10 +13,6 @@ namespace {
 
 class Lyngsat : public ModelloPulito {
 protected:
-    void TearDown() override {
-        ControllaCanaliDoppi = AggiornaCh = false;
-        ModelloPulito::TearDown();
-    }
 
     bool Importa(const std::string& testo) { return ImportaListaLyngsat(ScriviTestoDiProva("lista.dat", testo)); }
 

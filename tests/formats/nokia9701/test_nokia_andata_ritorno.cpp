@@ -29,11 +29,13 @@ std::map<std::string, Portato> Portati(bool scritti) {
         const bool radio = (ch.Flag & FlagRadio) != 0;
         // The writer's FEC: 3/4 for every rate it cannot name; its antenna input: the DiSEqC 1.0 port.
         const int fec = tp.PolModFec >> 4;
-        std::string sat = m.TabSatelliti[tp.IndiceSatellite].Nome;
-        if (scritti)
-            sat = tp.Terrestre() || m.TabLNB[tp.IndiceSatellite].Switch == 0
-                      ? "Sat 1"
-                      : "Sat " + std::to_string(m.TabLNB[tp.IndiceSatellite].SwitchPort + 1);
+        std::string sat;
+        if (!scritti)
+            sat = m.TabSatelliti[tp.IndiceSatellite].Nome;
+        else if (tp.Terrestre() || m.TabLNB[tp.IndiceSatellite].Switch == 0)
+            sat = "Sat 1";
+        else
+            sat = "Sat " + std::to_string(m.TabLNB[tp.IndiceSatellite].SwitchPort + 1);
         p[ch.Nome] = {ch.SID,
                       ch.NumVPid && !radio ? ch.VPid[0] : std::int16_t{0},
                       ch.NumAPid ? static_cast<std::int16_t>(ch.APid[0] & MascheraPid) : std::int16_t{0},

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "formats/satcodx/ListaSatcoDX.h"
-#include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "support/ModelloDiProva.h"
@@ -48,11 +47,6 @@ struct Record {
 
 class LettoreSatcoDX : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        CaricaCodiciLingua();
-    }
-
     bool Importa(const std::string& testo) { return ImportaListaSatcoDX(ScriviTestoDiProva("lista.sdx", testo)); }
 
     bool ImportaNuova(const std::vector<Record>& record, const std::string& fine = "\r") {

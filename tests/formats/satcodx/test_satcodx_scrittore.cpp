@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "formats/satcodx/ListaSatcoDX.h"
-#include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
@@ -14,7 +13,6 @@ class ScrittoreSatcoDX : public ModelloPulito {
 protected:
     void SetUp() override {
         ModelloPulito::SetUp();
-        CaricaCodiciLingua();
         ImpostaNome(m().TabSatelliti[0], "Astra 19.2E");
         m().TabSatelliti[0].Gradi = 3550;
         DatiTransponder tp = TransponderDiProva(11747, 0, 0x22); // right circular, 2/3
@@ -26,10 +24,6 @@ protected:
         DatiProvider p;
         ImpostaNome(p, "Sky");
         m().AggiungiProvider(p);
-    }
-    void TearDown() override {
-        SDXEsportaUnPIDAudio = false;
-        ModelloPulito::TearDown();
     }
 
     DatiCanale& Canale(const std::string& nome, std::int16_t sid, std::vector<std::int16_t> audio = {}) {
