@@ -4,6 +4,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
+#include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 
@@ -24,6 +25,7 @@ void AggiornaViste(int primoNuovo) {
 
 void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& collega,
              const std::function<void(int)>& dopoBlocco) {
+    ImportazioneInCorso importazione;
     auto& m = Lista();
     AzzeraContatoriImportazione(conPreferiti);
     const std::int16_t satellitiPrima = ContaSatelliti();

@@ -25,7 +25,10 @@ const char* const NomiGruppi[NumGruppiHumax] = {
 constexpr int PrimoGruppoGenere = 4;
 constexpr int NumGeneri = 16;
 
+// A record left out: it referred to nothing that was read (counted for the message), or hangs on a satellite that
+// found no slot (which the add service reported).
 constexpr int Saltato = -1;
+constexpr int SenzaPosto = -3;
 
 void ImpostaLNB(const AntennaHumax& a, DatiLNB& lnb) {
     lnb = DatiLNB{};
@@ -65,18 +68,23 @@ std::int16_t GradiSatellite(const AntennaHumax& a, const SatellitiHNF& ini) {
     return PosizionePresetHumax(a.numero).value_or(0);
 }
 
+// The slot of each antenna record, -1 for one that found none (the add service reported it).
 std::vector<std::int16_t> CollegaAntenne(const FileHumax& file) {
     std::vector<std::int16_t> slot;
     if (file.antenne.empty()) return slot;
+    std::vector<bool> conTransponder(file.antenne.size(), false);
+    for (const auto& t : file.transponder)
+        if (t.antenna < conTransponder.size()) conTransponder[t.antenna] = true;
     const SatellitiHNF ini;
-    for (const auto& a : file.antenne) {
+    for (std::size_t k = 0; k < file.antenne.size(); ++k) {
+        const auto& a = file.antenne[k];
         DatiSatellite sat;
         DatiLNB lnb;
         ImpostaLNB(a, lnb);
         sat.DiSEqCID = a.numero;
         ImpostaNome(sat, NomeSatellite(a, ini));
         sat.Gradi = GradiSatellite(a, ini);
-        slot.push_back(TrovaOAggiungiSatellite(sat, lnb));
+        slot.push_back(TrovaOAggiungiSatellite(sat, lnb, conTransponder[k]));
     }
     return slot;
 }
@@ -175,6 +183,10 @@ private:
                 ts_.push_back(Saltato);
                 continue;
             }
+            if (slot[t.antenna] < 0) {
+                ts_.push_back(SenzaPosto);
+                continue;
+            }
             DatiTransponder tp = TransponderDi(t);
             std::int16_t sat = slot[t.antenna];
             std::int16_t i = TrovaTransponderDoppio(tp, sat);
@@ -196,8 +208,8 @@ private:
     std::vector<DatiCanale> CollegaServizi() {
         std::vector<DatiCanale> nuovi;
         for (const auto& s : file_.servizi) {
-            if (!Entro(s.ts, ts_.size()) || ts_[s.ts] == Saltato) {
-                ++saltati_;
+            if (!Entro(s.ts, ts_.size()) || ts_[s.ts] < 0) {
+                if (!Entro(s.ts, ts_.size()) || ts_[s.ts] == Saltato) ++saltati_;
                 canale_.push_back(Saltato);
                 continue;
             }

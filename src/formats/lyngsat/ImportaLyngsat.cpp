@@ -80,6 +80,7 @@ private:
         DatiTransponder tp = tp_;
         DatiSatellite sat = sat_;
         DatiLNB antenna = antenna_;
+        // An equal channel in the list stands for it; a satellite without a slot was reported and leaves it out.
         if (CollegaCanaleCompleto(ch, tp, sat, antenna) == -1) nuovi_.push_back(std::move(ch));
     }
 

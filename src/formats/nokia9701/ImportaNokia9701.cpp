@@ -11,7 +11,9 @@
 
 namespace {
 
+// A transponder slot with nothing behind it: empty, or naming no symbol rate; or whose satellite found no slot.
 constexpr std::int16_t SenzaTransponder = -1;
+constexpr std::int16_t SatelliteSenzaPosto = -3;
 
 // The satellite and antenna record of an antenna input: "A" (and every character not below) is port 0 of a
 // DiSEqC 1.0 switch, "B" to "D" its other ports, "E" to "H" the ports of a DiSEqC 1.1 switch.
@@ -57,7 +59,7 @@ DatiTransponder TransponderDelloSlot(const SlotTransponderNokia& s, std::int16_t
 }
 
 // The index in the list of each transponder slot; SenzaTransponder for an empty slot and for one whose symbol
-// rate names no SR entry (left out).
+// rate names no SR entry (left out), SatelliteSenzaPosto for one whose satellite found no slot.
 std::vector<std::int16_t> CollegaTransponder(const FileNokia9701& file, int& saltati) {
     std::vector<std::int16_t> mappa;
     for (const auto& s : file.transponder) {
@@ -72,8 +74,9 @@ std::vector<std::int16_t> CollegaTransponder(const FileNokia9701& file, int& sal
         SatelliteDellIngresso(s.Lnb, sat, antenna);
         DatiTransponder tp = TransponderDelloSlot(s, file.symbolRate[sr]);
         std::int16_t i = CollegaTransponderCompleto(tp, sat, antenna);
-        if (i < 0) i = AggiungiTransponderNuovo(tp);
-        mappa.push_back(i);
+        if (i == -1) i = AggiungiTransponderNuovo(tp);
+        // A satellite that found no slot was reported by the add service; its transponder stays out.
+        mappa.push_back(i == NonInserito ? SatelliteSenzaPosto : i);
     }
     return mappa;
 }
@@ -126,6 +129,7 @@ std::vector<DatiCanale> CollegaCanali(const FileNokia9701& file, const std::vect
             ++saltati;
             continue;
         }
+        if (mappa[slotTp] == SatelliteSenzaPosto) continue;
         const std::int16_t tp = mappa[slotTp];
         std::int16_t sat = Lista().TabTransponder[tp].IndiceSatellite;
         DatiCanale ch = CanaleDelloSlot(s, static_cast<int>(k));

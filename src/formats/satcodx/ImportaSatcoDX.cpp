@@ -98,6 +98,8 @@ std::vector<DatiCanale> Collega(std::vector<RecordSatcoDXLetto>& record) {
                 r.ch.IndiceProvider < 0 ? std::int16_t{-1} : m.TabProvider[r.ch.IndiceProvider].IdProvider;
         }
         const std::int16_t gradi = r.sat.Gradi;
+        // An equal channel in the list stands for the record; a satellite without a slot was reported and leaves
+        // it out.
         if (CollegaCanaleCompleto(r.ch, r.tp, r.sat, r.antenna) != -1) continue;
         attesa.Aggiungi(std::move(r.ch), gradi);
     }
