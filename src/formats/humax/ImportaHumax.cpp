@@ -52,22 +52,6 @@ void ImpostaLNB(const AntennaHumax& a, DatiLNB& lnb) {
     if (a.flag & 0x80) lnb.Alimentazione |= 0x08;
 }
 
-// A preset name for codes 0 to 16; the antenna's own name for every other code, else the data file's, else a
-// blank, so that the slot counts as in use.
-std::string NomeSatellite(const AntennaHumax& a, const SatellitiHNF& ini) {
-    if (auto preset = NomePresetHumax(a.codiceNome)) return *preset;
-    if (!a.nome.empty()) return a.nome;
-    const std::string nome = TogliBlank(ini.Nome(a.numero));
-    return nome.empty() ? std::string(" ") : nome;
-}
-
-// The data file's position of the satellite number, else the built-in one; 0 for a number without either.
-std::int16_t GradiSatellite(const AntennaHumax& a, const SatellitiHNF& ini) {
-    const std::string gradi = ini.Gradi(a.numero);
-    if (!gradi.empty()) return Campo16(gradi);
-    return PosizionePresetHumax(a.numero).value_or(0);
-}
-
 // The slot of each antenna record, -1 for one that found none (the add service reported it).
 std::vector<std::int16_t> CollegaAntenne(const FileHumax& file) {
     std::vector<std::int16_t> slot;
@@ -82,8 +66,8 @@ std::vector<std::int16_t> CollegaAntenne(const FileHumax& file) {
         DatiLNB lnb;
         ImpostaLNB(a, lnb);
         sat.DiSEqCID = a.numero;
-        ImpostaNome(sat, NomeSatellite(a, ini));
-        sat.Gradi = GradiSatellite(a, ini);
+        ImpostaNome(sat, NomeSatelliteHumax(a, ini));
+        sat.Gradi = GradiSatelliteHumax(a, ini);
         slot.push_back(TrovaOAggiungiSatellite(sat, lnb, conTransponder[k]));
     }
     return slot;

@@ -1,6 +1,8 @@
 #include "formats/humax/SatellitiHumax.h"
 
+#include "formatcore/NumeriTesto.h"
 #include "model/AiutiPercorso.h"
+#include "model/AiutiTesto.h"
 #include "platform/CartellaProgramma.h"
 
 namespace {
@@ -27,7 +29,9 @@ std::optional<std::int16_t> PosizionePresetHumax(Byte numero) {
     return std::nullopt;
 }
 
-SatellitiHNF::SatellitiHNF() : file_(FileIni::Carica(ConSeparatore(CartellaProgramma()) + "SatellitiHNF.ini")) {}
+SatellitiHNF::SatellitiHNF() : SatellitiHNF(ConSeparatore(CartellaProgramma()) + "SatellitiHNF.ini") {}
+
+SatellitiHNF::SatellitiHNF(const std::string& percorso) : file_(FileIni::Carica(percorso)) {}
 
 std::string SatellitiHNF::Nome(Byte numero) const {
     return file_.Leggi("NomiSat", std::to_string(numero));
@@ -35,4 +39,17 @@ std::string SatellitiHNF::Nome(Byte numero) const {
 
 std::string SatellitiHNF::Gradi(Byte numero) const {
     return file_.Leggi("GradiSat", std::to_string(numero));
+}
+
+std::string NomeSatelliteHumax(const AntennaHumax& a, const SatellitiHNF& ini) {
+    if (auto preset = NomePresetHumax(a.codiceNome)) return *preset;
+    if (!a.nome.empty()) return a.nome;
+    const std::string nome = TogliBlank(ini.Nome(a.numero));
+    return nome.empty() ? std::string(" ") : nome;
+}
+
+std::int16_t GradiSatelliteHumax(const AntennaHumax& a, const SatellitiHNF& ini) {
+    const std::string gradi = ini.Gradi(a.numero);
+    if (!gradi.empty()) return Campo16(gradi);
+    return PosizionePresetHumax(a.numero).value_or(0);
 }
