@@ -36,23 +36,26 @@ std::string Raccogli(const std::string& riga, Inizio inizio, FineToken fineToken
 
 } // namespace
 
+void PerOgniRiga(std::span<const std::uint8_t> testo, FineRiga fine,
+                 const std::function<void(std::string_view)>& riga) {
+    const char* const dati = reinterpret_cast<const char*>(testo.data());
+    const std::string_view tutto(dati, testo.size());
+    const char* const fineRiga = fine == FineRiga::CRoLF ? "\r\n" : "\r";
+    std::size_t inizio = 0;
+    while (inizio < tutto.size()) {
+        const std::size_t termine = tutto.find_first_of(fineRiga, inizio);
+        if (termine == std::string_view::npos) {
+            riga(tutto.substr(inizio));
+            return;
+        }
+        riga(tutto.substr(inizio, termine - inizio));
+        inizio = termine + (tutto[termine] == '\r' && termine + 1 < tutto.size() && tutto[termine + 1] == '\n' ? 2 : 1);
+    }
+}
+
 std::vector<std::string> DividiRighe(std::span<const std::uint8_t> testo, FineRiga fine) {
     std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    std::size_t i = 0;
-    while (i < testo.size()) {
-        const std::uint8_t c = testo[i];
-        const bool termina = c == '\r' || (c == '\n' && fine == FineRiga::CRoLF);
-        if (!termina) {
-            ++i;
-            continue;
-        }
-        righe.emplace_back(testo.begin() + static_cast<std::ptrdiff_t>(inizio),
-                           testo.begin() + static_cast<std::ptrdiff_t>(i));
-        i += c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n' ? 2 : 1;
-        inizio = i;
-    }
-    if (inizio < testo.size()) righe.emplace_back(testo.begin() + static_cast<std::ptrdiff_t>(inizio), testo.end());
+    PerOgniRiga(testo, fine, [&](std::string_view r) { righe.emplace_back(r); });
     return righe;
 }
 

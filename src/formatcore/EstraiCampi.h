@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How a text format ends its lines.
@@ -16,6 +18,8 @@ enum class FineRiga {
 
 // The lines of a text file, without their ends; a last line without an end counts, an empty file has none.
 std::vector<std::string> DividiRighe(std::span<const std::uint8_t> testo, FineRiga fine);
+// The same lines handed one by one to riga, as views into testo.
+void PerOgniRiga(std::span<const std::uint8_t> testo, FineRiga fine, const std::function<void(std::string_view)>& riga);
 
 // The next token of the inside of an XML-like element: a name or an attribute value. A token ends at a blank,
 // "/" or "="; one that starts with a double quote runs to the closing quote and keeps blanks, "/" and "=". The

@@ -17,6 +17,19 @@ double Entro(double valore, double minimo, double massimo) {
 } // namespace
 
 double NumeroTesto(const std::string& testo) {
+    // Most fields are plain digits (the fixed-width ones zero-filled): read them straight away.
+    if (!testo.empty() && testo.size() <= 9) {
+        double valore = 0;
+        bool cifre = true;
+        for (char c : testo) {
+            if (c < '0' || c > '9') {
+                cifre = false;
+                break;
+            }
+            valore = valore * 10 + (c - '0');
+        }
+        if (cifre) return valore;
+    }
     return ArrotondaPari(NumeroIniziale(testo));
 }
 

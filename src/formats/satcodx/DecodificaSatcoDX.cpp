@@ -11,11 +11,11 @@
 
 namespace {
 
-std::string Campo(const std::string& riga, std::size_t inizio, std::size_t lunghezza) {
-    return riga.substr(inizio, lunghezza);
+std::string Campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    return std::string(riga.substr(inizio, lunghezza));
 }
 
-double Numero(const std::string& riga, std::size_t inizio, std::size_t lunghezza) {
+double Numero(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
     return NumeroTesto(Campo(riga, inizio, lunghezza));
 }
 
@@ -28,11 +28,11 @@ bool HaNumero(const std::string& campo) {
     return i != std::string::npos && std::isdigit(static_cast<unsigned char>(campo[i]));
 }
 
-double Megahertz(const std::string& riga) {
+double Megahertz(std::string_view riga) {
     return ArrotondaPari(NumeroIniziale(Campo(riga, sdx::Frequenza, sdx::LFrequenza)) / 1000);
 }
 
-bool SuperaTestRecord(const std::string& riga) {
+bool SuperaTestRecord(std::string_view riga) {
     if (riga.size() < sdx::TipoVideo + sdx::LTipoVideo) return false;
     const std::string video = Campo(riga, sdx::TipoVideo, sdx::LTipoVideo);
     const char servizio = riga[sdx::TipoServizio];
@@ -43,7 +43,7 @@ bool SuperaTestRecord(const std::string& riga) {
 // Every numeric field must fit its model field: the frequency (a number, at most 32767 MHz), the symbol rate and
 // the identifiers (0 to 65535), the position and the PIDs (16-bit; a four-digit field overflows only through an
 // exponent such as "9E99").
-bool NumeriValidi(const std::string& riga, int versione) {
+bool NumeriValidi(std::string_view riga, int versione) {
     if (!HaNumero(Campo(riga, sdx::Frequenza, sdx::LFrequenza)) || !Entro(Megahertz(riga), -32768, 32767)) return false;
     using Intervallo = std::pair<std::size_t, std::size_t>;
     for (auto [inizio, lunghezza] : {Intervallo{sdx::SymbolRate, sdx::LSymbolRate}, Intervallo{sdx::Sid, sdx::LId},
@@ -57,14 +57,14 @@ bool NumeriValidi(const std::string& riga, int versione) {
     return true;
 }
 
-void LeggiSatellite(const std::string& riga, RecordSatcoDXLetto& r) {
+void LeggiSatellite(std::string_view riga, RecordSatcoDXLetto& r) {
     ImpostaNome(r.sat, TogliBlank(Campo(riga, sdx::Satellite, sdx::LSatellite)));
     r.sat.Gradi = Intero16(Numero(riga, sdx::Posizione, sdx::LPosizione));
     r.antenna = DatiLNB{};
     r.antenna.Switch = 8; // USALS
 }
 
-void LeggiTransponder(const std::string& riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
+void LeggiTransponder(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
     auto& tp = r.tp;
     tp.Frequenza = Intero16(Megahertz(riga));
     tp.SymbolRate = Intero16SenzaSegno(Numero(riga, sdx::SymbolRate, sdx::LSymbolRate));
@@ -77,11 +77,11 @@ void LeggiTransponder(const std::string& riga, int versione, bool mpeg4, RecordS
     tp.GMTError = static_cast<std::int32_t>(0x80000000u);
 }
 
-std::int16_t Pid(const std::string& riga, std::size_t inizio) {
+std::int16_t Pid(std::string_view riga, std::size_t inizio) {
     return Intero16(Numero(riga, inizio, sdx::LPid));
 }
 
-void LeggiPidCanale(const std::string& riga, int versione, DatiCanale& ch) {
+void LeggiPidCanale(std::string_view riga, int versione, DatiCanale& ch) {
     ch.PCR = Pid(riga, sdx::PcrPid);
     ch.PMT = versione == 3 ? std::int16_t{-1} : Pid(riga, versione == 4 ? sdx::PmtV04 : sdx::PmtV10);
     ch.NumVPid = 1;
@@ -107,7 +107,7 @@ void LeggiPidCanale(const std::string& riga, int versione, DatiCanale& ch) {
     ch.LinguaAPid.push_back(ch.LinguaAPid[0]);
 }
 
-void LeggiCanale(const std::string& riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
+void LeggiCanale(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
     auto& ch = r.ch;
     const std::size_t continua = versione >= 10 ? sdx::LNome2V10 : sdx::LNome2V03;
     const std::string nome = TogliBlank(Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, continua));
@@ -130,7 +130,7 @@ void LeggiCanale(const std::string& riga, int versione, bool mpeg4, RecordSatcoD
 
 } // namespace
 
-TipoRigaSatcoDX DecodificaRigaSatcoDX(const std::string& riga, RecordSatcoDXLetto& record) {
+TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record) {
     if (!SuperaTestRecord(riga)) return TipoRigaSatcoDX::AltroTesto;
     const int versione = static_cast<int>(Numero(riga, sdx::Versione, sdx::LVersione));
     const auto lunghezza = sdx::LunghezzaVersione(versione);

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -71,51 +74,76 @@ private:
     std::unordered_map<std::string, std::int16_t> indici_;
 };
 
-struct LetturaSatcoDX {
-    std::vector<RecordSatcoDXLetto> record;
-    int scartati = 0;
+// The records of one channel, and the channels of one transponder, bring the same satellite and transponder again
+// and again. With merging on, linking them again finds what the first link found or added, so each is linked once
+// and looked up after that; with merging off every record is placed anew, as the add services do.
+class CollegamentiRipetuti {
+public:
+    std::int16_t Slot(DatiSatellite& sat, DatiLNB& antenna) {
+        if (!Lista().ModalitaUnione) return TrovaOAggiungiSatellite(sat, antenna, true);
+        auto [it, nuovo] = slot_.try_emplace({sat.Nome, sat.Gradi}, std::int16_t{-1});
+        if (nuovo) it->second = TrovaOAggiungiSatellite(sat, antenna, true);
+        return it->second;
+    }
+
+    std::int16_t Transponder(DatiTransponder& tp, std::int16_t slot) {
+        if (!Lista().ModalitaUnione) return Collega(tp, slot);
+        auto [it, nuovo] = transponder_.try_emplace(
+            {slot, tp.Frequenza, tp.SymbolRate, tp.PolModFec, tp.NID, tp.TID, tp.Nome}, std::int16_t{-1});
+        if (nuovo) it->second = Collega(tp, slot);
+        return it->second;
+    }
+
+private:
+    static std::int16_t Collega(DatiTransponder& tp, std::int16_t slot) {
+        const std::int16_t i = TrovaTransponderDoppio(tp, slot);
+        return i == -1 ? AggiungiTransponderNuovo(tp) : i;
+    }
+
+    using ChiaveTransponder =
+        std::tuple<std::int16_t, std::int16_t, std::int16_t, Byte, std::int16_t, std::int16_t, std::string>;
+    std::map<std::pair<std::string, std::int16_t>, std::int16_t> slot_;
+    std::map<ChiaveTransponder, std::int16_t> transponder_;
 };
 
-LetturaSatcoDX Decodifica(const std::vector<std::uint8_t>& dati) {
-    LetturaSatcoDX lettura;
-    RecordSatcoDXLetto r;
-    for (const auto& riga : DividiRighe(dati, FineRiga::CRoLF)) {
-        const auto tipo = DecodificaRigaSatcoDX(riga, r);
-        if (tipo == TipoRigaSatcoDX::Record) lettura.record.push_back(std::move(r));
-        if (tipo == TipoRigaSatcoDX::Scartata) ++lettura.scartati;
-    }
-    return lettura;
-}
-
-std::vector<DatiCanale> Collega(std::vector<RecordSatcoDXLetto>& record) {
+// Links the records of the file as they are read; scartati counts the records left out.
+std::vector<DatiCanale> Collega(std::span<const std::uint8_t> dati, int& scartati) {
     const auto& m = Lista();
     CanaliInAttesa attesa;
     ProviderTrovati provider;
-    for (auto& r : record) {
+    CollegamentiRipetuti collegamenti;
+    RecordSatcoDXLetto r;
+    PerOgniRiga(dati, FineRiga::CRoLF, [&](std::string_view riga) {
+        const auto tipo = DecodificaRigaSatcoDX(riga, r);
+        if (tipo == TipoRigaSatcoDX::Scartata) ++scartati;
+        if (tipo != TipoRigaSatcoDX::Record) return;
         if (!r.provider.empty()) {
             r.ch.IndiceProvider = provider.Indice(r.provider);
             r.ch.IdProvider =
                 r.ch.IndiceProvider < 0 ? std::int16_t{-1} : m.TabProvider[r.ch.IndiceProvider].IdProvider;
         }
-        const std::int16_t gradi = r.sat.Gradi;
-        // An equal channel in the list stands for the record; a satellite without a slot was reported and leaves
-        // it out.
-        if (CollegaCanaleCompleto(r.ch, r.tp, r.sat, r.antenna) != -1) continue;
-        attesa.Aggiungi(std::move(r.ch), gradi);
-    }
+        // A satellite without a slot was reported by the add service and leaves the record out; an equal channel
+        // in the list stands for the record.
+        std::int16_t slot = collegamenti.Slot(r.sat, r.antenna);
+        if (slot < 0) return;
+        const std::int16_t tp = collegamenti.Transponder(r.tp, slot);
+        if (TrovaCanaleDoppio(r.ch, tp, slot) != -1) return;
+        attesa.Aggiungi(std::move(r.ch), r.sat.Gradi);
+    });
     return attesa.Canali();
 }
 
 } // namespace
 
 bool ImportaListaSatcoDX(const std::string& path) {
-    LetturaSatcoDX lettura;
+    std::vector<std::uint8_t> dati;
     if (!RiuscitoEntroConfine([&] {
-            lettura = Decodifica(LeggiFileIntero(path));
+            dati = LeggiFileIntero(path);
             return true;
         }))
         return false;
-    const bool riuscito = ImportaCollegando(false, [&] { return Collega(lettura.record); });
-    if (riuscito) AvvisaRecordSaltati(lettura.scartati);
+    int scartati = 0;
+    const bool riuscito = ImportaCollegando(false, [&] { return Collega(dati, scartati); });
+    if (riuscito) AvvisaRecordSaltati(scartati);
     return riuscito;
 }

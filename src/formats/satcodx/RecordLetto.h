@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/Record.h"
 
@@ -24,4 +25,4 @@ enum class TipoRigaSatcoDX {
 
 // Reads one line (without its end). The record test looks at the format mark, the video type and the service
 // type; then the version decides the length the line must have.
-TipoRigaSatcoDX DecodificaRigaSatcoDX(const std::string& riga, RecordSatcoDXLetto& record);
+TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record);
