@@ -1,0 +1,6 @@
+#include "selection/ServiziFinestra.h"
+
+ServiziDellaFinestra& ServiziSelezione() {
+    static ServiziDellaFinestra servizi;
+    return servizi;
+}
