@@ -29,6 +29,8 @@ public:
     void BAnnulla_Click();
     // The dialog's choices as its controls show them.
     SceltaDatiCanali Scelta() const;
+    // The checkable rows of the group list.
+    ListaOrdinabile& Gruppi() const { return *gruppi_; }
 
     QCheckBox* CkTransponder;
     QComboBox* CTransponder;
