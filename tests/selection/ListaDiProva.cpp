@@ -1,6 +1,10 @@
 #include "ListaDiProva.h"
 
+#include <QWindow>
+
 #include <climits>
+
+#include "mainwindow/FrmPrincipale.h"
 
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
@@ -165,4 +169,36 @@ void ListaDiProva::Seleziona(Vista v, std::initializer_list<int> righe) {
 
 int ListaDiProva::Livello() {
     return LivelloUndo();
+}
+
+// Qt's own entry for simulated key presses (its test library uses it): the press goes through the shortcut map
+// first, as a real key does.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+void FinestraConLista::SetUp() {
+    ListaDiProva::SetUp();
+    finestra = std::make_unique<FrmPrincipale>(CartellaTemporanea() + "/vestrelle.ini");
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    RiempiTutteLeViste();
+    finestra->AbilitaComandi();
+    Elabora();
+}
+
+void FinestraConLista::TearDown() {
+    finestra.reset();
+    ListaDiProva::TearDown();
+}
+
+void FinestraConLista::Premi(int tasto, Qt::KeyboardModifiers modificatori) {
+    QWindow* w = finestra->windowHandle();
+    qt_handleKeyEvent(w, QEvent::KeyPress, tasto, modificatori);
+    qt_handleKeyEvent(w, QEvent::KeyRelease, tasto, modificatori);
+    Elabora();
+}
+
+void FinestraConLista::Elabora() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
 }

@@ -58,6 +58,22 @@ protected:
     MessaggiScriptati messaggi;
 };
 
+class FrmPrincipale;
+
+// The small list shown in a real main window, for the commands that open the dialogs.
+class FinestraConLista : public ListaDiProva {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    FrmPrincipale& f() { return *finestra; }
+    // Sends a key press and release to the focused widget of the window, as the keyboard would.
+    void Premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    static void Elabora();
+
+    std::unique_ptr<FrmPrincipale> finestra;
+};
+
 // Runs azione on the first modal dialog of class D that opens within the time limit; a dialog that never opens
 // fails the test. The caller then runs the code that opens the dialog.
 template <class D> void QuandoSiApre(std::function<void(D&)> azione, int limite = 5000) {
