@@ -53,9 +53,7 @@ void Mnu_Trova_Click(FrmPrincipale& f) {
 void CollegaComandiSelezione(FrmPrincipale& f) {
     auto& s = ServiziSelezione();
     QObject::connect(&f, &QObject::destroyed, [] { ServiziSelezione() = {}; });
-    s.TestoCella = [&f](Vista v, int riga, int colonna) {
-        return TestoCp(f.ListaVista(v)->TestoCella(riga, colonna));
-    };
+    s.TestoCella = [&f](Vista v, int riga, int colonna) { return TestoCp(f.ListaVista(v)->TestoCella(riga, colonna)); };
     s.ColoraListaPreferiti = [&f] { f.ColoraListaPreferiti(); };
     s.AggiornaStatoSelezionati = [&f] { f.AggiornaStatoSelezionati(); };
     s.VisualizzaInfoCanale = [&f](int riga) { f.VisualizzaInfoCanale(riga); };

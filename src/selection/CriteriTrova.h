@@ -11,8 +11,8 @@
 #include "model/ServiziVista.h"
 
 struct CriteriTrova {
-    std::string testo;       // trimmed; empty passes every row
-    bool maiuscole = false;  // letter case must match
+    std::string testo;      // trimmed; empty passes every row
+    bool maiuscole = false; // letter case must match
     std::optional<std::int16_t> sid;
     std::optional<std::uint8_t> lingua; // audio language index, 255 for a PID without language
     std::optional<std::int16_t> provider;

@@ -28,9 +28,9 @@ struct Colonna {
     bool centrata;
 };
 const Colonna Colonne[] = {
-    {"N.", -1, 0.035, false},   {nullptr, 0, 0.07, false},  {nullptr, 94, 0.16, false}, {"SID", -1, 0.075, true},
-    {"VPid", -1, 0.07, true},   {"APid", -1, 0.07, true},   {"Cod.", -1, 0.055, true},  {"N.", -1, 0.06, true},
-    {"Transp.", -1, 0.08, true}, {nullptr, 14, 0.08, false}, {"N.", -1, 0.05, true},    {nullptr, 3, 0.16, false},
+    {"N.", -1, 0.035, false},    {nullptr, 0, 0.07, false},  {nullptr, 94, 0.16, false}, {"SID", -1, 0.075, true},
+    {"VPid", -1, 0.07, true},    {"APid", -1, 0.07, true},   {"Cod.", -1, 0.055, true},  {"N.", -1, 0.06, true},
+    {"Transp.", -1, 0.08, true}, {nullptr, 14, 0.08, false}, {"N.", -1, 0.05, true},     {nullptr, 3, 0.16, false},
 };
 
 template <class W> W* Nominato(W* w, const char* nome) {
@@ -132,8 +132,9 @@ void FrmInsPreferiti::CSatellite_Click() {
     const auto& tab = Lista().TabTransponder;
     for (int t : TransponderDelFiltro(CSatellite->currentIndex())) {
         const auto& tp = tab[static_cast<std::size_t>(t)];
-        const std::string voce = std::to_string(tp.Frequenza) + " " +
-                                 (tp.Terrestre() ? "(" + TestoBanda(tp.SymbolRate) + ")" : LetteraPolarita(tp.PolModFec));
+        const std::string voce =
+            std::to_string(tp.Frequenza) + " " +
+            (tp.Terrestre() ? "(" + TestoBanda(tp.SymbolRate) + ")" : LetteraPolarita(tp.PolModFec));
         CTransponder->addItem(TestoQt(voce), t);
     }
     CTransponder->setCurrentIndex(0);

@@ -26,13 +26,13 @@ struct Sistema {
     const char* caption;
 };
 // The systems in bit order (Record.h's CAS bits); the last one, unknown systems, takes a language text.
-const Sistema Sistemi[15] = {{"CCodVia", "Via"},       {"CCodSeca", "Seca"},     {"CCodIrdeto", "Irdeto"},
-                             {"CCodNagra", "Nagra"},   {"CCodNagra2", "Nagra 2"}, {"CCodAlpha", "Alpha"},
-                             {"CCodBeta", "Beta"},     {"CCodConax", "Conax"},   {"CCodCrypto", "Crypto"},
-                             {"CCodNDS", "NDS"},       {"CCodPowerVU", "PwrVU"}, {"CCodSkyCrypt", "Sky"},
-                             {"CCodFireCRypt", "Fire"}, {"CCodXCrypt", "XCrypt"}, {"CCodUnknown", "Scon."}};
-constexpr std::int32_t BitSistemi[15] = {CodVia,   CodSeca,    CodIrdeto,   CodNagra,     CodNagra2,
-                                         CodAlpha, CodBeta,    CodConax,    CodCrypto,    CodNDS,
+const Sistema Sistemi[15] = {{"CCodVia", "Via"},        {"CCodSeca", "Seca"},      {"CCodIrdeto", "Irdeto"},
+                             {"CCodNagra", "Nagra"},    {"CCodNagra2", "Nagra 2"}, {"CCodAlpha", "Alpha"},
+                             {"CCodBeta", "Beta"},      {"CCodConax", "Conax"},    {"CCodCrypto", "Crypto"},
+                             {"CCodNDS", "NDS"},        {"CCodPowerVU", "PwrVU"},  {"CCodSkyCrypt", "Sky"},
+                             {"CCodFireCRypt", "Fire"}, {"CCodXCrypt", "XCrypt"},  {"CCodUnknown", "Scon."}};
+constexpr std::int32_t BitSistemi[15] = {CodVia,     CodSeca,     CodIrdeto,    CodNagra,  CodNagra2,
+                                         CodAlpha,   CodBeta,     CodConax,     CodCrypto, CodNDS,
                                          CodPowerVU, CodSkyCrypt, CodFireCrypt, CodXCrypt, CodUnknown};
 
 template <class W> W* Nominato(W* w, const char* nome) {
@@ -237,7 +237,8 @@ void FrmModDatiCanali::CaricaDati() {
     CAudio->addItems({QStringLiteral("Stereo"), QStringLiteral("Left"), QStringLiteral("Right")});
     for (int v = 0; v <= 100; ++v)
         CVolume->addItem(QString::number(v));
-    CFormatoVideo->addItems({QStringLiteral("MPG"), QStringLiteral("H264"), QStringLiteral("MP4"), QStringLiteral("VC1")});
+    CFormatoVideo->addItems(
+        {QStringLiteral("MPG"), QStringLiteral("H264"), QStringLiteral("MP4"), QStringLiteral("VC1")});
     CAudio->setCurrentIndex(0);
     CVolume->setCurrentIndex(0);
     CFormatoVideo->setCurrentIndex(0);

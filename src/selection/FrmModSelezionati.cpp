@@ -34,14 +34,14 @@ struct ColonnaCanali {
     bool centrata;
 };
 const ColonnaCanali ColonneCanali[] = {
-    {"N.", -1, 0.055, 0.05, false},     {nullptr, 0, 0.07, 0.07, false},   {nullptr, 94, 0.14, 0.15, false},
-    {"SID", -1, 0.08, 0.08, true},      {"VPid", -1, 0.07, 0.07, true},    {"APid", -1, 0.07, 0.08, true},
-    {nullptr, 123, 0.06, 0.06, true},   {"N.", -1, 0.06, 0.06, true},      {"Transp.", -1, 0.085, 0.085, true},
-    {nullptr, 14, 0.085, 0.095, false}, {"N.", -1, 0.05, 0.05, true},      {nullptr, 3, 0.14, 0.14, false},
+    {"N.", -1, 0.055, 0.05, false},     {nullptr, 0, 0.07, 0.07, false}, {nullptr, 94, 0.14, 0.15, false},
+    {"SID", -1, 0.08, 0.08, true},      {"VPid", -1, 0.07, 0.07, true},  {"APid", -1, 0.07, 0.08, true},
+    {nullptr, 123, 0.06, 0.06, true},   {"N.", -1, 0.06, 0.06, true},    {"Transp.", -1, 0.085, 0.085, true},
+    {nullptr, 14, 0.085, 0.095, false}, {"N.", -1, 0.05, 0.05, true},    {nullptr, 3, 0.14, 0.14, false},
 };
 const Colonna ColonneTransponder[] = {
-    {"N.", -1, 0.07, false},  {"N.", 2, 0.15, true},  {nullptr, 90, 0.13, true}, {"Pol.", -1, 0.06, true},
-    {"S/R", -1, 0.09, true},  {"Fec", -1, 0.07, true}, {"N.", -1, 0.08, true},   {nullptr, 3, 0.34, false},
+    {"N.", -1, 0.07, false}, {"N.", 2, 0.15, true},   {nullptr, 90, 0.13, true}, {"Pol.", -1, 0.06, true},
+    {"S/R", -1, 0.09, true}, {"Fec", -1, 0.07, true}, {"N.", -1, 0.08, true},    {nullptr, 3, 0.34, false},
 };
 const Colonna ColonneSatelliti[] = {
     {"N.", -1, 0.06, false},    {nullptr, 94, 0.165, false}, {nullptr, 121, 0.1, true}, {"LNB", -1, 0.065, true},
@@ -264,8 +264,10 @@ void FrmModSelezionati::ApriCanale(int riga) {
     }
     const int g = v.ElementoCorrente(Vista::Preferiti) - 1;
     const int p = static_cast<int>(NumeroIniziale(righe_->TestoCella(riga, 1)));
-    if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size()) && CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente)) {
-        if (p >= 1 && p <= v.NumeroRighe(Vista::CanaliPre)) v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(p - 1));
+    if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size()) &&
+        CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente)) {
+        if (p >= 1 && p <= v.NumeroRighe(Vista::CanaliPre))
+            v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(p - 1));
     } else {
         // The editor took the channel out of the group: its entry row goes, the rows below move up one place and
         // keep their selection, and this list is built again from what stays selected.
@@ -276,7 +278,8 @@ void FrmModSelezionati::ApriCanale(int riga) {
         auto nuova = [p](int r) { return r > p ? r - 1 : r; };
         for (int r : selezionate)
             if (r != p && nuova(r) <= righe) v.SelezionaRiga(Vista::CanaliPre, nuova(r), true);
-        if (corrente != p && corrente >= 1 && nuova(corrente) <= righe && v.RigaSelezionata(Vista::CanaliPre, nuova(corrente)))
+        if (corrente != p && corrente >= 1 && nuova(corrente) <= righe &&
+            v.RigaSelezionata(Vista::CanaliPre, nuova(corrente)))
             v.SelezionaRiga(Vista::CanaliPre, nuova(corrente), true);
         CaricaListaPreferiti();
     }

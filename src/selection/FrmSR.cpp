@@ -140,8 +140,8 @@ void FrmSR::TRicercaDa_Change() {
 
 void FrmSR::BRicercaSR_Click() {
     ListaSR->DeselezionaTutto();
-    const auto righe = RigheSRCercate(tabSR_, ValoreCampo(TestoCp(TRicercaDa->text())),
-                                      ValoreCampo(TestoCp(TRicercaA->text())));
+    const auto righe =
+        RigheSRCercate(tabSR_, ValoreCampo(TestoCp(TRicercaDa->text())), ValoreCampo(TestoCp(TRicercaA->text())));
     // From the last row up, so that the topmost match ends as the list's selected item.
     for (auto r = righe.rbegin(); r != righe.rend(); ++r)
         ListaSR->Seleziona(*r, true);

@@ -68,7 +68,8 @@ int AggiungiCanaliAlGruppo(int gruppo, const std::vector<int>& canali) {
     const auto& m = Lista();
     if (gruppo < 0 || gruppo >= static_cast<int>(m.TabPreferiti.size())) throw ErroreRuntime::IndiceFuoriIntervallo();
     // A group too full for the whole batch takes none of it.
-    if (m.TabPreferiti[static_cast<std::size_t>(gruppo)].NumVoci + canali.size() > static_cast<std::size_t>(MaxRecord16))
+    if (m.TabPreferiti[static_cast<std::size_t>(gruppo)].NumVoci + canali.size() >
+        static_cast<std::size_t>(MaxRecord16))
         throw ErroreRuntime::Overflow();
     int aggiunti = 0;
     for (int c : canali) {

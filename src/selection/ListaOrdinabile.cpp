@@ -67,7 +67,8 @@ void ListaOrdinabile::Ordina() {
     std::vector<char> selezionata(righe_.size(), 0);
     for (int r = 1; r <= n; ++r)
         if (vista_->Selezionata(r)) selezionata[static_cast<std::size_t>(ordine_[static_cast<std::size_t>(r - 1)])] = 1;
-    const int corrente = vista_->RigaValida(vista_->Corrente()) ? ordine_[static_cast<std::size_t>(vista_->Corrente() - 1)] : -1;
+    const int corrente =
+        vista_->RigaValida(vista_->Corrente()) ? ordine_[static_cast<std::size_t>(vista_->Corrente() - 1)] : -1;
 
     const int colonna = colonna_;
     const bool crescente = crescente_;
@@ -91,8 +92,10 @@ void ListaOrdinabile::Ordina() {
 }
 
 void ListaOrdinabile::ClicColonna(int colonna) {
-    if (colonna == colonna_) crescente_ = !crescente_;
-    else colonna_ = colonna;
+    if (colonna == colonna_)
+        crescente_ = !crescente_;
+    else
+        colonna_ = colonna;
     Ordina();
 }
 

@@ -39,9 +39,9 @@ struct SceltaDatiCanali {
     bool valNonAggNome = false;
     bool valNonAggSID = false;
     bool secondoTuner = false;
-    int voceAudio = 0;  // Stereo, Left, Right
-    int voceVolume = 0; // 0 to 100
-    int voceVideo = 0;  // MPG, H264, MP4, VC1
+    int voceAudio = 0;        // Stereo, Left, Right
+    int voceVolume = 0;       // 0 to 100
+    int voceVideo = 0;        // MPG, H264, MP4, VC1
     std::vector<bool> gruppi; // the check marks of the group list, one per group
 
     // Whether Ok may run: at least one of the fifteen field ticks.

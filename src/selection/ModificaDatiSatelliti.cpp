@@ -49,8 +49,10 @@ void ApplicaASlot(const SceltaDatiSatelliti& s, DatiLNB& l, DatiSatellite& sat) 
             l.LNBType = ConCodice(l.LNBType, CodiceLNBSingolo(freqL));
         } else if (tipo() == 0x40) {
             int codice = 0;
-            if (freqL == "9750" && l.LNBFreqH == 10600) codice = 1;
-            else if (freqL == "9750" && l.LNBFreqH == 10750) codice = 2;
+            if (freqL == "9750" && l.LNBFreqH == 10600)
+                codice = 1;
+            else if (freqL == "9750" && l.LNBFreqH == 10750)
+                codice = 2;
             l.LNBType = ConCodice(l.LNBType, codice);
         }
         l.LNBFreqL = static_cast<std::int16_t>(ValoreCampo(freqL));
@@ -59,8 +61,10 @@ void ApplicaASlot(const SceltaDatiSatelliti& s, DatiLNB& l, DatiSatellite& sat) 
     if (s.freqH) {
         if (tipo() == 0x40) {
             int codice = 0;
-            if (freqH == "10600" && l.LNBFreqL == 9750) codice = 1;
-            else if (freqH == "10750" && l.LNBFreqL == 9750) codice = 2;
+            if (freqH == "10600" && l.LNBFreqL == 9750)
+                codice = 1;
+            else if (freqH == "10750" && l.LNBFreqL == 9750)
+                codice = 2;
             l.LNBType = ConCodice(l.LNBType, codice);
         }
         l.LNBFreqH = static_cast<std::int16_t>(ValoreCampo(freqH));

@@ -61,8 +61,8 @@ void ApplicaCampi(const SceltaDatiTransponder& s, const DatiTransponder& c, Dati
 } // namespace
 
 bool SceltaDatiTransponder::AlmenoUnaSpunta() const {
-    return polarita || symbolRate || trasmissione || fec || tid || nid || freqDrift || gmtError || spectrum ||
-           pilot || nome || satellite;
+    return polarita || symbolRate || trasmissione || fec || tid || nid || freqDrift || gmtError || spectrum || pilot ||
+           nome || satellite;
 }
 
 int CodiceFecVoce(int voceTrasmissione, int voceFec) {

@@ -33,13 +33,16 @@ std::string TestoLNBFreq(int valore, const char* predefinito) {
 }
 
 void CelleLNB(const DatiLNB& l, RigaElenco& r) {
-    static const char* const singolo[] = {nullptr, "5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
+    static const char* const singolo[] = {nullptr, "5150",  "9750",  "10000", "10050",
+                                          "10600", "10750", "11200", "11475"};
     const int codice = l.LNBType & 0x3F;
     switch (l.LNBType & 0xC0) {
     case 0x00:
         r.celle[3] = "Single";
-        if (codice == 0) r.celle[4] = TestoLNBFreq(l.LNBFreqL, "9750");
-        else r.celle[4] = codice <= 8 ? singolo[codice] : "9750";
+        if (codice == 0)
+            r.celle[4] = TestoLNBFreq(l.LNBFreqL, "9750");
+        else
+            r.celle[4] = codice <= 8 ? singolo[codice] : "9750";
         break;
     case 0x40:
         r.celle[3] = "Univ.";
@@ -75,10 +78,10 @@ void CelleCanale(int indice, RigaElenco& r, TipoRigaCanale tipo) {
     }
     r.celle[6] = Codificato(c) ? TestiLabel[12] : std::string();
     const bool terrestre = t.Terrestre();
-    r.celle[7] = terrestre && tipo == TipoRigaCanale::Selezionati ? std::string()
-                                                                    : std::to_string(c.IndiceTransponder + 1);
-    r.celle[8] = std::to_string(t.Frequenza) + (terrestre ? " (" + TestoBanda(t.SymbolRate) + ")"
-                                                          : " " + LetteraPolarita(t.PolModFec));
+    r.celle[7] =
+        terrestre && tipo == TipoRigaCanale::Selezionati ? std::string() : std::to_string(c.IndiceTransponder + 1);
+    r.celle[8] = std::to_string(t.Frequenza) +
+                 (terrestre ? " (" + TestoBanda(t.SymbolRate) + ")" : " " + LetteraPolarita(t.PolModFec));
     const bool conProvider = c.IndiceProvider >= 0 && c.IndiceProvider < m.NumProvider();
     r.celle[9] = conProvider ? m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].Nome : std::string();
     if (terrestre) {

@@ -24,8 +24,8 @@ std::string PosizioneSlot(std::int16_t gradi) {
     const bool ovest = gradi > 1800;
     const int valore = ovest ? 3600 - gradi : gradi;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%03d.%d%c%c", valore < 0 ? "-" : "", std::abs(valore) / 10,
-                  std::abs(valore) % 10, Grado, ovest ? 'W' : 'E');
+    std::snprintf(buf, sizeof buf, "%s%03d.%d%c%c", valore < 0 ? "-" : "", std::abs(valore) / 10, std::abs(valore) % 10,
+                  Grado, ovest ? 'W' : 'E');
     return buf;
 }
 

@@ -46,7 +46,8 @@ void TrascinaRighe::Sopra(const QPoint& punto) {
     evidenza_->show();
     evidenza_->raise();
     const int bordo = Bordo(area);
-    if (punto.y() < bordo && riga > 1) vista_->RendiVisibile(riga - 1);
+    if (punto.y() < bordo && riga > 1)
+        vista_->RendiVisibile(riga - 1);
     else if (punto.y() >= bordo && punto.y() > area->height() - bordo && punto.y() < area->height() &&
              riga < vista_->NumeroRighe())
         vista_->RendiVisibile(riga + 1);

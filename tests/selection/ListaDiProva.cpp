@@ -108,10 +108,8 @@ void ListaDiProva::SetUp() {
     for (int s = 0; s < NumSlotSatelliti; ++s)
         l.TabSatelliti[static_cast<std::size_t>(s)].IdSatellite = static_cast<std::int16_t>(s);
     l.TabTransponder = {
-        Transponder(11778, 27500, 0x00, 0),
-        Transponder(11538, 22000, 0x31, 1),
-        Transponder(10847, 22000, 0x96, 0),
-        Transponder(8580, 0, 0x00, SatelliteTerrestre),
+        Transponder(11778, 27500, 0x00, 0), Transponder(11538, 22000, 0x31, 1),
+        Transponder(10847, 22000, 0x96, 0), Transponder(8580, 0, 0x00, SatelliteTerrestre),
         Transponder(12000, 27500, 0x0C, 1),
     };
     for (std::size_t i = 0; i < l.TabTransponder.size(); ++i)

@@ -62,9 +62,9 @@ TEST_F(ModificaCanali, CodificaSostituitaOAggiunta) {
         bool mantieni;
         std::int32_t scelti, prima, dopo;
     };
-    for (const auto& c : {Caso{false, CodSeca, CodVia | CodConax, CodSeca}, Caso{true, CodSeca, CodVia, CodVia | CodSeca},
-                          Caso{false, 0, CodVia, 0}, Caso{true, 0, CodVia, CodVia},
-                          Caso{false, CodUnknown, 0, CodUnknown}}) {
+    for (const auto& c :
+         {Caso{false, CodSeca, CodVia | CodConax, CodSeca}, Caso{true, CodSeca, CodVia, CodVia | CodSeca},
+          Caso{false, 0, CodVia, 0}, Caso{true, 0, CodVia, CodVia}, Caso{false, CodUnknown, 0, CodUnknown}}) {
         m().TabCanali[1].CAS = c.prima;
         SceltaDatiCanali s;
         s.codifica = true;

@@ -35,8 +35,8 @@ TEST(PassiSatelliti, OgniSpuntaCambiaSoloIlSuoCampo) {
     const Caso casi[] = {
         {"universale su singolo con 22 kHz", Lnb(0x02, 9750, 0, 0x07),
          [](SceltaDatiSatelliti& s) { s.tipoLNB = true, s.voceTipoLNB = 1; }, Lnb(0x42, 9750, 0, 0x03)},
-        {"singolo su universale", Lnb(0x41, 9750, 10600), [](SceltaDatiSatelliti& s) { s.tipoLNB = true, s.voceTipoLNB = 0; },
-         Lnb(0x01, 9750, 10600)},
+        {"singolo su universale", Lnb(0x41, 9750, 10600),
+         [](SceltaDatiSatelliti& s) { s.tipoLNB = true, s.voceTipoLNB = 0; }, Lnb(0x01, 9750, 10600)},
         {"ocs", Lnb(0x05, 0, 0), [](SceltaDatiSatelliti& s) { s.tipoLNB = true, s.voceTipoLNB = 2; }, Lnb(0x85, 0, 0)},
         {"9750 su singolo", Lnb(0x05, 10600, 0), [](SceltaDatiSatelliti& s) { s.freqL = true, s.testoFreqL = "9750"; },
          Lnb(0x02, 9750, 0)},
@@ -52,8 +52,8 @@ TEST(PassiSatelliti, OgniSpuntaCambiaSoloIlSuoCampo) {
         {"ocs solo frequenze", Lnb(0x83, 1, 2),
          [](SceltaDatiSatelliti& s) { s.freqL = s.freqH = true, s.testoFreqL = "9750", s.testoFreqH = "10600"; },
          Lnb(0x83, 9750, 10600)},
-        {"alimentazione", Lnb(0x41, 0, 0, 0xFC), [](SceltaDatiSatelliti& s) { s.alimentazione = true, s.voceAlimentazione = 2; },
-         Lnb(0x41, 0, 0, 0xFE)},
+        {"alimentazione", Lnb(0x41, 0, 0, 0xFC),
+         [](SceltaDatiSatelliti& s) { s.alimentazione = true, s.voceAlimentazione = 2; }, Lnb(0x41, 0, 0, 0xFE)},
         {"22 kHz su singolo", Lnb(0x01, 0, 0, 0x03), [](SceltaDatiSatelliti& s) { s.k22 = true, s.val22KHz = true; },
          Lnb(0x01, 0, 0, 0x07)},
         {"22 kHz su universale", Lnb(0x41, 0, 0, 0x03), [](SceltaDatiSatelliti& s) { s.k22 = true, s.val22KHz = true; },
@@ -67,7 +67,9 @@ TEST(PassiSatelliti, OgniSpuntaCambiaSoloIlSuoCampo) {
          [](SceltaDatiSatelliti& s) { s.switchDiseqc = true, s.voceSwitch = 1, s.portaSwitch10 = 2; },
          Lnb(0x41, 0, 0, 3, 0x81, 0x52)},
         {"switch 1.0/1.1 porte 2 e 16", Lnb(0x41, 0, 0, 3, 0x00, 0x00),
-         [](SceltaDatiSatelliti& s) { s.switchDiseqc = true, s.voceSwitch = 2, s.portaSwitch10 = 1, s.portaSwitch11 = 15; },
+         [](SceltaDatiSatelliti& s) {
+             s.switchDiseqc = true, s.voceSwitch = 2, s.portaSwitch10 = 1, s.portaSwitch11 = 15;
+         },
          Lnb(0x41, 0, 0, 3, 0x03, 0xF1)},
         {"switch off tiene le porte", Lnb(0x41, 0, 0, 3, 0x87, 0x21),
          [](SceltaDatiSatelliti& s) { s.switchDiseqc = true, s.voceSwitch = 0, s.portaSwitch10 = 3; },

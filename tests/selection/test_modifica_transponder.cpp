@@ -30,8 +30,10 @@ TEST_F(ModificaTransponder, BitDiPolModFecSenzaToccareGliAltri) {
         {"polarita H", [](SceltaDatiTransponder& s) { s.polarita = true, s.vocePolarita = 1; }, 0x2C, 0x2D},
         {"fec 3/5 in QPSK",
          [](SceltaDatiTransponder& s) { s.fec = true, s.voceTrasmissione = TRASM_S2_QPSK, s.voceFec = 6; }, 0x31, 0x71},
-        {"QPSK", [](SceltaDatiTransponder& s) { s.trasmissione = true, s.voceTrasmissione = TRASM_S2_QPSK; }, 0x3D, 0x35},
-        {"8PSK", [](SceltaDatiTransponder& s) { s.trasmissione = true, s.voceTrasmissione = TRASM_S2_8PSK; }, 0x31, 0x3D},
+        {"QPSK", [](SceltaDatiTransponder& s) { s.trasmissione = true, s.voceTrasmissione = TRASM_S2_QPSK; }, 0x3D,
+         0x35},
+        {"8PSK", [](SceltaDatiTransponder& s) { s.trasmissione = true, s.voceTrasmissione = TRASM_S2_8PSK; }, 0x31,
+         0x3D},
         {"fec Auto in DVB-S", [](SceltaDatiTransponder& s) { s.fec = true, s.voceFec = 0; }, 0x96, 0x06},
     };
     for (const auto& c : casi) {
@@ -51,8 +53,8 @@ TEST_F(ModificaTransponder, ValoriNumericiNeiLoroCampi) {
         Byte driftAtteso;
     };
     for (const auto& c : {Caso{"27500", "", "0", 27500, INT32_MIN, 0}, Caso{"65535", "0", "255", -1, INT32_MIN, 255},
-                          Caso{"0", "4294967295", "7", 0, -1, 7}, Caso{"40000", "2147483648", "1", -25536, INT32_MIN, 1},
-                          Caso{"1", "3600", "", 1, 3600, 0}}) {
+                          Caso{"0", "4294967295", "7", 0, -1, 7},
+                          Caso{"40000", "2147483648", "1", -25536, INT32_MIN, 1}, Caso{"1", "3600", "", 1, 3600, 0}}) {
         SceltaDatiTransponder s;
         s.symbolRate = s.gmtError = s.freqDrift = true;
         s.testoSR = c.sr;

@@ -31,8 +31,8 @@ protected:
         ListaDiProva::SetUp();
         m().TabProvider.clear();
         for (int i = 0; i < 5; ++i)
-            m().TabProvider.push_back(DatiProvider{1, std::string(1, static_cast<char>('A' + i)),
-                                                   static_cast<std::int16_t>(20 + i)});
+            m().TabProvider.push_back(
+                DatiProvider{1, std::string(1, static_cast<char>('A' + i)), static_cast<std::int16_t>(20 + i)});
         m().ProssimoIdProvider = 25;
         for (std::size_t i = 0; i < m().TabCanali.size(); ++i) {
             m().TabCanali[i].IndiceProvider = static_cast<std::int16_t>(i % 5);
@@ -107,7 +107,7 @@ TEST_F(Provider, OkRicollegaICanaliPerChiave) {
     const auto& ch = m().TabCanali;
     EXPECT_EQ(ch[0].IndiceProvider, 1); // A
     EXPECT_EQ(ch[0].IdProvider, 20);
-    EXPECT_EQ(ch[1].IndiceProvider, 0); // B
+    EXPECT_EQ(ch[1].IndiceProvider, 0);  // B
     EXPECT_EQ(ch[2].IndiceProvider, -1); // C was deleted
     EXPECT_EQ(ch[2].IdProvider, -1);
     EXPECT_EQ(ch[3].IndiceProvider, 2); // D

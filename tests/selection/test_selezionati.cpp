@@ -53,7 +53,8 @@ TEST_F(Selezionati, CelleDiUnCanale) {
     EXPECT_EQ(hd.celle[7], "3");
     EXPECT_EQ(hd.celle[8], "10847 R");
     EXPECT_EQ(hd.celle[10], "1");
-    EXPECT_EQ(hd.celle[11], "019.2\xB0" "E - Astra");
+    EXPECT_EQ(hd.celle[11], "019.2\xB0"
+                            "E - Astra");
     const RigaElenco rai = RigaCanale(0);
     EXPECT_EQ(rai.celle[9], "RAI");
     const RigaElenco dtt = RigaCanale(4);
@@ -82,7 +83,8 @@ TEST_F(Selezionati, ColoriDeiCanali) {
         {5, [](DatiCanale&) {}, COL_CANALE_SALTATO, COL_CANALE_SALTATO, true},
         {6, [](DatiCanale&) {}, COL_CANALE_DATI, COL_CANALE_DATI, false},
         {0, [](DatiCanale& c) { c.VPid = {0}, c.APid = {0}; }, COL_CANALE_DATI, COL_CANALE_DATI, false},
-        {2, [](DatiCanale& c) { c.Flag = FlagRadio | FlagCodificato; }, COL_RADIO_CODIFICATO, COL_RADIO_CODIFICATO, false},
+        {2, [](DatiCanale& c) { c.Flag = FlagRadio | FlagCodificato; }, COL_RADIO_CODIFICATO, COL_RADIO_CODIFICATO,
+         false},
     };
     for (const auto& c : casi) {
         DatiCanale prima = m().TabCanali[static_cast<std::size_t>(c.canale)];
@@ -104,7 +106,8 @@ TEST_F(Selezionati, RigheDeiTransponder) {
     EXPECT_EQ(f.ListaSelezionati->Intestazione(2), QStringLiteral("N.Transponder"));
     const auto& s2 = f.Righe().Riga(1);
     EXPECT_EQ(s2.celle, (std::vector<std::string>{"0001", "0003", "10847", "R", "50000", "9/10", "1",
-                                                  "019.2\xB0" "E - Astra"}));
+                                                  "019.2\xB0"
+                                                  "E - Astra"}));
     EXPECT_EQ(s2.colore, COL_TP_S2_CON_CANALI);
     EXPECT_EQ(f.Righe().Riga(2).celle,
               (std::vector<std::string>{"0002", "0004", "8580", "", "8 MHz", "", "", "Terrestrial"}));
@@ -120,12 +123,17 @@ TEST_F(Selezionati, RigheDeiSatelliti) {
     m().TabLNB[63] = DatiLNB{0x08, 0, 0, 0x41, 0, 0};
     Seleziona(Vista::Satelliti, {1, 2, 64});
     FrmModSelezionati f;
-    EXPECT_EQ(f.Righe().Riga(1).celle,
-              (std::vector<std::string>{"0001", "Astra", "019.2\xB0" "E", "Ocs", "9750", "10600", "On (Auto)",
-                                        "1.0/1.1", "2/3", "1.2/Usals", "7", "Si"}));
+    EXPECT_EQ(f.Righe().Riga(1).celle, (std::vector<std::string>{"0001", "Astra",
+                                                                 "019.2\xB0"
+                                                                 "E",
+                                                                 "Ocs", "9750", "10600", "On (Auto)", "1.0/1.1", "2/3",
+                                                                 "1.2/Usals", "7", "Si"}));
     EXPECT_EQ(f.Righe().Riga(1).colore, COL_SAT_CON_TP);
-    EXPECT_EQ(f.Righe().Riga(2).celle, (std::vector<std::string>{"0002", "Hot & Bird", "013.0\xB0" "E", "Single",
-                                                                 "9750", "", "18V", "1.0", "3", "1.2", "0", ""}));
+    EXPECT_EQ(f.Righe().Riga(2).celle,
+              (std::vector<std::string>{"0002", "Hot & Bird",
+                                        "013.0\xB0"
+                                        "E",
+                                        "Single", "9750", "", "18V", "1.0", "3", "1.2", "0", ""}));
     EXPECT_EQ(f.Righe().Riga(3).celle[0], "0064");
     EXPECT_EQ(f.Righe().Riga(3).celle[3], "Univ.");
     EXPECT_EQ(f.Righe().Riga(3).celle[5], "10600");

@@ -13,9 +13,9 @@ TEST(TestiSelezione, PosizioniConPuntoEPuntoCardinale) {
         std::int16_t gradi;
         std::string testo;
     };
-    for (const auto& c : {Caso{192, "019.2" + Grado + "E"}, Caso{0, "000.0" + Grado + "E"},
-                          Caso{1800, "180.0" + Grado + "E"}, Caso{1801, "179.9" + Grado + "W"},
-                          Caso{3300, "030.0" + Grado + "W"}, Caso{130, "013.0" + Grado + "E"}})
+    for (const auto& c :
+         {Caso{192, "019.2" + Grado + "E"}, Caso{0, "000.0" + Grado + "E"}, Caso{1800, "180.0" + Grado + "E"},
+          Caso{1801, "179.9" + Grado + "W"}, Caso{3300, "030.0" + Grado + "W"}, Caso{130, "013.0" + Grado + "E"}})
         EXPECT_EQ(PosizioneSlot(c.gradi), c.testo) << c.gradi;
 }
 
