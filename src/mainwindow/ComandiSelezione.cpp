@@ -58,6 +58,18 @@ void CollegaComandiSelezione(FrmPrincipale& f) {
     s.AggiornaStatoSelezionati = [&f] { f.AggiornaStatoSelezionati(); };
     s.VisualizzaInfoCanale = [&f](int riga) { f.VisualizzaInfoCanale(riga); };
     s.VisualizzaInfoTransponder = [&f](int riga) { f.VisualizzaInfoTransponder(riga); };
+    s.AggiornaRigheCanali = [&f](const std::vector<int>& canali) {
+        auto* v = f.ListaVista(Vista::Canali);
+        // One pass over the groups for every check mark, instead of a search of every group per row.
+        const std::vector<bool> dentro = CanaliNeiPreferiti();
+        v->ImpostaSpunte(std::vector<char>(dentro.begin(), dentro.end()));
+        if (canali.size() > 64) {
+            v->RidisegnaTutto();
+            return;
+        }
+        for (int c : canali)
+            v->Ridisegna(c + 1);
+    };
 
     f.RegistraComando("Mnu_Trova", [&f] { Mnu_Trova_Click(f); });
     f.RegistraComando("Mnu_VisProvider", [&f] { MostraFrmProvider(&f); });

@@ -18,6 +18,7 @@
 #include "selection/AiutiDialogo.h"
 #include "selection/ListaOrdinabile.h"
 #include "selection/TestiSelezione.h"
+#include "selection/VociTendina.h"
 
 namespace {
 
@@ -228,8 +229,7 @@ void FrmModDatiCanali::CaricaDati() {
     BOk->setText(Etichetta(10));
     BAnnulla->setText(Etichetta(11));
     // 2, 3. A list without transponders offers none, and the transponder field cannot be ticked.
-    for (int t = 0; t < m.NumTransponder(); ++t)
-        CTransponder->addItem(TestoQt(VoceTransponderCompleta(t)));
+    RiempiTendina(CTransponder, m.NumTransponder(), [](int t) { return TestoQt(VoceTransponderCompleta(t)); });
     CkTransponder->setEnabled(m.NumTransponder() > 0);
     if (m.NumTransponder() > 0) CTransponder->setCurrentIndex(0);
     CTransponder_Click();
@@ -243,9 +243,8 @@ void FrmModDatiCanali::CaricaDati() {
     CVolume->setCurrentIndex(0);
     CFormatoVideo->setCurrentIndex(0);
     // 5.
-    CProvider->addItem(QString());
-    for (int p = 0; p < m.NumProvider(); ++p)
-        CProvider->addItem(TestoQt(VoceProviderNumerata(p)));
+    RiempiTendina(CProvider, m.NumProvider() + 1,
+                  [](int p) { return p == 0 ? QString() : TestoQt(VoceProviderNumerata(p - 1)); });
     CProvider->setCurrentIndex(-1);
     // 6.
     for (std::size_t g = 0; g < m.TabPreferiti.size(); ++g) {

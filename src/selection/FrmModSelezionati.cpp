@@ -307,8 +307,7 @@ void FrmModSelezionati::ApriTransponder(int riga) {
     if (satDopo != satPrima) {
         if (satDopo < NumSlotSatelliti) v.AggiornaRigaSatellite(satDopo);
         if (satPrima < NumSlotSatelliti) v.AggiornaRigaSatellite(satPrima);
-        for (std::int16_t c = 0; c < m.NumCanali(); ++c)
-            v.AggiornaRigaCanale(c);
+        AggiornaTutteLeRigheCanali();
     }
     v.RiempiCanaliPreferito();
 }

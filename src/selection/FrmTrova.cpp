@@ -16,6 +16,7 @@
 #include "selection/CriteriTrova.h"
 #include "selection/ServiziFinestra.h"
 #include "selection/TestiSelezione.h"
+#include "selection/VociTendina.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ FrmTrova::FrmTrova(QWidget* padre) : QDialog(padre), vista_(Lista().ListaCorrent
             CLingueAudio->addItem(TestoQt(codice));
         CAudioPID->setEnabled(true);
         CLingueAudio->setCurrentIndex(0);
-        for (int p = 0; p < m.NumProvider(); ++p)
-            CProvider->addItem(TestoQt(VoceProviderNumerata(p)));
+        RiempiTendina(CProvider, m.NumProvider(), [](int p) { return TestoQt(VoceProviderNumerata(p)); });
         if (m.NumProvider() > 0) {
             CkProvider->setEnabled(true);
             CProvider->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Modello.h"
+#include "selection/ServiziFinestra.h"
 
 namespace {
 
@@ -164,14 +165,10 @@ void ApplicaDatiCanali(const SceltaDatiCanali& s, const std::vector<int>& righe)
     auto ridisegnaTp = [&v, &m](std::int16_t t) {
         if (t >= 0 && t < m.NumTransponder()) v.AggiornaRigaTransponder(t);
     };
-    std::size_t k = 0;
-    for (int c : canali) {
-        v.AggiornaRigaCanale(static_cast<std::int16_t>(c));
-        if (k < spostati.size() && spostati[k].canale == c) {
-            ridisegnaTp(m.TabCanali[static_cast<std::size_t>(c)].IndiceTransponder);
-            ridisegnaTp(spostati[k].prima);
-            ++k;
-        }
+    AggiornaRigheCanali(canali);
+    for (const auto& sp : spostati) {
+        ridisegnaTp(m.TabCanali[static_cast<std::size_t>(sp.canale)].IndiceTransponder);
+        ridisegnaTp(sp.prima);
     }
     v.AggiornaInfo();
     v.RiempiListaPreferiti();

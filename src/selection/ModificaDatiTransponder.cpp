@@ -3,6 +3,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "selection/ControlloNumero.h"
+#include "selection/ServiziFinestra.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ void ApplicaDatiTransponder(const SceltaDatiTransponder& s, const std::vector<in
         }
     }
     v.AggiornaInfo();
-    for (std::int16_t c = 0; c < m.NumCanali(); ++c)
-        v.AggiornaRigaCanale(c);
+    AggiornaTutteLeRigheCanali();
     v.AggiornaCanaliPreferito();
     m.OkTransponder = true;
     ListaModificata();

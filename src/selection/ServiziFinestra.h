@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/ServiziVista.h"
 
@@ -15,6 +16,14 @@ struct ServiziDellaFinestra {
     std::function<void()> AggiornaStatoSelezionati;
     std::function<void(int riga)> VisualizzaInfoCanale;
     std::function<void(int riga)> VisualizzaInfoTransponder;
+    // Redraws the rows of the given channels (indexes, ascending) at once, check marks included: what a change
+    // of thousands of channels needs instead of one redraw per row.
+    std::function<void(const std::vector<int>& canali)> AggiornaRigheCanali;
 };
+
+// The rows of the given channels redrawn, through the window's own way when it has one.
+void AggiornaRigheCanali(const std::vector<int>& canali);
+// Every channel row redrawn.
+void AggiornaTutteLeRigheCanali();
 
 ServiziDellaFinestra& ServiziSelezione();
