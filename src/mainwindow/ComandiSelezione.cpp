@@ -72,6 +72,8 @@ void CollegaComandiSelezione(FrmPrincipale& f) {
     };
 
     f.RegistraComando("Mnu_Trova", [&f] { Mnu_Trova_Click(f); });
+    // Modify together only opens the bulk editor of the focused view.
+    f.RegistraComando("Mnu_ModificaUnione", [&f] { ModificaUnione(&f); });
     f.RegistraComando("Mnu_VisProvider", [&f] { MostraFrmProvider(&f); });
     f.RegistraComando("Mnu_VisSymbolRate", [&f] { MostraFrmSR(&f); });
     // The Insert key of the favourite entries adds channels to the selected group.

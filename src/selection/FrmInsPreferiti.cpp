@@ -26,11 +26,21 @@ struct Colonna {
     int etichetta;
     double larghezza;
     bool centrata;
+    const char* campione; // the widest text the column shows; nullptr for names
 };
 const Colonna Colonne[] = {
-    {"N.", -1, 0.035, false},    {nullptr, 0, 0.07, false},  {nullptr, 94, 0.16, false}, {"SID", -1, 0.075, true},
-    {"VPid", -1, 0.07, true},    {"APid", -1, 0.07, true},   {"Cod.", -1, 0.055, true},  {"N.", -1, 0.06, true},
-    {"Transp.", -1, 0.08, true}, {nullptr, 14, 0.08, false}, {"N.", -1, 0.05, true},     {nullptr, 3, 0.16, false},
+    {"N.", -1, 0.035, false, nullptr},
+    {nullptr, 0, 0.07, false, "0000"},
+    {nullptr, 94, 0.16, false, nullptr},
+    {"SID", -1, 0.075, true, "65535"},
+    {"VPid", -1, 0.07, true, "8191"},
+    {"APid", -1, 0.07, true, "16484 (3)"},
+    {"Cod.", -1, 0.055, true, nullptr},
+    {"N.", -1, 0.06, true, "0000"},
+    {"Transp.", -1, 0.08, true, "11111 (8 MHz)"},
+    {nullptr, 14, 0.08, false, nullptr},
+    {"N.", -1, 0.05, true, "64"},
+    {nullptr, 3, 0.16, false, nullptr},
 };
 
 template <class W> W* Nominato(W* w, const char* nome) {
@@ -117,7 +127,8 @@ void FrmInsPreferiti::CreaControlli() {
 void FrmInsPreferiti::CreaColonne() {
     for (const auto& c : Colonne) {
         QString testo = c.testo ? QString::fromLatin1(c.testo) : Etichetta(c.etichetta);
-        ListaInsPreferiti->AggiungiColonna(testo, c.larghezza, c.centrata ? Qt::AlignHCenter : Qt::AlignLeft);
+        ListaInsPreferiti->AggiungiColonna(testo, c.larghezza, c.centrata ? Qt::AlignHCenter : Qt::AlignLeft,
+                                           c.campione ? QString::fromLatin1(c.campione) : QString());
     }
 }
 

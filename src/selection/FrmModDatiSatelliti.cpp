@@ -85,6 +85,11 @@ void FrmModDatiSatelliti::CreaControlli() {
     auto tendina = [](const char* nome, bool modificabile) {
         auto* c = Nominato(new QComboBox, nome);
         c->setEditable(modificabile);
+        if (modificabile) {
+            // What is typed stays as typed: it is neither completed from the list nor added to it.
+            c->setCompleter(nullptr);
+            c->setInsertPolicy(QComboBox::NoInsert);
+        }
         return c;
     };
     auto coppia = [&](QCheckBox*& spunta, const char* ns, const QString& testo, QWidget* valore) {

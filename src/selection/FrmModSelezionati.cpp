@@ -24,6 +24,7 @@ struct Colonna {
     int etichetta;
     double larghezza;
     bool centrata;
+    const char* campione; // the widest text the column shows, UTF-8; nullptr for names
 };
 
 // Channels and favourite entries differ in three widths: the second value is the favourite entries'.
@@ -32,21 +33,34 @@ struct ColonnaCanali {
     int etichetta;
     double canali, preferiti;
     bool centrata;
+    const char* campione;
 };
 const ColonnaCanali ColonneCanali[] = {
-    {"N.", -1, 0.055, 0.05, false},     {nullptr, 0, 0.07, 0.07, false}, {nullptr, 94, 0.14, 0.15, false},
-    {"SID", -1, 0.08, 0.08, true},      {"VPid", -1, 0.07, 0.07, true},  {"APid", -1, 0.07, 0.08, true},
-    {nullptr, 123, 0.06, 0.06, true},   {"N.", -1, 0.06, 0.06, true},    {"Transp.", -1, 0.085, 0.085, true},
-    {nullptr, 14, 0.085, 0.095, false}, {"N.", -1, 0.05, 0.05, true},    {nullptr, 3, 0.14, 0.14, false},
+    {"N.", -1, 0.055, 0.05, false, "0000"},
+    {nullptr, 0, 0.07, 0.07, false, "0000"},
+    {nullptr, 94, 0.14, 0.15, false, nullptr},
+    {"SID", -1, 0.08, 0.08, true, "65535"},
+    {"VPid", -1, 0.07, 0.07, true, "8191"},
+    {"APid", -1, 0.07, 0.08, true, "16484 (3)"},
+    {nullptr, 123, 0.06, 0.06, true, nullptr},
+    {"N.", -1, 0.06, 0.06, true, "0000"},
+    {"Transp.", -1, 0.085, 0.085, true, "11111 H"},
+    {nullptr, 14, 0.085, 0.095, false, nullptr},
+    {"N.", -1, 0.05, 0.05, true, "64"},
+    {nullptr, 3, 0.14, 0.14, false, nullptr},
 };
 const Colonna ColonneTransponder[] = {
-    {"N.", -1, 0.07, false}, {"N.", 2, 0.15, true},   {nullptr, 90, 0.13, true}, {"Pol.", -1, 0.06, true},
-    {"S/R", -1, 0.09, true}, {"Fec", -1, 0.07, true}, {"N.", -1, 0.08, true},    {nullptr, 3, 0.34, false},
+    {"N.", -1, 0.07, false, "0000"},   {"N.", 2, 0.15, true, nullptr},     {nullptr, 90, 0.13, true, "11111"},
+    {"Pol.", -1, 0.06, true, nullptr}, {"S/R", -1, 0.09, true, "65535"},   {"Fec", -1, 0.07, true, "9/10"},
+    {"N.", -1, 0.08, true, "64"},      {nullptr, 3, 0.34, false, nullptr},
 };
 const Colonna ColonneSatelliti[] = {
-    {"N.", -1, 0.06, false},    {nullptr, 94, 0.165, false}, {nullptr, 121, 0.1, true}, {"LNB", -1, 0.065, true},
-    {"Freq.L", -1, 0.08, true}, {"Freq.H", -1, 0.08, true},  {nullptr, 122, 0.1, true}, {"Switch", -1, 0.08, true},
-    {"Port", -1, 0.055, true},  {"DiSEqC", -1, 0.085, true}, {"ID", -1, 0.05, true},    {"Skew", -1, 0.07, true},
+    {"N.", -1, 0.06, false, "0000"},        {nullptr, 94, 0.165, false, nullptr},
+    {nullptr, 121, 0.1, true, "000.0°E"},   {"LNB", -1, 0.065, true, "Single"},
+    {"Freq.L", -1, 0.08, true, "10600"},    {"Freq.H", -1, 0.08, true, "10600"},
+    {nullptr, 122, 0.1, true, "On (Auto)"}, {"Switch", -1, 0.08, true, "1.0/1.1"},
+    {"Port", -1, 0.055, true, "4/16"},      {"DiSEqC", -1, 0.085, true, "1.2/Usals"},
+    {"ID", -1, 0.05, true, "255"},          {"Skew", -1, 0.07, true, nullptr},
 };
 
 QString Intestazione(const char* testo, int etichetta) {
@@ -135,18 +149,20 @@ FrmModSelezionati::FrmModSelezionati(QWidget* padre) : QDialog(padre), vista_(Li
 }
 
 void FrmModSelezionati::CreaColonne() {
-    auto aggiungi = [this](const QString& testo, double larghezza, bool centrata) {
-        ListaSelezionati->AggiungiColonna(testo, larghezza, Allineamento(centrata));
+    auto aggiungi = [this](const QString& testo, double larghezza, bool centrata, const char* campione) {
+        ListaSelezionati->AggiungiColonna(testo, larghezza, Allineamento(centrata),
+                                          campione ? QString::fromUtf8(campione) : QString());
     };
     if (vista_ == VIS_CANALI || vista_ == VIS_PREFERITI) {
         for (const auto& c : ColonneCanali)
-            aggiungi(Intestazione(c.testo, c.etichetta), vista_ == VIS_CANALI ? c.canali : c.preferiti, c.centrata);
+            aggiungi(Intestazione(c.testo, c.etichetta), vista_ == VIS_CANALI ? c.canali : c.preferiti, c.centrata,
+                     c.campione);
     } else if (vista_ == VIS_TRANSPONDER) {
         for (const auto& c : ColonneTransponder)
-            aggiungi(Intestazione(c.testo, c.etichetta), c.larghezza, c.centrata);
+            aggiungi(Intestazione(c.testo, c.etichetta), c.larghezza, c.centrata, c.campione);
     } else {
         for (const auto& c : ColonneSatelliti)
-            aggiungi(Intestazione(c.testo, c.etichetta), c.larghezza, c.centrata);
+            aggiungi(Intestazione(c.testo, c.etichetta), c.larghezza, c.centrata, c.campione);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ListaDiProva.h"
+#include "mainwindow/FrmPrincipale.h"
 #include "model/Undo.h"
 #include "selection/FrmModDatiCanali.h"
 #include "selection/ListaOrdinabile.h"
@@ -260,6 +261,38 @@ TEST_F(FinestraModificaCanali, SenzaTransponderLaSpuntaDelTransponderEDisabilita
     f.CkVolume->setChecked(true);
     f.BOk_Click();
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 0);
+}
+
+} // namespace
+
+namespace {
+
+class ModificaUnioneDallaFinestra : public FinestraConLista {};
+
+TEST_F(ModificaUnioneDallaFinestra, F8ApreIlModificatoreDellaVista) {
+    for (int r : {2, 3})
+        f().SelezionaRiga(Vista::Canali, r, true);
+    f().ListaVista(Vista::Canali)->setFocus();
+    Elabora();
+    bool aperto = false;
+    QuandoSiApre<FrmModDatiCanali>([&](FrmModDatiCanali& d) {
+        aperto = true;
+        d.CkVolume->setChecked(true);
+        d.CVolume->setCurrentIndex(40);
+        d.BOk->click();
+    });
+    Premi(Qt::Key_F8);
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(m().TabCanali[1].Volume, 40);
+    EXPECT_EQ(m().TabCanali[2].Volume, 40);
+    EXPECT_EQ(m().TabCanali[0].Volume, 100);
+    EXPECT_TRUE(m().FlagModificata);
+}
+
+TEST_F(ModificaUnioneDallaFinestra, ConUnaSolaRigaF8NonApreNulla) {
+    f().SelezionaRiga(Vista::Canali, 2, true);
+    Elabora();
+    EXPECT_FALSE(f().EseguiComando("Mnu_ModificaUnione"));
 }
 
 } // namespace

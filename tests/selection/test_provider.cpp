@@ -2,9 +2,11 @@
 // of the channels on Ok, Cancel leaving the list alone, and the selection of a provider's channels.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "ListaDiProva.h"
@@ -294,6 +296,36 @@ TEST_F(ProviderFinestra, CtrlF5ApreIlGestore) {
     EXPECT_TRUE(aperto);
     ASSERT_EQ(m().NumProvider(), 3);
     EXPECT_TRUE(m().FlagModificata);
+}
+
+} // namespace
+
+namespace {
+
+class TrascinaProvider : public Provider {};
+
+TEST_F(TrascinaProvider, UnaPressioneSuUnaRigaSelezionataTieneLaSelezione) {
+    FrmProvider f;
+    f.resize(400, 400);
+    f.show();
+    QApplication::processEvents();
+    for (int r : {1, 2, 3})
+        f.ListaProvider->Seleziona(r, true);
+    f.ListaProvider->Sincronizza();
+    QWidget* area = f.ListaProvider->Vista()->viewport();
+    const QPoint punto = f.ListaProvider->RettangoloRiga(2).center();
+    auto manda = [&](QEvent::Type tipo) {
+        QMouseEvent e(tipo, punto, area->mapToGlobal(punto), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        QApplication::processEvents();
+    };
+    manda(QEvent::MouseButtonPress);
+    EXPECT_EQ(Selezionate(f.ListaProvider), (std::vector<int>{1, 2, 3}));
+    // Released without a drag: the row alone stays selected, as after a plain click.
+    manda(QEvent::MouseButtonRelease);
+    EXPECT_EQ(Selezionate(f.ListaProvider), (std::vector<int>{2}));
+    EXPECT_TRUE(f.BCancella->isEnabled());
 }
 
 } // namespace
