@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "mainwindow/ComandiAppunti.h"
+#include "mainwindow/ComandiSelezione.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
@@ -344,6 +345,7 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_Impostazioni", [this] { Mnu_Impostazioni_Click(); });
     RegistraComando("Mnu_Info", [this] { Mnu_Info_Click(); });
     CollegaComandiAppunti(*this);
+    CollegaComandiSelezione(*this);
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {
