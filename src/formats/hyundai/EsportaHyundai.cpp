@@ -27,8 +27,10 @@ std::string Colonna(int valore, std::size_t larghezza) {
 // A name column: the name in double quotes, cut to 13 characters. A cut name is followed by dopoTagliato blanks,
 // any other is filled to the column's width.
 std::string NomeColonna(const std::string& nome, std::size_t larghezza, std::size_t dopoTagliato) {
-    if (nome.size() > MaxNome) return "\"" + nome.substr(0, MaxNome) + "\"" + std::string(dopoTagliato, ' ');
-    return Colonna("\"" + nome + "\"", larghezza);
+    std::string colonna(1, '"');
+    colonna.append(nome, 0, MaxNome).push_back('"');
+    if (nome.size() > MaxNome) return colonna.append(dopoTagliato, ' ');
+    return Colonna(colonna, larghezza);
 }
 
 // An oscillator frequency with at least four digits.
@@ -51,7 +53,9 @@ std::string ColonneLNB(const DatiLNB& lnb) {
 std::string Posizione(std::int16_t gradi, int posti) {
     if (gradi <= 1800) return std::to_string(gradi);
     const int ovest = 3600 - gradi;
-    return posti == 32 ? "-" + std::to_string(ovest) : std::to_string(65536 - ovest);
+    if (posti != 32) return std::to_string(65536 - ovest);
+    std::string testo(1, '-');
+    return testo.append(std::to_string(ovest));
 }
 
 // The numbers of the satellites that carry channels, 1 on in slot order; 0 for the others.
