@@ -31,7 +31,8 @@ void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& 
     const std::int16_t satellitiPrima = ContaSatelliti();
     const std::int16_t transponderPrima = m.NumTransponder();
     auto nuovi = collega();
-    const auto quanti = static_cast<std::int16_t>(nuovi.size());
+    // A block that would pass the channel table's limit raises the overflow error in the insertion.
+    const int quanti = static_cast<int>(nuovi.size());
     int inizio = -1;
     if (quanti > 0) {
         inizio = InserisciBloccoCanali(nuovi);
@@ -40,7 +41,7 @@ void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& 
     }
     AggiornaViste(inizio);
     ListaModificata();
-    m.NumCanaliImportati = quanti;
+    m.NumCanaliImportati = static_cast<std::int16_t>(quanti);
     m.NumTransponderImportati = static_cast<std::int16_t>(m.NumTransponder() - transponderPrima);
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
 }

@@ -189,3 +189,15 @@ TEST_F(LettoreHyundai, AndataRitorno) {
         EXPECT_GE(b.IndiceProvider, 0);
     }
 }
+
+TEST_F(LettoreHyundai, PiuCanaliDiQuantiNeStannoInUnaLista) {
+    std::string testo = "[SATELLITE]\r\n1 \"S\" N 0 0 0 192\r\n[DIGITAL TP]\r\n1 1 11747 27500 H \"--\" 1 1\r\n"
+                        "[DIGITAL CHANNEL]\r\n";
+    for (int c = 0; c < 32768; ++c)
+        testo += "1 1 1 1 TV C 1 N 0 1 2 3\r\n";
+    PreparaImportazione(false);
+    EXPECT_FALSE(ImportaListaHyundai(ScriviTestoDiProva("grande.txt", testo)));
+    EXPECT_EQ(m().NumCanali(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("N.6"), std::string::npos);
+}
