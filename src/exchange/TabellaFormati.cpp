@@ -1,6 +1,11 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/humax/FormatiHumax.h"
+#include "formats/hyundai/FormatiHyundai.h"
 #include "formats/kos/FormatiKoS.h"
+#include "formats/lyngsat/FormatiLyngsat.h"
+#include "formats/nokia9701/FormatiNokia9701.h"
+#include "formats/satcodx/FormatiSatcoDX.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
@@ -20,6 +25,11 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiKoS());
+    Aggiungi(t, RigheFormatiNokia9701());
+    Aggiungi(t, RigheFormatiHumax());
+    Aggiungi(t, RigheFormatiHyundai());
+    Aggiungi(t, RigheFormatiLyngsat());
+    Aggiungi(t, RigheFormatiSatcoDX());
     return t;
 }
 

@@ -18,11 +18,14 @@ namespace {
 constexpr std::int16_t Scartato = -1;
 
 std::vector<std::int16_t> AggiungiSatelliti(const ListaLetta& letta) {
+    std::vector<bool> conTransponder(letta.satelliti.size(), false);
+    for (const auto& t : letta.transponder)
+        if (t.satellite != SatelliteLettoTerrestre) conTransponder[static_cast<std::size_t>(t.satellite)] = true;
     std::vector<std::int16_t> slot;
-    for (const auto& s : letta.satelliti) {
-        auto sat = s.sat;
-        auto lnb = s.lnb;
-        slot.push_back(TrovaOAggiungiSatellite(sat, lnb));
+    for (std::size_t i = 0; i < letta.satelliti.size(); ++i) {
+        auto sat = letta.satelliti[i].sat;
+        auto lnb = letta.satelliti[i].lnb;
+        slot.push_back(TrovaOAggiungiSatellite(sat, lnb, conTransponder[i]));
     }
     return slot;
 }
@@ -153,6 +156,7 @@ void AggiornaViste(int primoNuovo) {
 }
 
 void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) {
+    ImportazioneInCorso importazione;
     auto& m = Lista();
     const std::int16_t satellitiPrima = ContaSatelliti();
     if (!m.ListaAperta) m.ModalitaUnione = false;
@@ -162,7 +166,8 @@ void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) 
     const auto provider = AggiungiProvider(letta);
     std::vector<int> mappa;
     auto nuovi = CollegaCanali(letta, transponder, provider, mappa);
-    const auto quanti = static_cast<std::int16_t>(nuovi.size());
+    // More new channels than the table holds raise the overflow error in the insertion, never wrap.
+    const int quanti = static_cast<int>(nuovi.size());
     int inizio = -1;
     if (quanti > 0) {
         inizio = InserisciBloccoCanali(nuovi);
@@ -175,7 +180,7 @@ void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) 
     AggiornaViste(inizio);
     if (alTermine) alTermine();
     ListaModificata();
-    m.NumCanaliImportati = quanti;
+    m.NumCanaliImportati = static_cast<std::int16_t>(quanti);
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
 }
 

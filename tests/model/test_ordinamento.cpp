@@ -14,8 +14,6 @@ class Ordinamento : public ModelloPulito {
 protected:
     void SetUp() override {
         ModelloPulito::SetUp();
-        CaricaTestiPredefiniti();
-        TestiMsg = TestiMsgPredefiniti;
         m().ListaAperta = true;
     }
     std::int16_t Tp(std::int16_t freq, Byte slot, Byte pol = 0) {
