@@ -31,6 +31,10 @@ CASI=(
     'ok|editing/A.cpp|#include "mainwindow/B.h"'
     'no|mainwindow/A.cpp|#include "app/B.h"'
     'ok|app/A.cpp|#include "mainwindow/B.h"'
+    'ok|seriallink/qt/A.cpp|#include "seriallink/B.h"'
+    'no|seriallink/A.cpp|#include "seriallink/qt/B.h"'
+    'no|seriallink/A.cpp|#include <QObject>'
+    'no|seriallink/A.cpp|#include "exchange/B.h"'
     'no|sconosciuta/A.cpp|#include <vector>'
     'no|model/A.cpp|#include "sconosciuta/B.h"'
 )
