@@ -156,13 +156,18 @@ private:
         t.Pilot |= 1;
     }
 
+    static std::uint32_t Servizio(const DatiCanale& ch) {
+        return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(ch.SID)) << 16) |
+               static_cast<std::uint16_t>(ch.IndiceTransponder);
+    }
+
     // A journal program replaces the new channels of the same service on the same transponder; the replaced
     // place, or -1.
     int SostituisciNuovi(DatiCanale& ch) {
-        int sostituito = -1;
-        for (std::size_t k = 0; k < nuovi_.size(); ++k) {
+        const auto trovati = perServizio_.find(Servizio(ch));
+        if (trovati == perServizio_.end()) return -1;
+        for (int k : trovati->second) {
             auto& vecchio = nuovi_[k];
-            if (vecchio.SID != ch.SID || vecchio.IndiceTransponder != ch.IndiceTransponder) continue;
             ch.IdTransponder = vecchio.IdTransponder;
             ch.IdCanale = vecchio.IdCanale;
             if (ch.VEcm == -1) ch.VEcm = vecchio.VEcm;
@@ -173,9 +178,8 @@ private:
                 ch.IdProvider = vecchio.IdProvider;
             }
             vecchio = ch;
-            if (sostituito == -1) sostituito = static_cast<int>(k);
         }
-        return sostituito;
+        return trovati->second.front();
     }
 
     void Programmi() {
@@ -193,6 +197,7 @@ private:
             if (doppio == -1) {
                 const int sostituito = j >= db_.confineProgrammi ? SostituisciNuovi(ch) : -1;
                 if (sostituito == -1) {
+                    perServizio_[Servizio(ch)].push_back(static_cast<int>(nuovi_.size()));
                     nuovi_.push_back(ch);
                     rif = {true, static_cast<int>(nuovi_.size()) - 1};
                 } else {
@@ -257,6 +262,8 @@ private:
     std::vector<std::int16_t> transponder_;
     std::vector<std::int16_t> gruppi_;
     std::vector<DatiCanale> nuovi_;
+    // The new channels by service and transponder, for the journal's replacements.
+    std::unordered_map<std::uint32_t, std::vector<int>> perServizio_;
     std::vector<VocePreferito> voci_;
 };
 

@@ -76,7 +76,7 @@ void DatabaseDiProva::NuovoSettore() {
 }
 
 std::uint32_t DatabaseDiProva::Posa(const Bytes& nodo, std::uint32_t id, bool nelGiornale) {
-    if (pos_ % 65536 + nodo.size() > 65536) NuovoSettore();
+    if (pos_ + nodo.size() > db_.size()) NuovoSettore();
     const auto indirizzo = static_cast<std::uint32_t>(pos_);
     std::copy(nodo.begin(), nodo.end(), db_.begin() + static_cast<std::ptrdiff_t>(pos_));
     pos_ += nodo.size();
