@@ -102,6 +102,14 @@ private:
         }
     }
 
+    // The satellite number's map entry; numbers the maps cannot hold map nowhere.
+    std::int16_t& Satellite(std::uint32_t id) {
+        static std::int16_t nessuno;
+        const int numero = NumeroSatelliteALi(id);
+        if (numero > MaxNumeroSatelliteALi) return nessuno = NonMappato;
+        return satelliti_[static_cast<std::size_t>(numero)];
+    }
+
     bool HaTransponder(int numero) const {
         for (const auto& t : db_.transponder)
             if (NumeroSatelliteALi(t.id) == numero) return true;
@@ -113,17 +121,20 @@ private:
             if (k == db_.confineSatelliti) InterruttoriSalvati::Giornale();
             const auto& n = db_.satelliti[k];
             const int numero = NumeroSatelliteALi(n.id);
+            if (numero > MaxNumeroSatelliteALi) continue;
             if (conTerrestri_ && NodoDVBTALi(n)) {
-                satelliti_[numero] = SatelliteTerrestre;
+                Satellite(n.id) = SatelliteTerrestre;
                 continue;
             }
             auto s = SatelliteDaNodoALi(n);
             // A satellite that finds no slot maps nowhere: its transponders and programs are left out.
-            satelliti_[numero] = TrovaOAggiungiSatellite(s.sat, s.lnb, HaTransponder(numero));
+            Satellite(n.id) = TrovaOAggiungiSatellite(s.sat, s.lnb, HaTransponder(numero));
         }
     }
 
     std::int16_t& MappaTransponder(std::uint32_t id) {
+        static std::int16_t nessuno;
+        if (NumeroSatelliteALi(id) > MaxNumeroSatelliteALi) return nessuno = NonMappato;
         return transponder_[static_cast<std::size_t>(NumeroTransponderALi(id)) * NumeriSatellite +
                             static_cast<std::size_t>(NumeroSatelliteALi(id))];
     }
@@ -133,7 +144,7 @@ private:
         for (std::size_t k = 0; k < db_.transponder.size(); ++k) {
             if (k == db_.confineTransponder) InterruttoriSalvati::Giornale();
             const auto& n = db_.transponder[k];
-            std::int16_t sat = satelliti_[NumeroSatelliteALi(n.id)];
+            std::int16_t sat = Satellite(n.id);
             // A transponder whose satellite node was never read hangs on nothing.
             if (sat == NonMappato) continue;
             auto tp = TransponderDaNodoALi(n, conTerrestri_, sat == SatelliteTerrestre);
@@ -188,7 +199,7 @@ private:
             const std::int16_t tp = MappaTransponder(n.id);
             // A program whose transponder node was never read, or was left out, hangs on nothing.
             if (tp == NonMappato) continue;
-            std::int16_t sat = satelliti_[NumeroSatelliteALi(n.id)];
+            std::int16_t sat = Satellite(n.id);
             DatiCanale ch = CanaleDaNodoALi(n);
             if (n.parolaPMT & BitHDALi) SegnaHD(tp);
             if (!n.provider.empty()) ch.IndiceProvider = TrovaOAggiungiProvider(ConvertiNomeALi(n.provider, NomeDaALi));

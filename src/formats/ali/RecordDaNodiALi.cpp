@@ -115,7 +115,6 @@ std::int16_t CodiceBanda(std::uint16_t parolaBanda, std::int64_t frequenza) {
 SatelliteALi SatelliteDaNodoALi(const NodoSatelliteALi& n) {
     SatelliteALi s;
     s.sat = DatiSatellite{};
-    s.sat.IdSatellite = 0;
     ImpostaNome(s.sat, ConvertiNomeALi(n.nome, NomeDaALi));
     s.sat.Gradi = static_cast<std::int16_t>(n.posizione);
     s.sat.DiSEqCID = static_cast<Byte>((static_cast<std::int16_t>(n.parolaPosizionatore) / 8) & 0xFF);
