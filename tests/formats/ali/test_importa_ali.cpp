@@ -587,8 +587,11 @@ TEST_F(ImportaALiTest, DumpCorrotti) {
         } else {
             EXPECT_EQ(m().NumCanali(), 3 + c.canali);
             // Nothing was linked to transponder 0 by default.
-            for (const auto& ch : m().TabCanali)
-                if (ch.Nome.rfind("Ch", 0) == 0) EXPECT_NE(ch.IndiceTransponder, 0);
+            for (const auto& ch : m().TabCanali) {
+                if (ch.Nome.rfind("Ch", 0) == 0) {
+                    EXPECT_NE(ch.IndiceTransponder, 0);
+                }
+            }
         }
         EXPECT_TRUE(messaggi.mostrati.empty());
     }
