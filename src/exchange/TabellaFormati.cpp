@@ -2,6 +2,7 @@
 
 #include "formats/humax/FormatiHumax.h"
 #include "formats/hyundai/FormatiHyundai.h"
+#include "formats/ali/FormatiALi.h"
 #include "formats/kos/FormatiKoS.h"
 #include "formats/lyngsat/FormatiLyngsat.h"
 #include "formats/nokia9701/FormatiNokia9701.h"
@@ -30,6 +31,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiHyundai());
     Aggiungi(t, RigheFormatiLyngsat());
     Aggiungi(t, RigheFormatiSatcoDX());
+    Aggiungi(t, RigheFormatiALi());
     return t;
 }
 
