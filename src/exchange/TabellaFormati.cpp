@@ -1,5 +1,6 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/dvb2000/FormatiDVB2000.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
@@ -18,6 +19,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiNativi());
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
+    Aggiungi(t, RigheFormatiDVB2000());
     return t;
 }
 
