@@ -1,6 +1,7 @@
 #include "exchange/TabellaFormati.h"
 
 #include "formats/dvb2000/FormatiDVB2000.h"
+#include "formats/telesystem/FormatiTeleSystem.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
@@ -20,6 +21,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiDVB2000());
+    Aggiungi(t, RigheFormatiTeleSystem());
     return t;
 }
 
