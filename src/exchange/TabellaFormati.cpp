@@ -1,6 +1,7 @@
 #include "exchange/TabellaFormati.h"
 
 #include "formats/dvb2000/FormatiDVB2000.h"
+#include "formats/goldbox/FormatiGoldBox.h"
 #include "formats/telesystem/FormatiTeleSystem.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
@@ -21,6 +22,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiDVB2000());
+    Aggiungi(t, RigheFormatiGoldBox());
     Aggiungi(t, RigheFormatiTeleSystem());
     return t;
 }

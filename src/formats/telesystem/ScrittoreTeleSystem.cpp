@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <vector>
 
+#include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/telesystem/FormatoTeleSystem.h"
 #include "formats/telesystem/ListaTeleSystem.h"
@@ -58,14 +58,6 @@ std::uint32_t ParolaAudio(const DatiCanale& ch) {
     return a;
 }
 
-std::uint32_t MascheraPreferiti(int canale) {
-    std::uint32_t maschera = 0;
-    const int gruppi = std::min<int>(Lista().NumPreferiti(), GruppiPreferiti);
-    for (int g = 0; g < gruppi; ++g)
-        if (CanaleInPreferito(static_cast<std::int16_t>(g), static_cast<std::int16_t>(canale))) maschera |= 1u << g;
-    return maschera;
-}
-
 // The records are made satellite by satellite and transponder by transponder, then written section by section.
 class Costruttore {
 public:
@@ -80,6 +72,7 @@ public:
             if (t >= 0 && t < m.NumTransponder()) canaliDelTransponder_[t].push_back(i);
         }
         servizioDelCanale_.assign(m.TabCanali.size(), -1);
+        preferiti_ = MaschereGruppi(GruppiPreferiti);
         for (int k = 0; k < NumSlotSatelliti; ++k)
             if (SatelliteHaTransponder(static_cast<std::int16_t>(k))) Satellite(k);
 
@@ -144,7 +137,7 @@ private:
         const auto& ch = Lista().TabCanali[i];
         servizi_.U16LE(static_cast<std::uint16_t>(c));
         servizi_.U16LE(ParolaVideo(ch));
-        servizi_.U32LE(MascheraPreferiti(i));
+        servizi_.U32LE(preferiti_[i]);
         ScriviNome(servizi_, ch.Nome);
         servizi_.U32LE(ParolaAudio(ch));
         servizioDelCanale_[i] = numServizi_++;
@@ -169,6 +162,7 @@ private:
     bool solo_;
     std::vector<std::vector<int>> canaliDelTransponder_;
     std::vector<int> servizioDelCanale_;
+    std::vector<std::uint32_t> preferiti_; // the first four groups' bits of each channel
     std::vector<int> serviziDelCarrier_;
     ScrittoreByte w_, satelliti_, carrier_, servizi_;
     int numSatelliti_ = 0, numCarrier_ = 0, numServizi_ = 0;
