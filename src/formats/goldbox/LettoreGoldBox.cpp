@@ -174,7 +174,18 @@ private:
         return indice;
     }
 
+    // The table is written whole: the records after the last transponder are zero bytes and hold none.
+    bool RecordVuoto(std::size_t p) const {
+        for (std::size_t i = 0; i < RecordTransponder; ++i)
+            if (r_.U8At(p + i) != 0) return false;
+        return true;
+    }
+
     void Transponder(std::size_t p) {
+        if (RecordVuoto(p)) {
+            transponder_.push_back(-1);
+            return;
+        }
         const Byte b11 = r_.U8At(p + 11);
         int satellite = -1;
         if (s_.tpa.trovato) {

@@ -15,6 +15,10 @@ constexpr Byte PioneerPhilips = 0;
 
 class LetturaGoldBox : public ModelloPulito {
 protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        ReimpostaImpostazioni();
+    }
     std::string cartella = CartellaTemporanea();
     goldbox::TabellaSTAB stab;
 

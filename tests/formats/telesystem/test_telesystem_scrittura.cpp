@@ -5,6 +5,7 @@
 #include "FileTeleSystemDiProva.h"
 #include "formats/telesystem/FormatoTeleSystem.h"
 #include "formats/telesystem/ListaTeleSystem.h"
+#include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
@@ -16,6 +17,11 @@ namespace {
 
 class ScritturaTeleSystem : public ModelloPulito {
 protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        CaricaTestiPredefiniti();
+        CaricaLingua();
+    }
     std::string cartella = CartellaTemporanea();
     std::string percorso = cartella + "/uscita.bin";
     Bytes Esporta(bool solo = false) {
