@@ -1,6 +1,7 @@
 #include "exchange/TabellaFormati.h"
 
 #include "formats/dvb2000/FormatiDVB2000.h"
+#include "formats/topfield/FormatiTopField.h"
 #include "formats/goldbox/FormatiGoldBox.h"
 #include "formats/telesystem/FormatiTeleSystem.h"
 #include "formats/tabelle/FormatiTabelle.h"
@@ -22,6 +23,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiDVB2000());
+    Aggiungi(t, RigheFormatiTopField());
     Aggiungi(t, RigheFormatiGoldBox());
     Aggiungi(t, RigheFormatiTeleSystem());
     return t;
