@@ -1,6 +1,7 @@
 #include "exchange/TabellaFormati.h"
 
 #include "formats/dvb2000/FormatiDVB2000.h"
+#include "formats/samsung9500/FormatiSamsung9500.h"
 #include "formats/topfield/FormatiTopField.h"
 #include "formats/goldbox/FormatiGoldBox.h"
 #include "formats/telesystem/FormatiTeleSystem.h"
@@ -23,6 +24,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiDVB2000());
+    Aggiungi(t, RigheFormatiSamsung9500());
     Aggiungi(t, RigheFormatiTopField());
     Aggiungi(t, RigheFormatiGoldBox());
     Aggiungi(t, RigheFormatiTeleSystem());
