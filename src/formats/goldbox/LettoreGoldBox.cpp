@@ -39,11 +39,19 @@ DatiLNB LNBDiLavoro() {
     return l;
 }
 
+// A position read from text, in tenths of a degree, brought into the circle; a number far outside it (the text
+// can hold an exponent) counts 0.
+std::int16_t GradiDaNumero(double decimi) {
+    return GradiNelCerchio(std::fabs(decimi) < 1e6 ? static_cast<int>(ArrotondaPari(decimi)) : 0);
+}
+
 // "19.2E": the first four characters as a number, east with a final "E", west otherwise.
-std::int16_t GradiDaTesto(std::span<const std::uint8_t> t) {
-    const double numero = NumeroIniziale(std::string(t.begin(), t.begin() + 4));
-    const double decimi = ArrotondaPari(numero * 10);
-    return GradiNelCerchio(static_cast<int>(t[4] == 'E' ? decimi : 3600 - decimi));
+std::int16_t GradiDaTesto(const LettoreByte& r, std::size_t p) {
+    std::string numero;
+    for (std::size_t i = 0; i < 4; ++i)
+        numero.push_back(static_cast<char>(r.U8At(p + i)));
+    const double decimi = ArrotondaPari(NumeroIniziale(numero) * 10);
+    return GradiDaNumero(r.U8At(p + 4) == 'E' ? decimi : 3600 - decimi);
 }
 
 class Decodificatore {
@@ -132,7 +140,7 @@ private:
             }
             SatelliteLetto s{{}, LNBDiLavoro()};
             ImpostaNome(s.sat, Testo(p, 13));
-            s.sat.Gradi = GradiDaTesto(dati_.subspan(p + 25, 5));
+            s.sat.Gradi = GradiDaTesto(r_, p + 25);
             if (const Byte porta = r_.U8At(p + 14); porta != 0) {
                 s.lnb.Switch = 1;
                 s.lnb.SwitchPort = static_cast<Byte>(porta - 1);
@@ -156,7 +164,7 @@ private:
         if (auto voce = stab_.find(codice); voce != stab_.end()) {
             s.lnb = LNBDiLavoro();
             ImpostaNome(s.sat, voce->second.nome.empty() ? "No Name" : voce->second.nome);
-            s.sat.Gradi = GradiNelCerchio(static_cast<int>(ArrotondaPari(voce->second.posizione)));
+            s.sat.Gradi = GradiDaNumero(voce->second.posizione);
         } else {
             const int slot = (codice == 0 || codice > NumSlotSatelliti) ? 0 : codice - 1;
             s.sat = Lista().TabSatelliti[slot];
