@@ -1,5 +1,5 @@
 // The three channel tables (CSV, tab-separated text, HTML) of a list of 32,767 channels on 64 satellites.
-// Target: each written under 100 ms. Run by hand: build/bin/bench_tabelle
+// Target: each written under 100 ms. Run by hand: build/bin/bench_tabelle [folder to keep the tables in]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -63,11 +63,13 @@ void ListaPiena() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     CaricaCodiciLingua();
     ListaPiena();
-    const std::string cartella = std::filesystem::temp_directory_path().string() + "/bench_tabelle_" +
-                                 std::to_string(::getpid());
+    const bool tieni = argc > 1;
+    const std::string cartella = tieni ? std::string(argv[1])
+                                       : std::filesystem::temp_directory_path().string() + "/bench_tabelle_" +
+                                             std::to_string(::getpid());
     std::filesystem::create_directories(cartella);
     std::printf("CSV   %7.1f ms\n", Millisecondi([&] { EsportaListaCsv(cartella + "/t.csv", false); }));
     std::printf("Testo %7.1f ms\n", Millisecondi([&] { EsportaListaTesto(cartella + "/t.txt", false); }));
@@ -75,5 +77,5 @@ int main() {
     std::size_t dimensione = 0;
     const double testo = Millisecondi([&] { dimensione = TestoListaHTML(false).size(); });
     std::printf("  (the same page held whole in memory) %7.1f ms (%zu bytes)\n", testo, dimensione);
-    std::filesystem::remove_all(cartella);
+    if (!tieni) std::filesystem::remove_all(cartella);
 }

@@ -1,5 +1,6 @@
 #include "exchange/ApriLista.h"
 
+#include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
@@ -14,8 +15,13 @@
 #include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
 
 std::string NomeFileTmpDecoder;
+
+namespace {
+const AzzeramentoStato azzeraTmpDecoder([] { NomeFileTmpDecoder.clear(); });
+} // namespace
 
 namespace {
 
@@ -46,29 +52,7 @@ int MessaggioDiLettura(int stato) {
     }
 }
 
-// A refused file leaves no open list behind.
-void SvuotaStatoListaFallita() {
-    auto& m = Lista();
-    m.ListaAperta = false;
-    m.ModalitaUnione = false;
-    m.FlagModificata = false;
-    m.NomeFileLista.clear();
-    AzzeraUndo();
-    ServiziVista().ImpostaTitolo(TitoloApplicazione);
-}
 
-Vista VistaDi(std::int16_t lista) {
-    switch (lista) {
-    case VIS_TRANSPONDER:
-        return Vista::Transponder;
-    case VIS_SATELLITI:
-        return Vista::Satelliti;
-    case VIS_PREFERITI:
-        return Vista::Preferiti;
-    default:
-        return Vista::Canali;
-    }
-}
 
 } // namespace
 
@@ -89,6 +73,7 @@ void AggiornaVisteDopoLettura() {
     v.FuocoVista(vista);
 }
 
+
 // A language file whose text lacks its "%s" place still gets the path shown, after the text.
 std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
     const std::string modello = Cp1252AUtf8(TestiMsg[msg]);
@@ -99,31 +84,38 @@ std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
     }
 }
 
-void ApriLista(const std::string& NomeFile) {
-    if (NomeFile.empty()) return;
+bool ApriListaDiTipo(const std::string& NomeFile, std::int16_t tipo) {
+    auto& m = Lista();
+    const std::int16_t prima = m.TipoListaAperta;
+    m.TipoListaAperta = tipo;
+    if (ApriLista(NomeFile)) return true;
+    m.TipoListaAperta = prima;
+    return false;
+}
+
+bool ApriLista(const std::string& NomeFile) {
+    if (NomeFile.empty()) return false;
     auto& m = Lista();
 
     if (!EsisteFile(NomeFile)) {
         AvvisaMessaggio(TestoMsgConPercorso(10, NomeFile), TipoMessaggio::Esclamazione);
         TogliFileRecente(NomeFile);
         AggiungiFileRecente("");
-        return;
+        return false;
     }
 
+    const ListaPrecedente precedente;
+    std::int16_t tipo = m.TipoListaAperta;
     SvuotaLista();
     m.CanaleCorrente = 0;
 
-    std::int16_t tipo = m.TipoListaAperta;
     const EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
-    AggiornaVisteDopoLettura();
-
     if (!esito.Riuscito()) {
-        // Whatever the reader had placed stays on view, but nothing counts as an open list: no save, no undo
-        // back into the list that was replaced, and no caption naming it.
-        SvuotaStatoListaFallita();
+        precedente.Ripristina();
         AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(esito.stato), NomeFile), TipoMessaggio::Critico);
-        return;
+        return false;
     }
+    AggiornaVisteDopoLettura();
     m.TipoListaAperta = tipo;
 
     if (NomeFileTmpDecoder.empty()) {
@@ -142,4 +134,5 @@ void ApriLista(const std::string& NomeFile) {
     m.ListaAperta = true;
     m.ModalitaUnione = true;
     v.AbilitaSalvataggio();
+    return true;
 }

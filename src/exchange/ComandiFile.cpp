@@ -48,7 +48,30 @@ std::string FiltroDelTipo(std::int16_t tipo) {
            Testo(TestiLabel[83]) + FiltroTuttiIFile;
 }
 
-RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std::string nomeFile) {
+// The extensions of the entries of the Save dialog of a list of type tipo, or of the Save-as dialog.
+// "z47;wdb": the extensions under which a saved list of the type opens again as that type; the first is added
+// to a name that carries none of them.
+std::string EstensioniDellaVoce(const FormatoLista& f) {
+    std::string testo;
+    for (const auto& e : f.nativa->estensioni)
+        testo += (testo.empty() ? "" : ";") + MinuscoloTesto(e);
+    return testo;
+}
+
+std::vector<std::string> EstensioniDelTipo(std::int16_t tipo) {
+    return {EstensioniDellaVoce(*VociFiltro()[VoceFiltroDaTipo(tipo) - 1]), ""};
+}
+
+std::vector<std::string> EstensioniDiTutti() {
+    std::vector<std::string> estensioni;
+    for (const auto* v : VociFiltro())
+        estensioni.push_back(EstensioniDellaVoce(*v));
+    estensioni.push_back("");
+    return estensioni;
+}
+
+RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std::string nomeFile,
+                                  std::vector<std::string> estensioni) {
     RichiestaDialogoFile r;
     r.tipo = TipoDialogoFile::Salva;
     r.titolo = Testo(TestiLabel[titolo]);
@@ -57,14 +80,17 @@ RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std:
     r.nomeFile = std::move(nomeFile);
     r.cartellaDeveEsistere = true;
     r.chiediSovrascrittura = true;
+    r.estensioniVoci = std::move(estensioni);
     return r;
 }
 
-// A cancelled dialog and a dialog that failed both end the command.
+// A cancelled dialog and a dialog that failed both end the command. A name saved under a list type's entry
+// carries that type's extension, whatever dialog asked for it.
 EsitoDialogoFile ChiediFile(const RichiestaDialogoFile& r) {
     EsitoDialogoFile esito;
     if (EntroConfine([&] { esito = MostraDialogoFile(r); }) != EsitoConfine::Riuscito) return {};
     if (esito.percorso.empty()) esito.annullato = true;
+    if (!esito.annullato) esito.percorso = ConEstensioneDellaVoce(esito.percorso, r, esito.filtro);
     return esito;
 }
 
@@ -137,8 +163,8 @@ bool SalvaLista() {
     auto& m = Lista();
     if (!m.ListaAperta) return false;
     if (m.NomeFileLista.empty()) {
-        EsitoDialogoFile esito =
-            ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, Testo(TestiLabel[18])));
+        EsitoDialogoFile esito = ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, Testo(TestiLabel[18]),
+                                                         EstensioniDelTipo(m.TipoListaAperta)));
         if (esito.annullato) return false;
         // A list named for the first time gets its type's default header; the type itself stays.
         ImpostaPredefinitiTipo(m.TipoListaAperta);
@@ -159,8 +185,8 @@ bool SalvaListaCome() {
     auto& m = Lista();
     if (!m.ListaAperta) return false;
     const std::string nome = m.NomeFileLista.empty() ? Testo(TestiLabel[18]) : TogliEstensione(m.NomeFileLista);
-    EsitoDialogoFile esito =
-        ChiediFile(DialogoSalva(80, FiltroCompleto(true), VoceFiltroDaTipo(m.TipoListaAperta), nome));
+    EsitoDialogoFile esito = ChiediFile(
+        DialogoSalva(80, FiltroCompleto(true), VoceFiltroDaTipo(m.TipoListaAperta), nome, EstensioniDiTutti()));
     if (esito.annullato) return false;
 
     const StatoSalvataggio prima = StatoSalvataggio::Attuale();
@@ -228,10 +254,12 @@ void Mnu_ApriLista_Click() {
     if (esito.annullato) return;
 
     ClessidraAttiva clessidra;
-    // The filter entry, not the extension, chooses the reader. A file gone meanwhile leaves the open list and
-    // its type as they are.
-    if (EsisteFile(esito.percorso)) Lista().TipoListaAperta = TipoDaVoceFiltro(esito.filtro);
-    ApriLista(esito.percorso);
+    // The filter entry, not the extension, chooses the reader; but a .bin file may hold any of several lists, and
+    // its header tells which, as on the command line and for the recent files. A file gone meanwhile, or one that
+    // does not open, leaves the open list and its type as they are.
+    std::int16_t tipo = TipoDaVoceFiltro(esito.filtro);
+    if (MaiuscoloTesto(EstensioneFile(esito.percorso)) == "BIN") tipo = TipoListaDaHeader(esito.percorso, true);
+    ApriListaDiTipo(esito.percorso, tipo);
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();
 }
@@ -243,8 +271,7 @@ void Mnu_FileRecenti_Click(int numero) {
     if (!DomandaSalvataggio()) return;
 
     ClessidraAttiva clessidra;
-    if (EsisteFile(percorso)) Lista().TipoListaAperta = TipoListaDaFile(percorso);
-    ApriLista(percorso);
+    ApriListaDiTipo(percorso, EsisteFile(percorso) ? TipoListaDaFile(percorso) : Lista().TipoListaAperta);
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();
 }

@@ -10,7 +10,8 @@
 
 // File > New: after the save question, an empty, modified, unnamed list of the default type.
 void Mnu_NuovaLista_Click();
-// File > Open: after the save question, the Open dialog; its filter entry sets the list type; then ApriLista.
+// File > Open: after the save question, the Open dialog; its filter entry sets the list type (a .bin file is told
+// by its header); then ApriLista.
 void Mnu_ApriLista_Click();
 // One of the four recent-file entries (numero 1 to 4): after the save question, the type by detection, ApriLista.
 void Mnu_FileRecenti_Click(int numero);

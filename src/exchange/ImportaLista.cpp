@@ -6,6 +6,7 @@
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "exchange/Convertitori.h"
+#include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/Impostazioni.h"
@@ -44,19 +45,6 @@ std::string ScegliSorgente(const FacciaImporta& f) {
     return esito.annullato ? std::string() : esito.percorso;
 }
 
-// The open list as it was before a replacing import, put back whole when the import fails.
-struct ListaPrecedente {
-    ModelloLista lista = Lista();
-    CopiaStoriaUndo storia;
-    std::string titolo = ServiziVista().Titolo();
-
-    void Ripristina() const {
-        Lista() = lista;
-        storia.Ripristina();
-        RiempiTutteLeViste();
-        ServiziVista().ImpostaTitolo(titolo);
-    }
-};
 
 // Merge or replace. Returns whether the import merges; a replaced list is kept in precedente.
 bool PreparaLista(std::optional<ListaPrecedente>& precedente) {

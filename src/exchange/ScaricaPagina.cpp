@@ -9,6 +9,7 @@
 #include "platform/FileBinario.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
 
 int LimiteScaricamentoMs = 60000;
 
@@ -76,3 +77,7 @@ std::string PrendiFileKOSWeb(const std::string& url, std::int16_t tipoPagina, bo
     });
     return percorso;
 }
+
+namespace {
+const AzzeramentoStato azzera([] { LimiteScaricamentoMs = 60000; });
+} // namespace

@@ -1,5 +1,6 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/kos/FormatiKoS.h"
 #include "formats/dvb2000/FormatiDVB2000.h"
 #include "formats/echostar2200/FormatiEchostar2200.h"
 #include "formats/samsung9500/FormatiSamsung9500.h"
@@ -24,6 +25,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiNativi());
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
+    Aggiungi(t, RigheFormatiKoS());
     Aggiungi(t, RigheFormatiDVB2000());
     Aggiungi(t, RigheFormatiEchostar2200());
     Aggiungi(t, RigheFormatiSamsung9500());

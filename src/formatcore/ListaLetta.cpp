@@ -18,11 +18,14 @@ namespace {
 constexpr std::int16_t Scartato = -1;
 
 std::vector<std::int16_t> AggiungiSatelliti(const ListaLetta& letta) {
+    std::vector<bool> conTransponder(letta.satelliti.size(), false);
+    for (const auto& t : letta.transponder)
+        if (t.satellite != SatelliteLettoTerrestre) conTransponder[static_cast<std::size_t>(t.satellite)] = true;
     std::vector<std::int16_t> slot;
-    for (const auto& s : letta.satelliti) {
-        auto sat = s.sat;
-        auto lnb = s.lnb;
-        slot.push_back(TrovaOAggiungiSatellite(sat, lnb));
+    for (std::size_t i = 0; i < letta.satelliti.size(); ++i) {
+        auto sat = letta.satelliti[i].sat;
+        auto lnb = letta.satelliti[i].lnb;
+        slot.push_back(TrovaOAggiungiSatellite(sat, lnb, conTransponder[i]));
     }
     return slot;
 }
@@ -153,6 +156,7 @@ void AggiornaViste(int primoNuovo) {
 }
 
 void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) {
+    ImportazioneInCorso importazione;
     auto& m = Lista();
     const std::int16_t satellitiPrima = ContaSatelliti();
     if (!m.ListaAperta) m.ModalitaUnione = false;

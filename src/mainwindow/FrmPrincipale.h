@@ -35,8 +35,9 @@ public:
     explicit FrmPrincipale(const std::string& fileIni = {}, QWidget* parent = nullptr);
     ~FrmPrincipale() override;
 
-    // The first activation: opens the list named on the command line, when it names an existing file.
-    void Form_Activate(const std::string& rigaComando);
+    // The first activation: opens the list file named on the command line (its path, "" for none); a path that
+    // names no file is reported.
+    void Form_Activate(const std::string& percorso);
 
     // IServiziVista.
     void AbilitaSalvataggio() override;
@@ -87,6 +88,7 @@ public:
     void Form_Resize();
     // Command states and status bar.
     void AggiornaStatoSelezionati();
+    void DimensionaPannelli();
     void ColoraListaPreferiti();
     // Info panels.
     void VisualizzaInfoCanale(int riga);

@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-#include "mainwindow/AlberoMenu.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/AiutiAppunti.h"
+#include "model/AlberoMenu.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Testi.h"

@@ -284,3 +284,8 @@ constexpr int NumElementiColore = 16;
 // A 16-bit field that holds an unsigned receiver value, shown as that value.
 inline int ValoreSenzaSegno(std::int16_t v) { return v < 0 ? v + 65536 : v; }
 inline std::string NumeroSenzaSegno(std::int16_t v) { return std::to_string(ValoreSenzaSegno(v)); }
+// A terrestrial transponder's bandwidth code as text: 0 "8 MHz" … 3 "5 MHz", any other code "8 MHz".
+inline std::string TestoBanda(std::int16_t codice) {
+    static const char* const testi[] = {"8 MHz", "7 MHz", "6 MHz", "5 MHz"};
+    return codice >= 0 && codice <= 3 ? testi[codice] : "8 MHz";
+}

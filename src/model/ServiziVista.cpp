@@ -6,6 +6,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
+#include "platform/StatoProgramma.h"
 
 const char* const TitoloApplicazione = "Vestrelle";
 
@@ -13,6 +14,10 @@ namespace {
 
 VisteInMemoria predefinite;
 IServiziVista* attuali = &predefinite;
+const AzzeramentoStato azzeraViste([] {
+    predefinite = VisteInMemoria{};
+    attuali = &predefinite;
+});
 
 // A type the table does not know is shown as the program's first list type.
 TipoListaNoto ParteDelTipo(std::int16_t tipo) {

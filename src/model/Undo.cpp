@@ -8,6 +8,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -66,21 +67,25 @@ struct Livello {
     std::int16_t idCanale = 0, idTransponder = 0, idProvider = 0;
 };
 
-} // namespace
-
-struct StoriaUndo {
+struct Storia {
     std::array<Livello, NumLivelliUndo> livelli;
     std::array<std::array<std::int16_t, NumViste>, NumLivelliUndo> selezioni{};
     std::int32_t undo = 0;
     std::int32_t redo = 0;
 };
 
-namespace {
-
-StoriaUndo& S() {
-    static StoriaUndo s;
+Storia& S() {
+    static Storia s;
     return s;
 }
+
+// Level by level: the whole history at once would be a large temporary.
+const AzzeramentoStato azzeraStoria([] {
+    for (auto& livello : S().livelli)
+        livello = Livello{};
+    S().selezioni = {};
+    AzzeraUndo();
+});
 
 void SalvaLivello(int l, const Livello* precedente) {
     const auto& m = Lista();
@@ -224,9 +229,15 @@ void AggiornaDopoUndo() {
     v.AggiornaContatori();
 }
 
-CopiaStoriaUndo::CopiaStoriaUndo() : storia_(std::make_unique<StoriaUndo>(S())) {}
-CopiaStoriaUndo::~CopiaStoriaUndo() = default;
+// The whole history as one value: Storia lives in this file alone.
+struct StoriaUndo {
+    Storia storia;
+};
 
-void CopiaStoriaUndo::Ripristina() const {
-    S() = *storia_;
+std::shared_ptr<const StoriaUndo> CopiaStoriaUndo() {
+    return std::make_shared<const StoriaUndo>(StoriaUndo{S()});
+}
+
+void RipristinaStoriaUndo(const std::shared_ptr<const StoriaUndo>& copia) {
+    if (copia) S() = copia->storia;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <cstdint>
+#include <memory>
 
 #include "model/ServiziVista.h"
 
@@ -18,24 +19,15 @@ void SalvaStatoIniziale();
 void DimezzaUndo();
 void AggiornaDopoUndo();
 
+// A copy of the whole history (levels, positions, remembered rows), for a command that replaces the list and must
+// put everything back when it fails.
+struct StoriaUndo;
+std::shared_ptr<const StoriaUndo> CopiaStoriaUndo();
+void RipristinaStoriaUndo(const std::shared_ptr<const StoriaUndo>& copia);
+
 std::int32_t LivelloUndo();
 std::int32_t LivelloRedo();
 
 // The row (1-based, -1 none) last clicked in a view while the current level was current.
 void ImpostaUndoSel(Vista v, std::int16_t riga);
 std::int16_t UndoSel(Vista v, int livello);
-
-// A copy of the whole history (cheap: the levels share their records), put back when a command that restarted
-// the history fails and leaves the list as it was.
-struct StoriaUndo;
-class CopiaStoriaUndo {
-public:
-    CopiaStoriaUndo();
-    ~CopiaStoriaUndo();
-    CopiaStoriaUndo(const CopiaStoriaUndo&) = delete;
-    CopiaStoriaUndo& operator=(const CopiaStoriaUndo&) = delete;
-    void Ripristina() const;
-
-private:
-    std::unique_ptr<StoriaUndo> storia_;
-};

@@ -86,7 +86,7 @@ RigheFormati RigheFormatiWCXTNDP() {
                                              .leggi = LettoreSemplice(LeggiListaRECT5),
                                              .scrivi = SalvaListaRECT5}));
     righe.push_back(RigaNativa(LISTA_NDP, {.modello = "NDP",
-                                           .estensioni = {"NDP", "CNDP"},
+                                           .estensioni = {"NDP", "CNDP", "CNDF"},
                                            .estensioniSalva = {"NDP", "CNDP"},
                                            .filtroApri = " NDP (*.ndp)|*.ndp",
                                            .filtroSalva = " NDP (*.ndp;*.cndp)|*.ndp;*.cndp",

@@ -1,4 +1,5 @@
 #include "platform/ClientHttp.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -23,3 +24,7 @@ IClientHttp& ClientHttp() {
 void ImpostaClientHttp(IClientHttp* client) {
     attuale = client ? client : &nessuno;
 }
+
+namespace {
+const AzzeramentoStato azzera([] { ImpostaClientHttp(nullptr); });
+} // namespace

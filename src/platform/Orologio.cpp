@@ -1,6 +1,7 @@
 #include "platform/Orologio.h"
 
 #include <ctime>
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -25,3 +26,7 @@ DataOra Adesso() {
 void ImpostaOrologio(std::function<DataOra()> orologio) {
     Orologio() = orologio ? std::move(orologio) : OrologioDiSistema;
 }
+
+namespace {
+const AzzeramentoStato azzera([] { ImpostaOrologio({}); });
+} // namespace

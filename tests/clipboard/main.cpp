@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "ProcessiX11.h"
+#include "support/AzzeramentoPerOgniTest.h"
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strncmp(argv[1], "--ruolo=", 8) == 0) return EseguiRuolo(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return EseguiTuttiITest(argc, argv);
 }

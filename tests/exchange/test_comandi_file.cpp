@@ -40,16 +40,7 @@ class ComandiFile : public ModelloPulito {
 protected:
     void SetUp() override {
         ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
         cartella = CartellaTemporanea();
-        NomeFileTmpDecoder.clear();
-    }
-    void TearDown() override {
-        NomeFileTmpDecoder.clear();
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
     }
 
     std::string Percorso(const std::string& nome) const { return cartella + "/" + nome; }
@@ -151,6 +142,21 @@ TEST_F(ComandiFile, OpenReadsWithTheReaderOfTheChosenEntry) {
     EXPECT_NE(r.filtro.find("|Lista Canali NDP (*.ndp)|*.ndp|Tutti i File (*.*)|*.*"), std::string::npos);
 }
 
+// A .bin file holds one of several list types; its header tells which, whatever filter entry is in use.
+TEST_F(ComandiFile, OpenDetectsABinFileByItsHeader) {
+    for (std::int16_t tipo : {LISTA_DLT6, LISTA_RECT5, LISTA_RECQB8, LISTA_RECT7}) {
+        const std::string percorso = FileDiProva(tipo, "lista" + std::to_string(tipo) + ".bin");
+        for (int voce : {4, 5, 6, 9}) {
+            SCOPED_TRACE(std::to_string(tipo) + " voce " + std::to_string(voce));
+            SvuotaLista();
+            dialoghi.Scegli(percorso, voce);
+            Mnu_ApriLista_Click();
+            ControllaListaAperta(percorso, tipo);
+            EXPECT_TRUE(messaggi.mostrati.empty());
+        }
+    }
+}
+
 TEST_F(ComandiFile, OpenTakesTheTypeFromTheFilterEntryNotTheExtension) {
     std::string percorso = FileDiProva(LISTA_DL4700, "lista.qvs");
     dialoghi.Scegli(percorso, 9); // "all files": the NDP reader, which refuses a DL4700 list
@@ -160,7 +166,9 @@ TEST_F(ComandiFile, OpenTakesTheTypeFromTheFilterEntryNotTheExtension) {
     EXPECT_TRUE(Messaggio(27, percorso, TipoMessaggio::Critico) || Messaggio(28, percorso, TipoMessaggio::Critico));
 }
 
-TEST_F(ComandiFile, RefusedFileGivesMessage19AndLeavesNoList) {
+// A file that cannot be opened costs nothing: the list on screen stays as it was, with its name, type, changes,
+// history and title.
+TEST_F(ComandiFile, RefusedFileGivesMessage19AndKeepsTheOpenList) {
     std::string buono = FileDiProva(LISTA_DL4700, "buono.qvs");
     auto byte = LeggiFileIntero(buono);
     struct Caso {
@@ -174,30 +182,67 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndLeavesNoList) {
         {"troncato.qvs", std::vector<std::uint8_t>(byte.begin(), byte.begin() + byte.size() / 2)},
         {"corrotto.qvs", corrotto},
         {"vuoto.qvs", {}},
+        {"cartella.qvs", {}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string percorso = Percorso(c.nome);
-        ScriviFileAtomico(percorso, c.byte);
-        RiempiLista(LISTA_DL4700, Percorso("vecchia.qvs"));
+        if (std::string(c.nome) == "cartella.qvs")
+            fs::create_directory(percorso);
+        else
+            ScriviFileAtomico(percorso, c.byte);
+        RiempiLista(LISTA_RECT7, Percorso("vecchia.bin"));
+        AzzeraUndo();
+        SalvaStatoIniziale();
+        ImpostaNome(Lista().TabCanali[0], "Cambiato");
+        ListaModificata();
+        const std::string titolo = viste.Titolo();
+        const auto canali = Lista().TabCanali;
+        const auto header = Lista().HeaderDL9200;
         FileRecente = {"/altro/uno.qvs", "", "", ""};
         messaggi.mostrati.clear();
 
+        messaggi.Rispondi(Risposta::No); // the changes are not saved first
         dialoghi.Scegli(percorso, 2);
         Mnu_ApriLista_Click();
 
         const auto& l = Lista();
-        EXPECT_FALSE(l.ListaAperta);
-        EXPECT_FALSE(l.ModalitaUnione);
-        EXPECT_EQ(l.NomeFileLista, "");
-        EXPECT_EQ(l.NumCanali(), 0);
-        ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
+        EXPECT_TRUE(l.ListaAperta);
+        EXPECT_TRUE(l.ModalitaUnione);
+        EXPECT_TRUE(l.FlagModificata);
+        EXPECT_EQ(l.NomeFileLista, Percorso("vecchia.bin"));
+        EXPECT_EQ(l.TipoListaAperta, LISTA_RECT7);
+        EXPECT_EQ(l.HeaderDL9200, header);
+        EXPECT_EQ(l.TabCanali, canali);
+        EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 3);
+        EXPECT_EQ(LivelloUndo(), 1);
+        // The save question, then the refusal (after the reader's own runtime error for a folder).
+        ASSERT_GE(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati.back().testo, MsgConPercorso(19, percorso));
+        EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Critico);
         EXPECT_EQ(FileRecente[0], "/altro/uno.qvs");
         EXPECT_EQ(FileRecente[1], "");
-        EXPECT_EQ(viste.Titolo(), TitoloApplicazione);
-        EXPECT_FALSE(viste.PulsanteAbilitato("SalvaLista"));
+        EXPECT_EQ(viste.Titolo(), titolo);
+        EXPECT_TRUE(viste.PulsanteAbilitato("SalvaLista"));
+        ApplicaUndo();
+        EXPECT_EQ(l.TabCanali[0].Nome, "Uno");
     }
+}
+
+// Without a list open, a refused file leaves none.
+TEST_F(ComandiFile, RefusedFileWithoutAListLeavesNone) {
+    std::string percorso = Percorso("vuoto.qvs");
+    ScriviFileAtomico(percorso, std::string());
+    ChiudiLista();
+    viste.ImpostaTitolo(TitoloApplicazione);
+    dialoghi.Scegli(percorso, 2);
+    Mnu_ApriLista_Click();
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().NumCanali(), 0);
+    EXPECT_EQ(viste.Titolo(), TitoloApplicazione);
+    EXPECT_FALSE(viste.PulsanteAbilitato("SalvaLista"));
+    EXPECT_FALSE(viste.VistaAbilitata(Vista::Canali));
+    EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
 }
 
 TEST_F(ComandiFile, TypeWithoutAReaderIsRefusedWithMessage19) {
@@ -205,8 +250,8 @@ TEST_F(ComandiFile, TypeWithoutAReaderIsRefusedWithMessage19) {
     RiempiLista(LISTA_DL4700, Percorso("vecchia.qvs"));
     Lista().TipoListaAperta = 99;
     ApriLista(percorso);
-    EXPECT_FALSE(Lista().ListaAperta);
-    EXPECT_EQ(Lista().NumCanali(), 0);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().NumCanali(), 3);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
 }
@@ -458,7 +503,9 @@ TEST_F(ComandiFile, SaveAsAllFilesEntryTakesTheTypeFromTheExtension) {
         dialoghi.Scegli(Percorso(c.nome), 9);
         EXPECT_TRUE(SalvaListaCome());
         EXPECT_EQ(Lista().TipoListaAperta, c.tipo);
-        if (FamigliaDL9200(c.tipo)) EXPECT_EQ(LongBE(Lista().HeaderDL9200, 0), MagicDL9200);
+        if (FamigliaDL9200(c.tipo)) {
+            EXPECT_EQ(LongBE(Lista().HeaderDL9200, 0), MagicDL9200);
+        }
     }
 }
 
@@ -574,7 +621,9 @@ TEST_F(ComandiFile, SaveQuestionAnswers) {
             } else {
                 EXPECT_EQ(Lista().NumCanali(), 0);
             }
-            if (!c.salvaRiesce) EXPECT_TRUE(Messaggio(7, percorso, TipoMessaggio::Critico));
+            if (!c.salvaRiesce) {
+                EXPECT_TRUE(Messaggio(7, percorso, TipoMessaggio::Critico));
+            }
         }
 }
 
@@ -635,6 +684,108 @@ TEST_F(ComandiFile, CloseLeavesNoList) {
     EXPECT_FALSE(viste.PulsanteAbilitato("SalvaLista"));
     EXPECT_FALSE(viste.VistaAbilitata(Vista::Canali));
     EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// A satellite without a name at 0.0 degrees, with its own antenna and transponders, keeps its slot when the list
+// is read back: the next satellite of the file does not take that slot for a free one.
+TEST_F(ComandiFile, SatelliteSenzaNomeAZeroGradiTieneIlSuoSlot) {
+    for (std::int16_t tipo : {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7}) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        auto& l = Lista();
+        l.TabLNB[0] = DatiLNB{1, 3, 3, 0x42, 0, 0}; // its own LNB, DiSEqC port 4
+        ImpostaNome(l.TabSatelliti[1], "Eutelsat 5W");
+        l.TabSatelliti[1].Gradi = 3550;
+        for (auto [freq, slot] : {std::pair<std::int16_t, Byte>{12000, 0}, {11000, 1}}) {
+            DatiTransponder tp = TransponderDiProva(freq, slot, 0);
+            tp.IdTransponder = l.NuovoIdTransponder();
+            tp.IdSatellite = slot;
+            const auto t = l.AggiungiTransponder(tp);
+            DatiCanale c = CanaleDiProva("Canale " + std::to_string(freq), freq, t);
+            c.IdCanale = l.NuovoIdCanale();
+            c.IdTransponder = tp.IdTransponder;
+            l.AggiungiCanale(c);
+        }
+        l.TipoListaAperta = tipo;
+        l.ListaAperta = true;
+        if (FamigliaDL9200(tipo)) ImpostaHeaderDL9200(tipo);
+        const std::string percorso = Percorso("senzanome");
+        ASSERT_TRUE(ScriviListaTipo(percorso, tipo));
+
+        SvuotaLista();
+        l.TipoListaAperta = tipo;
+        ApriLista(percorso);
+        ASSERT_TRUE(l.ListaAperta);
+        ASSERT_EQ(l.NumTransponder(), 2);
+        for (const auto& tp : l.TabTransponder) {
+            const auto& sat = l.TabSatelliti[tp.IndiceSatellite];
+            if (tp.Frequenza == 12000) {
+                EXPECT_EQ(sat.LenNome, 0);
+                EXPECT_EQ(sat.Gradi, 0);
+                if (tipo == LISTA_DL4700 || tipo == LISTA_RECZ47) {
+                    EXPECT_EQ(l.TabLNB[tp.IndiceSatellite], l.TabLNB[0]);
+                }
+            } else {
+                EXPECT_EQ(sat.Nome, "Eutelsat 5W");
+                EXPECT_EQ(sat.Gradi, 3550);
+            }
+        }
+        EXPECT_NE(l.TabTransponder[0].IndiceSatellite, l.TabTransponder[1].IndiceSatellite);
+        EXPECT_EQ(ContaSatelliti(), 1);
+    }
+}
+
+// Save as proposes the list's name without its extension; a dot in a folder name is not one.
+TEST_F(ComandiFile, SaveAsProposesTheNameWithoutItsExtension) {
+    for (auto [nome, proposto] :
+         {std::pair{"/home/u/v1.2/lista", "/home/u/v1.2/lista"}, {"/home/u/v1.2/lista.qvs", "/home/u/v1.2/lista"}}) {
+        RiempiLista(LISTA_DL4700, nome);
+        dialoghi.Annulla();
+        EXPECT_FALSE(SalvaListaCome());
+        EXPECT_EQ(dialoghi.mostrati.back().nomeFile, proposto);
+    }
+}
+
+// Save as adds the chosen type's extension to a name without one, or with one that would open as another type,
+// so that what is saved opens again as what it is.
+TEST_F(ComandiFile, SaveAsAddsTheChosenTypesExtension) {
+    const struct {
+        const char* nome;
+        int voce;
+        const char* scritto;
+        std::int16_t tipo;
+    } casi[] = {
+        {"saveas_from_dl4700", 1, "saveas_from_dl4700.z47", LISTA_RECZ47},
+        {"x.ndp", 1, "x.ndp.z47", LISTA_RECZ47},
+        {"y.WDB", 1, "y.WDB", LISTA_RECZ47},
+        {"t7", 4, "t7.bin", LISTA_RECT7},
+        {"q.qvb", 5, "q.qvb", LISTA_RECQB8},
+        {"n", 8, "n.ndp", LISTA_NDP},
+        {"p.cndf", 8, "p.cndf", LISTA_NDP},
+        {"v1.2/lista", 2, "v1.2/lista.qvs", LISTA_DL4700},
+        {"tutti", 9, "tutti", LISTA_DL4700}, // "all files": no type chosen, the name as typed
+    };
+    fs::create_directory(Percorso("v1.2"));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiempiLista(LISTA_DL4700, Percorso("a.qvs"), true);
+        dialoghi.Scegli(Percorso(c.nome), c.voce);
+        ASSERT_TRUE(SalvaListaCome());
+        EXPECT_EQ(Lista().NomeFileLista, Percorso(c.scritto));
+        EXPECT_TRUE(fs::exists(Percorso(c.scritto)));
+        EXPECT_EQ(FileRecente[0], Percorso(c.scritto));
+        if (c.voce != 9) {
+            SvuotaLista();
+            Lista().TipoListaAperta = LISTA_DL4700;
+            ASSERT_TRUE(ApriListaDiTipo(Percorso(c.scritto), TipoListaDaFile(Percorso(c.scritto))));
+            EXPECT_EQ(Lista().TipoListaAperta, c.tipo);
+        }
+    }
+    // Save of a new list: the proposed name gets the type's extension too.
+    RiempiLista(LISTA_DL4700, "", true);
+    dialoghi.Scegli(Percorso("Nuova Lista"), 1);
+    ASSERT_TRUE(SalvaLista());
+    EXPECT_EQ(Lista().NomeFileLista, Percorso("Nuova Lista.qvs"));
 }
 
 TEST(ComandiFileFiltri, EntriesAndTypes) {

@@ -20,17 +20,6 @@ namespace {
 
 class RicevitoriBinari : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
-    }
-    void TearDown() override {
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
-    }
-
     // Three channels on one transponder of Astra 19.2E, as an open list.
     void RiempiLista() {
         auto& l = Lista();

@@ -18,11 +18,6 @@ std::string TestoFEC(Byte polModFec) {
     return codice < 10 ? testi[codice] : "";
 }
 
-std::string TestoBanda(std::int16_t codice) {
-    static const char* const testi[] = {"8 MHz", "7 MHz", "6 MHz", "5 MHz"};
-    return codice >= 0 && codice <= 3 ? testi[codice] : "8 MHz";
-}
-
 std::string TestoPosizioneTabella(std::int16_t gradi) {
     const bool ovest = gradi > 1800;
     const int decimi = ovest ? 3600 - gradi : gradi;

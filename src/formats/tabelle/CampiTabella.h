@@ -10,8 +10,6 @@
 std::string SuffissoPolarizzazione(Byte polModFec);
 // "Auto", "1/2" … "9/10" from the FEC nibble; codes 10 to 15 give no text.
 std::string TestoFEC(Byte polModFec);
-// A terrestrial transponder's bandwidth code: "8 MHz" … "5 MHz", any other code "8 MHz".
-std::string TestoBanda(std::int16_t codice);
 // "19.2E", "30.0W", always with a point.
 std::string TestoPosizioneTabella(std::int16_t gradi);
 // The namespace of the channel's transponder as a signed decimal number.

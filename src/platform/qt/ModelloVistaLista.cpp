@@ -1,6 +1,17 @@
 #include "platform/qt/ModelloVistaLista.h"
 
 #include <QBrush>
+#include <QTextDocument>
+
+namespace {
+
+// A tooltip takes text that looks like markup for markup: a name of the list is shown as it is written.
+QString TestoSuggerimento(const QString& testo) {
+    if (!Qt::mightBeRichText(testo)) return testo;
+    return QStringLiteral("<p style='white-space:pre'>") + testo.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
 
 ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) { grassetto_.setBold(true); }
 
@@ -41,8 +52,10 @@ QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
     const RigaVista& r = Riga(indice.row());
     switch (ruolo) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         if (colonna < static_cast<int>(r.celle.size())) return r.celle[colonna].testo;
+        return {};
+    case Qt::ToolTipRole:
+        if (colonna < static_cast<int>(r.celle.size())) return TestoSuggerimento(r.celle[colonna].testo);
         return {};
     case Qt::ForegroundRole:
         if (auto c = coloriImposti_.find(indice.row());

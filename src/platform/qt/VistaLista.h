@@ -121,7 +121,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    int LarghezzaMinima(int colonna) const; // colonna counted from 0
+    int LarghezzaMinima(int colonna) const;    // colonna counted from 0
+    int LarghezzaContenuto(int colonna) const; // the widest text of the column's rows; colonna from 0
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
     void ImpostaNelloSpecchio(int riga, bool selezionata);
     void PianificaSincronia();

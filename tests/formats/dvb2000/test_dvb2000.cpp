@@ -211,7 +211,6 @@ TEST_F(DVB2000, EsportaEReimportaDannoLaStessaLista) {
     const auto p = cartella + "/giro.dvb";
     ASSERT_TRUE(EsportaListaDVB2000(p, false));
     const auto prima = m();
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     m().ModalitaUnione = true;
@@ -267,7 +266,6 @@ TEST_F(DVB2000, CodiciFecEPolarizzazioneCheIlFormatoNonHa) {
     EXPECT_EQ(dati[12], 0);
     EXPECT_EQ(dati[14], 0);
     EXPECT_EQ(dati[64 + 14], 1);
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     ASSERT_TRUE(ImportaListaDVB2000(p));
@@ -308,7 +306,6 @@ TEST_F(DVB2000, ICanaliVannoSulloSlot0OSulSatelliteSelezionato) {
     EXPECT_EQ(m().TabSatelliti[0].LenNome, 0);
     EXPECT_EQ(m().TabSatelliti[0].Gradi, 0);
 
-    Lista().Reimposta();
     SvuotaLista();
     ImpostaNome(m().TabSatelliti[5], "Hot Bird");
     m().TabSatelliti[5].Gradi = 130;

@@ -87,10 +87,6 @@ private:
 
 class Echostar2200 : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-    }
     std::string cartella = CartellaTemporanea();
     bool Importa(const Bytes& b) {
         const auto p = cartella + "/lista.bin";

@@ -9,10 +9,6 @@ namespace {
 
 class GiroGoldBox : public ::testing::WithParamInterface<std::int16_t>, public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-    }
 };
 
 // Two satellites (one with a motor and a DiSEqC port) and a list of channels with what every layout carries.
@@ -72,7 +68,6 @@ TEST_P(GiroGoldBox, EsportaEReimportaDannoLaStessaLista) {
     const auto prima = m();
     const auto p = CartellaTemporanea() + "/giro.bin";
     ASSERT_TRUE(EsportaListaGoldBox(p, false, tipo));
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     m().ModalitaUnione = true;
@@ -140,7 +135,6 @@ TEST_F(CodificaGoldBox, ConaxENDSNonTornanoComeErano) {
     m().TabCanali[2].CAS = CodUnknown;
     const auto p = CartellaTemporanea() + "/cas.bin";
     ASSERT_TRUE(EsportaListaGoldBox(p, false, LISTA_GB_STRONG8000_4091));
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     ASSERT_TRUE(ImportaListaGoldBox(p));

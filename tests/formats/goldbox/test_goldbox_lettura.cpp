@@ -15,10 +15,6 @@ constexpr Byte PioneerPhilips = 0;
 
 class LetturaGoldBox : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-    }
     std::string cartella = CartellaTemporanea();
     goldbox::TabellaSTAB stab;
 
@@ -64,7 +60,6 @@ TEST_F(LetturaGoldBox, SenzaTabellaCanaliOTransponderIlFileERifiutato) {
 TEST_F(LetturaGoldBox, LeVariantiSiRiconosconoDaiPrimiByte) {
     // BA FE CE DE 80 is a Strong 8000 list: 8-byte unit heads and big-endian headers.
     for (Byte modello : {Byte{0xBF}, Byte{0x80}, Byte{0xB4}, Byte{0}}) {
-        Lista().Reimposta();
         SvuotaLista();
         RiempiTutteLeViste();
         ASSERT_TRUE(Importa(FileSemplice({{}}, {{}}, modello))) << int(modello);
@@ -163,7 +158,6 @@ TEST_F(LetturaGoldBox, IlSistemaDiCodificaDeiFileStrong) {
         EXPECT_EQ(m().TabCanali[i].Flag, casi[i].attesi) << i;
     }
     // The same bytes in a Pioneer-Philips file: no system, scrambled by the ECM PIDs only.
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     canali[0].ecmVideo = 0;
@@ -230,7 +224,6 @@ TEST_F(LetturaGoldBox, LeVociVuoteEIlLayout) {
     ASSERT_TRUE(Importa(file));
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"Canale"}));
 
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     MantieniLayoutGB = true;

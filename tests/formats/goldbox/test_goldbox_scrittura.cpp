@@ -22,12 +22,6 @@ constexpr std::size_t Unita = 65536;
 
 class ScritturaGoldBox : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
-    }
     std::string cartella = CartellaTemporanea();
     std::string percorso = cartella + "/uscita.bin";
     Bytes Esporta(std::int16_t tipo, bool solo = false) {
@@ -312,7 +306,6 @@ TEST_F(ScritturaGoldBox, FrequenzeEBanda) {
 
 TEST_F(ScritturaGoldBox, FrequenzeCheIl32BitNonContengonoSonoRifiutatePrimaDiToccareIlFile) {
     for (std::int16_t f : {std::int16_t{1}, std::int16_t{7602}, std::int16_t{14895}, std::int16_t{20000}}) {
-        Lista().Reimposta();
         SvuotaLista();
         ImpostaNome(m().TabSatelliti[0], "Intelsat");
         m().TabTransponder.push_back(TransponderDiProva(f));
@@ -418,7 +411,6 @@ TEST_F(ScritturaGoldBox, SegnapostoSenzaLayoutEUnaListaVuota) {
                           d.begin() + static_cast<std::ptrdiff_t>(Blocco(false, 2) + 68 + 65)),
               "Rai 1");
 
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     const auto vuota = Esporta(107);

@@ -98,10 +98,6 @@ struct FileSamsung {
 
 class Samsung9500 : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-    }
     std::string cartella = CartellaTemporanea();
     bool Importa(const FileSamsung& f) { return ImportaBytes(f.Costruisci()); }
     bool ImportaBytes(const Bytes& b) {

@@ -123,7 +123,6 @@ TEST_F(LetturaTeleSystem, PosizioneMotoreELNB) {
         {0xE180, 0, {0xFFF0C19C, 9750, 10750}, 192, 1 | 8, 3, 0x42, 3, 0, 0},
     };
     for (const auto& c : casi) {
-        Lista().Reimposta();
         SvuotaLista();
         RiempiTutteLeViste();
         FileTeleSystemDiProva f;

@@ -17,11 +17,6 @@ namespace {
 
 class ScritturaTeleSystem : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
-    }
     std::string cartella = CartellaTemporanea();
     std::string percorso = cartella + "/uscita.bin";
     Bytes Esporta(bool solo = false) {
@@ -248,7 +243,6 @@ TEST_F(ScritturaTeleSystem, EsportaEReimportaDannoLaStessaLista) {
     m().TabTransponder[1].PolModFec = 0x40; // 5/6: a FEC the format holds
     const auto prima = m();
     Esporta();
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     m().ModalitaUnione = true;

@@ -110,10 +110,6 @@ private:
 
 class TopField : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-    }
     std::string cartella = CartellaTemporanea();
     bool Importa(const Bytes& b) {
         const auto p = cartella + "/lista.std";
@@ -273,7 +269,6 @@ TEST_F(TopField, ConteggiOltreLaCapacitaEIndiciFuoriTabellaSonoScartati) {
     EXPECT_EQ(messaggi.mostrati[0].testo, TestoRecordScartati(5));
 
     // Counts past the tables stop at their capacity.
-    Lista().Reimposta();
     SvuotaLista();
     RiempiTutteLeViste();
     messaggi.mostrati.clear();

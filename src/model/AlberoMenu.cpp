@@ -1,4 +1,4 @@
-#include "mainwindow/AlberoMenu.h"
+#include "model/AlberoMenu.h"
 
 #define SEP(n) {1, n, nullptr, -1, nullptr, false}
 #define SEP2(n) {2, n, nullptr, -1, nullptr, false}

@@ -1,5 +1,6 @@
 // The menu tree of the main window as data: item names, built-in captions, language text indexes and shortcut
-// keys, in menu order. Arrays of items carry their index in brackets, as "Mnu_FileRecenti(1)".
+// keys, in menu order. Arrays of items carry their index in brackets, as "Mnu_FileRecenti(1)". The window builds
+// its menus from it, and a loaded language gives the items their texts by it (TestiFinestraPrincipale).
 #pragma once
 
 struct VoceMenu {
