@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     ListaLettaConScarti Decodifica() {
         s_ = TrovaBlocchi(dati_);
         Richiedi(s_.tcs.trovato && s_.tpt.trovato);
+        // The tables lie whole inside the file.
+        for (const auto* b : {&s_.tcs, &s_.tpt, &s_.tpa})
+            Richiedi(!b->trovato || b->lunghezza <= dati_.size() - std::min(b->inizio, dati_.size()));
         LeggiVoci();
         LeggiSymbolRate();
         numTransponder_ = Conteggio(s_.tpt.lunghezza, RecordTransponder);

@@ -264,12 +264,11 @@ TEST_F(LetturaGoldBox, SatellitiDallaTabellaSTAB) {
 }
 
 TEST_F(LetturaGoldBox, LaRicercaTrovaTabelleFuoriPosto) {
-    // Tables whose header word points nowhere: the byte search finds their tags.
+    // Blocks whose tag stands at their very start, over the header word: the word names no tag, and the byte
+    // search finds both tables.
     BloccoDiProva tcs{"TCS", TabellaCanali({{}}, false), -1, 0};
     BloccoDiProva tpt{"TPT", TabellaTransponder({{}}), -1, 0};
-    auto file = FileGoldBox(PioneerPhilips, {tcs, tpt});
-    // Word 0 of each block now names offset 0, where no tag stands; the tags stay at 32.
-    ASSERT_TRUE(Importa(file));
+    ASSERT_TRUE(Importa(FileGoldBox(PioneerPhilips, {tcs, tpt})));
     EXPECT_EQ(m().NumCanali(), 1);
 }
 
@@ -322,6 +321,10 @@ TEST_F(LetturaGoldBox, FileDanneggiatiSonoRifiutatiSenzaToccareLaLista) {
     std::vector<TransponderGB> troppiTp(511);
     auto tagliato = FileSemplice({{}}, {{}});
     tagliato.resize(65536 + 65536 + 20);
+    // The last table states the length of a full table, but the file ends after its first record.
+    BloccoDiProva intera{"TCS", TabellaCanali({{}}, false), 59970};
+    auto corta = FileGoldBox(PioneerPhilips, {{"TPT", TabellaTransponder({{}})}, intera});
+    corta.resize(2 * 65536 + 68 + 30);
     const Caso casi[] = {
         {"lunghezza oltre il file", FileGoldBox(PioneerPhilips, {lunga, {"TPT", TabellaTransponder({{}})}})},
         {"lunghezza negativa", FileGoldBox(PioneerPhilips, {{"TCS", TabellaCanali({{}}, false)}, negativa})},
@@ -332,6 +335,7 @@ TEST_F(LetturaGoldBox, FileDanneggiatiSonoRifiutatiSenzaToccareLaLista) {
                                       {"TPT", TabellaTransponder({{}})},
                                       {"TSR", TabellaSymbolRate(std::vector<std::uint32_t>(257, 27500))}})},
         {"file tagliato", tagliato},
+        {"tabella oltre la fine del file", corta},
     };
     m().TabTransponder.push_back(TransponderDiProva(10700));
     m().TabCanali.push_back(CanaleDiProva("Resta", 1));
