@@ -1,8 +1,9 @@
 // Import and export of the binary lists of other receivers at each format's limit: GoldBox 4091 channels (Strong
 // 8000, 510 transponders, 32 satellites) and 1999 (Pioneer-Philips), TeleSystem 4000, DVB2000 4000, TopField 3500 TV
-// and 1500 radio services on 70 satellites of 170 transponders, Samsung 9500 4000 channels on 1500 transponders,
-// Echostar 2200 6151 channels on 1500 transponder slots of 64 satellites. Imports replace an empty list, as File >
-// Importa does. Target: each under 50 ms. Run by hand: build/bin/bench_binari
+// and 1500 radio services on 70 satellites of 170 transponders (the model's 64 slots take the first 64), Samsung
+// 9500 4000 channels on 1500 transponders of 64 satellites, Echostar 2200 6151 channels on 1500 transponder slots
+// of 64 satellites. Imports replace an empty list, as File > Importa does. Target: each under 50 ms.
+// Run by hand: build/bin/bench_binari
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -189,13 +190,13 @@ std::vector<Byte> FileSamsung() {
     }
     for (int t = 0; t < 1500; ++t) {
         w.Vai(139588 + 16 * static_cast<std::size_t>(t));
-        w.U16LE(static_cast<std::uint16_t>(t % 100));
+        w.U16LE(static_cast<std::uint16_t>(t % 64));
         w.U8(static_cast<Byte>(t % 2));
         w.U8(3);
         w.U16LE(static_cast<std::uint16_t>(t));
         w.U16LE(0);
         w.U16LE(1);
-        w.U16LE(static_cast<std::uint16_t>(10700 + 3 * (t / 100)));
+        w.U16LE(static_cast<std::uint16_t>(10700 + 3 * (t / 64)));
         w.U16LE(27500);
     }
     for (int p = 0; p < 100; ++p) {
