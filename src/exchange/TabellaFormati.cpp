@@ -1,7 +1,11 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/coship2500/FormatiCoship2500.h"
+#include "formats/iotronic7121/FormatiIotronic7121.h"
 #include "formats/kos/FormatiKoS.h"
+#include "formats/linux_enigma/FormatiLinuxEnigma.h"
 #include "formats/tabelle/FormatiTabelle.h"
+#include "formats/zodiac/FormatiZodiac.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
 #include "native_wcxt_ndp/FormatiWCXTNDP.h"
@@ -20,6 +24,10 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiKoS());
+    Aggiungi(t, RigheFormatiLinuxEnigma());
+    Aggiungi(t, RigheFormatiZodiac());
+    Aggiungi(t, RigheFormatiCoship2500());
+    Aggiungi(t, RigheFormatiIotronic7121());
     return t;
 }
 
