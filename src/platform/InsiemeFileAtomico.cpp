@@ -69,12 +69,22 @@ std::string ScriviTemporaneo(const std::string& cartella, const FileDellInsieme&
     return modello;
 }
 
+// A folder in a file's place could not be replaced: the set is refused before any file moves.
+void VerificaDestinazioni(const std::string& cartella, const std::vector<FileDellInsieme>& file) {
+    for (const auto& f : file) {
+        struct stat st{};
+        if (::lstat(Percorso(cartella, f.nome).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            throw ErroreRuntime::AccessoNegato();
+    }
+}
+
 } // namespace
 
 void ScriviInsiemeFileAtomico(const std::string& cartella, const std::vector<FileDellInsieme>& file) {
     struct stat st{};
     if (!cartella.empty() && (::stat(cartella.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
         throw ErroreRuntime::PercorsoNonTrovato();
+    VerificaDestinazioni(cartella, file);
     Temporanei temporanei;
     for (const auto& f : file)
         temporanei.Aggiungi(ScriviTemporaneo(cartella, f));

@@ -41,14 +41,14 @@ struct ColonneLnb {
 ColonneLnb Lnb(const DatiLNB& lnb) {
     static const char* const singolo[] = {"5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int codice = lnb.LNBType & 0x3F;
-    const std::string proprie = Colonna(QuattroCifre(lnb.LNBFreqL), 10) + Colonna(QuattroCifre(lnb.LNBFreqH), 10);
+    const std::string proprie = ColonnaCoship(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaCoship(QuattroCifre(lnb.LNBFreqH), 10);
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
-        if (codice >= 1 && codice <= 8) return {Colonna("5150", 10) + Colonna(singolo[codice - 1], 10), false};
+        if (codice >= 1 && codice <= 8) return {ColonnaCoship("5150", 10) + ColonnaCoship(singolo[codice - 1], 10), false};
         return {proprie, false};
     case 0x40:
-        if (codice == 1) return {Colonna("9750", 10) + Colonna("10600", 10), true};
-        if (codice == 2) return {Colonna("9750", 10) + Colonna("10750", 10), true};
+        if (codice == 1) return {ColonnaCoship("9750", 10) + ColonnaCoship("10600", 10), true};
+        if (codice == 2) return {ColonnaCoship("9750", 10) + ColonnaCoship("10750", 10), true};
         return {proprie, true};
     default:
         return {proprie, true};
@@ -73,29 +73,29 @@ std::string RigaAntenna(int slot, bool usato, const DatiLNB& lnb) {
     std::string r = std::string("a         ") + numero + "       ";
     if (!usato) return r + AntennaNonUsata;
     const auto colonne = Lnb(lnb);
-    r += Colonna(colonne.universale ? "universal" : "normal", 17) + colonne.coppia;
-    r += Colonna(Motore(lnb) ? "d" : "f", 21);
-    r += Colonna(Porta(lnb), 11);
-    r += Colonna((lnb.Alimentazione & 0x04) ? "22" : "0", 11);
-    r += Colonna((lnb.Alimentazione & 0x08) ? "12" : "0", 11);
+    r += ColonnaCoship(colonne.universale ? "universal" : "normal", 17) + colonne.coppia;
+    r += ColonnaCoship(Motore(lnb) ? "d" : "f", 21);
+    r += ColonnaCoship(Porta(lnb), 11);
+    r += ColonnaCoship((lnb.Alimentazione & 0x04) ? "22" : "0", 11);
+    r += ColonnaCoship((lnb.Alimentazione & 0x08) ? "12" : "0", 11);
     const int tensione = lnb.Alimentazione & 3;
-    return r + Colonna(tensione == 1 ? "0" : tensione == 2 ? "18" : "n", 11);
+    return r + ColonnaCoship(tensione == 1 ? "0" : tensione == 2 ? "18" : "n", 11);
 }
 
 std::string RigaSatellite(const DatiSatellite& sat, const DatiLNB& lnb) {
     const auto colonne = Lnb(lnb);
     std::string r = "  s       " + NomeCoship(sat.Nome.substr(0, sat.LenNome));
-    r += colonne.coppia + Colonna(colonne.universale ? "universal" : "normal", 10);
-    r += Colonna(AngoloCoship(sat.Gradi), 10);
-    r += Colonna(sat.Gradi <= 1800 ? "east" : "west", 10);
-    r += Colonna(Motore(lnb) ? "y" : "n", 10);
-    return r + Colonna(sat.DiSEqCID, 10);
+    r += colonne.coppia + ColonnaCoship(colonne.universale ? "universal" : "normal", 10);
+    r += ColonnaCoship(AngoloCoship(sat.Gradi), 10);
+    r += ColonnaCoship(sat.Gradi <= 1800 ? "east" : "west", 10);
+    r += ColonnaCoship(Motore(lnb) ? "y" : "n", 10);
+    return r + ColonnaCoship(sat.DiSEqCID, 10);
 }
 
 std::string RigaTransponder(const DatiTransponder& tp) {
-    std::string r = "      t   " + Colonna(tp.Frequenza, 16);
-    r += tp.SymbolRate == 0 ? std::string("27500    ") : Colonna(ValoreSenzaSegno(tp.SymbolRate), 10);
-    r += Colonna(tp.Polarizzazione() == 1 || tp.Polarizzazione() == 3 ? "hor" : "ver", 10);
+    std::string r = "      t   " + ColonnaCoship(tp.Frequenza, 16);
+    r += tp.SymbolRate == 0 ? std::string("27500    ") : ColonnaCoship(ValoreSenzaSegno(tp.SymbolRate), 10);
+    r += ColonnaCoship(tp.Polarizzazione() == 1 || tp.Polarizzazione() == 3 ? "hor" : "ver", 10);
     return r + "0         14        0         " + FecCoship(tp.PolModFec);
 }
 
@@ -122,12 +122,12 @@ std::vector<int> MaschereGruppi(const ModelloLista& m) {
 std::string RigaServizio(const DatiCanale& ch, int slot, int numeroTp, int maschera) {
     std::string r = (ch.Flag & FlagRadio) ? "r         " : "v         ";
     r += NomeCoship(ch.Nome.substr(0, ch.LenNome));
-    r += Colonna(slot + 1, 10) + Colonna(slot + 1, 10) + Colonna(numeroTp, 10);
-    r += Colonna(ValoreSenzaSegno(ch.SID), 10);
-    r += Colonna(Pid(ch.NumVPid, ch.VPid), 10) + Colonna(Pid(ch.NumAPid, ch.APid), 10);
-    r += Colonna(ValoreSenzaSegno(ch.PCR), 10) + Colonna(Pid(ch.NumTPid, ch.TPid), 10);
-    r += Colonna(ch.CAS > 0 || (ch.Flag & FlagCodificato) ? "1" : "0", 10);
-    r += Colonna(maschera, 10);
+    r += ColonnaCoship(slot + 1, 10) + ColonnaCoship(slot + 1, 10) + ColonnaCoship(numeroTp, 10);
+    r += ColonnaCoship(ValoreSenzaSegno(ch.SID), 10);
+    r += ColonnaCoship(Pid(ch.NumVPid, ch.VPid), 10) + ColonnaCoship(Pid(ch.NumAPid, ch.APid), 10);
+    r += ColonnaCoship(ValoreSenzaSegno(ch.PCR), 10) + ColonnaCoship(Pid(ch.NumTPid, ch.TPid), 10);
+    r += ColonnaCoship(ch.CAS > 0 || (ch.Flag & FlagCodificato) ? "1" : "0", 10);
+    r += ColonnaCoship(maschera, 10);
     return r + ((ch.Flag & FlagBloccato) ? "1" : "0");
 }
 

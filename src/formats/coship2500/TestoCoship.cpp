@@ -57,19 +57,19 @@ const char* const SatelliteNonUsato =
     "  s       \"\"              0         0         normal    0.0       east      n         -90       ";
 // clang-format on
 
-std::string Colonna(const std::string& valore, std::size_t n) {
+std::string ColonnaCoship(const std::string& valore, std::size_t n) {
     std::string r = valore;
     if (r.size() < n) r.resize(n, ' ');
     return r;
 }
 
-std::string Colonna(int valore, std::size_t n) {
-    return Colonna(std::to_string(valore), n);
+std::string ColonnaCoship(int valore, std::size_t n) {
+    return ColonnaCoship(std::to_string(valore), n);
 }
 
 std::string NomeCoship(const std::string& nome) {
     const std::string pulito = SostituisciCaratteriSpeciali(nome);
-    if (pulito.size() < 14) return Colonna("\"" + pulito + "\"", 16);
+    if (pulito.size() < 14) return ColonnaCoship("\"" + pulito + "\"", 16);
     return "\"" + pulito.substr(0, 13) + "\" ";
 }
 

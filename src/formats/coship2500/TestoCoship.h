@@ -6,8 +6,8 @@
 #include "model/Record.h"
 
 // The value's text followed by blanks up to n characters in all (a longer text stays whole).
-std::string Colonna(const std::string& valore, std::size_t n);
-std::string Colonna(int valore, std::size_t n);
+std::string ColonnaCoship(const std::string& valore, std::size_t n);
+std::string ColonnaCoship(int valore, std::size_t n);
 
 // The comment box that opens the file, up to the "DMTP" line and the empty line after it.
 extern const char* const TestaCoship[];

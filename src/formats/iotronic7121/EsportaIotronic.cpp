@@ -37,14 +37,14 @@ std::string ColonneLnb(const DatiLNB& lnb) {
     static const char* const alta[] = {"5750", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int codice = lnb.LNBType & 0x3F;
     const std::string proprie =
-        Colonna(QuattroCifre(lnb.LNBFreqL), 10) + Colonna(QuattroCifre(lnb.LNBFreqH), 10) + Colonna("normal", 10);
+        ColonnaIotronic(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaIotronic(QuattroCifre(lnb.LNBFreqH), 10) + ColonnaIotronic("normal", 10);
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
         if (codice < 1 || codice > 8) return proprie;
-        return Colonna("5150", 10) + Colonna(alta[codice - 1], 10) + Colonna(codice == 1 ? "oscband" : "normal", 10);
+        return ColonnaIotronic("5150", 10) + ColonnaIotronic(alta[codice - 1], 10) + ColonnaIotronic(codice == 1 ? "oscband" : "normal", 10);
     case 0x40:
-        if (codice == 1) return Colonna("9750", 10) + Colonna("10600", 10) + Colonna("universal", 10);
-        if (codice == 2) return Colonna("9750", 10) + Colonna("10750", 10) + Colonna("wideband", 10);
+        if (codice == 1) return ColonnaIotronic("9750", 10) + ColonnaIotronic("10600", 10) + ColonnaIotronic("universal", 10);
+        if (codice == 2) return ColonnaIotronic("9750", 10) + ColonnaIotronic("10750", 10) + ColonnaIotronic("wideband", 10);
         return proprie;
     default:
         return proprie;
@@ -62,25 +62,25 @@ std::string Porta(const DatiLNB& lnb) {
 
 std::string RigaSatellite(const DatiSatellite& sat, const DatiLNB& lnb) {
     std::string r = "  s " + NomeIotronic(sat.Nome.substr(0, sat.LenNome)) + ColonneLnb(lnb);
-    r += Colonna(AngoloIotronic(sat.Gradi), 10);
-    r += Colonna(sat.Gradi <= 1800 ? "east" : "west", 10);
-    r += Colonna("n", 10) + Colonna(Porta(lnb), 10);
-    r += Colonna((lnb.Alimentazione & 0x04) ? "22" : "0", 10);
-    return r + Colonna((lnb.Alimentazione & 0x08) ? "12" : "0", 10);
+    r += ColonnaIotronic(AngoloIotronic(sat.Gradi), 10);
+    r += ColonnaIotronic(sat.Gradi <= 1800 ? "east" : "west", 10);
+    r += ColonnaIotronic("n", 10) + ColonnaIotronic(Porta(lnb), 10);
+    r += ColonnaIotronic((lnb.Alimentazione & 0x04) ? "22" : "0", 10);
+    return r + ColonnaIotronic((lnb.Alimentazione & 0x08) ? "12" : "0", 10);
 }
 
 std::string RigaSatelliteNonUsato() {
     std::string r = "  s \"            \"  ";
     for (const char* v : {"9750", "10600", "universal", "0.0", "east", "n", "n", "0", "0"})
-        r += Colonna(v, 10);
+        r += ColonnaIotronic(v, 10);
     return r;
 }
 
 std::string RigaTransponder(const DatiTransponder& tp) {
-    std::string r = "      t   " + Colonna(tp.Frequenza, 16);
-    r += tp.SymbolRate == 0 ? std::string("27500    ") : Colonna(ValoreSenzaSegno(tp.SymbolRate), 10);
-    r += Colonna(tp.Polarizzazione() == 1 || tp.Polarizzazione() == 3 ? "hor" : "ver", 10);
-    return r + Colonna("0", 10) + Colonna("18", 10) + Colonna("0", 10) + FecIotronic(tp.PolModFec);
+    std::string r = "      t   " + ColonnaIotronic(tp.Frequenza, 16);
+    r += tp.SymbolRate == 0 ? std::string("27500    ") : ColonnaIotronic(ValoreSenzaSegno(tp.SymbolRate), 10);
+    r += ColonnaIotronic(tp.Polarizzazione() == 1 || tp.Polarizzazione() == 3 ? "hor" : "ver", 10);
+    return r + ColonnaIotronic("0", 10) + ColonnaIotronic("18", 10) + ColonnaIotronic("0", 10) + FecIotronic(tp.PolModFec);
 }
 
 int Pid(Byte numero, const std::vector<std::int16_t>& pid) {
@@ -109,12 +109,12 @@ std::vector<std::string> CifreGruppi(const ModelloLista& m) {
 std::string RigaServizio(const DatiCanale& ch, int slot, int numeroTp, const std::string& gruppi) {
     std::string r = (ch.Flag & FlagRadio) ? "  r       " : "  v       ";
     r += NomeIotronic(ch.Nome.substr(0, ch.LenNome));
-    r += Colonna("0", 10) + Colonna(slot + 1, 10) + Colonna(numeroTp, 10);
-    r += Colonna(ValoreSenzaSegno(ch.SID), 10);
-    r += Colonna(Pid(ch.NumVPid, ch.VPid), 10) + Colonna(Pid(ch.NumAPid, ch.APid), 10);
-    r += Colonna(ch.PCR & MascheraPid, 10) + Colonna(Pid(ch.NumTPid, ch.TPid), 10);
-    r += Colonna(ch.CAS > 0 || (ch.Flag & FlagCodificato) ? "1" : "0", 10);
-    r += Colonna(gruppi, 10);
+    r += ColonnaIotronic("0", 10) + ColonnaIotronic(slot + 1, 10) + ColonnaIotronic(numeroTp, 10);
+    r += ColonnaIotronic(ValoreSenzaSegno(ch.SID), 10);
+    r += ColonnaIotronic(Pid(ch.NumVPid, ch.VPid), 10) + ColonnaIotronic(Pid(ch.NumAPid, ch.APid), 10);
+    r += ColonnaIotronic(ch.PCR & MascheraPid, 10) + ColonnaIotronic(Pid(ch.NumTPid, ch.TPid), 10);
+    r += ColonnaIotronic(ch.CAS > 0 || (ch.Flag & FlagCodificato) ? "1" : "0", 10);
+    r += ColonnaIotronic(gruppi, 10);
     return r + ((ch.Flag & FlagBloccato) ? "1" : "0");
 }
 

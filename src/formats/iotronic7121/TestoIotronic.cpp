@@ -36,14 +36,14 @@ const char* const BloccoProgrammi[] = {
 };
 // clang-format on
 
-std::string Colonna(const std::string& valore, std::size_t n) {
+std::string ColonnaIotronic(const std::string& valore, std::size_t n) {
     std::string r = valore;
     if (r.size() < n) r.resize(n, ' ');
     return r;
 }
 
-std::string Colonna(int valore, std::size_t n) {
-    return Colonna(std::to_string(valore), n);
+std::string ColonnaIotronic(int valore, std::size_t n) {
+    return ColonnaIotronic(std::to_string(valore), n);
 }
 
 std::string NomeIotronic(const std::string& nome) {

@@ -6,8 +6,8 @@
 #include "model/Record.h"
 
 // The value's text followed by spaces up to n characters in all (a longer text stays whole).
-std::string Colonna(const std::string& valore, std::size_t n);
-std::string Colonna(int valore, std::size_t n);
+std::string ColonnaIotronic(const std::string& valore, std::size_t n);
+std::string ColonnaIotronic(int valore, std::size_t n);
 
 // The block of comment lines that opens the file, and the one before the service lines.
 extern const char* const TestaIotronic[];
