@@ -47,7 +47,7 @@ bool ScriviTutto(int fd, const std::string& testo) {
 
 // The permissions of the file being replaced, or those a new file gets.
 mode_t ModoDestinazione(const std::string& percorso) {
-    struct stat vecchio{};
+    struct stat vecchio {};
     if (::stat(percorso.c_str(), &vecchio) == 0) return vecchio.st_mode & 07777;
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
@@ -72,7 +72,7 @@ std::string ScriviTemporaneo(const std::string& cartella, const FileDellInsieme&
 // A folder in a file's place could not be replaced: the set is refused before any file moves.
 void VerificaDestinazioni(const std::string& cartella, const std::vector<FileDellInsieme>& file) {
     for (const auto& f : file) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(Percorso(cartella, f.nome).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             throw ErroreRuntime::AccessoNegato();
     }
@@ -81,7 +81,7 @@ void VerificaDestinazioni(const std::string& cartella, const std::vector<FileDel
 } // namespace
 
 void ScriviInsiemeFileAtomico(const std::string& cartella, const std::vector<FileDellInsieme>& file) {
-    struct stat st{};
+    struct stat st {};
     if (!cartella.empty() && (::stat(cartella.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
         throw ErroreRuntime::PercorsoNonTrovato();
     VerificaDestinazioni(cartella, file);

@@ -41,10 +41,12 @@ struct ColonneLnb {
 ColonneLnb Lnb(const DatiLNB& lnb) {
     static const char* const singolo[] = {"5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int codice = lnb.LNBType & 0x3F;
-    const std::string proprie = ColonnaCoship(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaCoship(QuattroCifre(lnb.LNBFreqH), 10);
+    const std::string proprie =
+        ColonnaCoship(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaCoship(QuattroCifre(lnb.LNBFreqH), 10);
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
-        if (codice >= 1 && codice <= 8) return {ColonnaCoship("5150", 10) + ColonnaCoship(singolo[codice - 1], 10), false};
+        if (codice >= 1 && codice <= 8)
+            return {ColonnaCoship("5150", 10) + ColonnaCoship(singolo[codice - 1], 10), false};
         return {proprie, false};
     case 0x40:
         if (codice == 1) return {ColonnaCoship("9750", 10) + ColonnaCoship("10600", 10), true};

@@ -5,8 +5,7 @@
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 
-const char* const GruppiCoship[8] = {"Movies", "Music", "Cartoons", "News",
-                                     "Sports", "Education", "Adult", "Leisure"};
+const char* const GruppiCoship[8] = {"Movies", "Music", "Cartoons", "News", "Sports", "Education", "Adult", "Leisure"};
 
 namespace {
 
@@ -54,13 +53,18 @@ DatiLNB Lnb(const ImpiantoCoship& i) {
         lnb.LNBFreqH = i.alta;
     };
     if (tipo == 'u') {
-        if (i.bassa == 9750 && i.alta == 10600) lnb.LNBType = 0x41;
-        else if (i.bassa == 9750 && i.alta == 10750) lnb.LNBType = 0x42;
-        else frequenzeProprie(0x40);
+        if (i.bassa == 9750 && i.alta == 10600)
+            lnb.LNBType = 0x41;
+        else if (i.bassa == 9750 && i.alta == 10750)
+            lnb.LNBType = 0x42;
+        else
+            frequenzeProprie(0x40);
     } else if (tipo == 'n') {
         const int codice = i.bassa == 5150 ? CodiceOscillatore(i.alta) : 0;
-        if (codice > 0) lnb.LNBType = static_cast<Byte>(codice);
-        else frequenzeProprie(0);
+        if (codice > 0)
+            lnb.LNBType = static_cast<Byte>(codice);
+        else
+            frequenzeProprie(0);
     } else {
         frequenzeProprie(0x40);
     }
@@ -96,8 +100,10 @@ int AggiungiSatellite(const RigheCoship& righe, int numero, ListaLetta& letta, E
     SatelliteLetto sl;
     ImpostaNome(sl.sat, s.nome);
     sl.sat.Gradi = *gradi;
-    if (s.numeroDiseqc >= 0 && s.numeroDiseqc <= 255) sl.sat.DiSEqCID = static_cast<Byte>(s.numeroDiseqc);
-    else errori.Segna(ErroreRuntime::Overflow());
+    if (s.numeroDiseqc >= 0 && s.numeroDiseqc <= 255)
+        sl.sat.DiSEqCID = static_cast<Byte>(s.numeroDiseqc);
+    else
+        errori.Segna(ErroreRuntime::Overflow());
     sl.lnb = Lnb(Impianto(righe, numero, errori));
     if (s.diseqc12 == "y") sl.lnb.Switch |= 0x04;
     if (sl.sat.Gradi > 0) sl.lnb.Switch |= 0x08;

@@ -36,15 +36,18 @@ std::string QuattroCifre(std::int16_t valore) {
 std::string ColonneLnb(const DatiLNB& lnb) {
     static const char* const alta[] = {"5750", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int codice = lnb.LNBType & 0x3F;
-    const std::string proprie =
-        ColonnaIotronic(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaIotronic(QuattroCifre(lnb.LNBFreqH), 10) + ColonnaIotronic("normal", 10);
+    const std::string proprie = ColonnaIotronic(QuattroCifre(lnb.LNBFreqL), 10) +
+                                ColonnaIotronic(QuattroCifre(lnb.LNBFreqH), 10) + ColonnaIotronic("normal", 10);
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
         if (codice < 1 || codice > 8) return proprie;
-        return ColonnaIotronic("5150", 10) + ColonnaIotronic(alta[codice - 1], 10) + ColonnaIotronic(codice == 1 ? "oscband" : "normal", 10);
+        return ColonnaIotronic("5150", 10) + ColonnaIotronic(alta[codice - 1], 10) +
+               ColonnaIotronic(codice == 1 ? "oscband" : "normal", 10);
     case 0x40:
-        if (codice == 1) return ColonnaIotronic("9750", 10) + ColonnaIotronic("10600", 10) + ColonnaIotronic("universal", 10);
-        if (codice == 2) return ColonnaIotronic("9750", 10) + ColonnaIotronic("10750", 10) + ColonnaIotronic("wideband", 10);
+        if (codice == 1)
+            return ColonnaIotronic("9750", 10) + ColonnaIotronic("10600", 10) + ColonnaIotronic("universal", 10);
+        if (codice == 2)
+            return ColonnaIotronic("9750", 10) + ColonnaIotronic("10750", 10) + ColonnaIotronic("wideband", 10);
         return proprie;
     default:
         return proprie;
@@ -80,7 +83,8 @@ std::string RigaTransponder(const DatiTransponder& tp) {
     std::string r = "      t   " + ColonnaIotronic(tp.Frequenza, 16);
     r += tp.SymbolRate == 0 ? std::string("27500    ") : ColonnaIotronic(ValoreSenzaSegno(tp.SymbolRate), 10);
     r += ColonnaIotronic(tp.Polarizzazione() == 1 || tp.Polarizzazione() == 3 ? "hor" : "ver", 10);
-    return r + ColonnaIotronic("0", 10) + ColonnaIotronic("18", 10) + ColonnaIotronic("0", 10) + FecIotronic(tp.PolModFec);
+    return r + ColonnaIotronic("0", 10) + ColonnaIotronic("18", 10) + ColonnaIotronic("0", 10) +
+           FecIotronic(tp.PolModFec);
 }
 
 int Pid(Byte numero, const std::vector<std::int16_t>& pid) {

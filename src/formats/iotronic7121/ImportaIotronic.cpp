@@ -33,13 +33,19 @@ DatiLNB Lnb(const SatelliteIotronic& s) {
         lnb.LNBFreqH = s.lnbAlta;
     };
     if (tipo == 'u' || tipo == 'w') {
-        if (s.lnbBassa == 9750 && s.lnbAlta == 10600) lnb.LNBType = 0x41;
-        else if (s.lnbBassa == 9750 && s.lnbAlta == 10750) lnb.LNBType = 0x42;
-        else frequenzeProprie(0x40);
+        if (s.lnbBassa == 9750 && s.lnbAlta == 10600)
+            lnb.LNBType = 0x41;
+        else if (s.lnbBassa == 9750 && s.lnbAlta == 10750)
+            lnb.LNBType = 0x42;
+        else
+            frequenzeProprie(0x40);
     } else if (tipo == 'n' || tipo == 'o') {
-        if (s.lnbBassa != 5150) frequenzeProprie(0x40);
-        else if (const int codice = CodiceOscillatore(s.lnbAlta); codice > 0) lnb.LNBType = static_cast<Byte>(codice);
-        else frequenzeProprie(0);
+        if (s.lnbBassa != 5150)
+            frequenzeProprie(0x40);
+        else if (const int codice = CodiceOscillatore(s.lnbAlta); codice > 0)
+            lnb.LNBType = static_cast<Byte>(codice);
+        else
+            frequenzeProprie(0);
     } else {
         frequenzeProprie(0x40);
     }
@@ -156,8 +162,10 @@ int TransponderDelServizio(const RigheIotronic& righe, const ServizioIotronic& s
 void AggiungiVoci(const std::string& preferiti, int canale, ListaLetta& letta, ErroriLettura& errori) {
     if (preferiti == "0") return;
     for (char c : preferiti) {
-        if (c >= '1' && c <= '8') letta.voci.push_back({c - '1', canale});
-        else errori.Segna(ErroreRuntime::IndiceFuoriIntervallo());
+        if (c >= '1' && c <= '8')
+            letta.voci.push_back({c - '1', canale});
+        else
+            errori.Segna(ErroreRuntime::IndiceFuoriIntervallo());
     }
 }
 

@@ -16,8 +16,8 @@ void RimuoviBouquetVecchi(const std::string& cartella, const std::vector<FileDel
         nuovi.insert(f.nome);
     std::error_code ec;
     std::vector<fs::path> vecchi;
-    for (fs::directory_iterator it(cartella.empty() ? fs::path(".") : fs::path(cartella), ec), fine;
-         !ec && it != fine; it.increment(ec)) {
+    for (fs::directory_iterator it(cartella.empty() ? fs::path(".") : fs::path(cartella), ec), fine; !ec && it != fine;
+         it.increment(ec)) {
         const std::string nome = it->path().filename().string();
         if (NomeBouquetEsportato(nome) && !nuovi.count(nome) && it->is_regular_file(ec)) vecchi.push_back(it->path());
     }

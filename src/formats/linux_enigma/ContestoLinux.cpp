@@ -32,7 +32,8 @@ ContestoLinux::ContestoLinux(const ModelloLista& l, bool soloSelezionati) : list
         if (!tp) continue;
         transponder[static_cast<std::size_t>(lista.TabCanali[i].IndiceTransponder)].conCanali = true;
         if (tp->IndiceSatellite < NumSlotSatelliti) slotConCanali[tp->IndiceSatellite] = true;
-        esportato_[i] = tp->IndiceSatellite < NumSlotSatelliti && (!soloSelezionati || CanaleSelezionato(static_cast<int>(i)));
+        esportato_[i] =
+            tp->IndiceSatellite < NumSlotSatelliti && (!soloSelezionati || CanaleSelezionato(static_cast<int>(i)));
     }
 }
 

@@ -75,9 +75,9 @@ void VociServizio(std::string& testo, const ContestoLinux& c) {
 } // namespace
 
 std::string RigaDatiTransponder(const DatiTransponder& tp, std::int16_t gradi) {
-    return "s " + NumeroSenzaSegno(tp.Frequenza) + "000:" + NumeroSenzaSegno(tp.SymbolRate) + "000:" +
-           PolarizzazioneLinux(tp.PolModFec) + ":" + FecDatabase(tp.PolModFec) + ":" + PosizioneTesto(gradi) + ":" +
-           Inversione(tp.Spectrum) + ":0" + ParteSistema(tp);
+    return "s " + NumeroSenzaSegno(tp.Frequenza) + "000:" + NumeroSenzaSegno(tp.SymbolRate) +
+           "000:" + PolarizzazioneLinux(tp.PolModFec) + ":" + FecDatabase(tp.PolModFec) + ":" + PosizioneTesto(gradi) +
+           ":" + Inversione(tp.Spectrum) + ":0" + ParteSistema(tp);
 }
 
 int TipoServizioEnigma(const DatiCanale& ch, const DatiTransponder& tp) {

@@ -20,7 +20,8 @@ bool EsportaListaEnigma(const std::string& percorso, bool soloSelezionati, std::
         const ContestoLinux c(Lista(), soloSelezionati);
         std::vector<FileDellInsieme> file;
         file.push_back({"satellites.xml", ScriviSatellitesXml(c, VarianteSatellitesXml::Enigma)});
-        file.push_back({tipo == LISTA_ENIGMA1 ? "services" : "lamedb", ScriviDatabaseServizi(c, VersioneDatabase(tipo))});
+        file.push_back(
+            {tipo == LISTA_ENIGMA1 ? "services" : "lamedb", ScriviDatabaseServizi(c, VersioneDatabase(tipo))});
         file.push_back({"services.locked", ScriviServiziBloccati(c)});
         ScriviBouquetsEnigma(c, tipo, file);
         ScriviCartellaRicevitore(CartellaDaPercorso(percorso), file, true);

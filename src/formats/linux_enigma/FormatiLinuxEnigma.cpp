@@ -32,9 +32,7 @@ RigheFormati RigheFormatiLinuxEnigma() {
         Cartella(LISTA_ENIGMA1, "DreamBox (Enigma 1)", "DreamBox Enigma 1", "services", EsportaListaEnigma),
         Cartella(LISTA_ENIGMA2, "DreamBox (Enigma 2)", "DreamBox Enigma 2", "lamedb", EsportaListaEnigma),
         Cartella(LISTA_ENIGMA2_V4, "DreamBox (Enigma 2 v.4)", "DreamBox Enigma 2 v.4", "lamedb", EsportaListaEnigma),
-        Cartella(LISTA_NEUTRINO2, "DreamBox (Neutrino 2)", "DreamBox Neutrino 2", "services.xml",
-                 EsportaListaNeutrino),
-        Cartella(LISTA_NEUTRINO3, "DreamBox (Neutrino 3)", "DreamBox Neutrino 3", "services.xml",
-                 EsportaListaNeutrino),
+        Cartella(LISTA_NEUTRINO2, "DreamBox (Neutrino 2)", "DreamBox Neutrino 2", "services.xml", EsportaListaNeutrino),
+        Cartella(LISTA_NEUTRINO3, "DreamBox (Neutrino 3)", "DreamBox Neutrino 3", "services.xml", EsportaListaNeutrino),
     };
 }

@@ -31,16 +31,19 @@ std::string FecNeutrino(Byte polModFec) {
 
 std::string SistemaEModulazione(Byte polModFec) {
     switch (polModFec & 0x0C) {
-    case 0x00: return " system=\"0\" modulation=\"1\"";
-    case 0x0C: return " system=\"1\" modulation=\"2\"";
-    default: return " system=\"1\" modulation=\"1\"";
+    case 0x00:
+        return " system=\"0\" modulation=\"1\"";
+    case 0x0C:
+        return " system=\"1\" modulation=\"2\"";
+    default:
+        return " system=\"1\" modulation=\"1\"";
     }
 }
 
 std::string RigaTransponder(const DatiTransponder& tp, VarianteSatellitesXml variante) {
     std::string r = "\t\t<transponder frequency=\"" + NumeroSenzaSegno(tp.Frequenza) + "000\" symbol_rate=\"" +
-                    NumeroSenzaSegno(tp.SymbolRate) + "000\" polarization=\"" +
-                    PolarizzazioneLinux(tp.PolModFec) + "\" fec_inner=\"";
+                    NumeroSenzaSegno(tp.SymbolRate) + "000\" polarization=\"" + PolarizzazioneLinux(tp.PolModFec) +
+                    "\" fec_inner=\"";
     if (variante == VarianteSatellitesXml::Enigma)
         r += FecEnigma(tp.PolModFec) + "\"" + SistemaEModulazione(tp.PolModFec);
     else

@@ -68,14 +68,25 @@ std::string TestoXML(const std::string& testo1252) {
     for (char ch : testo1252) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
+        case '&':
+            r += "&amp;";
+            break;
+        case '<':
+            r += "&lt;";
+            break;
+        case '>':
+            r += "&gt;";
+            break;
+        case '"':
+            r += "&quot;";
+            break;
         default:
-            if (c < 32) r += sostituto;
-            else if (c < 128) r += ch;
-            else r += Cp1252AUtf8(std::string(1, ch));
+            if (c < 32)
+                r += sostituto;
+            else if (c < 128)
+                r += ch;
+            else
+                r += Cp1252AUtf8(std::string(1, ch));
         }
     }
     return r;

@@ -130,8 +130,8 @@ TEST_F(Coship, LeRigheFisseELeColonne) {
         for (auto r = blocco; *r; ++r) {
             const std::string riga = *r;
             if (riga.empty() || riga == "DMTP") continue;
-            const std::size_t attesa = blocco == TestaCoship         ? 122u
-                                       : blocco == RiquadroAntenne   ? 115u
+            const std::size_t attesa = blocco == TestaCoship       ? 122u
+                                       : blocco == RiquadroAntenne ? 115u
                                        : blocco == RiquadroSatelliti
                                            ? (riga.rfind("# (s)", 0) == 0 || riga.rfind("# s ", 0) == 0 ? 109u : 111u)
                                            : 133u;
@@ -157,22 +157,27 @@ TEST_F(Coship, IlFileScritto) {
     const auto r = Righe(File());
     EXPECT_EQ(r[6], "");
     EXPECT_EQ(r[7], "DMTP");
-    EXPECT_EQ(r[14], "a          1       universal        9750      10600     f                    c          22         "
-                     "0          18         ");
+    EXPECT_EQ(r[14],
+              "a          1       universal        9750      10600     f                    c          22         "
+              "0          18         ");
     EXPECT_EQ(r[15], std::string("a          2       ") + AntennaNonUsata);
-    EXPECT_EQ(r[16], "a          3       normal           5150      9750      d                    n          0          "
-                     "12         0          ");
+    EXPECT_EQ(r[16],
+              "a          3       normal           5150      9750      d                    n          0          "
+              "12         0          ");
     EXPECT_EQ(r[78], "");
-    EXPECT_EQ(r[89], "  s       \"Astra 19.2E\"   9750      10600     universal 19.2      east      n         0         ");
+    EXPECT_EQ(r[89],
+              "  s       \"Astra 19.2E\"   9750      10600     universal 19.2      east      n         0         ");
     EXPECT_EQ(r[90], "      t   11778           27500     hor       0         14        0         3/4");
     EXPECT_EQ(r[91], "      t   12603           27500    ver       0         14        0         3/4");
     EXPECT_EQ(r[92], SatelliteNonUsato);
-    EXPECT_EQ(r[93], "  s       \"Thor _ _Co_ 1\" 5150      9750      normal    1.0       west      y         7         ");
+    EXPECT_EQ(r[93],
+              "  s       \"Thor _ _Co_ 1\" 5150      9750      normal    1.0       west      y         7         ");
     EXPECT_EQ(r[94], "      t   10872           40000     ver       0         14        0         7/8");
     const std::size_t servizi = 89 + 64 + 3 + 7;
     EXPECT_EQ(r.size(), servizi + 3);
-    EXPECT_EQ(r[servizi], "v         \"Das Erste\"     1         1         1         28106     101       102       101    "
-                          "   104       0         2         0");
+    EXPECT_EQ(r[servizi],
+              "v         \"Das Erste\"     1         1         1         28106     101       102       101    "
+              "   104       0         2         0");
     EXPECT_EQ(r[servizi + 1], "v         \"HD AC3\"        1         1         2         50000     511       96        "
                               "32768     0         1         0         1");
     EXPECT_EQ(r[servizi + 2], "r         \"Radio\"         3         3         1         3         0         768       "
@@ -293,19 +298,12 @@ TEST_F(Coship, IlLimiteDi2000Canali) {
 }
 
 TEST_F(Coship, LetturaDelleRigheScritteAMano) {
-    Scrivi({"# commento",
-            "a  1 universal 9750 10600 f c 22 12 0",
-            "  s \"Uno\" 5150 9750 normal 19.2 east n 0",
-            "  t 11000 27500 hor 0 14 0 7/8",
-            "  s \"Due\" 5150 9000 NORMAL 30.0 West y 300",
-            "  t 40000 22000 ver 0 14 0 8/9",
-            "  s ASTRA 9750 10600 u 0.00 east n 0",
-            "  s \"\" 0 0 normal 0.0 east n -90",
-            "  t 12000 27500 hor 0 14 0 3/4",
-            "V \"Tv\" 1 1 1 65535 100 101 8191 0 0 5 1",
-            "vr \"\" 0 2 1 7 0 0 0 0 1 0 0",
-            "v \"Perso\" 0 4 1 8 100 101 0 0 0 0 0",
-            "v \"Fuori\" 0 1 2 9 100 101 0 0 0 0 0"});
+    Scrivi({"# commento", "a  1 universal 9750 10600 f c 22 12 0", "  s \"Uno\" 5150 9750 normal 19.2 east n 0",
+            "  t 11000 27500 hor 0 14 0 7/8", "  s \"Due\" 5150 9000 NORMAL 30.0 West y 300",
+            "  t 40000 22000 ver 0 14 0 8/9", "  s ASTRA 9750 10600 u 0.00 east n 0",
+            "  s \"\" 0 0 normal 0.0 east n -90", "  t 12000 27500 hor 0 14 0 3/4",
+            "V \"Tv\" 1 1 1 65535 100 101 8191 0 0 5 1", "vr \"\" 0 2 1 7 0 0 0 0 1 0 0",
+            "v \"Perso\" 0 4 1 8 100 101 0 0 0 0 0", "v \"Fuori\" 0 1 2 9 100 101 0 0 0 0 0"});
     ASSERT_TRUE(Importa());
     ASSERT_EQ(messaggi.mostrati.size(), 1u) << "one message for every bad field and record";
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);

@@ -163,16 +163,21 @@ TEST_F(Iotronic, IlFileScritto) {
     EXPECT_EQ(r[21], "  s \"Amos _ _Co_ \"  0950      9000      normal    19.2      west      n         n         "
                      "0         12        ");
     EXPECT_EQ(r[22], "      t   10872           40000     ver       0         18        0         7/8");
-    for (std::size_t i = 17; i < 17 + 64 + 3; ++i)
-        if (r[i].rfind("  s ", 0) == 0) EXPECT_EQ(Parole(r[i]), 11u) << r[i];
+    for (std::size_t i = 17; i < 17 + 64 + 3; ++i) {
+        if (r[i].rfind("  s ", 0) == 0) {
+            EXPECT_EQ(Parole(r[i]), 11u) << r[i];
+        }
+    }
     const std::size_t s = 17 + 64 + 3 + 7;
     ASSERT_EQ(r.size(), s + 3);
     EXPECT_EQ(r[s], "  v       \"Das Erste   \"  0         1         1         28106     101       102       101       "
                     "104       0         13        0");
-    EXPECT_EQ(r[s + 1], "  v       \"            \"  0         1         2         50000     511       96        0       "
-                        "  0         1         0         1");
-    EXPECT_EQ(r[s + 2], "  r       \"Radio       \"  0         3         1         3         0         768       0       "
-                        "  0         1         0         0");
+    EXPECT_EQ(r[s + 1],
+              "  v       \"            \"  0         1         2         50000     511       96        0       "
+              "  0         1         0         1");
+    EXPECT_EQ(r[s + 2],
+              "  r       \"Radio       \"  0         3         1         3         0         768       0       "
+              "  0         1         0         0");
 }
 
 TEST_F(Iotronic, EsportaPoiImportaRitrovaLaLista) {
@@ -220,7 +225,8 @@ TEST_F(Iotronic, OgniColonnaSempreScritta) {
     m().TabLNB[0].SwitchPort = 0x40;
     ASSERT_TRUE(Esporta());
     const auto r = Righe(File());
-    EXPECT_EQ(r[17].substr(20), "9750      10700     normal    19.2      east      n         n         22        0         ");
+    EXPECT_EQ(r[17].substr(20),
+              "9750      10700     normal    19.2      east      n         n         22        0         ");
     SvuotaLista();
     ASSERT_TRUE(Importa());
     EXPECT_EQ(m().TabLNB[0].LNBType, 0x40);
@@ -244,19 +250,12 @@ TEST_F(Iotronic, LnbEFavoritiDiBordo) {
 }
 
 TEST_F(Iotronic, LetturaDelleRigheScritteAMano) {
-    Scrivi({"# commento",
-            "  t 10000 27500 hor 0 18 0 1/2",
-            "  s \"Uno\" 5150 9750 normal 19.2 West y a 22 12",
-            "  t 11000 27500 hor 0 18 0 8/9",
-            "  t 40000 27500 HOR 0 18 0 7/8",
-            "  s \"Due\" 9750 10600 w 30.0 east n z 0 0",
-            "  s \"Tre\" 9750 10700 normal 0.0 east n n 0 0",
-            "  t 12000 27500 ver 0 18 0 3/4",
-            "  s \"Quattro\" 5150 5750 oscband 5.0 east n n 0 0",
-            "  V \"Tv\" 0 1 2 65535 100 101 8191 0 0 12 1",
-            "  r \"\" 0 1 1 7 0 0 0 0 1 19 0",
-            "  v \"Perso\" 0 3 1 8 100 101 0 0 0 0 0",
-            "  v \"Fuori\" 0 1 3 9 100 101 0 0 0 0 0"});
+    Scrivi({"# commento", "  t 10000 27500 hor 0 18 0 1/2", "  s \"Uno\" 5150 9750 normal 19.2 West y a 22 12",
+            "  t 11000 27500 hor 0 18 0 8/9", "  t 40000 27500 HOR 0 18 0 7/8",
+            "  s \"Due\" 9750 10600 w 30.0 east n z 0 0", "  s \"Tre\" 9750 10700 normal 0.0 east n n 0 0",
+            "  t 12000 27500 ver 0 18 0 3/4", "  s \"Quattro\" 5150 5750 oscband 5.0 east n n 0 0",
+            "  V \"Tv\" 0 1 2 65535 100 101 8191 0 0 12 1", "  r \"\" 0 1 1 7 0 0 0 0 1 19 0",
+            "  v \"Perso\" 0 3 1 8 100 101 0 0 0 0 0", "  v \"Fuori\" 0 1 3 9 100 101 0 0 0 0 0"});
     ASSERT_TRUE(Importa());
     ASSERT_EQ(messaggi.mostrati.size(), 1u) << "one message for every bad field and record";
     EXPECT_EQ(m().TabSatelliti[0].Nome, "Uno");

@@ -39,11 +39,16 @@ bool TestoValido(const std::string& t) {
         const auto c = static_cast<unsigned char>(t[i]);
         int seguito = 0;
         if (c < 0x20 || c == 0x7F) return false;
-        if (c < 0x80) seguito = 0;
-        else if ((c & 0xE0) == 0xC0 && c >= 0xC2) seguito = 1;
-        else if ((c & 0xF0) == 0xE0) seguito = 2;
-        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) seguito = 3;
-        else return false;
+        if (c < 0x80)
+            seguito = 0;
+        else if ((c & 0xE0) == 0xC0 && c >= 0xC2)
+            seguito = 1;
+        else if ((c & 0xF0) == 0xE0)
+            seguito = 2;
+        else if ((c & 0xF8) == 0xF0 && c <= 0xF4)
+            seguito = 3;
+        else
+            return false;
         if (seguito > 0 && i + static_cast<std::size_t>(seguito) >= t.size()) return false;
         for (int k = 1; k <= seguito; ++k)
             if ((static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;

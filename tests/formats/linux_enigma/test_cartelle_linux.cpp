@@ -54,8 +54,11 @@ protected:
         for (const std::string estensione : {".tv", ".radio"}) {
             for (const auto& nome : LeggiIndiceBouquetRigoroso(File("bouquets" + estensione), estensione)) {
                 auto b = LeggiBouquetRigoroso(File(nome));
-                for (const auto& v : b.voci)
-                    if (!v.marcatore) EXPECT_TRUE(servizi.count(ChiaveDi(v))) << nome;
+                for (const auto& v : b.voci) {
+                    if (!v.marcatore) {
+                        EXPECT_TRUE(servizi.count(ChiaveDi(v))) << nome;
+                    }
+                }
                 bouquet[nome] = b;
             }
         }
@@ -266,13 +269,11 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
                         "\t<Bouquet name=\"Hot &amp; &lt;Bird&gt; &quot;13&quot; _\xE2\x82\xAC\" hidden=\"0\" "
                         "locked=\"0\">"),
               bouquet.end());
-    EXPECT_NE(std::find(bouquet.begin(), bouquet.end(),
-                        "\t<Bouquet name=\"Provider 002\" hidden=\"0\" locked=\"0\">"),
+    EXPECT_NE(std::find(bouquet.begin(), bouquet.end(), "\t<Bouquet name=\"Provider 002\" hidden=\"0\" locked=\"0\">"),
               bouquet.end());
     const auto utente = RigheLF(File("ubouquets.xml"));
     EXPECT_EQ(utente[2], "\t<Bouquet name=\"Preferiti \xE2\x82\xAC\" hidden=\"0\" locked=\"0\">");
-    EXPECT_NE(std::find(utente.begin(), utente.end(),
-                        "\t<Bouquet name=\"Favorites 002\" hidden=\"0\" locked=\"0\">"),
+    EXPECT_NE(std::find(utente.begin(), utente.end(), "\t<Bouquet name=\"Favorites 002\" hidden=\"0\" locked=\"0\">"),
               utente.end());
 
     ASSERT_TRUE(Esporta(LISTA_NEUTRINO3));

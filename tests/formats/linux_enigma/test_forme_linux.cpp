@@ -43,11 +43,14 @@ TEST_F(FormeLinux, FormeDegliIdentificativi) {
     EXPECT_EQ(PosizioneTesto(3300), "-300");
     EXPECT_EQ(PosizioneTesto(1800), "1800");
     EXPECT_EQ(PosizioneTesto(1801), "-1799");
-    EXPECT_EQ(NomeSatelliteGenerato(192), "Satellite 019.2\xB0" "E");
+    EXPECT_EQ(NomeSatelliteGenerato(192), "Satellite 019.2\xB0"
+                                          "E");
     EXPECT_EQ(NomeSatelliteGenerato(3550), "Satellite 005.0\xB0W");
-    EXPECT_EQ(NomeSatelliteGenerato(1800), "Satellite 180.0\xB0" "E");
+    EXPECT_EQ(NomeSatelliteGenerato(1800), "Satellite 180.0\xB0"
+                                           "E");
     EXPECT_EQ(NomeSatelliteGenerato(1801), "Satellite 179.9\xB0W");
-    EXPECT_EQ(NomeSatelliteGenerato(0), "Satellite 000.0\xB0" "E");
+    EXPECT_EQ(NomeSatelliteGenerato(0), "Satellite 000.0\xB0"
+                                        "E");
 }
 
 TEST_F(FormeLinux, TestiPerIFileDeiRicevitori) {
@@ -131,8 +134,7 @@ TEST_F(FormeLinux, RiferimentiDeiBouquet) {
     EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:0:19:6FEE:FFFF:1:C00000:0:0:0:");
 
     m().TabCanali[0].Flag = FlagSalta;
-    EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0),
-              "#SERVICE 1:64:0:0:0:0:0:0:0:0:\n#DESCRIPTION ZDF");
+    EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:64:0:0:0:0:0:0:0:0:\n#DESCRIPTION ZDF");
     EXPECT_EQ(RiferimentoServizioEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:0:19:6FEE:FFFF:1:C00000:0:0:0:");
 }
 
@@ -150,7 +152,7 @@ TEST_F(FormeLinux, NomiDeiFileDeiBouquet) {
 }
 
 TEST_F(FormeLinux, RigheDiSatellitesXml) {
-    auto s = Tp(0x60, 1, 1); // 8/9
+    auto s = Tp(0x60, 1, 1);         // 8/9
     auto s2 = Tp(0xC0 | 0x0C, 1, 1); // beyond the table, DVB-S2 8PSK
     auto sc = Tp(0xC0, 1, 1);
     m().TabSatelliti[0].Gradi = 1800;
@@ -178,7 +180,8 @@ TEST_F(FormeLinux, RigheDiSatellitesXml) {
               "and combinations of this.-->\n"
               "\n"
               "<satellites>\n"
-              "\t<sat name=\"Satellite 180.0\xC2\xB0" "E\" flags=\"1\" position=\"1800\">\n"
+              "\t<sat name=\"Satellite 180.0\xC2\xB0"
+              "E\" flags=\"1\" position=\"1800\">\n"
               "\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"6\" "
               "system=\"0\" modulation=\"1\"/>\n"
               "\t\t<transponder frequency=\"60536000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"1\" "
@@ -188,7 +191,8 @@ TEST_F(FormeLinux, RigheDiSatellitesXml) {
               "\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"0\" "
               "system=\"0\" modulation=\"1\"/>\n"
               "\t</sat>\n"
-              "\t<sat name=\"Satellite 000.0\xC2\xB0" "E\" flags=\"1\" position=\"0\">\n"
+              "\t<sat name=\"Satellite 000.0\xC2\xB0"
+              "E\" flags=\"1\" position=\"0\">\n"
               "\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"0\" "
               "system=\"0\" modulation=\"1\"/>\n"
               "\t</sat>\n"
@@ -220,10 +224,11 @@ TEST_F(FormeLinux, VociDiNeutrino) {
     ContestoLinux c(m(), false);
     EXPECT_EQ(CreaVoceBouquetNeutrino(c, 0),
               "\t\t<S i=\"0001\" n=\"ZDF\" t=\"8000\" on=\"FFFF\" s=\"-50\" frq=\"11766\" />");
-    EXPECT_NE(ScriviServiziNeutrino(c, LISTA_NEUTRINO2)
-                  .find("\t\t<TS id=\"8000\" on=\"FFFF\" frq=\"11766000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\">\n"
-                        "\t\t\t<S i=\"0001\" n=\"ZDF\" t=\"192\"/>\n"),
-              std::string::npos);
+    EXPECT_NE(
+        ScriviServiziNeutrino(c, LISTA_NEUTRINO2)
+            .find("\t\t<TS id=\"8000\" on=\"FFFF\" frq=\"11766000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\">\n"
+                  "\t\t\t<S i=\"0001\" n=\"ZDF\" t=\"192\"/>\n"),
+        std::string::npos);
 
     auto& tv = m().TabCanali[0];
     tv.NumVPid = 1;
