@@ -69,11 +69,27 @@ std::string NomeBouquetXml(const std::string& nome) {
     return "\t<Bouquet" + Attributo("name", nome) + Attributo("hidden", "0") + Attributo("locked", "0") + ">";
 }
 
+// Each channel's entry line, made once: a channel stands in several bouquets.
+class VociBouquet {
+public:
+    explicit VociBouquet(const ContestoLinux& c) : c_(c), voci_(c.lista.TabCanali.size()) {}
+    const std::string& Di(int i) {
+        auto& v = voci_[static_cast<std::size_t>(i)];
+        if (v.empty()) v = CreaVoceBouquetNeutrino(c_, i);
+        return v;
+    }
+
+private:
+    const ContestoLinux& c_;
+    std::vector<std::string> voci_;
+};
+
 // Writes a bouquet with those of the channels given that a bouquet takes, in that order.
-void Bouquet(std::string& testo, const ContestoLinux& c, const std::string& nome, const std::vector<int>& canali) {
+void Bouquet(std::string& testo, const ContestoLinux& c, VociBouquet& voci, const std::string& nome,
+             const std::vector<int>& canali) {
     Riga(testo, NomeBouquetXml(nome));
     for (int i : canali)
-        if (c.InBouquet(i)) Riga(testo, CreaVoceBouquetNeutrino(c, i));
+        if (c.InBouquet(i)) Riga(testo, voci.Di(i));
     Riga(testo, "\t</Bouquet>");
 }
 
@@ -142,16 +158,18 @@ std::string ScriviBouquetNeutrino(const ContestoLinux& c) {
     Riga(testo, Dichiarazione);
     Riga(testo, "<zapit>");
     const CanaliRaggruppati canali(c);
-    Bouquet(testo, c, "All Satellites", canali.tutti);
+    VociBouquet voci(c);
+    testo.reserve(canali.tutti.size() * 3 * 96 + 4096);
+    Bouquet(testo, c, voci, "All Satellites", canali.tutti);
     for (int slot = 0; slot < NumSlotSatelliti; ++slot) {
         if (!c.slotConCanali[slot]) continue;
         const auto& sat = c.lista.TabSatelliti[slot];
-        Bouquet(testo, c, NomeElenco(NomeDi(sat), sat.LenNome, NomeSatelliteGenerato(sat.Gradi)),
+        Bouquet(testo, c, voci, NomeElenco(NomeDi(sat), sat.LenNome, NomeSatelliteGenerato(sat.Gradi)),
                 canali.perSlot[static_cast<std::size_t>(slot)]);
     }
     for (int p = 0; p < c.lista.NumProvider(); ++p) {
         const auto& provider = c.lista.TabProvider[static_cast<std::size_t>(p)];
-        Bouquet(testo, c, NomeElenco(NomeDi(provider), provider.LenNome, "Provider " + NumeroCifre(p + 1, 3)),
+        Bouquet(testo, c, voci, NomeElenco(NomeDi(provider), provider.LenNome, "Provider " + NumeroCifre(p + 1, 3)),
                 canali.perProvider[static_cast<std::size_t>(p)]);
     }
     Riga(testo, "</zapit>");
