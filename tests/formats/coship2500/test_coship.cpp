@@ -125,6 +125,11 @@ TEST_F(Coship, EstraiParola) {
     EXPECT_EQ(riga, "");
 }
 
+TEST_F(Coship, IlFiltroDellEsportazioneIniziaConLista) {
+    EXPECT_EQ(FormatoDi(LISTA_COSHIP2500)->esporta->filtro(), "Lista Coship 2500 (*.ftc;*.txt)|*.ftc;*.txt|");
+    EXPECT_FALSE(FormatoDi(LISTA_COSHIP2500)->importa->filtro);
+}
+
 TEST_F(Coship, LeRigheFisseELeColonne) {
     for (const auto* blocco : {TestaCoship, RiquadroAntenne, RiquadroSatelliti, RiquadroProgrammi})
         for (auto r = blocco; *r; ++r) {
@@ -316,7 +321,7 @@ TEST_F(Coship, LetturaDelleRigheScritteAMano) {
     EXPECT_EQ(m().TabLNB[1], (DatiLNB{0x04 | 0x08, 3, 0, 0, 5150, 9000})) << "nothing carried over from Uno";
     EXPECT_EQ(m().TabSatelliti[2].Nome, "STR");
     EXPECT_EQ(m().TabSatelliti[2].Gradi, 0);
-    EXPECT_EQ(m().TabLNB[2].LNBType, 0x41);
+    EXPECT_EQ(m().TabLNB[2], (DatiLNB{0, 3, 0, 0x41, 0, 0})) << "the frequencies of Due do not carry over";
     ASSERT_EQ(m().NumTransponder(), 2) << "the transponder under the filler line has no satellite";
     EXPECT_EQ(m().TabTransponder[0].PolModFec, 0x51);
     EXPECT_EQ(m().TabTransponder[1].Frequenza, static_cast<std::int16_t>(40000 - 65536));
