@@ -121,9 +121,15 @@ std::vector<int> MaschereGruppi(const ModelloLista& m) {
     return maschera;
 }
 
+// A channel read without a name holds the single no-break space; the file gives it no name again.
+std::string NomeCanale(const DatiCanale& ch) {
+    const std::string nome = ch.Nome.substr(0, ch.LenNome);
+    return nome == "\xA0" ? std::string() : nome;
+}
+
 std::string RigaServizio(const DatiCanale& ch, int slot, int numeroTp, int maschera) {
     std::string r = (ch.Flag & FlagRadio) ? "r         " : "v         ";
-    r += NomeCoship(ch.Nome.substr(0, ch.LenNome));
+    r += NomeCoship(NomeCanale(ch));
     r += ColonnaCoship(slot + 1, 10) + ColonnaCoship(slot + 1, 10) + ColonnaCoship(numeroTp, 10);
     r += ColonnaCoship(ValoreSenzaSegno(ch.SID), 10);
     r += ColonnaCoship(Pid(ch.NumVPid, ch.VPid), 10) + ColonnaCoship(Pid(ch.NumAPid, ch.APid), 10);

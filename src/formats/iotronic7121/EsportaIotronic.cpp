@@ -110,9 +110,15 @@ std::vector<std::string> CifreGruppi(const ModelloLista& m) {
     return cifre;
 }
 
+// A channel read without a name holds the single no-break space; the file gives it no name again.
+std::string NomeCanale(const DatiCanale& ch) {
+    const std::string nome = ch.Nome.substr(0, ch.LenNome);
+    return nome == "\xA0" ? std::string() : nome;
+}
+
 std::string RigaServizio(const DatiCanale& ch, int slot, int numeroTp, const std::string& gruppi) {
     std::string r = (ch.Flag & FlagRadio) ? "  r       " : "  v       ";
-    r += NomeIotronic(ch.Nome.substr(0, ch.LenNome));
+    r += NomeIotronic(NomeCanale(ch));
     r += ColonnaIotronic("0", 10) + ColonnaIotronic(slot + 1, 10) + ColonnaIotronic(numeroTp, 10);
     r += ColonnaIotronic(ValoreSenzaSegno(ch.SID), 10);
     r += ColonnaIotronic(Pid(ch.NumVPid, ch.VPid), 10) + ColonnaIotronic(Pid(ch.NumAPid, ch.APid), 10);

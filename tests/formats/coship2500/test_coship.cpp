@@ -362,3 +362,44 @@ TEST_F(Coship, UnFileCheNonSiLeggeDaUnSoloMessaggio) {
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(m().NumCanali(), 0);
 }
+
+TEST_F(Coship, ImportaEsportaImportaDaLaStessaLista) {
+    Scrivi({"a  1 universal 9750 10600 f b 22 0 18", "a  2 normal 5150 10750 d n 0 12 0",
+            "  s \"Uno\" 9750 10600 universal 19.2 east n 0", "  t 11778 27500 hor 0 14 0 3/4",
+            "  t 12603 22000 ver 0 14 0 auto", "  s \"Due\" 5150 10750 normal 30.0 west y 4",
+            "  t 40000 27500 ver 0 14 0 5/6", "v \"Tv Uno\" 1 1 2 100 101 102 101 103 1 5 0",
+            "r \"Radio\" 2 2 1 65535 0 200 0 0 0 0 1", "v \"\" 1 1 1 7 0 0 0 0 0 128 0"});
+    ASSERT_TRUE(Importa());
+    const auto prima = m();
+    ASSERT_TRUE(Esporta());
+    const std::string primoFile = File();
+    SvuotaLista();
+    ASSERT_TRUE(Importa());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    ASSERT_TRUE(Esporta());
+    EXPECT_EQ(File(), primoFile) << "a second round gives the same file";
+    auto senzaChiavi = [](ModelloLista l) {
+        for (auto& c : l.TabCanali)
+            c.IdCanale = c.IdTransponder = 0;
+        for (auto& t : l.TabTransponder)
+            t.IdTransponder = t.IdSatellite = 0;
+        for (auto& p : l.TabPreferiti)
+            p.IdCanali.assign(p.IdCanali.size(), 0);
+        for (auto& s : l.TabSatelliti)
+            s.IdSatellite = 0;
+        return l;
+    };
+    const auto a = senzaChiavi(prima);
+    const auto b = senzaChiavi(m());
+    EXPECT_EQ(b.TabCanali, a.TabCanali);
+    EXPECT_EQ(b.TabTransponder, a.TabTransponder);
+    EXPECT_EQ(b.TabSatelliti, a.TabSatelliti);
+    // Every satellite east or west of 0 is read with the USALS bit, which the file writes as a motor: the one
+    // change of the first round.
+    auto lnb = a.TabLNB;
+    lnb[0].Switch |= 0x04;
+    EXPECT_EQ(b.TabLNB, lnb);
+    // The format keeps one group per channel: the second read finds the first group of each.
+    EXPECT_EQ(b.TabPreferiti[0].IndiciCanali, a.TabPreferiti[0].IndiciCanali);
+    EXPECT_EQ(b.TabPreferiti[7].IndiciCanali, a.TabPreferiti[7].IndiciCanali);
+}

@@ -310,3 +310,53 @@ TEST_F(Iotronic, UnaListaVuotaEUnaScritturaFallita) {
     EXPECT_FALSE(Esporta());
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }
+
+TEST_F(Iotronic, UnCanaleSuUnoSlotNonUsatoNonLasciaRiferimentiVuoti) {
+    Lista();
+    m().TabTransponder.push_back(TransponderDiProva(11000, 5));
+    m().TabCanali.push_back(CanaleDiProva("Orfano", 9, 3));
+    RiempiTutteLeViste();
+    ASSERT_TRUE(Esporta());
+    EXPECT_EQ(File().find("Orfano"), std::string::npos);
+    SvuotaLista();
+    ASSERT_TRUE(Importa());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(m().NumCanali(), 3);
+}
+
+TEST_F(Iotronic, UnFileCheNonSiLeggeDaUnSoloMessaggio) {
+    EXPECT_FALSE(Importa());
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(m().NumPreferiti(), 0);
+}
+
+TEST_F(Iotronic, ImportaEsportaImportaDaLaStessaLista) {
+    Scrivi({"  s \"Uno\" 9750 10600 universal 19.2 east n b 22 0", "  t 11778 27500 hor 0 18 0 3/4",
+            "  t 12603 22000 ver 0 18 0 auto", "  s \"Due\" 5150 10750 normal 30.0 west n n 0 12",
+            "  t 40000 27500 ver 0 18 0 5/6", "  v \"Tv Uno\" 0 1 2 100 101 102 101 103 1 13 0",
+            "  r \"Radio\" 0 2 1 65535 0 200 0 0 0 0 1", "  v \"\" 0 1 1 7 0 0 0 0 0 8 0"});
+    ASSERT_TRUE(Importa());
+    const auto prima = m();
+    ASSERT_TRUE(Esporta());
+    SvuotaLista();
+    ASSERT_TRUE(Importa());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    auto senzaChiavi = [](ModelloLista l) {
+        for (auto& c : l.TabCanali)
+            c.IdCanale = c.IdTransponder = 0;
+        for (auto& t : l.TabTransponder)
+            t.IdTransponder = t.IdSatellite = 0;
+        for (auto& p : l.TabPreferiti)
+            p.IdCanali.assign(p.IdCanali.size(), 0);
+        for (auto& s : l.TabSatelliti)
+            s.IdSatellite = 0;
+        return l;
+    };
+    const auto a = senzaChiavi(prima);
+    const auto b = senzaChiavi(m());
+    EXPECT_EQ(b.TabCanali, a.TabCanali);
+    EXPECT_EQ(b.TabTransponder, a.TabTransponder);
+    EXPECT_EQ(b.TabSatelliti, a.TabSatelliti);
+    EXPECT_EQ(b.TabLNB, a.TabLNB);
+    EXPECT_EQ(b.TabPreferiti, a.TabPreferiti);
+}
