@@ -1,12 +1,15 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/ali/FormatiALi.h"
+#include "formats/coship2500/FormatiCoship2500.h"
 #include "formats/dvb2000/FormatiDVB2000.h"
 #include "formats/echostar2200/FormatiEchostar2200.h"
 #include "formats/goldbox/FormatiGoldBox.h"
 #include "formats/humax/FormatiHumax.h"
 #include "formats/hyundai/FormatiHyundai.h"
-#include "formats/ali/FormatiALi.h"
+#include "formats/iotronic7121/FormatiIotronic7121.h"
 #include "formats/kos/FormatiKoS.h"
+#include "formats/linux_enigma/FormatiLinuxEnigma.h"
 #include "formats/lyngsat/FormatiLyngsat.h"
 #include "formats/nokia9701/FormatiNokia9701.h"
 #include "formats/samsung9500/FormatiSamsung9500.h"
@@ -14,6 +17,7 @@
 #include "formats/tabelle/FormatiTabelle.h"
 #include "formats/telesystem/FormatiTeleSystem.h"
 #include "formats/topfield/FormatiTopField.h"
+#include "formats/zodiac/FormatiZodiac.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
 #include "native_wcxt_ndp/FormatiWCXTNDP.h"
@@ -44,6 +48,10 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiTopField());
     Aggiungi(t, RigheFormatiGoldBox());
     Aggiungi(t, RigheFormatiTeleSystem());
+    Aggiungi(t, RigheFormatiLinuxEnigma());
+    Aggiungi(t, RigheFormatiZodiac());
+    Aggiungi(t, RigheFormatiCoship2500());
+    Aggiungi(t, RigheFormatiIotronic7121());
     return t;
 }
 
