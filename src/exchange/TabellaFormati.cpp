@@ -1,5 +1,6 @@
 #include "exchange/TabellaFormati.h"
 
+#include "exchange/ImportaWeb.h"
 #include "formats/kos/FormatiKoS.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
@@ -20,6 +21,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiKoS());
+    Aggiungi(t, RigheFormatiWeb());
     return t;
 }
 

@@ -79,17 +79,16 @@ public:
 
 private:
     std::string Riga() { return pagina_.LeggiRigaHtml(); }
-    bool InizioTabella(const std::string& riga) const {
-        const std::string basso = MinuscoloTesto(riga);
-        return Contiene(basso, p1_) || Contiene(basso, p2_);
-    }
+    bool InizioTabella(const std::string& riga) const { return InizioTabellaBasso(MinuscoloTesto(riga)); }
+    bool InizioTabellaBasso(const std::string& basso) const { return Contiene(basso, p1_) || Contiene(basso, p2_); }
     static bool RigaConCanale(const std::string& riga) {
         const std::string basso = MinuscoloTesto(riga);
         return std::any_of(std::begin(ClassiCanale), std::end(ClassiCanale),
                            [&](const char* classe) { return Contiene(basso, classe); });
     }
     bool FineCanali(const std::string& riga) const {
-        return InizioTabella(riga) || Vuota(riga) || MinuscoloTesto(riga).starts_with("</div>");
+        const std::string basso = MinuscoloTesto(riga);
+        return InizioTabellaBasso(basso) || Vuota(riga) || basso.starts_with("</div>");
     }
 
     EsitoTitolo Titolo();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "PagineDiProva.h"
 #include "exchange/TabellaFormati.h"
 #include "formats/kos/PaginaKoS.h"
 #include "model/Impostazioni.h"
@@ -12,6 +11,7 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "support/ModelloDiProva.h"
+#include "support/PagineKoS.h"
 
 namespace {
 

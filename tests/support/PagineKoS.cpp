@@ -1,4 +1,4 @@
-#include "PagineDiProva.h"
+#include "support/PagineKoS.h"
 
 #include <fstream>
 
