@@ -6,6 +6,7 @@
 
 #include "exchange/ScaricaPagina.h"
 #include "platform/CartellaProgramma.h"
+#include "platform/CartellaTemporaneaEsclusiva.h"
 #include "platform/FileBinario.h"
 #include "support/ModelloDiProva.h"
 #include "webimport/VociSatelliti.h"
@@ -95,6 +96,7 @@ TEST(VociSatelliti, FileUrlNellaCartellaTemporanea) {
     const std::string percorso = ScriviFileUrl({"http://a/1", "http://b/2"});
     EXPECT_EQ(Leggi(percorso), "http://a/1\r\nhttp://b/2\r\n");
     EXPECT_EQ(fs::path(percorso).filename().string().rfind("UrlTmp", 0), 0u);
+    EXPECT_EQ(fs::path(percorso).parent_path(), fs::path(CartellaTemporaneaDiSistema()));
     EXPECT_EQ(fs::path(percorso).extension(), ".txt");
     const std::string altro = ScriviFileUrl({"x"});
     EXPECT_NE(altro, percorso); // a new file each time
