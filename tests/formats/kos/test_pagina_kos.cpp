@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ImportaLista.h"
 #include "exchange/TabellaFormati.h"
 #include "formats/kos/PaginaKoS.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
+#include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 #include "support/PagineKoS.h"
 
@@ -637,4 +639,30 @@ TEST_F(PaginaKoS, RigheDellaTabellaDeiFormati) {
         EXPECT_FALSE(f->esporta);
     }
     EXPECT_EQ(FormatoDi(LISTA_KOS_TV)->importa->titolo, "King Of Sat (Tv)");
+}
+
+// File > Importa with a saved page: the open dialog of the format, then the page parser and the summary.
+TEST_F(PaginaKoS, PaginaSalvataDalComandoImporta) {
+    DialoghiScriptati dialoghi;
+    const std::string percorso = FileDiPagina(PaginaDiProva(TitoloRadio("Hot Bird", "13.0E"), TransponderCompleti()));
+    dialoghi.Scegli(percorso, 1);
+    std::int16_t codice = LISTA_KOS_RADIO;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Importa Lista King Of Sat (Radio)");
+    EXPECT_EQ(dialoghi.mostrati[0].filtro,
+              "Lista Canali King Of Sat Radio (*.htm;*.html)|*.htm;*.html|Tutti i File (*.*)|*.*");
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 5\r\nTransponder: 2\r\nSatelliti: 1\r\nPreferiti: 2");
+    EXPECT_TRUE(m().ListaAperta);
+    EXPECT_EQ(m().NumCanali(), 5);
+
+    // A page that was not found: the failure message, and the list that was open comes back.
+    dialoghi.Scegli(FileDiPagina(PaginaDiProva("Not Found", {})), 1);
+    messaggi.Rispondi(Risposta::No); // do not save first
+    messaggi.Rispondi(Risposta::No); // replace the open list
+    codice = LISTA_KOS_TV;
+    ImportaListaMenu(codice);
+    EXPECT_EQ(messaggi.mostrati.back().testo, "Importazione non riuscita!");
+    EXPECT_EQ(m().NumCanali(), 5);
 }
