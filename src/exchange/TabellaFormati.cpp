@@ -1,5 +1,6 @@
 #include "exchange/TabellaFormati.h"
 
+#include "exchange/ImportaWeb.h"
 #include "formats/ali/FormatiALi.h"
 #include "formats/coship2500/FormatiCoship2500.h"
 #include "formats/dvb2000/FormatiDVB2000.h"
@@ -52,6 +53,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiZodiac());
     Aggiungi(t, RigheFormatiCoship2500());
     Aggiungi(t, RigheFormatiIotronic7121());
+    Aggiungi(t, RigheFormatiWeb());
     return t;
 }
 

@@ -36,6 +36,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/qt/TraduzioniQt.h"
 #include "seriallink/qt/ComandiDecoder.h"
+#include "webimport/DialogoWeb.h"
 
 namespace {
 
@@ -346,6 +347,7 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_Info", [this] { Mnu_Info_Click(); });
     CollegaComandiAppunti(*this);
     CollegaComandiSelezione(*this);
+    InstallaDialogoImportaWeb(this);
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {

@@ -1,9 +1,13 @@
 // The HTTP client against servers of the test itself on 127.0.0.1: no test reaches the internet.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -132,4 +136,24 @@ TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
     EXPECT_EQ(esito.corpo, "pagina dal proxy");
     ASSERT_FALSE(proxy.richieste.empty());
     EXPECT_TRUE(proxy.richieste.back().startsWith("GET http://pagine.invalid/kos/tv.htm HTTP/1.1"));
+}
+
+// A download that takes long shows its progress window, whose Annulla stops it.
+TEST(ClientHttp, LaFinestraDiProgressoFermaLoScaricamento) {
+    ServerProva server([](const QByteArray&) { return QByteArray(); });
+    ClientHttpQt client(nullptr, true);
+    bool premuto = false;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            premuto = true;
+            p->findChild<QPushButton*>()->click(); // Annulla
+        }
+    });
+    controllo.start(10);
+    const auto r = client.Scarica(Diretta(server.Url("/lenta"), 5000), {});
+    EXPECT_TRUE(premuto);
+    EXPECT_FALSE(r.riuscita);
+    EXPECT_TRUE(r.annullata);
+    EXPECT_EQ(r.errore, "Interrotto dall'utente");
 }
