@@ -1,0 +1,24 @@
+// The fixture of the editing tests without windows: a clean model with in-memory views, scripted messages and
+// no dialog connected, and a few builders of small lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/ModelloDiProva.h"
+
+class ListaEditing : public ModelloPulito {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // n channels named "C1".."Cn" on transponder 0, with keys 0..n-1, and one satellite transponder.
+    void Canali(int n);
+    // n transponders on slot 0 with frequencies 10000 + i, keys 0..n-1.
+    void Transponder(int n);
+    // Refills the views from the tables.
+    void Riempi();
+    // The names of the channels, in table order.
+    std::vector<std::string> Nomi() const;
+    void Seleziona(Vista v, std::initializer_list<int> righe);
+};
