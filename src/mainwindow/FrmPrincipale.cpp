@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "mainwindow/ComandiEditing.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
@@ -326,6 +327,7 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_VisPreferiti", [this] { Mnu_VisPreferiti_Click(); });
     for (int i = 0; i < 10; ++i)
         RegistraComando("Mnu_Lingua(" + std::to_string(i) + ")", [this, i] { Mnu_Lingua_Click(i); });
+    CollegaComandiEditing(*this);
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {

@@ -280,6 +280,9 @@ struct CasoNome {
     std::string digitato;
     std::string salvato;
 };
+void PrintTo(const CasoNome& c, std::ostream* os) {
+    *os << "\"" << c.digitato.substr(0, 20) << "\"";
+}
 
 class Rinomina : public ListaEditing, public ::testing::WithParamInterface<CasoNome> {};
 

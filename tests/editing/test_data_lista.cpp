@@ -9,6 +9,9 @@ struct CasoData {
     int anno, mese, giorno;
     Byte byteAnno;
 };
+void PrintTo(const CasoData& c, std::ostream* os) {
+    *os << c.anno << "-" << c.mese << "-" << c.giorno;
+}
 
 class Date : public ::testing::TestWithParam<CasoData> {};
 

@@ -11,6 +11,9 @@ struct CasoBlocco {
     std::vector<int> ordine; // new order of the old rows, from 1
     int p, a, b;
 };
+void PrintTo(const CasoBlocco& c, std::ostream* os) {
+    *os << "drop " << c.destinazione;
+}
 
 class Blocco : public ::testing::TestWithParam<CasoBlocco> {};
 

@@ -160,8 +160,11 @@ TEST_F(StatiComandi, CanaliVuotiDataSiTrovaNo) {
 TEST_F(StatiComandi, MenuModificaSenzaListaTuttoDisabilitato) {
     ConComandiFinti();
     f().Mnu_Modifica_Click();
-    for (QAction* a : f().Menu("Mnu_Modifica")->actions())
-        if (!a->isSeparator()) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : f().Menu("Mnu_Modifica")->actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(StatiComandi, MenuModificaPerVista) {
