@@ -158,7 +158,8 @@ void FrmModTransponder::RendiCanale(int riga, RigaVista& r) const {
     }
     r.Cella(4).testo = apid;
     bool grassetto = false;
-    r.ColoraTutto(Colore(ColoreRigaCanale(c, grassetto)), grassetto);
+    const int colore = ColoreRigaCanale(c, grassetto);
+    r.ColoraTutto(Colore(colore), grassetto);
 }
 
 void FrmModTransponder::Form_Load() {

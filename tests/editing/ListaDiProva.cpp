@@ -1,6 +1,7 @@
 #include "ListaDiProva.h"
 
 #include "editing/Dialoghi.h"
+#include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Undo.h"
@@ -12,6 +13,7 @@ void ListaEditing::SetUp() {
     CaricaTestiPredefiniti();
     FileLingua.clear();
     CaricaLingua();
+    CaricaCodiciLingua();
     m().ListaAperta = true;
 }
 
