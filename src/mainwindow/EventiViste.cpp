@@ -1,6 +1,7 @@
 #include "mainwindow/EventiViste.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -194,6 +195,8 @@ bool EventiViste::eventFilter(QObject* oggetto, QEvent* evento) {
         VistaLista* l = f_.ListaVista(v);
         if (oggetto == l->Vista()) {
             if (evento->type() == QEvent::KeyPress) {
+                // Keys the label editor let through (its Enter, its Escape) are not the view's.
+                if (QApplication::focusWidget() != l->Vista()) return false;
                 const auto* e = static_cast<QKeyEvent*>(evento);
                 if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
                 return Tasto(v, e->key());

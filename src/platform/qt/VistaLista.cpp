@@ -354,6 +354,7 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+    case QEvent::FocusIn: // a view given the focus makes its first row current unless it has one already
         Sincronizza();
         break;
     case QEvent::DragEnter:
