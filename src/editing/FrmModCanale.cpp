@@ -91,7 +91,9 @@ QLineEdit* FrmModCanale::NumeroConEtichetta(const char* nome, const QString& eti
                                             int colonna) {
     auto* layout = static_cast<QGridLayout*>(griglia_->layout());
     auto* campo = NuovoCampo(nome);
-    layout->addWidget(new QLabel(etichetta), riga, colonna);
+    auto* didascalia = new QLabel(etichetta);
+    didascalia->setBuddy(campo); // "&" marks the access key that reaches the field
+    layout->addWidget(didascalia, riga, colonna);
     layout->addWidget(campo, riga, colonna + 1);
     ControlloNumero(campo, 0, massimo);
     return campo;
