@@ -13,7 +13,6 @@
 
 DialogoEditor::DialogoEditor(QWidget* parent) : QDialog(parent) {
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     bOk_ = new QPushButton(Etichetta(10), this);
     bOk_->setObjectName("BOk");

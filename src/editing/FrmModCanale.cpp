@@ -259,10 +259,9 @@ void FrmModCanale::CreaControlli() {
         return false;
     });
 
-    const double w = 1.0;
-    listAudioPid_->AggiungiColonna(QStringLiteral("Pid"), 0.35 * w, Qt::AlignLeft);
-    listAudioPid_->AggiungiColonna(Etichetta(124), 0.35 * w, Qt::AlignHCenter);
-    listAudioPid_->AggiungiColonna(Etichetta(123), 0.26 * w, Qt::AlignHCenter);
+    listAudioPid_->AggiungiColonna(QStringLiteral("Pid"), 0.35, Qt::AlignLeft);
+    listAudioPid_->AggiungiColonna(Etichetta(124), 0.35, Qt::AlignHCenter);
+    listAudioPid_->AggiungiColonna(Etichetta(123), 0.26, Qt::AlignHCenter);
     listAudioPid_->ImpostaRenderer([](int r, RigaVista& riga) {
         auto& c = Lista().TmpCanale;
         if (r < 1 || r > c.NumAPid || r > static_cast<int>(c.APid.size())) return;
@@ -323,6 +322,8 @@ void FrmModCanale::Form_Load() {
     const bool tpValido = c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder();
     const Byte sat = tpValido ? m.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IndiceSatellite : 0;
     const int voce = sat == SatelliteTerrestre ? NumSlotSatelliti : sat < NumSlotSatelliti ? sat : -1;
+    // A transponder on a slot index past the 64 slots has no entry: its fellows stay offered until one is chosen.
+    if (voce < 0) satelliteFuoriLista_ = sat;
     cSatellite_->setCurrentIndex(voce);
     RiempiTransponder(true, tpValido ? c.IndiceTransponder : -1);
     // 9.
@@ -387,14 +388,11 @@ void FrmModCanale::RiempiTransponder(bool allineati, int daSelezionare) {
     const auto& m = Lista();
     cTransponder_->clear();
     const int voce = cSatellite_->currentIndex();
-    if (voce >= 0) {
-        const bool terrestre = voce == NumSlotSatelliti;
-        for (int i = 0; i < m.NumTransponder(); ++i) {
-            const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
-            if (terrestre ? t.Terrestre() : t.IndiceSatellite == voce)
+    const int satellite = voce == NumSlotSatelliti ? SatelliteTerrestre : voce >= 0 ? voce : satelliteFuoriLista_;
+    if (satellite >= 0)
+        for (int i = 0; i < m.NumTransponder(); ++i)
+            if (m.TabTransponder[static_cast<std::size_t>(i)].IndiceSatellite == satellite)
                 cTransponder_->addItem(DaCp1252(VoceTransponder(i, allineati)), i);
-        }
-    }
     cTransponder_->setEnabled(cTransponder_->count() > 0);
     if (cTransponder_->count() == 0) return;
     const int trovata = daSelezionare >= 0 ? cTransponder_->findData(daSelezionare) : 0;

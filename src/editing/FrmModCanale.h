@@ -64,4 +64,5 @@ private:
     QWidget* bAPidCanc_;
     QWidget* bAPidMod_;
     QWidget* griglia_ = nullptr;
+    int satelliteFuoriLista_ = -1;
 };

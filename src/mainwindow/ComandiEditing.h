@@ -2,22 +2,21 @@
 // buttons and favourite-group buttons registered with their handlers, and the list views' events handled.
 #pragma once
 
+#include "model/Testi.h"
+#include "platform/ErroreRuntime.h"
+
 class FrmPrincipale;
 enum class FuocoPreferiti;
 
 void CollegaComandiEditing(FrmPrincipale& finestra);
 // Where the keyboard focus is in the favourites view.
 FuocoPreferiti FuocoNeiPreferiti(const FrmPrincipale& finestra);
-// Runs a command; a runtime error it raises is reported instead of ending the program.
-template <class F> void EseguiComandoEditing(F&& comando);
 
 // The dialogs of the selection subsystem that the editing commands open (favourite-group name, channels to add to
 // a group, selected items, bulk editors, find). A dialog connected here enables the commands that need it.
 void CollegaDialoghiSelezione(FrmPrincipale& finestra);
 
-#include "model/Testi.h"
-#include "platform/ErroreRuntime.h"
-
+// Runs a command; a runtime error it raises is reported instead of ending the program.
 template <class F> void EseguiComandoEditing(F&& comando) {
     try {
         comando();

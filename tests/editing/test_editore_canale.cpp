@@ -149,6 +149,17 @@ TEST_F(EditoreCanale, SatelliteETransponder) {
     EXPECT_EQ(C0().IdTransponder, 0);
 }
 
+TEST_F(EditoreCanale, TransponderSuUnoSlotFuoriDalleSessantaquattro) {
+    m().TabTransponder[3].IndiceSatellite = 100;
+    C0().IndiceTransponder = 3;
+    FrmModCanale d;
+    EXPECT_EQ(Campo<QComboBox>(d, "CSatellite")->currentIndex(), -1);
+    EXPECT_EQ(Campo<QComboBox>(d, "CTransponder")->currentData().toInt(), 3);
+    d.BOk()->click();
+    EXPECT_TRUE(m().OkCanale);
+    EXPECT_EQ(C0().IndiceTransponder, 3);
+}
+
 TEST_F(EditoreCanale, AllAperturaFrequenzeAllineate) {
     m().TabTransponder[0].Frequenza = 3880;
     m().TabTransponder[0].PolModFec = 0x32;
