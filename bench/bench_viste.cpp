@@ -14,8 +14,8 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "native/ApriLista.h"
-#include "native/ComandiFile.h"
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/RigaComando.h"
 #include "platform/Appunti.h"
+#include "platform/ClientHttp.h"
 #include "platform/Clessidra.h"
 #include "platform/DialoghiFile.h"
 #include "platform/Messaggi.h"
 #include "platform/qt/AppuntiQt.h"
+#include "platform/qt/ClientHttpQt.h"
 #include "platform/qt/ClessidraQt.h"
 #include "platform/qt/DialoghiFileQt.h"
 #include "platform/qt/MessaggiQt.h"
@@ -21,10 +23,12 @@ int main(int argc, char* argv[]) {
     ClessidraQt clessidra;
     DialoghiFileQt dialoghi;
     AppuntiQt appunti;
+    ClientHttpQt http;
     ImpostaMessaggi(&messaggi);
     ImpostaClessidra(&clessidra);
     ImpostaDialoghiFile(&dialoghi);
     ImpostaAppunti(&appunti);
+    ImpostaClientHttp(&http);
 
     int esito = 0;
     {
@@ -33,6 +37,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &finestra, [&finestra] { finestra.Form_Activate(FileDaRigaComando()); });
         esito = app.exec();
     }
+    ImpostaClientHttp(nullptr);
     ImpostaAppunti(nullptr);
     ImpostaDialoghiFile(nullptr);
     ImpostaClessidra(nullptr);

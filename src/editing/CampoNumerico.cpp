@@ -10,7 +10,7 @@
 
 bool VerificaNumero(std::string& testo, double minimo, double massimo) {
     testo = NormalizzaNumero(testo);
-    const double valore = ValoreCampo(testo);
+    const double valore = ValoreTestoCampo(testo);
     return valore >= minimo && valore <= massimo;
 }
 
@@ -18,7 +18,7 @@ void AvvisoIntervallo(const std::string& minimo, const std::string& massimo) {
     AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[17], {minimo, massimo})), TipoMessaggio::Esclamazione);
 }
 
-double ValoreCampo(const std::string& testo) {
+double ValoreTestoCampo(const std::string& testo) {
     return NumeroIniziale(testo);
 }
 

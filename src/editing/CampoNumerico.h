@@ -11,6 +11,6 @@ bool VerificaNumero(std::string& testo, double minimo, double massimo);
 // A beep and TestiMsg 17 "Il valore deve essere compreso tra %s e %s!" with the two bounds, exclamation icon.
 void AvvisoIntervallo(const std::string& minimo, const std::string& massimo);
 // The value of a field's text as Ok reads it: its leading decimal number, 0 when it has none.
-double ValoreCampo(const std::string& testo);
+double ValoreTestoCampo(const std::string& testo);
 // A value 0 to 65535 as a 16-bit field stores it: above 32767, minus 65536.
 std::int16_t Campo16(double valore);

@@ -14,12 +14,15 @@
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
 
 std::vector<bool> GruppiNuovoCanale;
 
 const char* const TestoTroppiPreferiti = "Non si possono avere più di 255 Preferiti!";
 
 namespace {
+
+const AzzeramentoStato azzera([] { GruppiNuovoCanale.clear(); });
 
 IServiziVista& V() {
     return ServiziVista();
@@ -572,22 +575,6 @@ void Mnu_ModificaSelezionati_Click(FuocoPreferiti fuoco) {
         doppioClic();
     else
         MostraDialogo(Dialogo::ModSelezionati);
-}
-
-void Mnu_ModificaUnione_Click() {
-    switch (Lista().ListaCorrente) {
-    case VIS_CANALI:
-        MostraDialogo(Dialogo::ModDatiCanali);
-        break;
-    case VIS_TRANSPONDER:
-        MostraDialogo(Dialogo::ModDatiTransponder);
-        break;
-    case VIS_SATELLITI:
-        MostraDialogo(Dialogo::ModDatiSatelliti);
-        break;
-    default:
-        break;
-    }
 }
 
 void Mnu_ModificaData_Click() {

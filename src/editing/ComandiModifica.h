@@ -43,7 +43,6 @@ void Mnu_EliminaSelezionati_Click(FuocoPreferiti fuoco);
 void Mnu_EliminaNonSelezionati_Click(FuocoPreferiti fuoco);
 void Mnu_EliminaTutto_Click();
 void Mnu_ModificaSelezionati_Click(FuocoPreferiti fuoco);
-void Mnu_ModificaUnione_Click();
 void Mnu_ModificaData_Click();
 void BPreferitiAdd_Click();
 void BPreferitiCanc_Click();

@@ -2,14 +2,21 @@
 
 #include <array>
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 
-constexpr int NumDialoghi = static_cast<int>(Dialogo::Trova) + 1;
+constexpr int NumDialoghi = static_cast<int>(Dialogo::ModSelezionati) + 1;
 
 std::array<std::function<void()>, NumDialoghi>& Tabella() {
     static std::array<std::function<void()>, NumDialoghi> tabella;
     return tabella;
 }
+
+const AzzeramentoStato azzera([] {
+    for (auto& d : Tabella())
+        d = nullptr;
+});
 
 } // namespace
 

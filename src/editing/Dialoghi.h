@@ -14,10 +14,6 @@ enum class Dialogo {
     ModPreferito,   // favourite-group name: ModoEditor, PreferitoCorrente in; OkPreferito out
     InsPreferiti,   // channels to add to the group current in the group list
     ModSelezionati, // the selected items, each opened in its editor
-    ModDatiCanali,  // bulk editors of the selected channels, transponders and satellites
-    ModDatiTransponder,
-    ModDatiSatelliti,
-    Trova, // find in the focused view
 };
 
 void CollegaDialogo(Dialogo dialogo, std::function<void()> mostra);

@@ -14,10 +14,10 @@
 DialogoEditor::DialogoEditor(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    bOk_ = new QPushButton(Etichetta(10), this);
+    bOk_ = new QPushButton(TestoEtichetta(10), this);
     bOk_->setObjectName("BOk");
     bOk_->setDefault(true);
-    bAnnulla_ = new QPushButton(Etichetta(11), this);
+    bAnnulla_ = new QPushButton(TestoEtichetta(11), this);
     bAnnulla_->setObjectName("BAnnulla");
     bAnnulla_->setAutoDefault(false);
     connect(bOk_, &QPushButton::clicked, this, [this] {

@@ -18,7 +18,7 @@
 FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), indice_(indice) {
     setObjectName("FrmAudioPid");
     const bool modifica = indice >= 0;
-    setWindowTitle(Etichetta(modifica ? 70 : 71) + " PID Audio");
+    setWindowTitle(TestoEtichetta(modifica ? 70 : 71) + " PID Audio");
 
     tAPid_ = NuovoCampo("TAPid");
     cLingua_ = new QComboBox(this);
@@ -36,7 +36,7 @@ FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), i
     auto* griglia = new QGridLayout(this);
     griglia->addWidget(new QLabel(QStringLiteral("Audio PID")), 0, 0);
     griglia->addWidget(tAPid_, 0, 1);
-    auto* label2 = new QLabel(Etichetta(92));
+    auto* label2 = new QLabel(TestoEtichetta(92));
     label2->setObjectName("Label2");
     griglia->addWidget(label2, 1, 0);
     griglia->addWidget(cLingua_, 1, 1);
@@ -70,7 +70,7 @@ FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), i
 }
 
 void FrmAudioPid::TAPid_Change() {
-    BOk()->setEnabled(ValoreCampo(tAPid_->text().toStdString()) >= 0);
+    BOk()->setEnabled(ValoreTestoCampo(tAPid_->text().toStdString()) >= 0);
 }
 
 // Only the first 32 audio PIDs can be the default: the index has five bits.
@@ -84,7 +84,7 @@ void FrmAudioPid::CDefault_Click(bool spuntato) {
 void FrmAudioPid::Conferma() {
     auto& c = Lista().TmpCanale;
     VoceAudioPid v;
-    v.pid = static_cast<int>(ValoreCampo(tAPid_->text().toStdString()));
+    v.pid = static_cast<int>(ValoreTestoCampo(tAPid_->text().toStdString()));
     v.lingua = cLingua_->currentIndex() <= 0 ? LinguaNessuna : cLingua_->currentIndex() - 1;
     v.ac3 = cAC3_->isChecked();
     v.dts = cDTS_->isChecked();

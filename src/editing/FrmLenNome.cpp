@@ -12,12 +12,12 @@
 
 FrmLenNome::FrmLenNome(QWidget* parent) : DialogoEditor(parent) {
     setObjectName("FrmLenNome");
-    setWindowTitle(Etichetta(132));
+    setWindowTitle(TestoEtichetta(132));
     LunghezzaNomi = 0;
     tLenNome_ = NuovoCampo("TLenNome");
     tLenNome_->setText(QStringLiteral("1"));
     auto* g = new QGridLayout(this);
-    auto* label1 = new QLabel(Etichetta(116));
+    auto* label1 = new QLabel(TestoEtichetta(116));
     label1->setObjectName("Label1");
     g->addWidget(label1, 0, 0);
     g->addWidget(tLenNome_, 0, 1);
@@ -30,6 +30,6 @@ FrmLenNome::FrmLenNome(QWidget* parent) : DialogoEditor(parent) {
 }
 
 void FrmLenNome::Conferma() {
-    LunghezzaNomi = static_cast<std::int16_t>(ValoreCampo(tLenNome_->text().toStdString()));
+    LunghezzaNomi = static_cast<std::int16_t>(ValoreTestoCampo(tLenNome_->text().toStdString()));
     accept();
 }

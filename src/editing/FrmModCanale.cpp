@@ -68,7 +68,7 @@ const Casella CaselleFlag[6] = {
 };
 
 QString TestoCasella(const Casella& c) {
-    return c.testo ? QString::fromUtf8(c.testo) : Etichetta(c.etichetta);
+    return c.testo ? QString::fromUtf8(c.testo) : TestoEtichetta(c.etichetta);
 }
 
 QString Numero16(std::int16_t v) {
@@ -76,7 +76,7 @@ QString Numero16(std::int16_t v) {
 }
 
 double Valore(const QLineEdit* campo) {
-    return ValoreCampo(campo->text().toStdString());
+    return ValoreTestoCampo(campo->text().toStdString());
 }
 
 } // namespace
@@ -112,10 +112,10 @@ void FrmModCanale::CreaControlli() {
     g->setContentsMargins(0, 0, 0, 0);
     labNumCanale_ = new QLabel(this);
     labNumCanale_->setObjectName("LabNumCanale");
-    g->addWidget(new QLabel(Etichetta(0)), 0, 0);
+    g->addWidget(new QLabel(TestoEtichetta(0)), 0, 0);
     g->addWidget(labNumCanale_, 0, 1);
     tNome_ = NuovoCampo("TNome", 254);
-    g->addWidget(new QLabel(Etichetta(94)), 1, 0);
+    g->addWidget(new QLabel(TestoEtichetta(94)), 1, 0);
     g->addWidget(tNome_, 1, 1, 1, 3);
     tSid_ = NumeroConEtichetta("TSid", QStringLiteral("&SID"), 65535, 2, 0);
     tPMT_ = NumeroConEtichetta("TPMT", QStringLiteral("PMT"), 65535, 2, 2);
@@ -145,17 +145,17 @@ void FrmModCanale::CreaControlli() {
     cTransponder_ = new QComboBox(this);
     cTransponder_->setObjectName("CTransponder");
     cTransponder_->setFont(fisso);
-    g->addWidget(new QLabel(Etichetta(3)), 6, 0);
+    g->addWidget(new QLabel(TestoEtichetta(3)), 6, 0);
     g->addWidget(cSatellite_, 6, 1, 1, 3);
-    g->addWidget(new QLabel(Etichetta(2)), 7, 0);
+    g->addWidget(new QLabel(TestoEtichetta(2)), 7, 0);
     g->addWidget(cTransponder_, 7, 1, 1, 3);
     cProvider_ = new QComboBox(this);
     cProvider_->setObjectName("CProvider");
-    g->addWidget(new QLabel(Etichetta(14)), 8, 0);
+    g->addWidget(new QLabel(TestoEtichetta(14)), 8, 0);
     g->addWidget(cProvider_, 8, 1, 1, 3);
     sinistra->addWidget(griglia_);
 
-    auto* frame1 = new QGroupBox(Etichetta(96), this);
+    auto* frame1 = new QGroupBox(TestoEtichetta(96), this);
     frame1->setObjectName("Frame1");
     auto* g1 = new QGridLayout(frame1);
     for (int i = 0; i < 15; ++i) {
@@ -166,7 +166,7 @@ void FrmModCanale::CreaControlli() {
     sinistra->addWidget(frame1);
 
     auto* riga = new QHBoxLayout;
-    auto* frame2 = new QGroupBox(Etichetta(98), this);
+    auto* frame2 = new QGroupBox(TestoEtichetta(98), this);
     frame2->setObjectName("Frame2");
     auto* g2 = new QGridLayout(frame2);
     for (int i = 0; i < 6; ++i) {
@@ -175,7 +175,7 @@ void FrmModCanale::CreaControlli() {
         g2->addWidget(flag_[i], i / 3, i % 3);
     }
     riga->addWidget(frame2, 3);
-    auto* frame3 = new QGroupBox(Etichetta(115), this);
+    auto* frame3 = new QGroupBox(TestoEtichetta(115), this);
     frame3->setObjectName("Frame3");
     auto* l3 = new QVBoxLayout(frame3);
     oTv_ = new QRadioButton(QStringLiteral("Tv"), frame3);
@@ -239,7 +239,7 @@ void FrmModCanale::CreaControlli() {
     connect(canc, &QPushButton::clicked, this, [this] { BAPidCanc_Click(); });
     connect(mod, &QPushButton::clicked, this, [this] { BAPidMod_Click(); });
     destra->addLayout(bottoni);
-    destra->addWidget(new QLabel(Etichetta(6)));
+    destra->addWidget(new QLabel(TestoEtichetta(6)));
     listaPreferiti_ = new QListWidget(this);
     listaPreferiti_->setObjectName("ListaPreferiti");
     destra->addWidget(listaPreferiti_, 1);
@@ -260,8 +260,8 @@ void FrmModCanale::CreaControlli() {
     });
 
     listAudioPid_->AggiungiColonna(QStringLiteral("Pid"), 0.35, Qt::AlignLeft);
-    listAudioPid_->AggiungiColonna(Etichetta(124), 0.35, Qt::AlignHCenter);
-    listAudioPid_->AggiungiColonna(Etichetta(123), 0.26, Qt::AlignHCenter);
+    listAudioPid_->AggiungiColonna(TestoEtichetta(124), 0.35, Qt::AlignHCenter);
+    listAudioPid_->AggiungiColonna(TestoEtichetta(123), 0.26, Qt::AlignHCenter);
     listAudioPid_->ImpostaRenderer([](int r, RigaVista& riga) {
         auto& c = Lista().TmpCanale;
         if (r < 1 || r > c.NumAPid || r > static_cast<int>(c.APid.size())) return;
@@ -284,7 +284,7 @@ void FrmModCanale::Form_Load() {
     auto& c = m.TmpCanale;
     const bool inserisci = m.ModoEditor == MODO_INSERISCI;
     // 1.
-    setWindowTitle(Etichetta(inserisci ? 71 : 70) + " " + Etichetta(0));
+    setWindowTitle(TestoEtichetta(inserisci ? 71 : 70) + " " + TestoEtichetta(0));
     if (inserisci) {
         DatiCanale nuovo = DatiCanale::Nuovo();
         nuovo.Audio = 0;

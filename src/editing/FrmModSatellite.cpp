@@ -75,7 +75,7 @@ void FrmModSatellite::CreaControlli() {
     labPosSatellite_ = new QLabel(this);
     labPosSatellite_->setObjectName("LabPosSatellite");
     g->addWidget(labPosSatellite_, 0, 0);
-    cSatelliti_ = lista("CSatelliti", Etichetta(3), 1, 0, {});
+    cSatelliti_ = lista("CSatelliti", TestoEtichetta(3), 1, 0, {});
     cSatelliti_->setEditable(true);
     cSatelliti_->setInsertPolicy(QComboBox::NoInsert);
     cSatelliti_->lineEdit()->setMaxLength(255);
@@ -83,23 +83,23 @@ void FrmModSatellite::CreaControlli() {
     g->addWidget(cSatelliti_, 1, 1, 1, 3);
     mGradi_ = NuovoCampo("MGradi");
     mGradi_->setInputMask(QStringLiteral("999.9;_"));
-    g->addWidget(new QLabel(Etichetta(105)), 2, 0);
+    g->addWidget(new QLabel(TestoEtichetta(105)), 2, 0);
     g->addWidget(mGradi_, 2, 1);
     labGradi_ = new QLabel(this);
     labGradi_->setObjectName("LabGradi");
     g->addWidget(labGradi_, 2, 2);
     QStringList frequenze;
-    for (const char* f : FrequenzeLNB)
+    for (const char* f : FrequenzeOscillatore)
         frequenze << QString::fromLatin1(f);
-    cLNBType_ = lista("CLNBType", "LNB " + Etichetta(95), 3, 0, {"Single", "Universal", "Ocs"});
-    cLNBFreqL_ = lista("CLNBFreqL", Etichetta(90) + " L", 4, 0, frequenze);
-    cLNBFreqH_ = lista("CLNBFreqH", Etichetta(90) + " H", 4, 2, frequenze);
+    cLNBType_ = lista("CLNBType", "LNB " + TestoEtichetta(95), 3, 0, {"Single", "Universal", "Ocs"});
+    cLNBFreqL_ = lista("CLNBFreqL", TestoEtichetta(90) + " L", 4, 0, frequenze);
+    cLNBFreqH_ = lista("CLNBFreqH", TestoEtichetta(90) + " H", 4, 2, frequenze);
     for (QComboBox* c : {cLNBFreqL_, cLNBFreqH_}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCurrentIndex(-1);
     }
-    cLNBPower_ = lista("CLNBPower", Etichetta(106), 5, 0, {"Off", "13V", "18V", "On (Auto)"});
+    cLNBPower_ = lista("CLNBPower", TestoEtichetta(106), 5, 0, {"Off", "13V", "18V", "On (Auto)"});
     c22KHz_ = casella("C22KHz", "22 KHz", 5, 2);
     c12V_ = casella("C12V", "12 V", 5, 3);
     cSwitch_ = lista("CSwitch", QStringLiteral("Switch"), 6, 0, {"Off", "1.0", "1.0/1.1"});
@@ -124,7 +124,7 @@ void FrmModSatellite::CreaControlli() {
     g->setRowStretch(11, 1);
 
     auto* destra = new QVBoxLayout;
-    destra->addWidget(new QLabel(Etichetta(2)));
+    destra->addWidget(new QLabel(TestoEtichetta(2)));
     listaTransponderSa_ = new VistaLista(ModoVista::Dettagli, this);
     listaTransponderSa_->setObjectName("ListaTransponderSa");
     listaTransponderSa_->setMinimumWidth(340);
@@ -133,7 +133,7 @@ void FrmModSatellite::CreaControlli() {
 
     AggiungiControllo(mGradi_, [this] { return MGradi_LostFocus(); });
     AggiungiControllo(mDiSEqCID_, [this] {
-        const double v = ValoreCampo(mDiSEqCID_->text().toStdString());
+        const double v = ValoreTestoCampo(mDiSEqCID_->text().toStdString());
         if (v >= 0 && v <= 255) return true;
         AvvisoIntervallo("0", "255");
         return false;
@@ -145,7 +145,7 @@ void FrmModSatellite::CreaControlli() {
             const QString t = c->currentText().trimmed();
             c->setCurrentIndex(c->findText(t, Qt::MatchExactly));
             c->setEditText(t);
-            const double v = ValoreCampo(t.toStdString());
+            const double v = ValoreTestoCampo(t.toStdString());
             if (v >= 0 && v <= 32767) return true;
             AvvisoIntervallo("0", "32767");
             return false;
@@ -155,7 +155,7 @@ void FrmModSatellite::CreaControlli() {
     connect(cSwitch_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { CSwitch_Click(); });
 
     listaTransponderSa_->AggiungiColonna(QStringLiteral("N."), 0.13, Qt::AlignLeft, QStringLiteral("0000"));
-    listaTransponderSa_->AggiungiColonna(Etichetta(90), 0.25, Qt::AlignHCenter);
+    listaTransponderSa_->AggiungiColonna(TestoEtichetta(90), 0.25, Qt::AlignHCenter);
     listaTransponderSa_->AggiungiColonna(QStringLiteral("Pol."), 0.13, Qt::AlignHCenter);
     listaTransponderSa_->AggiungiColonna(QStringLiteral("S/R"), 0.25, Qt::AlignHCenter);
     listaTransponderSa_->AggiungiColonna(QStringLiteral("Fec"), 0.15, Qt::AlignHCenter);
@@ -187,7 +187,7 @@ void FrmModSatellite::RendiTransponder(int riga, RigaVista& r) const {
 
 void FrmModSatellite::Form_Load() {
     auto& m = Lista();
-    setWindowTitle(Etichetta(70) + " " + Etichetta(3));
+    setWindowTitle(TestoEtichetta(70) + " " + TestoEtichetta(3));
     const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
     m.TmpSatellite = m.TabSatelliti.at(slot);
     m.TmpLNB = m.TabLNB.at(slot);
@@ -254,13 +254,13 @@ void FrmModSatellite::CSatelliti_Click(int voce) {
 
 bool FrmModSatellite::MGradi_LostFocus() {
     const std::string cifre = CifrePosizione(mGradi_->text());
-    if (ValoreCampo(cifre) == 0) {
+    if (ValoreTestoCampo(cifre) == 0) {
         mGradi_->setText(QStringLiteral("000.0"));
         labGradi_->setText(QStringLiteral("000.0\u00B0E"));
         return true;
     }
     const std::string completa = CompletaPosizione(cifre);
-    const double valore = ValoreCampo(completa);
+    const double valore = ValoreTestoCampo(completa);
     // Written back through the field's own pattern: the last digit after the point.
     mGradi_->setText(QString::fromStdString(completa.substr(0, completa.size() - 1) + "." + completa.back()));
     if (valore < 0 || valore > 3599) {
@@ -303,13 +303,13 @@ void FrmModSatellite::Conferma() {
     s.Nome = ACp1252(cSatelliti_->currentText());
     if (s.Nome.size() > 255) s.Nome.resize(255);
     s.LenNome = static_cast<Byte>(s.Nome.size());
-    s.Gradi = static_cast<std::int16_t>(ArrotondaPari(ValoreCampo(CifrePosizione(mGradi_->text()))));
+    s.Gradi = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(CifrePosizione(mGradi_->text()))));
     const std::string testoL = cLNBFreqL_->currentText().trimmed().toStdString();
     const std::string testoH = cLNBFreqH_->currentText().trimmed().toStdString();
     ScriviTipoLNB(lnb, cLNBType_->currentIndex(), cLNBFreqL_->findText(QString::fromStdString(testoL)), testoL, testoH,
                   c22KHz_->isChecked());
-    lnb.LNBFreqL = static_cast<std::int16_t>(ArrotondaPari(ValoreCampo(testoL)));
-    lnb.LNBFreqH = static_cast<std::int16_t>(ArrotondaPari(ValoreCampo(testoH)));
+    lnb.LNBFreqL = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(testoL)));
+    lnb.LNBFreqH = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(testoH)));
     lnb.Alimentazione = static_cast<Byte>((lnb.Alimentazione & ~0x0B) | std::max(cLNBPower_->currentIndex(), 0) |
                                           (c12V_->isChecked() ? 0x08 : 0));
     static constexpr Byte switchDi[] = {0, 1, 3};
@@ -321,7 +321,7 @@ void FrmModSatellite::Conferma() {
     lnb.Switch = static_cast<Byte>(sw);
     lnb.SwitchPort = static_cast<Byte>(16 * std::max(cSwitchPort11_->currentIndex(), 0) +
                                        std::max(cSwitchPort10_->currentIndex(), 0));
-    s.DiSEqCID = static_cast<Byte>(ValoreCampo(mDiSEqCID_->text().toStdString()));
+    s.DiSEqCID = static_cast<Byte>(ValoreTestoCampo(mDiSEqCID_->text().toStdString()));
     const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
     m.TabSatelliti.at(slot) = s;
     m.TabLNB.at(slot) = lnb;

@@ -35,7 +35,7 @@ QColor Colore(int elemento) {
 }
 
 double Valore(const QLineEdit* campo) {
-    return ValoreCampo(campo->text().toStdString());
+    return ValoreTestoCampo(campo->text().toStdString());
 }
 
 // The colour of a channel row of the list: skipped, data, HD (the transponder's DVB-S2 bits), radio or TV, the
@@ -85,13 +85,13 @@ void FrmModTransponder::CreaControlli() {
     };
     labNumTr_ = new QLabel(this);
     labNumTr_->setObjectName("LabNumTr");
-    g->addWidget(new QLabel(Etichetta(2)), 0, 0);
+    g->addWidget(new QLabel(TestoEtichetta(2)), 0, 0);
     g->addWidget(labNumTr_, 0, 1);
-    tNome_ = campo("TNome", Etichetta(94), 1, 0, 255);
-    tFrequenza_ = campo("TFrequenza", Etichetta(90), 2, 0);
-    cPolarita_ = lista("CPolarita", Etichetta(91), 2, 2, {"V", "H", "R", "L"});
+    tNome_ = campo("TNome", TestoEtichetta(94), 1, 0, 255);
+    tFrequenza_ = campo("TFrequenza", TestoEtichetta(90), 2, 0);
+    cPolarita_ = lista("CPolarita", TestoEtichetta(91), 2, 2, {"V", "H", "R", "L"});
     cTrasmissione_ =
-        lista("CTrasmissione", Etichetta(118), 3, 0, {"DVB-S", "DVB-S2 8PSK", "DVB-S2 QPSK", "Terrestrial"});
+        lista("CTrasmissione", TestoEtichetta(118), 3, 0, {"DVB-S", "DVB-S2 8PSK", "DVB-S2 QPSK", "Terrestrial"});
     tSR_ = campo("TSR", QStringLiteral("Symbol Rate"), 3, 2);
     cFec_ = lista("CFec", QStringLiteral("Fec"), 4, 0, {});
     ckPilot_ = new QCheckBox(QStringLiteral("Pilot"), this);
@@ -103,7 +103,7 @@ void FrmModTransponder::CreaControlli() {
     tNID_ = campo("TNID", QStringLiteral("NID"), 6, 2);
     tFreqDrift_ = campo("TFreqDrift", QStringLiteral("Freq Drift"), 7, 0);
     tGMTError_ = campo("TGMTError", QStringLiteral("GMT Error"), 7, 2);
-    cSatellite_ = lista("CSatellite", Etichetta(3), 8, 0, {});
+    cSatellite_ = lista("CSatellite", TestoEtichetta(3), 8, 0, {});
     g->removeWidget(cSatellite_);
     g->addWidget(cSatellite_, 8, 1, 1, 3);
     auto* ok = new QHBoxLayout;
@@ -114,7 +114,7 @@ void FrmModTransponder::CreaControlli() {
     g->setRowStretch(10, 1);
 
     auto* destra = new QVBoxLayout;
-    destra->addWidget(new QLabel(Etichetta(1)));
+    destra->addWidget(new QLabel(TestoEtichetta(1)));
     listaCanaliTr_ = new VistaLista(ModoVista::Dettagli, this);
     listaCanaliTr_->setObjectName("ListaCanaliTr");
     listaCanaliTr_->setMinimumWidth(360);
@@ -128,7 +128,7 @@ void FrmModTransponder::CreaControlli() {
     connect(cTrasmissione_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { CTrasmissione_Click(); });
 
     listaCanaliTr_->AggiungiColonna(QStringLiteral("N."), 0.1, Qt::AlignLeft, QStringLiteral("0000"));
-    listaCanaliTr_->AggiungiColonna(Etichetta(120), 0.37, Qt::AlignLeft);
+    listaCanaliTr_->AggiungiColonna(TestoEtichetta(120), 0.37, Qt::AlignLeft);
     listaCanaliTr_->AggiungiColonna(QStringLiteral("SID"), 0.15, Qt::AlignHCenter);
     listaCanaliTr_->AggiungiColonna(QStringLiteral("VPid"), 0.15, Qt::AlignHCenter);
     listaCanaliTr_->AggiungiColonna(QStringLiteral("APid"), 0.16, Qt::AlignHCenter);
@@ -166,7 +166,7 @@ void FrmModTransponder::Form_Load() {
     auto& m = Lista();
     auto& t = m.TmpTransponder;
     const bool inserisci = m.ModoEditor == MODO_INSERISCI;
-    setWindowTitle(Etichetta(inserisci ? 71 : 70) + " " + Etichetta(2));
+    setWindowTitle(TestoEtichetta(inserisci ? 71 : 70) + " " + TestoEtichetta(2));
     if (inserisci) {
         t = DatiTransponder{};
         t.NID = -1;

@@ -31,10 +31,10 @@ QString TreCifre(int valore) {
 
 FrmModificaData::FrmModificaData(QWidget* parent) : DialogoEditor(parent) {
     setObjectName("FrmModificaData");
-    setWindowTitle(Etichetta(72));
-    oData_ = new QRadioButton(Etichetta(108), this);
+    setWindowTitle(TestoEtichetta(72));
+    oData_ = new QRadioButton(TestoEtichetta(108), this);
     oData_->setObjectName("OData");
-    oVersione_ = new QRadioButton(Etichetta(109), this);
+    oVersione_ = new QRadioButton(TestoEtichetta(109), this);
     oVersione_->setObjectName("OVersione");
     calendar1_ = new QCalendarWidget(this);
     calendar1_->setObjectName("Calendar1");
@@ -51,9 +51,9 @@ FrmModificaData::FrmModificaData(QWidget* parent) : DialogoEditor(parent) {
     g->addWidget(oData_, 0, 0, 1, 2);
     g->addWidget(calendar1_, 1, 0, 1, 2);
     g->addWidget(oVersione_, 2, 0, 1, 2);
-    auto* label1 = new QLabel(Etichetta(110));
+    auto* label1 = new QLabel(TestoEtichetta(110));
     label1->setObjectName("Label1");
-    auto* label2 = new QLabel(Etichetta(13));
+    auto* label2 = new QLabel(TestoEtichetta(13));
     label2->setObjectName("Label2");
     g->addWidget(label1, 3, 0);
     g->addWidget(cAreaCode_, 3, 1);
@@ -81,7 +81,7 @@ FrmModificaData::FrmModificaData(QWidget* parent) : DialogoEditor(parent) {
     });
     AggiungiControllo(tVersione_, [this] {
         const std::string testo = TogliBlank(tVersione_->text().toStdString());
-        const double v = ValoreCampo(testo);
+        const double v = ValoreTestoCampo(testo);
         if (!testo.empty() && v >= 0 && v <= 254) {
             tVersione_->setText(TreCifre(static_cast<int>(v)));
             return true;
@@ -147,7 +147,7 @@ void FrmModificaData::Conferma() {
         }
     } else {
         const int area = cAreaCode_->currentIndex() >= 0 ? cAreaCode_->currentIndex() : h.Mese;
-        ScriviVersioneHeader(h, area, static_cast<int>(ValoreCampo(tVersione_->text().toStdString())));
+        ScriviVersioneHeader(h, area, static_cast<int>(ValoreTestoCampo(tVersione_->text().toStdString())));
     }
     ListaModificata();
     accept();

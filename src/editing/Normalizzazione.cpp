@@ -8,10 +8,13 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "platform/Clessidra.h"
+#include "platform/StatoProgramma.h"
 
 std::int16_t LunghezzaNomi = 0;
 
 namespace {
+
+const AzzeramentoStato azzera([] { LunghezzaNomi = 0; });
 
 bool Separatore(unsigned char c) {
     if (c >= '0' && c <= '9') return true;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "editing/Dialoghi.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/TestiViste.h"
@@ -257,17 +256,5 @@ void Mnu_SelezionaInverti_Click() {
         V().SelezionaRiga(v, r, !V().RigaSelezionata(v, r));
     V().AggiornaInfo();
     RendiVisibileCorrente(v);
-    V().AggiornaContatori();
-}
-
-void Mnu_Trova_Click() {
-    MostraDialogo(Dialogo::Trova);
-    if (Lista().ListaCorrente == VIS_PREFERITI) {
-        if (V().ContaSelezionati(Vista::CanaliPre) > 0) V().FuocoVista(Vista::CanaliPre);
-        return;
-    }
-    // Found, not found or cancelled: the view's info and its click handler's refresh.
-    V().AggiornaInfo();
-    V().AbilitaComandi();
     V().AggiornaContatori();
 }

@@ -1,5 +1,5 @@
 // The selection commands: rows selected by a test on their items, the selection carried over to the related items
-// of another view (which is then shown), select all and invert, and what follows the find dialog. Selection is
+// of another view (which is then shown), and select all and invert. Selection is
 // view state only: nothing here changes the list.
 #pragma once
 
@@ -34,5 +34,3 @@ void Mnu_SelezionaPreCanali_Click();
 
 void Mnu_SelezionaTutti_Click();
 void Mnu_SelezionaInverti_Click();
-// Find: the find dialog, then the current item of the view in its info panel.
-void Mnu_Trova_Click();

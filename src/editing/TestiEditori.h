@@ -47,7 +47,7 @@ std::string EtichettaPosizione(int decimi);
 std::string CompletaPosizione(const std::string& cifre);
 
 // The LNB record as the satellite editor shows it and writes it back.
-extern const char* const FrequenzeLNB[10];
+extern const char* const FrequenzeOscillatore[10];
 struct StatoLNB {
     int tipo = -1;            // 0 single, 1 universal, 2 Ocs, -1 none (type bits 0xC0)
     std::string freqL, freqH; // the texts of the two frequency fields (empty: not set)

@@ -11,6 +11,6 @@ std::string ACp1252(const QString& testo) {
     return Utf8ACp1252(testo.toStdString());
 }
 
-QString Etichetta(int indice) {
+QString TestoEtichetta(int indice) {
     return DaCp1252(TestiLabel.at(static_cast<std::size_t>(indice)));
 }

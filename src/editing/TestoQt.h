@@ -8,4 +8,4 @@
 QString DaCp1252(const std::string& testo);
 std::string ACp1252(const QString& testo);
 // A language label by index.
-QString Etichetta(int indice);
+QString TestoEtichetta(int indice);

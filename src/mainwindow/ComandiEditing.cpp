@@ -17,6 +17,7 @@
 #include "editing/Normalizzazione.h"
 #include "editing/Selezioni.h"
 #include "editing/Unione.h"
+#include "mainwindow/DialoghiSelezione.h"
 #include "mainwindow/EventiViste.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
@@ -109,7 +110,6 @@ void RegistraSelezioni(FrmPrincipale& f) {
     for (int i = 0; i < 15; ++i)
         f.RegistraComando("Mnu_SelezionaCodifica(" + std::to_string(i) + ")",
                           [i] { EseguiComandoEditing([i] { SelezionaCanaliPerCodifica(i); }); });
-    if (DialogoDisponibile(Dialogo::Trova)) RegistraTutti(f, {{"Mnu_Trova", Mnu_Trova_Click}});
 }
 
 void RegistraNomiEUnione(FrmPrincipale& f) {
@@ -145,9 +145,6 @@ void RegistraModifica(FrmPrincipale& f) {
                          {"Mnu_ModificaData", Mnu_ModificaData_Click},
                          {"BPreferitiCanc", BPreferitiCanc_Click},
                      });
-    if (DialogoDisponibile(Dialogo::ModDatiCanali) || DialogoDisponibile(Dialogo::ModDatiTransponder) ||
-        DialogoDisponibile(Dialogo::ModDatiSatelliti))
-        RegistraTutti(f, {{"Mnu_ModificaUnione", Mnu_ModificaUnione_Click}});
     if (DialogoDisponibile(Dialogo::ModPreferito))
         RegistraTutti(f, {{"BPreferitiAdd", BPreferitiAdd_Click}, {"BPreferitiMod", BPreferitiMod_Click}});
 
@@ -205,7 +202,7 @@ FuocoPreferiti FuocoNeiPreferiti(const FrmPrincipale& f) {
 
 void CollegaComandiEditing(FrmPrincipale& f) {
     CollegaEditori(f);
-    CollegaDialoghiSelezione(f);
+    CollegaDialoghiSelezione(&f);
     RegistraModifica(f);
     RegistraOrdinamenti(f);
     RegistraSelezioni(f);

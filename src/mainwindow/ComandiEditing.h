@@ -12,10 +12,6 @@ void CollegaComandiEditing(FrmPrincipale& finestra);
 // Where the keyboard focus is in the favourites view.
 FuocoPreferiti FuocoNeiPreferiti(const FrmPrincipale& finestra);
 
-// The dialogs of the selection subsystem that the editing commands open (favourite-group name, channels to add to
-// a group, selected items, bulk editors, find). A dialog connected here enables the commands that need it.
-void CollegaDialoghiSelezione(FrmPrincipale& finestra);
-
 // Runs a command; a runtime error it raises is reported instead of ending the program.
 template <class F> void EseguiComandoEditing(F&& comando) {
     try {

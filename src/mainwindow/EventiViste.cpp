@@ -13,6 +13,7 @@
 #include "editing/TestiEditori.h"
 #include "editing/TestoQt.h"
 #include "mainwindow/ComandiEditing.h"
+#include "mainwindow/DialoghiSelezione.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -67,8 +68,9 @@ EventiViste::EventiViste(FrmPrincipale& finestra) : QObject(&finestra), f_(fines
 }
 
 EventiViste::~EventiViste() {
-    // The editors connected by this window go with it.
+    // The dialogs connected by this window go with it.
     ScollegaDialoghi();
+    ScollegaDialoghiSelezione();
 }
 
 void EventiViste::Collega(Vista v) {
@@ -112,17 +114,17 @@ bool EventiViste::Tasto(Vista v, int tasto) {
     VistaLista* l = f_.ListaVista(v);
     switch (tasto) {
     case Qt::Key_Insert:
+        // The entries list adds channels to its group with a key handler of its own.
+        if (v == Vista::Satelliti || v == Vista::CanaliPre) return false;
         EseguiComandoEditing([v] {
             if (v == Vista::Canali)
                 TastoInsCanali();
             else if (v == Vista::Transponder)
                 InserisciTransponder();
-            else if (v == Vista::Preferiti)
+            else
                 BPreferitiAdd_Click();
-            else if (v == Vista::CanaliPre)
-                AggiungiVociAlGruppo();
         });
-        return v != Vista::Satelliti;
+        return true;
     case Qt::Key_Delete:
         EseguiComandoEditing([v] {
             if (v == Vista::Canali)

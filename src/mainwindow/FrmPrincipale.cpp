@@ -1,11 +1,13 @@
 // Start-up, first activation and shut-down of the main window; the commands of the window itself (exit, another
 // session, language menu); the status bar; the services the settings use to place the window.
 #include "mainwindow/FrmPrincipale.h"
+#include "mainwindow/FrmSplash.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -17,20 +19,24 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "mainwindow/ComandiAppunti.h"
 #include "mainwindow/ComandiEditing.h"
+#include "mainwindow/ComandiSelezione.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
-#include "model/RigaComando.h"
 #include "model/Testi.h"
-#include "native/ApriLista.h"
-#include "native/ComandiFile.h"
-#include "native/TipoFile.h"
+#include "exchange/ApriLista.h"
+#include "exchange/TabellaFormati.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/TipoFile.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
+#include "platform/qt/TraduzioniQt.h"
+#include "seriallink/qt/ComandiDecoder.h"
 
 namespace {
 
@@ -66,6 +72,7 @@ FrmPrincipale::~FrmPrincipale() {
 }
 
 void FrmPrincipale::Form_Load(const std::string& fileIni) {
+    InstallaTabellaFormati();
     // 1-3.
     ImpostaTitolo(TitoloApplicazione);
     FileINI = fileIni.empty() ? PercorsoFileImpostazioni() : fileIni;
@@ -80,6 +87,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     for (const char* chiave : {"Elementi", "Selezionati", "Satellite"}) {
         auto* l = new QLabel;
         l->setObjectName(chiave);
+        l->setTextFormat(Qt::PlainText); // it shows names of the list
         l->setMinimumWidth(160);
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
@@ -109,6 +117,8 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     CaricaTestiPredefiniti();
     ImpostaColoriPredefiniti();
     CaricaImpostazioni();
+    CaricaTraduzioniQt(FileLingua);
+    DimensionaPannelli();
     AggiungiFileRecente("");
     CaricaCodiciLingua();
 
@@ -123,15 +133,14 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     }
 }
 
-void FrmPrincipale::Form_Activate(const std::string& rigaComando) {
+void FrmPrincipale::Form_Activate(const std::string& percorso) {
     if (!primaAttivazione_) return;
     primaAttivazione_ = false;
-    if (rigaComando.empty()) return;
-    const std::string percorso = FileDaRigaComando(rigaComando);
-    if (!EsisteFile(percorso)) return;
+    FrmSplash(this).exec();
+    if (percorso.empty()) return;
     ClessidraAttiva clessidra;
-    Lista().TipoListaAperta = TipoListaDaFile(percorso, true);
-    ApriLista(percorso);
+    // A path that names no file gets the message of a missing file from ApriLista, the open list as it was.
+    ApriListaDiTipo(percorso, EsisteFile(percorso) ? TipoListaDaFile(percorso, true) : Lista().TipoListaAperta);
     AggiornaContatori();
     AbilitaComandi();
 }
@@ -188,13 +197,13 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 // ---- Window placement ----
 
 // The placement of the normal state as the settings keep it: the frame's top-left corner (what a move takes) and
-// the inner size (what a resize takes). A maximized window's normal geometry is its inner rectangle, so the frame's
-// margins come off its corner, or every maximized session would start the window lower by its title bar.
+// the inner size (what a resize takes). Out of the normal state it is the last normal placement the window had,
+// which RicordaPosizione keeps (the settings' one when it never had another): the normal geometry Qt keeps for a
+// maximized window may never have been shown, so its frame cannot be measured, and working it out anew at every
+// exit moved the window a little further at every session.
 QRect FrmPrincipale::PosizioneNormale() const {
     if (!isMinimized() && !isMaximized() && !isFullScreen()) return {pos(), size()};
-    const QRect normale = normalGeometry();
-    const QPoint cornice = geometry().topLeft() - pos();
-    return {normale.topLeft() - cornice, normale.size()};
+    return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }
 
 IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
@@ -224,7 +233,8 @@ void FrmPrincipale::MassimizzaFinestra() {
 
 void FrmPrincipale::ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) {
     if (numero < 1 || numero > NumFileRecenti) return;
-    const QString testo = Testo(caption);
+    // The caption is an access key and a file name: file-system text, not a language text.
+    const QString testo = QFile::decodeName(QByteArray::fromStdString(caption));
     QAction* voce = azioni_.at("Mnu_FileRecenti(" + std::to_string(numero) + ")");
     voce->setText(testo);
     voce->setVisible(visibile);
@@ -276,6 +286,8 @@ void FrmPrincipale::Mnu_Lingua_Click(int indice) {
 }
 
 void FrmPrincipale::ApplicaLingua() {
+    CaricaTraduzioniQt(FileLingua);
+    DimensionaPannelli();
     for (const auto& t : TestiFinestraPrincipale()) {
         const QString testo = Testo(t.testo);
         switch (t.proprieta) {
@@ -317,6 +329,10 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_SalvaLista", [] { Mnu_SalvaLista_Click(); });
     RegistraComando("Mnu_SalvaListaCome", [] { Mnu_SalvaListaCome_Click(); });
     RegistraComando("Mnu_ChiudiLista", [] { Mnu_ChiudiLista_Click(); });
+    RegistraComando("Mnu_Importa", [this] { Mnu_Importa_Click(); });
+    RegistraComando("Mnu_Esporta", [this] { Mnu_Esporta_Click(); });
+    RegistraComando("Mnu_CommDownload", [this] { Mnu_CommDownload_Click(this); });
+    RegistraComando("Mnu_CommUpload", [this] { Mnu_CommUpload_Click(this); });
     for (int i = 1; i <= NumFileRecenti; ++i)
         RegistraComando("Mnu_FileRecenti(" + std::to_string(i) + ")", [i] { Mnu_FileRecenti_Click(i); });
     RegistraComando("Mnu_NuovaApp", [this] { Mnu_NuovaApp_Click(); });
@@ -327,6 +343,10 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_VisPreferiti", [this] { Mnu_VisPreferiti_Click(); });
     for (int i = 0; i < 10; ++i)
         RegistraComando("Mnu_Lingua(" + std::to_string(i) + ")", [this, i] { Mnu_Lingua_Click(i); });
+    RegistraComando("Mnu_Impostazioni", [this] { Mnu_Impostazioni_Click(); });
+    RegistraComando("Mnu_Info", [this] { Mnu_Info_Click(); });
+    CollegaComandiAppunti(*this);
+    CollegaComandiSelezione(*this);
     CollegaComandiEditing(*this);
 }
 

@@ -35,8 +35,9 @@ public:
     explicit FrmPrincipale(const std::string& fileIni = {}, QWidget* parent = nullptr);
     ~FrmPrincipale() override;
 
-    // The first activation: opens the list named on the command line, when it names an existing file.
-    void Form_Activate(const std::string& rigaComando);
+    // The first activation: opens the list file named on the command line (its path, "" for none); a path that
+    // names no file is reported.
+    void Form_Activate(const std::string& percorso);
 
     // IServiziVista.
     void AbilitaSalvataggio() override;
@@ -74,6 +75,8 @@ public:
     void AbilitaVista(Vista v, bool abilitata) override;
     bool VistaAbilitata(Vista v) const override;
     void FuocoVista(Vista v) override;
+    void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
+    bool RigaSegnataTaglio(Vista v, int riga) const override;
     void MostraVista(Vista v) override;
     void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) override;
     void MostraSeparatoreFileRecenti() override;
@@ -85,6 +88,7 @@ public:
     void Form_Resize();
     // Command states and status bar.
     void AggiornaStatoSelezionati();
+    void DimensionaPannelli();
     void ColoraListaPreferiti();
     // Info panels.
     void VisualizzaInfoCanale(int riga);
@@ -103,6 +107,10 @@ public:
     void Mnu_Chiudi_Click();
     void Mnu_NuovaApp_Click();
     void Mnu_Lingua_Click(int indice);
+    void Mnu_Importa_Click();
+    void Mnu_Esporta_Click();
+    void Mnu_Impostazioni_Click();
+    void Mnu_Info_Click();
     void PrendiElencoLingue();
     // Find the next (or previous) row matching the view's last search text.
     void TrovaSuccessivo(bool indietro);

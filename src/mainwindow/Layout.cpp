@@ -134,6 +134,7 @@ void FrmPrincipale::CreaLayout() {
     colonna->setContentsMargins(0, 0, 0, 0);
     auto* label30 = new QLabel(QStringLiteral("Preferiti"));
     label30->setObjectName("Label30");
+    label30->setTextFormat(Qt::PlainText);
     etichette_["Label30"] = label30;
     colonna->addWidget(label30);
     colonna->addWidget(ListaVista(Vista::Preferiti), 1);

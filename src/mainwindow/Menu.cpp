@@ -11,8 +11,9 @@
 
 #include <algorithm>
 
-#include "mainwindow/AlberoMenu.h"
 #include "mainwindow/FrmPrincipale.h"
+#include "model/AiutiAppunti.h"
+#include "model/AlberoMenu.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -83,12 +84,6 @@ const char* const OrdinaPreferiti[] = {
 
 const char* const VociVista[] = {"Mnu_VisCanali", "Mnu_VisTransponder", "Mnu_VisSatelliti", "Mnu_VisPreferiti"};
 const char* const PulsantiVista[] = {"Canali", "Transponder", "Satelliti", "Preferiti"};
-
-// The text of another running copy of the program on the clipboard, in the format of the focused view's items.
-// No reader of such texts exists yet, so nothing on the clipboard can be pasted.
-bool VerificaClipboard() {
-    return false;
-}
 
 } // namespace
 

@@ -112,6 +112,8 @@ namespace {
 QLabel* NuovaEtichetta(const char* nome, const QString& testo, std::unordered_map<std::string, QLabel*>& mappa) {
     auto* l = new QLabel(testo);
     l->setObjectName(nome);
+    // Names from a list file are data: a label must never take them for markup.
+    l->setTextFormat(Qt::PlainText);
     mappa[nome] = l;
     return l;
 }

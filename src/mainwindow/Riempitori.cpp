@@ -262,6 +262,17 @@ void FrmPrincipale::FuocoVista(Vista v) {
 }
 
 namespace {
+const QColor GrigioTaglio(128, 128, 128);
+} // namespace
+
+void FrmPrincipale::SegnaTaglio(Vista v, int riga, bool sottoElementi) {
+    ListaVista(v)->ImpostaColoreRiga(riga, GrigioTaglio, sottoElementi);
+}
+bool FrmPrincipale::RigaSegnataTaglio(Vista v, int riga) const {
+    return ListaVista(v)->ColoreImpostoRiga(riga) == GrigioTaglio;
+}
+
+namespace {
 
 bool HaIlFuoco(const QWidget* finestra, const QWidget* vista) {
     const QWidget* f = finestra->focusWidget();

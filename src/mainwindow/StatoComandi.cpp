@@ -1,8 +1,11 @@
 // The toolbar's command states, the status bar's counters and the window caption, recomputed from the model
 // after every command and selection change.
 #include <QAction>
+
 #include <QLabel>
 #include <QStringDecoder>
+#include <algorithm>
+#include <initializer_list>
 
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
@@ -115,6 +118,24 @@ void FrmPrincipale::AggiornaContatori() {
     pannelli_.at("Elementi")->setText(elementi);
     if (m.ListaCorrente != VIS_CANALI && m.ListaCorrente != VIS_TRANSPONDER) pannelli_.at("Satellite")->clear();
     AggiornaStatoSelezionati();
+}
+
+// The counter panels are as wide as the longest text they show (the widest label with the largest counts), so that
+// no count reads cut short; the language's texts decide, so they are measured again when it changes.
+void FrmPrincipale::DimensionaPannelli() {
+    const QString conteggi = QStringLiteral(": 32767/32767");
+    const struct {
+        const char* pannello;
+        std::initializer_list<int> etichette;
+    } pannelli[] = {{"Elementi", {1, 2, 4, 6}}, {"Selezionati", {150, 151, 152, 153}}};
+    for (const auto& p : pannelli) {
+        QLabel* l = pannelli_.at(p.pannello);
+        int larghezza = 0;
+        for (int e : p.etichette)
+            larghezza = std::max(larghezza, l->fontMetrics().horizontalAdvance(Etichetta(e) + conteggi));
+        const QMargins m = l->contentsMargins();
+        l->setMinimumWidth(larghezza + m.left() + m.right() + 2 * l->margin() + 8);
+    }
 }
 
 void FrmPrincipale::AggiornaStatoSelezionati() {

@@ -13,13 +13,25 @@ bool EsisteFile(const std::string& percorso) {
     return std::filesystem::exists(percorso, ec) && !ec;
 }
 
+namespace {
+
+// The last "." of the file name, the path's last component (folder names often hold dots); npos without one.
+std::size_t PuntoEstensione(const std::string& percorso) {
+    const auto punto = percorso.rfind('.');
+    const auto separatore = percorso.rfind(Separatore);
+    if (punto == std::string::npos || (separatore != std::string::npos && punto < separatore)) return std::string::npos;
+    return punto;
+}
+
+} // namespace
+
 std::string EstensioneFile(const std::string& percorso) {
-    auto p = percorso.rfind('.');
+    auto p = PuntoEstensione(percorso);
     return p == std::string::npos ? std::string() : percorso.substr(p + 1);
 }
 
 std::string TogliEstensione(const std::string& percorso) {
-    auto p = percorso.rfind('.');
+    auto p = PuntoEstensione(percorso);
     return p == std::string::npos ? percorso : percorso.substr(0, p);
 }
 

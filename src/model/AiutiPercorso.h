@@ -6,9 +6,9 @@
 // True when the file system reports the path (an existing file or folder); false for the empty text and on any
 // failure.
 bool EsisteFile(const std::string& percorso);
-// What follows the last "." of the path ("" without one); the last "." is looked for in the whole path.
+// What follows the last "." of the file name, the path's last component ("" without one).
 std::string EstensioneFile(const std::string& percorso);
-// What precedes the last "." of the path (the whole path without one).
+// The path without that extension and its "." (the whole path without one).
 std::string TogliEstensione(const std::string& percorso);
 // What follows the last separator (the whole path without one).
 std::string NomeFileDaPercorso(const std::string& percorso);

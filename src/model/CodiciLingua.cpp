@@ -1,6 +1,12 @@
 #include "model/CodiciLingua.h"
 
+#include "platform/StatoProgramma.h"
+
 std::array<std::string, NumCodiciLingua> CodiciLingua;
+
+namespace {
+const AzzeramentoStato azzeraCodici([] { CaricaCodiciLingua(); });
+} // namespace
 
 void CaricaCodiciLingua() {
     CodiciLingua = {"ENG", "FRA", "SWE", "FIN", "HUN", "CZE", "GER", "POR", "SPA", "ITA", "DAN", "RUS",

@@ -1,5 +1,9 @@
 #include "model/Impostazioni.h"
 
+#include "model/CatalogoTipi.h"
+#include "model/TabellaImpostazioni.h"
+#include "platform/StatoProgramma.h"
+
 namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) {
@@ -14,37 +18,38 @@ constexpr std::array<std::int32_t, 16> ColoriDiFabbrica = {
 
 } // namespace
 
-double Top = 0;
-double Left = 0;
-double Width = 0;
-std::int32_t Height = 0;
-bool Maximized = false;
+// The defaults are those of the table, put in place below when the program starts.
+double Top;
+double Left;
+double Width;
+std::int32_t Height;
+bool Maximized;
 std::array<std::string, NumFileRecenti> FileRecente;
 std::string FileLingua;
 std::string FileINI;
-std::int16_t TipoListaDefault = 18;
-std::int16_t PosizioneGradi = 0;
-bool SDXEsportaUnPIDAudio = false;
-bool MantieniLayoutGB = false;
-bool SelezionaDecoderLista = true;
-bool ControllaCanaliDoppi = false;
-std::string KoSTableColor = "#d2d2d2";
-std::string CarattereSost = "_";
-std::string SettingsALi = "SettingsALi.ini";
-std::int16_t TipoConnessione = 0;
+std::int16_t TipoListaDefault;
+std::int16_t PosizioneGradi;
+bool SDXEsportaUnPIDAudio;
+bool MantieniLayoutGB;
+bool SelezionaDecoderLista;
+bool ControllaCanaliDoppi;
+std::string KoSTableColor;
+std::string CarattereSost;
+std::string SettingsALi;
+std::int16_t TipoConnessione;
 std::string Proxy;
-bool ProxyUsaAutenticazione = false;
+bool ProxyUsaAutenticazione;
 std::string ProxyUserName;
 std::string ProxyPassword;
-std::int16_t Longitudine = 0;
-std::int16_t Latitudine = 0;
-bool LongEstOvest = false;
-bool LatNordSud = false;
-bool AggiornaCh = false;
-bool AggiornaTp = false;
-bool AggiornaSat = false;
-std::int16_t DecoderCom = 0;
-std::int16_t PortaCom = 0;
+std::int16_t Longitudine;
+std::int16_t Latitudine;
+bool LongEstOvest;
+bool LatNordSud;
+bool AggiornaCh;
+bool AggiornaTp;
+bool AggiornaSat;
+std::int16_t DecoderCom;
+std::int16_t PortaCom;
 std::array<std::int32_t, 16> ColoriPredefiniti = ColoriDiFabbrica;
 std::array<std::int32_t, 16> ColoreElemento = ColoriDiFabbrica;
 
@@ -54,29 +59,21 @@ void ImpostaColoriPredefiniti() {
 }
 
 void ReimpostaImpostazioni() {
-    Top = Left = Width = 0;
-    Height = 0;
-    Maximized = false;
-    FileRecente = {};
-    FileLingua.clear();
     FileINI.clear();
-    TipoListaDefault = 18;
-    PosizioneGradi = 0;
-    SDXEsportaUnPIDAudio = false;
-    MantieniLayoutGB = false;
-    SelezionaDecoderLista = true;
-    ControllaCanaliDoppi = false;
-    KoSTableColor = "#d2d2d2";
-    CarattereSost = "_";
-    SettingsALi = "SettingsALi.ini";
-    TipoConnessione = 0;
-    Proxy.clear();
-    ProxyUsaAutenticazione = false;
-    ProxyUserName.clear();
-    ProxyPassword.clear();
-    Longitudine = Latitudine = 0;
-    LongEstOvest = LatNordSud = false;
-    AggiornaCh = AggiornaTp = AggiornaSat = false;
-    DecoderCom = PortaCom = 0;
-    ImpostaColoriPredefiniti();
+    ColoriPredefiniti = ColoriDiFabbrica;
+    for (const auto& voce : TabellaImpostazioni())
+        voce.predefinito();
 }
+
+// The list types come from the table of formats, which fills the model's catalogue at start-up.
+bool TipoListaApribile(std::int16_t tipo) {
+    return TipoListaNotoDi(tipo) != nullptr;
+}
+
+namespace {
+
+// After the definitions above, so that the texts exist when their defaults are put in.
+[[maybe_unused]] const bool predefinitiAllAvvio = (ReimpostaImpostazioni(), true);
+const AzzeramentoStato azzeraImpostazioni(ReimpostaImpostazioni);
+
+} // namespace

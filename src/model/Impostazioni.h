@@ -1,11 +1,14 @@
 // The settings of the program: one global per setting, named as its key in the settings file. Read once when the
 // main window loads (CaricaImpostazioni) and written once when it unloads (SalvaImpostazioni); in between only
-// the settings dialog and the recent-file services change them.
+// the settings dialog and the recent-file services change them. Their keys, defaults, reading and writing are
+// the rows of TabellaImpostazioni.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "model/Record.h"
 
 // Window placement, in the units the window reports.
 extern double Top;
@@ -22,7 +25,13 @@ extern std::array<std::string, NumFileRecenti> FileRecente;
 extern std::string FileLingua;
 extern std::string FileINI;
 
+// The list type a new list takes.
 extern std::int16_t TipoListaDefault;
+// Its value until the settings name another.
+constexpr std::int16_t TipoListaPredefinito = LISTA_RECT7;
+// Whether tipo is a list type the program can open, and so one a new list may take.
+bool TipoListaApribile(std::int16_t tipo);
+
 extern std::int16_t PosizioneGradi;
 extern bool SDXEsportaUnPIDAudio;
 extern bool MantieniLayoutGB;
@@ -52,7 +61,8 @@ extern std::int16_t PortaCom;
 extern std::array<std::int32_t, 16> ColoriPredefiniti;
 extern std::array<std::int32_t, 16> ColoreElemento;
 
-// Puts every setting back to the value it has when the program starts, before the settings file is read.
+// Puts every setting back to the value it has when the program starts, before the settings file is read (the
+// program state's reset does it before every test).
 void ReimpostaImpostazioni();
 
 // Fills ColoriPredefiniti with the built-in colours and copies them into ColoreElemento.
@@ -61,13 +71,14 @@ void ImpostaColoriPredefiniti();
 // Reads every setting from FileINI (set to the default settings file first when empty), places the main window
 // and loads the language file. A missing, empty or malformed value leaves that setting's default.
 void CaricaImpostazioni();
-// Writes every setting to FileINI; the proxy password goes to the secret store, never into the file. A failed
-// write is not reported.
+// Writes every setting to FileINI; the proxy password goes to the secret store, and into the file only when no
+// desktop store keeps it beyond the session. A failed write is not reported.
 void SalvaImpostazioni();
 
-// Puts percorso at the top of the recent files (the empty text: none) and rebuilds the recent-file menu.
+// Puts percorso at the top of the recent files (the empty text: none) and rebuilds the recent-file menu. Paths
+// are compared exactly.
 void AggiungiFileRecente(const std::string& percorso);
-// Removes every entry equal to percorso (letter case aside) and rebuilds the menu.
+// Removes every entry equal to percorso and rebuilds the menu.
 void TogliFileRecente(const std::string& percorso);
 
 // The name under which the proxy password is kept in the secret store.

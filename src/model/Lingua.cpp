@@ -6,6 +6,7 @@
 #include "model/Impostazioni.h"
 #include "platform/CodePage1252.h"
 #include "platform/Ini.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -157,6 +158,14 @@ std::function<void()>& Applica() {
     static std::function<void()> applica;
     return applica;
 }
+
+// The built-in texts, with no window to give them to.
+const AzzeramentoStato azzeraTesti([] {
+    Applica() = nullptr;
+    CaricaTestiPredefiniti();
+    TestiLabel = TestiLabelPredefiniti;
+    TestiMsg = TestiMsgPredefiniti;
+});
 
 template <std::size_t N>
 void LeggiSezione(const FileIni& file, const char* sezione, std::array<std::string, N>& tabella,

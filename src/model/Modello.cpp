@@ -1,10 +1,11 @@
 #include "model/Modello.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
+#include "platform/Orologio.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -25,6 +26,24 @@ std::int16_t Prendi(std::int16_t& contatore) {
     std::int16_t id = contatore;
     contatore = id == MaxRecord16 ? std::int16_t{-1} : static_cast<std::int16_t>(id + 1);
     return id;
+}
+
+// Gives the list's providers the keys 0, 1, 2, ... in table order; every channel's provider key follows its
+// provider. A key that names no provider of the list is left as it is.
+void RinumeraProvider(ModelloLista& m) {
+    std::vector<std::int32_t> nuova(65536, -1);
+    for (std::size_t i = 0; i < m.TabProvider.size(); ++i) {
+        auto& p = m.TabProvider[i];
+        auto& posto = nuova[static_cast<std::uint16_t>(p.IdProvider)];
+        if (posto < 0) posto = static_cast<std::int32_t>(i);
+        p.IdProvider = static_cast<std::int16_t>(i);
+    }
+    for (auto& ch : m.TabCanali) {
+        if (ch.IdProvider == -1) continue;
+        const auto n = nuova[static_cast<std::uint16_t>(ch.IdProvider)];
+        if (n >= 0) ch.IdProvider = static_cast<std::int16_t>(n);
+    }
+    m.ProssimoIdProvider = m.NumProvider();
 }
 
 void VerificaSlot(std::int16_t sat) {
@@ -63,7 +82,11 @@ std::int16_t ModelloLista::NuovoIdCanale() {
 std::int16_t ModelloLista::NuovoIdTransponder() {
     return Prendi(ProssimoIdTransponder);
 }
+// Provider keys keep rising from list to list, so in a long session they run out: the open list's providers then
+// take fresh keys from 0, which keeps every key unique within the list (each undo level keeps its own keys and
+// its own counter).
 std::int16_t ModelloLista::NuovoIdProvider() {
+    if (ProssimoIdProvider < 0) RinumeraProvider(*this);
     return Prendi(ProssimoIdProvider);
 }
 
@@ -75,6 +98,10 @@ ModelloLista& Lista() {
     static ModelloLista lista;
     return lista;
 }
+
+namespace {
+const AzzeramentoStato azzeraLista([] { Lista().Reimposta(); });
+} // namespace
 
 void SvuotaLista() {
     auto& m = Lista();
@@ -97,13 +124,11 @@ void SvuotaLista() {
         s.Numero = static_cast<Byte>(n);
         m.TabLNB[n] = DatiLNB{};
     }
-    std::time_t ora = std::time(nullptr);
-    std::tm oggi{};
-    localtime_r(&ora, &oggi);
+    const DataOra oggi = Adesso();
     m.HeaderLista = DatiHeaderLista{};
-    m.HeaderLista.Anno = static_cast<Byte>(0x80 + (oggi.tm_year + 1900 - 2000));
-    m.HeaderLista.Mese = static_cast<Byte>(oggi.tm_mon + 1);
-    m.HeaderLista.Giorno = static_cast<Byte>(oggi.tm_mday);
+    m.HeaderLista.Anno = static_cast<Byte>(0x80 + (oggi.anno - 2000));
+    m.HeaderLista.Mese = static_cast<Byte>(oggi.mese);
+    m.HeaderLista.Giorno = static_cast<Byte>(oggi.giorno);
     m.CodaLista = DatiCodaLista{};
 
     auto& v = ServiziVista();

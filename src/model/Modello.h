@@ -1,6 +1,6 @@
 // The one open list: its tables, current items, state flags, working copies and counters, with the services
 // that empty it, mark it modified, query satellite slots and transponders, relink records after they moved, and
-// manage favourite-group membership. Reached through Lista(); tests reset it with Lista().Reimposta().
+// manage favourite-group membership. Reached through Lista(); AzzeraStatoProgramma puts it back with Reimposta().
 #pragma once
 
 #include <array>

@@ -183,17 +183,42 @@ struct DatiCodaLista {
 
 // List types; the same numbering names the import and export formats.
 enum TipoLista : std::int16_t {
+    LISTA_DVB2000 = 1,
+    LISTA_LYNGSAT = 2,
+    LISTA_HUMAX = 3,
+    LISTA_GOLDBOX = 4,
+    LISTA_SATCODX = 5,
+    LISTA_TOPFIELD = 6,
+    LISTA_NOKIA9701 = 7,
+    LISTA_HYUNDAI = 8,
+    LISTA_KOS_TV = 9,
+    LISTA_KOS_RADIO = 10,
+    LISTA_KOS_BOUQUET = 11,
+    LISTA_SAMSUNG9500 = 12,
+    LISTA_ECHOSTAR2200 = 13,
+    LISTA_TELESYSTEM = 14,
     LISTA_DL4700 = 15,
     LISTA_RECZ47 = 16,
     LISTA_DL9200 = 17,
     LISTA_RECT7 = 18,
     LISTA_RECQB8 = 19,
+    LISTA_WEB = 20,
+    LISTA_VANTAGE = 22,
+    LISTA_COSHIP2500 = 23,
+    LISTA_SATCODX_V10 = 24,
+    LISTA_SMARTENIGMA = 25,
+    LISTA_IOTRONIC7121 = 26,
+    LISTA_ZODIAC = 27,
+    LISTA_MVISION_ST5 = 29,
+    LISTA_MVISION200HD = 30,
     LISTA_DLT6 = 31,
     LISTA_CLARKETECH = 32,
     LISTA_CLARKETECH_PLUS = 33,
     LISTA_CT5000HDS = 34,
     LISTA_CT5000HDC = 35,
     LISTA_NDP = 36,
+    LISTA_MEDIABOX = 40,
+    LISTA_MVISION300HD = 41,
     LISTA_RECT5 = 42,
     LISTA_ALI_GENERIC_CAS = 43,
     LISTA_ALI_GENERIC_NOCAS = 44,
@@ -205,6 +230,25 @@ enum TipoLista : std::int16_t {
     LISTA_ALI_NEXPRO2012USB = 50,
     LISTA_ALI_NEXPRO2012FTA = 51,
     LISTA_ALI_NEXPRO2500HDMI = 52,
+    // Export-only codes.
+    LISTA_GB_PIOPHILIPS_1999 = 103,
+    LISTA_GB_STRONG8000_1999 = 104,
+    LISTA_GB_STRONG8100_1999 = 105,
+    LISTA_GB_PIOPHILIPS_4091 = 106,
+    LISTA_GB_STRONG8000_4091 = 107,
+    LISTA_GB_STRONG8100_4091 = 108,
+    LISTA_HYUNDAI32 = 115,
+    LISTA_HYUNDAI40 = 116,
+    LISTA_HTML = 120,
+    LISTA_TESTO = 121,
+    LISTA_CSV = 122,
+    LISTA_ENIGMA1 = 123,
+    LISTA_ENIGMA2 = 124,
+    LISTA_ENIGMA2_V4 = 125,
+    LISTA_NEUTRINO2 = 126,
+    LISTA_NEUTRINO3 = 127,
+    LISTA_MEDIABOX_STHD = 128,
+    LISTA_MEDIABOX_DLT7 = 129,
 };
 
 // The 0x55AA55AA family: DL9200, REC-T7 and REC-QB8.
@@ -239,3 +283,9 @@ constexpr int NumElementiColore = 16;
 
 // A 16-bit field that holds an unsigned receiver value, shown as that value.
 inline int ValoreSenzaSegno(std::int16_t v) { return v < 0 ? v + 65536 : v; }
+inline std::string NumeroSenzaSegno(std::int16_t v) { return std::to_string(ValoreSenzaSegno(v)); }
+// A terrestrial transponder's bandwidth code as text: 0 "8 MHz" … 3 "5 MHz", any other code "8 MHz".
+inline std::string TestoBanda(std::int16_t codice) {
+    static const char* const testi[] = {"8 MHz", "7 MHz", "6 MHz", "5 MHz"};
+    return codice >= 0 && codice <= 3 ? testi[codice] : "8 MHz";
+}

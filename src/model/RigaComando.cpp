@@ -1,23 +1,40 @@
 #include "model/RigaComando.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/StatoProgramma.h"
+
 namespace {
-std::string& Riga() {
-    static std::string riga;
-    return riga;
+
+std::string& PrimoArgomento() {
+    static std::string argomento;
+    return argomento;
 }
+const AzzeramentoStato azzeraRiga([] { PrimoArgomento().clear(); });
+
+// The full path of a file named relative to the current folder, without "." steps; ".." steps stay, since a
+// folder reached through a link has another parent.
+std::string PercorsoAssoluto(const std::string& percorso) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path assoluto = fs::absolute(fs::path(percorso), ec);
+    if (ec) return percorso;
+    fs::path pulito;
+    for (const auto& parte : assoluto)
+        if (parte != ".") pulito /= parte;
+    return pulito.string();
+}
+
 } // namespace
 
 void ImpostaRigaComando(int argc, const char* const* argv) {
-    std::string riga;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) riga += ' ';
-        riga += argv[i];
-    }
-    Riga() = riga;
+    PrimoArgomento() = argc > 1 && argv && argv[1] ? argv[1] : "";
 }
 
 std::string FileDaRigaComando() {
-    return FileDaRigaComando(Riga());
+    const std::string& percorso = PrimoArgomento();
+    return percorso.empty() ? std::string() : PercorsoAssoluto(percorso);
 }
 
 std::string FileDaRigaComando(const std::string& riga) {

@@ -3,10 +3,12 @@
 
 #include <string>
 
-// Keeps the program's arguments (main calls it first); the command line is the arguments after the program's
-// name, joined by blanks.
+// Keeps the program's first argument (main calls it first): the shell has already split the words and removed
+// the quotes, so that argument is the path as the user gave it, whatever it holds.
 void ImpostaRigaComando(int argc, const char* const* argv);
-// The list file the command line names: the text between its first double quote and the next (or the end), or,
-// without a double quote, the whole command line as it stands.
+// The list file the command line names, as a full path (a relative one is taken from the folder the program was
+// started in); "" without one.
 std::string FileDaRigaComando();
+// The list file a whole command line names: the text between its first double quote and the next (or the end),
+// or, without a double quote, the whole command line as it stands.
 std::string FileDaRigaComando(const std::string& rigaComando);

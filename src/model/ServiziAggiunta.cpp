@@ -9,6 +9,23 @@
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
 
+// The import under way, if any.
+struct StatoImportazione {
+    static inline ImportazioneInCorso* corrente = nullptr;
+
+    // True the first time an import asks (always outside one): the full satellite table is told once.
+    static bool PrimaSegnalazioneTabellaPiena() {
+        if (!corrente) return true;
+        if (corrente->tabellaPienaSegnalata_) return false;
+        corrente->tabellaPienaSegnalata_ = true;
+        return true;
+    }
+    static bool SlotConDati(int slot) { return corrente && corrente->slotConDati_[static_cast<std::size_t>(slot)]; }
+    static void SegnaSlotConDati(int slot) {
+        if (corrente) corrente->slotConDati_[static_cast<std::size_t>(slot)] = true;
+    }
+};
+
 namespace {
 
 // Shown in a message where a record has no satellite or transponder to name.
@@ -41,12 +58,36 @@ template <class Pred> int PrimoSlot(Pred pred) {
     return -1;
 }
 
+// The first slot without name and position that no satellite holding data took during the import, or -1.
+int SlotLibero() {
+    const auto& tab = Lista().TabSatelliti;
+    for (int n = 0; n < NumSlotSatelliti; ++n)
+        if (tab[n].LenNome == 0 && tab[n].Gradi == 0 && !StatoImportazione::SlotConDati(n)) return n;
+    return -1;
+}
+
 // The slot the merging tests find, or -1.
 int SlotInUnione(const DatiSatellite& sat) {
     int slot = PrimoSlot([&](const DatiSatellite& s) { return StessoNomeSatellite(s, sat) && s.Gradi == sat.Gradi; });
     if (slot < 0 && sat.Gradi != 0) slot = PrimoSlot([&](const DatiSatellite& s) { return s.Gradi == sat.Gradi; });
     if (slot < 0) slot = PrimoSlot([&](const DatiSatellite& s) { return StessoNomeSatellite(s, sat); });
     return slot;
+}
+
+// An LNB record as an empty slot holds it, or all zeros as the files keep an unused one.
+bool LNBVuoto(const DatiLNB& lnb) {
+    return lnb == DatiLNB{} || lnb == DatiLNB{0, 0, 0, 0, 0, 0};
+}
+
+// A satellite record that holds something of the list: a name, a position, an LNB of its own or transponders.
+bool SatelliteConDati(const DatiSatellite& sat, const DatiLNB& lnb, bool conTransponder) {
+    return !sat.Nome.empty() || sat.Gradi != 0 || !LNBVuoto(lnb) || conTransponder;
+}
+
+void SegnalaTabellaSatellitiPiena() {
+    if (!StatoImportazione::PrimaSegnalazioneTabellaPiena()) return;
+    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[43]) + " (" + std::to_string(NumSlotSatelliti) + ")",
+                    TipoMessaggio::Esclamazione);
 }
 
 std::string NomeSatellite(int sat) {
@@ -144,16 +185,30 @@ std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
 
 } // namespace
 
-std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb) {
+ImportazioneInCorso::ImportazioneInCorso() : precedente_(StatoImportazione::corrente) {
+    StatoImportazione::corrente = this;
+}
+
+ImportazioneInCorso::~ImportazioneInCorso() {
+    StatoImportazione::corrente = precedente_;
+}
+
+std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conTransponder) {
     int slot = Lista().ModalitaUnione ? SlotInUnione(sat) : -1;
     bool scrivi = slot >= 0 && AggiornaSat;
     if (slot < 0) {
-        slot = PrimoSlot([](const DatiSatellite& s) { return s.LenNome == 0 && s.Gradi == 0; });
+        slot = SlotLibero();
         scrivi = slot >= 0;
     }
     if (slot < 0)
         slot = PrimoSlot([&](const DatiSatellite& s) { return s.Gradi >= sat.Gradi - 5 && s.Gradi <= sat.Gradi + 5; });
-    if (slot < 0) slot = NumSlotSatelliti - 1;
+    const bool conDati = SatelliteConDati(sat, lnb, conTransponder);
+    // No place: linking the satellite to some unrelated slot would move its transponders and channels there.
+    if (slot < 0) {
+        if (conDati) SegnalaTabellaSatellitiPiena();
+        return -1;
+    }
+    if (conDati) StatoImportazione::SegnaSlotConDati(slot);
     if (scrivi) {
         ScriviSatellite(slot, sat, lnb);
         ServiziVista().AggiornaRigaSatellite(static_cast<std::int16_t>(slot));
@@ -183,7 +238,8 @@ std::int16_t CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat,
     if (tp.Terrestre()) {
         tp.IdSatellite = -1;
     } else {
-        std::int16_t slot = TrovaOAggiungiSatellite(sat, lnb);
+        std::int16_t slot = TrovaOAggiungiSatellite(sat, lnb, true);
+        if (slot < 0) return NonInserito;
         tp.IndiceSatellite = static_cast<Byte>(slot);
         tp.IdSatellite = Lista().TabSatelliti[slot].IdSatellite;
     }
@@ -215,7 +271,9 @@ std::int16_t AggiungiTransponderNuovo(DatiTransponder& tp) {
 }
 
 std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
-    std::int16_t indiceSat = tp.Terrestre() ? std::int16_t{SatelliteTerrestre} : TrovaOAggiungiSatellite(sat, lnb);
+    std::int16_t indiceSat =
+        tp.Terrestre() ? std::int16_t{SatelliteTerrestre} : TrovaOAggiungiSatellite(sat, lnb, true);
+    if (indiceSat < 0) return NonInserito;
     std::int16_t indiceTp = TrovaTransponderDoppio(tp, indiceSat);
     if (indiceTp == -1) indiceTp = AggiungiTransponderNuovo(tp);
     CollegaATransponder(ch, indiceTp);

@@ -2,18 +2,46 @@
 // outside (list files, imports, pastes): each is linked to its parent and matched against what is already there.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "model/Record.h"
 
-// The slot (0 to 63) that the incoming satellite takes; never fails.
-std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb);
+// One read of a file or one import into the open list, from its first record to its last. Within it a satellite
+// that finds no slot is reported once, and a slot that took a satellite holding data (a name, a position, an LNB
+// of its own, transponders) is never taken as free again, even when it has neither name nor position: a later
+// record would overwrite it and take its transponders. A blank record leaves its slot free, as it always has.
+// A reader keeps one alive while it places its records; outside one, every call stands alone.
+class ImportazioneInCorso {
+public:
+    ImportazioneInCorso();
+    ~ImportazioneInCorso();
+    ImportazioneInCorso(const ImportazioneInCorso&) = delete;
+    ImportazioneInCorso& operator=(const ImportazioneInCorso&) = delete;
+
+private:
+    friend struct StatoImportazione;
+    ImportazioneInCorso* precedente_;
+    bool tabellaPienaSegnalata_ = false;
+    std::array<bool, NumSlotSatelliti> slotConDati_{};
+};
+
+// What CollegaTransponderCompleto and CollegaCanaleCompleto return when the satellite found no slot: the caller
+// places neither the record nor anything that hangs on it.
+constexpr std::int16_t NonInserito = -2;
+
+// The slot (0 to 63) that the incoming satellite takes, or -1 when every slot is in use and none lies within half
+// a degree of it: the satellite is then left out (reported, once per import, when it holds anything), and so is
+// what hangs on it. conTransponder tells that the incoming list has transponders on this satellite.
+std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conTransponder = false);
 // The index of an equal transponder, or -1 (the caller then appends tp with a new key). sat is read and written.
 std::int16_t TrovaTransponderDoppio(DatiTransponder& tp, std::int16_t& sat);
+// NonInserito when the satellite found no slot.
 std::int16_t CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
 // Links ch to transponder tp; the index of a duplicate channel, or -1 (the caller then adds ch with a new key).
 std::int16_t TrovaCanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t& sat);
+// NonInserito when the satellite found no slot (no transponder is appended then).
 std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
 // Appends a transponder for which no equal one was found, as every reader and CollegaCanaleCompleto do: the table
 // grows by one record, the transponder view by one row, and tp takes a new key. Returns its index; a full table

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "model/CatalogoTipi.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
+#include "platform/StatoProgramma.h"
 
 const char* const TitoloApplicazione = "Vestrelle";
 
@@ -12,22 +14,14 @@ namespace {
 
 VisteInMemoria predefinite;
 IServiziVista* attuali = &predefinite;
+const AzzeramentoStato azzeraViste([] {
+    predefinite = VisteInMemoria{};
+    attuali = &predefinite;
+});
 
-struct ParteModello {
-    std::int16_t tipo;
-    const char* estensione;
-    const char* modello;
-};
-
-constexpr ParteModello PartiModello[] = {
-    {LISTA_DL4700, ".qvs", "DL4700"}, {LISTA_DL9200, ".qvp", "DL9200"}, {LISTA_RECT7, ".bin", "REC-T7"},
-    {LISTA_RECQB8, ".bin", "REC-QB8"}, {LISTA_DLT6, ".bin", "DLT-6"},   {LISTA_NDP, ".ndp", "NDP"},
-    {LISTA_RECT5, ".bin", "REC-T5"},
-};
-
-ParteModello ParteDelTipo(std::int16_t tipo) {
-    for (const auto& p : PartiModello)
-        if (p.tipo == tipo) return p;
+// A type the table does not know is shown as the program's first list type.
+TipoListaNoto ParteDelTipo(std::int16_t tipo) {
+    if (const auto* t = TipoListaNotoDi(tipo)) return *t;
     return {LISTA_RECZ47, ".z47", "REC-Z47"};
 }
 
@@ -121,12 +115,30 @@ void VisteInMemoria::RiempiCanaliPreferito() {
     Reimposta(Vista::CanaliPre, gruppo >= 0 && gruppo < static_cast<int>(tab.size()) ? tab[gruppo].NumVoci : 0);
 }
 
-void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) { VerificaRiga(Vista::Canali, i + 1); }
-void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) { VerificaRiga(Vista::Transponder, i + 1); }
-void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) { VerificaRiga(Vista::Satelliti, s + 1); }
-void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) { VerificaRiga(Vista::Preferiti, i + 1); }
-void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) { VerificaRiga(Vista::CanaliPre, i + 1); }
-void VisteInMemoria::AggiornaCanaliPreferito() {}
+// A redrawn row loses its cut mark.
+void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) { Ridisegna(Vista::Canali, i + 1); }
+void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) { Ridisegna(Vista::Transponder, i + 1); }
+void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) { Ridisegna(Vista::Satelliti, s + 1); }
+void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) { Ridisegna(Vista::Preferiti, i + 1); }
+void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) { Ridisegna(Vista::CanaliPre, i + 1); }
+void VisteInMemoria::AggiornaCanaliPreferito() {
+    for (auto& r : Stato(Vista::CanaliPre).righe) r.tagliata = false;
+}
+
+void VisteInMemoria::Ridisegna(Vista v, int riga) {
+    VerificaRiga(v, riga);
+    Stato(v).righe[riga - 1].tagliata = false;
+}
+
+void VisteInMemoria::SegnaTaglio(Vista v, int riga, bool) {
+    VerificaRiga(v, riga);
+    Stato(v).righe[riga - 1].tagliata = true;
+}
+
+bool VisteInMemoria::RigaSegnataTaglio(Vista v, int riga) const {
+    VerificaRiga(v, riga);
+    return Stato(v).righe[riga - 1].tagliata;
+}
 
 void VisteInMemoria::VerificaRiga(Vista v, int riga) const {
     if (riga < 1 || riga > NumeroRighe(v)) throw ErroreRuntime::IndiceFuoriIntervallo();

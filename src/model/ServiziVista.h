@@ -58,6 +58,10 @@ public:
     virtual void AbilitaVista(Vista v, bool abilitata) = 0;
     virtual bool VistaAbilitata(Vista v) const = 0;
     virtual void FuocoVista(Vista v) = 0;
+    // The cut mark: the row drawn in grey (with sottoElementi its sub-items too) until it is redrawn or its view
+    // refilled.
+    virtual void SegnaTaglio(Vista v, int riga, bool sottoElementi) {}
+    virtual bool RigaSegnataTaglio(Vista v, int riga) const { return false; }
     // Shows one of the four main views (not CanaliPre) as the View menu does: hides the others, lays the window
     // out, refreshes its info panel, counters and command states. The caller sets Lista().ListaCorrente.
     virtual void MostraVista(Vista) {}
@@ -122,6 +126,8 @@ public:
     void AbilitaVista(Vista v, bool abilitata) override;
     bool VistaAbilitata(Vista v) const override;
     void FuocoVista(Vista v) override { fuoco_ = v; }
+    void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
+    bool RigaSegnataTaglio(Vista v, int riga) const override;
 
     bool PulsanteAbilitato(const std::string& chiave) const;
     Vista Fuoco() const { return fuoco_; }
@@ -132,6 +138,7 @@ protected:
     struct Riga {
         bool selezionata = false;
         bool spuntata = false;
+        bool tagliata = false;
     };
     struct StatoVista {
         std::vector<Riga> righe;
@@ -143,6 +150,7 @@ protected:
     const StatoVista& Stato(Vista v) const { return stato_[static_cast<int>(v)]; }
     void Reimposta(Vista v, int righe);
     void VerificaRiga(Vista v, int riga) const;
+    void Ridisegna(Vista v, int riga);
 
 private:
     std::array<StatoVista, NumViste> stato_;

@@ -13,8 +13,6 @@ const DatiTransponder TransponderVuoto{};
 
 } // namespace
 
-std::string NumeroSenzaSegno(std::int16_t v) { return std::to_string(ValoreSenzaSegno(v)); }
-
 std::string NumeroHex16(std::int16_t v) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(static_cast<std::uint16_t>(v)));

@@ -8,9 +8,6 @@
 
 #include "model/Record.h"
 
-// 16-bit numbers: as stored (signed), unsigned (0 to 65535) and "0x" with upper-case hexadecimal digits of the
-// 16-bit word.
-std::string NumeroSenzaSegno(std::int16_t v);
 std::string NumeroHex16(std::int16_t v);
 
 // A position in tenths of a degree: "019.2°E", "179.9°W".

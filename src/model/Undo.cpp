@@ -8,6 +8,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -77,6 +78,14 @@ Storia& S() {
     static Storia s;
     return s;
 }
+
+// Level by level: the whole history at once would be a large temporary.
+const AzzeramentoStato azzeraStoria([] {
+    for (auto& livello : S().livelli)
+        livello = Livello{};
+    S().selezioni = {};
+    AzzeraUndo();
+});
 
 void SalvaLivello(int l, const Livello* precedente) {
     const auto& m = Lista();
@@ -218,4 +227,17 @@ void AggiornaDopoUndo() {
     }
     v.AbilitaComandi();
     v.AggiornaContatori();
+}
+
+// The whole history as one value: Storia lives in this file alone.
+struct StoriaUndo {
+    Storia storia;
+};
+
+std::shared_ptr<const StoriaUndo> CopiaStoriaUndo() {
+    return std::make_shared<const StoriaUndo>(StoriaUndo{S()});
+}
+
+void RipristinaStoriaUndo(const std::shared_ptr<const StoriaUndo>& copia) {
+    if (copia) S() = copia->storia;
 }

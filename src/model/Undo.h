@@ -2,7 +2,10 @@
 // it, every block of records that did not change, so the history grows with what changed, not with list size.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
+#include <memory>
 
 #include "model/ServiziVista.h"
 
@@ -15,6 +18,12 @@ void AzzeraUndo();
 void SalvaStatoIniziale();
 void DimezzaUndo();
 void AggiornaDopoUndo();
+
+// A copy of the whole history (levels, positions, remembered rows), for a command that replaces the list and must
+// put everything back when it fails.
+struct StoriaUndo;
+std::shared_ptr<const StoriaUndo> CopiaStoriaUndo();
+void RipristinaStoriaUndo(const std::shared_ptr<const StoriaUndo>& copia);
 
 std::int32_t LivelloUndo();
 std::int32_t LivelloRedo();

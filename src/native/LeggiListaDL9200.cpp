@@ -5,7 +5,7 @@
 #include "native/CRC16.h"
 #include "native/LetturaNativa.h"
 #include "native/ListaDL9200.h"
-#include "native/ListaLetta.h"
+#include "formatcore/ListaLetta.h"
 #include "native/RecordDL9200.h"
 #include "platform/ErroreRuntime.h"
 
@@ -155,7 +155,9 @@ private:
         const int m = static_cast<int>(transponder_.size());
         const int t = static_cast<int>(tv_.size());
         const int r = static_cast<int>(radio_.size());
-        Richiedi(n >= 1 && n <= limiti_.satelliti);
+        // The writer keeps only satellites with transponders, so a list without transponders has no satellite
+        // record: such a file is a list without satellites, and what was saved opens again.
+        Richiedi(n <= limiti_.satelliti);
         Richiedi(m <= limiti_.transponder);
         // The channel total is a 16-bit number: one past its range is the overflow error, reported, and the file
         // is refused like one beyond its own limit.
@@ -214,7 +216,7 @@ bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo) {
         m.HeaderDL9200 = esito.header;
         if (TipoEsteso(esito.tipo)) m.SezioneF0DL9200 = esito.sezioneF0;
     };
-    if (!LeggiListaNativa(path, std::ref(decodifica), applica)) return false;
+    if (!LeggiConDecodificatore(path, std::ref(decodifica), applica)) return false;
     tipo = esito.tipo;
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
-#include "native/ListaLetta.h"
+#include "formatcore/ListaLetta.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
 
@@ -74,9 +74,9 @@ std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
 
 bool LeggiListaDL4700(const std::string& path) {
     AzzeraContatoriImportazione(false);
-    return LeggiListaNativa(path, DecodificaDL4700);
+    return LeggiConDecodificatore(path, DecodificaDL4700);
 }
 
-bool SalvaListaDL4700(const std::string& path, std::int16_t soloSelezionati) {
-    return SalvaFileNativo(path, [&] { return CostruisciDL4700(soloSelezionati != 0); });
+bool SalvaListaDL4700(const std::string& path, bool soloSelezionati) {
+    return ScriviFileCostruito(path, [&] { return CostruisciDL4700(soloSelezionati); });
 }

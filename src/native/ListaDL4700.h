@@ -9,6 +9,6 @@
 // added, when the file fails a check.
 bool LeggiListaDL4700(const std::string& path);
 
-// Writes the open list; soloSelezionati other than 0 writes only the channels selected in the channel view.
+// Writes the open list; with soloSelezionati, writes only the channels selected in the channel view.
 // False after a limit message or a reported runtime error; the old file at path is then left as it was.
-bool SalvaListaDL4700(const std::string& path, std::int16_t soloSelezionati);
+bool SalvaListaDL4700(const std::string& path, bool soloSelezionati);

@@ -20,10 +20,10 @@ constexpr std::size_t DimensioneHeaderDL9200 = 64;
 // False, with nothing added, when the file fails a check (magic, CRC, limits, counts, record numbers).
 bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo);
 
-// Writes the open list as a file of type tipo (17, 18 or 19); soloSelezionati other than 0 writes only the
+// Writes the open list as a file of type tipo (17, 18 or 19); with soloSelezionati, writes only the
 // channels selected in the channel view. False after a limit message or a reported runtime error; the old file
 // at path is then left as it was. The kept header and 0xF0 section are not changed.
-bool SalvaListaDL9200(const std::string& path, std::int16_t soloSelezionati, std::int16_t tipo);
+bool SalvaListaDL9200(const std::string& path, bool soloSelezionati, std::int16_t tipo);
 
 // Puts the default header of tipo into the kept header and, for 18 and 19, the default 0xF0 section; the byte
 // sum and the length of the kept header stay as they were. Other types: nothing.

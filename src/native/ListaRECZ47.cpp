@@ -4,7 +4,7 @@
 
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
-#include "native/ListaLetta.h"
+#include "formatcore/ListaLetta.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
 #include "platform/ErroreRuntime.h"
@@ -239,9 +239,9 @@ std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
 
 bool LeggiListaRECZ47(const std::string& path) {
     AzzeraContatoriImportazione(true);
-    return LeggiListaNativa(path, DecodificaRECZ47);
+    return LeggiConDecodificatore(path, DecodificaRECZ47);
 }
 
-bool SalvaListaRECZ47(const std::string& path, std::int16_t soloSelezionati) {
-    return SalvaFileNativo(path, [&] { return CostruisciRECZ47(soloSelezionati != 0); });
+bool SalvaListaRECZ47(const std::string& path, bool soloSelezionati) {
+    return ScriviFileCostruito(path, [&] { return CostruisciRECZ47(soloSelezionati); });
 }

@@ -12,6 +12,6 @@ constexpr std::size_t DimensioneFileRECZ47 = 409601;
 // added, when the file fails a check.
 bool LeggiListaRECZ47(const std::string& path);
 
-// Writes the open list; soloSelezionati other than 0 writes only the channels selected in the channel view.
+// Writes the open list; with soloSelezionati, writes only the channels selected in the channel view.
 // False after a limit message or a reported runtime error; the old file at path is then left as it was.
-bool SalvaListaRECZ47(const std::string& path, std::int16_t soloSelezionati);
+bool SalvaListaRECZ47(const std::string& path, bool soloSelezionati);

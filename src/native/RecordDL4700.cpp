@@ -96,6 +96,13 @@ Byte PortaAlta(int numero) {
     return static_cast<Byte>((numero - 1) * 16);
 }
 
+// A 1.0 port number (1-based, a switch has four) as the low bits of SwitchPort; any other number refuses the
+// file, since a save could only keep it modulo 4.
+Byte PortaBassa(int numero) {
+    Richiedi(numero >= 1 && numero <= 4);
+    return static_cast<Byte>(numero - 1);
+}
+
 // A packed-decimal frequency in hundredths of its unit, as the unsigned 16-bit value the model keeps.
 int ValoreCentesimi(std::uint32_t campo) {
     const auto v = DecodificaBCD(campo) / 100;
@@ -187,7 +194,7 @@ SatelliteQV LeggiSatelliteQV(LettoreByte& r, FormatoPorte porte) {
     if (porte == FormatoPorte::Unico) {
         const int p = modo11 ? (porta1 & 0xF8) / 8 : porta1 & 7;
         if (p > 0) {
-            lnb.SwitchPort = modo11 ? PortaAlta(p) : static_cast<Byte>(p - 1);
+            lnb.SwitchPort = modo11 ? PortaAlta(p) : PortaBassa(p);
             lnb.Switch |= modo11 ? 3 : 1;
         }
     } else if (modo11) {
@@ -196,7 +203,7 @@ SatelliteQV LeggiSatelliteQV(LettoreByte& r, FormatoPorte porte) {
             lnb.Switch |= 3;
         }
     } else if (porta1 > 0) {
-        lnb.SwitchPort = static_cast<Byte>(porta1 - 1);
+        lnb.SwitchPort = PortaBassa(porta1);
         lnb.Switch |= 1;
     }
     return s;

@@ -189,6 +189,6 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
 
 } // namespace
 
-bool SalvaListaDL9200(const std::string& path, std::int16_t soloSelezionati, std::int16_t tipo) {
-    return SalvaFileNativo(path, [&] { return CostruisciDL9200(soloSelezionati != 0, tipo); });
+bool SalvaListaDL9200(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
+    return ScriviFileCostruito(path, [&] { return CostruisciDL9200(soloSelezionati, tipo); });
 }

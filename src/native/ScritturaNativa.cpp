@@ -1,19 +1,8 @@
 #include "native/ScritturaNativa.h"
 
-#include <new>
-
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "model/Testi.h"
-#include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
-
-void AvvisaLimite(int indiceMsg, int limite) {
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[indiceMsg] + " (" + std::to_string(limite) + ")"),
-                    TipoMessaggio::Esclamazione);
-}
 
 bool EntroLimitiQV(bool soloSelezionati) {
     constexpr int MaxTransponder = 1600, MaxCanali = 6000;
@@ -30,17 +19,6 @@ bool EntroLimitiQV(bool soloSelezionati) {
     return true;
 }
 
-bool CanaleSelezionato(int canale) {
-    return ServiziVista().RigaSelezionata(Vista::Canali, canale + 1);
-}
-
-const DatiTransponder& TransponderDelCanale(const DatiCanale& ch) {
-    const auto& tab = Lista().TabTransponder;
-    if (ch.IndiceTransponder < 0 || ch.IndiceTransponder >= static_cast<int>(tab.size()))
-        throw ErroreRuntime::IndiceFuoriIntervallo();
-    return tab[ch.IndiceTransponder];
-}
-
 std::vector<int> NumeraTransponderSatellitari(int& scritti) {
     const auto& tab = Lista().TabTransponder;
     std::vector<int> numero(tab.size(), -1);
@@ -51,18 +29,4 @@ std::vector<int> NumeraTransponderSatellitari(int& scritti) {
         numero[i] = scritti++;
     }
     return numero;
-}
-
-bool SalvaFileNativo(const std::string& path, const std::function<std::optional<std::vector<Byte>>()>& costruisci) {
-    try {
-        const auto dati = costruisci();
-        if (!dati) return false;
-        ScriviFileAtomico(path, *dati);
-        return true;
-    } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
-    } catch (const std::bad_alloc&) {
-        MostraErroreRuntime(ErroreRuntime::MemoriaEsaurita());
-    }
-    return false;
 }

@@ -1,5 +1,7 @@
 #include "native_wcxt_ndp/CNDFContenitore.h"
 
+#include "formatcore/ScritturaLista.h"
+
 #include <fstream>
 
 #include "model/Testi.h"
@@ -95,21 +97,9 @@ std::vector<std::uint8_t> SpacchettaCNDF(std::span<const std::uint8_t> pacchetto
 }
 
 bool ComprimiCNDF(const std::string& sorgente, const std::string& destinazione) {
-    try {
-        ScriviFileAtomico(destinazione, ImpacchettaCNDF(LeggiFileIntero(sorgente)));
-        return true;
-    } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
-        return false;
-    }
+    return ScriviFileCostruito(destinazione, [&] { return std::optional(ImpacchettaCNDF(LeggiFileIntero(sorgente))); });
 }
 
 bool DecomprimiCNDF(const std::string& sorgente, const std::string& destinazione) {
-    try {
-        ScriviFileAtomico(destinazione, SpacchettaCNDF(LeggiFileIntero(sorgente)));
-        return true;
-    } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
-        return false;
-    }
+    return ScriviFileCostruito(destinazione, [&] { return std::optional(SpacchettaCNDF(LeggiFileIntero(sorgente))); });
 }

@@ -1,15 +1,15 @@
 #include "native_wcxt_ndp/NDFContenuto.h"
 
+#include "formatcore/ConfineErrori.h"
+
 #include "model/Modello.h"
 #include "native_wcxt_ndp/NDFRecord.h"
 
 namespace {
 
-// A broken rule between sections; the caller turns it into the invalid-file status.
-struct FileNonValido {};
-
+// A broken rule between sections; the caller turns the refusal into the invalid-file status.
 void Verifica(bool condizione) {
-    if (!condizione) throw FileNonValido{};
+    Richiedi(condizione);
 }
 
 std::int16_t Conteggio16(LettoreByte& r) {
@@ -28,6 +28,10 @@ void LeggiSatelliti(LettoreByte& r, const LayoutNDF& l, ContenutoNDF& c) {
     for (int k = 0; k < numSat; ++k) {
         c.satelliti.push_back(LeggiSatelliteNDF(r, l));
         c.satelliti.back().IdSatellite = static_cast<std::int16_t>(k);
+        // A slot's position lies from 0 to 3599 tenths of a degree; one outside could never be saved in the
+        // formats that keep it as a packed decimal. The records past the slots take no slot.
+        const auto gradi = c.satelliti.back().Gradi;
+        if (k < NumSlotSatelliti) Verifica(gradi >= 0 && gradi <= 3599);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "native_wcxt_ndp/NDFScrittore.h"
 
+#include "formatcore/ScritturaLista.h"
+
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -159,14 +161,7 @@ std::vector<std::uint8_t> ImmagineListaNDF(bool soloSelezionati, std::int16_t ti
 }
 
 bool SalvaListaNDF(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
-    try {
-        auto dati = ImmagineListaNDF(soloSelezionati, tipo);
-        ScriviFileAtomico(path, dati);
-        return true;
-    } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
-        return false;
-    }
+    return ScriviFileCostruito(path, [&] { return std::optional(ImmagineListaNDF(soloSelezionati, tipo)); });
 }
 
 bool SalvaListaNDFComm(const std::string& path, std::int16_t tipo) {

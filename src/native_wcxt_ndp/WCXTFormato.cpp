@@ -89,9 +89,3 @@ void ScriviNomeWCXT(ScrittoreByte& w, const std::string& nome, Byte lenNome, std
     w.Testo(nome.substr(0, n), campo, 0);
 }
 
-ErroreRuntime ComeErroreRuntime(const std::exception& e) {
-    if (auto* r = dynamic_cast<const ErroreRuntime*>(&e)) return *r;
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return ErroreRuntime::MemoriaEsaurita();
-    if (dynamic_cast<const std::out_of_range*>(&e)) return ErroreRuntime::IndiceFuoriIntervallo();
-    return ErroreRuntime::ChiamataNonValida();
-}

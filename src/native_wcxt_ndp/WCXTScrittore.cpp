@@ -1,5 +1,8 @@
 #include "native_wcxt_ndp/WCXTScrittore.h"
 
+#include "formatcore/ScritturaLista.h"
+#include "platform/Orologio.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -54,11 +57,9 @@ bool EntroLimiti(const CanaliWCXT& canali, const LayoutWCXT& l) {
 }
 
 std::string DataOggi() {
-    std::time_t ora = std::time(nullptr);
-    std::tm oggi{};
-    localtime_r(&ora, &oggi);
+    const DataOra oggi = Adesso();
     char testo[40];
-    std::snprintf(testo, sizeof testo, "%04d%02d%02d", oggi.tm_year + 1900, oggi.tm_mon + 1, oggi.tm_mday);
+    std::snprintf(testo, sizeof testo, "%04d%02d%02d", oggi.anno, oggi.mese, oggi.giorno);
     return testo;
 }
 
@@ -218,13 +219,9 @@ std::vector<std::uint8_t> CostruisciImmagineWCXT(const CanaliWCXT& canali, const
 }
 
 bool SalvaListaWCXT(const std::string& path, bool soloSelezionati, const LayoutWCXT& l) {
-    try {
+    return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
         auto canali = ScegliCanaliWCXT(soloSelezionati, l);
-        if (!EntroLimiti(canali, l)) return false;
-        ScriviFileAtomico(path, CostruisciImmagineWCXT(canali, l));
-        return true;
-    } catch (const std::exception& e) {
-        MostraErroreRuntime(ComeErroreRuntime(e));
-        return false;
-    }
+        if (!EntroLimiti(canali, l)) return std::nullopt;
+        return CostruisciImmagineWCXT(canali, l);
+    });
 }

@@ -1,8 +1,14 @@
 #include "platform/Appunti.h"
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 AppuntiInMemoria predefiniti;
 IAppunti* attuali = &predefiniti;
+const AzzeramentoStato azzera([] {
+    predefiniti.Svuota();
+    attuali = &predefiniti;
+});
 } // namespace
 
 IAppunti& Appunti() {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <libsecret/secret.h>
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 
 const SecretSchema* Schema() {
@@ -33,7 +35,8 @@ public:
                 return true;
             Fallito(errore);
         }
-        return memoria_.Salva(nome, valore);
+        memoria_.Salva(nome, valore);
+        return false;
     }
 
     std::optional<std::string> Leggi(const std::string& nome) override {
@@ -77,17 +80,21 @@ private:
 
     bool provato_ = false;
     bool disponibile_ = false;
-    SegretiInMemoria memoria_;
+    SegretiInMemoria memoria_{false};
 };
 
 SegretiDesktop predefinito;
 IArchivioSegreti* attuale = &predefinito;
+const AzzeramentoStato azzera([] {
+    predefinito = SegretiDesktop{};
+    attuale = &predefinito;
+});
 
 } // namespace
 
 bool SegretiInMemoria::Salva(const std::string& nome, const std::string& valore) {
     valori_[nome] = valore;
-    return true;
+    return duraturo_;
 }
 
 std::optional<std::string> SegretiInMemoria::Leggi(const std::string& nome) {

@@ -1,8 +1,14 @@
 #include "platform/Clessidra.h"
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 IClessidra* attuale = nullptr;
 int livello = 0;
+const AzzeramentoStato azzera([] {
+    attuale = nullptr;
+    livello = 0;
+});
 } // namespace
 
 void ImpostaClessidra(IClessidra* clessidra) { attuale = clessidra; }

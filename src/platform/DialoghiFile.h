@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class TipoDialogoFile { Apri, Salva };
 
@@ -17,6 +18,10 @@ struct RichiestaDialogoFile {
     bool fileDeveEsistere = false;     // Open: the chosen file must exist
     bool cartellaDeveEsistere = false; // Save: the chosen folder must exist
     bool chiediSovrascrittura = false; // Save: ask before replacing an existing file
+    // Save: per filter entry (the first for entry 1), the extensions its files carry, separated by ";" ("" for any
+    // name). A name whose extension is not among them gets the first one added, as the desktop's save dialogs do,
+    // so that what is saved opens again as what it is.
+    std::vector<std::string> estensioniVoci;
 };
 
 struct EsitoDialogoFile {
@@ -37,3 +42,7 @@ void ImpostaDialoghiFile(IDialoghiFile* dialoghi);
 
 // Shortcut: shows the dialog through the implementation in use.
 EsitoDialogoFile MostraDialogoFile(const RichiestaDialogoFile& richiesta);
+
+// The chosen path with the extension of filter entry voce (counted from 1) added when its name carries none of
+// that entry's extensions (compared without regard to ASCII letter case); unchanged otherwise.
+std::string ConEstensioneDellaVoce(const std::string& percorso, const RichiestaDialogoFile& richiesta, int voce);

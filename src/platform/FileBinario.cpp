@@ -35,6 +35,22 @@ std::string Cartella(const std::string& percorso) {
     return percorso.substr(0, p);
 }
 
+// The file a path names once its links are followed; a link to a file not there yet names where it will be. The
+// new file must replace that one, or a save would replace the link with a plain file and leave the real one old.
+std::string FileCollegato(std::string percorso) {
+    constexpr int MaxCollegamenti = 40; // as the system itself follows
+    for (int passo = 0; passo < MaxCollegamenti; ++passo) {
+        struct stat st{};
+        if (::lstat(percorso.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return percorso;
+        std::string destinazione(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(percorso.c_str(), destinazione.data(), destinazione.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= destinazione.size()) throw ErroreRuntime::AccessoNegato();
+        destinazione.resize(static_cast<std::size_t>(n));
+        percorso = destinazione.front() == '/' ? destinazione : Cartella(percorso) + "/" + destinazione;
+    }
+    throw ErroreRuntime::AccessoNegato();
+}
+
 bool ScriviTutto(int fd, const std::uint8_t* p, std::size_t n) {
     while (n > 0) {
         ssize_t w = ::write(fd, p, n);
@@ -78,8 +94,9 @@ std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
     return dati;
 }
 
-void ScriviFileAtomico(const std::string& percorso, std::span<const std::uint8_t> dati) {
-    if (percorso.empty()) throw ErroreRuntime::PercorsoNonTrovato();
+void ScriviFileAtomico(const std::string& percorsoDato, std::span<const std::uint8_t> dati) {
+    if (percorsoDato.empty()) throw ErroreRuntime::PercorsoNonTrovato();
+    const std::string percorso = FileCollegato(percorsoDato);
     std::string modello = Cartella(percorso) + "/.vestrelle-XXXXXX";
     std::vector<char> nome(modello.begin(), modello.end());
     nome.push_back('\0');

@@ -12,6 +12,7 @@
 std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso);
 
 // Writes the bytes atomically; raises "Path/File access error" when anything fails (the target is untouched then).
+// A path that is a link is written through: the file the link names is replaced, the link stays.
 void ScriviFileAtomico(const std::string& percorso, std::span<const std::uint8_t> dati);
 void ScriviFileAtomico(const std::string& percorso, const std::string& testo);
 

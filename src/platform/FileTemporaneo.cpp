@@ -4,17 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/CartellaTemporaneaEsclusiva.h"
 #include "platform/ErroreRuntime.h"
-
-namespace {
-
-std::string CartellaTemporaneaDiSistema() {
-    const char* tmp = std::getenv("TMPDIR");
-    if (tmp && *tmp == '/' && ::access(tmp, W_OK) == 0) return tmp;
-    return "/tmp";
-}
-
-} // namespace
 
 FileTemporaneo::FileTemporaneo(const std::string& prefisso, const std::string& estensione,
                                const std::string& cartella) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 
 class MessaggiConsole : public IMessaggi {
@@ -16,6 +18,7 @@ public:
 
 MessaggiConsole console;
 IMessaggi* attuale = &console;
+const AzzeramentoStato azzera([] { attuale = &console; });
 
 } // namespace
 

@@ -1,25 +1,8 @@
 #include "ListaDiProva.h"
 
-#include "editing/Dialoghi.h"
-#include "model/CodiciLingua.h"
-#include "model/Impostazioni.h"
-#include "model/Lingua.h"
-#include "model/Undo.h"
-
 void ListaEditing::SetUp() {
     ModelloPulito::SetUp();
-    ScollegaDialoghi();
-    // The built-in Italian texts, as the messages show them.
-    CaricaTestiPredefiniti();
-    FileLingua.clear();
-    CaricaLingua();
-    CaricaCodiciLingua();
     m().ListaAperta = true;
-}
-
-void ListaEditing::TearDown() {
-    ScollegaDialoghi();
-    ModelloPulito::TearDown();
 }
 
 void ListaEditing::Canali(int n) {

@@ -1,5 +1,5 @@
-// The fixture of the editing tests without windows: a clean model with in-memory views, scripted messages and
-// no dialog connected, and a few builders of small lists.
+// The fixture of the editing tests: an open, empty list in in-memory views with scripted messages (no dialog is
+// connected: the program state is fresh for every test), and a few builders of small lists.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 class ListaEditing : public ModelloPulito {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // n channels named "C1".."Cn" on transponder 0, with keys 0..n-1, and one satellite transponder.
     void Canali(int n);

@@ -15,6 +15,7 @@
 #include "editing/FrmModCanale.h"
 #include "model/Undo.h"
 #include "platform/qt/VistaLista.h"
+#include "support/qt/AttesaDialogo.h"
 
 namespace {
 
@@ -300,13 +301,14 @@ TEST_F(AudioPidTest, ListaColonneEDefault) {
 
 TEST_F(AudioPidTest, IlPrimoAggiuntoEIlPredefinito) {
     FrmModCanale d;
-    QuandoAperto<FrmAudioPid>([this](FrmAudioPid& a) {
+    AttesaDialogo<FrmAudioPid> attesa([](FrmAudioPid& a) {
         EXPECT_EQ(a.windowTitle(), "Inserisci PID Audio");
         EXPECT_FALSE(a.BOk()->isEnabled());
         Campo<QLineEdit>(a, "TAPid")->setText("0x100");
         a.BOk()->click();
     });
     d.BAPidAdd_Click();
+    EXPECT_TRUE(attesa.Mostrato());
     EXPECT_EQ(Cella(d, 1, 1), "256*");
     EXPECT_EQ(d.ListAudioPid()->Corrente(), 1);
     d.BOk()->click();
@@ -318,8 +320,9 @@ TEST_F(AudioPidTest, IlPrimoAggiuntoEIlPredefinito) {
 TEST_F(AudioPidTest, AnnullatoNonAggiungeMaSelezionaLUltima) {
     TreAudio();
     FrmModCanale d;
-    QuandoAperto<FrmAudioPid>([](FrmAudioPid& a) { a.BAnnulla()->click(); });
+    AttesaDialogo<FrmAudioPid> attesa([](FrmAudioPid& a) { a.BAnnulla()->click(); });
     d.BAPidAdd_Click();
+    EXPECT_TRUE(attesa.Mostrato());
     EXPECT_EQ(m().TmpCanale.NumAPid, 3);
     EXPECT_EQ(d.ListAudioPid()->Corrente(), 3);
 }

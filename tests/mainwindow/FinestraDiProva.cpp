@@ -4,17 +4,16 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QTimer>
+#include <QLineEdit>
 #include <QWindow>
 
 #include <fstream>
 #include <sstream>
 
-#include "model/Impostazioni.h"
-#include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "native/ComandiFile.h"
+#include "exchange/ComandiFile.h"
+#include "support/AzzeramentoPerOgniTest.h"
 #include "support/ModelloDiProva.h"
 
 // Qt's own entry for simulated key presses (its test library uses it): the press goes through the shortcut map
@@ -23,24 +22,11 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
                                     const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 void FinestraDiProva::SetUp() {
-    Lista().Reimposta();
-    ReimpostaImpostazioni();
-    AzzeraUndo();
+    ASSERT_TRUE(StatoAzzeratoPerQuestoTest()) << "this test program runs without the reset between tests";
     ImpostaDialoghiFile(&dialoghi);
     cartella = CartellaTemporanea();
     fileIni = cartella + "/vestrelle.ini";
     CreaFinestra();
-}
-
-void FinestraDiProva::TearDown() {
-    finestra.reset();
-    ImpostaDialoghiFile(nullptr);
-    ImpostaServiziVista(nullptr);
-    Lista().Reimposta();
-    AzzeraUndo();
-    ReimpostaImpostazioni();
-    FileLingua.clear();
-    CaricaLingua(); // the built-in texts again
 }
 
 void FinestraDiProva::CreaFinestra() {
@@ -174,24 +160,23 @@ std::string FinestraDiProva::ScriviListaDiProva(const std::string& nome, std::in
 }
 
 void FinestraDiProva::RispondiDialogo(const std::string& percorso, int voce) {
-    // The dialog runs its own event loop: the answer is given from inside it.
-    auto rispondi = std::make_shared<std::function<void()>>();
-    *rispondi = [this, percorso, voce, rispondi] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            QTimer::singleShot(0, *rispondi);
-            return;
-        }
+    attese.push_back(std::make_unique<AttesaDialogo<QFileDialog>>([this, percorso, voce](QFileDialog& d) {
         ++dialoghiMostrati;
         if (percorso.empty()) {
-            d->reject();
+            d.reject();
             return;
         }
-        if (voce >= 1 && voce <= d->nameFilters().size()) d->selectNameFilter(d->nameFilters()[voce - 1]);
-        d->selectFile(QString::fromStdString(percorso));
-        QMetaObject::invokeMethod(d, "accept");
-    };
-    QTimer::singleShot(0, *rispondi);
+        if (voce >= 1 && voce <= d.nameFilters().size()) d.selectNameFilter(d.nameFilters()[voce - 1]);
+        // Typed into the name box as a user would: selectFile leaves the box alone once it has the focus.
+        auto* nome = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nome) {
+            ADD_FAILURE() << "the file dialog has no name box";
+            d.reject();
+            return;
+        }
+        nome->setText(QString::fromStdString(percorso));
+        QMetaObject::invokeMethod(&d, "accept"); // protected in QFileDialog; its own checks of the name run
+    }));
 }
 
 void FinestraDiProva::Premi(int tasto, Qt::KeyboardModifiers modificatori) {

@@ -1,5 +1,6 @@
-// The fixture of the window tests: a clean model, scripted messages, Qt's file dialogs driven from a timer, and a
-// real main window with a settings file of its own in a temporary folder.
+// The fixture of the window tests: scripted messages, Qt's file dialogs driven by AttesaDialogo, and a real main
+// window with a settings file of its own in a temporary folder. The program state is reset before and after
+// every test (support/AzzeramentoPerOgniTest.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,17 +10,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mainwindow/FrmPrincipale.h"
 #include "platform/qt/DialoghiFileQt.h"
 #include "support/MessaggiScriptati.h"
-
-class QFileDialog;
+#include "support/qt/AttesaDialogo.h"
 
 class FinestraDiProva : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Builds the window (the start-up sequence runs) and shows it.
     void CreaFinestra();
@@ -35,6 +35,7 @@ protected:
     std::string ScriviListaDiProva(const std::string& nome, std::int16_t tipo);
 
     // The next file dialog chooses percorso with its filter entry voce (counted from 1); an empty path cancels.
+    // The test fails when no file dialog appears (see AttesaDialogo).
     void RispondiDialogo(const std::string& percorso, int voce);
     // Sends a key press and release to the window as the keyboard would.
     void Premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
@@ -46,6 +47,8 @@ protected:
     DialoghiFileQt dialoghi;
     std::unique_ptr<FrmPrincipale> finestra;
     int dialoghiMostrati = 0;
+    // Armed by RispondiDialogo; each fails the test if its dialog never appeared.
+    std::vector<std::unique_ptr<AttesaModale>> attese;
 };
 
 std::string LeggiTesto(const std::string& percorso);

@@ -2,8 +2,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 #include <fstream>
 
@@ -106,8 +108,8 @@ TEST_F(StatiComandi, PulsantiSenzaListaEConLista) {
         EXPECT_FALSE(Pulsante(k)) << k;
     for (const char* k : {"NuovaLista", "ApriLista", "Canali", "Transponder", "Satelliti", "Preferiti"})
         EXPECT_TRUE(Pulsante(k)) << k;
-    // A command not in this build stays disabled whatever the rules say.
-    EXPECT_FALSE(Pulsante("DownloadDecoder"));
+    // Receiving from the decoder needs no open list.
+    EXPECT_TRUE(Pulsante("DownloadDecoder"));
 
     ApriListaDiProva();
     EXPECT_TRUE(Pulsante("SalvaLista"));
@@ -225,7 +227,7 @@ TEST_F(StatiComandi, MenuFileEVisualizza) {
     EXPECT_FALSE(Voce("Mnu_Esporta"));
     EXPECT_TRUE(Voce("Mnu_NuovaLista"));
     EXPECT_TRUE(Voce("Mnu_Chiudi"));
-    EXPECT_FALSE(Voce("Mnu_Importa")); // not in this build
+    EXPECT_TRUE(Voce("Mnu_Importa")); // no list needed
     ApriListaDiProva();
     f().Mnu_File_Click();
     EXPECT_TRUE(Voce("Mnu_SalvaLista"));
@@ -318,6 +320,22 @@ TEST_F(StatiComandi, CambioDiVistaEPannelli) {
     EXPECT_FALSE(visibile("FrameInfo"));
     EXPECT_TRUE(visibile("FramePreferiti"));
     EXPECT_TRUE(f().PulsanteToolbar("Preferiti")->isChecked());
+}
+
+// Qt's own texts (buttons of the message boxes and dialogs) speak the language of the language file.
+TEST_F(StatiComandi, TestiDiQtNellaLinguaDelFile) {
+    auto annulla = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(); };
+    EXPECT_EQ(annulla(), "Annulla"); // the built-in texts and Italiano.ini are Italian
+    const std::string inglese = cartella + "/English.ini";
+    std::ofstream(inglese) << "[Label]\r\n0=Channel\r\n";
+    FileLingua = inglese;
+    CaricaLingua();
+    EXPECT_EQ(annulla(), "Cancel");
+    const std::string tedesco = cartella + "/Deutsch.ini";
+    std::ofstream(tedesco) << "[Label]\r\n0=Kanal\r\n";
+    FileLingua = tedesco;
+    CaricaLingua();
+    EXPECT_EQ(annulla(), "Abbrechen");
 }
 
 TEST_F(StatiComandi, LinguaApplicataAllaFinestra) {

@@ -15,6 +15,10 @@
 #include "mainwindow/EventiViste.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
+#include "selection/EditoriElementi.h"
+#include "selection/FrmModPreferito.h"
+#include "selection/FrmModSelezionati.h"
+#include "support/qt/AttesaDialogo.h"
 
 namespace {
 
@@ -199,18 +203,29 @@ TEST_F(EventiTest, ComandiDalMenuEDallaToolbarConUnUndo) {
     EXPECT_EQ(Lista().TabCanali[0].Nome, "Dati");
 }
 
-TEST_F(EventiTest, IComandiDeiDialoghiDiSelezioneRestanoDisabilitati) {
-    f().Mnu_Modifica_Click();
+TEST_F(EventiTest, IDialoghiDiSelezioneSonoCollegati) {
     vista(Vista::Canali).Seleziona(1, true);
     vista(Vista::Canali).Seleziona(2, true);
     f().Mnu_Modifica_Click();
-    EXPECT_FALSE(f().Azione("Mnu_ModificaUnione")->isEnabled());
-    EXPECT_FALSE(f().Azione("Mnu_Trova")->isEnabled());
+    EXPECT_TRUE(f().Azione("Mnu_ModificaUnione")->isEnabled());
+    EXPECT_TRUE(f().Azione("Mnu_Trova")->isEnabled());
     EXPECT_TRUE(f().Azione("Mnu_ModificaSelezionati")->isEnabled());
-    EXPECT_TRUE(f().Azione("Mnu_Ordina")->isEnabled());
-    EXPECT_FALSE(f().findChild<QPushButton*>("BPreferitiAdd")->isEnabled());
-    EXPECT_FALSE(f().findChild<QPushButton*>("BPreferitiMod")->isEnabled());
+    EXPECT_TRUE(f().findChild<QPushButton*>("BPreferitiAdd")->isEnabled());
+    EXPECT_TRUE(f().findChild<QPushButton*>("BPreferitiMod")->isEnabled());
     EXPECT_TRUE(f().findChild<QPushButton*>("BPreferitiCanc")->isEnabled());
+    // With two rows selected, Modify lists them; each opens in its own editor from there.
+    AttesaDialogo<FrmModSelezionati> elenco([](FrmModSelezionati& d) { d.reject(); });
+    EXPECT_TRUE(f().EseguiComando("Mnu_ModificaSelezionati"));
+    EXPECT_TRUE(elenco.Mostrato());
+    EXPECT_TRUE(EditoriElementi().FrmModCanale);
+}
+
+TEST_F(EventiTest, NuovoGruppoDalPulsante) {
+    f().Mnu_VisPreferiti_Click();
+    AttesaDialogo<FrmModPreferito> nome([](FrmModPreferito& d) { d.reject(); });
+    f().findChild<QPushButton*>("BPreferitiAdd")->click();
+    EXPECT_TRUE(nome.Mostrato());
+    EXPECT_EQ(Lista().NumPreferiti(), 2);
 }
 
 TEST_F(EventiTest, MenuEliminaSenzaSelezione) {

@@ -1,6 +1,9 @@
 // Start-up with a list on the command line, the File commands through the file dialogs, and the settings file
 // written at exit.
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -9,10 +12,12 @@
 #include <fstream>
 
 #include "FinestraDiProva.h"
+#include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/RigaComando.h"
 #include "model/Testi.h"
-#include "native/ComandiFile.h"
+#include "exchange/ComandiFile.h"
 #include "platform/CodePage1252.h"
 
 using FileEAvvio = FinestraDiProva;
@@ -37,7 +42,7 @@ TEST_F(FileEAvvio, AvvioConUnaListaDL4700) {
         f().findChild<QToolBar*>("Toolbar1")->widgetForAction(f().PulsanteToolbar("ApriLista")));
     EXPECT_EQ(tendinaApri(), nullptr);
     EXPECT_NE(apri->popupMode(), QToolButton::MenuButtonPopup);
-    f().Form_Activate("\"" + percorso + "\"");
+    f().Form_Activate(percorso);
     Elabora();
     EXPECT_TRUE(Lista().ListaAperta);
     ASSERT_NE(tendinaApri(), nullptr);
@@ -70,9 +75,32 @@ TEST_F(FileEAvvio, AvvioConUnBinRiconosciutoDallIntestazione) {
     EXPECT_EQ(f().windowTitle(), "qb8.BIN - [REC-QB8] - Vestrelle");
 }
 
-TEST_F(FileEAvvio, RigaDiComandoSenzaFileEsistenteIgnorata) {
-    f().Form_Activate(cartella + "/manca.qvs");
+// A path that names no file is told as a missing recent file is, rather than leaving an empty window silently.
+TEST_F(FileEAvvio, RigaDiComandoConFileMancanteSegnalata) {
+    const std::string manca = cartella + "/manca.qvs";
+    f().Form_Activate(manca);
     EXPECT_FALSE(Lista().ListaAperta);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, sPrintF(Cp1252AUtf8(TestiMsg[10]), {manca}));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+}
+
+// A list named by a relative path enters the recent files by its full path, which opens from any folder.
+TEST_F(FileEAvvio, RigaDiComandoRelativaDiventaAssoluta) {
+    const std::string percorso = ScriviListaDiProva("relativa \"1\".qvs", LISTA_DL4700);
+    Lista().Reimposta();
+    finestra.reset();
+    CreaFinestra();
+    const auto prima = std::filesystem::current_path();
+    std::filesystem::current_path(cartella);
+    const char* argv[] = {"vestrelle", "relativa \"1\".qvs"};
+    ImpostaRigaComando(2, argv);
+    f().Form_Activate(FileDaRigaComando());
+    std::filesystem::current_path(prima);
+    ImpostaRigaComando(0, nullptr);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(FileRecente[0], percorso);
+    EXPECT_EQ(Lista().NomeFileLista, percorso);
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
@@ -203,4 +231,74 @@ TEST_F(FileEAvvio, UscitaConListaModificata) {
     EXPECT_TRUE(f().close());
     EXPECT_NE(LeggiTesto(fileIni).find("[Finestra]"), std::string::npos);
     EXPECT_EQ(messaggi.mostrati.size(), 3u);
+}
+
+// A recent file's name is file-system text: the menu and the Open button's drop-down show it as the title does.
+TEST_F(FileEAvvio, FileRecentiConNomiNonAscii) {
+    FileRecente = {"/liste/citt\u00e0 & co.qvs", "", "", ""};
+    AggiungiFileRecente("");
+    const QString atteso = QString::fromUtf8("&1 citt\u00e0 && co.qvs");
+    EXPECT_EQ(f().Azione("Mnu_FileRecenti(1)")->text(), atteso);
+    EXPECT_EQ(f().PulsanteToolbar("FileRecente01")->text(), atteso);
+}
+
+// A window that starts and leaves maximized keeps the normal placement it was given: no session moves it.
+TEST_F(FileEAvvio, PosizioneDiUnaFinestraMassimizzataNonSiSposta) {
+    const std::string percorso = ScriviListaDiProva("massimizzata.qvs", LISTA_DL4700);
+    for (bool conFile : {false, true}) {
+        SCOPED_TRACE(conFile);
+        finestra.reset();
+        Lista().Reimposta();
+        ReimpostaImpostazioni();
+        std::ofstream(fileIni) << "[Finestra]\nTop=200\nLeft=100\nWidth=429\nHeight=300\nMaximized=-1\n";
+        for (int sessione = 0; sessione < 3; ++sessione) {
+            finestra.reset();
+            CreaFinestra();
+            if (conFile) f().Form_Activate(percorso);
+            Elabora();
+            EXPECT_TRUE(f().isMaximized());
+            ASSERT_TRUE(f().close());
+        }
+        for (const char* chiave : {"Top=200", "Left=100", "Width=429", "Height=300", "Maximized=-1"})
+            EXPECT_NE(LeggiTesto(fileIni).find(chiave), std::string::npos) << chiave << "\n" << LeggiTesto(fileIni);
+    }
+}
+
+// Qt's save dialog adds the chosen type's extension to a name typed without one.
+TEST_F(FileEAvvio, SalvaComeAggiungeLEstensioneDelTipo) {
+    ApriListaDiProva();
+    RispondiDialogo(cartella + "/saveas_from_dl4700", VoceFiltroDaTipo(LISTA_RECZ47));
+    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    EXPECT_EQ(Lista().NomeFileLista, cartella + "/saveas_from_dl4700.z47");
+    EXPECT_TRUE(std::filesystem::exists(cartella + "/saveas_from_dl4700.z47"));
+    EXPECT_FALSE(std::filesystem::exists(cartella + "/saveas_from_dl4700"));
+}
+
+// A name in a folder that does not exist is refused by the dialog itself, which stays open.
+TEST_F(FileEAvvio, SalvaComeRifiutaUnaCartellaInesistente) {
+    ApriListaDiProva();
+    ListaModificata();
+    const std::string manca = cartella + "/manca/lista.qvs";
+    bool rimastoAperto = false;
+    auto rispondi = std::make_shared<std::function<void()>>();
+    *rispondi = [&, rispondi] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(0, *rispondi);
+            return;
+        }
+        d->selectNameFilter(d->nameFilters()[VoceFiltroDaTipo(LISTA_DL4700) - 1]);
+        d->selectFile(QString::fromStdString(manca));
+        QMetaObject::invokeMethod(d, "accept");
+        rimastoAperto = d->isVisible() && d->result() != QDialog::Accepted;
+        d->reject();
+    };
+    QTimer::singleShot(0, *rispondi);
+    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    EXPECT_TRUE(rimastoAperto);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find(cartella + "/manca"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_TRUE(Lista().FlagModificata);
+    EXPECT_FALSE(std::filesystem::exists(manca));
 }

@@ -1,4 +1,8 @@
 // The channel, transponder and satellite info panels.
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QTextDocument>
+
 #include "FinestraDiProva.h"
 #include "model/Modello.h"
 
@@ -140,4 +144,32 @@ TEST_F(PannelliInfo, SatelliteConSkew) {
     EXPECT_TRUE(Spuntata("CSkew"));
     EXPECT_EQ(Etichetta("LabSkewControlV"), "12");
     EXPECT_EQ(Etichetta("LabSkewControlH"), "200");
+}
+
+// Names are data, never markup: every label of the window shows them as typed.
+TEST_F(PannelliInfo, NomiMostratiComeTestoSemplice) {
+    ApriListaDiProva();
+    const std::string html = "<b>X</b><img src=\"/etc/passwd\">";
+    ImpostaNome(Lista().TabCanali[0], html);
+    ImpostaNome(Lista().TabSatelliti[0], html);
+    ImpostaNome(Lista().TabTransponder[0], html);
+    ImpostaNome(Lista().TabProvider[0], html);
+    vista(Vista::Canali).Seleziona(1, true);
+    f().AggiornaInfo();
+    EXPECT_EQ(Etichetta("LabCanale"), QString::fromStdString(html));
+    EXPECT_EQ(Etichetta("LabSatellite"), QString::fromStdString(html));
+    EXPECT_EQ(Etichetta("LabProvider"), QString::fromStdString(html));
+    for (auto* l : f().findChildren<QLabel*>())
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    // The rows' tooltips too, as a tooltip would read them.
+    f().RiempiListaCanali();
+    auto* modello = vista(Vista::Canali).Vista()->model();
+    const QString suggerimento = modello->data(modello->index(0, 0), Qt::ToolTipRole).toString();
+    QTextDocument letto;
+    if (Qt::mightBeRichText(suggerimento))
+        letto.setHtml(suggerimento);
+    else
+        letto.setPlainText(suggerimento);
+    EXPECT_EQ(letto.toPlainText(), vista(Vista::Canali).TestoCella(1, 1));
+    EXPECT_NE(letto.toPlainText().indexOf("<b>X</b>"), -1);
 }

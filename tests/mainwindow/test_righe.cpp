@@ -3,12 +3,15 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTreeView>
 
 #include "FinestraDiProva.h"
 #include "mainwindow/TestiViste.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
 
 namespace {
 
@@ -242,14 +245,16 @@ TEST_F(RigheViste, ColonneLargheQuantoIlLoroTesto) {
                                        : QString("1.2/Usals");
         EXPECT_GE(tv->header()->sectionSize(c - 1), fm.horizontalAdvance(testo)) << c;
     }
-    // The name column gives up room, but keeps at least half its share.
-    EXPECT_GE(tv->header()->sectionSize(1), static_cast<int>(tv->viewport()->width() * 0.27 / 2));
+    // The name column gives up room, but keeps its longest name or at least half its share.
+    EXPECT_GE(tv->header()->sectionSize(1),
+              std::min(fm.horizontalAdvance("Hot Bird"), static_cast<int>(tv->viewport()->width() * 0.27 / 2)));
 
     // The group list, hidden at start-up, takes its width from where it is laid out when it is first shown.
     f().Mnu_VisPreferiti_Click();
     Elabora();
     auto* gruppi = qobject_cast<QTreeView*>(vista(Vista::Preferiti).Vista());
-    EXPECT_EQ(gruppi->header()->sectionSize(0), static_cast<int>(gruppi->viewport()->width() * 0.95));
+    EXPECT_GE(gruppi->header()->sectionSize(0), static_cast<int>(gruppi->viewport()->width() * 0.95));
+    EXPECT_LE(gruppi->header()->sectionSize(0), gruppi->viewport()->width());
 }
 
 TEST_F(RigheViste, NomiLunghiDeiCanaliNonTagliati) {
@@ -335,4 +340,44 @@ TEST(FiltriDialoghi, ElencoDelleVociInFiltriQt) {
               (QStringList{"Lista Canali DL4700 (*.qvs)", "Liste (*.bin *.qv2)", "Tutti i File (*)"}));
     EXPECT_EQ(FiltriQt("Senza modelli|*.ndp"), QStringList{"Senza modelli (*.ndp)"});
     EXPECT_TRUE(FiltriQt("").isEmpty());
+}
+
+// Every column shows its text whole when there is room, and the room left goes to the name columns, not to an
+// empty margin.
+TEST_F(RigheViste, ColonneDelleVociLargheQuantoINomi) {
+    ApriListaDiProva();
+    ImpostaNome(Lista().TabSatelliti[0], "Astra 1KR/1L/1M/1N");
+    ImpostaNome(Lista().TabCanali[0], "Rai 1 HD Nazionale");
+    f().resize(1400, 700);
+    ASSERT_TRUE(f().EseguiComando("Mnu_VisPreferiti"));
+    vista(Vista::Preferiti).Seleziona(1, true);
+    f().RiempiCanaliPreferito();
+    Elabora();
+    auto* tv = qobject_cast<QTreeView*>(vista(Vista::CanaliPre).Vista());
+    ASSERT_NE(tv, nullptr);
+    QFont grassetto = tv->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    int totale = 0;
+    for (int c = 0; c < tv->header()->count(); ++c) {
+        totale += tv->header()->sectionSize(c);
+        for (int r = 1; r <= vista(Vista::CanaliPre).NumeroRighe(); ++r)
+            EXPECT_GE(tv->header()->sectionSize(c), fm.horizontalAdvance(vista(Vista::CanaliPre).TestoCella(r, c + 1)))
+                << "column " << c + 1 << " row " << r;
+    }
+    EXPECT_EQ(totale, tv->viewport()->width());
+}
+
+// The status bar's panels are as wide as the longest text they show.
+TEST_F(RigheViste, PannelliDellaBarraDiStatoInteri) {
+    for (const char* pannello : {"Elementi", "Selezionati"}) {
+        auto* l = f().findChild<QLabel*>(pannello);
+        ASSERT_NE(l, nullptr);
+        for (int e : {1, 2, 4, 6, 150, 151, 152, 153}) {
+            const QString testo = QString::fromStdString(Cp1252AUtf8(TestiLabel[e])) + ": 32767/32767";
+            if ((e >= 150) == (std::string(pannello) == "Selezionati")) {
+                EXPECT_GE(l->minimumWidth(), l->fontMetrics().horizontalAdvance(testo)) << pannello << " " << e;
+            }
+        }
+    }
 }

@@ -96,7 +96,10 @@ TEST(AiutiPercorso, OperazioniSuiPercorsi) {
         {"canali", "", "canali", "canali", ""},
         {".txt", "txt", "", ".txt", ""},
         {"/liste/", "", "/liste/", "", "/liste/"},
-        {"/liste.old/canali", "old/canali", "/liste", "canali", "/liste.old/"},
+        // A dot in a folder name is no extension: folders with dots are common here.
+        {"/liste.old/canali", "", "/liste.old/canali", "canali", "/liste.old/"},
+        {"/home/u/v1.2/lista", "", "/home/u/v1.2/lista", "lista", "/home/u/v1.2/"},
+        {"/home/u/v1.2/lista.qvs", "qvs", "/home/u/v1.2/lista", "lista.qvs", "/home/u/v1.2/"},
         {"/liste/Canali.QVS", "QVS", "/liste/Canali", "Canali.QVS", "/liste/"},
     };
     for (const auto& c : casi) {
@@ -115,11 +118,7 @@ TEST(AiutiPercorso, OperazioniSuiPercorsi) {
     EXPECT_EQ(ConSeparatore("/a/"), "/a/");
 }
 
-class AiutiFormati : public ::testing::Test {
-protected:
-    void SetUp() override { ReimpostaImpostazioni(); }
-    void TearDown() override { ReimpostaImpostazioni(); }
-};
+class AiutiFormati : public ::testing::Test {};
 
 TEST_F(AiutiFormati, DecodificaHTML) {
     const Coppia casi[] = {
@@ -202,10 +201,6 @@ protected:
     void SetUp() override {
         ModelloPulito::SetUp();
         ImpostaAppunti(&appunti);
-    }
-    void TearDown() override {
-        ImpostaAppunti(nullptr);
-        ModelloPulito::TearDown();
     }
     static std::string Testo(const std::string& hwnd, const std::string& marcatore) {
         return "HWND=" + hwnd + "\r\n" + TitoloApplicazione + marcatore + " Ver.1.0\r\n3\r\n";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "exchange/TabellaFormati.h"
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -33,16 +36,10 @@ public:
 class Impostazioni : public ::testing::Test {
 protected:
     void SetUp() override {
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
+        InstallaTabellaFormati();
         ImpostaServiziVista(&viste);
         ImpostaArchivioSegreti(&segreti);
         FileINI = CartellaTemporanea() + "/vestrelle.ini";
-    }
-    void TearDown() override {
-        ImpostaArchivioSegreti(nullptr);
-        ImpostaServiziVista(nullptr);
-        ReimpostaImpostazioni();
     }
     void Ini(const std::string& testo) { std::ofstream(FileINI, std::ios::binary) << testo; }
     // Loads a settings file holding only the given key of Opzioni.
@@ -118,11 +115,12 @@ TEST_F(Impostazioni, RegoleDiLettura) {
         {"AggiornaCh", "abc", [] { return !AggiornaCh; }},
         {"AggiornaCh", "TRUE", [] { return AggiornaCh; }},
         {"AggiornaSat", "1", [] { return AggiornaSat; }},
-        {"Longitudine", "200", [] { return Longitudine == 0; }},
+        {"Longitudine", "1801", [] { return Longitudine == 0; }},
         {"Longitudine", "-5", [] { return Longitudine == 0; }},
-        {"Longitudine", "180", [] { return Longitudine == 180; }},
+        {"Longitudine", "1800", [] { return Longitudine == 1800; }},
+        {"Longitudine", "200", [] { return Longitudine == 200; }},
         {"Latitudine", "45.4", [] { return Latitudine == 45; }},
-        {"Latitudine", "91", [] { return Latitudine == 0; }},
+        {"Latitudine", "901", [] { return Latitudine == 0; }},
         {"ColoreElemento02", "FF8000", [] { return ColoreElemento[2] == 0xFF8000; }},
         {"ColoreElemento07", "XYZ", [] { return ColoreElemento[7] == ColoriPredefiniti[7]; }},
         {"ColoreElemento07", "00ff00", [] { return ColoreElemento[7] == 0x00FF00; }},
@@ -203,17 +201,59 @@ TEST_F(Impostazioni, UnaVecchiaPasswordNelFileVieneSpostata) {
     EXPECT_EQ(ini.Leggi("Opzioni", "Proxy"), "p");
 }
 
+// Without the desktop's secret store the password lives only in memory: the file keeps it, at start-up and at
+// exit, so the next session still has it.
+TEST_F(Impostazioni, SenzaArchivioDurevoleLaPasswordRestaNelFile) {
+    SegretiInMemoria soloSessione(false);
+    ImpostaArchivioSegreti(&soloSessione);
+    Ini("[Opzioni]\nProxy=p\nProxyPassword=vecchia\n");
+    CaricaImpostazioni();
+    EXPECT_EQ(ProxyPassword, "vecchia");
+    EXPECT_EQ(LeggiINI("Opzioni", "ProxyPassword", FileINI), "vecchia");
+    // A password typed in this session is never written in the clear: it lasts for the session, and the one the
+    // user left in the file stays as it was.
+    ProxyPassword = "nuova";
+    SalvaImpostazioni();
+    EXPECT_EQ(LeggiINI("Opzioni", "ProxyPassword", FileINI), "vecchia");
+
+    SegretiInMemoria nuovaSessione(false);
+    ImpostaArchivioSegreti(&nuovaSessione);
+    ProxyPassword.clear();
+    CaricaImpostazioni();
+    EXPECT_EQ(ProxyPassword, "vecchia");
+}
+
+// A settings file linked into the program folder is saved through its link.
+TEST_F(Impostazioni, FileImpostazioniCollegato) {
+    const std::string reale = cartellaIni + "/reale.ini";
+    std::ofstream(reale) << "[Opzioni]\nProxy=p\n";
+    std::filesystem::create_symlink(reale, FileINI);
+    CaricaImpostazioni();
+    Proxy = "q";
+    SalvaImpostazioni();
+    EXPECT_TRUE(std::filesystem::is_symlink(FileINI));
+    EXPECT_EQ(LeggiINI("Opzioni", "Proxy", reale), "q");
+}
+
+// Paths are file-system text on a case-sensitive file system: they match only when they are the same bytes.
 TEST_F(Impostazioni, FileRecenti) {
     FileRecente = {"/l/uno.qvs", "/l/due.qvs", "/liste/a.QVS", "/l/quattro.qvs"};
-    AggiungiFileRecente("/Liste/A.qvs");
-    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs", "/l/quattro.qvs"}));
+    AggiungiFileRecente("/Liste/A.qvs"); // another file
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs", "/liste/a.QVS"}));
     AggiungiFileRecente("/l/cinque.qvs");
     EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/l/cinque.qvs", "/Liste/A.qvs", "/l/uno.qvs", "/l/due.qvs"}));
     AggiungiFileRecente("/L/CINQUE.qvs");
-    EXPECT_EQ(FileRecente[0], "/L/CINQUE.qvs");
-    EXPECT_EQ(FileRecente[1], "/Liste/A.qvs");
-    AggiungiFileRecente("/l/due.qvs"); // the last entry
-    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/l/due.qvs", "/L/CINQUE.qvs", "/Liste/A.qvs", "/l/uno.qvs"}));
+    EXPECT_EQ(FileRecente,
+              (std::array<std::string, 4>{"/L/CINQUE.qvs", "/l/cinque.qvs", "/Liste/A.qvs", "/l/uno.qvs"}));
+    AggiungiFileRecente("/l/uno.qvs"); // the last entry
+    EXPECT_EQ(FileRecente,
+              (std::array<std::string, 4>{"/l/uno.qvs", "/L/CINQUE.qvs", "/l/cinque.qvs", "/Liste/A.qvs"}));
+    AggiungiFileRecente("/l/cinque.qvs"); // the third entry
+    EXPECT_EQ(FileRecente,
+              (std::array<std::string, 4>{"/l/cinque.qvs", "/l/uno.qvs", "/L/CINQUE.qvs", "/Liste/A.qvs"}));
+    FileRecente = {"/x/a.qvs", "", "", ""};
+    AggiungiFileRecente("/x/A.qvs");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/x/A.qvs", "/x/a.qvs", "", ""}));
 
     FileRecente = {"/x/R&D.qvs", "", "", ""};
     AggiungiFileRecente("");
@@ -222,6 +262,8 @@ TEST_F(Impostazioni, FileRecenti) {
     EXPECT_TRUE(viste.separatore);
 
     TogliFileRecente("/X/r&d.QVS");
+    EXPECT_EQ(FileRecente[0], "/x/R&D.qvs");
+    TogliFileRecente("/x/R&D.qvs");
     EXPECT_EQ(FileRecente, (std::array<std::string, 4>{}));
     for (int n = 1; n <= 4; ++n)
         EXPECT_FALSE(viste.voci[n].second);
@@ -229,7 +271,13 @@ TEST_F(Impostazioni, FileRecenti) {
 
     FileRecente = {"a", "b", "a", "c"};
     TogliFileRecente("A");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"a", "b", "a", "c"}));
+    TogliFileRecente("a");
     EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"b", "c", "", ""}));
+    // UTF-8 names whose bytes a single-byte case table would fold together.
+    FileRecente = {"/x/\u011A.qvs", "/x/\u010A.qvs", "", ""};
+    TogliFileRecente("/x/\u010A.qvs");
+    EXPECT_EQ(FileRecente, (std::array<std::string, 4>{"/x/\u011A.qvs", "", "", ""}));
 }
 
 TEST(RigaComando, FileDaRigaComando) {
@@ -247,6 +295,27 @@ TEST(RigaComando, FileDaRigaComando) {
     EXPECT_EQ(FileDaRigaComando(), "/My Lists/x.qvs");
     ImpostaRigaComando(1, argv);
     EXPECT_EQ(FileDaRigaComando(), "");
+}
+
+// The shell has already split the words: the first argument is the path, quotes and all, and a relative path
+// is taken from the folder the program was started in, so that it names the same file from anywhere later.
+TEST(RigaComando, PrimoArgomentoComePercorsoAssoluto) {
+    const std::string cartella = std::filesystem::current_path().string();
+    const struct {
+        std::vector<const char*> argv;
+        std::string atteso;
+    } casi[] = {
+        {{"vestrelle", "lista.qvs"}, cartella + "/lista.qvs"},
+        {{"vestrelle", "./sub/lista.qvs"}, cartella + "/sub/lista.qvs"},
+        {{"vestrelle", "a \"b\" c.qvs", "secondo"}, cartella + "/a \"b\" c.qvs"},
+        {{"vestrelle", "/x/y.qvs", "z"}, "/x/y.qvs"},
+        {{"vestrelle", ""}, ""},
+    };
+    for (const auto& c : casi) {
+        ImpostaRigaComando(static_cast<int>(c.argv.size()), c.argv.data());
+        EXPECT_EQ(FileDaRigaComando(), c.atteso) << c.argv[1];
+    }
+    ImpostaRigaComando(0, nullptr);
 }
 
 } // namespace

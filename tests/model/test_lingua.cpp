@@ -16,15 +16,8 @@ namespace {
 class Lingua : public ::testing::Test {
 protected:
     void SetUp() override {
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        applicata = 0;
         ImpostaApplicaLingua([this] { ++applicata; });
         cartella = CartellaTemporanea();
-    }
-    void TearDown() override {
-        ImpostaApplicaLingua(nullptr);
-        ReimpostaImpostazioni();
     }
     std::string File(const std::string& nome, const std::string& testo) {
         std::string p = cartella + "/" + nome;
@@ -104,7 +97,6 @@ TEST_F(Lingua, ChiaviDelFile) {
 }
 
 TEST_F(Lingua, TestiDellaFinestraPrincipale) {
-    TestiLabel = TestiLabelPredefiniti;
     auto testi = TestiFinestraPrincipale();
     EXPECT_EQ(testi.size(), 143u);
     auto trova = [&](const std::string& controllo, const std::string& chiave = {}, int indice = -1) {

@@ -207,7 +207,6 @@ TEST_F(Modello, ListaModificataDueVolteMetteIlTitoloUnaVolta) {
     EXPECT_TRUE(v.PulsanteAbilitato("SalvaLista"));
     EXPECT_TRUE(v.PulsanteAbilitato("Undo"));
     EXPECT_FALSE(v.PulsanteAbilitato("Redo"));
-    ImpostaServiziVista(&viste);
 }
 
 TEST_F(Modello, TitoloPerTipoSenzaFile) {

@@ -14,8 +14,6 @@ class Ordinamento : public ModelloPulito {
 protected:
     void SetUp() override {
         ModelloPulito::SetUp();
-        CaricaTestiPredefiniti();
-        TestiMsg = TestiMsgPredefiniti;
         m().ListaAperta = true;
     }
     std::int16_t Tp(std::int16_t freq, Byte slot, Byte pol = 0) {
@@ -166,8 +164,9 @@ TEST_F(Ordinamento, PosizioniDeiSatelliti) {
         EXPECT_EQ(usati, c.atteso) << c.modo;
         // Antenna records move with their slots, and the transponder follows its satellite's key.
         for (int i = 0; i < NumSlotSatelliti; ++i)
-            if (m().TabSatelliti[i].LenNome && m().TabSatelliti[i].Nome != "Zero")
+            if (m().TabSatelliti[i].LenNome && m().TabSatelliti[i].Nome != "Zero") {
                 EXPECT_EQ(m().TabLNB[i].LNBFreqL, m().TabSatelliti[i].Gradi);
+            }
         EXPECT_EQ(m().TabSatelliti[m().TabTransponder[0].IndiceSatellite].Nome, "S1");
         if (c.modo == ORD_SAT_GRADI) {
             // Empty slots (position 0, no name) come first, then the named one at 0.0 E.

@@ -3,24 +3,13 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/ServiziAggiunta.h"
+#include "platform/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
 
 class ServiziAggiunta : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        TestiLabel = TestiLabelPredefiniti;
-        TestiMsg = TestiMsgPredefiniti;
-    }
-    void TearDown() override {
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
-    }
-
     void Slot(int n, const std::string& nome, std::int16_t gradi) {
         auto& s = m().TabSatelliti[n];
         ImpostaNome(s, nome);
@@ -113,7 +102,6 @@ TEST_F(ServiziAggiunta, RicercaDelloSlotSegueLOrdineDeiTest) {
          7,
          false},
         {"tutti usati: 5 decimi esatti", false, true, true, {{7, "Y", 192}}, "Z", 197, 7, false},
-        {"tutti usati: nessuno vicino, slot 63", false, true, true, {}, "Z", 500, 63, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -179,7 +167,9 @@ TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
         EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
         EXPECT_EQ(tp.IndiceSatellite, 4);
         EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
-        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+        if (c.atteso >= 0) {
+            EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+        }
     }
 }
 
@@ -274,7 +264,9 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
         EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp;
         EXPECT_EQ(ch.IndiceTransponder, c.tp);
         EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
-        if (c.atteso >= 0) EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+        if (c.atteso >= 0) {
+            EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+        }
     }
     EXPECT_EQ(m().TabCanali[2].Nome, "Tre"); // AggiornaCh off: nothing overwritten
 }
@@ -393,15 +385,95 @@ TEST_F(ServiziAggiunta, LimitiDeiConteggi) {
         EXPECT_EQ(e.Numero(), 6);
     }
     EXPECT_EQ(m().NumPreferiti(), 255);
-    m().ProssimoIdProvider = 32767;
-    EXPECT_EQ(TrovaOAggiungiProvider("Ultimo"), 0);
+    m().TabProvider.resize(MaxRecord16);
     EXPECT_THROW(TrovaOAggiungiProvider("Troppi"), ErroreRuntime);
-    EXPECT_EQ(m().NumProvider(), 1);
+    EXPECT_EQ(m().NumProvider(), MaxRecord16);
     // A name the length byte cannot hold is cut to 255 characters.
     EXPECT_EQ(m().TabPreferiti[0].LenNome, 1);
     m().TabPreferiti.clear();
     EXPECT_EQ(TrovaOAggiungiPreferito(std::string(300, 'x')), 0);
     EXPECT_EQ(m().TabPreferiti[0].LenNome, 255);
+}
+
+// Provider keys keep rising from list to list; when they run out, the open list's providers take fresh keys from
+// 0 and the channels follow, so a long session never runs out of keys.
+TEST_F(ServiziAggiunta, ChiaviProviderEsauriteRinumerate) {
+    m().ProssimoIdProvider = 32765;
+    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 0);
+    EXPECT_EQ(TrovaOAggiungiProvider("Rai"), 1);
+    m().TabTransponder.push_back(TransponderDiProva(11000));
+    for (std::int16_t p : {1, 0, -1}) {
+        auto ch = CanaleDiProva("C", static_cast<std::int16_t>(10 + p));
+        ch.IndiceProvider = p;
+        std::int16_t sat = 0;
+        TrovaCanaleDoppio(ch, 0, sat);
+        m().AggiungiCanale(ch);
+    }
+    EXPECT_EQ(m().TabCanali[0].IdProvider, 32766);
+    EXPECT_EQ(TrovaOAggiungiProvider("Mediaset"), 2);
+    EXPECT_EQ(m().TabProvider[2].IdProvider, 32767);
+
+    EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 3);
+    std::vector<std::int16_t> chiavi;
+    for (const auto& p : m().TabProvider)
+        chiavi.push_back(p.IdProvider);
+    EXPECT_EQ(chiavi, (std::vector<std::int16_t>{0, 1, 2, 3}));
+    EXPECT_EQ(m().ProssimoIdProvider, 4);
+    EXPECT_EQ(m().TabCanali[0].IdProvider, 1);
+    EXPECT_EQ(m().TabCanali[1].IdProvider, 0);
+    EXPECT_EQ(m().TabCanali[2].IdProvider, -1);
+}
+
+// With every slot in use and none within half a degree, a satellite has no place: it is not linked to an unrelated
+// slot, the import is told once, and what hangs on the satellite is not placed either.
+TEST_F(ServiziAggiunta, SatelliteSenzaPostoSegnalatoUnaVoltaPerImportazione) {
+    TuttiGliSlotUsati();
+    const auto prima = m().TabSatelliti;
+    DatiLNB lnb;
+    {
+        ImportazioneInCorso importazione;
+        for (std::int16_t gradi : {500, 600, 0}) {
+            auto sat = Sat("Z", gradi);
+            EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb), -1) << gradi;
+        }
+        // A record that holds nothing needs no place, and is not worth a word.
+        DatiSatellite vuoto;
+        EXPECT_EQ(TrovaOAggiungiSatellite(vuoto, lnb), -1);
+        auto tp = TransponderDiProva(11000, 0, 0);
+        auto sat = Sat("Z", 700);
+        EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), NonInserito);
+        auto ch = CanaleDiProva("C", 1);
+        EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), NonInserito);
+    }
+    EXPECT_EQ(m().TabSatelliti, prima);
+    EXPECT_EQ(m().NumTransponder(), 0);
+    EXPECT_EQ(m().NumCanali(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestiMsg[43]) + " (64)");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_EQ(messaggi.beep, 1);
+
+    // Outside an import every call stands alone.
+    auto sat = Sat("Z", 500);
+    EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb), -1);
+    EXPECT_EQ(messaggi.mostrati.size(), 2u);
+}
+
+// Within one import a slot that took a satellite holding data is not free again, though it has neither name nor
+// position; a blank record leaves its slot to the next one.
+TEST_F(ServiziAggiunta, SlotConDatiNonPiuLiberoNellaStessaImportazione) {
+    ImportazioneInCorso importazione;
+    DatiSatellite senzaNome;
+    DatiLNB proprio{1, 3, 3, 0x42, 0, 0};
+    EXPECT_EQ(TrovaOAggiungiSatellite(senzaNome, proprio), 0);
+    DatiLNB vuoto{0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(TrovaOAggiungiSatellite(senzaNome, vuoto, true), 1) << "transponders are data too";
+    EXPECT_EQ(TrovaOAggiungiSatellite(senzaNome, vuoto), 2) << "a blank record takes the free slot";
+    auto sat = Sat("Eutelsat 5W", 3550);
+    DatiLNB lnb;
+    EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb), 2) << "and leaves it free";
+    EXPECT_EQ(m().TabSatelliti[2].Nome, "Eutelsat 5W");
+    EXPECT_EQ(m().TabLNB[0], proprio);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "native/ListaDL4700.h"
+#include "platform/CodePage1252.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST_F(DL4700, FileDifettosiRifiutatiSenzaAggiungereNulla) {
         {"transponder oltre P", [](auto& f) { f.canali[2].tp = 4; }, {}},
         {"posizione fuori scala", [](auto& f) { f.satelliti[0].posizione = 3600; }, {}},
         {"porta 1.1 oltre 16", [](auto& f) { f.satelliti[1].porta1 = 0xF8; }, {}},
+        {"porta 1.0 oltre 4", [](auto& f) { f.satelliti[0].porta1 = 5; }, {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -367,7 +369,6 @@ TEST_F(DL4700, CanaliGiaPresentiNonVengonoAggiunti) {
     EXPECT_EQ(m().NumCanali(), 3);
     EXPECT_EQ(m().NumCanaliImportati, 0);
     EXPECT_EQ(m().NumTransponder(), 3);
-    ControllaCanaliDoppi = false;
 }
 
 // A placement that would run out of channel keys halfway puts the list back and reports the error.
@@ -387,6 +388,31 @@ TEST_F(DL4700, ErroreDuranteLInserimentoRipristinaLaLista) {
     EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_NE(messaggi.mostrati[0].testo.find("N.6"), std::string::npos);
+}
+
+// Merging into a list whose 64 slots are all in use: the satellites that find no place are reported once, and
+// their transponders and channels stay out instead of landing on an unrelated satellite.
+TEST_F(DL4700, UnioneInUnaListaSenzaSlotLiberiSaltaISatellitiSenzaPosto) {
+    for (int n = 0; n < NumSlotSatelliti; ++n)
+        ImpostaSatellite(n, "S" + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
+    ImpostaSatellite(0, "Astra", 192);
+    RiempiViste();
+    m().ListaAperta = true;
+    m().ModalitaUnione = true;
+    const auto satelliti = m().TabSatelliti;
+
+    ASSERT_TRUE(LeggiListaDL4700(ScriviFileProva("piena.qvs", FileBase().Costruisci())));
+    EXPECT_EQ(m().TabSatelliti, satelliti);
+    // Astra's two transponders and their channels come in; Thor's stay out with Thor.
+    ASSERT_EQ(m().NumTransponder(), 2);
+    EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 0);
+    EXPECT_EQ(m().TabTransponder[1].IndiceSatellite, 0);
+    ASSERT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(m().TabCanali[0].SID, 100);
+    EXPECT_EQ(m().TabCanali[1].SID, 300);
+    EXPECT_EQ(m().NumCanaliImportati, 2);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestiMsg[43]) + " (64)");
 }
 
 } // namespace

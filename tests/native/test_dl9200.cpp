@@ -252,7 +252,6 @@ TEST_F(DL9200, CanaliUgualiNelloStessoFileAggiuntiEntrambi) {
     EXPECT_EQ(m().NumCanali(), 4);
     EXPECT_EQ(m().NumCanaliImportati, 0);
     EXPECT_EQ(m().NumPreferiti(), 2);
-    ControllaCanaliDoppi = false;
 }
 
 TEST_F(DL9200, TroppiGruppiRipristinanoLaLista) {
@@ -302,9 +301,31 @@ TEST_F(DL9200, ListeVuoteHannoLeDimensioniAttese) {
                       std::string("Fav 10\0", 7));
         else
             EXPECT_EQ(Bytes(b.end() - 24, b.end() - 2), SezioneF0Predefinita());
-        // A file without satellite records is one the readers refuse.
+        // What the writer saves opens again: a list without satellites.
         std::int16_t tipo = caso.tipo;
-        EXPECT_FALSE(LeggiListaDL9200(path, tipo));
+        EXPECT_TRUE(LeggiListaDL9200(path, tipo));
+        EXPECT_EQ(ContaSatelliti(), 0);
+        EXPECT_EQ(m().NumTransponder(), 0);
+    }
+}
+
+// A list with satellites but no transponders (a new list after adding satellites) saves without satellite
+// records, and reads back as a list without satellites rather than being refused.
+TEST_F(DL9200, ListaSenzaTransponderRiapribile) {
+    for (std::int16_t tipo : {LISTA_DL9200, LISTA_RECT7, LISTA_RECQB8}) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        ImpostaSatellite(0, "Astra", 192);
+        ImpostaSatellite(1, "Hot Bird", 130);
+        ImpostaHeaderDL9200(tipo);
+        const auto path = CartellaTemporanea() + "/senzatp.bin";
+        ASSERT_TRUE(SalvaListaDL9200(path, 0, tipo));
+        SvuotaLista();
+        std::int16_t letto = tipo;
+        EXPECT_TRUE(LeggiListaDL9200(path, letto));
+        EXPECT_EQ(letto, tipo);
+        EXPECT_EQ(m().NumTransponder(), 0);
+        EXPECT_TRUE(messaggi.mostrati.empty());
     }
 }
 

@@ -90,6 +90,8 @@ TEST_F(RECZ47, FileDifettosiRifiutatiSenzaAggiungereNulla) {
         {"1001 provider", [](auto& f) { f.numeroProvider = 1001; }, {}},
         {"preferito oltre C", [](auto& f) { f.radio[11][79] = 4; }, {}},
         {"frequenza fuori scala", [](auto& f) { f.transponder[0].freq = 700000; }, {}},
+        {"porta 1.0 oltre 4", [](auto& f) { f.satelliti[0].porta1 = 9; }, {}},
+        {"porta 1.0 a 255", [](auto& f) { f.satelliti[0].porta1 = 255; }, {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -333,7 +335,18 @@ TEST_F(RECZ47, UnionePreferitiSuCanaliEsistentiESpostati) {
     EXPECT_EQ(m().TabCanali[g.IndiciCanali[0]].SID, 10);
     EXPECT_EQ(m().TabCanali[g.IndiciCanali[1]].Nome, "Tre");
     EXPECT_EQ(m().TabCanali[g.IndiciCanali[2]].Nome, "Radio");
-    ControllaCanaliDoppi = false;
+}
+
+// A long session opens many lists with providers: the provider keys never run out.
+TEST_F(RECZ47, ChiaviProviderNonSiEsauriscono) {
+    const auto percorso = ScriviFileProva("provider.z47", FileBase().Costruisci());
+    m().ProssimoIdProvider = 32767;
+    ASSERT_TRUE(LeggiListaRECZ47(percorso));
+    ASSERT_EQ(m().NumProvider(), 2);
+    EXPECT_NE(m().TabProvider[0].IdProvider, m().TabProvider[1].IdProvider);
+    EXPECT_EQ(m().TabCanali[0].IdProvider, m().TabProvider[0].IdProvider);
+    EXPECT_EQ(m().TabCanali[2].IdProvider, m().TabProvider[1].IdProvider);
+    EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 } // namespace

@@ -119,7 +119,6 @@ TEST_F(LhaConLhasa, LhasaRifiutaUnCrcSbagliato) {
 TEST_F(LhaConLhasa, ListaCNDPEstrattaDaLhasa) {
     VisteInMemoria viste;
     ImpostaServiziVista(&viste);
-    Lista().Reimposta();
     SvuotaLista();
     RiempiListaDiProva();
     // Enough channels for several blocks and matches across the whole window.
@@ -133,8 +132,6 @@ TEST_F(LhaConLhasa, ListaCNDPEstrattaDaLhasa) {
     RiempiViste();
     auto piano = ImmagineListaNDF(false, LISTA_NDP);
     auto contenitore = ImpacchettaCNDF(piano);
-    Lista().Reimposta();
-    ImpostaServiziVista(nullptr);
 
     LettoreByte r(contenitore);
     r.Vai(28);

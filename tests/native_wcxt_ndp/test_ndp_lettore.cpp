@@ -34,11 +34,6 @@ protected:
     void SetUp() override {
         ModelloPulito::SetUp();
         ControllaCanaliDoppi = true;
-        AggiornaCh = AggiornaTp = AggiornaSat = false;
-    }
-    void TearDown() override {
-        ControllaCanaliDoppi = false;
-        ModelloPulito::TearDown();
     }
     // The fixture list written as type `tipo`, and the model emptied again.
     Bytes FileDiProva(std::int16_t tipo = LISTA_NDP) {
@@ -249,6 +244,7 @@ TEST_F(LettoreNDF, NDFVersione2IlPseudoSatelliteNonOccupaSlot) {
 // takes 45 bytes.
 constexpr std::size_t OffContaSat = 529;
 constexpr std::size_t OffContaTp = 1001;
+constexpr std::size_t OffGradiSat0 = OffContaSat + 1 + 1 + 11; // after "Astra 19.2E" and its length
 constexpr std::size_t OffSatTp0 = 1003 + 1 + 8 + 6;
 constexpr std::size_t OffContaCanali = 1003 + 30 + 22 + 27;
 constexpr std::size_t OffCanale0 = OffContaCanali + 2;
@@ -273,6 +269,8 @@ const Alterazione Alterazioni[] = {
     {"fine non END", 2, true, 1, 'X', true, 1},
     {"meno di 64 LNB", 16, false, 1, 63, true, 1},
     {"meno di 64 satelliti", OffContaSat, false, 1, 63, true, 1},
+    {"posizione del satellite negativa", OffGradiSat0, false, 2, 0x8200, true, 1},
+    {"posizione del satellite oltre 3599", OffGradiSat0, false, 2, 3600, true, 1},
     {"satellite del transponder fuori intervallo", OffSatTp0, false, 1, 64, true, 1},
     {"transponder del canale fuori intervallo", OffTpCanale0, false, 2, 3, true, 1},
     {"transponder del canale negativo", OffTpCanale0, false, 2, 0xFFFF, true, 1},
@@ -530,6 +528,30 @@ TEST_F(LettoreNDF, ImportazioneOltreILimitiRifiutataSenzaCambiamenti) {
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_NE(messaggi.mostrati[0].testo.find("Overflow"), std::string::npos);
     }
+}
+
+// An import into a list whose 64 slots are all in use: the file's satellites find no place, so only what hangs on
+// no satellite (the terrestrial transponder and its channel) comes in, and the full table is told once.
+TEST_F(LettoreNDF, ImportazioneInUnaListaSenzaSlotLiberi) {
+    auto f = FileDiProva();
+    for (int n = 0; n < NumSlotSatelliti; ++n) {
+        ImpostaNome(m().TabSatelliti[n], "S" + std::to_string(n));
+        m().TabSatelliti[n].Gradi = static_cast<std::int16_t>(1000 + 20 * n);
+    }
+    m().ListaAperta = m().ModalitaUnione = true;
+    RiempiViste();
+    const auto satelliti = m().TabSatelliti;
+    ASSERT_EQ(LeggiListaNDFDati(f, LISTA_CLARKETECH), -1);
+    EXPECT_EQ(m().TabSatelliti, satelliti);
+    ASSERT_EQ(m().NumTransponder(), 1);
+    EXPECT_TRUE(m().TabTransponder[0].Terrestre());
+    ASSERT_EQ(m().NumCanali(), 1);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 0);
+    for (const auto& g : m().TabPreferiti)
+        for (auto c : g.IndiciCanali)
+            EXPECT_EQ(c, 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find(" (64)"), std::string::npos);
 }
 
 } // namespace

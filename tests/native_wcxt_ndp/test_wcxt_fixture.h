@@ -166,23 +166,14 @@ private:
     int nSat_ = 0, nTp_ = 0, nTv_ = 0, nRadio_ = 0;
 };
 
-// A clean list with the two limit messages of the writers in place (restored afterwards).
+// A clean list with the two limit messages of the writers in place.
 class ModelloWCXT : public ModelloPulito {
 protected:
     void SetUp() override {
         ModelloPulito::SetUp();
-        vecchi_ = {TestiMsg[44], TestiMsg[45]};
         TestiMsg[44] = "Troppi transponder!";
         TestiMsg[45] = "Troppi canali!";
     }
-    void TearDown() override {
-        TestiMsg[44] = vecchi_[0];
-        TestiMsg[45] = vecchi_[1];
-        ModelloPulito::TearDown();
-    }
-
-private:
-    std::array<std::string, 2> vecchi_;
 };
 
 // A save that must be refused: the old file at path stays exactly as it was, and one exclamation message with a

@@ -15,16 +15,6 @@ namespace {
 
 class LettoreDLT6 : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ControllaCanaliDoppi = false;
-        AggiornaCh = AggiornaTp = AggiornaSat = false;
-    }
-    void TearDown() override {
-        ControllaCanaliDoppi = false;
-        ModelloPulito::TearDown();
-    }
-
     // As the open command does: empty the list, read, and on success the list is open.
     bool Apri(const std::string& path) {
         SvuotaLista();
@@ -466,4 +456,25 @@ TEST_F(LettoreDLT6, GroupsAlreadyPresentDoNotCountAgainstTheGroupLimit) {
     ASSERT_TRUE(LeggiListaDLT6(Piccola().Salva()));
     EXPECT_EQ(m.NumPreferiti(), 255);
     EXPECT_EQ(m.TabPreferiti[0].NumVoci, 2);
+}
+
+// Merging into a list whose 64 slots are all in use: the satellites without a place and what hangs on them stay
+// out, reported once; the terrestrial part comes in.
+TEST_F(LettoreDLT6, MergingIntoAFullSatelliteTableSkipsWhatFindsNoSlot) {
+    auto& m = Lista();
+    for (int n = 0; n < NumSlotSatelliti; ++n) {
+        ImpostaNome(m.TabSatelliti[n], "S" + std::to_string(n));
+        m.TabSatelliti[n].Gradi = static_cast<std::int16_t>(1000 + 20 * n);
+    }
+    m.ListaAperta = m.ModalitaUnione = true;
+    ServiziVista().RiempiListaSatelliti();
+    const auto satelliti = m.TabSatelliti;
+    ASSERT_TRUE(LeggiListaDLT6(Piccola().Salva()));
+    EXPECT_EQ(m.TabSatelliti, satelliti);
+    ASSERT_EQ(m.NumTransponder(), 1);
+    EXPECT_TRUE(m.TabTransponder[0].Terrestre());
+    ASSERT_EQ(m.NumCanali(), 1);
+    EXPECT_EQ(m.TabCanali[0].Nome, "Dtt");
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find(" (64)"), std::string::npos);
 }

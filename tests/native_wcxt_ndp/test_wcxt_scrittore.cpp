@@ -1,6 +1,8 @@
 // The DLT-6 writer: the image layout, the terrestrial plan, the limits and what a refused or failed save leaves.
 #include <gtest/gtest.h>
 
+#include "platform/Orologio.h"
+
 #include <filesystem>
 
 #include "model/Testi.h"
@@ -265,4 +267,11 @@ TEST_F(ScrittoreDLT6, TheWriterChangesNothingInTheList) {
     EXPECT_EQ(Lista().TabTransponder, prima.TabTransponder);
     EXPECT_EQ(Lista().TabPreferiti, prima.TabPreferiti);
     EXPECT_EQ(Lista().FlagModificata, prima.FlagModificata);
+}
+
+TEST_F(ScrittoreDLT6, TheHeaderDateIsTheClocksDate) {
+    ImpostaOrologio([] { return DataOra{2031, 2, 9, 23, 59, 0}; });
+    auto b = Salva();
+    ImpostaOrologio({});
+    EXPECT_EQ(TestoIn(b, 16, 8), "20310209");
 }

@@ -6,12 +6,13 @@
 
 namespace {
 
-// Without a desktop session the default store keeps secrets in memory for the session.
+// Without a desktop session the default store keeps secrets in memory for the session, and says so: a secret
+// kept only there must not be taken away from where it lasts.
 TEST(ArchivioSegreti, SenzaServizioRestaInMemoria) {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     auto& a = ArchivioSegreti();
     EXPECT_FALSE(a.Leggi("vestrelle-prova").has_value());
-    EXPECT_TRUE(a.Salva("vestrelle-prova", "segreta"));
+    EXPECT_FALSE(a.Salva("vestrelle-prova", "segreta"));
     EXPECT_EQ(a.Leggi("vestrelle-prova"), "segreta");
     EXPECT_TRUE(a.Cancella("vestrelle-prova"));
     EXPECT_FALSE(a.Leggi("vestrelle-prova").has_value());

@@ -39,3 +39,26 @@ TEST(FileBinario, FileMancante) {
     }
     EXPECT_FALSE(EsisteFileRegolare(CartellaTemporanea()));
 }
+
+// A file kept elsewhere and linked into place (a settings file in a dotfiles folder) is written through its link:
+// the link stays, the file it names gets the new bytes, atomically beside itself.
+TEST(FileBinario, ScritturaAttraversoUnCollegamento) {
+    const std::string cartella = CartellaTemporanea();
+    fs::create_directory(cartella + "/altrove");
+    ScriviFileAtomico(cartella + "/altrove/reale.ini", std::string("vecchio"));
+    fs::create_symlink("altrove/reale.ini", cartella + "/vestrelle.ini");
+    fs::create_symlink(cartella + "/vestrelle.ini", cartella + "/catena.ini");
+
+    ScriviFileAtomico(cartella + "/catena.ini", std::string("nuovo"));
+    EXPECT_TRUE(fs::is_symlink(cartella + "/catena.ini"));
+    EXPECT_TRUE(fs::is_symlink(cartella + "/vestrelle.ini"));
+    auto dati = LeggiFileIntero(cartella + "/altrove/reale.ini");
+    EXPECT_EQ(std::string(dati.begin(), dati.end()), "nuovo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella + "/altrove"), fs::directory_iterator{}), 1);
+
+    // A link to a file not there yet: the file is created where the link points.
+    fs::create_symlink("altrove/nuovo.ini", cartella + "/pendente.ini");
+    ScriviFileAtomico(cartella + "/pendente.ini", std::string("creato"));
+    EXPECT_TRUE(fs::is_symlink(cartella + "/pendente.ini"));
+    EXPECT_TRUE(fs::is_regular_file(cartella + "/altrove/nuovo.ini"));
+}

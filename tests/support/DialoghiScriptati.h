@@ -1,5 +1,6 @@
 // A scripted stand-in for the open and save dialogs: records every dialog asked for and answers from a queue
-// (cancelling when the queue is empty). Installed for the life of the object.
+// (cancelling when the queue is empty). Installed for the life of the object. Tests of the real windows drive
+// Qt's dialogs instead, through support/qt/AttesaDialogo.h.
 #pragma once
 
 #include <deque>

@@ -1,22 +1,20 @@
 #include "support/ModelloDiProva.h"
 
+#include "exchange/TabellaFormati.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
-#include "model/Undo.h"
+#include "support/AzzeramentoPerOgniTest.h"
 
 void ModelloPulito::SetUp() {
+    // The program knows its list types from the table of formats from start-up on.
+    InstallaTabellaFormati();
+    ASSERT_TRUE(StatoAzzeratoPerQuestoTest()) << "this test program runs without the reset between tests";
     ImpostaServiziVista(&viste);
-    Lista().Reimposta();
     SvuotaLista();
-}
-
-void ModelloPulito::TearDown() {
-    Lista().Reimposta();
-    AzzeraUndo();
-    ImpostaServiziVista(nullptr);
 }
 
 DatiCanale CanaleDiProva(const std::string& nome, std::int16_t sid, std::int16_t tp) {
@@ -47,7 +45,8 @@ std::string CartellaTemporanea() {
         registrato = true;
         std::atexit([] {
             std::error_code ec;
-            for (const auto& c : daRimuovere) fs::remove_all(c, ec);
+            for (const auto& c : daRimuovere)
+                fs::remove_all(c, ec);
         });
     }
     return modello;

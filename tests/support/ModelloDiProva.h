@@ -9,11 +9,11 @@
 #include "model/ServiziVista.h"
 #include "support/MessaggiScriptati.h"
 
-// Resets the open list, the undo history and the views; installs scripted messages.
+// An empty list (as after emptying it) shown in in-memory views, and scripted messages. The rest of the program
+// state is fresh already: it is reset before every test (support/AzzeramentoPerOgniTest.h).
 class ModelloPulito : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     ModelloLista& m() { return Lista(); }
     VisteInMemoria viste;

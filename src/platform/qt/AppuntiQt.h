@@ -1,12 +1,30 @@
-// The desktop's clipboard, as plain text.
+// The desktop's clipboard, as plain text. The command states ask for the text after every selection change, and on
+// X11 each question is a round trip to the program that owns the clipboard: the text is kept until the clipboard
+// reports a change.
 #pragma once
+
+#include <QMetaObject>
+
+#include <optional>
 
 #include "platform/Appunti.h"
 
 class AppuntiQt : public IAppunti {
 public:
+    AppuntiQt();
+    ~AppuntiQt() override;
+    AppuntiQt(const AppuntiQt&) = delete;
+    AppuntiQt& operator=(const AppuntiQt&) = delete;
+
     bool HaTesto() const override;
     std::string Testo() const override;
     void ImpostaTesto(const std::string& testo) override;
     void Svuota() override;
+
+private:
+    // Empty while nothing is known; otherwise the text, or no text.
+    mutable std::optional<std::optional<std::string>> noto_;
+    QMetaObject::Connection cambiamento_;
+
+    const std::optional<std::string>& Leggi() const;
 };

@@ -1,8 +1,50 @@
 #include "platform/qt/DialoghiFileQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include "platform/Messaggi.h"
+
+namespace {
+
+// Qt's file dialog with the two checks a save dialog owes the commands: a name in a folder that does not exist is
+// refused there and then (the save would only fail later), and a name without the extension of the chosen list
+// type gets it before the dialog asks whether to replace an existing file.
+class DialogoFile : public QFileDialog {
+public:
+    DialogoFile(QWidget* padre, const QString& titolo, const RichiestaDialogoFile& richiesta)
+        : QFileDialog(padre, titolo), richiesta_(richiesta) {}
+
+    void accept() override {
+        const QStringList scelti = selectedFiles();
+        if (acceptMode() != AcceptSave || scelti.isEmpty() || QFileInfo(scelti.front()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo scelto(scelti.front());
+        if (richiesta_.cartellaDeveEsistere && !scelto.absoluteDir().exists()) {
+            AvvisaMessaggio(tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                                .arg(scelto.absolutePath())
+                                .toStdString());
+            return;
+        }
+        const int voce = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
+        const QFileInfo completo(
+            QString::fromStdString(ConEstensioneDellaVoce(scelto.absoluteFilePath().toStdString(), richiesta_, voce)));
+        if (completo.absoluteFilePath() != scelto.absoluteFilePath()) {
+            setDirectory(completo.absolutePath());
+            selectFile(completo.fileName());
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const RichiestaDialogoFile& richiesta_;
+};
+
+} // namespace
 
 QStringList FiltriQt(const std::string& filtro) {
     QStringList parti = QString::fromStdString(filtro).split('|');
@@ -23,7 +65,7 @@ QStringList FiltriQt(const std::string& filtro) {
 }
 
 EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
-    QFileDialog dialogo(QApplication::activeWindow(), QString::fromStdString(richiesta.titolo));
+    DialogoFile dialogo(QApplication::activeWindow(), QString::fromStdString(richiesta.titolo), richiesta);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     QStringList filtri = FiltriQt(richiesta.filtro);
     if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);

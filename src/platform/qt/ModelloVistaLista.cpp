@@ -3,6 +3,17 @@
 #include <QApplication>
 #include <QBrush>
 #include <QPalette>
+#include <QTextDocument>
+
+namespace {
+
+// A tooltip takes text that looks like markup for markup: a name of the list is shown as it is written.
+QString TestoSuggerimento(const QString& testo) {
+    if (!Qt::mightBeRichText(testo)) return testo;
+    return QStringLiteral("<p style='white-space:pre'>") + testo.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
 
 ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) {
     grassetto_.setBold(true);
@@ -83,10 +94,15 @@ QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
     switch (ruolo) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::ToolTipRole:
         if (colonna < static_cast<int>(r.celle.size())) return r.celle[colonna].testo;
         return {};
+    case Qt::ToolTipRole:
+        if (colonna < static_cast<int>(r.celle.size())) return TestoSuggerimento(r.celle[colonna].testo);
+        return {};
     case Qt::ForegroundRole:
+        if (auto c = coloriImposti_.find(indice.row());
+            c != coloriImposti_.end() && (colonna == 0 || c->second.sottoElementi))
+            return QBrush(c->second.colore);
         if (colonna < static_cast<int>(r.celle.size()) && r.celle[colonna].colore.isValid())
             return QBrush(r.celle[colonna].colore);
         return {};
@@ -138,6 +154,7 @@ void ModelloVistaLista::Riempi(int righe) {
     cache_.clear();
     cache_.resize(static_cast<std::size_t>(righe));
     disegnata_.assign(static_cast<std::size_t>(righe), 0);
+    coloriImposti_.clear();
     spunte_.assign(static_cast<std::size_t>(righe), 0);
     endResetModel();
 }
@@ -154,13 +171,25 @@ void ModelloVistaLista::AggiungiRiga() {
 
 void ModelloVistaLista::Invalida(int riga) {
     disegnata_[static_cast<std::size_t>(riga)] = 0;
+    coloriImposti_.erase(riga);
     emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
 }
 
 void ModelloVistaLista::InvalidaTutto() {
     if (righe_ == 0) return;
     std::fill(disegnata_.begin(), disegnata_.end(), 0);
+    coloriImposti_.clear();
     emit dataChanged(index(0, 0), index(righe_ - 1, columnCount() - 1));
+}
+
+void ModelloVistaLista::ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi) {
+    coloriImposti_[riga] = {colore, sottoElementi};
+    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+QColor ModelloVistaLista::ColoreImpostoRiga(int riga) const {
+    auto c = coloriImposti_.find(riga);
+    return c == coloriImposti_.end() ? QColor() : c->second.colore;
 }
 
 void ModelloVistaLista::Spunta(int riga, bool spuntata) {

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/qt/VistaLista.h"
@@ -52,6 +53,10 @@ public:
     bool setData(const QModelIndex& indice, const QVariant& valore, int ruolo) override;
     // Receives the text an in-place edit confirmed; the model keeps its own.
     std::function<void(int riga, const QString& testo)> etichettaConfermata;
+    // A colour set from outside the renderer (0-based row); it lasts until the row is invalidated or the model
+    // refilled.
+    void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
+    QColor ColoreImpostoRiga(int riga) const;
 
     void Spunta(int riga, bool spuntata);
     bool Spuntata(int riga) const { return spunte_[static_cast<std::size_t>(riga)] != 0; }
@@ -65,6 +70,11 @@ private:
     mutable std::vector<RigaVista> cache_;
     mutable std::vector<char> disegnata_;
     std::vector<char> spunte_;
+    struct ColoreImposto {
+        QColor colore;
+        bool sottoElementi;
+    };
+    std::unordered_map<int, ColoreImposto> coloriImposti_;
     bool caselle_ = false;
     QSize dimensioneElementi_;
     QFont grassetto_;

@@ -199,27 +199,70 @@ int VistaLista::LarghezzaMinima(int colonna) const {
     return minima;
 }
 
+int VistaLista::LarghezzaContenuto(int colonna) const {
+    // The rows' own texts, as far as a glance at the list reaches: a long list costs no more than its first rows.
+    constexpr int RigheMisurate = 2000;
+    QFont grassetto = vista_->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    int massima = 0;
+    const int righe = std::min(NumeroRighe(), RigheMisurate);
+    for (int r = 1; r <= righe; ++r)
+        massima = std::max(massima, fm.horizontalAdvance(TestoCella(r, colonna + 1)));
+    if (massima == 0) return 0;
+    const int margine = 2 * (vista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista_) + 1) + 2;
+    return massima + margine;
+}
+
 void VistaLista::AdattaColonne() {
     auto* tv = qobject_cast<QTreeView*>(vista_);
     if (!tv || frazioni_.empty()) return;
     const int larghezza = vista_->viewport()->width();
     const std::size_t n = frazioni_.size();
     std::vector<int> proporzionali(n), minime(n), larghezze(n);
-    int eccesso = 0;
+    std::vector<bool> nome(n);
+    int totale = 0;
+    double frazioniNomi = 0;
     for (std::size_t i = 0; i < n; ++i) {
         proporzionali[i] = static_cast<int>(larghezza * frazioni_[i]);
         minime[i] = LarghezzaMinima(static_cast<int>(i));
-        larghezze[i] = std::max(proporzionali[i], minime[i]);
-        eccesso += larghezze[i] - proporzionali[i];
+        nome[i] = campioni_[i].isEmpty() && !(i == 0 && icone_);
+        // A column of a fixed kind of text takes its share, and room for its longest text; a name column takes
+        // what its names need.
+        larghezze[i] = nome[i] ? std::max(minime[i], LarghezzaContenuto(static_cast<int>(i)))
+                               : std::max(proporzionali[i], minime[i]);
+        totale += larghezze[i];
+        if (nome[i]) frazioniNomi += frazioni_[i];
     }
-    // The room that the fixed texts needed comes out of the name columns, down to half their share; beyond that
-    // the view scrolls sideways.
-    for (std::size_t i = 0; i < n && eccesso > 0; ++i) {
-        if (!campioni_[i].isEmpty() || (i == 0 && icone_)) continue;
-        const int ceduta = std::min(eccesso, larghezze[i] - std::max(minime[i], proporzionali[i] / 2));
-        if (ceduta <= 0) continue;
-        larghezze[i] -= ceduta;
-        eccesso -= ceduta;
+    if (totale < larghezza && frazioniNomi > 0) {
+        // Room left over goes to the name columns by their shares, so that no margin stays empty.
+        const int resto = larghezza - totale;
+        int dato = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (nome[i]) {
+                const int parte = static_cast<int>(resto * frazioni_[i] / frazioniNomi);
+                larghezze[i] += parte;
+                dato += parte;
+            }
+        for (std::size_t i = n; i-- > 0;)
+            if (nome[i]) {
+                larghezze[i] += resto - dato;
+                break;
+            }
+    } else {
+        // Too little room: the name columns whose names need more than half their share are cut down to it, when
+        // that makes the columns fit; when it cannot, the view scrolls sideways and no name is cut.
+        int cedibile = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (nome[i]) cedibile += std::max(0, larghezze[i] - std::max(minime[i], proporzionali[i] / 2));
+        int eccesso = totale - larghezza > cedibile ? 0 : totale - larghezza;
+        for (std::size_t i = 0; i < n && eccesso > 0; ++i) {
+            if (!nome[i]) continue;
+            const int ceduta = std::min(eccesso, larghezze[i] - std::max(minime[i], proporzionali[i] / 2));
+            if (ceduta <= 0) continue;
+            larghezze[i] -= ceduta;
+            eccesso -= ceduta;
+        }
     }
     for (std::size_t i = 0; i < n; ++i)
         tv->header()->resizeSection(static_cast<int>(i), larghezze[i]);
@@ -240,6 +283,7 @@ void VistaLista::Riempi(int righe) {
     modello_->Riempi(righe);
     selezione_.assign(static_cast<std::size_t>(righe), 0);
     numSelezionati_ = 0;
+    AdattaColonne(); // the name columns follow their new texts
     if (ordinamento_) RiapplicaOrdine();
 }
 
@@ -361,7 +405,7 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::DragMove:
     case QEvent::DragLeave:
     case QEvent::Drop:
-        if (oggetto == vista_->viewport()) return EventoTrascinamento(evento);
+        if (oggetto == vista_->viewport() && trascinamento_) return EventoTrascinamento(evento);
         break;
     default:
         break;
@@ -516,6 +560,16 @@ void VistaLista::ImpostaCorrente(int riga) {
     Verifica(riga);
     corrente_ = riga;
     PianificaSincronia();
+}
+
+void VistaLista::ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi) {
+    Verifica(riga);
+    modello_->ImpostaColoreRiga(riga - 1, colore, sottoElementi);
+}
+
+QColor VistaLista::ColoreImpostoRiga(int riga) const {
+    Verifica(riga);
+    return modello_->ColoreImpostoRiga(riga - 1);
 }
 
 void VistaLista::Spunta(int riga, bool spuntata) {

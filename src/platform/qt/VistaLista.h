@@ -92,6 +92,12 @@ public:
     // runs and before the user clicks or types in the view).
     void Sincronizza();
 
+    // A fore colour given to a row from outside its renderer, as a list view item keeps one: the row's own text
+    // and, with sottoElementi, its sub-items show it until the row is redrawn or the view refilled.
+    void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
+    // The colour given to the row that way; not valid when the row shows its renderer's colours.
+    QColor ColoreImpostoRiga(int riga) const;
+
     // Check boxes; they only display what the program sets.
     void Spunta(int riga, bool spuntata);
     bool Spuntata(int riga) const;
@@ -147,7 +153,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    int LarghezzaMinima(int colonna) const; // colonna counted from 0
+    int LarghezzaMinima(int colonna) const;    // colonna counted from 0
+    int LarghezzaContenuto(int colonna) const; // the widest text of the column's rows; colonna from 0
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
     void ImpostaNelloSpecchio(int riga, bool selezionata);
     void PianificaSincronia();

@@ -1,0 +1,124 @@
+// Times of the clipboard exchange of channels: 10,000 channels of a 32,767-channel list put on the clipboard as
+// text, and that text pasted into another list (empty, then holding 20,000 channels of its own), each as the
+// Edit command runs it. Target: each direction under 100 ms.
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "clipboard/ComandiModifica.h"
+#include "clipboard/ScambioCanali.h"
+#include "model/Lingua.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "model/Undo.h"
+#include "platform/Appunti.h"
+#include "platform/Istanza.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+double Millisecondi(Orologio::time_point inizio) {
+    return std::chrono::duration<double, std::milli>(Orologio::now() - inizio).count();
+}
+
+class SenzaMessaggi : public IMessaggi {
+public:
+    void Beep() override {}
+    Risposta Mostra(const std::string& testo, TipoMessaggio, PulsantiMessaggio, Risposta predefinita,
+                    const std::string&) override {
+        std::fprintf(stderr, "message: %s\n", testo.c_str());
+        return predefinita;
+    }
+};
+
+// n channels on 820 transponders of 20 satellites, with providers, like a full receiver list.
+void CreaLista(int n, unsigned seme) {
+    std::mt19937 g(seme);
+    static const char* parole[] = {"Rai", "Sky", "Canal", "Sport", "News", "Cinema", "Music", "Kids", "TV", "HD"};
+    auto& m = Lista();
+    SvuotaLista();
+    m.ListaAperta = true;
+    m.ModalitaUnione = true;
+    m.ListaCorrente = VIS_CANALI;
+    for (int s = 0; s < 20; ++s) {
+        ImpostaNome(m.TabSatelliti[static_cast<std::size_t>(s)], "Sat " + std::to_string(s));
+        m.TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(50 + 30 * s + seme % 7);
+        m.TabLNB[static_cast<std::size_t>(s)] = DatiLNB{0, 3, 0, 65, 9750, 10600};
+    }
+    for (int p = 0; p < 40; ++p) {
+        DatiProvider pr;
+        ImpostaNome(pr, std::string(parole[p % 10]) + " Group " + std::to_string(p));
+        pr.IdProvider = m.NuovoIdProvider();
+        m.TabProvider.push_back(pr);
+    }
+    for (int t = 0; t < 820; ++t) {
+        DatiTransponder tp;
+        tp.Frequenza = static_cast<std::int16_t>(10700 + (t / 20) * 10 + seme % 5);
+        tp.PolModFec = static_cast<Byte>(0x30 | (t % 2));
+        tp.SymbolRate = 27500;
+        tp.IndiceSatellite = static_cast<Byte>(t % 20);
+        tp.IdSatellite = static_cast<std::int16_t>(t % 20);
+        tp.IdTransponder = m.NuovoIdTransponder();
+        m.TabTransponder.push_back(tp);
+    }
+    for (int i = 0; i < n; ++i) {
+        DatiCanale ch = DatiCanale::Nuovo();
+        ImpostaNome(ch, std::string(parole[g() % 10]) + " " + std::to_string(g() % 1000));
+        ch.SID = static_cast<std::int16_t>(g());
+        ch.NumVPid = 1;
+        ch.TipoVPid = {2};
+        ch.VPid = {static_cast<std::int16_t>(g() % 8000)};
+        ch.NumAPid = 2;
+        ch.LinguaAPid = {0, 9};
+        ch.APid = {static_cast<std::int16_t>(g() % 8000), static_cast<std::int16_t>(g() % 8000)};
+        ch.IndiceTransponder = static_cast<std::int16_t>(g() % 820);
+        ch.IdTransponder = m.TabTransponder[static_cast<std::size_t>(ch.IndiceTransponder)].IdTransponder;
+        ch.IndiceProvider = static_cast<std::int16_t>(g() % 41) - 1;
+        ch.IdCanale = m.NuovoIdCanale();
+        m.TabCanali.push_back(ch);
+    }
+    RiempiTutteLeViste();
+    AzzeraUndo();
+    SalvaStatoIniziale();
+}
+
+} // namespace
+
+int main() {
+    SenzaMessaggi messaggi;
+    ImpostaMessaggi(&messaggi);
+    CaricaTestiPredefiniti();
+    TestiLabel = TestiLabelPredefiniti;
+    TestiMsg = TestiMsgPredefiniti;
+    AppuntiInMemoria appunti;
+    ImpostaAppunti(&appunti);
+
+    CreaLista(32767, 1);
+    for (int r = 1; r <= 30000; r += 3)
+        ServiziVista().SelezionaRiga(Vista::Canali, r, true);
+    auto inizio = Orologio::now();
+    Mnu_Copia_Click();
+    std::printf("copy 10,000 of 32,767 channels to the clipboard:        %8.1f ms (%zu bytes)\n", Millisecondi(inizio),
+                appunti.Testo().size());
+
+    // As another running copy wrote it.
+    std::string testo = appunti.Testo();
+    const std::string mio = "HWND=" + std::to_string(IdIstanza());
+    testo.replace(testo.find(mio), mio.size(), "HWND=1");
+
+    for (int gia : {0, 20000}) {
+        CreaLista(gia, 2);
+        appunti.ImpostaTesto(testo);
+        if (gia > 0) ServiziVista().SelezionaRiga(Vista::Canali, gia / 2, true);
+        inizio = Orologio::now();
+        Mnu_IncollaDaClipboard_Click();
+        std::printf("paste them into a list of %6d channels:               %8.1f ms (%d channels, %d tp)\n", gia,
+                    Millisecondi(inizio), Lista().NumCanali(), Lista().NumTransponder());
+    }
+    ImpostaAppunti(nullptr);
+    ImpostaMessaggi(nullptr);
+    return 0;
+}

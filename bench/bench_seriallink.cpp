@@ -1,0 +1,128 @@
+// Sending and receiving a whole REC-Z47 list (409,601 bytes, 1,600 packets) over protocol A through the simulated
+// decoder on a pseudo-terminal, with the line's time limits scaled down. The line's speed is the pseudo-terminal's,
+// so what is measured is the program's own share: the time spent outside the port's reads, waits and writes.
+// Target: the program adds no waits of its own, so its share stays a small part of the transfer.
+// Run by hand: build-*/bin/bench_seriallink
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "model/Lingua.h"
+#include "model/Record.h"
+#include "platform/FileBinario.h"
+#include "platform/FileTemporaneo.h"
+#include "platform/Messaggi.h"
+#include "platform/PortaSerialePosix.h"
+#include "seriallink/CollegamentoTol.h"
+#include "seriallink/ProtocolloA.h"
+#include "support/CopioniDecoder.h"
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+// The real port, timing every call that reads, waits or writes.
+class PortaCronometrata : public IPortaSeriale {
+    template <class F> auto Conta(F&& f) {
+        const auto t0 = Orologio::now();
+        auto r = f();
+        tempo += Orologio::now() - t0;
+        return r;
+    }
+
+public:
+    bool Apri(const std::string& d) override { return porta_.Apri(d); }
+    void Chiudi() override { porta_.Chiudi(); }
+    bool Aperta() const override { return porta_.Aperta(); }
+    EsitoScrittura Scrivi(std::span<const std::uint8_t> dati, std::chrono::milliseconds limite) override {
+        return Conta([&] { return porta_.Scrivi(dati, limite); });
+    }
+    StatoIngresso AttendiIngresso(std::chrono::milliseconds limite) override {
+        return Conta([&] { return porta_.AttendiIngresso(limite); });
+    }
+    EsitoLetturaPorta LeggiArrivati(std::span<std::uint8_t> buffer) override {
+        return Conta([&] { return porta_.LeggiArrivati(buffer); });
+    }
+    void SvuotaUscita() override {
+        Conta([&] {
+            porta_.SvuotaUscita();
+            return 0;
+        });
+    }
+
+    Orologio::duration tempo{};
+
+private:
+    PortaSerialePosix porta_;
+};
+
+class FinestraMuta : public IFinestraTrasferimento {
+public:
+    void AggiungiRigaMonitor(const std::string&) override {}
+    void SvuotaMonitor() override {}
+    void ImmaginePorta(bool) override {}
+    void StatoInCorso() override {}
+    void StatoInattivo() override {}
+    void MostraProgresso(int, const std::string&) override {}
+    void MostraPacchetti(const std::string&) override {}
+};
+
+// The success message of a send is not part of the measure.
+class MessaggiMuti : public IMessaggi {
+public:
+    void Beep() override {}
+    Risposta Mostra(const std::string&, TipoMessaggio, PulsantiMessaggio, Risposta predefinita,
+                    const std::string&) override {
+        return predefinita;
+    }
+};
+
+double Ms(Orologio::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+bool Trasferisci(bool ricezione, const std::string& file, DecoderSimulato& decoder, const char* nome) {
+    PortaCronometrata porta;
+    PompaEventiNulla pompa;
+    FinestraMuta finestra;
+    TempiTol tempi;
+    tempi.lettura =
+        TempiLettura{std::chrono::milliseconds(100), std::chrono::milliseconds(50), std::chrono::milliseconds(1)};
+    tempi.attesaMassima = std::chrono::seconds(5);
+    CollegamentoTol link(porta, pompa, finestra, tempi);
+    link.ImpostaPorta(decoder.Porta(), 1);
+    link.ImpostaRicezione(ricezione);
+    const auto t0 = Orologio::now();
+    const bool ok = TrasferisciListaDL4700_RECZ47(link, file, LISTA_RECZ47);
+    const auto totale = Orologio::now() - t0;
+    decoder.Termina();
+    std::printf("%-8s %s  total %8.1f ms  in port calls %8.1f ms  program's own share %7.1f ms (%.1f%%)\n", nome,
+                ok && decoder.errori.empty() ? "ok    " : "FAILED", Ms(totale), Ms(porta.tempo),
+                Ms(totale - porta.tempo), 100.0 * Ms(totale - porta.tempo) / Ms(totale));
+    return ok;
+}
+
+} // namespace
+
+int main() {
+    MessaggiMuti messaggi;
+    ImpostaMessaggi(&messaggi);
+    CaricaTestiPredefiniti();
+    CaricaLingua();
+    FileTemporaneo lista("bench", ".z47");
+    Bytes dati(409601);
+    for (std::size_t i = 0; i < dati.size(); ++i)
+        dati[i] = static_cast<std::uint8_t>(i * 7 + (i >> 9));
+    ScriviFileAtomico(lista.Percorso(), dati);
+
+    DecoderSimulato ricevente;
+    ricevente.Avvia([](DecoderSimulato& d) { DecoderARiceve(d); });
+    if (!Trasferisci(false, lista.Percorso(), ricevente, "send")) return 1;
+
+    FileTemporaneo ricevuta("bench", ".z47");
+    DecoderSimulato mittente;
+    const Bytes file = ricevente.ricostruito;
+    mittente.Avvia([file](DecoderSimulato& d) { DecoderAInvia(d, file, 1); });
+    if (!Trasferisci(true, ricevuta.Percorso(), mittente, "receive")) return 1;
+    return LeggiFileIntero(ricevuta.Percorso()) == file ? 0 : 1;
+}

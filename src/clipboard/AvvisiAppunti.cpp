@@ -1,0 +1,18 @@
+#include "clipboard/AvvisiAppunti.h"
+
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "platform/Messaggi.h"
+
+namespace {
+// "Importazione non riuscita!": what a paste from outside that brings nothing in reports.
+constexpr int MsgImportazioneNonRiuscita = 35;
+} // namespace
+
+void AvvisaTestoNonValido() {
+    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[MsgImportazioneNonRiuscita]), TipoMessaggio::Esclamazione);
+}
+
+void AvvisaLimite(int indiceMsg) {
+    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(indiceMsg)]), TipoMessaggio::Esclamazione);
+}

@@ -1,0 +1,18 @@
+// The messages of the copy and paste commands when they refuse to go on.
+#pragma once
+
+// A clipboard text that cannot be taken apart: nothing was pasted.
+void AvvisaTestoNonValido();
+// A paste that would take a table beyond what it can hold: the language message indiceMsg (the largest number of
+// satellites, transponders or channels passed), nothing was pasted.
+void AvvisaLimite(int indiceMsg);
+
+constexpr int MsgTroppiSatelliti = 43;
+constexpr int MsgTroppiTransponder = 44;
+constexpr int MsgTroppiCanali = 45;
+
+// Raised inside a paste that would take a table beyond what it can hold; the paste undoes what it did and shows the
+// language message.
+struct LimiteAppunti {
+    int messaggio;
+};

@@ -1,0 +1,32 @@
+// The four internal copy buffers of Cut, Copy and Paste: channels, transponders, satellite slots with their antenna
+// records, and favourite entries. Their counts live in the open list (NumCopiaCanali and the others), which empties
+// them whenever the list is emptied or an undo or redo restores it: a buffer holds its first count items and
+// nothing else, whatever its storage still keeps.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/Record.h"
+
+struct BufferCopia {
+    std::vector<DatiCanale> BufferCanali;
+    std::vector<DatiTransponder> BufferTransponder;
+    std::vector<DatiSatellite> BufferSatelliti;
+    std::vector<DatiLNB> BufferLNB;
+    // The channels of cut favourite entries, by key: a change of the channel table before the paste cannot make
+    // them name other channels.
+    std::vector<std::int16_t> BufferVociPreferito;
+    // True: the buffer holds copies; false: a cut.
+    bool ModoCopiaCanali = false;
+    bool ModoCopiaTransponder = false;
+};
+
+BufferCopia& Buffer();
+
+// The items a buffer holds now: the first count elements of its storage.
+template <class T> std::vector<T> ContenutoBuffer(const std::vector<T>& storage, std::int16_t conteggio) {
+    auto n = std::min<std::size_t>(storage.size(), conteggio > 0 ? static_cast<std::size_t>(conteggio) : 0);
+    return std::vector<T>(storage.begin(), storage.begin() + static_cast<std::ptrdiff_t>(n));
+}

@@ -1,0 +1,21 @@
+// Cut, Copy and Paste within the open list, through the internal copy buffers: filling a buffer from the focused
+// view's selected rows, and pasting it at the view's current row, which for a cut first takes the originals from
+// their old place. Moved records keep their keys, and every link to them is rebuilt from the keys; every pasted
+// copy takes a key of its own, also when the same copy is pasted again.
+#pragma once
+
+// Fill the buffer of a view from its selected rows. Channels and transponders take copies or a cut as the buffer's
+// mode flag says; satellite slots and favourite entries are only ever cut. A cut draws its rows grey; rows an
+// earlier cut left grey that the new fill does not hold are drawn normally again.
+void CopiaCanali();
+void CopiaTransponder();
+void CopiaSatelliti();
+void CopiaCanaliPreferiti();
+
+// Paste a view's buffer at its current row (after the last row when that one is current; the whole table when the
+// view is empty). A paste is one undo step; one that cannot be done whole (the table would overflow, no selected
+// row to paste at) changes nothing, keeps the buffer and, for an overflow, says so.
+void IncollaCanaliDalBuffer();
+void IncollaTransponderDalBuffer();
+void IncollaSatellitiDalBuffer();
+void IncollaPreferitiDalBuffer();

@@ -1,0 +1,139 @@
+// Cut and Paste of favourite entries: the entries of the group the entries view shows are cut, and pasted at the
+// current entry of the group shown at paste time, which first loses its own entries for the same channels. Within
+// one group this moves entries; into another group it adds the channels there.
+#include <unordered_set>
+
+#include "clipboard/BufferCopia.h"
+#include "clipboard/CopiaIncolla.h"
+#include "clipboard/RigheVista.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+
+namespace {
+
+// The group whose entries the entries view shows, or -1.
+int GruppoCorrente() {
+    const int riga = ServiziVista().ElementoCorrente(Vista::Preferiti);
+    return riga >= 1 && riga <= Lista().NumPreferiti() ? riga - 1 : -1;
+}
+
+// The channel positions of the buffered keys, in buffer order, for the keys that still name a channel.
+std::vector<std::pair<std::int16_t, std::int16_t>> VociDaIncollare(const std::vector<std::int16_t>& chiavi) {
+    const auto& tab = Lista().TabCanali;
+    std::vector<std::int32_t> indicePerChiave(65536, -1);
+    for (std::size_t j = tab.size(); j-- > 0;)
+        indicePerChiave[static_cast<std::uint16_t>(tab[j].IdCanale)] = static_cast<std::int32_t>(j);
+    std::vector<std::pair<std::int16_t, std::int16_t>> voci;
+    for (auto chiave : chiavi) {
+        auto j = indicePerChiave[static_cast<std::uint16_t>(chiave)];
+        if (j >= 0) voci.emplace_back(static_cast<std::int16_t>(j), chiave);
+    }
+    return voci;
+}
+
+// The removal step: the group loses its entries for the buffered channels; the remaining rows keep their state.
+// Returns how many went.
+int TogliVoci(DatiPreferito& gruppo, const std::unordered_set<std::int16_t>& chiavi) {
+    if (ServiziVista().NumeroRighe(Vista::CanaliPre) == 0) return 0;
+    const auto n = static_cast<std::size_t>(std::max<int>(gruppo.NumVoci, 0));
+    std::vector<char> tolte(n, 0);
+    DatiPreferito restano = gruppo;
+    restano.IndiciCanali.clear();
+    restano.IdCanali.clear();
+    for (std::size_t k = 0; k < n && k < gruppo.IdCanali.size() && k < gruppo.IndiciCanali.size(); ++k) {
+        if (chiavi.count(gruppo.IdCanali[k])) {
+            tolte[k] = 1;
+            continue;
+        }
+        restano.IndiciCanali.push_back(gruppo.IndiciCanali[k]);
+        restano.IdCanali.push_back(gruppo.IdCanali[k]);
+    }
+    const int via = static_cast<int>(std::count(tolte.begin(), tolte.end(), 1));
+    if (via == 0) return 0;
+    restano.NumVoci = static_cast<std::int16_t>(restano.IdCanali.size());
+    gruppo = std::move(restano);
+    TogliRighe(Vista::CanaliPre, tolte, [] { ServiziVista().RiempiCanaliPreferito(); });
+    return via;
+}
+
+// The insertion step; false when there is no row to paste at.
+bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16_t, std::int16_t>>& voci) {
+    auto& s = ServiziVista();
+    const int righe = s.NumeroRighe(Vista::CanaliPre);
+    int p = 0;
+    if (righe > 0) {
+        const int riga = RigaDiInserimento(Vista::CanaliPre);
+        if (riga == 0) return false;
+        p = PosizioneDiInserimento(Vista::CanaliPre, riga, righe);
+    }
+    const auto selezione = SelezioneVista(Vista::CanaliPre);
+    gruppo.IndiciCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
+    gruppo.IdCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        gruppo.IndiciCanali.insert(gruppo.IndiciCanali.begin() + p + static_cast<std::ptrdiff_t>(i), voci[i].first);
+        gruppo.IdCanali.insert(gruppo.IdCanali.begin() + p + static_cast<std::ptrdiff_t>(i), voci[i].second);
+    }
+    gruppo.NumVoci = static_cast<std::int16_t>(gruppo.IdCanali.size());
+    s.RiempiCanaliPreferito();
+    if (righe == 0) {
+        s.SelezionaRiga(Vista::CanaliPre, 1, true);
+    } else {
+        RipristinaSelezione(Vista::CanaliPre, selezione);
+        SelezionaIncollati(Vista::CanaliPre, p + 1, p + static_cast<int>(voci.size()));
+    }
+    // Pasted into another group, a channel may have joined its first group.
+    for (const auto& v : voci)
+        if (v.first < s.NumeroRighe(Vista::Canali)) s.SpuntaRiga(Vista::Canali, v.first + 1, true);
+    return true;
+}
+
+} // namespace
+
+void CopiaCanaliPreferiti() {
+    auto& s = ServiziVista();
+    auto& buffer = Buffer().BufferVociPreferito;
+    buffer.clear();
+    const int g = GruppoCorrente();
+    if (g >= 0) {
+        const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
+        const int voci = std::min({s.NumeroRighe(Vista::CanaliPre), static_cast<int>(gruppo.NumVoci),
+                                   static_cast<int>(gruppo.IdCanali.size())});
+        for (int k = 0; k < voci; ++k) {
+            const bool segnata = s.RigaSegnataTaglio(Vista::CanaliPre, k + 1);
+            if (s.RigaSelezionata(Vista::CanaliPre, k + 1)) {
+                buffer.push_back(gruppo.IdCanali[static_cast<std::size_t>(k)]);
+                s.SegnaTaglio(Vista::CanaliPre, k + 1, true);
+            } else if (segnata) {
+                s.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(k));
+            }
+        }
+    }
+    Lista().NumCopiaPreferiti = static_cast<std::int16_t>(buffer.size());
+}
+
+void IncollaPreferitiDalBuffer() {
+    auto& m = Lista();
+    const auto chiavi = ContenutoBuffer(Buffer().BufferVociPreferito, m.NumCopiaPreferiti);
+    const int g = GruppoCorrente();
+    if (chiavi.empty() || g < 0) return;
+    const auto voci = VociDaIncollare(chiavi);
+    const std::unordered_set<std::int16_t> insieme(chiavi.begin(), chiavi.end());
+    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    int restano = 0;
+    for (int k = 0; k < gruppo.NumVoci && k < static_cast<int>(gruppo.IdCanali.size()); ++k)
+        restano += insieme.count(gruppo.IdCanali[static_cast<std::size_t>(k)]) ? 0 : 1;
+    if (static_cast<std::size_t>(restano) + voci.size() > static_cast<std::size_t>(MaxRecord16)) {
+        MostraErroreRuntime(ErroreRuntime::Overflow());
+        return;
+    }
+    const bool tolte = TogliVoci(gruppo, insieme) > 0;
+    if (voci.empty()) {
+        // Every buffered channel has gone from the list: nothing to paste.
+        m.NumCopiaPreferiti = 0;
+        if (tolte) ListaModificata();
+        return;
+    }
+    if (!InserisciVoci(gruppo, voci)) return;
+    m.NumCopiaPreferiti = 0;
+    ListaModificata();
+}

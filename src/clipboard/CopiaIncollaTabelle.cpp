@@ -1,0 +1,176 @@
+// Cut, Copy and Paste of channels and transponders: growable tables shown one record per row, cut or copied.
+#include <unordered_set>
+
+#include "clipboard/AvvisiAppunti.h"
+#include "clipboard/BufferCopia.h"
+#include "clipboard/CopiaIncolla.h"
+#include "clipboard/RigheVista.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+
+namespace {
+
+// What tells the two tables apart.
+template <class T> struct Tabella;
+
+template <> struct Tabella<DatiCanale> {
+    static constexpr Vista vista = Vista::Canali;
+    static constexpr int msgLimite = MsgTroppiCanali;
+    static std::vector<DatiCanale>& Tab() { return Lista().TabCanali; }
+    static std::vector<DatiCanale>& Buf() { return Buffer().BufferCanali; }
+    static std::int16_t& Conteggio() { return Lista().NumCopiaCanali; }
+    static bool Copia() { return Buffer().ModoCopiaCanali; }
+    static std::int16_t Chiave(const DatiCanale& r) { return r.IdCanale; }
+    static void ImpostaChiave(DatiCanale& r, std::int16_t chiave) { r.IdCanale = chiave; }
+    static std::int16_t NuovaChiave() { return Lista().NuovoIdCanale(); }
+    static void Ridisegna(int i) { ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(i)); }
+    static void Riempi() { ServiziVista().RiempiListaCanali(); }
+    static void SvuotaInfo() { ServiziVista().SvuotaInfoCanale(); }
+    // A moved channel keeps its favourite-group memberships; a copy belongs to no group.
+    static void Ricollega() { RicollegaPreferiti(); }
+    static std::int16_t& Corrente() { return Lista().CanaleCorrente; }
+};
+
+template <> struct Tabella<DatiTransponder> {
+    static constexpr Vista vista = Vista::Transponder;
+    static constexpr int msgLimite = MsgTroppiTransponder;
+    static std::vector<DatiTransponder>& Tab() { return Lista().TabTransponder; }
+    static std::vector<DatiTransponder>& Buf() { return Buffer().BufferTransponder; }
+    static std::int16_t& Conteggio() { return Lista().NumCopiaTransponder; }
+    static bool Copia() { return Buffer().ModoCopiaTransponder; }
+    static std::int16_t Chiave(const DatiTransponder& r) { return r.IdTransponder; }
+    static void ImpostaChiave(DatiTransponder& r, std::int16_t chiave) { r.IdTransponder = chiave; }
+    static std::int16_t NuovaChiave() { return Lista().NuovoIdTransponder(); }
+    static void Ridisegna(int i) { ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i)); }
+    static void Riempi() { ServiziVista().RiempiListaTransponder(); }
+    static void SvuotaInfo() { ServiziVista().SvuotaInfoTransponder(); }
+    // A moved transponder keeps its channels; a copy has none.
+    static void Ricollega() { RicollegaCanaliTransponder(); }
+    static std::int16_t& Corrente() { return Lista().TransponderCorrente; }
+};
+
+template <class T> void RiempiBuffer() {
+    using Tb = Tabella<T>;
+    auto& s = ServiziVista();
+    const auto& tab = Tb::Tab();
+    auto& buffer = Tb::Buf();
+    const bool copia = Tb::Copia();
+    buffer.clear();
+    const int righe = std::min(s.NumeroRighe(Tb::vista), static_cast<int>(tab.size()));
+    for (int r = 1; r <= righe; ++r) {
+        const bool segnata = s.RigaSegnataTaglio(Tb::vista, r);
+        if (s.RigaSelezionata(Tb::vista, r)) {
+            buffer.push_back(tab[static_cast<std::size_t>(r - 1)]);
+            if (!copia) {
+                s.SegnaTaglio(Tb::vista, r, false);
+                continue;
+            }
+        }
+        if (segnata) Tb::Ridisegna(r - 1);
+    }
+    Tb::Conteggio() = static_cast<std::int16_t>(buffer.size());
+}
+
+template <class T> std::unordered_set<std::int16_t> ChiaviDi(const std::vector<T>& records) {
+    std::unordered_set<std::int16_t> chiavi;
+    for (const auto& r : records)
+        chiavi.insert(Tabella<T>::Chiave(r));
+    return chiavi;
+}
+
+// The table positions of the originals of a cut, found by their keys.
+template <class T> std::vector<char> Originali(const std::vector<T>& buffer) {
+    auto chiavi = ChiaviDi(buffer);
+    auto& tab = Tabella<T>::Tab();
+    std::vector<char> originali(tab.size(), 0);
+    for (std::size_t i = 0; i < tab.size(); ++i)
+        originali[i] = chiavi.count(Tabella<T>::Chiave(tab[i])) ? 1 : 0;
+    return originali;
+}
+
+// The removal step of a cut: the originals leave the table and their rows; the remaining rows keep their state.
+template <class T> void CancellaOriginali(const std::vector<T>& buffer) {
+    using Tb = Tabella<T>;
+    if (ServiziVista().NumeroRighe(Tb::vista) == 0) return;
+    auto tolte = Originali(buffer);
+    if (std::find(tolte.begin(), tolte.end(), 1) == tolte.end()) return;
+    auto& tab = Tb::Tab();
+    std::vector<T> restano;
+    restano.reserve(tab.size());
+    for (std::size_t i = 0; i < tab.size(); ++i)
+        if (!tolte[i]) restano.push_back(std::move(tab[i]));
+    tab = std::move(restano);
+    TogliRighe(Tb::vista, tolte, &Tb::Riempi);
+    Tb::SvuotaInfo();
+}
+
+// The insertion step; false when there is no row to paste at.
+template <class T> bool InserisciBuffer(std::vector<T> buffer) {
+    using Tb = Tabella<T>;
+    auto& s = ServiziVista();
+    auto& tab = Tb::Tab();
+    const int righe = s.NumeroRighe(Tb::vista);
+    int p = 0;
+    if (righe > 0) {
+        const int riga = RigaDiInserimento(Tb::vista);
+        if (riga == 0) return false;
+        p = PosizioneDiInserimento(Tb::vista, riga, righe);
+        Tb::Corrente() = static_cast<std::int16_t>(p);
+    }
+    const auto selezione = SelezioneVista(Tb::vista);
+    // A copy takes a new key each time it is pasted; a moved record keeps its own unless the table has taken it
+    // meanwhile.
+    auto inUso = ChiaviDi(tab);
+    for (auto& r : buffer)
+        if (Tb::Copia() || inUso.count(Tb::Chiave(r))) Tb::ImpostaChiave(r, Tb::NuovaChiave());
+    tab.insert(tab.begin() + p, buffer.begin(), buffer.end());
+    Tb::Ricollega();
+    Tb::Riempi();
+    RipristinaSelezione(Tb::vista, selezione);
+    SelezionaIncollati(Tb::vista, p + 1, p + static_cast<int>(buffer.size()));
+    return true;
+}
+
+template <class T> void IncollaDalBuffer() {
+    using Tb = Tabella<T>;
+    auto buffer = ContenutoBuffer(Tb::Buf(), Tb::Conteggio());
+    if (buffer.empty()) return;
+    const bool taglio = !Tb::Copia();
+    std::size_t restano = Tb::Tab().size();
+    if (taglio) {
+        auto originali = Originali(buffer);
+        restano -= static_cast<std::size_t>(std::count(originali.begin(), originali.end(), 1));
+    }
+    if (restano + buffer.size() > static_cast<std::size_t>(MaxRecord16)) {
+        AvvisaLimite(Tb::msgLimite);
+        return;
+    }
+    try {
+        ModificaIntera([&] {
+            if (taglio) CancellaOriginali(buffer);
+            if (!InserisciBuffer(buffer)) return;
+            if (taglio) Tb::Conteggio() = 0;
+            auto& s = ServiziVista();
+            s.AggiornaInfo();
+            s.AggiornaCanaliPreferito();
+            ListaModificata();
+        });
+    } catch (const ErroreRuntime& e) {
+        MostraErroreRuntime(e);
+    }
+}
+
+} // namespace
+
+void CopiaCanali() {
+    RiempiBuffer<DatiCanale>();
+}
+void CopiaTransponder() {
+    RiempiBuffer<DatiTransponder>();
+}
+void IncollaCanaliDalBuffer() {
+    IncollaDalBuffer<DatiCanale>();
+}
+void IncollaTransponderDalBuffer() {
+    IncollaDalBuffer<DatiTransponder>();
+}

@@ -1,0 +1,55 @@
+#include "clipboard/CorniceAppunti.h"
+
+#include "model/ServiziVista.h"
+#include "platform/Appunti.h"
+#include "platform/CodePage1252.h"
+
+namespace {
+// The count needs no more digits than a table's largest size.
+constexpr std::size_t CifreConteggio = 9;
+// A handle is a signed 32-bit number.
+constexpr std::size_t CifreHandle = 10;
+} // namespace
+
+const char* MarcatoreAppunti(TipoAppunti tipo) {
+    switch (tipo) {
+    case TipoAppunti::Canali:
+        return " - ChList_Clipboard Ver.";
+    case TipoAppunti::Transponder:
+        return " - TrList_Clipboard Ver.";
+    case TipoAppunti::Satelliti:
+        return " - SatList_Clipboard Ver.";
+    case TipoAppunti::Preferiti:
+        break;
+    }
+    return " - ChPreList_Clipboard Ver.";
+}
+
+std::string IntestazioneAppunti(TipoAppunti tipo, std::int32_t handle, std::size_t conteggio) {
+    std::string numero = std::to_string(conteggio);
+    if (numero.size() < 4) numero.insert(0, 4 - numero.size(), '0');
+    return std::string(TitoloApplicazione) + MarcatoreAppunti(tipo) + "5\r\nHWND=" + std::to_string(handle) + "\r\n" +
+           numero + "\r\n";
+}
+
+std::size_t LeggiCornice(LettoreAppunti& lettore, TipoAppunti tipo) {
+    lettore.Atteso(std::string(TitoloApplicazione) + MarcatoreAppunti(tipo));
+    lettore.LeggiCifreLibere(CifreConteggio);
+    lettore.FineRiga();
+    lettore.Atteso("HWND=");
+    lettore.Salta("-");
+    lettore.LeggiCifreLibere(CifreHandle);
+    lettore.FineRiga();
+    auto conteggio = static_cast<std::size_t>(lettore.LeggiCifreLibere(CifreConteggio));
+    lettore.FineRiga();
+    return conteggio;
+}
+
+void MettiNegliAppunti(const std::string& testo1252) {
+    Appunti().ImpostaTesto(Cp1252AUtf8(testo1252));
+}
+
+std::string TestoDagliAppunti() {
+    auto& appunti = Appunti();
+    return appunti.HaTesto() ? Utf8ACp1252(appunti.Testo()) : std::string();
+}

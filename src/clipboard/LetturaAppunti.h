@@ -1,0 +1,69 @@
+// The steps every kind of clipboard text shares: building a text from item lines, taking a text apart into items
+// (whole, or not at all), and pasting the items as one change of the list that is undone when it cannot finish.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "clipboard/AvvisiAppunti.h"
+#include "clipboard/CorniceAppunti.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+
+// The header, then the line of every index that has one (a line function gives an empty line for an item it
+// cannot write); the count is the number of lines written.
+template <class FunzioneRiga>
+std::string TestoDiRighe(TipoAppunti tipo, const std::vector<int>& indici, std::int32_t handle, FunzioneRiga riga) {
+    std::string righe;
+    std::size_t scritte = 0;
+    for (int i : indici) {
+        std::string r = riga(i);
+        if (r.empty()) continue;
+        righe += r;
+        righe += "\r\n";
+        ++scritte;
+    }
+    return IntestazioneAppunti(tipo, handle, scritte) + righe;
+}
+
+// Every item of a text of the given kind, each read by leggiRiga (which stops before the line end); any fault of
+// the frame, the count or a line raises TestoAppuntiNonValido.
+template <class T, class FunzioneLettura>
+std::vector<T> LeggiRighe(const std::string& testo, TipoAppunti tipo, FunzioneLettura leggiRiga) {
+    LettoreAppunti lettore(testo);
+    const std::size_t conteggio = LeggiCornice(lettore, tipo);
+    std::vector<T> voci;
+    voci.reserve(std::min(conteggio, testo.size()));
+    for (std::size_t i = 0; i < conteggio; ++i) {
+        voci.push_back(leggiRiga(lettore));
+        lettore.FineRiga();
+    }
+    lettore.FineTesto();
+    return voci;
+}
+
+// Reads the clipboard's text whole, then pastes its items through incolla as one change: a malformed text changes
+// nothing, and a paste that stops on the way (a table full) is undone. False, after the message, when nothing was
+// pasted.
+template <class T, class FunzioneLettura, class FunzioneIncolla>
+bool IncollaDagliAppunti(TipoAppunti tipo, FunzioneLettura leggiRiga, FunzioneIncolla incolla) {
+    std::vector<T> voci;
+    try {
+        voci = LeggiRighe<T>(TestoDagliAppunti(), tipo, leggiRiga);
+    } catch (const TestoAppuntiNonValido&) {
+        AvvisaTestoNonValido();
+        return false;
+    }
+    try {
+        ModificaIntera([&] { incolla(std::move(voci)); });
+    } catch (const LimiteAppunti& limite) {
+        AvvisaLimite(limite.messaggio);
+        return false;
+    } catch (const ErroreRuntime& errore) {
+        MostraErroreRuntime(errore);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,63 @@
+#include "clipboard/ScambioSatelliti.h"
+
+#include "clipboard/LetturaAppunti.h"
+#include "clipboard/RecordAppunti.h"
+#include "clipboard/RigheVista.h"
+#include "model/ServiziAggiunta.h"
+#include "platform/Istanza.h"
+
+namespace {
+
+SatelliteAppunti LeggiRiga(LettoreAppunti& l) {
+    SatelliteAppunti v;
+    LeggiSatelliteAppunti(l, v.satellite, v.lnb);
+    return v;
+}
+
+void IncollaSatellitiLetti(std::vector<SatelliteAppunti> voci) {
+    auto& s = ServiziVista();
+    auto& m = Lista();
+    int corrente = RigaDiInserimento(Vista::Satelliti) - 1;
+    m.SatelliteCorrente = static_cast<std::int16_t>(std::clamp(corrente, 0, NumSlotSatelliti - 1));
+    s.DeselezionaTutto(Vista::Satelliti);
+    for (auto& v : voci)
+        TrovaOAggiungiSatellite(v.satellite, v.lnb);
+    const int riga = m.SatelliteCorrente + 1;
+    if (riga > s.NumeroRighe(Vista::Satelliti)) return;
+    s.SelezionaRiga(Vista::Satelliti, riga, true);
+    if (voci.empty()) return;
+    s.RendiVisibile(Vista::Satelliti, riga);
+    s.AggiornaInfo();
+}
+
+} // namespace
+
+std::string RigaSatelliteAppunti(int slot) {
+    const auto& m = Lista();
+    std::string riga;
+    ScriviSatelliteAppunti(riga, m.TabSatelliti[static_cast<std::size_t>(slot)],
+                           m.TabLNB[static_cast<std::size_t>(slot)], true);
+    return riga;
+}
+
+std::string TestoSatellitiAppunti(const std::vector<int>& slot, std::int32_t handle) {
+    return TestoDiRighe(TipoAppunti::Satelliti, slot, handle, RigaSatelliteAppunti);
+}
+
+std::vector<SatelliteAppunti> LeggiTestoSatelliti(const std::string& testo) {
+    return LeggiRighe<SatelliteAppunti>(testo, TipoAppunti::Satelliti, LeggiRiga);
+}
+
+void CopiaSatellitiClipboard() {
+    auto righe = ServiziVista().RigheSelezionate(Vista::Satelliti);
+    if (righe.empty()) return;
+    std::vector<int> slot;
+    for (int r : righe)
+        if (r <= NumSlotSatelliti) slot.push_back(r - 1);
+    MettiNegliAppunti(TestoSatellitiAppunti(slot, IdIstanza()));
+    ServiziVista().AggiornaContatori();
+}
+
+bool IncollaSatellitiClipboard() {
+    return IncollaDagliAppunti<SatelliteAppunti>(TipoAppunti::Satelliti, LeggiRiga, IncollaSatellitiLetti);
+}

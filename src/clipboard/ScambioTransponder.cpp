@@ -1,0 +1,102 @@
+#include "clipboard/ScambioTransponder.h"
+
+#include "clipboard/LetturaAppunti.h"
+#include "clipboard/RecordAppunti.h"
+#include "clipboard/RigheVista.h"
+#include "model/ServiziAggiunta.h"
+#include "platform/Istanza.h"
+
+namespace {
+
+TransponderAppunti LeggiRiga(LettoreAppunti& l) {
+    TransponderAppunti v;
+    v.transponder = LeggiTransponderAppunti(l);
+    l.Separatore();
+    // The slot the writing list used says nothing about this list's slots: only the terrestrial mark counts.
+    if (l.LeggiByte() == MarcaTerrestre) {
+        v.transponder.IndiceSatellite = SatelliteTerrestre;
+        SatelliteVuoto(v.satellite, v.lnb);
+    } else {
+        v.transponder.IndiceSatellite = 0;
+        l.Separatore();
+        LeggiSatelliteAppunti(l, v.satellite, v.lnb);
+    }
+    return v;
+}
+
+void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
+    auto& s = ServiziVista();
+    auto& m = Lista();
+    const int p = PosizioneIncollaAppunti(Vista::Transponder);
+    m.TransponderCorrente = static_cast<std::int16_t>(p);
+    s.DeselezionaTutto(Vista::Transponder);
+    std::vector<DatiTransponder> nuovi;
+    std::vector<int> riusati;
+    for (auto& v : voci) {
+        const int r = CollegaTransponderCompleto(v.transponder, v.satellite, v.lnb);
+        if (r == -1) {
+            nuovi.push_back(std::move(v.transponder));
+        } else {
+            riusati.push_back(r);
+            s.SelezionaRiga(Vista::Transponder, r + 1, false);
+        }
+    }
+    const int c = static_cast<int>(nuovi.size());
+    if (m.TabTransponder.size() + nuovi.size() > static_cast<std::size_t>(MaxRecord16))
+        throw LimiteAppunti{MsgTroppiTransponder};
+    if (c > 0) {
+        for (auto& tp : nuovi)
+            tp.IdTransponder = m.NuovoIdTransponder();
+        m.TabTransponder.insert(m.TabTransponder.begin() + p, nuovi.begin(), nuovi.end());
+        RicollegaCanaliTransponder();
+        s.RiempiListaTransponder();
+        SelezionaIncollati(Vista::Transponder, p + 1, p + c);
+        s.AggiornaInfo();
+        s.RiempiListaSatelliti();
+        s.AggiornaCanaliPreferito();
+    }
+    if (c == 0 && riusati.empty() && s.ContaSelezionati(Vista::Transponder) == 0 &&
+        p < s.NumeroRighe(Vista::Transponder))
+        s.SelezionaRiga(Vista::Transponder, p + 1, true);
+    for (int r : riusati)
+        s.SelezionaRiga(Vista::Transponder, (r >= p ? r + c : r) + 1, true);
+}
+
+} // namespace
+
+std::string RigaTransponderAppunti(int i) {
+    const auto& m = Lista();
+    const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
+    if (!t.Terrestre() && t.IndiceSatellite >= NumSlotSatelliti) return {};
+    std::string riga;
+    ScriviTransponderAppunti(riga, t);
+    riga += '_';
+    ScriviByte(riga, t.IndiceSatellite);
+    if (!t.Terrestre()) {
+        riga += '_';
+        ScriviSatelliteAppunti(riga, m.TabSatelliti[t.IndiceSatellite], m.TabLNB[t.IndiceSatellite]);
+    }
+    return riga;
+}
+
+std::string TestoTransponderAppunti(const std::vector<int>& indici, std::int32_t handle) {
+    return TestoDiRighe(TipoAppunti::Transponder, indici, handle, RigaTransponderAppunti);
+}
+
+std::vector<TransponderAppunti> LeggiTestoTransponder(const std::string& testo) {
+    return LeggiRighe<TransponderAppunti>(testo, TipoAppunti::Transponder, LeggiRiga);
+}
+
+void CopiaTransponderClipboard() {
+    auto righe = ServiziVista().RigheSelezionate(Vista::Transponder);
+    if (righe.empty()) return;
+    std::vector<int> indici;
+    for (int r : righe)
+        if (r <= Lista().NumTransponder()) indici.push_back(r - 1);
+    MettiNegliAppunti(TestoTransponderAppunti(indici, IdIstanza()));
+    ServiziVista().AggiornaContatori();
+}
+
+bool IncollaTransponderClipboard() {
+    return IncollaDagliAppunti<TransponderAppunti>(TipoAppunti::Transponder, LeggiRiga, IncollaTransponderLetti);
+}

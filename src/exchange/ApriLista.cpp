@@ -1,0 +1,138 @@
+#include "exchange/ApriLista.h"
+
+#include "exchange/ListaPrecedente.h"
+#include "exchange/TabellaFormati.h"
+#include "formatcore/ConfineErrori.h"
+#include "model/AiutiPercorso.h"
+#include "model/AiutiTesto.h"
+#include "model/Formattatore.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/Record.h"
+#include "model/ServiziVista.h"
+#include "model/Testi.h"
+#include "model/Undo.h"
+#include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
+#include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
+
+std::string NomeFileTmpDecoder;
+
+namespace {
+const AzzeramentoStato azzeraTmpDecoder([] { NomeFileTmpDecoder.clear(); });
+} // namespace
+
+namespace {
+
+// The reader of the type, inside the one error boundary. A type without a reader (no command sets one) is
+// refused like an unreadable file: the user chose a file and must learn that it was not opened.
+EsitoLettura LeggiListaDelTipo(const std::string& percorso, std::int16_t& tipo) {
+    const auto* nativa = ListaNativaDi(tipo);
+    if (!nativa || !nativa->leggi) return {};
+    EsitoLettura esito;
+    EntroConfine([&] { esito = nativa->leggi(percorso, tipo); });
+    return esito;
+}
+
+int MessaggioDiLettura(int stato) {
+    switch (stato) {
+    case 1:
+        return 28;
+    case 2:
+        return 27;
+    case 3:
+        return 30;
+    case 4:
+        return 29;
+    case 5:
+        return 31;
+    default:
+        return 19;
+    }
+}
+
+
+
+} // namespace
+
+// The readers fill every view but the transponders; the focused view comes back on top with the focus.
+void AggiornaVisteDopoLettura() {
+    auto& m = Lista();
+    auto& v = ServiziVista();
+    const std::int16_t ricordata = m.ListaCorrente;
+    if (m.NumTransponder() > 0) {
+        v.AggiungiRiga(Vista::Transponder);
+        m.ListaCorrente = VIS_TRANSPONDER;
+        v.MostraVista(Vista::Transponder);
+    }
+    v.RiempiListaTransponder();
+    m.ListaCorrente = ricordata;
+    const Vista vista = VistaDi(ricordata);
+    if (vista != Vista::Transponder) v.MostraVista(vista);
+    v.FuocoVista(vista);
+}
+
+
+// A language file whose text lacks its "%s" place still gets the path shown, after the text.
+std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
+    const std::string modello = Cp1252AUtf8(TestiMsg[msg]);
+    try {
+        return sPrintF(modello, {percorso});
+    } catch (const ErroreRuntime&) {
+        return modello + " " + percorso;
+    }
+}
+
+bool ApriListaDiTipo(const std::string& NomeFile, std::int16_t tipo) {
+    auto& m = Lista();
+    const std::int16_t prima = m.TipoListaAperta;
+    m.TipoListaAperta = tipo;
+    if (ApriLista(NomeFile)) return true;
+    m.TipoListaAperta = prima;
+    return false;
+}
+
+bool ApriLista(const std::string& NomeFile) {
+    if (NomeFile.empty()) return false;
+    auto& m = Lista();
+
+    if (!EsisteFile(NomeFile)) {
+        AvvisaMessaggio(TestoMsgConPercorso(10, NomeFile), TipoMessaggio::Esclamazione);
+        TogliFileRecente(NomeFile);
+        AggiungiFileRecente("");
+        return false;
+    }
+
+    const ListaPrecedente precedente;
+    std::int16_t tipo = m.TipoListaAperta;
+    SvuotaLista();
+    m.CanaleCorrente = 0;
+
+    const EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
+    if (!esito.Riuscito()) {
+        precedente.Ripristina();
+        AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(esito.stato), NomeFile), TipoMessaggio::Critico);
+        return false;
+    }
+    AggiornaVisteDopoLettura();
+    m.TipoListaAperta = tipo;
+
+    if (NomeFileTmpDecoder.empty()) {
+        m.NomeFileLista = NomeFile;
+        AggiungiFileRecente(NomeFile);
+        m.FlagModificata = false;
+    } else {
+        m.NomeFileLista.clear();
+        m.FlagModificata = true;
+    }
+
+    auto& v = ServiziVista();
+    v.AggiornaTitolo(m.NomeFileLista);
+    AzzeraUndo();
+    SalvaStatoIniziale();
+    m.ListaAperta = true;
+    m.ModalitaUnione = true;
+    v.AbilitaSalvataggio();
+    return true;
+}

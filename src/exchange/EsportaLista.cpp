@@ -1,0 +1,93 @@
+#include "exchange/EsportaLista.h"
+
+#include <string>
+
+#include "exchange/Convertitori.h"
+#include "exchange/TabellaFormati.h"
+#include "formatcore/ConfineErrori.h"
+#include "model/AiutiPercorso.h"
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "model/Testi.h"
+#include "platform/CartellaTemporaneaEsclusiva.h"
+#include "platform/Clessidra.h"
+#include "platform/CodePage1252.h"
+#include "platform/DialoghiFile.h"
+#include "platform/FileBinario.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+std::string Testo(const std::string& cp1252) {
+    return Cp1252AUtf8(cp1252);
+}
+
+std::string FiltroEsporta(const FacciaEsporta& f) {
+    const std::string voci =
+        f.filtro ? f.filtro() : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" + f.modelli + "|";
+    return voci + Testo(TestiLabel[83]) + " (*.*)|*.*";
+}
+
+std::string NomeProposto(const FacciaEsporta& f) {
+    if (f.nomeFisso) return f.finale;
+    const auto& nome = Lista().NomeFileLista;
+    return (nome.empty() ? Testo(TestiLabel[18]) : TogliEstensione(nome)) + "." + f.finale;
+}
+
+std::string ScegliDestinazione(const FacciaEsporta& f) {
+    RichiestaDialogoFile r;
+    r.tipo = TipoDialogoFile::Salva;
+    r.titolo = Testo(TestiLabel[82]) + " " + Testo(TestiLabel[7]) + " " + f.titolo;
+    r.filtro = FiltroEsporta(f);
+    r.nomeFile = NomeProposto(f);
+    r.cartellaDeveEsistere = true;
+    r.chiediSovrascrittura = true;
+    EsitoDialogoFile esito;
+    if (EntroConfine([&] { esito = MostraDialogoFile(r); }) != EsitoConfine::Riuscito) return {};
+    return esito.annullato ? std::string() : esito.percorso;
+}
+
+bool SoloSelezionati() {
+    if (ServiziVista().ContaSelezionati(Vista::Canali) < 1) return false;
+    return AvvisaMessaggio(Testo(TestiMsg[4]), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
+           Risposta::Si;
+}
+
+// The writer's text and the converter's output are made in a folder of their own; the target is replaced only
+// when both succeeded.
+bool ScriviConConvertitore(const FacciaEsporta& f, const std::string& destinazione, bool solo) {
+    CartellaTemporaneaEsclusiva cartella;
+    const std::string testo = cartella.Percorso() + "/lista.fvt";
+    const std::string uscita = cartella.Percorso() + "/lista.out";
+    if (!f.scrivi(testo, solo)) return false;
+    if (!EseguiConvertitore(f.convertitore, testo, uscita)) return false;
+    ScriviFileAtomico(destinazione, LeggiFileIntero(uscita));
+    return true;
+}
+
+} // namespace
+
+void EsportaListaMenu(std::int16_t codice) {
+    const auto* formato = FormatoDi(codice);
+    if (!formato || !formato->esporta || !formato->esporta->scrivi) return;
+    const FacciaEsporta& f = *formato->esporta;
+
+    if (f.prerequisito && !f.prerequisito()) return;
+    if (!f.convertitore.empty() && !ConvertitorePresente(f.convertitore)) return;
+    const std::string destinazione = ScegliDestinazione(f);
+    if (destinazione.empty()) return;
+    const bool solo = SoloSelezionati();
+
+    bool riuscita = false;
+    {
+        ClessidraAttiva clessidra;
+        riuscita = RiuscitoEntroConfine([&] {
+            return f.convertitore.empty() ? f.scrivi(destinazione, solo) : ScriviConConvertitore(f, destinazione, solo);
+        });
+    }
+    Beep();
+    if (riuscita)
+        MostraMessaggio(Testo(TestiMsg[5]), TipoMessaggio::Informazione);
+    else
+        MostraMessaggio(Testo(TestiMsg[34]), TipoMessaggio::Critico);
+}

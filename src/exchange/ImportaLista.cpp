@@ -1,0 +1,153 @@
+#include "exchange/ImportaLista.h"
+
+#include <optional>
+#include <string>
+
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/Convertitori.h"
+#include "exchange/ListaPrecedente.h"
+#include "exchange/TabellaFormati.h"
+#include "formatcore/ConfineErrori.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "model/Testi.h"
+#include "model/Undo.h"
+#include "platform/Clessidra.h"
+#include "platform/CodePage1252.h"
+#include "platform/DialoghiFile.h"
+#include "platform/FileTemporaneo.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+std::string Testo(const std::string& cp1252) {
+    return Cp1252AUtf8(cp1252);
+}
+
+std::string FiltroImporta(const FacciaImporta& f) {
+    const std::string voci =
+        f.filtro ? f.filtro() : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" + f.modelli + "|";
+    return voci + Testo(TestiLabel[83]) + " (*.*)|*.*";
+}
+
+// The source file: the format's own dialog, or the open dialog filtered to the format. Empty when cancelled.
+std::string ScegliSorgente(const FacciaImporta& f) {
+    if (f.sorgente) return f.sorgente();
+    RichiestaDialogoFile r;
+    r.tipo = TipoDialogoFile::Apri;
+    r.titolo = Testo(TestiLabel[81]) + " " + Testo(TestiLabel[7]) + " " + f.titolo;
+    r.filtro = FiltroImporta(f);
+    r.fileDeveEsistere = true;
+    EsitoDialogoFile esito;
+    if (EntroConfine([&] { esito = MostraDialogoFile(r); }) != EsitoConfine::Riuscito) return {};
+    return esito.annullato ? std::string() : esito.percorso;
+}
+
+
+// Merge or replace. Returns whether the import merges; a replaced list is kept in precedente.
+bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
+    auto& m = Lista();
+    auto& v = ServiziVista();
+    m.CanaleCorrente = 0;
+    if (m.ListaAperta) {
+        if (AvvisaMessaggio(Testo(TestiMsg[6]), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
+            Risposta::Si) {
+            if (v.ContaSelezionati(Vista::Canali) > 0)
+                m.CanaleCorrente = static_cast<std::int16_t>(std::max(v.ElementoCorrente(Vista::Canali) - 1, 0));
+            return true;
+        }
+        precedente.emplace();
+        SvuotaLista();
+        m.TipoListaAperta = TipoListaDefault;
+        SalvaStatoIniziale();
+        return false;
+    }
+    precedente.emplace();
+    SvuotaLista();
+    m.TipoListaAperta = TipoListaDefault;
+    AggiornaVisteDopoLettura();
+    SalvaStatoIniziale();
+    return false;
+}
+
+// The reader, through the format's converter when it has one.
+EsitoLettura Leggi(const FacciaImporta& f, const std::string& percorso, std::int16_t& codice) {
+    EsitoLettura esito;
+    EntroConfine([&] {
+        if (f.convertitore.empty()) {
+            esito = f.leggi(percorso, codice);
+            return;
+        }
+        FileTemporaneo testo("ExportHNF", ".fvt");
+        if (EseguiConvertitore(f.convertitore, percorso, testo.Percorso())) esito = f.leggi(testo.Percorso(), codice);
+    });
+    return esito;
+}
+
+std::string Riepilogo() {
+    const auto& m = Lista();
+    std::string testo;
+    const std::pair<std::int16_t, int> contatori[] = {{m.NumCanaliImportati, 1},
+                                                      {m.NumTransponderImportati, 2},
+                                                      {m.NumSatellitiImportati, 4},
+                                                      {m.NumPreferitiImportati, 6}};
+    for (std::size_t k = 0; k < std::size(contatori); ++k) {
+        const auto [numero, etichetta] = contatori[k];
+        if (numero == -1) continue;
+        if (k > 0) testo += "\r\n";
+        testo += Testo(TestiLabel[etichetta]) + ": " + std::to_string(numero);
+    }
+    return testo;
+}
+
+void RiportaRiuscita() {
+    auto& m = Lista();
+    m.ListaAperta = true;
+    m.ModalitaUnione = true;
+    ServiziVista().AbilitaComandi();
+    ServiziVista().AggiornaInfo();
+    const std::string testo = Riepilogo();
+    if (testo.empty())
+        MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
+    else
+        MostraMessaggio(testo, TipoMessaggio::Informazione);
+}
+
+} // namespace
+
+void ImportaListaMenu(std::int16_t& codice) {
+    const auto* formato = FormatoDi(codice);
+    if (!formato || !formato->importa || !formato->importa->leggi) return;
+    const FacciaImporta& f = *formato->importa;
+
+    if (!DomandaSalvataggio()) return;
+    if (f.prerequisito && !f.prerequisito()) return;
+    if (!f.convertitore.empty() && !ConvertitorePresente(f.convertitore)) return;
+    const std::string sorgente = ScegliSorgente(f);
+    if (sorgente.empty()) return;
+
+    std::optional<ListaPrecedente> precedente;
+    const bool unione = PreparaLista(precedente);
+    Lista().ModalitaUnione = true;
+    EsitoLettura esito;
+    {
+        ClessidraAttiva clessidra;
+        esito = Leggi(f, sorgente, codice);
+        ServiziVista().AggiornaContatori();
+        ServiziVista().AbilitaComandi();
+    }
+    Beep();
+    if (esito.Riuscito()) {
+        RiportaRiuscita();
+        return;
+    }
+    // A failed import changes nothing: a merge was undone whole by its reader, a replaced list comes back.
+    if (!unione && precedente) {
+        precedente->Ripristina();
+        ServiziVista().AggiornaContatori();
+        ServiziVista().AbilitaComandi();
+    }
+    MostraMessaggio(Testo(TestiMsg[35]), TipoMessaggio::Critico);
+}

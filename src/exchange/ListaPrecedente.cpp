@@ -1,0 +1,33 @@
+#include "exchange/ListaPrecedente.h"
+
+#include "model/Record.h"
+
+ListaPrecedente::ListaPrecedente() : lista_(Lista()), storia_(CopiaStoriaUndo()), titolo_(ServiziVista().Titolo()) {
+    for (int v = 0; v < NumViste; ++v)
+        abilitate_[v] = ServiziVista().VistaAbilitata(static_cast<Vista>(v));
+}
+
+void ListaPrecedente::Ripristina() const {
+    Lista() = lista_;
+    RipristinaStoriaUndo(storia_);
+    auto& v = ServiziVista();
+    RiempiTutteLeViste();
+    for (int i = 0; i < NumViste; ++i)
+        v.AbilitaVista(static_cast<Vista>(i), abilitate_[i]);
+    v.MostraVista(VistaDi(lista_.ListaCorrente));
+    v.ImpostaTitolo(titolo_);
+    v.AbilitaSalvataggio();
+}
+
+Vista VistaDi(std::int16_t lista) {
+    switch (lista) {
+    case VIS_TRANSPONDER:
+        return Vista::Transponder;
+    case VIS_SATELLITI:
+        return Vista::Satelliti;
+    case VIS_PREFERITI:
+        return Vista::Preferiti;
+    default:
+        return Vista::Canali;
+    }
+}

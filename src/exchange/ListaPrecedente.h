@@ -1,0 +1,27 @@
+// The list on screen as a command that replaces it found it (the model, the undo history, the title and the
+// views' states), put back whole when the command fails: a refused file must not cost the user the list, its
+// changes or its history.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "model/Undo.h"
+
+class ListaPrecedente {
+public:
+    ListaPrecedente();
+    void Ripristina() const;
+
+private:
+    ModelloLista lista_;
+    std::shared_ptr<const StoriaUndo> storia_;
+    std::string titolo_;
+    std::array<bool, NumViste> abilitate_{};
+};
+
+// The view that shows a ListaCorrente value.
+Vista VistaDi(std::int16_t lista);

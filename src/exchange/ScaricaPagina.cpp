@@ -1,0 +1,83 @@
+#include "exchange/ScaricaPagina.h"
+
+#include "formatcore/ConfineErrori.h"
+#include "model/Impostazioni.h"
+#include "model/Testi.h"
+#include "platform/Clessidra.h"
+#include "platform/ClientHttp.h"
+#include "platform/CodePage1252.h"
+#include "platform/FileBinario.h"
+#include "platform/FileTemporaneo.h"
+#include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
+
+int LimiteScaricamentoMs = 60000;
+
+namespace {
+
+// King Of Sat pages are cut at every LF and each piece ends in CR LF, so a CR before the LF stays at the end of
+// its line; other pages are written whole.
+std::string TestoPagina(const std::string& pagina, std::int16_t tipo) {
+    if (tipo == WEB_SDX || tipo < WEB_KOS_TV || tipo > WEB_KOS_TUTTI) return pagina + "\r\n";
+    std::string testo;
+    std::size_t inizio = 0;
+    for (std::size_t lf = pagina.find('\n'); lf != std::string::npos; lf = pagina.find('\n', inizio)) {
+        testo.append(pagina, inizio, lf - inizio);
+        testo += "\r\n";
+        inizio = lf + 1;
+    }
+    return testo;
+}
+
+// An answer with an error status is shown as the server gave it; a connection that failed (refused, timed out,
+// unknown host) is reported with the beep and the exclamation icon of the runtime errors.
+void SegnalaRispostaErrata(const RispostaHttp& r) {
+    if (r.annullata) return;
+    const std::string errore = Cp1252AUtf8(TestiLabel[9]);
+    if (r.stato > 0)
+        MostraMessaggio(errore + " N." + std::to_string(r.stato) + ", " + r.errore + "!", TipoMessaggio::Critico);
+    else
+        AvvisaMessaggio(errore + ", " + r.errore + "!", TipoMessaggio::Esclamazione);
+}
+
+} // namespace
+
+ConnessioneHttp ConnessioneDalleImpostazioni() {
+    ConnessioneHttp c;
+    c.tipo = TipoConnessione == 1   ? ConnessioneHttp::Tipo::Diretta
+             : TipoConnessione == 2 ? ConnessioneHttp::Tipo::Proxy
+                                    : ConnessioneHttp::Tipo::Sistema;
+    c.proxy = Proxy;
+    c.autenticazione = ProxyUsaAutenticazione;
+    if (ProxyUsaAutenticazione) {
+        c.utente = ProxyUserName;
+        c.password = ProxyPassword;
+    }
+    return c;
+}
+
+std::string PrendiFileKOSWeb(const std::string& url, std::int16_t tipoPagina, bool* annullata) {
+    RispostaHttp risposta;
+    {
+        ClessidraAttiva clessidra;
+        risposta =
+            ClientHttp().Scarica({url, ConnessioneDalleImpostazioni(), LimiteScaricamentoMs}, [] { return false; });
+    }
+    if (annullata) *annullata = risposta.annullata;
+    if (!risposta.riuscita) {
+        SegnalaRispostaErrata(risposta);
+        return {};
+    }
+    std::string percorso;
+    EntroConfine([&] {
+        FileTemporaneo pagina("KoSTmp", ".htm");
+        const std::string testo = TestoPagina(risposta.corpo, tipoPagina);
+        ScriviFileAtomico(pagina.Percorso(), std::vector<std::uint8_t>(testo.begin(), testo.end()));
+        percorso = pagina.Trattieni();
+    });
+    return percorso;
+}
+
+namespace {
+const AzzeramentoStato azzera([] { LimiteScaricamentoMs = 60000; });
+} // namespace

@@ -1,0 +1,32 @@
+#include "formatcore/BloccoCanali.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "platform/ErroreRuntime.h"
+
+int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
+    auto& m = Lista();
+    auto& v = ServiziVista();
+    const int numero = m.NumCanali();
+    const int quanti = static_cast<int>(nuovi.size());
+    if (numero + quanti > MaxRecord16) throw ErroreRuntime::Overflow();
+    int inizio = std::clamp<int>(m.CanaleCorrente, 0, numero);
+    if (numero > 0 && m.CanaleCorrente == numero - 1) {
+        inizio = numero;
+        const int corrente = v.ElementoCorrente(Vista::Canali);
+        if (corrente > 0) v.SelezionaRiga(Vista::Canali, corrente, false);
+    }
+    for (auto& ch : nuovi)
+        ch.IdCanale = m.NuovoIdCanale();
+    m.TabCanali.insert(m.TabCanali.begin() + inizio, std::make_move_iterator(nuovi.begin()),
+                       std::make_move_iterator(nuovi.end()));
+    m.CanaleCorrente = static_cast<std::int16_t>(inizio);
+    for (int k = 0; k < quanti; ++k)
+        v.AggiungiRiga(Vista::Canali);
+    for (int k = 0; k < quanti; ++k)
+        v.SelezionaRiga(Vista::Canali, inizio + k + 1, true);
+    return inizio;
+}

@@ -1,0 +1,29 @@
+// The one error boundary of every reader and writer of list files. Inside it a decoder refuses a file by throwing
+// FileNonValido; runtime errors (overflow, subscript, file access) are reported with the runtime-error message; any
+// other exception is a fault of the program and is reported as such, never passed off as a bad file.
+#pragma once
+
+#include <functional>
+
+// Thrown while a file is decoded when it fails a check of its layout, a count, a record number or a field's
+// range. The file is refused: nothing is added and no message is shown (the caller reports the failure).
+struct FileNonValido {};
+
+inline void Richiedi(bool condizione) {
+    if (!condizione) throw FileNonValido{};
+}
+
+// How a guarded step ended.
+enum class EsitoConfine {
+    Riuscito,
+    Rifiutato,       // FileNonValido: the caller reports the refusal
+    ErroreSegnalato, // a runtime error or an unexpected fault, already reported to the user
+};
+
+// Runs passo inside the boundary. With segnalaRifiuto a refusal is silent all the same: the caller owns that
+// message. A runtime error is shown as the runtime-error message; std::bad_alloc as "Out of memory"; any other
+// exception as an internal error naming its type and text.
+EsitoConfine EntroConfine(const std::function<void()>& passo);
+
+// The same, for a step that returns whether it succeeded: true only when it ran through and returned true.
+bool RiuscitoEntroConfine(const std::function<bool()>& passo);

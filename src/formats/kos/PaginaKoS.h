@@ -1,0 +1,18 @@
+// The King Of Sat frequency pages: TV, radio and bouquet pages saved as HTML, read into the open list. Every
+// transponder row and the channel rows under it are read through the add services; the new channels go in as one
+// block at the insertion point at the end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class TipoPaginaKoS { Tv, Radio, Bouquet };
+
+// Reads the page text into the open list. False only when the page says it was not found (TV and radio pages);
+// a row whose values do not fit is left out with the runtime-error message, and the rest is read.
+bool ImportaPaginaKoS(const std::string& testo, TipoPaginaKoS tipo);
+
+// The three readers of the import command: the page file at path.
+bool ImportaListaKoSTv(const std::string& path);
+bool ImportaListaKoSRadio(const std::string& path);
+bool ImportaListaKoSBouquet(const std::string& path);

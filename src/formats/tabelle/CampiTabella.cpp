@@ -1,0 +1,54 @@
+#include "formats/tabelle/CampiTabella.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "formatcore/NamespaceDVB.h"
+#include "model/Modello.h"
+#include "platform/ErroreRuntime.h"
+
+std::string SuffissoPolarizzazione(Byte polModFec) {
+    static const char* const lettere[] = {" V", " H", " R", " L"};
+    return lettere[polModFec & 3];
+}
+
+std::string TestoFEC(Byte polModFec) {
+    static const char* const testi[] = {"Auto", "1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
+    const int codice = (polModFec & 0xF0) >> 4;
+    return codice < 10 ? testi[codice] : "";
+}
+
+std::string TestoPosizioneTabella(std::int16_t gradi) {
+    const bool ovest = gradi > 1800;
+    const int decimi = ovest ? 3600 - gradi : gradi;
+    return std::to_string(decimi / 10) + "." + std::to_string(std::abs(decimi % 10)) + (ovest ? "W" : "E");
+}
+
+std::string NumeroNamespace(const DatiSatellite& sat, const DatiTransponder& tp) {
+    const std::string esa = CalcolaNamespace(sat.Gradi, tp.Frequenza, static_cast<std::uint16_t>(tp.NID),
+                                             static_cast<std::uint16_t>(tp.TID), tp.PolModFec);
+    return std::to_string(static_cast<std::int32_t>(std::strtoul(esa.c_str(), nullptr, 16)));
+}
+
+CanaleRisolto RisolviCanale(const DatiCanale& ch) {
+    const auto& m = Lista();
+    if (ch.IndiceTransponder < 0 || ch.IndiceTransponder >= m.NumTransponder())
+        throw ErroreRuntime::IndiceFuoriIntervallo();
+    const auto& tp = m.TabTransponder[ch.IndiceTransponder];
+    const DatiSatellite* sat = nullptr;
+    if (!tp.Terrestre()) {
+        if (tp.IndiceSatellite >= NumSlotSatelliti) throw ErroreRuntime::IndiceFuoriIntervallo();
+        sat = &m.TabSatelliti[tp.IndiceSatellite];
+    }
+    const DatiProvider* provider = nullptr;
+    if (ch.IndiceProvider != -1) {
+        if (ch.IndiceProvider < 0 || ch.IndiceProvider >= m.NumProvider()) throw ErroreRuntime::IndiceFuoriIntervallo();
+        provider = &m.TabProvider[ch.IndiceProvider];
+    }
+    return {ch, tp, sat, provider};
+}
+
+std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n) {
+    const std::size_t quanti = std::min<std::size_t>({std::size_t{lenNome}, nome.size(), n});
+    return nome.substr(0, quanti);
+}

@@ -1,0 +1,29 @@
+// The field texts that the channel tables (CSV, tab-separated text, HTML) share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Record.h"
+
+// " V", " H", " R" or " L" from bits 0-1 of PolModFec.
+std::string SuffissoPolarizzazione(Byte polModFec);
+// "Auto", "1/2" … "9/10" from the FEC nibble; codes 10 to 15 give no text.
+std::string TestoFEC(Byte polModFec);
+// "19.2E", "30.0W", always with a point.
+std::string TestoPosizioneTabella(std::int16_t gradi);
+// The namespace of the channel's transponder as a signed decimal number.
+std::string NumeroNamespace(const DatiSatellite& sat, const DatiTransponder& tp);
+
+// What a table row shows of a channel, resolved once: its transponder, satellite slot (nullptr when terrestrial)
+// and provider (nullptr when none). An index outside its table raises the subscript error.
+struct CanaleRisolto {
+    const DatiCanale& ch;
+    const DatiTransponder& tp;
+    const DatiSatellite* sat;
+    const DatiProvider* provider;
+};
+CanaleRisolto RisolviCanale(const DatiCanale& ch);
+
+// The first n characters of a name, or the whole name when shorter.
+std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n);

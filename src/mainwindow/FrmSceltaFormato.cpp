@@ -1,0 +1,105 @@
+#include "mainwindow/FrmSceltaFormato.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+
+namespace {
+
+QString Etichetta(int indice) {
+    return QString::fromStdString(Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)]));
+}
+
+// The options in tab order: down the first column, then the second, then the third.
+std::vector<int> OrdineTabulazione(std::span<const SceltaFormato> scelte) {
+    std::vector<int> ordine(scelte.size());
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        return std::pair(scelte[a].colonna, scelte[a].riga) < std::pair(scelte[b].colonna, scelte[b].riga);
+    });
+    return ordine;
+}
+
+} // namespace
+
+FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (*disponibile)(const SceltaFormato&),
+                                   int etichettaTitolo, int etichettaConferma, QWidget* padre)
+    : QDialog(padre) {
+    setWindowTitle(Etichetta(etichettaTitolo));
+    setModal(true);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (padre) setWindowIcon(padre->windowIcon());
+
+    auto* griglia = new QGridLayout;
+    griglia->setVerticalSpacing(2);
+    gruppo_ = new QButtonGroup(this);
+    for (std::size_t i = 0; i < scelte.size(); ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(scelte[i].didascalia));
+        o->setObjectName(QString("OScelta%1").arg(i));
+        o->setEnabled(disponibile(scelte[i]));
+        griglia->addWidget(o, scelte[i].riga - 1, scelte[i].colonna - 1);
+        gruppo_->addButton(o, static_cast<int>(i));
+        opzioni_.push_back(o);
+    }
+    connect(gruppo_, &QButtonGroup::idClicked, this, [this](int i) { indice_ = i; });
+
+    const auto ordine = OrdineTabulazione(scelte);
+    conferma_ = new QPushButton(Etichetta(etichettaConferma));
+    conferma_->setObjectName("BConferma");
+    conferma_->setDefault(true);
+    annulla_ = new QPushButton(Etichetta(11));
+    annulla_->setObjectName("BAnnulla");
+    connect(conferma_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annulla_, &QPushButton::clicked, this, &QDialog::reject);
+    for (std::size_t k = 1; k < ordine.size(); ++k)
+        setTabOrder(opzioni_[ordine[k - 1]], opzioni_[ordine[k]]);
+    setTabOrder(opzioni_[ordine.back()], conferma_);
+    setTabOrder(conferma_, annulla_);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(conferma_);
+    pulsanti->addWidget(annulla_);
+    pulsanti->addStretch();
+    auto* principale = new QVBoxLayout(this);
+    principale->addLayout(griglia);
+    principale->addSpacing(12);
+    principale->addLayout(pulsanti);
+    setFixedSize(sizeHint());
+
+    // The choice shown and the choice made always agree: option 0 when it can be chosen, else the first option
+    // in tab order that can.
+    int primo = opzioni_[0]->isEnabled() ? 0 : -1;
+    for (int i : ordine)
+        if (primo < 0 && opzioni_[i]->isEnabled()) primo = i;
+    if (primo >= 0) Scegli(primo);
+    conferma_->setEnabled(primo >= 0);
+}
+
+void FrmSceltaFormato::Scegli(int indice) {
+    opzioni_[static_cast<std::size_t>(indice)]->setChecked(true);
+    opzioni_[static_cast<std::size_t>(indice)]->setFocus();
+    indice_ = indice;
+}
+
+void FrmSceltaFormato::reject() {
+    indice_ = -1;
+    QDialog::reject();
+}
+
+FrmImporta::FrmImporta(QWidget* padre) : FrmSceltaFormato(ScelteImporta(), SceltaImportaDisponibile, 81, 24, padre) {
+    setObjectName("FrmImporta");
+}
+
+FrmEsporta::FrmEsporta(QWidget* padre) : FrmSceltaFormato(ScelteEsporta(), SceltaEsportaDisponibile, 82, 25, padre) {
+    setObjectName("FrmEsporta");
+}

@@ -1,0 +1,111 @@
+#include "platform/qt/ClientHttpQt.h"
+
+#include <QAuthenticator>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QNetworkProxy ProxyNominato(const ConnessioneHttp& c) {
+    const QString testo = QString::fromStdString(c.proxy).trimmed();
+    const int duepunti = testo.lastIndexOf(':');
+    const QString host = duepunti > 0 ? testo.left(duepunti) : testo;
+    const int porta = duepunti > 0 ? testo.mid(duepunti + 1).toInt() : 80;
+    QNetworkProxy p(QNetworkProxy::HttpProxy, host, static_cast<quint16>(porta > 0 ? porta : 80));
+    if (c.autenticazione) {
+        p.setUser(QString::fromStdString(c.utente));
+        p.setPassword(QString::fromStdString(c.password));
+    }
+    return p;
+}
+
+void ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c) {
+    switch (c.tipo) {
+    case ConnessioneHttp::Tipo::Diretta:
+        rete.setProxy(QNetworkProxy::NoProxy);
+        break;
+    case ConnessioneHttp::Tipo::Proxy:
+        rete.setProxy(ProxyNominato(c));
+        break;
+    case ConnessioneHttp::Tipo::Sistema:
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        break;
+    }
+}
+
+} // namespace
+
+ClientHttpQt::ClientHttpQt(QWidget* finestra, bool conProgresso) : finestra_(finestra), conProgresso_(conProgresso) {}
+ClientHttpQt::~ClientHttpQt() = default;
+
+RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) {
+    QNetworkAccessManager rete;
+    ImpostaConnessione(rete, richiesta.connessione);
+    QNetworkRequest r{QUrl(QString::fromStdString(richiesta.url))};
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    std::unique_ptr<QNetworkReply> risposta(rete.get(r));
+
+    QEventLoop attesa;
+    bool scaduto = false, annullato = false;
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&] {
+        scaduto = true;
+        risposta->abort();
+    });
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        if (interrotto && interrotto()) {
+            annullato = true;
+            risposta->abort();
+        }
+    });
+    std::unique_ptr<QProgressDialog> progresso;
+    if (conProgresso_) {
+        progresso = std::make_unique<QProgressDialog>(QString::fromStdString(richiesta.url), QObject::tr("&Annulla"), 0,
+                                                      0, finestra_);
+        progresso->setObjectName("ProgressoScaricamento");
+        progresso->setWindowModality(Qt::ApplicationModal);
+        progresso->setMinimumDuration(300);
+        QObject::connect(progresso.get(), &QProgressDialog::canceled, [&] {
+            annullato = true;
+            risposta->abort();
+        });
+    }
+    QObject::connect(risposta.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    limite.start(richiesta.limiteMs);
+    controllo.start(50);
+    if (!risposta->isFinished()) attesa.exec();
+    limite.stop();
+    controllo.stop();
+    if (progresso) progresso->reset();
+
+    RispostaHttp esito;
+    esito.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    esito.annullata = annullato;
+    if (annullato) {
+        esito.errore = "Interrotto dall'utente";
+    } else if (scaduto) {
+        esito.errore = "Tempo scaduto";
+    } else if (risposta->error() != QNetworkReply::NoError) {
+        esito.errore = esito.stato > 0
+                           ? risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString()
+                           : risposta->errorString().toStdString();
+    } else {
+        const QByteArray corpo = risposta->readAll();
+        esito.corpo.assign(corpo.constData(), static_cast<std::size_t>(corpo.size()));
+        esito.riuscita = esito.stato == 0 || (esito.stato >= 200 && esito.stato < 300);
+        if (!esito.riuscita)
+            esito.errore = risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+    }
+    return esito;
+}

@@ -1,0 +1,19 @@
+// The HTTP client of the program: Qt Network with the connection of the settings (the system's proxy, a direct
+// connection or the named proxy with its user and password), a time limit, and a modal progress window whose
+// Annulla stops the download.
+#pragma once
+
+#include "platform/ClientHttp.h"
+
+class QWidget;
+
+class ClientHttpQt : public IClientHttp {
+public:
+    explicit ClientHttpQt(QWidget* finestra = nullptr, bool conProgresso = true);
+    ~ClientHttpQt() override;
+    RispostaHttp Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) override;
+
+private:
+    QWidget* finestra_;
+    bool conProgresso_;
+};

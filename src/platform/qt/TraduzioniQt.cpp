@@ -1,0 +1,89 @@
+#include "platform/qt/TraduzioniQt.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+struct NomeLingua {
+    const char* nome; // the language file's name without extension, in lower case
+    const char* codice;
+};
+
+constexpr NomeLingua Lingue[] = {
+    {"italiano", "it"},
+    {"italian", "it"},
+    {"english", "en"},
+    {"inglese", "en"},
+    {"deutsch", "de"},
+    {"german", "de"},
+    {"tedesco", "de"},
+    {"francais", "fr"},
+    {"fran\xc3\xa7"
+     "ais",
+     "fr"},
+    {"french", "fr"},
+    {"francese", "fr"},
+    {"espanol", "es"},
+    {"espa\xc3\xb1ol", "es"},
+    {"spanish", "es"},
+    {"spagnolo", "es"},
+    {"portugues", "pt"},
+    {"portugu\xc3\xaas", "pt"},
+    {"portuguese", "pt"},
+    {"portoghese", "pt"},
+    {"nederlands", "nl"},
+    {"dutch", "nl"},
+    {"polski", "pl"},
+    {"polish", "pl"},
+    {"greek", "el"},
+    {"turkish", "tr"},
+    {"russian", "ru"},
+    {"czech", "cs"},
+    {"magyar", "hu"},
+    {"hungarian", "hu"},
+    {"svenska", "sv"},
+    {"swedish", "sv"},
+    {"dansk", "da"},
+    {"danish", "da"},
+    {"norsk", "nb"},
+    {"suomi", "fi"},
+    {"finnish", "fi"},
+    {"arabic", "ar"},
+};
+
+std::unique_ptr<QTranslator>& Installato() {
+    static std::unique_ptr<QTranslator> traduttore;
+    return traduttore;
+}
+
+} // namespace
+
+std::string CodiceLinguaDelFile(const std::string& fileLingua) {
+    const QFileInfo file(QString::fromStdString(fileLingua));
+    if (fileLingua.empty() || !file.exists()) return "it";
+    const QString nome = file.completeBaseName().toLower();
+    for (const auto& l : Lingue)
+        if (nome == QString::fromUtf8(l.nome)) return l.codice;
+    return {};
+}
+
+void CaricaTraduzioniQt(const std::string& fileLingua) {
+    auto& installato = Installato();
+    if (installato) {
+        QCoreApplication::removeTranslator(installato.get());
+        installato.reset();
+    }
+    const std::string codice = CodiceLinguaDelFile(fileLingua);
+    if (codice.empty()) return;
+    auto traduttore = std::make_unique<QTranslator>();
+    if (!traduttore->load(QStringLiteral("qtbase_") + QString::fromStdString(codice),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(traduttore.get());
+    installato = std::move(traduttore);
+}

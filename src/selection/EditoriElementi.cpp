@@ -1,0 +1,6 @@
+#include "selection/EditoriElementi.h"
+
+EditoriDegliElementi& EditoriElementi() {
+    static EditoriDegliElementi editori;
+    return editori;
+}

@@ -1,0 +1,31 @@
+// How the main window and the editing commands open the selection dialogs. Each shows its dialog modally over
+// padre and returns when it closed; the dialogs change the list, redraw the main window and record their undo
+// step themselves.
+#pragma once
+
+class QWidget;
+
+// The bulk editors of the channel, transponder and satellite views.
+void MostraFrmModDatiCanali(QWidget* padre);
+void MostraFrmModDatiTransponder(QWidget* padre);
+void MostraFrmModDatiSatelliti(QWidget* padre);
+// Modify together: the bulk editor of the focused view (ListaCorrente); nothing in the favourites view.
+void ModificaUnione(QWidget* padre);
+
+// The list of the items selected in the focused view, each of which opens in its single-item editor.
+void MostraFrmModSelezionati(QWidget* padre);
+
+// The name of a favourite group: a new one when ModoEditor is MODO_INSERISCI, else group PreferitoCorrente.
+// Returns OkPreferito. A list that already holds 255 groups takes no new one: the overflow is reported and the
+// dialog is not shown.
+bool MostraFrmModPreferito(QWidget* padre);
+
+// The Insert key of the favourite entries: adds ticked channels to the group selected in the main window's group
+// list, then redraws that group's row. Without a selected group nothing happens.
+void InserisciCanaliNelPreferito(QWidget* padre);
+
+// The find dialog over the focused view.
+void MostraFrmTrova(QWidget* padre);
+// The provider manager and the symbol-rate list.
+void MostraFrmProvider(QWidget* padre);
+void MostraFrmSR(QWidget* padre);

@@ -1,0 +1,145 @@
+#include "seriallink/CollegamentoClarkeTech.h"
+
+#include <algorithm>
+
+#include "platform/LettoreByte.h"
+
+using namespace clarketech;
+
+namespace {
+
+// The info answer: code, eight bytes of versions, checksum.
+constexpr std::size_t MinimoRispostaInfo = 10;
+// The least answer: its code and its checksum.
+constexpr std::size_t MinimoRisposta = 2;
+// Reads of the command exchange before it gives up on a part of the answer.
+constexpr int TentativiLettura = 10;
+// Bytes the information exchange passes over while it looks for the sync byte: more than the receiver's whole
+// output queue, so that a line full of noise ends the exchange instead of holding it.
+constexpr int MaxByteAvantiSync = 4096;
+
+std::string Esadecimale(std::uint8_t b) {
+    static const char cifre[] = "0123456789ABCDEF";
+    std::string t;
+    if (b >= 16) t += cifre[b >> 4];
+    t += cifre[b & 0x0F];
+    return t;
+}
+
+} // namespace
+
+std::string TestoVersione(std::uint8_t alto, std::uint8_t basso) {
+    return Esadecimale(alto) + "." + Esadecimale(basso);
+}
+
+CollegamentoClarkeTech::CollegamentoClarkeTech(IPortaSeriale& porta, IPompaEventi& pompa, TempiClarkeTech tempi)
+    : porta_(porta), pompa_(&pompa), tempi_(tempi) {}
+
+CollegamentoClarkeTech::~CollegamentoClarkeTech() {
+    ChiudiPortaCOMM();
+}
+
+bool CollegamentoClarkeTech::ApriPortaCOMM(const std::string& dispositivo) {
+    portaPersa_ = false;
+    return porta_.Apri(dispositivo);
+}
+
+bool CollegamentoClarkeTech::ChiudiPortaCOMM() {
+    porta_.Chiudi();
+    return true;
+}
+
+bool CollegamentoClarkeTech::Scrivi(const Bytes& frame) {
+    const EsitoScrittura esito = porta_.Scrivi(frame, tempi_.scrittura);
+    if (esito == EsitoScrittura::PortaPersa) portaPersa_ = true;
+    return esito == EsitoScrittura::Scritto;
+}
+
+std::size_t CollegamentoClarkeTech::LeggiArrivati(Bytes& buffer, std::size_t n) {
+    buffer.assign(n, 0);
+    const EsitoLetturaPorta esito = porta_.LeggiArrivati(buffer);
+    if (esito.portaPersa) portaPersa_ = true;
+    return esito.letti;
+}
+
+bool CollegamentoClarkeTech::CercaSync(int tentativiMassimi) {
+    Bytes byte;
+    for (int i = 0; i < tentativiMassimi; ++i) {
+        if (LeggiArrivati(byte, 1) != 1) return false;
+        if (byte[0] == Sync) return true;
+    }
+    return false;
+}
+
+// A length whose second byte has not come yet counts with its first byte alone.
+std::size_t CollegamentoClarkeTech::LeggiLunghezza(int tentativi) {
+    Bytes campo;
+    for (int i = 0; i < tentativi; ++i) {
+        const std::size_t letti = LeggiArrivati(campo, 2);
+        if (letti == 2) return LettoreByte(campo).U16LEAt(0);
+        if (letti == 1) return campo[0];
+    }
+    return 0;
+}
+
+CollegamentoClarkeTech::EsitoInfo CollegamentoClarkeTech::ScambioInfo() {
+    if (!PortaAperta()) return EsitoInfo::NessunaPorta;
+    BufferRicezione_.clear();
+    if (!Scrivi(FrameInfo())) return EsitoInfo::ScritturaFallita;
+    SvuotaPorta();
+    Attendi(tempi_.attesaInfo);
+    if (!CercaSync(MaxByteAvantiSync)) return EsitoInfo::NessunSync;
+    const std::size_t L = LeggiLunghezza(1);
+    // An answer too short to hold the versions is no receiver's answer.
+    if (L < MinimoRispostaInfo) return EsitoInfo::RispostaErrata;
+    if (LeggiArrivati(BufferRicezione_, L) != L) return EsitoInfo::RispostaErrata;
+    if (BufferRicezione_[0] != RispInfo || !VerificaChecksum(BufferRicezione_)) return EsitoInfo::RispostaErrata;
+    return EsitoInfo::Riuscito;
+}
+
+bool CollegamentoClarkeTech::TrovaDecoder() {
+    return ScambioInfo() == EsitoInfo::Riuscito;
+}
+
+RisultatoInfo CollegamentoClarkeTech::PrendiInfoDecoder() {
+    RisultatoInfo r;
+    switch (ScambioInfo()) {
+    case EsitoInfo::ScritturaFallita:
+        r.etichette = RisultatoInfo::Etichette::Lascia;
+        return r;
+    case EsitoInfo::NessunSync:
+        SvuotaPorta();
+        return r;
+    case EsitoInfo::NessunaPorta:
+    case EsitoInfo::RispostaErrata:
+        return r;
+    case EsitoInfo::Riuscito:
+        break;
+    }
+    const Bytes& b = BufferRicezione_;
+    r.riuscito = true;
+    r.etichette = RisultatoInfo::Etichette::Mostra;
+    for (std::size_t i = 0; i < 4; ++i)
+        r.testi[i] = TestoVersione(b[1 + 2 * i], b[2 + 2 * i]);
+    return r;
+}
+
+bool CollegamentoClarkeTech::InviaComando(const Bytes& frame) {
+    BufferRicezione_.clear();
+    if (!Scrivi(frame)) return false;
+    SvuotaPorta();
+    Attendi(tempi_.attesaComando);
+    if (!CercaSync(TentativiLettura)) return false;
+    const std::size_t L = LeggiLunghezza(TentativiLettura);
+    if (L < MinimoRisposta) return false;
+    // Each read takes the whole answer afresh: an answer that has not wholly arrived is not pieced together.
+    bool intera = false;
+    for (int i = 0; i < TentativiLettura && !intera; ++i)
+        intera = LeggiArrivati(BufferRicezione_, L) == L;
+    if (!intera) return false;
+    return VerificaChecksum(BufferRicezione_);
+}
+
+bool CollegamentoClarkeTech::Risposta(std::uint8_t codice, std::size_t minimo) const {
+    return BufferRicezione_.size() >= std::max(minimo, MinimoRisposta) && BufferRicezione_[0] == codice;
+}

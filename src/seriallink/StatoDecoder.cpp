@@ -1,0 +1,4 @@
+#include "seriallink/StatoDecoder.h"
+
+std::int16_t ModoCOMM = COMM_UPLOAD;
+bool boolImportExportDecoder = false;

@@ -1,0 +1,39 @@
+#include "seriallink/TestiCollegamento.h"
+
+#include "model/Formattatore.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
+
+std::string TestoLabel(int indice) {
+    return Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)]);
+}
+
+std::string TestoMsg(int indice) {
+    return Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(indice)]);
+}
+
+namespace {
+
+std::string Riempi(const std::string& modello, const ValoreFormato& valore, const std::string& testoValore) {
+    try {
+        return sPrintF(modello, {valore});
+    } catch (const ErroreRuntime&) {
+        return modello + " " + testoValore;
+    }
+}
+
+} // namespace
+
+std::string TestoLabelCon(int indice, const std::string& valore) {
+    return Riempi(TestoLabel(indice), valore, valore);
+}
+
+std::string TestoPortaNonAperta(int numeroPorta, const std::string& dispositivo) {
+    if (numeroPorta > 0) return Riempi(TestoMsg(37), std::int64_t{numeroPorta}, std::to_string(numeroPorta));
+    return Riempi(TestoMsg(37), dispositivo, dispositivo);
+}
+
+std::string TestoSalvataggioFallito(const std::string& percorso) {
+    return Riempi(TestoMsg(7), percorso, percorso);
+}

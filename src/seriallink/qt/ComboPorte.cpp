@@ -1,0 +1,23 @@
+#include "seriallink/qt/ComboPorte.h"
+
+#include <QComboBox>
+
+std::string TestoVocePorta(int i, const std::string& dispositivo) {
+    return "COM " + std::to_string(i + 1) + " (" + dispositivo + ")";
+}
+
+void RiempiComboPorte(QComboBox* combo, const std::vector<std::string>& porte, int posizione) {
+    combo->clear();
+    for (std::size_t i = 0; i < porte.size(); ++i)
+        combo->addItem(QString::fromStdString(TestoVocePorta(static_cast<int>(i), porte[i])));
+    if (porte.empty()) return;
+    combo->setCurrentIndex(posizione >= 0 && posizione < combo->count() ? posizione : 0);
+}
+
+PortaScelta PortaDallaCombo(const QComboBox* combo, const std::vector<std::string>& porte) {
+    const QString testo = combo->currentText().trimmed();
+    for (std::size_t i = 0; i < porte.size(); ++i)
+        if (testo == QString::fromStdString(TestoVocePorta(static_cast<int>(i), porte[i])))
+            return {porte[i], static_cast<int>(i) + 1, static_cast<int>(i)};
+    return {testo.toStdString(), 0, -1};
+}

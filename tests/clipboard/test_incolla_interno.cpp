@@ -1,0 +1,392 @@
+// Cut, Copy and Paste within one list, through the internal buffers.
+#include <gtest/gtest.h>
+
+#include "ListaDiProva.h"
+#include "clipboard/BufferCopia.h"
+#include "clipboard/ComandiModifica.h"
+#include "clipboard/CopiaIncolla.h"
+#include "model/Undo.h"
+
+namespace {
+
+class IncollaInterno : public ListaAppunti {
+protected:
+    void SetUp() override {
+        ListaAppunti::SetUp();
+        CreaLista();
+        m().ListaCorrente = VIS_CANALI;
+    }
+    void Vista_(std::int16_t vista) { m().ListaCorrente = vista; }
+    std::vector<int> Selezionate(Vista v) const { return viste.RigheSelezionate(v); }
+    // Every channel's transponder index names the transponder with the channel's transponder key.
+    bool CollegamentiGiusti() const {
+        const auto& l = Lista();
+        for (const auto& c : l.TabCanali)
+            if (l.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder != c.IdTransponder)
+                return false;
+        for (const auto& t : l.TabTransponder)
+            if (!t.Terrestre() && l.TabSatelliti[t.IndiceSatellite].IdSatellite != t.IdSatellite) return false;
+        for (const auto& g : l.TabPreferiti)
+            for (int k = 0; k < g.NumVoci; ++k)
+                if (l.TabCanali[static_cast<std::size_t>(g.IndiciCanali[k])].IdCanale != g.IdCanali[k]) return false;
+        return true;
+    }
+    void MostraGruppo(int g) {
+        viste.DeselezionaTutto(Vista::Preferiti);
+        viste.SelezionaRiga(Vista::Preferiti, g + 1, true);
+        viste.RiempiCanaliPreferito();
+    }
+    std::vector<std::int16_t> VociDelGruppo(int g) const {
+        const auto& gr = Lista().TabPreferiti[static_cast<std::size_t>(g)];
+        return {gr.IndiciCanali.begin(), gr.IndiciCanali.begin() + gr.NumVoci};
+    }
+    std::vector<std::string> NomiVoci(int g) const {
+        std::vector<std::string> nomi;
+        for (auto i : VociDelGruppo(g))
+            nomi.push_back(Lista().TabCanali[static_cast<std::size_t>(i)].Nome);
+        return nomi;
+    }
+};
+
+using Nomi = std::vector<std::string>;
+
+TEST_F(IncollaInterno, CopiaDiDueCanaliIncollataDavantiAllaRigaCorrente) {
+    Seleziona(Vista::Canali, {2, 3});
+    Mnu_Copia_Click();
+    EXPECT_EQ(m().NumCopiaCanali, 2);
+    EXPECT_FALSE(m().FlagModificata);
+    const int livello = LivelloUndo();
+    Seleziona(Vista::Canali, {4});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiCanali(), (Nomi{"Alfa", "Beta", "Gamma", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta",
+                                  "Iota", "Terra"}));
+    EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{4, 5}));
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 4);
+    EXPECT_EQ(m().CanaleCorrente, 3);
+    // The copies have keys of their own and belong to no group; the originals stay in theirs.
+    EXPECT_NE(m().TabCanali[3].IdCanale, m().TabCanali[1].IdCanale);
+    EXPECT_FALSE(viste.RigaSpuntata(Vista::Canali, 4));
+    EXPECT_TRUE(viste.RigaSpuntata(Vista::Canali, 2));
+    EXPECT_TRUE(CollegamentiGiusti());
+    EXPECT_TRUE(m().FlagModificata);
+    EXPECT_EQ(LivelloUndo(), livello + 1);
+    EXPECT_EQ(m().NumCopiaCanali, 2);
+
+    // The same copy pasted again: two more channels, every key still unique.
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().NumCanali(), 14);
+    EXPECT_TRUE(ChiaviUniche(m().TabCanali, [](const DatiCanale& c) { return c.IdCanale; }));
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+TEST_F(IncollaInterno, ConLUltimaRigaCorrenteLaCopiaVaInFondo) {
+    Seleziona(Vista::Canali, {2, 3});
+    Mnu_Copia_Click();
+    Seleziona(Vista::Canali, {10});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiCanali().back(), "Gamma");
+    EXPECT_EQ(m().TabCanali[10].Nome, "Beta");
+    EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{11, 12}));
+    EXPECT_EQ(m().CanaleCorrente, 10);
+}
+
+TEST_F(IncollaInterno, InUnaVistaVuotaIlBufferDiventaLaTabella) {
+    Seleziona(Vista::Canali, {1, 2});
+    Mnu_Copia_Click();
+    m().TabCanali.clear();
+    m().TabPreferiti.clear();
+    viste.RiempiListaCanali();
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiCanali(), (Nomi{"Alfa", "Beta"}));
+    EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{1, 2}));
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 1);
+}
+
+TEST_F(IncollaInterno, TaglioDiCanaliNeiPreferitiIncollatoDopoLUltimaRiga) {
+    Seleziona(Vista::Canali, {2, 3});
+    Mnu_Taglia_Click();
+    EXPECT_TRUE(viste.RigaSegnataTaglio(Vista::Canali, 2));
+    EXPECT_TRUE(viste.RigaSegnataTaglio(Vista::Canali, 3));
+    EXPECT_FALSE(viste.RigaSegnataTaglio(Vista::Canali, 1));
+    EXPECT_FALSE(m().FlagModificata);
+    const auto chiavi = std::make_pair(m().TabCanali[1].IdCanale, m().TabCanali[2].IdCanale);
+    Seleziona(Vista::Canali, {10});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiCanali(),
+              (Nomi{"Alfa", "Delta", "Epsilon", "Zeta", "Eta", "Theta", "Iota", "Terra", "Beta", "Gamma"}));
+    // Moved channels keep their keys and their group.
+    EXPECT_EQ(m().TabCanali[8].IdCanale, chiavi.first);
+    EXPECT_EQ(m().TabCanali[9].IdCanale, chiavi.second);
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Beta", "Gamma", "Delta"}));
+    EXPECT_TRUE(viste.RigaSpuntata(Vista::Canali, 9));
+    EXPECT_TRUE(viste.RigaSpuntata(Vista::Canali, 2)); // Delta, now row 2
+    EXPECT_FALSE(viste.RigaSpuntata(Vista::Canali, 3));
+    EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{9, 10}));
+    EXPECT_EQ(m().NumCopiaCanali, 0);
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+TEST_F(IncollaInterno, TaglioAncoraSelezionatoVaInFondo) {
+    Seleziona(Vista::Canali, {2, 3});
+    Mnu_Taglia_Click();
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiCanali().back(), "Gamma");
+    EXPECT_EQ(m().TabCanali[7].Nome, "Terra");
+    EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{9, 10}));
+}
+
+TEST_F(IncollaInterno, TaglioDiTuttiICanaliNonPerdeNulla) {
+    Seleziona(Vista::Canali, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const auto prima = NomiCanali();
+    Mnu_Taglia_Click();
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiCanali(), prima);
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Beta", "Gamma", "Delta"}));
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+TEST_F(IncollaInterno, UnaCopiaDopoUnTaglioTogliIlGrigio) {
+    Seleziona(Vista::Canali, {1, 2, 3});
+    Mnu_Taglia_Click();
+    Seleziona(Vista::Canali, {5, 6});
+    Mnu_Copia_Click();
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_FALSE(viste.RigaSegnataTaglio(Vista::Canali, r)) << r;
+    EXPECT_EQ(m().NumCopiaCanali, 2);
+    Seleziona(Vista::Canali, {1});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().NumCanali(), 12);
+    EXPECT_EQ(m().TabCanali[0].Nome, "Epsilon");
+    EXPECT_EQ(m().TabCanali[2].Nome, "Alfa");
+}
+
+TEST_F(IncollaInterno, LUndoSvuotaIBufferETogliIlGrigio) {
+    SalvaStatoIniziale();
+    ListaModificata();
+    Seleziona(Vista::Canali, {2});
+    Mnu_Taglia_Click();
+    ApplicaUndo();
+    EXPECT_EQ(m().NumCopiaCanali, 0);
+    EXPECT_FALSE(viste.RigaSegnataTaglio(Vista::Canali, 2));
+    Seleziona(Vista::Canali, {5});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().NumCanali(), 10);
+    EXPECT_EQ(m().TabCanali[1].Nome, "Beta");
+}
+
+TEST_F(IncollaInterno, SenzaRigaSelezionataIlPasteNonFaNulla) {
+    Seleziona(Vista::Canali, {2});
+    Mnu_Copia_Click();
+    viste.DeselezionaTutto(Vista::Canali);
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().NumCanali(), 10);
+    EXPECT_EQ(m().NumCopiaCanali, 1);
+    EXPECT_FALSE(m().FlagModificata);
+}
+
+TEST_F(IncollaInterno, UnaTabellaPienaRifiutaIlPaste) {
+    Seleziona(Vista::Canali, {1, 2});
+    Mnu_Copia_Click();
+    auto c = m().TabCanali[9];
+    while (m().NumCanali() < MaxRecord16)
+        m().TabCanali.push_back(c);
+    viste.RiempiListaCanali();
+    Seleziona(Vista::Canali, {1});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().NumCanali(), MaxRecord16);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Canali consentito!");
+    EXPECT_EQ(m().NumCopiaCanali, 2);
+}
+
+TEST_F(IncollaInterno, UnTransponderTagliatoPortaConSeISuoiCanali) {
+    Vista_(VIS_TRANSPONDER);
+    Seleziona(Vista::Transponder, {1});
+    Mnu_Taglia_Click();
+    Seleziona(Vista::Transponder, {4});
+    Mnu_Incolla_Click();
+    // The last row was current: the transponder goes after it.
+    EXPECT_EQ(m().TabTransponder[2].Frequenza, 7060);
+    EXPECT_EQ(m().TabTransponder[3].Frequenza, 11766);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 3);
+    EXPECT_EQ(m().TabCanali[9].IndiceTransponder, 2);
+    EXPECT_TRUE(CollegamentiGiusti());
+    EXPECT_TRUE(TransponderHaCanali(3));
+}
+
+TEST_F(IncollaInterno, UnaCopiaDiTransponderNonHaCanali) {
+    Vista_(VIS_TRANSPONDER);
+    Seleziona(Vista::Transponder, {1});
+    Mnu_Copia_Click();
+    Seleziona(Vista::Transponder, {1});
+    Mnu_Incolla_Click();
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().NumTransponder(), 6);
+    EXPECT_FALSE(TransponderHaCanali(0));
+    EXPECT_FALSE(TransponderHaCanali(1));
+    EXPECT_TRUE(TransponderHaCanali(2));
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 2);
+    EXPECT_TRUE(ChiaviUniche(m().TabTransponder, [](const DatiTransponder& t) { return t.IdTransponder; }));
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+class IncollaSatelliti : public IncollaInterno {
+protected:
+    void SetUp() override {
+        IncollaInterno::SetUp();
+        Vista_(VIS_SATELLITI);
+        for (int s = 0; s < 13; ++s) {
+            ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], "S" + std::to_string(s));
+            m().TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(100 + s);
+        }
+        DatiTransponder t = m().TabTransponder[1];
+        t.IndiceSatellite = 10;
+        t.IdSatellite = 10;
+        t.IdTransponder = 60;
+        m().TabTransponder.push_back(t);
+        RiempiTutteLeViste();
+    }
+    std::vector<std::string> NomiSlot(int quanti) const {
+        std::vector<std::string> nomi;
+        for (int s = 0; s < quanti; ++s)
+            nomi.push_back(Lista().TabSatelliti[static_cast<std::size_t>(s)].Nome);
+        return nomi;
+    }
+};
+
+TEST_F(IncollaSatelliti, DueSlotSpostatiDavantiAlDecimo) {
+    Seleziona(Vista::Satelliti, {1, 2});
+    Mnu_Taglia_Click();
+    EXPECT_EQ(m().NumCopiaSatelliti, 2);
+    EXPECT_TRUE(viste.RigaSegnataTaglio(Vista::Satelliti, 1));
+    Seleziona(Vista::Satelliti, {11});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiSlot(13), (Nomi{"S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S0", "S1", "S10", "S11", "S12"}));
+    for (int s = 0; s < NumSlotSatelliti; ++s)
+        EXPECT_EQ(m().TabSatelliti[static_cast<std::size_t>(s)].Numero, s);
+    EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 8);
+    EXPECT_EQ(m().TabTransponder[1].IndiceSatellite, 8);
+    EXPECT_EQ(m().TabTransponder[2].IndiceSatellite, 9);
+    EXPECT_EQ(m().TabTransponder[4].IndiceSatellite, 10);
+    EXPECT_EQ(Selezionate(Vista::Satelliti), (std::vector<int>{9, 10}));
+    EXPECT_EQ(m().NumCopiaSatelliti, 0);
+    EXPECT_TRUE(CollegamentiGiusti());
+    EXPECT_EQ(ContaSatelliti(), 13);
+}
+
+TEST_F(IncollaSatelliti, TuttiISessantaquattroSlotTagliatiTornanoAlLoroPosto) {
+    for (int s = 1; s <= NumSlotSatelliti; ++s)
+        viste.SelezionaRiga(Vista::Satelliti, s, true);
+    const auto prima = NomiSlot(NumSlotSatelliti);
+    Mnu_Taglia_Click();
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiSlot(NumSlotSatelliti), prima);
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+TEST_F(IncollaSatelliti, UnPasteCheSpingerebbeSatellitiOltreLUltimoSlotERifiutato) {
+    Seleziona(Vista::Satelliti, {1, 2});
+    Mnu_Taglia_Click();
+    // The cut slots were taken by other satellites meanwhile: the removal frees nothing.
+    m().TabSatelliti[0].IdSatellite = 90;
+    m().TabSatelliti[1].IdSatellite = 91;
+    for (int s = 13; s < NumSlotSatelliti; ++s)
+        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], "P" + std::to_string(s));
+    const auto prima = m().TabSatelliti;
+    Seleziona(Vista::Satelliti, {5});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().TabSatelliti, prima);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Satelliti consentito!");
+    EXPECT_EQ(m().NumCopiaSatelliti, 2);
+
+    // With the last slots free the paste takes two of them and loses no satellite.
+    for (int s = 13; s < NumSlotSatelliti; ++s)
+        m().TabSatelliti[static_cast<std::size_t>(s)] =
+            DatiSatellite{0, "", 0, 0, 0, 0, 0, static_cast<std::int16_t>(s)};
+    Mnu_Incolla_Click();
+    EXPECT_EQ(ContaSatelliti(), 15);
+    EXPECT_EQ(m().TabSatelliti[4].Nome, "S0");
+    EXPECT_EQ(m().TabSatelliti[14].Nome, "S12");
+    EXPECT_TRUE(messaggi.mostrati.size() == 1u);
+}
+
+class IncollaVoci : public IncollaInterno {
+protected:
+    void SetUp() override {
+        IncollaInterno::SetUp();
+        Vista_(VIS_PREFERITI);
+        auto& g = m().TabPreferiti[0];
+        g.IndiciCanali = {0, 1, 2, 3, 4, 5};
+        g.IdCanali = {100, 101, 102, 103, 104, 105};
+        g.NumVoci = 6;
+        RiempiTutteLeViste();
+        MostraGruppo(0);
+    }
+};
+
+TEST_F(IncollaVoci, DueVociSpostateInFondo) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Taglia_Click();
+    EXPECT_TRUE(viste.RigaSegnataTaglio(Vista::CanaliPre, 2));
+    Seleziona(Vista::CanaliPre, {6});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Delta", "Epsilon", "Zeta", "Beta", "Gamma"}));
+    EXPECT_EQ(Selezionate(Vista::CanaliPre), (std::vector<int>{5, 6}));
+    EXPECT_EQ(m().NumCopiaPreferiti, 0);
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+TEST_F(IncollaVoci, DueVociSpostateDavantiAllaQuinta) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Taglia_Click();
+    Seleziona(Vista::CanaliPre, {5});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Delta", "Beta", "Gamma", "Epsilon", "Zeta"}));
+}
+
+TEST_F(IncollaVoci, TutteLeVociTagliateTornanoNelGruppo) {
+    Seleziona(Vista::CanaliPre, {1, 2, 3, 4, 5, 6});
+    Mnu_Taglia_Click();
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"}));
+    EXPECT_EQ(Selezionate(Vista::CanaliPre), (std::vector<int>{1}));
+}
+
+TEST_F(IncollaVoci, InUnAltroGruppo) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Taglia_Click();
+    MostraGruppo(1);
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiVoci(1), (Nomi{"Beta", "Gamma"}));
+    EXPECT_EQ(NomiVoci(0).size(), 6u);
+    EXPECT_EQ(m().NumCopiaPreferiti, 0);
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+TEST_F(IncollaVoci, IlBufferTieneICanaliAncheSeLaTabellaCambia) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Taglia_Click();
+    // A channel inserted in front moves every other one place down before the paste.
+    auto nuovo = m().TabCanali[9];
+    nuovo.IdCanale = 300;
+    m().TabCanali.insert(m().TabCanali.begin(), nuovo);
+    RicollegaPreferiti();
+    viste.RiempiListaCanali();
+    MostraGruppo(1);
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiVoci(1), (Nomi{"Beta", "Gamma"}));
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+TEST_F(IncollaVoci, CopiaNonTocca_IlBuffer) {
+    Seleziona(Vista::CanaliPre, {2});
+    Mnu_Copia_Click();
+    EXPECT_EQ(m().NumCopiaPreferiti, 0);
+    Vista_(VIS_SATELLITI);
+    Seleziona(Vista::Satelliti, {1});
+    Mnu_Copia_Click();
+    EXPECT_EQ(m().NumCopiaSatelliti, 0);
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+// File > Importa and File > Esporta through the scripted dialogs and messages, with fixture files written by the
+// real writers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/Convertitori.h"
+#include "exchange/EsportaLista.h"
+#include "exchange/ImportaLista.h"
+#include "exchange/ScelteFormati.h"
+#include "exchange/TabellaFormati.h"
+#include "model/Impostazioni.h"
+#include "model/Lingua.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "model/Undo.h"
+#include "native/ListaDL9200.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/CodePage1252.h"
+#include "platform/FileBinario.h"
+#include "support/DialoghiScriptati.h"
+#include "support/ModelloDiProva.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Msg(int n) {
+    return Cp1252AUtf8(TestiMsg[n]);
+}
+
+class ImportaEsporta : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        ReimpostaImpostazioni();
+        CaricaTestiPredefiniti();
+        CaricaLingua();
+        cartella = CartellaTemporanea();
+    }
+    void TearDown() override {
+        ReimpostaImpostazioni();
+        ModelloPulito::TearDown();
+    }
+
+    // Channels named after prefisso on one transponder of a satellite at gradi, as an open list of type tipo.
+    void RiempiLista(std::int16_t tipo, const std::string& prefisso, std::int16_t gradi, std::int16_t freq) {
+        SvuotaLista();
+        auto& l = Lista();
+        ImpostaNome(l.TabSatelliti[0], "Sat " + prefisso);
+        l.TabSatelliti[0].Gradi = gradi;
+        DatiTransponder tp = TransponderDiProva(freq, 0, 0);
+        tp.IdTransponder = l.NuovoIdTransponder();
+        l.AggiungiTransponder(tp);
+        for (int k = 0; k < 3; ++k) {
+            DatiCanale c = CanaleDiProva(prefisso + std::to_string(k), static_cast<std::int16_t>(100 + k), 0);
+            c.IdCanale = l.NuovoIdCanale();
+            c.IdTransponder = tp.IdTransponder;
+            l.AggiungiCanale(c);
+        }
+        RiempiTutteLeViste();
+        l.TipoListaAperta = tipo;
+        l.ListaAperta = true;
+        l.ModalitaUnione = true;
+        ImpostaHeaderDL9200(tipo);
+    }
+
+    std::string FileDiProva(std::int16_t tipo, const std::string& nome) {
+        RiempiLista(tipo, "F", 192, 11000);
+        const std::string percorso = cartella + "/" + nome;
+        EXPECT_TRUE(ScriviListaTipo(percorso, tipo)) << nome;
+        ChiudiLista();
+        SvuotaLista();
+        return percorso;
+    }
+
+    std::vector<std::string> Nomi() const {
+        std::vector<std::string> n;
+        for (const auto& c : Lista().TabCanali)
+            n.push_back(c.Nome.substr(0, c.LenNome));
+        return n;
+    }
+
+    bool Mostrato(int msg) const {
+        for (const auto& m : messaggi.mostrati)
+            if (m.testo == Msg(msg)) return true;
+        return false;
+    }
+
+    std::string cartella;
+    DialoghiScriptati dialoghi;
+};
+
+struct CasoImporta {
+    std::int16_t codice;
+    std::int16_t tipoFile;
+    const char* nome;
+};
+
+const CasoImporta CasiImporta[] = {
+    {LISTA_DL4700, LISTA_DL4700, "a.qvs"},
+    {LISTA_RECZ47, LISTA_RECZ47, "a.z47"},
+    {LISTA_DL9200, LISTA_DL9200, "a.qvp"},
+    {LISTA_RECT7, LISTA_RECQB8, "a.qvb"},
+    {LISTA_DLT6, LISTA_DLT6, "a.bin"},
+    {LISTA_CLARKETECH, LISTA_CLARKETECH, "a.ndf"},
+    {LISTA_CLARKETECH, LISTA_CLARKETECH_PLUS, "a.cndf"},
+};
+
+} // namespace
+
+TEST_F(ImportaEsporta, OgniFamigliaNativaSostituisceOUnisce) {
+    for (const auto& c : CasiImporta) {
+        std::string percorso;
+        if (c.tipoFile >= LISTA_CLARKETECH && c.tipoFile <= LISTA_CT5000HDC) {
+            RiempiLista(LISTA_NDP, "F", 192, 11000);
+            percorso = cartella + "/" + c.nome;
+            ASSERT_TRUE(FormatoDi(c.tipoFile)->esporta->scrivi(percorso, false)) << c.nome;
+            ChiudiLista();
+            SvuotaLista();
+        } else {
+            percorso = FileDiProva(c.tipoFile, c.nome);
+        }
+
+        // No list open: the file becomes the list, unnamed and modified.
+        messaggi.mostrati.clear();
+        dialoghi.Scegli(percorso, 1);
+        std::int16_t codice = c.codice;
+        ImportaListaMenu(codice);
+        EXPECT_TRUE(Lista().ListaAperta) << c.nome;
+        EXPECT_EQ(Lista().NumCanali(), 3) << c.nome;
+        EXPECT_TRUE(Lista().NomeFileLista.empty());
+        EXPECT_TRUE(Lista().FlagModificata);
+        ASSERT_FALSE(messaggi.mostrati.empty()) << c.nome;
+        EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Informazione) << c.nome;
+        EXPECT_EQ(messaggi.mostrati.back().testo.rfind("Canali: 3", 0), 0u) << messaggi.mostrati.back().testo;
+
+        // A list open: Yes merges, the new channels going in at the selected channel.
+        RiempiLista(LISTA_RECZ47, "L", 130, 12000);
+        viste.SelezionaRiga(Vista::Canali, 2, true);
+        messaggi.Rispondi(Risposta::Si);
+        dialoghi.Scegli(percorso, 1);
+        codice = c.codice;
+        ImportaListaMenu(codice);
+        EXPECT_EQ(Nomi(), (std::vector<std::string>{"L0", "F0", "F1", "F2", "L1", "L2"})) << c.nome;
+        EXPECT_EQ(ContaSatelliti(), 2) << c.nome;
+        ChiudiLista();
+        SvuotaLista();
+    }
+}
+
+TEST_F(ImportaEsporta, UnaSostituzioneFallitaLasciaLaListaComEra) {
+    const std::string rotto = cartella + "/rotto.qvs";
+    ScriviFileAtomico(rotto, std::vector<Byte>(100, 0x41));
+    RiempiLista(LISTA_DL4700, "L", 130, 12000);
+    Lista().NomeFileLista = "/x/lista.qvs";
+    viste.AggiornaTitolo(Lista().NomeFileLista);
+    const std::string titolo = viste.Titolo();
+    messaggi.Rispondi(Risposta::No); // replace
+    dialoghi.Scegli(rotto, 1);
+    std::int16_t codice = LISTA_DL4700;
+    ImportaListaMenu(codice);
+    EXPECT_TRUE(Mostrato(35));
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"L0", "L1", "L2"}));
+    EXPECT_EQ(Lista().NomeFileLista, "/x/lista.qvs");
+    EXPECT_EQ(viste.Titolo(), titolo);
+}
+
+TEST_F(ImportaEsporta, DomandaDiSalvataggioEDialogoAnnullato) {
+    RiempiLista(LISTA_DL4700, "L", 130, 12000);
+    Lista().FlagModificata = true;
+    messaggi.Rispondi(Risposta::Annulla);
+    std::int16_t codice = LISTA_DL4700;
+    ImportaListaMenu(codice);
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+
+    // Yes with a save that is cancelled stops the import, as for the File commands.
+    messaggi.Rispondi(Risposta::Si);
+    dialoghi.Annulla(); // the save dialog of the unnamed list
+    ImportaListaMenu(codice);
+    EXPECT_EQ(dialoghi.mostrati.size(), 1u);
+
+    // A cancelled open dialog ends the command before the merge question.
+    Lista().FlagModificata = false;
+    messaggi.mostrati.clear();
+    dialoghi.Annulla();
+    ImportaListaMenu(codice);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(Lista().NumCanali(), 3);
+    const auto& r = dialoghi.mostrati.back();
+    EXPECT_EQ(r.titolo, "Importa Lista Tolvaro DL4700");
+    EXPECT_EQ(r.filtro, "Lista Canali Tolvaro DL4700 (*.qvs)|*.qvs|Tutti i File (*.*)|*.*");
+}
+
+TEST_F(ImportaEsporta, EsportaSoloICanaliSelezionati) {
+    RiempiLista(LISTA_DL4700, "L", 130, 12000);
+    Lista().NomeFileLista = cartella + "/mia.lista.qvs";
+    const std::string destinazione = cartella + "/tabella.csv";
+    viste.SelezionaRiga(Vista::Canali, 2, true);
+    dialoghi.Scegli(destinazione, 1);
+    messaggi.Rispondi(Risposta::Si); // only the selected channels
+    EsportaListaMenu(LISTA_CSV);
+    const auto& r = dialoghi.mostrati.back();
+    EXPECT_EQ(r.titolo, "Esporta Lista Csv");
+    EXPECT_EQ(r.nomeFile, cartella + "/mia.lista.csv");
+    EXPECT_EQ(r.filtro, "Lista Canali Csv (*.csv)|*.csv|Tutti i File (*.*)|*.*");
+    ASSERT_GE(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Msg(4));
+    EXPECT_EQ(messaggi.mostrati[0].predefinita, Risposta::No);
+    EXPECT_EQ(messaggi.mostrati.back().testo, Msg(5));
+    const auto righe = LeggiFileIntero(destinazione);
+    const std::string testo(righe.begin(), righe.end());
+    EXPECT_NE(testo.find("\r\n2;L1;"), std::string::npos);
+    EXPECT_EQ(testo.find("\r\n1;L0;"), std::string::npos);
+    EXPECT_FALSE(Lista().FlagModificata);
+}
+
+TEST_F(ImportaEsporta, EsportaSenzaSelezioneNonChiedeEUnNomeNuovo) {
+    RiempiLista(LISTA_NDP, "L", 130, 12000);
+    dialoghi.Annulla();
+    EsportaListaMenu(LISTA_CLARKETECH);
+    EXPECT_EQ(dialoghi.mostrati.back().nomeFile, "Nuova Lista.ndf");
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    // A packed Clarke-Tech export round-trips through the import.
+    const std::string destinazione = cartella + "/x.cndf";
+    dialoghi.Scegli(destinazione, 1);
+    EsportaListaMenu(LISTA_CLARKETECH_PLUS);
+    EXPECT_EQ(messaggi.mostrati.back().testo, Msg(5));
+    EXPECT_TRUE(fs::exists(destinazione));
+}
+
+TEST_F(ImportaEsporta, LeScelteDeiSelettori) {
+    const auto importa = ScelteImporta();
+    const auto esporta = ScelteEsporta();
+    ASSERT_EQ(importa.size(), 39u);
+    ASSERT_EQ(esporta.size(), 47u);
+    EXPECT_EQ(esporta[13].codice, LISTA_HTML);
+    EXPECT_EQ(esporta[14].codice, LISTA_CSV);
+    EXPECT_EQ(esporta[15].codice, LISTA_TESTO);
+    EXPECT_EQ(esporta[31].codice, LISTA_ENIGMA2_V4);
+    EXPECT_EQ(esporta[35].codice, LISTA_MEDIABOX_DLT7);
+    EXPECT_EQ(esporta[37].codice, LISTA_ALI_MVISION400HD);
+    EXPECT_EQ(importa[19].codice, LISTA_RECT7);
+    std::set<std::int16_t> codiciImporta, codiciEsporta;
+    for (const auto& s : importa)
+        EXPECT_TRUE(codiciImporta.insert(s.codice).second) << s.didascalia;
+    for (const auto& s : esporta)
+        EXPECT_TRUE(codiciEsporta.insert(s.codice).second) << s.didascalia;
+    // Every row of the table with an import or export face is reachable from its picker.
+    for (const auto& r : TabellaFormati()) {
+        if (r.importa && r.codice != LISTA_RECQB8) {
+            EXPECT_TRUE(codiciImporta.count(r.codice)) << r.codice;
+        }
+        if (r.esporta) {
+            EXPECT_TRUE(codiciEsporta.count(r.codice)) << r.codice;
+        }
+    }
+    for (std::int16_t c : {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7, LISTA_DLT6, LISTA_CLARKETECH})
+        for (const auto& s : importa) {
+            if (s.codice == c) {
+                EXPECT_TRUE(SceltaImportaDisponibile(s)) << c;
+            }
+        }
+}
+
+TEST_F(ImportaEsporta, ConvertitoriEsterni) {
+    const std::string cartellaStrumenti = CartellaProgramma() + "/HNFTools";
+    fs::create_directories(cartellaStrumenti);
+    EXPECT_FALSE(ConvertitorePresente("manca-prova.exe"));
+    ASSERT_FALSE(messaggi.mostrati.empty());
+    EXPECT_EQ(messaggi.mostrati.back().testo, "Impossibile trovare il file HNFTools/manca-prova.exe!");
+
+    struct Caso {
+        const char* nome;
+        const char* script;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {"copia-prova.exe", "#!/bin/sh\ncp \"$1\" \"$2\"\n", true},
+        {"fallisce-prova.exe", "#!/bin/sh\ncp \"$1\" \"$2\"\nexit 3\n", false},
+        {"vuoto-prova.exe", "#!/bin/sh\nexit 0\n", false},
+    };
+    const std::string sorgente = cartella + "/in.hnf";
+    ScriviFileAtomico(sorgente, std::vector<Byte>{'x', 'y'});
+    for (const auto& c : casi) {
+        const std::string programma = cartellaStrumenti + "/" + c.nome;
+        { std::ofstream(programma) << c.script; }
+        fs::permissions(programma, fs::perms::owner_all);
+        const std::string uscita = cartella + "/" + c.nome + ".out";
+        ScriviFileAtomico(uscita, std::vector<Byte>{});
+        EXPECT_EQ(EseguiConvertitore(c.nome, sorgente, uscita), c.atteso) << c.nome;
+        fs::remove(programma);
+    }
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "formatcore/BloccoCanali.h"
+#include "formatcore/ListaLetta.h"
+#include "model/Impostazioni.h"
+#include "model/ServiziAggiunta.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+class CorniceLettura : public ModelloPulito {
+protected:
+    // Two satellites, a transponder on each and one terrestrial, a channel on each transponder, one group.
+    static ListaLetta Letta() {
+        ListaLetta l;
+        for (std::int16_t pos : {130, 192}) {
+            SatelliteLetto s;
+            ImpostaNome(s.sat, "Sat " + std::to_string(pos));
+            s.sat.Gradi = pos;
+            l.satelliti.push_back(s);
+        }
+        l.transponder.push_back({TransponderDiProva(11000), 0});
+        l.transponder.push_back({TransponderDiProva(12000), 1});
+        l.transponder.push_back({TransponderDiProva(500), SatelliteLettoTerrestre});
+        l.canali.push_back({CanaleDiProva("A", 1), 0, -1});
+        l.canali.push_back({CanaleDiProva("B", 2), 1, -1});
+        l.canali.push_back({CanaleDiProva("T", 3), 2, -1});
+        l.gruppi = {"Preferiti"};
+        l.voci = {{0, 1}, {0, 2}};
+        return l;
+    }
+    std::vector<std::string> Nomi() {
+        std::vector<std::string> n;
+        for (const auto& c : m().TabCanali)
+            n.push_back(c.Nome.substr(0, c.LenNome));
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(CorniceLettura, IlBloccoEntraDavantiAlCanaleCorrenteODopoLUltimo) {
+    ASSERT_TRUE(InserisciListaLetta(Letta()));
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"A", "B", "T"}));
+    EXPECT_TRUE(m().TabTransponder[2].Terrestre());
+    EXPECT_EQ(m().TabPreferiti[0].NumVoci, 2);
+
+    // After the last channel: the block follows it.
+    std::vector<DatiCanale> nuovi{CanaleDiProva("Z", 9)};
+    m().CanaleCorrente = 2;
+    EXPECT_EQ(InserisciBloccoCanali(nuovi), 3);
+    // Before a channel that is not the last.
+    std::vector<DatiCanale> altri{CanaleDiProva("Y", 8)};
+    m().CanaleCorrente = 1;
+    EXPECT_EQ(InserisciBloccoCanali(altri), 1);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"A", "Y", "B", "T", "Z"}));
+    EXPECT_EQ(m().CanaleCorrente, 1);
+}
+
+TEST_F(CorniceLettura, UnaVoceGiaNelGruppoNonRaddoppiaEIContatoriContanoIlNuovo) {
+    ASSERT_TRUE(InserisciListaLetta(Letta()));
+    m().ListaAperta = m().ModalitaUnione = true;
+    ControllaCanaliDoppi = true;
+    auto seconda = Letta();
+    seconda.canali.push_back({CanaleDiProva("N", 7), 0, -1});
+    seconda.voci.push_back({0, 3});
+    AzzeraContatoriImportazione(true);
+    ASSERT_TRUE(InserisciListaLetta(seconda));
+    EXPECT_EQ(m().NumCanali(), 4);
+    EXPECT_EQ(m().TabPreferiti[0].NumVoci, 3);
+    EXPECT_EQ(m().NumCanaliImportati, 1);
+    EXPECT_EQ(m().NumTransponderImportati, 0);
+    EXPECT_EQ(m().NumSatellitiImportati, 0);
+}
+
+TEST_F(CorniceLettura, UnErroreAMetaRimetteLaListaComEra) {
+    ASSERT_TRUE(InserisciListaLetta(Letta()));
+    const auto prima = m().TabCanali.size();
+    auto letta = Letta();
+    letta.canali.clear();
+    for (int i = 0; i < MaxRecord16; ++i)
+        letta.canali.push_back({CanaleDiProva("X" + std::to_string(i), static_cast<std::int16_t>(100 + i)), 0, -1});
+    EXPECT_FALSE(InserisciListaLetta(letta));
+    EXPECT_EQ(m().TabCanali.size(), prima);
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+}

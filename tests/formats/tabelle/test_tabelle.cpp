@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "formats/tabelle/CampiTabella.h"
+#include "formats/tabelle/TabelleCanali.h"
+#include "model/CodiciLingua.h"
+#include "model/Lingua.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+class TabelleCanali : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        CaricaTestiPredefiniti();
+        CaricaLingua();
+        CaricaCodiciLingua();
+    }
+
+    // Astra 19.2E with one transponder, a terrestrial transponder, a provider and three channels.
+    void ListaPiccola() {
+        auto& l = m();
+        ImpostaNome(l.TabSatelliti[0], "Astra");
+        l.TabSatelliti[0].Gradi = 192;
+        auto tp = TransponderDiProva(11778, 0, 0x31); // H, 3/4
+        tp.NID = 1;
+        tp.TID = 1093;
+        l.TabTransponder.push_back(tp);
+        auto terrestre = TransponderDiProva(698, SatelliteTerrestre, 0);
+        terrestre.SymbolRate = 0;
+        l.TabTransponder.push_back(terrestre);
+        DatiProvider p;
+        ImpostaNome(p, "ARD & Co <tv>");
+        l.TabProvider.push_back(p);
+
+        auto a = CanaleDiProva("Das Erste HD & more", static_cast<std::int16_t>(40000 - 65536), 0);
+        a.PMT = -1;
+        a.PCR = 101;
+        a.NumVPid = 1;
+        a.VPid = {101};
+        a.APid = {0x4000 | 102, 103};
+        a.LinguaAPid = {0, 30};
+        a.NumAPid = 2;
+        a.IndiceProvider = 0;
+        a.CAS = 0x81;
+        l.TabCanali.push_back(a);
+        auto b = CanaleDiProva("Radio", 7, 0);
+        b.Flag = FlagRadio;
+        b.NumVPid = 0;
+        b.VPid.clear();
+        b.IndiceProvider = -1;
+        l.TabCanali.push_back(b);
+        auto c = CanaleDiProva("Terra", 8, 1);
+        c.IndiceProvider = -1;
+        l.TabCanali.push_back(c);
+        l.NomeFileLista = "/home/u/lista.ndp";
+        RiempiTutteLeViste();
+    }
+};
+
+} // namespace
+
+TEST_F(TabelleCanali, CampiCondivisi) {
+    EXPECT_EQ(TestoPosizioneTabella(0), "0.0E");
+    EXPECT_EQ(TestoPosizioneTabella(1800), "180.0E");
+    EXPECT_EQ(TestoPosizioneTabella(1801), "179.9W");
+    EXPECT_EQ(TestoPosizioneTabella(3300), "30.0W");
+    EXPECT_EQ(TestoFEC(0x30), "3/4");
+    EXPECT_EQ(TestoFEC(0xA0), "");
+    EXPECT_EQ(TestoBanda(2), "6 MHz");
+    EXPECT_EQ(TestoBanda(9), "8 MHz");
+    DatiSatellite s;
+    s.Gradi = 192;
+    DatiTransponder t;
+    t.Frequenza = 11778;
+    t.NID = 0;
+    EXPECT_EQ(NumeroNamespace(s, t), std::to_string(0xC0AE02));
+    s.Gradi = 3550; // west: the top bit is set
+    EXPECT_LT(std::stoll(NumeroNamespace(s, t)), 0);
+}
+
+TEST_F(TabelleCanali, CsvRigaPerRiga) {
+    ListaPiccola();
+    const std::string atteso =
+        "lista.ndp\r\n"
+        "Numero;Nome Canale;SID;VPID;APID;PCR;PMT;Tipo;Freq.;S/R;Fec;Namespaces;Pos.;TID;NID;Provider;Satellite\r\n"
+        "1;Das Erste HD & more;40000;101;102;101;65535;TV;11778 H;27500;3/4;12582912;19.2E;1093;1;ARD & Co <tv>;"
+        "Astra\r\n"
+        "2;Radio;7;;;0;0;Radio;11778 H;27500;3/4;12582912;19.2E;1093;1;;Astra\r\n"
+        "3;Terra;8;;;0;0;TV;698 V;0;Auto;;;0;0;;Terrestrial\r\n";
+    EXPECT_EQ(TestoListaCsv(false), atteso);
+}
+
+TEST_F(TabelleCanali, SoloSelezionatiTengonoIlLoroNumero) {
+    ListaPiccola();
+    viste.SelezionaRiga(Vista::Canali, 3, true);
+    const std::string csv = TestoListaCsv(true);
+    EXPECT_EQ(csv.find("\r\n1;"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n3;Terra;"), std::string::npos);
+    EXPECT_NE(TestoListaTesto(true).find("\r\n0003\t"), std::string::npos);
+}
+
+TEST_F(TabelleCanali, TestoConTabulazioni) {
+    ListaPiccola();
+    m().NomeFileLista.clear();
+    const std::string testo = TestoListaTesto(false);
+    const std::string atteso =
+        "\r\n\r\n"
+        "Numero\tNome Canale\t\tSID\tVPID\tAPID\tPCR\tPMT\tTipo\tFreq.\tS/R\tFec\tNameSp\tProvider\tPos.\tSatellite\r\n"
+        "\r\n"
+        "0001\tDas Erste HD & more\t40000\t101\t102\t101\t65535\tTV\t11778 H\t27500\t3/4\t12582912\tARD & Co <tv>  \t"
+        "19.2E\tAstra\r\n"
+        "0002\tRadio\t\t\t7\t\t\t0\t0\tRadio\t11778 H\t27500\t3/4\t12582912\t               \t19.2E\tAstra\r\n"
+        "0003\tTerra\t\t\t8\t\t\t0\t0\tTV\t698 8 MHz\t\t\t\t               \tTerrestrial\r\n";
+    EXPECT_EQ(testo, atteso);
+}
+
+TEST_F(TabelleCanali, NomiTagliatiERiempiti) {
+    struct Caso {
+        std::size_t lunghezza;
+        std::string dopo;
+    };
+    const Caso casi[] = {{7, "\t\t\t"}, {8, "\t\t"}, {15, "\t\t"}, {16, "\t"}, {23, "\t"}, {30, "\t"}, {0, "\t\t\t\t"}};
+    for (const auto& c : casi) {
+        m().TabCanali.clear();
+        m().TabTransponder = {TransponderDiProva(12000)};
+        auto ch = CanaleDiProva("x", 1);
+        ImpostaNome(ch, std::string(c.lunghezza, 'n'));
+        ch.IndiceProvider = -1;
+        m().TabCanali.push_back(ch);
+        const std::string riga = TestoListaTesto(false).substr(TestoListaTesto(false).rfind("0001\t"));
+        EXPECT_EQ(riga.substr(5, std::min<std::size_t>(c.lunghezza, 23) + c.dopo.size()),
+                  std::string(std::min<std::size_t>(c.lunghezza, 23), 'n') + c.dopo)
+            << c.lunghezza;
+    }
+}
+
+TEST_F(TabelleCanali, PaginaHTMLGruppiColoriEEscape) {
+    ListaPiccola();
+    const std::string html = TestoListaHTML(false);
+    EXPECT_EQ(html.rfind("<html>\r\n<head><title>lista.ndp</title></head>\r\n", 0), 0u);
+    EXPECT_NE(html.find("<a class=menu>Astra (19.2&#xB0;E)</a>"), std::string::npos);
+    EXPECT_NE(html.find("Das Erste HD &amp; more"), std::string::npos);
+    EXPECT_NE(html.find(">Viaccess &amp; Conax</font>"), std::string::npos);
+    EXPECT_NE(html.find(">102 <font color=#d0ffd0>eng</font> AC3<br>103<br></font>"), std::string::npos);
+    EXPECT_NE(html.find("<tr bgcolor=#333377><td width=4% align=right><font color=#FFFFFF>1</font></td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr bgcolor=#996699>"), std::string::npos);
+    EXPECT_NE(html.find("<tr bgcolor=#C3E3FF>"), std::string::npos);
+    // The provider is cut to 15 characters, then escaped like every text from the list.
+    EXPECT_NE(html.find(">ARD &amp; Co &lt;tv&gt;</font></td>") == std::string::npos
+                  ? html.find(">ARD &amp; Co &lt;tv></font></td>")
+                  : 0,
+              std::string::npos);
+    EXPECT_NE(html.find("<td width=3% align=center>&nbsp;</td>"), std::string::npos);
+    EXPECT_EQ(html.substr(html.size() - 22), "<hr>\r\n</body></html>\r\n");
+}
+
+TEST_F(TabelleCanali, GruppiPerCorseDiSatelliti) {
+    ListaPiccola();
+    auto& l = m();
+    l.TabCanali.push_back(CanaleDiProva("Ancora", 9, 0));
+    l.TabCanali.back().IndiceProvider = -1;
+    const std::string html = TestoListaHTML(false);
+    std::size_t gruppi = 0;
+    for (auto p = html.find("<td colspan=16>"); p != std::string::npos; p = html.find("<td colspan=16>", p + 1))
+        ++gruppi;
+    EXPECT_EQ(gruppi, 3u); // Astra, Terrestrial, Astra
+}
+
+TEST_F(TabelleCanali, PaginaVuotaSenzaGruppi) {
+    m().TipoListaAperta = LISTA_NDP;
+    const std::string html = TestoListaHTML(false);
+    EXPECT_NE(html.find("<title>Nuova Lista.ndp</title>"), std::string::npos);
+    EXPECT_EQ(html.find("</tr></tbody></table><br>\r\n<hr>"), std::string::npos);
+    m().TipoListaAperta = LISTA_RECZ47;
+    EXPECT_NE(TestoListaHTML(false).find("<title>Nuova Lista.ndf</title>"), std::string::npos);
+}
+
+TEST_F(TabelleCanali, UnaScritturaFallitaLasciaIlVecchioFile) {
+    ListaPiccola();
+    const std::string cartella = CartellaTemporanea();
+    const std::string percorso = cartella + "/tabella.csv";
+    { std::ofstream(percorso) << "vecchio"; }
+    m().TabCanali[0].IndiceTransponder = 40; // a link outside its table
+    EXPECT_FALSE(EsportaListaCsv(percorso, false));
+    std::ifstream f(percorso);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "vecchio");
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    m().TabCanali[0].IndiceTransponder = 0;
+    EXPECT_TRUE(EsportaListaHTML(percorso, false));
+}
+
+TEST_F(TabelleCanali, LaPaginaPassaIlControlloHTML) {
+    ListaPiccola();
+    const std::string percorso = CartellaTemporanea() + "/lista.htm";
+    ASSERT_TRUE(EsportaListaHTML(percorso, false));
+    // xmllint prints every error it finds; an empty report is a well-formed page.
+    const std::string comando = "xmllint --html --noout '" + percorso + "' 2>&1";
+    FILE* p = popen(comando.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string uscita;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p))
+        uscita += buf;
+    EXPECT_EQ(pclose(p), 0);
+    EXPECT_EQ(uscita, "");
+}

@@ -1,0 +1,165 @@
+// Cut, Copy, Paste, Paste from clipboard and the sibling editor's format from the main window's menu, keys and
+// toolbar, with the Edit menu's rules deciding what is enabled.
+#include <QAction>
+#include <QColor>
+
+#include "FinestraDiProva.h"
+#include "model/Modello.h"
+#include "platform/Appunti.h"
+#include "platform/Istanza.h"
+
+namespace {
+
+class ComandiAppunti : public FinestraDiProva {
+protected:
+    void SetUp() override {
+        FinestraDiProva::SetUp();
+        ImpostaAppunti(&appunti);
+        ApriListaDiProva();
+        Lista().ModalitaUnione = true;
+    }
+    void TearDown() override {
+        ImpostaAppunti(nullptr);
+        FinestraDiProva::TearDown();
+    }
+    bool Voce(const char* nome) {
+        f().Mnu_Modifica_Click();
+        return f().Azione(nome)->isEnabled();
+    }
+    void Seleziona(Vista v, std::initializer_list<int> righe) {
+        vista(v).DeselezionaTutto();
+        for (int r : righe)
+            vista(v).Seleziona(r, true);
+        Elabora();
+    }
+    void DaUnAltraCopia() {
+        std::string t = appunti.Testo();
+        const std::string mio = "HWND=" + std::to_string(IdIstanza());
+        t.replace(t.find(mio), mio.size(), "HWND=" + std::to_string(IdIstanza() == 7 ? 8 : 7));
+        appunti.ImpostaTesto(t);
+    }
+    AppuntiInMemoria appunti;
+};
+
+const QColor Grigio(128, 128, 128);
+
+TEST_F(ComandiAppunti, SenzaListaApertaTuttoDisabilitato) {
+    Lista().ListaAperta = false;
+    Seleziona(Vista::Canali, {1});
+    for (const char* n : {"Mnu_Taglia", "Mnu_Copia", "Mnu_Incolla", "Mnu_IncollaDaClipboard", "Mnu_CopiaQRV"})
+        EXPECT_FALSE(Voce(n)) << n;
+}
+
+TEST_F(ComandiAppunti, TagliaEIncollaDalMenuEDaiTasti) {
+    EXPECT_FALSE(Voce("Mnu_Taglia"));
+    Seleziona(Vista::Canali, {2, 3});
+    EXPECT_TRUE(Voce("Mnu_Taglia"));
+    EXPECT_TRUE(Voce("Mnu_Copia"));
+    EXPECT_TRUE(Voce("Mnu_CopiaQRV"));
+    EXPECT_FALSE(Voce("Mnu_Incolla"));
+    Premi(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Lista().NumCopiaCanali, 2);
+    EXPECT_EQ(vista(Vista::Canali).ColoreImpostoRiga(2), Grigio);
+    EXPECT_EQ(vista(Vista::Canali).ColoreImpostoRiga(3), Grigio);
+    EXPECT_FALSE(vista(Vista::Canali).ColoreImpostoRiga(1).isValid());
+    EXPECT_TRUE(Voce("Mnu_Incolla"));
+    EXPECT_TRUE(f().PulsanteToolbar("Incolla")->isEnabled());
+    // The text is this window's own: not offered here.
+    EXPECT_FALSE(Voce("Mnu_IncollaDaClipboard"));
+
+    Seleziona(Vista::Canali, {7});
+    Premi(Qt::Key_Insert, Qt::ShiftModifier);
+    // The last row was current: the two channels go after it.
+    EXPECT_EQ(Lista().TabCanali[4].Nome, "Dati");
+    EXPECT_EQ(Lista().TabCanali[5].Nome, "Sky & Co");
+    EXPECT_EQ(Lista().TabCanali[6].Nome, "Radio");
+    EXPECT_EQ(Lista().NumCopiaCanali, 0);
+    EXPECT_FALSE(Voce("Mnu_Incolla"));
+    EXPECT_FALSE(vista(Vista::Canali).ColoreImpostoRiga(6).isValid());
+    EXPECT_TRUE(f().windowTitle().startsWith("*"));
+    EXPECT_EQ(f().Pannello("Selezionati"), "Canali selezionati: 2/7");
+}
+
+TEST_F(ComandiAppunti, CopiaDallaToolbarEIncollaDaUnAltraCopiaConCtrlV) {
+    f().Mnu_VisTransponder_Click();
+    Seleziona(Vista::Transponder, {2});
+    Premi(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Lista().NumCopiaTransponder, 1);
+    EXPECT_NE(appunti.Testo().find("TrList_Clipboard"), std::string::npos);
+    f().PulsanteToolbar("Incolla")->trigger();
+    EXPECT_EQ(Lista().NumTransponder(), 6);
+
+    DaUnAltraCopia();
+    EXPECT_TRUE(Voce("Mnu_IncollaDaClipboard"));
+    // Another kind's view is not offered the text.
+    f().Mnu_VisCanali_Click();
+    EXPECT_FALSE(Voce("Mnu_IncollaDaClipboard"));
+    f().Mnu_VisTransponder_Click();
+    Seleziona(Vista::Transponder, {1});
+    const auto transponder = Lista().NumTransponder();
+    Premi(Qt::Key_V, Qt::ControlModifier);
+    // The transponder is in the list already (its copy first): found and selected, not added.
+    EXPECT_EQ(Lista().NumTransponder(), transponder);
+    EXPECT_EQ(vista(Vista::Transponder).Selezionata(2), true);
+    EXPECT_EQ(vista(Vista::Transponder).ContaSelezionati(), 1);
+}
+
+TEST_F(ComandiAppunti, SatellitiTagliatiInGrigioConISottoelementi) {
+    f().Mnu_VisSatelliti_Click();
+    Seleziona(Vista::Satelliti, {1});
+    f().PulsanteToolbar("Copia")->trigger();
+    EXPECT_EQ(Lista().NumCopiaSatelliti, 0);
+    EXPECT_FALSE(Voce("Mnu_Incolla"));
+    EXPECT_FALSE(Voce("Mnu_CopiaQRV"));
+    f().PulsanteToolbar("Taglia")->trigger();
+    EXPECT_EQ(Lista().NumCopiaSatelliti, 1);
+    const RigaVista r = vista(Vista::Satelliti).Riga(1);
+    EXPECT_EQ(vista(Vista::Satelliti).ColoreImpostoRiga(1), Grigio);
+    Seleziona(Vista::Satelliti, {3});
+    EXPECT_TRUE(f().EseguiComando("Mnu_Incolla"));
+    EXPECT_EQ(Lista().TabSatelliti[0].Nome, "Hot Bird");
+    EXPECT_EQ(Lista().TabSatelliti[1].Nome, "Astra");
+    EXPECT_EQ(Lista().TabTransponder[0].IndiceSatellite, 1);
+}
+
+TEST_F(ComandiAppunti, VociDeiPreferiti) {
+    f().Mnu_VisPreferiti_Click();
+    f().FuocoVista(Vista::CanaliPre);
+    Seleziona(Vista::CanaliPre, {1});
+    EXPECT_TRUE(Voce("Mnu_Taglia"));
+    EXPECT_FALSE(Voce("Mnu_CopiaQRV"));
+    EXPECT_TRUE(f().EseguiComando("Mnu_Taglia"));
+    EXPECT_EQ(vista(Vista::CanaliPre).ColoreImpostoRiga(1), Grigio);
+    EXPECT_TRUE(Voce("Mnu_Incolla"));
+    // Pasted into the empty second group.
+    Seleziona(Vista::Preferiti, {2});
+    EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 0);
+    EXPECT_TRUE(f().EseguiComando("Mnu_Incolla"));
+    EXPECT_EQ(Lista().TabPreferiti[1].NumVoci, 1);
+    EXPECT_EQ(Lista().TabPreferiti[1].IndiciCanali[0], 0);
+    EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 1);
+
+    // A text of entries from another copy needs a group to paste into.
+    Seleziona(Vista::Preferiti, {1});
+    Seleziona(Vista::CanaliPre, {1});
+    f().EseguiComando("Mnu_Copia");
+    DaUnAltraCopia();
+    EXPECT_TRUE(Voce("Mnu_IncollaDaClipboard"));
+    Lista().TabPreferiti.clear();
+    f().RiempiListaPreferiti();
+    EXPECT_FALSE(Voce("Mnu_IncollaDaClipboard"));
+}
+
+TEST_F(ComandiAppunti, CopiaInFormatoQRV) {
+    Seleziona(Vista::Canali, {1});
+    EXPECT_TRUE(f().EseguiComando("Mnu_CopiaQRV"));
+    EXPECT_EQ(appunti.Testo().substr(0, 48), "Quorvane - ChList_Clipboard v1.7\r\nTSRSec\r\n0001\r\n");
+    f().Mnu_VisTransponder_Click();
+    Seleziona(Vista::Transponder, {1, 4});
+    EXPECT_TRUE(f().EseguiComando("Mnu_CopiaQRV"));
+    EXPECT_EQ(appunti.Testo().substr(0, 48), "Quorvane - TpList_Clipboard v1.6\r\nTSRSec\r\n0002\r\n");
+    EXPECT_EQ(Lista().NumCopiaTransponder, 0);
+    EXPECT_FALSE(Lista().FlagModificata);
+}
+
+} // namespace

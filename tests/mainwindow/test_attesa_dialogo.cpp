@@ -1,0 +1,64 @@
+// The driver of modal windows that every dialog test uses: it acts on the window of its class, and a window
+// that never comes, comes of another class or stays open fails the test instead of hanging it.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "support/qt/AttesaDialogo.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds Breve{200};
+
+TEST(AttesaDialogo, AgisceSullaFinestraDellaSuaClasse) {
+    AttesaDialogo<QDialog> attesa([](QDialog& d) { d.done(7); });
+    QDialog dialogo;
+    EXPECT_EQ(dialogo.exec(), 7);
+    EXPECT_TRUE(attesa.Mostrato());
+}
+
+TEST(AttesaDialogo, UnaFinestraDiAltraClasseVieneChiusaAlLimite) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            AttesaDialogo<QFileDialog> attesa([](QFileDialog& d) { d.reject(); }, Breve);
+            QDialog altro;
+            EXPECT_EQ(altro.exec(), QDialog::Rejected);
+            EXPECT_FALSE(attesa.Mostrato());
+        },
+        "no modal QFileDialog appeared within 200 ms; closed the modal QDialog");
+}
+
+TEST(AttesaDialogo, UnaFinestraLasciataApertaVieneChiusaAlLimite) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            AttesaDialogo<QDialog> attesa([](QDialog&) {}, Breve);
+            QDialog dialogo;
+            EXPECT_EQ(dialogo.exec(), QDialog::Rejected);
+            EXPECT_TRUE(attesa.Mostrato());
+        },
+        "the action did not close it");
+}
+
+TEST(AttesaDialogo, NessunaFinestra) {
+    EXPECT_NONFATAL_FAILURE({ AttesaDialogo<QDialog> attesa([](QDialog& d) { d.accept(); }); },
+                            "no modal QDialog appeared");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            AttesaDialogo<QDialog> attesa([](QDialog& d) { d.accept(); }, Breve);
+            EXPECT_FALSE(attesa.Attendi());
+        },
+        "no modal QDialog appeared within 200 ms");
+}
+
+TEST(AttesaDialogo, UnaFinestraApertaPiuTardiDaUnEvento) {
+    QDialog dialogo;
+    QTimer::singleShot(20, &dialogo, [&dialogo] { dialogo.open(); });
+    AttesaDialogo<QDialog> attesa([](QDialog& d) { d.accept(); });
+    EXPECT_TRUE(attesa.Attendi());
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
+
+} // namespace

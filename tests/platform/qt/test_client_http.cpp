@@ -1,0 +1,135 @@
+// The HTTP client against servers of the test itself on 127.0.0.1: no test reaches the internet.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/ClientHttpQt.h"
+
+namespace {
+
+// A one-purpose HTTP server: every request's head is recorded and answered by rispondi (an empty answer keeps the
+// connection silent).
+class ServerProva {
+public:
+    explicit ServerProva(std::function<QByteArray(const QByteArray&)> rispondi) : rispondi_(std::move(rispondi)) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (auto* s = server_.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(s, &QTcpSocket::readyRead, [this, s, buffer] {
+                    *buffer += s->readAll();
+                    if (!buffer->contains("\r\n\r\n")) return;
+                    richieste.push_back(*buffer);
+                    const QByteArray risposta = rispondi_(*buffer);
+                    buffer->clear();
+                    if (risposta.isEmpty()) return;
+                    s->write(risposta);
+                    s->flush();
+                });
+            }
+        });
+    }
+    quint16 Porta() const { return server_.serverPort(); }
+    std::string Url(const char* percorso) const {
+        return "http://127.0.0.1:" + std::to_string(Porta()) + percorso;
+    }
+    std::vector<QByteArray> richieste;
+
+private:
+    QTcpServer server_;
+    std::function<QByteArray(const QByteArray&)> rispondi_;
+};
+
+QByteArray Risposta(int stato, const char* motivo, const QByteArray& corpo, const QByteArray& extra = {}) {
+    return "HTTP/1.1 " + QByteArray::number(stato) + " " + motivo + "\r\nContent-Length: " +
+           QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + corpo;
+}
+
+RichiestaHttp Diretta(const std::string& url, int limite = 5000) {
+    RichiestaHttp r;
+    r.url = url;
+    r.connessione.tipo = ConnessioneHttp::Tipo::Diretta;
+    r.limiteMs = limite;
+    return r;
+}
+
+} // namespace
+
+TEST(ClientHttp, PaginaIntera) {
+    const QByteArray pagina = "<html>\r\nriga 1\nriga 2\r\n" + QByteArray(200000, 'x');
+    ServerProva server([&](const QByteArray&) { return Risposta(200, "OK", pagina); });
+    ClientHttpQt client(nullptr, false);
+    const auto r = client.Scarica(Diretta(server.Url("/kos.htm")), {});
+    EXPECT_TRUE(r.riuscita);
+    EXPECT_EQ(r.stato, 200);
+    EXPECT_EQ(r.corpo, pagina.toStdString());
+    ASSERT_EQ(server.richieste.size(), 1u);
+    EXPECT_TRUE(server.richieste[0].startsWith("GET /kos.htm HTTP/1.1"));
+}
+
+TEST(ClientHttp, StatoDiErroreEConnessioneRifiutata) {
+    ServerProva server([](const QByteArray&) { return Risposta(404, "Not Found", "no"); });
+    ClientHttpQt client(nullptr, false);
+    auto r = client.Scarica(Diretta(server.Url("/manca")), {});
+    EXPECT_FALSE(r.riuscita);
+    EXPECT_EQ(r.stato, 404);
+    EXPECT_EQ(r.errore, "Not Found");
+
+    quint16 chiusa = 0;
+    {
+        QTcpServer temporaneo;
+        temporaneo.listen(QHostAddress::LocalHost, 0);
+        chiusa = temporaneo.serverPort();
+    }
+    r = client.Scarica(Diretta("http://127.0.0.1:" + std::to_string(chiusa) + "/"), {});
+    EXPECT_FALSE(r.riuscita);
+    EXPECT_EQ(r.stato, 0);
+    EXPECT_FALSE(r.errore.empty());
+}
+
+TEST(ClientHttp, UnServerCheNonRispondeFinisceAlLimite) {
+    ServerProva server([](const QByteArray&) { return QByteArray(); });
+    ClientHttpQt client(nullptr, false);
+    const auto r = client.Scarica(Diretta(server.Url("/"), 300), {});
+    EXPECT_FALSE(r.riuscita);
+    EXPECT_FALSE(r.annullata);
+    EXPECT_EQ(r.errore, "Tempo scaduto");
+}
+
+TEST(ClientHttp, InterrottoDallUtente) {
+    ServerProva server([](const QByteArray&) { return QByteArray(); });
+    ClientHttpQt client(nullptr, false);
+    int chiamate = 0;
+    const auto r = client.Scarica(Diretta(server.Url("/"), 5000), [&] { return ++chiamate > 2; });
+    EXPECT_FALSE(r.riuscita);
+    EXPECT_TRUE(r.annullata);
+}
+
+TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
+    const QByteArray credenziali = "Basic " + QByteArray("utente:segreto").toBase64();
+    ServerProva proxy([&](const QByteArray& richiesta) {
+        if (!richiesta.contains("Proxy-Authorization: " + credenziali))
+            return Risposta(407, "Proxy Authentication Required", "",
+                            "Proxy-Authenticate: Basic realm=\"prova\"\r\n");
+        return Risposta(200, "OK", "pagina dal proxy");
+    });
+    RichiestaHttp r;
+    r.url = "http://pagine.invalid/kos/tv.htm";
+    r.connessione.tipo = ConnessioneHttp::Tipo::Proxy;
+    r.connessione.proxy = "127.0.0.1:" + std::to_string(proxy.Porta());
+    r.connessione.autenticazione = true;
+    r.connessione.utente = "utente";
+    r.connessione.password = "segreto";
+    ClientHttpQt client(nullptr, false);
+    const auto esito = client.Scarica(r, {});
+    EXPECT_TRUE(esito.riuscita) << esito.errore;
+    EXPECT_EQ(esito.corpo, "pagina dal proxy");
+    ASSERT_FALSE(proxy.richieste.empty());
+    EXPECT_TRUE(proxy.richieste.back().startsWith("GET http://pagine.invalid/kos/tv.htm HTTP/1.1"));
+}

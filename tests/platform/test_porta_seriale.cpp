@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/ElencoPorteSeriali.h"
+#include "platform/LetturaTemporizzata.h"
+#include "platform/PortaSerialePosix.h"
+#include "support/ModelloDiProva.h"
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+// A pseudo-terminal pair: the port opens the slave side by its path, the test plays the device on the master.
+struct Pty {
+    Pty() {
+        char nome[256] = {};
+        EXPECT_EQ(::openpty(&master, &slave, nome, nullptr, nullptr), 0);
+        percorso = nome;
+        termios t{};
+        ::tcgetattr(slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(slave, TCSANOW, &t);
+    }
+    ~Pty() {
+        if (master >= 0) ::close(master);
+        ::close(slave);
+    }
+    void ChiudiMaster() {
+        ::close(master);
+        master = -1;
+    }
+    Bytes LeggiMaster(std::size_t n) {
+        Bytes b;
+        while (b.size() < n) {
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0) break;
+            std::uint8_t buf[256];
+            const ssize_t r = ::read(master, buf, std::min(sizeof buf, n - b.size()));
+            if (r <= 0) break;
+            b.insert(b.end(), buf, buf + r);
+        }
+        return b;
+    }
+    int master = -1, slave = -1;
+    std::string percorso;
+};
+
+// Every byte value, the flow-control and line characters among them.
+Bytes TuttiIByte() {
+    Bytes b;
+    for (int i = 0; i < 256; ++i)
+        b.push_back(static_cast<std::uint8_t>(i));
+    return b;
+}
+
+} // namespace
+
+TEST(PortaSerialePosix, APortThatDoesNotExistOrIsNoTerminalDoesNotOpen) {
+    PortaSerialePosix porta;
+    EXPECT_FALSE(porta.Apri("/dev/non-esiste-ttyUSB99"));
+    EXPECT_FALSE(porta.Aperta());
+    EXPECT_FALSE(porta.Apri(""));
+    const std::string file = CartellaTemporanea() + "/file";
+    std::ofstream(file) << "x";
+    EXPECT_FALSE(porta.Apri(file));
+    EXPECT_FALSE(porta.Aperta());
+    Pty pty;
+    EXPECT_TRUE(porta.Apri(pty.percorso));
+    EXPECT_TRUE(porta.Aperta());
+    porta.Chiudi();
+    porta.Chiudi();
+    EXPECT_FALSE(porta.Aperta());
+}
+
+TEST(PortaSerialePosix, TheLineIsRaw115200EightNoneOneWithoutFlowControlAndExclusive) {
+    Pty pty;
+    PortaSerialePosix porta;
+    ASSERT_TRUE(porta.Apri(pty.percorso));
+    termios t{};
+    ASSERT_EQ(::tcgetattr(pty.slave, &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), static_cast<speed_t>(B115200));
+    EXPECT_EQ(::cfgetispeed(&t), static_cast<speed_t>(B115200));
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+    EXPECT_NE(t.c_cflag & CLOCAL, 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | ISTRIP), 0u);
+    EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);
+    int esclusiva = 0;
+    ASSERT_EQ(::ioctl(pty.slave, TIOCGEXCL, &esclusiva), 0);
+    EXPECT_TRUE(esclusiva);
+    porta.Chiudi();
+    ASSERT_EQ(::ioctl(pty.slave, TIOCGEXCL, &esclusiva), 0);
+    EXPECT_FALSE(esclusiva);
+}
+
+TEST(PortaSerialePosix, EveryByteValueTravelsUnchangedBothWays) {
+    Pty pty;
+    PortaSerialePosix porta;
+    PompaEventiNulla pompa;
+    ASSERT_TRUE(porta.Apri(pty.percorso));
+    const Bytes tutti = TuttiIByte();
+    EXPECT_EQ(porta.Scrivi(tutti, 1s), EsitoScrittura::Scritto);
+    EXPECT_EQ(pty.LeggiMaster(tutti.size()), tutti);
+
+    ASSERT_EQ(::write(pty.master, tutti.data(), tutti.size()), 256);
+    Bytes letti(256);
+    const auto esito = LeggiConLimiti(porta, letti, TempiLettura{100ms, 100ms, 10ms}, pompa);
+    EXPECT_EQ(esito.letti, 256u);
+    EXPECT_EQ(letti, tutti);
+}
+
+TEST(PortaSerialePosix, NothingToReadWaitsItsTimeAndReadsNothing) {
+    Pty pty;
+    PortaSerialePosix porta;
+    ASSERT_TRUE(porta.Apri(pty.percorso));
+    EXPECT_EQ(porta.AttendiIngresso(20ms), StatoIngresso::Nessuno);
+    std::uint8_t b[4];
+    EXPECT_EQ(porta.LeggiArrivati(b).letti, 0u);
+    EXPECT_FALSE(porta.LeggiArrivati(b).portaPersa);
+}
+
+TEST(PortaSerialePosix, AClosedOtherEndIsALostDevice) {
+    Pty pty;
+    PortaSerialePosix porta;
+    ASSERT_TRUE(porta.Apri(pty.percorso));
+    pty.ChiudiMaster();
+    EXPECT_EQ(porta.AttendiIngresso(100ms), StatoIngresso::PortaPersa);
+    std::uint8_t b[4];
+    EXPECT_TRUE(porta.LeggiArrivati(b).portaPersa);
+    const Bytes dati = {1, 2, 3};
+    EXPECT_NE(porta.Scrivi(dati, 100ms), EsitoScrittura::Scritto);
+}
+
+TEST(PortaSerialePosix, WritesAndReadsOnAPortNotOpenFail) {
+    PortaSerialePosix porta;
+    const Bytes dati = {1};
+    EXPECT_EQ(porta.Scrivi(dati, 10ms), EsitoScrittura::NonScritto);
+    EXPECT_EQ(porta.AttendiIngresso(0ms), StatoIngresso::PortaPersa);
+    porta.SvuotaUscita();
+}
+
+TEST(ElencoPorteSeriali, USBAdaptersFirstThenBuiltInPortsWithAUartEachByNumber) {
+    namespace fs = std::filesystem;
+    const std::string base = CartellaTemporanea();
+    const std::string dev = base + "/dev", tty = base + "/tty";
+    fs::create_directories(dev);
+    for (const char* n : {"ttyS0", "ttyS1", "ttyS10", "ttyS2", "ttyUSB1", "ttyUSB0", "ttyACM0", "tty0", "ttyUSBx"})
+        std::ofstream(dev + "/" + n);
+    for (auto [n, tipo] : {std::pair{"ttyS0", "4"}, {"ttyS1", "0"}, {"ttyS10", "4"}}) {
+        fs::create_directories(tty + "/" + n);
+        std::ofstream(tty + "/" + n + "/type") << tipo << "\n";
+    }
+    EXPECT_EQ(ElencaPorteSeriali(dev, tty, 16),
+              (std::vector<std::string>{dev + "/ttyUSB0", dev + "/ttyUSB1", dev + "/ttyACM0", dev + "/ttyS0",
+                                        dev + "/ttyS10"}));
+    EXPECT_EQ(ElencaPorteSeriali(dev, tty, 2).size(), 2u);
+    EXPECT_TRUE(ElencaPorteSeriali(base + "/niente", tty, 16).empty());
+}

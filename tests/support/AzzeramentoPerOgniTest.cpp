@@ -1,0 +1,37 @@
+#include "support/AzzeramentoPerOgniTest.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/StatoProgramma.h"
+
+namespace {
+
+bool azzerato = false;
+
+class AzzeramentoPerOgniTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        AzzeraStatoProgramma();
+        azzerato = true;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        AzzeraStatoProgramma();
+        azzerato = false;
+    }
+};
+
+} // namespace
+
+void RegistraAzzeramentoPerOgniTest() {
+    // GoogleTest owns the listeners it is given.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AzzeramentoPerOgniTest);
+}
+
+bool StatoAzzeratoPerQuestoTest() {
+    return azzerato;
+}
+
+int EseguiTuttiITest(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    RegistraAzzeramentoPerOgniTest();
+    return RUN_ALL_TESTS();
+}
