@@ -1,7 +1,19 @@
 #include "exchange/TabellaFormati.h"
 
+#include "formats/dvb2000/FormatiDVB2000.h"
+#include "formats/echostar2200/FormatiEchostar2200.h"
+#include "formats/goldbox/FormatiGoldBox.h"
+#include "formats/humax/FormatiHumax.h"
+#include "formats/hyundai/FormatiHyundai.h"
+#include "formats/ali/FormatiALi.h"
 #include "formats/kos/FormatiKoS.h"
+#include "formats/lyngsat/FormatiLyngsat.h"
+#include "formats/nokia9701/FormatiNokia9701.h"
+#include "formats/samsung9500/FormatiSamsung9500.h"
+#include "formats/satcodx/FormatiSatcoDX.h"
 #include "formats/tabelle/FormatiTabelle.h"
+#include "formats/telesystem/FormatiTeleSystem.h"
+#include "formats/topfield/FormatiTopField.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
 #include "native_wcxt_ndp/FormatiWCXTNDP.h"
@@ -20,6 +32,18 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiKoS());
+    Aggiungi(t, RigheFormatiNokia9701());
+    Aggiungi(t, RigheFormatiHumax());
+    Aggiungi(t, RigheFormatiHyundai());
+    Aggiungi(t, RigheFormatiLyngsat());
+    Aggiungi(t, RigheFormatiSatcoDX());
+    Aggiungi(t, RigheFormatiALi());
+    Aggiungi(t, RigheFormatiDVB2000());
+    Aggiungi(t, RigheFormatiEchostar2200());
+    Aggiungi(t, RigheFormatiSamsung9500());
+    Aggiungi(t, RigheFormatiTopField());
+    Aggiungi(t, RigheFormatiGoldBox());
+    Aggiungi(t, RigheFormatiTeleSystem());
     return t;
 }
 

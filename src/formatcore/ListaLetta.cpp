@@ -166,7 +166,8 @@ void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) 
     const auto provider = AggiungiProvider(letta);
     std::vector<int> mappa;
     auto nuovi = CollegaCanali(letta, transponder, provider, mappa);
-    const auto quanti = static_cast<std::int16_t>(nuovi.size());
+    // More new channels than the table holds raise the overflow error in the insertion, never wrap.
+    const int quanti = static_cast<int>(nuovi.size());
     int inizio = -1;
     if (quanti > 0) {
         inizio = InserisciBloccoCanali(nuovi);
@@ -179,7 +180,7 @@ void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) 
     AggiornaViste(inizio);
     if (alTermine) alTermine();
     ListaModificata();
-    m.NumCanaliImportati = quanti;
+    m.NumCanaliImportati = static_cast<std::int16_t>(quanti);
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
 }
 

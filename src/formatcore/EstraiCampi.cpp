@@ -1,0 +1,95 @@
+#include "formatcore/EstraiCampi.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr char Virgolette = '"';
+
+bool SeparatoreXML(char c) {
+    return c == ' ' || c == '/' || c == '=';
+}
+
+// Where a token begins and what ends it: a leading double quote encloses it.
+struct Inizio {
+    std::size_t posizione;
+    bool traVirgolette;
+};
+
+Inizio InizioCampo(const std::string& riga) {
+    const bool virgolette = !riga.empty() && riga.front() == Virgolette;
+    return {virgolette ? std::size_t{1} : std::size_t{0}, virgolette};
+}
+
+// Collects the token from its start up to its end; fine gets the position where collecting stopped.
+template <class FineToken>
+std::string Raccogli(const std::string& riga, Inizio inizio, FineToken fineToken, std::size_t& fine) {
+    std::size_t i = inizio.posizione;
+    while (i < riga.size()) {
+        const char c = riga[i];
+        if (inizio.traVirgolette ? c == Virgolette : fineToken(c)) break;
+        ++i;
+    }
+    fine = i;
+    return riga.substr(inizio.posizione, i - inizio.posizione);
+}
+
+} // namespace
+
+void PerOgniRiga(std::span<const std::uint8_t> testo, FineRiga fine,
+                 const std::function<void(std::string_view)>& riga) {
+    const char* const dati = reinterpret_cast<const char*>(testo.data());
+    const std::string_view tutto(dati, testo.size());
+    const char* const fineRiga = fine == FineRiga::CRoLF ? "\r\n" : "\r";
+    std::size_t inizio = 0;
+    while (inizio < tutto.size()) {
+        const std::size_t termine = tutto.find_first_of(fineRiga, inizio);
+        if (termine == std::string_view::npos) {
+            riga(tutto.substr(inizio));
+            return;
+        }
+        riga(tutto.substr(inizio, termine - inizio));
+        inizio = termine + (tutto[termine] == '\r' && termine + 1 < tutto.size() && tutto[termine + 1] == '\n' ? 2 : 1);
+    }
+}
+
+std::vector<std::string> DividiRighe(std::span<const std::uint8_t> testo, FineRiga fine) {
+    std::vector<std::string> righe;
+    PerOgniRiga(testo, fine, [&](std::string_view r) { righe.emplace_back(r); });
+    return righe;
+}
+
+std::string EstraiTokenXML(std::string& riga) {
+    std::size_t fine = 0;
+    std::string token = Raccogli(riga, InizioCampo(riga), SeparatoreXML, fine);
+    for (std::size_t p = fine; p < riga.size(); ++p)
+        if (SeparatoreXML(riga[p])) {
+            riga.erase(0, p + 1);
+            break;
+        }
+    return token;
+}
+
+std::string EstraiCampo(std::string& riga) {
+    std::size_t fine = 0;
+    std::string campo = Raccogli(
+        riga, InizioCampo(riga), [](char c) { return c == ' '; }, fine);
+    const std::size_t spazio = riga.find(' ', fine);
+    if (spazio != std::string::npos) {
+        const std::size_t resto = riga.find_first_not_of(' ', spazio);
+        riga.erase(0, resto == std::string::npos ? riga.size() : resto);
+    }
+    return campo;
+}
+
+std::string EstraiCampoTab(std::string& riga) {
+    const std::size_t tab = riga.find('\t');
+    std::string campo;
+    if (tab == std::string::npos) {
+        campo.swap(riga);
+        return campo;
+    }
+    campo = riga.substr(0, tab);
+    riga.erase(0, tab + 1);
+    return campo;
+}

@@ -1,0 +1,59 @@
+#include "formatcore/ImportazioneCollegata.h"
+
+#include "formatcore/BloccoCanali.h"
+#include "formatcore/ConfineErrori.h"
+#include "formatcore/ListaLetta.h"
+#include "model/Modello.h"
+#include "model/ServiziAggiunta.h"
+#include "model/ServiziVista.h"
+#include "model/Testi.h"
+
+namespace {
+
+void AggiornaViste(int primoNuovo) {
+    auto& m = Lista();
+    auto& v = ServiziVista();
+    if (primoNuovo >= 0)
+        for (int i = primoNuovo; i < m.NumCanali(); ++i)
+            v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
+    v.AggiornaInfo();
+    v.RiempiListaSatelliti();
+    for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
+        v.AggiornaRigaTransponder(i);
+    v.RiempiListaPreferiti();
+}
+
+void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& collega,
+             const std::function<void(int)>& dopoBlocco) {
+    ImportazioneInCorso importazione;
+    auto& m = Lista();
+    AzzeraContatoriImportazione(conPreferiti);
+    const std::int16_t satellitiPrima = ContaSatelliti();
+    const std::int16_t transponderPrima = m.NumTransponder();
+    auto nuovi = collega();
+    // A block that would pass the channel table's limit raises the overflow error in the insertion.
+    const int quanti = static_cast<int>(nuovi.size());
+    int inizio = -1;
+    if (quanti > 0) {
+        inizio = InserisciBloccoCanali(nuovi);
+        if (dopoBlocco) dopoBlocco(inizio);
+        RicollegaPreferiti();
+    }
+    AggiornaViste(inizio);
+    ListaModificata();
+    m.NumCanaliImportati = static_cast<std::int16_t>(quanti);
+    m.NumTransponderImportati = static_cast<std::int16_t>(m.NumTransponder() - transponderPrima);
+    m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
+}
+
+} // namespace
+
+bool ImportaCollegando(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& collega,
+                       const std::function<void(int)>& dopoBlocco) {
+    return EntroConfine([&] { ModificaIntera([&] { Importa(conPreferiti, collega, dopoBlocco); }); }) ==
+           EsitoConfine::Riuscito;
+}
+
+void AvvisaRecordSaltati(int quanti) {
+    if (quanti > 0) MostraErroreRuntime(ErroreRuntime::IndiceFuoriIntervallo());
+}

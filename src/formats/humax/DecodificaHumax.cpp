@@ -1,0 +1,132 @@
+#include "formats/humax/FileHumax.h"
+
+#include "formatcore/ConfineErrori.h"
+#include "formatcore/EstraiCampi.h"
+#include "formatcore/NumeriTesto.h"
+#include "model/AiutiTesto.h"
+#include "platform/ErroreRuntime.h"
+
+const char* const IntestazioneHumax = "[FORMULA V3 FILE]";
+
+namespace {
+
+enum class Sezione { Nessuna, Antenne, Transponder, Servizi, Preferiti, Provider };
+
+Sezione SezioneDi(const std::string& riga) {
+    if (riga == "[ANTENNA]") return Sezione::Antenne;
+    if (riga == "[TS]") return Sezione::Transponder;
+    if (riga == "[SERVICE]") return Sezione::Servizi;
+    if (riga == "[FAVORITE]") return Sezione::Preferiti;
+    if (riga == "[PROVIDER]") return Sezione::Provider;
+    return Sezione::Nessuna;
+}
+
+bool Vero(const std::string& campo) {
+    return MaiuscoloTesto(campo) == "TRUE";
+}
+
+class LettoreHumax {
+public:
+    void Riga(const std::string& riga) {
+        if (!riga.empty() && riga.front() == '[') {
+            sezione_ = SezioneDi(riga);
+            return;
+        }
+        std::string resto = riga;
+        switch (sezione_) {
+        case Sezione::Antenne:
+            Antenna(resto);
+            break;
+        case Sezione::Transponder:
+            Transponder(resto);
+            break;
+        case Sezione::Servizi:
+            Servizio(resto);
+            break;
+        case Sezione::Preferiti:
+            Preferito(resto);
+            break;
+        case Sezione::Provider:
+            file_.provider.push_back(riga);
+            break;
+        case Sezione::Nessuna:
+            break;
+        }
+    }
+
+    FileHumax Risultato() { return std::move(file_); }
+
+private:
+    void Antenna(std::string& r) {
+        if (static_cast<int>(file_.antenne.size()) == NumAntenneHumax) return;
+        AntennaHumax a;
+        EstraiCampoTab(r);
+        a.oscillatore = EstraiCampoTab(r);
+        a.numero = CampoByte(EstraiCampoTab(r));
+        EstraiCampoTab(r);
+        a.codiceNome = CampoByte(EstraiCampoTab(r));
+        a.flag = CampoByte(EstraiCampoTab(r));
+        EstraiCampoTab(r);
+        EstraiCampoTab(r);
+        a.nome = EstraiCampoTab(r);
+        file_.antenne.push_back(std::move(a));
+    }
+
+    void Transponder(std::string& r) {
+        TransponderHumax t;
+        t.antenna = CampoByte(EstraiCampoTab(r));
+        EstraiCampoTab(r);
+        t.frequenza = Campo16SenzaSegno(EstraiCampoTab(r));
+        t.symbolRate = Campo16SenzaSegno(EstraiCampoTab(r));
+        t.polarizzazione = CampoByte(EstraiCampoTab(r));
+        t.fec = CampoByte(EstraiCampoTab(r));
+        t.nid = Campo16SenzaSegno(EstraiCampoTab(r));
+        t.tid = Campo16SenzaSegno(EstraiCampoTab(r));
+        file_.transponder.push_back(t);
+    }
+
+    void Servizio(std::string& r) {
+        ServizioHumax s;
+        const std::string tipo = EstraiCampoTab(r);
+        s.tipo = tipo.empty() ? '\0' : tipo.front();
+        s.sid = Campo16SenzaSegno(EstraiCampoTab(r));
+        s.pmt = Campo32(EstraiCampoTab(r));
+        s.video = Campo16(EstraiCampoTab(r));
+        s.audio = Campo16(EstraiCampoTab(r));
+        s.pcr = Campo16SenzaSegno(EstraiCampoTab(r));
+        s.genere = CampoByte(EstraiCampoTab(r));
+        s.bloccato = Vero(EstraiCampoTab(r));
+        s.salta = Vero(EstraiCampoTab(r));
+        s.codificato = Vero(EstraiCampoTab(r));
+        s.ts = Campo32(EstraiCampoTab(r));
+        s.provider = Campo32(EstraiCampoTab(r));
+        s.nome = EstraiCampoTab(r);
+        file_.servizi.push_back(std::move(s));
+    }
+
+    void Preferito(std::string& r) {
+        EstraiCampoTab(r);
+        const std::int32_t lista = Campo32(EstraiCampoTab(r));
+        const std::int32_t servizio = Campo32(EstraiCampoTab(r));
+        if (lista < 0 || lista >= NumListePreferitiHumax) {
+            ++file_.saltati;
+            return;
+        }
+        file_.preferiti.push_back({static_cast<int>(lista), servizio});
+    }
+
+    Sezione sezione_ = Sezione::Nessuna;
+    FileHumax file_;
+};
+
+} // namespace
+
+FileHumax DecodificaHumax(std::span<const std::uint8_t> dati) {
+    const auto righe = DividiRighe(dati, FineRiga::CR);
+    if (righe.empty()) throw ErroreRuntime::InputOltreFine();
+    Richiedi(righe.front() == IntestazioneHumax);
+    LettoreHumax lettore;
+    for (std::size_t k = 1; k < righe.size(); ++k)
+        lettore.Riga(righe[k]);
+    return lettore.Risultato();
+}

@@ -1,0 +1,144 @@
+#include <cctype>
+#include <utility>
+#include <vector>
+
+#include "formatcore/NumeriTesto.h"
+#include "formats/satcodx/RecordLetto.h"
+#include "formats/satcodx/RecordSatcoDX.h"
+#include "model/AiutiFormati.h"
+#include "model/AiutiTesto.h"
+#include "model/CodiciLingua.h"
+
+namespace {
+
+std::string Campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    return std::string(riga.substr(inizio, lunghezza));
+}
+
+double Numero(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    return NumeroTesto(Campo(riga, inizio, lunghezza));
+}
+
+bool Entro(double valore, double minimo, double massimo) {
+    return valore >= minimo && valore <= massimo;
+}
+
+bool HaNumero(const std::string& campo) {
+    const auto i = campo.find_first_not_of(' ');
+    return i != std::string::npos && std::isdigit(static_cast<unsigned char>(campo[i]));
+}
+
+double Megahertz(std::string_view riga) {
+    return ArrotondaPari(NumeroIniziale(Campo(riga, sdx::Frequenza, sdx::LFrequenza)) / 1000);
+}
+
+bool SuperaTestRecord(std::string_view riga) {
+    if (riga.size() < sdx::TipoVideo + sdx::LTipoVideo) return false;
+    const std::string video = Campo(riga, sdx::TipoVideo, sdx::LTipoVideo);
+    const char servizio = riga[sdx::TipoServizio];
+    return riga[sdx::Marca] == '1' && (video == "MPG2" || video == "MPG4") &&
+           (servizio == 'T' || servizio == 'R' || servizio == 'D');
+}
+
+// Every numeric field must fit its model field: the frequency (a number, at most 32767 MHz), the symbol rate and
+// the identifiers (0 to 65535), the position and the PIDs (16-bit; a four-digit field overflows only through an
+// exponent such as "9E99").
+bool NumeriValidi(std::string_view riga, int versione) {
+    if (!HaNumero(Campo(riga, sdx::Frequenza, sdx::LFrequenza)) || !Entro(Megahertz(riga), -32768, 32767)) return false;
+    using Intervallo = std::pair<std::size_t, std::size_t>;
+    for (auto [inizio, lunghezza] : {Intervallo{sdx::SymbolRate, sdx::LSymbolRate}, Intervallo{sdx::Sid, sdx::LId},
+                                     Intervallo{sdx::Nid, sdx::LId}, Intervallo{sdx::Tid, sdx::LId}})
+        if (!Entro(Numero(riga, inizio, lunghezza), -32768, 65535)) return false;
+    std::vector<std::size_t> pid = {sdx::Posizione, sdx::VideoPid, sdx::AudioPid, sdx::PcrPid};
+    if (versione == 4) pid.push_back(sdx::PmtV04);
+    if (versione >= 10) pid.insert(pid.end(), {sdx::PmtV10, sdx::TeletextV10, sdx::Ac3V10});
+    for (auto inizio : pid)
+        if (!Entro(Numero(riga, inizio, sdx::LPid), -32768, 32767)) return false;
+    return true;
+}
+
+void LeggiSatellite(std::string_view riga, RecordSatcoDXLetto& r) {
+    ImpostaNome(r.sat, TogliBlank(Campo(riga, sdx::Satellite, sdx::LSatellite)));
+    r.sat.Gradi = Intero16(Numero(riga, sdx::Posizione, sdx::LPosizione));
+    r.antenna = DatiLNB{};
+    r.antenna.Switch = 8; // USALS
+}
+
+void LeggiTransponder(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
+    auto& tp = r.tp;
+    tp.Frequenza = Intero16(Megahertz(riga));
+    tp.SymbolRate = Intero16SenzaSegno(Numero(riga, sdx::SymbolRate, sdx::LSymbolRate));
+    tp.PolModFec = static_cast<Byte>(sdx::PolarizzazioneCifra(riga[sdx::Polarizzazione]) |
+                                     (sdx::CodiceFec(riga[sdx::Fec]) << 4) | (mpeg4 ? 0x0C : 0));
+    tp.NID = Intero16SenzaSegno(Numero(riga, sdx::Nid, sdx::LId));
+    tp.TID = Intero16SenzaSegno(Numero(riga, sdx::Tid, sdx::LId));
+    tp.ONID = tp.NID;
+    if (versione >= 10) ImpostaNome(tp, TogliBlank(Campo(riga, sdx::NomeTransponder, sdx::LNomeTransponder)));
+    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+}
+
+std::int16_t Pid(std::string_view riga, std::size_t inizio) {
+    return Intero16(Numero(riga, inizio, sdx::LPid));
+}
+
+void LeggiPidCanale(std::string_view riga, int versione, DatiCanale& ch) {
+    ch.PCR = Pid(riga, sdx::PcrPid);
+    ch.PMT = versione == 3 ? std::int16_t{-1} : Pid(riga, versione == 4 ? sdx::PmtV04 : sdx::PmtV10);
+    ch.NumVPid = 1;
+    ch.TipoVPid = {255};
+    ch.VPid = {Pid(riga, sdx::VideoPid)};
+    ch.NumAPid = 1;
+    ch.LinguaAPid = {IndiceLinguaAudio(Campo(riga, sdx::Lingua, sdx::LLingua))};
+    ch.APid = {Pid(riga, sdx::AudioPid)};
+    if (versione < 10) return;
+    if (const std::int16_t televideo = Pid(riga, sdx::TeletextV10); televideo > 0) {
+        ch.NumTPid = 1;
+        ch.TipoTPid = {255};
+        ch.TPid = {televideo};
+    }
+    const std::int16_t ac3 = Pid(riga, sdx::Ac3V10);
+    if (ac3 <= 0) return;
+    if (ac3 == ch.APid[0]) {
+        ch.APid[0] = static_cast<std::int16_t>(ch.APid[0] | PidAC3);
+        return;
+    }
+    ch.NumAPid = 2;
+    ch.APid.push_back(static_cast<std::int16_t>(ac3 | PidAC3));
+    ch.LinguaAPid.push_back(ch.LinguaAPid[0]);
+}
+
+void LeggiCanale(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
+    auto& ch = r.ch;
+    const std::size_t continua = versione >= 10 ? sdx::LNome2V10 : sdx::LNome2V03;
+    const std::string nome = TogliBlank(Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, continua));
+    ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);
+    ch.SID = Intero16SenzaSegno(Numero(riga, sdx::Sid, sdx::LId));
+    LeggiPidCanale(riga, versione, ch);
+    const std::string codifica = Campo(riga, sdx::Codifica, sdx::LCodifica);
+    ch.Flag = static_cast<Byte>((riga[sdx::TipoServizio] == 'R' ? FlagRadio : 0) |
+                                (sdx::InChiaro(codifica) ? 0 : FlagCodificato));
+    ch.CAS = sdx::MascheraCodifica(codifica);
+    ch.TunerVideo = mpeg4 ? 4 : 0;
+    ch.ExtraNDF = -1;
+    ch.VEcm = -1;
+    ch.AEcm = -1;
+    ch.IndiceProvider = -1;
+    ch.IdProvider = -1;
+    ch.Volume = 100;
+    if (versione >= 10) r.provider = DecodificaHTML(TogliBlank(Campo(riga, sdx::Provider, sdx::LProvider)));
+}
+
+} // namespace
+
+TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record) {
+    if (!SuperaTestRecord(riga)) return TipoRigaSatcoDX::AltroTesto;
+    const int versione = static_cast<int>(Numero(riga, sdx::Versione, sdx::LVersione));
+    const auto lunghezza = sdx::LunghezzaVersione(versione);
+    if (!lunghezza || riga.size() < *lunghezza || !NumeriValidi(riga, versione)) return TipoRigaSatcoDX::Scartata;
+    record = RecordSatcoDXLetto{};
+    const bool mpeg4 = Campo(riga, sdx::TipoVideo, sdx::LTipoVideo) == "MPG4";
+    LeggiSatellite(riga, record);
+    LeggiTransponder(riga, versione, mpeg4, record);
+    LeggiCanale(riga, versione, mpeg4, record);
+    return TipoRigaSatcoDX::Record;
+}

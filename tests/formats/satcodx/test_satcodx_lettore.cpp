@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "formats/satcodx/ListaSatcoDX.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "support/ModelloDiProva.h"
+#include "support/TestoDiProva.h"
+
+namespace {
+
+// The fields of a record, written as the format lays them out.
+struct Record {
+    std::string versione = "03";
+    std::string satellite = "Astra 19.2E";
+    char servizio = 'T';
+    std::string video = "MPG2";
+    std::string frequenza = "011747000";
+    char polarizzazione = '1';
+    std::string nome = "Rai Uno";
+    std::string posizione = "0192";
+    std::string symbolRate = "27500";
+    char fec = '3';
+    std::string vpid = "0512", apid = "0650", pcr = "0512";
+    std::string sid = "03401", nid = "00318", tid = "00200";
+    std::string lingua = "ITA";
+    std::string codifica = "____";
+    std::string pmt = "0100", teletext = "0575", ac3 = "0000";
+    std::string provider = "", transponder = "";
+
+    static std::string Testo(const std::string& t, std::size_t n) {
+        std::string r = t.substr(0, n);
+        r.resize(n, ' ');
+        return r;
+    }
+
+    std::string Riga() const {
+        const int v = std::stoi(versione);
+        const std::string n = Testo(nome, v >= 10 ? 64 : 20);
+        std::string r = "SATCODX1" + versione + Testo(satellite, 18) + servizio + video + frequenza + polarizzazione +
+                        n.substr(0, 8) + posizione + "________" + "___" + "___" + symbolRate + fec + vpid + apid + pcr +
+                        sid + nid + tid + lingua + "_" + "__" + "___" + codifica + n.substr(8);
+        if (v == 4) r += pmt;
+        if (v >= 10) r += Testo(provider, 32) + Testo(transponder, 32) + pmt + teletext + ac3 + std::string(80, ' ');
+        return r;
+    }
+};
+
+class LettoreSatcoDX : public ModelloPulito {
+protected:
+    bool Importa(const std::string& testo) { return ImportaListaSatcoDX(ScriviTestoDiProva("lista.sdx", testo)); }
+
+    bool ImportaNuova(const std::vector<Record>& record, const std::string& fine = "\r") {
+        PreparaImportazione(false);
+        std::string testo;
+        for (const auto& r : record)
+            testo += r.Riga() + fine;
+        return Importa(testo);
+    }
+};
+
+} // namespace
+
+TEST_F(LettoreSatcoDX, UnRecordV03) {
+    Record r;
+    r.codifica = "MVC_";
+    ASSERT_TRUE(ImportaNuova({r}));
+    ASSERT_EQ(m().NumCanali(), 1);
+    const auto& ch = m().TabCanali[0];
+    EXPECT_EQ(ch.Nome, "Rai Uno");
+    EXPECT_EQ(ch.SID, 3401);
+    EXPECT_EQ(ch.PMT, -1);
+    EXPECT_EQ(ch.PCR, 512);
+    EXPECT_EQ(ch.VPid, (std::vector<std::int16_t>{512}));
+    EXPECT_EQ(ch.APid, (std::vector<std::int16_t>{650}));
+    EXPECT_EQ(ch.LinguaAPid, (std::vector<Byte>{9}));
+    EXPECT_EQ(ch.NumTPid, 0);
+    EXPECT_EQ(ch.CAS, 0x103);
+    EXPECT_EQ(ch.Flag, FlagCodificato);
+    EXPECT_EQ(ch.IndiceProvider, -1);
+    EXPECT_EQ(ch.TunerVideo, 0);
+    const auto& tp = m().TabTransponder[0];
+    EXPECT_EQ(tp.Frequenza, 11747);
+    EXPECT_EQ(tp.PolModFec, 0x31);
+    EXPECT_EQ(tp.SymbolRate, 27500);
+    EXPECT_EQ(tp.NID, 318);
+    EXPECT_EQ(tp.ONID, 318);
+    EXPECT_EQ(tp.TID, 200);
+    EXPECT_EQ(tp.LenNome, 0);
+    const auto& sat = m().TabSatelliti[tp.IndiceSatellite];
+    EXPECT_EQ(sat.Nome, "Astra 19.2E");
+    EXPECT_EQ(sat.Gradi, 192);
+    EXPECT_EQ(m().TabLNB[tp.IndiceSatellite].Switch, 8);
+    EXPECT_EQ(m().NumCanaliImportati, 1);
+    EXPECT_EQ(m().NumTransponderImportati, 1);
+    EXPECT_EQ(m().NumSatellitiImportati, 1);
+    EXPECT_EQ(m().NumPreferitiImportati, -1);
+}
+
+TEST_F(LettoreSatcoDX, RecordV10EAudioDiUnCanale) {
+    Record a;
+    a.versione = "10";
+    a.video = "MPG4";
+    a.nome = "Un nome molto lungo che supera i venti caratteri";
+    a.provider = "Rai &amp; Co";
+    a.transponder = "Mux A";
+    a.ac3 = "0650";
+    Record b = a, c = a, d = a;
+    b.apid = "0651", b.lingua = "ENG", b.ac3 = "0660";
+    c.apid = "0650", c.ac3 = "0000"; // the AC3 mark makes a's PID different from this one
+    d.sid = "03402", d.apid = "0700", d.provider = "  ", d.teletext = "0000", d.nome = "   ";
+    Record mpeg2 = a;
+    mpeg2.video = "MPG2", mpeg2.frequenza = "012000000", mpeg2.sid = "00001";
+    ASSERT_TRUE(ImportaNuova({a, b, c, d, mpeg2}));
+    ASSERT_EQ(m().NumCanali(), 3);
+    const auto& ch = m().TabCanali[0];
+    EXPECT_EQ(ch.Nome, a.nome);
+    EXPECT_EQ(ch.PMT, 100);
+    EXPECT_EQ(ch.TPid, (std::vector<std::int16_t>{575}));
+    EXPECT_EQ(ch.APid, (std::vector<std::int16_t>{650 | PidAC3, 651, 650}));
+    EXPECT_EQ(ch.LinguaAPid, (std::vector<Byte>{9, 0, 9}));
+    EXPECT_EQ(ch.TunerVideo, 4);
+    ASSERT_EQ(m().NumProvider(), 1);
+    EXPECT_EQ(m().TabProvider[0].Nome, "Rai & Co");
+    EXPECT_EQ(ch.IndiceProvider, 0);
+    EXPECT_EQ(ch.IdProvider, m().TabProvider[0].IdProvider);
+    const auto& altro = m().TabCanali[1];
+    EXPECT_EQ(altro.Nome, "\xA0");
+    EXPECT_EQ(altro.IndiceProvider, -1);
+    EXPECT_EQ(altro.NumTPid, 0);
+    const auto& tp = m().TabTransponder[ch.IndiceTransponder];
+    EXPECT_EQ(tp.Nome, "Mux A");
+    EXPECT_EQ(tp.PolModFec, 0x3D);
+    // An MPEG-2 record on a new transponder after MPEG-4 ones.
+    EXPECT_EQ(m().TabCanali[2].TunerVideo, 0);
+    EXPECT_EQ(m().TabTransponder[m().TabCanali[2].IndiceTransponder].PolModFec, 0x31);
+
+    // A different AC3 PID is a second audio PID with the first one's language.
+    Record e = a;
+    e.apid = "0651";
+    ASSERT_TRUE(ImportaNuova({e}));
+    EXPECT_EQ(m().TabCanali[0].APid, (std::vector<std::int16_t>{651, 650 | PidAC3}));
+    EXPECT_EQ(m().TabCanali[0].LinguaAPid, (std::vector<Byte>{9, 9}));
+}
+
+TEST_F(LettoreSatcoDX, FineRigaEPaginaWeb) {
+    Record a, b;
+    b.sid = "03402", b.nome = "Rai Due";
+    Record v4 = b;
+    v4.versione = "04", v4.sid = "03403", v4.pmt = "0333";
+    const std::string pagina =
+        "<html>\n<body><pre>\n" + a.Riga() + "\n<br>\n" + b.Riga() + "\n" + v4.Riga() + "\n</pre></body></html>\n";
+    for (const std::string fine : {"\n", "\r\n"}) {
+        std::string testo = pagina;
+        if (fine == "\r\n")
+            for (std::size_t p = testo.find('\n'); p != std::string::npos; p = testo.find('\n', p + 2))
+                testo.replace(p, 1, "\r\n");
+        PreparaImportazione(false);
+        ASSERT_TRUE(Importa(testo));
+        ASSERT_EQ(m().NumCanali(), 3);
+        EXPECT_EQ(m().TabCanali[1].Nome, "Rai Due");
+        EXPECT_EQ(m().TabCanali[2].PMT, 333);
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    }
+}
+
+TEST_F(LettoreSatcoDX, RecordScartatiConUnMessaggio) {
+    Record buono, versione, frequenza, sid;
+    versione.versione = "07";
+    frequenza.frequenza = "099999000";
+    sid.sid = "70000";
+    const std::string tronco = buono.Riga().substr(0, 100);
+    PreparaImportazione(false);
+    ASSERT_TRUE(
+        Importa(buono.Riga() + "\r" + versione.Riga() + "\r" + frequenza.Riga() + "\r" + sid.Riga() + "\r" + tronco));
+    EXPECT_EQ(m().NumCanali(), 1);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("N.9"), std::string::npos);
+}
+
+TEST_F(LettoreSatcoDX, CodiciDiCodifica) {
+    struct Caso {
+        const char* codice;
+        std::int32_t cas;
+        bool codificato;
+    };
+    const Caso casi[] = {{"____", 0, false},         {"    ", 0, false},         {"MCVI", 0x107, true},
+                         {"MGIV", 0x206, true},      {"ZZZZ", CodUnknown, true}, {"mgrd", CodUnknown, true},
+                         {"PVU+", CodPowerVU, true}, {"BISS", CodUnknown, true}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.codice);
+        Record r;
+        r.codifica = caso.codice;
+        ASSERT_TRUE(ImportaNuova({r}));
+        EXPECT_EQ(m().TabCanali[0].CAS, caso.cas);
+        EXPECT_EQ((m().TabCanali[0].Flag & FlagCodificato) != 0, caso.codificato);
+    }
+}
+
+TEST_F(LettoreSatcoDX, FileVuotoEUnione) {
+    ASSERT_TRUE(ImportaNuova({}));
+    EXPECT_EQ(m().NumCanaliImportati, 0);
+    EXPECT_EQ(m().NumTransponderImportati, 0);
+    EXPECT_EQ(m().NumSatellitiImportati, 0);
+    EXPECT_EQ(m().NumPreferitiImportati, -1);
+
+    CostruisciListaRicca();
+    PreparaImportazione(true, 2);
+    Record r;
+    ASSERT_TRUE(Importa(r.Riga() + "\r"));
+    EXPECT_EQ(m().TabCanali[2].Nome, "Rai Uno");
+    EXPECT_EQ(m().TabCanali[3].Nome, "Radio Uno");
+    // The satellite at 19.2 degrees and its transponder are there already.
+    EXPECT_EQ(m().NumSatellitiImportati, 0);
+    EXPECT_EQ(m().NumTransponderImportati, 1);
+
+    EXPECT_FALSE(ImportaListaSatcoDX(CartellaTemporanea() + "/manca.sdx"));
+}
+
+TEST_F(LettoreSatcoDX, AndataRitornoV10) {
+    CostruisciListaRicca();
+    const ModelloLista prima = Lista();
+    const std::string path = CartellaTemporanea() + "/ricca.sdx";
+    ASSERT_TRUE(EsportaListaSatcoDX(path, false, LISTA_SATCODX_V10));
+    PreparaImportazione(false);
+    ASSERT_TRUE(ImportaListaSatcoDX(path));
+    // Every channel but the terrestrial one, in list order.
+    std::vector<const DatiCanale*> scritti;
+    for (const auto& ch : prima.TabCanali)
+        if (!prima.TabTransponder[ch.IndiceTransponder].Terrestre()) scritti.push_back(&ch);
+    ASSERT_EQ(m().NumCanali(), static_cast<int>(scritti.size()));
+    for (int k = 0; k < m().NumCanali(); ++k) {
+        const auto& a = *scritti[k];
+        const auto& b = m().TabCanali[k];
+        SCOPED_TRACE(a.Nome);
+        EXPECT_EQ(b.Nome, a.Nome);
+        EXPECT_EQ(b.SID, a.SID);
+        EXPECT_EQ(b.PCR, a.PCR);
+        EXPECT_EQ(b.PMT, a.PMT);
+        EXPECT_EQ(b.APid, a.APid);
+        EXPECT_EQ(b.LinguaAPid, a.LinguaAPid);
+        EXPECT_EQ(b.TPid, a.TPid);
+        EXPECT_EQ(b.Flag, a.Flag);
+        EXPECT_EQ(m().TabProvider[b.IndiceProvider].Nome, prima.TabProvider[a.IndiceProvider].Nome);
+        const auto& ta = prima.TabTransponder[a.IndiceTransponder];
+        const auto& tb = m().TabTransponder[b.IndiceTransponder];
+        EXPECT_EQ(tb.Frequenza, ta.Frequenza);
+        EXPECT_EQ(tb.PolModFec, ta.PolModFec);
+        EXPECT_EQ(tb.SymbolRate, ta.SymbolRate);
+        EXPECT_EQ(tb.Nome, ta.Nome);
+        EXPECT_EQ(m().TabSatelliti[tb.IndiceSatellite].Gradi, prima.TabSatelliti[ta.IndiceSatellite].Gradi);
+    }
+}
