@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "mainwindow/ComandiAppunti.h"
+#include "mainwindow/ComandiEditing.h"
 #include "mainwindow/ComandiSelezione.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
@@ -348,6 +349,7 @@ void FrmPrincipale::CollegaComandiPresenti() {
     CollegaComandiAppunti(*this);
     CollegaComandiSelezione(*this);
     InstallaDialogoImportaWeb(this);
+    CollegaComandiEditing(*this);
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {

@@ -254,12 +254,19 @@ TEST_F(ImportaEsporta, LeScelteDeiSelettori) {
         EXPECT_TRUE(codiciEsporta.insert(s.codice).second) << s.didascalia;
     // Every row of the table with an import or export face is reachable from its picker.
     for (const auto& r : TabellaFormati()) {
-        if (r.importa && r.codice != LISTA_RECQB8) EXPECT_TRUE(codiciImporta.count(r.codice)) << r.codice;
-        if (r.esporta) EXPECT_TRUE(codiciEsporta.count(r.codice)) << r.codice;
+        if (r.importa && r.codice != LISTA_RECQB8) {
+            EXPECT_TRUE(codiciImporta.count(r.codice)) << r.codice;
+        }
+        if (r.esporta) {
+            EXPECT_TRUE(codiciEsporta.count(r.codice)) << r.codice;
+        }
     }
     for (std::int16_t c : {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7, LISTA_DLT6, LISTA_CLARKETECH})
-        for (const auto& s : importa)
-            if (s.codice == c) EXPECT_TRUE(SceltaImportaDisponibile(s)) << c;
+        for (const auto& s : importa) {
+            if (s.codice == c) {
+                EXPECT_TRUE(SceltaImportaDisponibile(s)) << c;
+            }
+        }
 }
 
 TEST_F(ImportaEsporta, ConvertitoriEsterni) {

@@ -29,7 +29,9 @@ TEST_F(Confine, OgniEccezioneHaLaSuaStrada) {
         messaggi.mostrati.clear();
         EXPECT_EQ(EntroConfine(c.passo), c.esito) << c.nome;
         ASSERT_EQ(messaggi.mostrati.size(), c.messaggi) << c.nome;
-        if (c.messaggi) EXPECT_NE(messaggi.mostrati[0].testo.find(c.contiene), std::string::npos) << c.nome;
+        if (c.messaggi) {
+            EXPECT_NE(messaggi.mostrati[0].testo.find(c.contiene), std::string::npos) << c.nome;
+        }
     }
 }
 

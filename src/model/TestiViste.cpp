@@ -1,4 +1,4 @@
-#include "mainwindow/TestiViste.h"
+#include "model/TestiViste.h"
 
 #include <cmath>
 #include <cstdio>
