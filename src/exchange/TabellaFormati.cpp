@@ -1,6 +1,7 @@
 #include "exchange/TabellaFormati.h"
 
 #include "formats/kos/FormatiKoS.h"
+#include "formats/smartenigma/FormatiSmartEnigma.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
@@ -20,6 +21,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiWCXTNDP());
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiKoS());
+    Aggiungi(t, RigheFormatiSmartEnigma());
     return t;
 }
 
