@@ -1,6 +1,7 @@
 #include "exchange/TabellaFormati.h"
 
 #include "formats/kos/FormatiKoS.h"
+#include "formats/mvision_st5/FormatiMVisionST5.h"
 #include "formats/smartenigma/FormatiSmartEnigma.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "model/CatalogoTipi.h"
@@ -22,6 +23,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiTabelle());
     Aggiungi(t, RigheFormatiKoS());
     Aggiungi(t, RigheFormatiSmartEnigma());
+    Aggiungi(t, RigheFormatiMVisionST5());
     return t;
 }
 
