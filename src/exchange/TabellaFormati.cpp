@@ -1,6 +1,7 @@
 #include "exchange/TabellaFormati.h"
 
 #include "formats/kos/FormatiKoS.h"
+#include "formats/mvision_hd/FormatiMVisionHD.h"
 #include "formats/mvision_st5/FormatiMVisionST5.h"
 #include "formats/smartenigma/FormatiSmartEnigma.h"
 #include "formats/tabelle/FormatiTabelle.h"
@@ -24,6 +25,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiKoS());
     Aggiungi(t, RigheFormatiSmartEnigma());
     Aggiungi(t, RigheFormatiMVisionST5());
+    Aggiungi(t, RigheFormatiMVisionHD());
     return t;
 }
 
