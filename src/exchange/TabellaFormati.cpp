@@ -5,6 +5,7 @@
 #include "formats/mvision_st5/FormatiMVisionST5.h"
 #include "formats/smartenigma/FormatiSmartEnigma.h"
 #include "formats/tabelle/FormatiTabelle.h"
+#include "formats/vantage/FormatiVantage.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
 #include "native_wcxt_ndp/FormatiWCXTNDP.h"
@@ -26,6 +27,7 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiSmartEnigma());
     Aggiungi(t, RigheFormatiMVisionST5());
     Aggiungi(t, RigheFormatiMVisionHD());
+    Aggiungi(t, RigheFormatiVantage());
     return t;
 }
 
