@@ -17,7 +17,8 @@ constexpr std::uint32_t MassimoSpacchettato = 64u * 1024u * 1024u;
 std::vector<std::uint8_t> Comprimi(std::span<const std::uint8_t> dati) {
     uLongf dimensione = compressBound(static_cast<uLong>(dati.size()));
     std::vector<std::uint8_t> uscita(dimensione);
-    if (compress2(uscita.data(), &dimensione, dati.data(), static_cast<uLong>(dati.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (compress2(uscita.data(), &dimensione, dati.data(), static_cast<uLong>(dati.size()), Z_DEFAULT_COMPRESSION) !=
+        Z_OK)
         throw ErroreRuntime::MemoriaEsaurita();
     uscita.resize(dimensione);
     return uscita;
