@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
            libsecret-1-dev lhasa xvfb xauth locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils
-           qt6-translations-l10n)
+           qt6-translations-l10n zlib1g-dev)
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || mancanti+=("$p")

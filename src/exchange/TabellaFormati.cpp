@@ -12,12 +12,16 @@
 #include "formats/kos/FormatiKoS.h"
 #include "formats/linux_enigma/FormatiLinuxEnigma.h"
 #include "formats/lyngsat/FormatiLyngsat.h"
+#include "formats/mvision_hd/FormatiMVisionHD.h"
+#include "formats/mvision_st5/FormatiMVisionST5.h"
 #include "formats/nokia9701/FormatiNokia9701.h"
 #include "formats/samsung9500/FormatiSamsung9500.h"
 #include "formats/satcodx/FormatiSatcoDX.h"
+#include "formats/smartenigma/FormatiSmartEnigma.h"
 #include "formats/tabelle/FormatiTabelle.h"
 #include "formats/telesystem/FormatiTeleSystem.h"
 #include "formats/topfield/FormatiTopField.h"
+#include "formats/vantage/FormatiVantage.h"
 #include "formats/zodiac/FormatiZodiac.h"
 #include "model/CatalogoTipi.h"
 #include "native/FormatiNativi.h"
@@ -54,6 +58,10 @@ RigheFormati Assembla() {
     Aggiungi(t, RigheFormatiCoship2500());
     Aggiungi(t, RigheFormatiIotronic7121());
     Aggiungi(t, RigheFormatiWeb());
+    Aggiungi(t, RigheFormatiSmartEnigma());
+    Aggiungi(t, RigheFormatiMVisionST5());
+    Aggiungi(t, RigheFormatiMVisionHD());
+    Aggiungi(t, RigheFormatiVantage());
     return t;
 }
 
