@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (when missing), then configures and builds.
+# Installs the Debian packages the build and the tests need (when missing), configures (when the build folder has no
+# build files yet, or lacks one of the -D options given here) and builds. Silent when there is nothing to do.
+# Usage: prepara.sh [-DNAME=VALUE ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
            libsecret-1-dev lhasa xvfb xauth locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils
-           qt6-translations-l10n zlib1g-dev)
+           qt6-translations-l10n zlib1g-dev clang-format)
+installati=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${PACCHETTI[@]}" 2>/dev/null |
+    awk '$1 == "ii" { printf "%s ", $2 }') "
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || mancanti+=("$p")
+    [[ "$installati" == *" $p "* ]] || mancanti+=("$p")
 done
 if [ ${#mancanti[@]} -gt 0 ]; then
     SUDO=""
@@ -18,5 +22,25 @@ if [ ${#mancanti[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+configura=0
+[ -f "$BUILD_DIR/build.ninja" ] || configura=1
+for opzione in "$@"; do
+    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE.
+    if [[ "$opzione" =~ ^-D([A-Za-z0-9_]+)(:[A-Z]+)?=(.*)$ ]]; then
+        grep -qxE "${BASH_REMATCH[1]}:[A-Z]+=${BASH_REMATCH[3]}" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || configura=1
+    else
+        configura=1
+    fi
+done
+if [ $configura -eq 1 ]; then
+    registro="$(mktemp)"
+    trap 'rm -f "$registro"' EXIT
+    if ! cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$registro" 2>&1; then
+        cat "$registro" >&2
+        exit 1
+    fi
+fi
+
+# Ninja's two lines for a build with nothing to do are left out; whatever else it prints is work or a failure.
+cmake --build "$BUILD_DIR" -j "$(nproc)" |
+    { grep --line-buffered -vxE '\[0/[0-9]+\] Re-checking globbed directories\.\.\.|ninja: no work to do\.' || true; }

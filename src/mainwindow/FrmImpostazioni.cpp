@@ -300,7 +300,7 @@ QGroupBox* FrmImpostazioni::CreaFrameColori() {
         griglie[k]->setColumnStretch(3, 1);
     }
     for (int i = 0; i < 16; ++i) {
-        const std::string indice = "(" + std::to_string(i) + ")";
+        const std::string indice = '(' + std::to_string(i) + ')';
         auto* swatch = Nuovo<QLabel>(("LabColoreElemento" + indice).c_str());
         swatch->setFixedSize(41, 17);
         swatch->setFrameShape(QFrame::Box);

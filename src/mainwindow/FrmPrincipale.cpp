@@ -294,7 +294,7 @@ void FrmPrincipale::ApplicaLingua() {
         switch (t.proprieta) {
         case ProprietaTesto::Caption: {
             std::string nome = t.controllo;
-            if (t.indice >= 0) nome += "(" + std::to_string(t.indice) + ")";
+            if (t.indice >= 0) nome += '(' + std::to_string(t.indice) + ')';
             if (auto e = etichette_.find(nome); e != etichette_.end())
                 e->second->setText(testo);
             else if (auto c = caselle_.find(nome); c != caselle_.end())

@@ -17,7 +17,7 @@ void RicostruisciMenuRecenti() {
     auto& vista = ServiziVista();
     for (int n = 1; n <= NumFileRecenti; ++n) {
         const auto& voce = FileRecente[n - 1];
-        std::string caption = "&" + std::to_string(n);
+        std::string caption = '&' + std::to_string(n);
         if (!voce.empty()) {
             vista.ImpostaVoceFileRecente(n, caption + " " + RaddoppiaAmpersand(NomeFileDaPercorso(voce)), true);
             vista.MostraSeparatoreFileRecenti();

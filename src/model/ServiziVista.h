@@ -60,8 +60,8 @@ public:
     virtual void FuocoVista(Vista v) = 0;
     // The cut mark: the row drawn in grey (with sottoElementi its sub-items too) until it is redrawn or its view
     // refilled.
-    virtual void SegnaTaglio(Vista v, int riga, bool sottoElementi) {}
-    virtual bool RigaSegnataTaglio(Vista v, int riga) const { return false; }
+    virtual void SegnaTaglio(Vista, int /*riga*/, bool /*sottoElementi*/) {}
+    virtual bool RigaSegnataTaglio(Vista, int /*riga*/) const { return false; }
     // Shows one of the four main views (not CanaliPre) as the View menu does: hides the others, lays the window
     // out, refreshes its info panel, counters and command states. The caller sets Lista().ListaCorrente.
     virtual void MostraVista(Vista) {}
@@ -69,7 +69,7 @@ public:
     // Recent files: entry numero (1 to 4) of the File menu and of the Open button's drop-down menu gets the
     // caption (Windows-1252, "&" marking the access key) and the visibility; the separator above the entries is
     // shown whenever an entry is in use and never hidden here.
-    virtual void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) {}
+    virtual void ImpostaVoceFileRecente(int /*numero*/, const std::string& /*caption*/, bool /*visibile*/) {}
     virtual void MostraSeparatoreFileRecenti() {}
     // Window placement as the settings read and write it, in the window's own units.
     struct GeometriaFinestra {

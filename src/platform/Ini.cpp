@@ -137,7 +137,7 @@ void FileIni::Scrivi(const std::string& sezione, const std::string& chiave, cons
     int s = TrovaSezione(sezione);
     if (s < 0) {
         if (!righe_.empty() && !Pulisci(righe_.back()).empty()) righe_.push_back("");
-        righe_.push_back("[" + SenzaInterruzioni(sezione) + "]");
+        righe_.push_back('[' + SenzaInterruzioni(sezione) + ']');
         righe_.push_back(riga);
         return;
     }

@@ -236,7 +236,7 @@ protected:
         IncollaInterno::SetUp();
         Vista_(VIS_SATELLITI);
         for (int s = 0; s < 13; ++s) {
-            ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], "S" + std::to_string(s));
+            ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], 'S' + std::to_string(s));
             m().TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(100 + s);
         }
         DatiTransponder t = m().TabTransponder[1];
@@ -291,7 +291,7 @@ TEST_F(IncollaSatelliti, UnPasteCheSpingerebbeSatellitiOltreLUltimoSlotERifiutat
     m().TabSatelliti[0].IdSatellite = 90;
     m().TabSatelliti[1].IdSatellite = 91;
     for (int s = 13; s < NumSlotSatelliti; ++s)
-        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], "P" + std::to_string(s));
+        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], 'P' + std::to_string(s));
     const auto prima = m().TabSatelliti;
     Seleziona(Vista::Satelliti, {5});
     Mnu_Incolla_Click();

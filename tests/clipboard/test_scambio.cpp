@@ -300,7 +300,7 @@ TEST_F(Scambio, SlotTuttiOccupatiNonSalvanoNulla) {
     CopiaDa(VIS_SATELLITI, Vista::Satelliti, {2});
     ListaVuota();
     for (int s = 0; s < NumSlotSatelliti; ++s) {
-        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], "S" + std::to_string(s));
+        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], 'S' + std::to_string(s));
         m().TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(1000 + 10 * s);
     }
     m().TabSatelliti[20].Gradi = 196;

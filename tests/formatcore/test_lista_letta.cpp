@@ -79,7 +79,7 @@ TEST_F(CorniceLettura, UnErroreAMetaRimetteLaListaComEra) {
     auto letta = Letta();
     letta.canali.clear();
     for (int i = 0; i < MaxRecord16; ++i)
-        letta.canali.push_back({CanaleDiProva("X" + std::to_string(i), static_cast<std::int16_t>(100 + i)), 0, -1});
+        letta.canali.push_back({CanaleDiProva('X' + std::to_string(i), static_cast<std::int16_t>(100 + i)), 0, -1});
     EXPECT_FALSE(InserisciListaLetta(letta));
     EXPECT_EQ(m().TabCanali.size(), prima);
     EXPECT_EQ(messaggi.mostrati.size(), 1u);

@@ -18,7 +18,7 @@ protected:
     // Every slot in use, at positions far from those the tests ask for.
     void TuttiGliSlotUsati() {
         for (int n = 0; n < NumSlotSatelliti; ++n)
-            Slot(n, "S" + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
+            Slot(n, 'S' + std::to_string(n), static_cast<std::int16_t>(1000 + 20 * n));
     }
     static DatiSatellite Sat(const std::string& nome, std::int16_t gradi) {
         DatiSatellite s;

@@ -186,7 +186,7 @@ TEST_F(DL9200, LimitiDelFileStesso) {
     f.maxSatelliti = 40;
     f.satelliti.resize(33);
     for (int i = 3; i < 33; ++i)
-        f.satelliti[i] = {0, static_cast<std::int16_t>(10 * i), "S" + std::to_string(i), 1, 0, 0};
+        f.satelliti[i] = {0, static_cast<std::int16_t>(10 * i), 'S' + std::to_string(i), 1, 0, 0};
     std::int16_t tipo = LISTA_RECT7;
     EXPECT_TRUE(LeggiListaDL9200(Scrivi(f.Costruisci()), tipo));
     SvuotaLista();
@@ -256,7 +256,7 @@ TEST_F(DL9200, CanaliUgualiNelloStessoFileAggiuntiEntrambi) {
 
 TEST_F(DL9200, TroppiGruppiRipristinanoLaLista) {
     for (int g = 0; g < 255; ++g)
-        AggiungiGruppo("G" + std::to_string(g), {});
+        AggiungiGruppo('G' + std::to_string(g), {});
     RiempiViste();
     m().ListaAperta = true;
     m().ModalitaUnione = true;
@@ -459,12 +459,12 @@ TEST_F(DL9200, GruppiEVociOltreILimitiDelTipo) {
     AggiungiTp(TransponderDiProva(11475, 0, 0));
     std::vector<int> tutti;
     for (int i = 0; i < 150; ++i) {
-        AggiungiCh(CanaleNativo("C" + std::to_string(i), static_cast<std::int16_t>(i), 0));
+        AggiungiCh(CanaleNativo('C' + std::to_string(i), static_cast<std::int16_t>(i), 0));
         tutti.push_back(i);
     }
     AggiungiGruppo("Tanti", tutti);
     for (int g = 1; g < 12; ++g)
-        AggiungiGruppo("G" + std::to_string(g), {g});
+        AggiungiGruppo('G' + std::to_string(g), {g});
     RiempiViste();
     for (const auto tipo : {LISTA_DL9200, LISTA_RECT7}) {
         SCOPED_TRACE(tipo);
@@ -482,10 +482,10 @@ TEST_F(DL9200, GruppiEVociOltreILimitiDelTipo) {
         ImpostaSatellite(0, "Astra", 192);
         AggiungiTp(TransponderDiProva(11475, 0, 0));
         for (int i = 0; i < 150; ++i)
-            AggiungiCh(CanaleNativo("C" + std::to_string(i), static_cast<std::int16_t>(i), 0));
+            AggiungiCh(CanaleNativo('C' + std::to_string(i), static_cast<std::int16_t>(i), 0));
         AggiungiGruppo("Tanti", tutti);
         for (int g = 1; g < 12; ++g)
-            AggiungiGruppo("G" + std::to_string(g), {g});
+            AggiungiGruppo('G' + std::to_string(g), {g});
         RiempiViste();
     }
 }

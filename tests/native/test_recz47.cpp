@@ -241,7 +241,7 @@ TEST_F(RECZ47, GruppiOltreIlDodicesimoEVociOltreLOttantesima) {
     AggiungiTp(TransponderDiProva(11475, 0, 0));
     std::vector<int> tv, radio;
     for (int i = 0; i < 120; ++i) {
-        auto c = CanaleNativo("C" + std::to_string(i), static_cast<std::int16_t>(i), 0);
+        auto c = CanaleNativo('C' + std::to_string(i), static_cast<std::int16_t>(i), 0);
         if (i >= 100) c.Flag = FlagRadio;
         AggiungiCh(c);
         (i < 100 ? tv : radio).push_back(i);
@@ -250,7 +250,7 @@ TEST_F(RECZ47, GruppiOltreIlDodicesimoEVociOltreLOttantesima) {
     tutti.insert(tutti.end(), radio.begin(), radio.end());
     AggiungiGruppo("Tutti", tutti);
     for (int g = 1; g < 15; ++g)
-        AggiungiGruppo("G" + std::to_string(g), {});
+        AggiungiGruppo('G' + std::to_string(g), {});
     RiempiViste();
     const auto path = CartellaTemporanea() + "/gruppi.z47";
     ASSERT_TRUE(SalvaListaRECZ47(path, 0));
@@ -291,7 +291,7 @@ TEST_F(RECZ47, LimitiDiCapacitaLascianoIntegroIlVecchioFile) {
     m().TabCanali.resize(6000);
     for (int i = 0; i < 1000; ++i) {
         DatiProvider p;
-        ImpostaNome(p, "P" + std::to_string(i));
+        ImpostaNome(p, 'P' + std::to_string(i));
         m().AggiungiProvider(p);
     }
     EXPECT_FALSE(SalvaListaRECZ47(path, 0)); // 1000 providers do not fit beside "No Name"

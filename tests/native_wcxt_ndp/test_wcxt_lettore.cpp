@@ -448,7 +448,7 @@ TEST_F(LettoreDLT6, GroupsAlreadyPresentDoNotCountAgainstTheGroupLimit) {
     auto& m = Lista();
     DatiPreferito g;
     for (int i = 0; i < 255; ++i) {
-        ImpostaNome(g, i < 16 ? GruppiPreferitiWCXT[i] : "G" + std::to_string(i));
+        ImpostaNome(g, i < 16 ? GruppiPreferitiWCXT[i] : 'G' + std::to_string(i));
         m.TabPreferiti.push_back(g);
     }
     m.ListaAperta = m.ModalitaUnione = true;

@@ -33,7 +33,7 @@ protected:
         auto& m = Lista();
         if (m.TabTransponder.empty()) m.TabTransponder.push_back(TransponderDiProva(11000, 0));
         for (int i = 0; i < n; ++i) {
-            DatiCanale c = CanaleDiProva("C" + std::to_string(i), static_cast<std::int16_t>(i), 0);
+            DatiCanale c = CanaleDiProva('C' + std::to_string(i), static_cast<std::int16_t>(i), 0);
             if (radio) c.Flag = FlagRadio;
             m.TabCanali.push_back(c);
         }
@@ -159,7 +159,7 @@ TEST_F(ScrittoreDLT6, SlotWithoutNameAndPositionIsSkippedAndItsTranspondersPoint
 TEST_F(ScrittoreDLT6, AllSixtyFourSlotsAndThePseudoSatelliteFit) {
     auto& m = Lista();
     for (int s = 0; s < 64; ++s) {
-        ImpostaNome(m.TabSatelliti[s], "S" + std::to_string(s));
+        ImpostaNome(m.TabSatelliti[s], 'S' + std::to_string(s));
         m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(s * 10);
     }
     auto b = Salva();

@@ -41,7 +41,7 @@ std::string RigaTesto(int i, const CanaleRisolto& c) {
         r += SuffissoPolarizzazione(tp.PolModFec) + "\t" + NumeroSenzaSegno(tp.SymbolRate) + "\t" +
              TestoFEC(tp.PolModFec) + "\t";
     else
-        r += " " + TestoBanda(tp.SymbolRate) + "\t\t\t";
+        r += ' ' + TestoBanda(tp.SymbolRate) + "\t\t\t";
     r += (c.sat ? NumeroNamespace(*c.sat, tp) : "") + "\t";
     r += ProviderLargo15(c.provider) + "\t";
     if (!c.sat) return r + "Terrestrial";
