@@ -30,7 +30,7 @@ std::string Allinea(int valore, bool allinea) {
 const char* const FecDVBS[6] = {"Auto", "1/2", "2/3", "3/4", "5/6", "7/8"};
 const char* const FecDVBS2[9] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
 const char* const FrequenzeOscillatore[10] = {"5150",  "5700",  "5750",  "9750",  "10000",
-                                      "10050", "10600", "10750", "11200", "11475"};
+                                              "10050", "10600", "10750", "11200", "11475"};
 
 std::string VoceSatellite(int slot) {
     const auto& s = Lista().TabSatelliti.at(static_cast<std::size_t>(slot));

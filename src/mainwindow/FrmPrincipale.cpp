@@ -19,6 +19,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/TabellaFormati.h"
+#include "exchange/TipoFile.h"
 #include "mainwindow/ComandiAppunti.h"
 #include "mainwindow/ComandiEditing.h"
 #include "mainwindow/ComandiSelezione.h"
@@ -28,10 +32,6 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "exchange/ApriLista.h"
-#include "exchange/TabellaFormati.h"
-#include "exchange/ComandiFile.h"
-#include "exchange/TipoFile.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"

@@ -40,9 +40,7 @@ public:
         });
     }
     quint16 Porta() const { return server_.serverPort(); }
-    std::string Url(const char* percorso) const {
-        return "http://127.0.0.1:" + std::to_string(Porta()) + percorso;
-    }
+    std::string Url(const char* percorso) const { return "http://127.0.0.1:" + std::to_string(Porta()) + percorso; }
     std::vector<QByteArray> richieste;
 
 private:
@@ -51,8 +49,9 @@ private:
 };
 
 QByteArray Risposta(int stato, const char* motivo, const QByteArray& corpo, const QByteArray& extra = {}) {
-    return "HTTP/1.1 " + QByteArray::number(stato) + " " + motivo + "\r\nContent-Length: " +
-           QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + corpo;
+    return "HTTP/1.1 " + QByteArray::number(stato) + " " + motivo +
+           "\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" +
+           corpo;
 }
 
 RichiestaHttp Diretta(const std::string& url, int limite = 5000) {
@@ -119,8 +118,7 @@ TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
     const QByteArray credenziali = "Basic " + QByteArray("utente:segreto").toBase64();
     ServerProva proxy([&](const QByteArray& richiesta) {
         if (!richiesta.contains("Proxy-Authorization: " + credenziali))
-            return Risposta(407, "Proxy Authentication Required", "",
-                            "Proxy-Authenticate: Basic realm=\"prova\"\r\n");
+            return Risposta(407, "Proxy Authentication Required", "", "Proxy-Authenticate: Basic realm=\"prova\"\r\n");
         return Risposta(200, "OK", "pagina dal proxy");
     });
     RichiestaHttp r;
