@@ -20,7 +20,8 @@ double Millisecondi(const std::function<void()>& f, int volte = 5) {
     for (int i = 0; i < volte; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
-        migliore = std::min(migliore, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        migliore = std::min(migliore,
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     return migliore;
 }
@@ -67,9 +68,9 @@ int main(int argc, char** argv) {
     CaricaCodiciLingua();
     ListaPiena();
     const bool tieni = argc > 1;
-    const std::string cartella = tieni ? std::string(argv[1])
-                                       : std::filesystem::temp_directory_path().string() + "/bench_tabelle_" +
-                                             std::to_string(::getpid());
+    const std::string cartella =
+        tieni ? std::string(argv[1])
+              : std::filesystem::temp_directory_path().string() + "/bench_tabelle_" + std::to_string(::getpid());
     std::filesystem::create_directories(cartella);
     std::printf("CSV   %7.1f ms\n", Millisecondi([&] { EsportaListaCsv(cartella + "/t.csv", false); }));
     std::printf("Testo %7.1f ms\n", Millisecondi([&] { EsportaListaTesto(cartella + "/t.txt", false); }));

@@ -66,7 +66,9 @@ void CostruisciLista() {
     }
 }
 
-double Ms(Orologio::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Orologio::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The main window's views with a full list: 32,767 channels and 32,767 transponders. Measures the fill of the five
 // views (and the first paint of the visible one), the redraw of one row after a change, and, for reference, a
 // whole open of the list from a file. Runs offscreen unless a display is asked for.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QAbstractItemView>
 #include <QPixmap>
 
 #include <cstdio>
@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <string>
 
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "exchange/ApriLista.h"
-#include "exchange/ComandiFile.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ void CostruisciLista() {
 }
 
 void Elabora() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
 }
 
 template <class F> double Millisecondi(F f) {
@@ -126,10 +127,10 @@ int main(int argc, char** argv) {
             Elabora();
         });
         vuoto = std::min(vuoto, Millisecondi([&] {
-            auto* lv = finestra.ListaVista(Vista::Canali)->Vista();
-            lv->viewport()->update(lv->visualRect(lv->model()->index(10, 0)));
-            Elabora();
-        }));
+                             auto* lv = finestra.ListaVista(Vista::Canali)->Vista();
+                             lv->viewport()->update(lv->visualRect(lv->model()->index(10, 0)));
+                             Elabora();
+                         }));
         ridisegno = std::min(ridisegno, solo);
         ridisegnoConDisegno = std::min(ridisegnoConDisegno, conDisegno);
     }
@@ -140,12 +141,14 @@ int main(int argc, char** argv) {
     // A reader adds the rows of what it read one at a time, then marks each as selected.
     finestra.ListaVista(Vista::Canali)->Riempi(0);
     double aggiungi = Millisecondi([&] {
-        for (int r = 1; r <= Lista().NumCanali(); ++r) finestra.AggiungiRiga(Vista::Canali);
+        for (int r = 1; r <= Lista().NumCanali(); ++r)
+            finestra.AggiungiRiga(Vista::Canali);
         Elabora();
     });
     std::printf("adding %d channel rows one by one:                 %.2f ms\n", Lista().NumCanali(), aggiungi);
     double seleziona = Millisecondi([&] {
-        for (int r = 1; r <= Lista().NumCanali(); ++r) finestra.SelezionaRiga(Vista::Canali, r, true);
+        for (int r = 1; r <= Lista().NumCanali(); ++r)
+            finestra.SelezionaRiga(Vista::Canali, r, true);
         Elabora();
     });
     std::printf("selecting all %d channel rows one by one:          %.2f ms\n", Lista().NumCanali(), seleziona);

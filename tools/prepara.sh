@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
            libsecret-1-dev lhasa xvfb xauth locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils
-           qt6-translations-l10n clang-format)
+           qt6-translations-l10n zlib1g-dev clang-format)
 installati=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${PACCHETTI[@]}" 2>/dev/null |
     awk '$1 == "ii" { printf "%s ", $2 }') "
 mancanti=()

@@ -52,8 +52,6 @@ int MessaggioDiLettura(int stato) {
     }
 }
 
-
-
 } // namespace
 
 // The readers fill every view but the transponders; the focused view comes back on top with the focus.
@@ -72,7 +70,6 @@ void AggiornaVisteDopoLettura() {
     if (vista != Vista::Transponder) v.MostraVista(vista);
     v.FuocoVista(vista);
 }
-
 
 // A language file whose text lacks its "%s" place still gets the path shown, after the text.
 std::string TestoMsgConPercorso(int msg, const std::string& percorso) {

@@ -45,7 +45,6 @@ std::string ScegliSorgente(const FacciaImporta& f) {
     return esito.annullato ? std::string() : esito.percorso;
 }
 
-
 // Merge or replace. Returns whether the import merges; a replaced list is kept in precedente.
 bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
     auto& m = Lista();

@@ -6,12 +6,13 @@
 #include <fstream>
 #include <limits>
 
+#include "exchange/DialogoImportaWeb.h"
 #include "exchange/ScaricaPagina.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/Modello.h"
 #include "model/Record.h"
-#include "model/ServiziVista.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -31,6 +32,20 @@ std::vector<std::string> Indirizzi(const std::string& fileUrl) {
 std::int16_t Limita(std::int32_t valore) {
     return static_cast<std::int16_t>(std::min<std::int32_t>(valore, std::numeric_limits<std::int16_t>::max()));
 }
+
+// A reader that adds channels leaves CanaleCorrente on the first of them. The next page's channels go right after
+// this page's: in front of the channel that followed them, or after the last channel.
+void InserimentoDopoIlBlocco(std::int16_t inseriti) {
+    auto& m = Lista();
+    if (inseriti <= 0) return;
+    const int dopo = m.CanaleCorrente + inseriti;
+    m.CanaleCorrente = static_cast<std::int16_t>(dopo < m.NumCanali() ? dopo : std::max(m.NumCanali() - 1, 0));
+}
+
+// The kind chosen in the web dialog for the import under way.
+std::int16_t tipoScelto = WEB_KOS_TV;
+
+const AzzeramentoStato azzera([] { tipoScelto = WEB_KOS_TV; });
 
 } // namespace
 
@@ -61,34 +76,42 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
                               const std::function<LettoreLista(std::int16_t)>& parserDi) {
     const auto indirizzi = Indirizzi(fileUrl);
     std::remove(fileUrl.c_str());
-    const LettoreLista parser = parserDi(tipoPagina);
     auto& m = Lista();
     std::array<std::int32_t, 4> somme{};
     bool riuscita = false;
-    for (const auto& url : indirizzi) {
+    // A kind the program cannot read downloads nothing.
+    const LettoreLista parser = parserDi(tipoPagina);
+    for (std::size_t i = 0; parser && i < indirizzi.size(); ++i) {
         bool annullata = false;
-        const std::string pagina = PrendiFileKOSWeb(url, tipoPagina, &annullata);
+        const std::string pagina = PrendiFileKOSWeb(indirizzi[i], tipoPagina, &annullata);
         if (annullata) break;
         if (pagina.empty()) continue;
-        if (parser) {
-            std::int16_t codice = 0;
-            EsitoLettura esito;
-            EntroConfine([&] { esito = parser(pagina, codice); });
-            // Every kind counts a page read well, SatcoDX lists included.
-            riuscita = riuscita || esito.Riuscito();
-        }
+        std::int16_t codice = 0;
+        EsitoLettura esito;
+        EntroConfine([&] { esito = parser(pagina, codice); });
+        std::remove(pagina.c_str());
+        // Pages read stay read: a later page that fails, SatcoDX lists included, does not undo them.
+        riuscita = riuscita || esito.Riuscito();
         const std::array<std::int16_t, 4> contatori = {m.NumCanaliImportati, m.NumTransponderImportati,
                                                        m.NumSatellitiImportati, m.NumPreferitiImportati};
         for (std::size_t k = 0; k < somme.size(); ++k)
             if (contatori[k] != -1) somme[k] += contatori[k];
-        // The next page's channels follow the last channel.
-        const int righe = ServiziVista().NumeroRighe(Vista::Canali);
-        m.CanaleCorrente = static_cast<std::int16_t>(std::max(righe - 1, 0));
-        std::remove(pagina.c_str());
+        if (esito.Riuscito()) InserimentoDopoIlBlocco(m.NumCanaliImportati);
     }
     m.NumCanaliImportati = Limita(somme[0]);
     m.NumTransponderImportati = Limita(somme[1]);
     m.NumSatellitiImportati = Limita(somme[2]);
     m.NumPreferitiImportati = Limita(somme[3]);
     return EsitoLettura::Da(riuscita);
+}
+
+RigheFormati RigheFormatiWeb() {
+    FormatoLista f;
+    f.codice = LISTA_WEB;
+    f.importa = FacciaImporta{
+        .titolo = "Web",
+        .sorgente = [] { return ScegliPagineWeb(tipoScelto); },
+        .leggi = [](const std::string& fileUrl, std::int16_t&) { return ImportaPagineWeb(fileUrl, tipoScelto); },
+    };
+    return {f};
 }

@@ -12,7 +12,11 @@
 // SatcoDX lists, as the table of formats has them; an empty reader for a kind the program cannot read.
 LettoreLista ParserPaginaWeb(std::int16_t tipoPagina);
 
-// Reads every page of the URL list file (one address per line) and removes the list file. One page read makes
-// the import succeed; a page that could not be downloaded or read is skipped. Stopping a download ends the loop.
+// Reads every page of the URL list file (one address per line) and removes the list file. A page that could not
+// be downloaded or read is skipped; one page read makes the import succeed, whatever the kind. Each page's new
+// channels follow those of the page before. Stopping a download ends the loop.
 EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagina,
                               const std::function<LettoreLista(std::int16_t)>& parserDi = ParserPaginaWeb);
+
+// The row of the web import (import code 20): the web dialog in place of the open dialog, then the page loop.
+RigheFormati RigheFormatiWeb();

@@ -19,7 +19,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/TabellaFormati.h"
+#include "exchange/TipoFile.h"
 #include "mainwindow/ComandiAppunti.h"
+#include "mainwindow/ComandiEditing.h"
 #include "mainwindow/ComandiSelezione.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
@@ -27,15 +32,12 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "exchange/ApriLista.h"
-#include "exchange/TabellaFormati.h"
-#include "exchange/ComandiFile.h"
-#include "exchange/TipoFile.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/qt/TraduzioniQt.h"
 #include "seriallink/qt/ComandiDecoder.h"
+#include "webimport/DialogoWeb.h"
 
 namespace {
 
@@ -346,6 +348,8 @@ void FrmPrincipale::CollegaComandiPresenti() {
     RegistraComando("Mnu_Info", [this] { Mnu_Info_Click(); });
     CollegaComandiAppunti(*this);
     CollegaComandiSelezione(*this);
+    InstallaDialogoImportaWeb(this);
+    CollegaComandiEditing(*this);
 }
 
 QLabel* FrmPrincipale::EtichettaInfo(const std::string& nome) const {

@@ -222,4 +222,7 @@ private:
     bool primaAttivazione_ = true;
     bool aggiornamentoPendente_ = false;
     int gruppoMostrato_ = 0; // the group whose entries ListaCanaliPre shows
+    // Channel check marks to recompute, in one pass, when the event loop runs or one is asked for.
+    mutable bool spunteDaAggiornare_ = false;
+    void AggiornaSpunte() const;
 };

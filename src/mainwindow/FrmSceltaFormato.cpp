@@ -60,10 +60,6 @@ FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (
     annulla_->setObjectName("BAnnulla");
     connect(conferma_, &QPushButton::clicked, this, &QDialog::accept);
     connect(annulla_, &QPushButton::clicked, this, &QDialog::reject);
-    for (std::size_t k = 1; k < ordine.size(); ++k)
-        setTabOrder(opzioni_[ordine[k - 1]], opzioni_[ordine[k]]);
-    setTabOrder(opzioni_[ordine.back()], conferma_);
-    setTabOrder(conferma_, annulla_);
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
@@ -75,6 +71,12 @@ FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (
     principale->addSpacing(12);
     principale->addLayout(pulsanti);
     setFixedSize(sizeHint());
+    // Down the first column, then the second, then the third; the buttons last. The widgets must be in the
+    // window before their order is set.
+    for (std::size_t k = 1; k < ordine.size(); ++k)
+        setTabOrder(opzioni_[ordine[k - 1]], opzioni_[ordine[k]]);
+    setTabOrder(opzioni_[ordine.back()], conferma_);
+    setTabOrder(conferma_, annulla_);
 
     // The choice shown and the choice made always agree: option 0 when it can be chosen, else the first option
     // in tab order that can.

@@ -9,8 +9,17 @@ namespace {
 // A 3 by 5 pixel font for the digits and the "T": each row is three bits, the leftmost the highest. Drawn
 // pixel by pixel it stays sharp at 16 by 16, whatever fonts the system has.
 constexpr std::array<std::array<int, 5>, 11> Glifi = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7},
-    {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {7, 2, 2, 2, 2},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 1, 1},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
+    {7, 2, 2, 2, 2},
 }};
 constexpr int GlifoT = 10;
 constexpr int Scala = 2; // each font pixel is a 2 by 2 square
@@ -43,7 +52,9 @@ QPixmap Distintivo(const QColor& fondo, const QColor& testo, const std::vector<i
     return pm;
 }
 
-std::vector<int> Cifre(int n) { return n < 10 ? std::vector<int>{n} : std::vector<int>{n / 10, n % 10}; }
+std::vector<int> Cifre(int n) {
+    return n < 10 ? std::vector<int>{n} : std::vector<int>{n / 10, n % 10};
+}
 
 } // namespace
 
@@ -61,7 +72,8 @@ const std::vector<QPixmap>& IconeSatelliti() {
         std::vector<QPixmap> v;
         v.reserve(NumIconeSatelliti);
         for (const auto& g : gruppi)
-            for (int n = 1; n <= 64; ++n) v.push_back(Distintivo(g.fondo, g.testo, Cifre(n)));
+            for (int n = 1; n <= 64; ++n)
+                v.push_back(Distintivo(g.fondo, g.testo, Cifre(n)));
         v.push_back(Distintivo(QColor(0, 0, 255), Qt::white, {GlifoT}));
         v.push_back(Distintivo(QColor(128, 0, 0), Qt::white, {GlifoT}));
         return v;

@@ -23,18 +23,12 @@ struct RigaPannello {
 };
 
 const RigaPannello RigheCanale[] = {
-    {"Label2", "Canale", "LabNumCanale", nullptr},
-    {nullptr, nullptr, "LabCanale", nullptr},
-    {"Label1", "Satellite", "LabPosSatellite", nullptr},
-    {nullptr, nullptr, "LabGradi", "LabSatellite"},
-    {nullptr, nullptr, "LabTipoCanale", nullptr},
-    {"Label3", "SID", "LabSid", "LabSidHex"},
-    {"Label35", "PMT", "LabPmt", "LabPmtHex"},
-    {"Label33", "PCR", "LabPcr", "LabPcrHex"},
-    {"Label4", "VPID", "LabVPid", "LabVPidHex"},
-    {"Label5", "APID", "LabAPid", "LabAPidHex"},
-    {"Label6", "TXT", "LabTPid", "LabTPidHex"},
-    {"Label21", "VECM", "LabVEcm", "LabVEcmHex"},
+    {"Label2", "Canale", "LabNumCanale", nullptr},       {nullptr, nullptr, "LabCanale", nullptr},
+    {"Label1", "Satellite", "LabPosSatellite", nullptr}, {nullptr, nullptr, "LabGradi", "LabSatellite"},
+    {nullptr, nullptr, "LabTipoCanale", nullptr},        {"Label3", "SID", "LabSid", "LabSidHex"},
+    {"Label35", "PMT", "LabPmt", "LabPmtHex"},           {"Label33", "PCR", "LabPcr", "LabPcrHex"},
+    {"Label4", "VPID", "LabVPid", "LabVPidHex"},         {"Label5", "APID", "LabAPid", "LabAPidHex"},
+    {"Label6", "TXT", "LabTPid", "LabTPidHex"},          {"Label21", "VECM", "LabVEcm", "LabVEcmHex"},
     {"Label47", "AECM", "LabAEcm", "LabAEcmHex"},
 };
 
@@ -61,18 +55,14 @@ const RigaPannello RigheTransponderFondo[] = {
 };
 
 const RigaPannello RigheSatellite[] = {
-    {"Label37", "Satellite", "LabPosSatelliteSa", nullptr},
-    {nullptr, nullptr, "LabGradiSa", "LabSatelliteSa"},
-    {"Label58", "LNB Tipo", "LabLNBType", nullptr},
-    {"Label50", "LNB Freq L", "LabLNBFreqL", nullptr},
+    {"Label37", "Satellite", "LabPosSatelliteSa", nullptr}, {nullptr, nullptr, "LabGradiSa", "LabSatelliteSa"},
+    {"Label58", "LNB Tipo", "LabLNBType", nullptr},         {"Label50", "LNB Freq L", "LabLNBFreqL", nullptr},
     {"Label52", "LNB Freq H", "LabLNBFreqH", nullptr},
 };
 
 const RigaPannello RigheSatelliteMezzo[] = {
-    {"Label46", "Switch", "LabSwitch", nullptr},
-    {"Label48", "Switch Port", "LabSwitchPort", nullptr},
-    {"Label39", "DiSEqC", "LabDiSEqC", nullptr},
-    {"Label56", "DiSEqC ID", "LabDiSEqCID", nullptr},
+    {"Label46", "Switch", "LabSwitch", nullptr},      {"Label48", "Switch Port", "LabSwitchPort", nullptr},
+    {"Label39", "DiSEqC", "LabDiSEqC", nullptr},      {"Label56", "DiSEqC ID", "LabDiSEqCID", nullptr},
     {"Label54", "LNB Alim.", "LabLNBPower", nullptr},
 };
 
@@ -83,21 +73,24 @@ const RigaPannello RigheSatelliteFondo[] = {
 
 // What SvuotaInfoCanale, SvuotaInfoTransponder and SvuotaInfoSatellite empty and clear.
 const char* const SvuotaCanaleEtichette[] = {
-    "LabGradi", "LabSatellite", "LabPosSatellite", "LabCanale", "LabNumCanale", "LabTipoCanale", "LabSid",
-    "LabVPid", "LabAPid", "LabVEcm", "LabAEcm", "LabTPid", "LabPcr", "LabPmt", "LabSidHex", "LabVPidHex",
-    "LabAPidHex", "LabVEcmHex", "LabAEcmHex", "LabTPidHex", "LabPcrHex", "LabPmtHex", "LabProvider",
-    "LabCodifica", "LabNumTransponder", "LabFreq", "LabSR", "LabPol", "LabFec", "LabTID", "LabNID",
-    "LabTrasmissione", "LabGradiSa", "LabSatelliteSa", "LabPosSatelliteSa", "LabLNBType", "LabLNBFreqL",
-    "LabLNBFreqH", "LabLNBPower", "LabSwitch", "LabSwitchPort", "LabDiSEqC", "LabDiSEqCID",
+    "LabGradi",      "LabSatellite",    "LabPosSatellite", "LabCanale",      "LabNumCanale",
+    "LabTipoCanale", "LabSid",          "LabVPid",         "LabAPid",        "LabVEcm",
+    "LabAEcm",       "LabTPid",         "LabPcr",          "LabPmt",         "LabSidHex",
+    "LabVPidHex",    "LabAPidHex",      "LabVEcmHex",      "LabAEcmHex",     "LabTPidHex",
+    "LabPcrHex",     "LabPmtHex",       "LabProvider",     "LabCodifica",    "LabNumTransponder",
+    "LabFreq",       "LabSR",           "LabPol",          "LabFec",         "LabTID",
+    "LabNID",        "LabTrasmissione", "LabGradiSa",      "LabSatelliteSa", "LabPosSatelliteSa",
+    "LabLNBType",    "LabLNBFreqL",     "LabLNBFreqH",     "LabLNBPower",    "LabSwitch",
+    "LabSwitchPort", "LabDiSEqC",       "LabDiSEqCID",
 };
-const char* const SvuotaCanaleCaselle[] = {"CScrambled", "CLock", "CSkip", "CUpdatePID", "CUpdateName",
-                                           "CUpdateSID", "C22KHz", "C12V", "CSkew"};
-const char* const SvuotaTransponderEtichette[] = {"LabNumTransponder", "LabFreq", "LabPol", "LabSR",
-                                                  "LabFec", "LabTID", "LabNID", "LabTrasmissione",
-                                                  "LabFreqDrift", "LabGMTError", "LabTrNome", "LabSpettro"};
-const char* const SvuotaSatelliteEtichette[] = {"LabPosSatelliteSa", "LabGradiSa", "LabSatelliteSa", "LabLNBType",
-                                                "LabLNBFreqL", "LabLNBFreqH", "LabLNBPower", "LabSwitch",
-                                                "LabSwitchPort", "LabDiSEqC", "LabDiSEqCID", "LabSkewControlV",
+const char* const SvuotaCanaleCaselle[] = {"CScrambled", "CLock",  "CSkip", "CUpdatePID", "CUpdateName",
+                                           "CUpdateSID", "C22KHz", "C12V",  "CSkew"};
+const char* const SvuotaTransponderEtichette[] = {
+    "LabNumTransponder", "LabFreq",      "LabPol",      "LabSR",     "LabFec",    "LabTID", "LabNID",
+    "LabTrasmissione",   "LabFreqDrift", "LabGMTError", "LabTrNome", "LabSpettro"};
+const char* const SvuotaSatelliteEtichette[] = {"LabPosSatelliteSa", "LabGradiSa",  "LabSatelliteSa", "LabLNBType",
+                                                "LabLNBFreqL",       "LabLNBFreqH", "LabLNBPower",    "LabSwitch",
+                                                "LabSwitchPort",     "LabDiSEqC",   "LabDiSEqCID",    "LabSkewControlV",
                                                 "LabSkewControlH"};
 
 struct Griglia {
@@ -238,28 +231,37 @@ void FrmPrincipale::ImpostaTesto(const char* etichetta, const std::string& testo
     etichette_.at(etichetta)->setText(QString::fromStdString(Cp1252AUtf8(testoCp1252)));
 }
 
-void FrmPrincipale::ImpostaCasella(const char* casella, bool spuntata) { caselle_.at(casella)->setChecked(spuntata); }
+void FrmPrincipale::ImpostaCasella(const char* casella, bool spuntata) {
+    caselle_.at(casella)->setChecked(spuntata);
+}
 
 void FrmPrincipale::AbilitaControllo(const char* nome, bool abilitato) {
-    if (auto e = etichette_.find(nome); e != etichette_.end()) e->second->setEnabled(abilitato);
-    else caselle_.at(nome)->setEnabled(abilitato);
+    if (auto e = etichette_.find(nome); e != etichette_.end())
+        e->second->setEnabled(abilitato);
+    else
+        caselle_.at(nome)->setEnabled(abilitato);
 }
 
 // ---- Clearing ----
 
 void FrmPrincipale::SvuotaInfoCanale() {
-    for (const char* n : SvuotaCanaleEtichette) ImpostaTesto(n, {});
-    for (const char* n : SvuotaCanaleCaselle) ImpostaCasella(n, false);
+    for (const char* n : SvuotaCanaleEtichette)
+        ImpostaTesto(n, {});
+    for (const char* n : SvuotaCanaleCaselle)
+        ImpostaCasella(n, false);
 }
 
 void FrmPrincipale::SvuotaInfoTransponder() {
-    for (const char* n : SvuotaTransponderEtichette) ImpostaTesto(n, {});
+    for (const char* n : SvuotaTransponderEtichette)
+        ImpostaTesto(n, {});
     ImpostaCasella("CPilot", false);
 }
 
 void FrmPrincipale::SvuotaInfoSatellite() {
-    for (const char* n : SvuotaSatelliteEtichette) ImpostaTesto(n, {});
-    for (const char* n : {"C22KHz", "C12V", "CSkew"}) ImpostaCasella(n, false);
+    for (const char* n : SvuotaSatelliteEtichette)
+        ImpostaTesto(n, {});
+    for (const char* n : {"C22KHz", "C12V", "CSkew"})
+        ImpostaCasella(n, false);
 }
 
 // ---- Refresh of the focused view ----
@@ -269,20 +271,26 @@ void FrmPrincipale::AggiornaInfo() {
     switch (m.ListaCorrente) {
     case VIS_CANALI: {
         auto* v = ListaVista(Vista::Canali);
-        if (v->ContaSelezionati() == 0 || m.NumCanali() == 0 || v->NumeroRighe() == 0) SvuotaInfoCanale();
-        else VisualizzaInfoCanale(v->Corrente());
+        if (v->ContaSelezionati() == 0 || m.NumCanali() == 0 || v->NumeroRighe() == 0)
+            SvuotaInfoCanale();
+        else
+            VisualizzaInfoCanale(v->Corrente());
         break;
     }
     case VIS_TRANSPONDER: {
         auto* v = ListaVista(Vista::Transponder);
-        if (v->ContaSelezionati() == 0 || m.NumTransponder() == 0 || v->NumeroRighe() == 0) SvuotaInfoTransponder();
-        else VisualizzaInfoTransponder(v->Corrente());
+        if (v->ContaSelezionati() == 0 || m.NumTransponder() == 0 || v->NumeroRighe() == 0)
+            SvuotaInfoTransponder();
+        else
+            VisualizzaInfoTransponder(v->Corrente());
         break;
     }
     case VIS_SATELLITI: {
         auto* v = ListaVista(Vista::Satelliti);
-        if (v->ContaSelezionati() == 0) SvuotaInfoSatellite();
-        else VisualizzaInfoSatellite(v->Corrente());
+        if (v->ContaSelezionati() == 0)
+            SvuotaInfoSatellite();
+        else
+            VisualizzaInfoSatellite(v->Corrente());
         break;
     }
     default:
@@ -356,7 +364,8 @@ void FrmPrincipale::InfoTransponderComune(std::int16_t indice) {
     if (CanaleTerrestreTp(t)) {
         ImpostaTesto("LabSR", std::to_string(BandaTerrestre(t.SymbolRate)) + " MHz");
         ImpostaTesto("LabPol", std::to_string(CanaleTerrestre(t.Frequenza)));
-        for (const char* n : {"LabFec", "LabTID", "LabNID"}) ImpostaTesto(n, {});
+        for (const char* n : {"LabFec", "LabTID", "LabNID"})
+            ImpostaTesto(n, {});
         ImpostaTesto("LabTrasmissione", "Terrestrial");
         InfoSatelliteTerrestre();
     } else {
@@ -386,8 +395,10 @@ void FrmPrincipale::VisualizzaInfoTransponder(int riga) {
     ImpostaCasella("CPilot", !CanaleTerrestreTp(t) && t.Pilot != 0);
     ImpostaTesto("LabTrNome", t.Nome);
     static const char* const spettro[] = {"Off", "On", "Auto"};
-    if ((t.Spectrum & 3) < 3) ImpostaTesto("LabSpettro", spettro[t.Spectrum & 3]);
-    else if (CanaleTerrestreTp(t)) ImpostaTesto("LabSpettro", {});
+    if ((t.Spectrum & 3) < 3)
+        ImpostaTesto("LabSpettro", spettro[t.Spectrum & 3]);
+    else if (CanaleTerrestreTp(t))
+        ImpostaTesto("LabSpettro", {});
 }
 
 // ---- Channel ----

@@ -2,6 +2,7 @@
 // services. A filler sets the number of rows; each row is drawn from the tables when it is shown.
 #include <QColor>
 #include <QPushButton>
+#include <QTimer>
 
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/TestiViste.h"
@@ -142,6 +143,7 @@ void FrmPrincipale::RiempiListaCanali() {
     // Favourite membership in one pass over the groups, not one search per channel.
     auto membri = CanaliNeiPreferiti();
     v->ImpostaSpunte(std::vector<char>(membri.begin(), membri.end()));
+    spunteDaAggiornare_ = false;
 }
 
 void FrmPrincipale::RiempiListaTransponder() {
@@ -186,10 +188,20 @@ void FrmPrincipale::ColoraListaPreferiti() {
     ListaVista(Vista::Preferiti)->RidisegnaTutto();
 }
 
+// A row's check mark follows group membership. Commands redraw thousands of rows at once (a sort, a drag, a
+// satellite move): the marks are recomputed for all of them in one pass over the groups, not searched per row.
 void FrmPrincipale::AggiornaRigaCanale(std::int16_t i) {
-    auto* v = ListaVista(Vista::Canali);
-    v->Ridisegna(i + 1);
-    v->Spunta(i + 1, CanaleInPreferiti(i));
+    ListaVista(Vista::Canali)->Ridisegna(i + 1);
+    if (spunteDaAggiornare_) return;
+    spunteDaAggiornare_ = true;
+    QTimer::singleShot(0, this, [this] { AggiornaSpunte(); });
+}
+
+void FrmPrincipale::AggiornaSpunte() const {
+    if (!spunteDaAggiornare_) return;
+    spunteDaAggiornare_ = false;
+    auto membri = CanaliNeiPreferiti();
+    ListaVista(Vista::Canali)->ImpostaSpunte(std::vector<char>(membri.begin(), membri.end()));
 }
 
 void FrmPrincipale::AggiornaRigaTransponder(std::int16_t i) {
@@ -229,9 +241,11 @@ int FrmPrincipale::ContaSelezionati(Vista v) const {
     return ListaVista(v)->ContaSelezionati();
 }
 void FrmPrincipale::SpuntaRiga(Vista v, int riga, bool spuntata) {
+    if (v == Vista::Canali) AggiornaSpunte();
     ListaVista(v)->Spunta(riga, spuntata);
 }
 bool FrmPrincipale::RigaSpuntata(Vista v, int riga) const {
+    if (v == Vista::Canali) AggiornaSpunte();
     return ListaVista(v)->Spuntata(riga);
 }
 void FrmPrincipale::RendiVisibile(Vista v, int riga) {

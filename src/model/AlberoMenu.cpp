@@ -1,7 +1,9 @@
 #include "model/AlberoMenu.h"
 
-#define SEP(n) {1, n, nullptr, -1, nullptr, false}
-#define SEP2(n) {2, n, nullptr, -1, nullptr, false}
+#define SEP(n)                                                                                                         \
+    { 1, n, nullptr, -1, nullptr, false }
+#define SEP2(n)                                                                                                        \
+    { 2, n, nullptr, -1, nullptr, false }
 
 const VoceMenu AlberoMenu[] = {
     {0, "Mnu_File", "&File", -1, nullptr, true},

@@ -4,12 +4,12 @@
 #pragma once
 
 struct VoceMenu {
-    int livello;         // 0 a menu of the menu bar, 1 its items, 2 and 3 the items of submenus
-    const char* nome;    // "-" for an unnamed separator
-    const char* testo;   // built-in caption (UTF-8); nullptr for a separator
-    int etichetta;       // TestiLabel index of the caption, -1 for none
-    const char* tasto;   // shortcut key in Qt's portable text form, nullptr for none
-    bool sottomenu;      // the item opens a submenu
+    int livello;       // 0 a menu of the menu bar, 1 its items, 2 and 3 the items of submenus
+    const char* nome;  // "-" for an unnamed separator
+    const char* testo; // built-in caption (UTF-8); nullptr for a separator
+    int etichetta;     // TestiLabel index of the caption, -1 for none
+    const char* tasto; // shortcut key in Qt's portable text form, nullptr for none
+    bool sottomenu;    // the item opens a submenu
 };
 
 extern const VoceMenu AlberoMenu[];

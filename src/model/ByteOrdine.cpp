@@ -1,8 +1,12 @@
 #include "model/ByteOrdine.h"
 
 namespace {
-std::uint32_t U(std::int32_t x) { return static_cast<std::uint32_t>(x); }
-std::int32_t S(std::uint32_t x) { return static_cast<std::int32_t>(x); }
+std::uint32_t U(std::int32_t x) {
+    return static_cast<std::uint32_t>(x);
+}
+std::int32_t S(std::uint32_t x) {
+    return static_cast<std::int32_t>(x);
+}
 } // namespace
 
 std::int16_t ScambiaByteInteger(std::int16_t x) {
@@ -31,7 +35,9 @@ void BitWise::LoWord(std::int32_t& dwNum, std::int16_t wNewWord) const {
     dwNum = S((U(dwNum) & 0xFFFF0000u) | static_cast<std::uint16_t>(wNewWord));
 }
 
-std::int16_t BitWise::HiWord(std::int32_t dwNum) const { return static_cast<std::int16_t>(U(dwNum) >> 16); }
+std::int16_t BitWise::HiWord(std::int32_t dwNum) const {
+    return static_cast<std::int16_t>(U(dwNum) >> 16);
+}
 
 void BitWise::HiWord(std::int32_t& dwNum, std::int16_t wNewWord) const {
     dwNum = S((static_cast<std::uint32_t>(static_cast<std::uint16_t>(wNewWord)) << 16) | (U(dwNum) & 0xFFFFu));

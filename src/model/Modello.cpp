@@ -195,13 +195,14 @@ std::int16_t ContaSatelliti() {
 
 void RicollegaCanaliTransponder() {
     auto& m = Lista();
+    // The first transponder carrying each key, found in one pass: a search per channel would cost channels times
+    // transponders on a full list.
+    std::vector<std::int32_t> primoPerId(65536, -1);
+    for (std::size_t i = m.TabTransponder.size(); i-- > 0;)
+        primoPerId[static_cast<std::uint16_t>(m.TabTransponder[i].IdTransponder)] = static_cast<std::int32_t>(i);
     for (auto& ch : m.TabCanali) {
-        for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
-            if (m.TabTransponder[i].IdTransponder == ch.IdTransponder) {
-                ch.IndiceTransponder = static_cast<std::int16_t>(i);
-                break;
-            }
-        }
+        auto i = primoPerId[static_cast<std::uint16_t>(ch.IdTransponder)];
+        if (i >= 0) ch.IndiceTransponder = static_cast<std::int16_t>(i);
     }
 }
 

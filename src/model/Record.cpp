@@ -1,10 +1,10 @@
 #include "model/Record.h"
 
 const SistemaCodifica SistemiCodifica[15] = {
-    {CodVia, "Viaccess"},   {CodSeca, "Seca"},           {CodIrdeto, "Irdeto"},       {CodNagra, "Nagra"},
-    {CodNagra2, "Nagra 2/3"}, {CodAlpha, "AlphaCrypt"},  {CodBeta, "BetaCrypt"},      {CodConax, "Conax"},
-    {CodCrypto, "Cryptoworks"}, {CodNDS, "NDS"},         {CodPowerVU, "PowerVU"},     {CodSkyCrypt, "SkyCrypt"},
-    {CodFireCrypt, "FireCrypt"}, {CodXCrypt, "XCrypt"},  {CodUnknown, "Unknown"},
+    {CodVia, "Viaccess"},        {CodSeca, "Seca"},        {CodIrdeto, "Irdeto"},   {CodNagra, "Nagra"},
+    {CodNagra2, "Nagra 2/3"},    {CodAlpha, "AlphaCrypt"}, {CodBeta, "BetaCrypt"},  {CodConax, "Conax"},
+    {CodCrypto, "Cryptoworks"},  {CodNDS, "NDS"},          {CodPowerVU, "PowerVU"}, {CodSkyCrypt, "SkyCrypt"},
+    {CodFireCrypt, "FireCrypt"}, {CodXCrypt, "XCrypt"},    {CodUnknown, "Unknown"},
 };
 
 DatiCanale DatiCanale::Nuovo() {

@@ -252,7 +252,9 @@ enum TipoLista : std::int16_t {
 };
 
 // The 0x55AA55AA family: DL9200, REC-T7 and REC-QB8.
-inline bool FamigliaDL9200(int tipo) { return tipo == LISTA_DL9200 || tipo == LISTA_RECT7 || tipo == LISTA_RECQB8; }
+inline bool FamigliaDL9200(int tipo) {
+    return tipo == LISTA_DL9200 || tipo == LISTA_RECT7 || tipo == LISTA_RECQB8;
+}
 
 // The focused view of the main window.
 enum : std::int16_t { VIS_CANALI = 1, VIS_TRANSPONDER = 2, VIS_SATELLITI = 3, VIS_PREFERITI = 4 };
@@ -282,8 +284,12 @@ enum ElementoColore : int {
 constexpr int NumElementiColore = 16;
 
 // A 16-bit field that holds an unsigned receiver value, shown as that value.
-inline int ValoreSenzaSegno(std::int16_t v) { return v < 0 ? v + 65536 : v; }
-inline std::string NumeroSenzaSegno(std::int16_t v) { return std::to_string(ValoreSenzaSegno(v)); }
+inline int ValoreSenzaSegno(std::int16_t v) {
+    return v < 0 ? v + 65536 : v;
+}
+inline std::string NumeroSenzaSegno(std::int16_t v) {
+    return std::to_string(ValoreSenzaSegno(v));
+}
 // A terrestrial transponder's bandwidth code as text: 0 "8 MHz" … 3 "5 MHz", any other code "8 MHz".
 inline std::string TestoBanda(std::int16_t codice) {
     static const char* const testi[] = {"8 MHz", "7 MHz", "6 MHz", "5 MHz"};

@@ -32,16 +32,22 @@ std::string NomeDaPercorso(const std::string& percorso) {
 
 } // namespace
 
-IServiziVista& ServiziVista() { return *attuali; }
-void ImpostaServiziVista(IServiziVista* servizi) { attuali = servizi ? servizi : &predefinite; }
+IServiziVista& ServiziVista() {
+    return *attuali;
+}
+void ImpostaServiziVista(IServiziVista* servizi) {
+    attuali = servizi ? servizi : &predefinite;
+}
 
 std::string TitoloFinestra(const std::string& nomeFileLista) {
     const auto& m = Lista();
     auto parte = ParteDelTipo(m.TipoListaAperta);
     std::string titolo = m.FlagModificata ? "*" : "";
     std::string modello = std::string(" - [") + parte.modello + "] - ";
-    if (!nomeFileLista.empty()) titolo += NomeDaPercorso(nomeFileLista) + modello;
-    else titolo += TestiLabel[18] + parte.estensione + modello;
+    if (!nomeFileLista.empty())
+        titolo += NomeDaPercorso(nomeFileLista) + modello;
+    else
+        titolo += TestiLabel[18] + parte.estensione + modello;
     return titolo + TitoloApplicazione;
 }
 
@@ -68,11 +74,14 @@ void VisteInMemoria::AbilitaSalvataggio() {
     AbilitaPulsante("UploadDecoder", aperta);
 }
 
-void VisteInMemoria::AggiornaTitolo(const std::string& nomeFileLista) { titolo_ = TitoloFinestra(nomeFileLista); }
+void VisteInMemoria::AggiornaTitolo(const std::string& nomeFileLista) {
+    titolo_ = TitoloFinestra(nomeFileLista);
+}
 
 void VisteInMemoria::AbilitaComandi() {
     const auto& m = Lista();
-    for (const char* k : {"Taglia", "Copia", "Incolla", "Elimina", "Trova", "DataLista"}) AbilitaPulsante(k, m.ListaAperta);
+    for (const char* k : {"Taglia", "Copia", "Incolla", "Elimina", "Trova", "DataLista"})
+        AbilitaPulsante(k, m.ListaAperta);
     AbilitaSalvataggio();
 }
 
@@ -101,10 +110,15 @@ void VisteInMemoria::Reimposta(Vista v, int righe) {
 void VisteInMemoria::RiempiListaCanali() {
     Reimposta(Vista::Canali, Lista().NumCanali());
     auto spunte = CanaliNeiPreferiti();
-    for (std::size_t i = 0; i < spunte.size(); ++i) Stato(Vista::Canali).righe[i].spuntata = spunte[i];
+    for (std::size_t i = 0; i < spunte.size(); ++i)
+        Stato(Vista::Canali).righe[i].spuntata = spunte[i];
 }
-void VisteInMemoria::RiempiListaTransponder() { Reimposta(Vista::Transponder, Lista().NumTransponder()); }
-void VisteInMemoria::RiempiListaSatelliti() { Reimposta(Vista::Satelliti, NumSlotSatelliti); }
+void VisteInMemoria::RiempiListaTransponder() {
+    Reimposta(Vista::Transponder, Lista().NumTransponder());
+}
+void VisteInMemoria::RiempiListaSatelliti() {
+    Reimposta(Vista::Satelliti, NumSlotSatelliti);
+}
 void VisteInMemoria::RiempiListaPreferiti() {
     Reimposta(Vista::Preferiti, Lista().NumPreferiti());
     RiempiCanaliPreferito();
@@ -116,13 +130,24 @@ void VisteInMemoria::RiempiCanaliPreferito() {
 }
 
 // A redrawn row loses its cut mark.
-void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) { Ridisegna(Vista::Canali, i + 1); }
-void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) { Ridisegna(Vista::Transponder, i + 1); }
-void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) { Ridisegna(Vista::Satelliti, s + 1); }
-void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) { Ridisegna(Vista::Preferiti, i + 1); }
-void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) { Ridisegna(Vista::CanaliPre, i + 1); }
+void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) {
+    Ridisegna(Vista::Canali, i + 1);
+}
+void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) {
+    Ridisegna(Vista::Transponder, i + 1);
+}
+void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) {
+    Ridisegna(Vista::Satelliti, s + 1);
+}
+void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) {
+    Ridisegna(Vista::Preferiti, i + 1);
+}
+void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) {
+    Ridisegna(Vista::CanaliPre, i + 1);
+}
 void VisteInMemoria::AggiornaCanaliPreferito() {
-    for (auto& r : Stato(Vista::CanaliPre).righe) r.tagliata = false;
+    for (auto& r : Stato(Vista::CanaliPre).righe)
+        r.tagliata = false;
 }
 
 void VisteInMemoria::Ridisegna(Vista v, int riga) {
@@ -144,8 +169,12 @@ void VisteInMemoria::VerificaRiga(Vista v, int riga) const {
     if (riga < 1 || riga > NumeroRighe(v)) throw ErroreRuntime::IndiceFuoriIntervallo();
 }
 
-int VisteInMemoria::NumeroRighe(Vista v) const { return static_cast<int>(Stato(v).righe.size()); }
-void VisteInMemoria::AggiungiRiga(Vista v) { Stato(v).righe.emplace_back(); }
+int VisteInMemoria::NumeroRighe(Vista v) const {
+    return static_cast<int>(Stato(v).righe.size());
+}
+void VisteInMemoria::AggiungiRiga(Vista v) {
+    Stato(v).righe.emplace_back();
+}
 
 void VisteInMemoria::SelezionaRiga(Vista v, int riga, bool selezionata) {
     VerificaRiga(v, riga);
@@ -159,10 +188,13 @@ bool VisteInMemoria::RigaSelezionata(Vista v, int riga) const {
 }
 
 void VisteInMemoria::DeselezionaTutto(Vista v) {
-    for (auto& r : Stato(v).righe) r.selezionata = false;
+    for (auto& r : Stato(v).righe)
+        r.selezionata = false;
 }
 
-int VisteInMemoria::ElementoCorrente(Vista v) const { return Stato(v).corrente; }
+int VisteInMemoria::ElementoCorrente(Vista v) const {
+    return Stato(v).corrente;
+}
 
 int VisteInMemoria::ContaSelezionati(Vista v) const {
     const auto& r = Stato(v).righe;
@@ -179,6 +211,12 @@ bool VisteInMemoria::RigaSpuntata(Vista v, int riga) const {
     return Stato(v).righe[riga - 1].spuntata;
 }
 
-void VisteInMemoria::RendiVisibile(Vista v, int riga) { VerificaRiga(v, riga); }
-void VisteInMemoria::AbilitaVista(Vista v, bool abilitata) { Stato(v).abilitata = abilitata; }
-bool VisteInMemoria::VistaAbilitata(Vista v) const { return Stato(v).abilitata; }
+void VisteInMemoria::RendiVisibile(Vista v, int riga) {
+    VerificaRiga(v, riga);
+}
+void VisteInMemoria::AbilitaVista(Vista v, bool abilitata) {
+    Stato(v).abilitata = abilitata;
+}
+bool VisteInMemoria::VistaAbilitata(Vista v) const {
+    return Stato(v).abilitata;
+}

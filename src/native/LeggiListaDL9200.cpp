@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "native/CRC16.h"
 #include "native/LetturaNativa.h"
 #include "native/ListaDL9200.h"
-#include "formatcore/ListaLetta.h"
 #include "native/RecordDL9200.h"
 #include "platform/ErroreRuntime.h"
 

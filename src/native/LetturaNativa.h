@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Record.h"
 #include "formatcore/CampiTesto.h"
 #include "formatcore/ConfineErrori.h"
+#include "model/Record.h"
 
 // The name that a channel without one is given: the single no-break space of the code page.
 inline const std::string NomeCanaleVuoto = "\xA0";

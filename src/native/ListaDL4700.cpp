@@ -1,8 +1,8 @@
 #include "native/ListaDL4700.h"
 
+#include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
-#include "formatcore/ListaLetta.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
 

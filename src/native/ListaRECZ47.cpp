@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
-#include "formatcore/ListaLetta.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
 #include "platform/ErroreRuntime.h"

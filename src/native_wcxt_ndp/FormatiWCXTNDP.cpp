@@ -38,16 +38,14 @@ bool DestinazioneCompressa(const std::string& percorso) {
     return est == "CNDF" || est == "CNDP";
 }
 
-
 // A Clarke-Tech list, plain or packed (unpacked in memory), merged or opened as the import prepared the list.
 EsitoLettura ImportaClarkeTech(const std::string& percorso, std::int16_t&) {
     std::int16_t risultato = 0;
     if (!ControllaFileCNDF(percorso))
         risultato = LeggiListaNDF(percorso, LISTA_CLARKETECH);
     else
-        EntroConfine([&] {
-            risultato = LeggiListaNDFDati(SpacchettaCNDF(LeggiFileIntero(percorso)), LISTA_CLARKETECH);
-        });
+        EntroConfine(
+            [&] { risultato = LeggiListaNDFDati(SpacchettaCNDF(LeggiFileIntero(percorso)), LISTA_CLARKETECH); });
     return EsitoLettura::Da(risultato != 0);
 }
 
@@ -93,8 +91,8 @@ RigheFormati RigheFormatiWCXTNDP() {
                                            .leggi = LeggiNDP,
                                            .scrivi = ScrittoreNDF(LISTA_NDP),
                                            .ripiego = true}));
-    righe[0].importa =
-        FacciaImporta{.titolo = "Tolvaro DLT-6", .nomeFiltro = "Tolvaro DLT-6", .modelli = "*.bin", .leggi = righe[0].nativa->leggi};
+    righe[0].importa = FacciaImporta{
+        .titolo = "Tolvaro DLT-6", .nomeFiltro = "Tolvaro DLT-6", .modelli = "*.bin", .leggi = righe[0].nativa->leggi};
     auto clarke = ClarkeTech(LISTA_CLARKETECH, "Clarke-Tech", "*.ndf");
     clarke.importa = FacciaImporta{
         .titolo = "Clarke-Tech", .nomeFiltro = "Clarke Tech", .modelli = "*.ndf;*.cndf", .leggi = ImportaClarkeTech};

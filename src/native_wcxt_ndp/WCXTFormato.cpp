@@ -88,4 +88,3 @@ void ScriviNomeWCXT(ScrittoreByte& w, const std::string& nome, Byte lenNome, std
     std::size_t n = std::min<std::size_t>({lenNome, nome.size(), campo - 1});
     w.Testo(nome.substr(0, n), campo, 0);
 }
-

@@ -71,5 +71,3 @@ std::size_t PostiRadioWCXT(const LayoutWCXT& l);
 
 // Writes a name into a fixed field: at most the field less one character, then NUL bytes up to its width.
 void ScriviNomeWCXT(ScrittoreByte& w, const std::string& nome, Byte lenNome, std::size_t campo);
-
-

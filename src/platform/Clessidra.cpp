@@ -11,7 +11,9 @@ const AzzeramentoStato azzera([] {
 });
 } // namespace
 
-void ImpostaClessidra(IClessidra* clessidra) { attuale = clessidra; }
+void ImpostaClessidra(IClessidra* clessidra) {
+    attuale = clessidra;
+}
 
 void MostraClessidra(bool attiva) {
     if (attuale) attuale->Mostra(attiva);

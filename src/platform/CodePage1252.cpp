@@ -50,7 +50,9 @@ char32_t LeggiUtf8(const std::string& s, std::size_t& i) {
 
 } // namespace
 
-char32_t UnicodeDaCp1252(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? Alti[byte - 0x80] : byte; }
+char32_t UnicodeDaCp1252(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? Alti[byte - 0x80] : byte;
+}
 
 int CodiceCp1252(char32_t punto) {
     if (punto < 0x80 || (punto >= 0xA0 && punto <= 0xFF)) return static_cast<int>(punto);
@@ -62,7 +64,8 @@ int CodiceCp1252(char32_t punto) {
 std::string Cp1252AUtf8(const std::string& byte) {
     std::string out;
     out.reserve(byte.size() + byte.size() / 4);
-    for (unsigned char c : byte) AggiungiUtf8(out, UnicodeDaCp1252(c));
+    for (unsigned char c : byte)
+        AggiungiUtf8(out, UnicodeDaCp1252(c));
     return out;
 }
 

@@ -40,7 +40,7 @@ std::string Cartella(const std::string& percorso) {
 std::string FileCollegato(std::string percorso) {
     constexpr int MaxCollegamenti = 40; // as the system itself follows
     for (int passo = 0; passo < MaxCollegamenti; ++passo) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(percorso.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return percorso;
         std::string destinazione(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
         const ssize_t n = ::readlink(percorso.c_str(), destinazione.data(), destinazione.size());
@@ -67,7 +67,7 @@ bool ScriviTutto(int fd, const std::uint8_t* p, std::size_t n) {
 } // namespace
 
 bool EsisteFileRegolare(const std::string& percorso) {
-    struct stat st{};
+    struct stat st {};
     return !percorso.empty() && ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -77,7 +77,7 @@ std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
         if (errno == ENOENT) throw ErroreRuntime::FileNonTrovato();
         throw ErroreRuntime::AccessoNegato();
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) throw ErroreRuntime::AccessoNegato();
     std::vector<std::uint8_t> dati;
     dati.reserve(static_cast<std::size_t>(st.st_size));
@@ -104,17 +104,18 @@ void ScriviFileAtomico(const std::string& percorsoDato, std::span<const std::uin
     if (fd.Get() < 0) throw ErroreRuntime::AccessoNegato();
     std::string temporaneo(nome.data());
 
-    struct stat vecchio{};
+    struct stat vecchio {};
     mode_t modo = 0644;
-    if (::stat(percorso.c_str(), &vecchio) == 0) modo = vecchio.st_mode & 07777;
+    if (::stat(percorso.c_str(), &vecchio) == 0)
+        modo = vecchio.st_mode & 07777;
     else {
         mode_t maschera = ::umask(0);
         ::umask(maschera);
         modo = 0666 & ~maschera;
     }
 
-    bool ok = ScriviTutto(fd.Get(), dati.data(), dati.size()) && ::fchmod(fd.Get(), modo) == 0 &&
-              ::fsync(fd.Get()) == 0;
+    bool ok =
+        ScriviTutto(fd.Get(), dati.data(), dati.size()) && ::fchmod(fd.Get(), modo) == 0 && ::fsync(fd.Get()) == 0;
     ok = (::close(fd.Rilascia()) == 0) && ok;
     if (!ok || ::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
         ::unlink(temporaneo.c_str());
@@ -123,6 +124,6 @@ void ScriviFileAtomico(const std::string& percorsoDato, std::span<const std::uin
 }
 
 void ScriviFileAtomico(const std::string& percorso, const std::string& testo) {
-    ScriviFileAtomico(percorso, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(testo.data()),
-                                                              testo.size()));
+    ScriviFileAtomico(percorso,
+                      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()));
 }

@@ -124,9 +124,11 @@ void ScrittoreByte::Blocco(std::span<const std::uint8_t> b) {
 }
 
 void ScrittoreByte::Testo(const std::string& s, std::size_t n, std::uint8_t riempimento) {
-    for (std::size_t i = 0; i < n; ++i) U8(i < s.size() ? static_cast<std::uint8_t>(s[i]) : riempimento);
+    for (std::size_t i = 0; i < n; ++i)
+        U8(i < s.size() ? static_cast<std::uint8_t>(s[i]) : riempimento);
 }
 
 void ScrittoreByte::Riempi(std::size_t n, std::uint8_t v) {
-    for (std::size_t i = 0; i < n; ++i) U8(v);
+    for (std::size_t i = 0; i < n; ++i)
+        U8(v);
 }

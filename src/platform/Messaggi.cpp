@@ -22,18 +22,24 @@ const AzzeramentoStato azzera([] { attuale = &console; });
 
 } // namespace
 
-IMessaggi& Messaggi() { return *attuale; }
-void ImpostaMessaggi(IMessaggi* messaggi) { attuale = messaggi ? messaggi : &console; }
+IMessaggi& Messaggi() {
+    return *attuale;
+}
+void ImpostaMessaggi(IMessaggi* messaggi) {
+    attuale = messaggi ? messaggi : &console;
+}
 
-void Beep() { Messaggi().Beep(); }
+void Beep() {
+    Messaggi().Beep();
+}
 
-Risposta MostraMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
-                         Risposta predefinita, const std::string& titolo) {
+Risposta MostraMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
+                         const std::string& titolo) {
     return Messaggi().Mostra(testo, tipo, pulsanti, predefinita, titolo);
 }
 
-Risposta AvvisaMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
-                         Risposta predefinita, const std::string& titolo) {
+Risposta AvvisaMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
+                         const std::string& titolo) {
     Messaggi().Beep();
     return Messaggi().Mostra(testo, tipo, pulsanti, predefinita, titolo);
 }

@@ -1,7 +1,7 @@
 #include "platform/Orologio.h"
 
-#include <ctime>
 #include "platform/StatoProgramma.h"
+#include <ctime>
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ComandiFile.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "exchange/ComandiFile.h"
 #include "native/ListaDL9200.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
 #include "platform/CodePage1252.h"

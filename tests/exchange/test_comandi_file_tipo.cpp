@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Record.h"
 #include "exchange/TipoFile.h"
+#include "model/Record.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

@@ -262,10 +262,11 @@ TEST_F(ImportaEsporta, LeScelteDeiSelettori) {
         }
     }
     for (std::int16_t c : {LISTA_DL4700, LISTA_RECZ47, LISTA_DL9200, LISTA_RECT7, LISTA_DLT6, LISTA_CLARKETECH})
-        for (const auto& s : importa)
+        for (const auto& s : importa) {
             if (s.codice == c) {
                 EXPECT_TRUE(SceltaImportaDisponibile(s)) << c;
             }
+        }
 }
 
 TEST_F(ImportaEsporta, ConvertitoriEsterni) {

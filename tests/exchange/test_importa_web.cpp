@@ -5,8 +5,12 @@
 #include <fstream>
 #include <map>
 
+#include "exchange/DialogoImportaWeb.h"
+#include "exchange/ImportaLista.h"
 #include "exchange/ImportaWeb.h"
 #include "exchange/ScaricaPagina.h"
+#include "exchange/ScelteFormati.h"
+#include "exchange/TabellaFormati.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
@@ -112,4 +116,97 @@ TEST_F(ImportaWeb, NessunaPaginaLettaNonRiesce) {
     const std::string lista = CartellaTemporanea() + "/UrlTmp2.txt";
     { std::ofstream(lista) << "http://a/manca\n"; }
     EXPECT_FALSE(ImportaPagineWeb(lista, WEB_SDX, [](std::int16_t) { return LettoreLista{}; }).Riuscito());
+}
+
+// A SatcoDX page that is refused after pages that were read keeps them: the import succeeds with their counters.
+TEST_F(ImportaWeb, UnaPaginaRifiutataNonAnnullaQuelleLette) {
+    client.pagine["http://a/1"] = {true, 200, "uno", ""};
+    client.pagine["http://a/2"] = {true, 200, "due", ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp3.txt";
+    { std::ofstream(lista) << "http://a/1\r\nhttp://a/2\r\n"; }
+    auto parser = [](std::int16_t tipo) -> LettoreLista {
+        EXPECT_EQ(tipo, WEB_SDX);
+        return [](const std::string& percorso, std::int16_t&) {
+            const bool buona = Leggi(percorso) == "uno\r\n";
+            Lista().NumCanaliImportati = buona ? 3 : 0;
+            return EsitoLettura::Da(buona);
+        };
+    };
+    EXPECT_TRUE(ImportaPagineWeb(lista, WEB_SDX, parser).Riuscito());
+    EXPECT_EQ(Lista().NumCanaliImportati, 3);
+}
+
+TEST_F(ImportaWeb, SenzaLettoreNonSiScaricaNulla) {
+    const std::string lista = CartellaTemporanea() + "/UrlTmp4.txt";
+    { std::ofstream(lista) << "http://a/1\r\n"; }
+    EXPECT_FALSE(ImportaPagineWeb(lista, 9, ParserPaginaWeb).Riuscito());
+    EXPECT_TRUE(client.richieste.empty());
+    EXPECT_FALSE(fs::exists(lista));
+    EXPECT_EQ(Lista().NumCanaliImportati, 0);
+}
+
+// Stopping a download ends the loop without a message; the pages read before it count.
+TEST_F(ImportaWeb, LoScaricamentoFermatoFinisceIlGiro) {
+    client.pagine["http://a/1"] = {true, 200, "uno\n", ""};
+    RispostaHttp fermata;
+    fermata.annullata = true;
+    fermata.errore = "Interrotto dall'utente";
+    client.pagine["http://a/2"] = fermata;
+    client.pagine["http://a/3"] = {true, 200, "tre\n", ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp5.txt";
+    { std::ofstream(lista) << "http://a/1\r\nhttp://a/2\r\nhttp://a/3\r\n"; }
+    int lette = 0;
+    auto parser = [&](std::int16_t) -> LettoreLista {
+        return [&](const std::string&, std::int16_t&) {
+            ++lette;
+            Lista().NumCanaliImportati = 1;
+            return EsitoLettura::Da(true);
+        };
+    };
+    EXPECT_TRUE(ImportaPagineWeb(lista, WEB_KOS_RADIO, parser).Riuscito());
+    EXPECT_EQ(lette, 1);
+    EXPECT_EQ(client.richieste.size(), 2u);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(ImportaWeb, LaRigaDelCodiceVentiELeSuePagine) {
+    const auto* web = FormatoDi(LISTA_WEB);
+    ASSERT_TRUE(web && web->importa && web->importa->leggi && web->importa->sorgente);
+    EXPECT_FALSE(web->esporta);
+    EXPECT_FALSE(web->nativa);
+    // Without the window's dialog the source is "", as after Annulla.
+    EXPECT_EQ(web->importa->sorgente(), "");
+    for (const auto& s : ScelteImporta()) {
+        if (s.codice == LISTA_WEB) {
+            EXPECT_TRUE(SceltaImportaDisponibile(s));
+        }
+    }
+    // "All KoS" pages are TV pages.
+    const auto tutti = ParserPaginaWeb(WEB_KOS_TUTTI);
+    ASSERT_TRUE(tutti);
+    EXPECT_EQ(tutti.target_type(), ParserPaginaWeb(WEB_KOS_TV).target_type());
+    EXPECT_FALSE(ParserPaginaWeb(5));
+    client.pagine["http://a/tutti"] = {true, 200, "uno\r\ndue\n", ""};
+    const std::string kos = PrendiFileKOSWeb("http://a/tutti", WEB_KOS_TUTTI);
+    EXPECT_EQ(Leggi(kos), "uno\r\r\ndue\r\n");
+    fs::remove(kos);
+}
+
+// The web dialog's file goes to the page loop with the kind chosen in the dialog.
+TEST_F(ImportaWeb, ComandoConIlDialogoDelleFinestre) {
+    client.pagine["http://a/bouquet"] = {true, 200, "pagina\n", ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp6.txt";
+    ImpostaDialogoImportaWeb([&](std::int16_t& tipo) {
+        std::ofstream(lista, std::ios::binary) << "http://a/bouquet\r\n";
+        tipo = WEB_KOS_BOUQUET;
+        return lista;
+    });
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(client.richieste.size(), 1u);
+    EXPECT_FALSE(fs::exists(lista));
+    // A bouquet page without tables: read, nothing found.
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 0\r\nTransponder: 0\r\nSatelliti: 0\r\nPreferiti: 0");
+    EXPECT_TRUE(Lista().ListaAperta);
 }

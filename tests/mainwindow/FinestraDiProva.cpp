@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "exchange/ComandiFile.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "exchange/ComandiFile.h"
 #include "support/AzzeramentoPerOgniTest.h"
 #include "support/ModelloDiProva.h"
 
@@ -37,7 +37,8 @@ void FinestraDiProva::CreaFinestra() {
 }
 
 void FinestraDiProva::Elabora() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
 }
 
 QString FinestraDiProva::Etichetta(const char* nome) {
@@ -46,7 +47,9 @@ QString FinestraDiProva::Etichetta(const char* nome) {
     return l ? l->text() : QString();
 }
 
-bool FinestraDiProva::Spuntata(const char* casella) { return finestra->CasellaInfo(casella)->isChecked(); }
+bool FinestraDiProva::Spuntata(const char* casella) {
+    return finestra->CasellaInfo(casella)->isChecked();
+}
 
 bool FinestraDiProva::Abilitata(const char* controllo) {
     if (QLabel* l = finestra->EtichettaInfo(controllo)) return l->isEnabled();
@@ -103,11 +106,11 @@ void FinestraDiProva::ApriListaDiProva() {
     m.TabSatelliti[1].DiSEqCID = 7;
 
     m.TabTransponder = {
-        Transponder(11778, 27500, 0x00, 0), // 1: DVB-S on Astra
-        Transponder(11538, 22000, 0x31, 1), // 2: DVB-S, H, 3/4 on Hot Bird
-        Transponder(10847, 22000, 0x96, 0), // 3: S2 QPSK, R, 9/10
+        Transponder(11778, 27500, 0x00, 0),             // 1: DVB-S on Astra
+        Transponder(11538, 22000, 0x31, 1),             // 2: DVB-S, H, 3/4 on Hot Bird
+        Transponder(10847, 22000, 0x96, 0),             // 3: S2 QPSK, R, 9/10
         Transponder(8580, 0, 0x00, SatelliteTerrestre), // 4: terrestrial
-        Transponder(12000, 27500, 0x0C, 1), // 5: S2 without channels
+        Transponder(12000, 27500, 0x0C, 1),             // 5: S2 without channels
     };
     for (std::size_t i = 0; i < m.TabTransponder.size(); ++i)
         m.TabTransponder[i].IdTransponder = static_cast<std::int16_t>(i);
@@ -127,7 +130,8 @@ void FinestraDiProva::ApriListaDiProva() {
     salta.Flag = FlagSalta | FlagCodificato;
     DatiCanale dati = Canale("Dati", 1, -1, -1);
     m.TabCanali = {rai, sky, radio, hd, dtt, salta, dati};
-    for (std::size_t i = 0; i < m.TabCanali.size(); ++i) m.TabCanali[i].IdCanale = static_cast<std::int16_t>(i);
+    for (std::size_t i = 0; i < m.TabCanali.size(); ++i)
+        m.TabCanali[i].IdCanale = static_cast<std::int16_t>(i);
     m.TabProvider = {DatiProvider{3, "RAI", 0}};
     m.TabCanali[0].IndiceProvider = 0;
 

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
-#include <QTimer>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -12,12 +12,12 @@
 #include <fstream>
 
 #include "FinestraDiProva.h"
+#include "exchange/ComandiFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/RigaComando.h"
 #include "model/Testi.h"
-#include "exchange/ComandiFile.h"
 #include "platform/CodePage1252.h"
 
 using FileEAvvio = FinestraDiProva;

@@ -70,6 +70,8 @@ TEST_F(RigheViste, CanaleCambiatoRidisegnatoSoloQuandoLoSiChiede) {
     // A channel that left every group loses its tick when redrawn.
     Lista().TabPreferiti[0].NumVoci = 1;
     f().AggiornaRigaCanale(3);
+    EXPECT_FALSE(f().RigaSpuntata(Vista::Canali, 4));
+    Elabora(); // the view's own mark follows when the event loop runs
     EXPECT_FALSE(v.Spuntata(4));
 }
 

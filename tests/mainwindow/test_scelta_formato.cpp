@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-#include <QRadioButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "exchange/TabellaFormati.h"
 #include "mainwindow/FrmSceltaFormato.h"

@@ -6,8 +6,9 @@ TEST(ByteOrdine, ScambiaByteInteger) {
     struct {
         std::int16_t in, out;
     } casi[] = {{0x0192, -28159}, {0x1234, 0x3412}, {0x0080, -32768}, {-32768, 128},
-                {0x00FF, -256},   {-256, 255},      {-1, -1},          {0, 0}};
-    for (auto c : casi) EXPECT_EQ(ScambiaByteInteger(c.in), c.out) << c.in;
+                {0x00FF, -256},   {-256, 255},      {-1, -1},         {0, 0}};
+    for (auto c : casi)
+        EXPECT_EQ(ScambiaByteInteger(c.in), c.out) << c.in;
     for (int v = -32768; v <= 32767; ++v) {
         auto x = static_cast<std::int16_t>(v);
         ASSERT_EQ(ScambiaByteInteger(ScambiaByteInteger(x)), x);
@@ -17,14 +18,19 @@ TEST(ByteOrdine, ScambiaByteInteger) {
 TEST(ByteOrdine, ScambiaByteLongEUnaSempliceInversione) {
     struct {
         std::uint32_t in, out;
-    } casi[] = {{0x12345678, 0x78563412}, {0x00975000, 0x00509700}, {0x01060000, 0x00000601},
-                {0x000000FF, 0xFF000000}, {0x80000000, 0x00000080}, {0xFFFFFFFF, 0xFFFFFFFF},
+    } casi[] = {{0x12345678, 0x78563412},
+                {0x00975000, 0x00509700},
+                {0x01060000, 0x00000601},
+                {0x000000FF, 0xFF000000},
+                {0x80000000, 0x00000080},
+                {0xFFFFFFFF, 0xFFFFFFFF},
                 {0, 0},
                 // a packed-decimal 8000 kS/s: must never come back sign-extended
-                {0x00800000, 0x00008000}, {0x00FF0000, 0x0000FF00}};
+                {0x00800000, 0x00008000},
+                {0x00FF0000, 0x0000FF00}};
     for (auto c : casi) {
-        EXPECT_EQ(static_cast<std::uint32_t>(ScambiaByteLong(static_cast<std::int32_t>(c.in))), c.out) << std::hex
-                                                                                                       << c.in;
+        EXPECT_EQ(static_cast<std::uint32_t>(ScambiaByteLong(static_cast<std::int32_t>(c.in))), c.out)
+            << std::hex << c.in;
         EXPECT_EQ(ScambiaByteLong(ScambiaByteLong(static_cast<std::int32_t>(c.in))), static_cast<std::int32_t>(c.in));
     }
 }
@@ -47,13 +53,16 @@ TEST(BitWise, Scorrimenti) {
                     {5, 0, 5},
                     {5, -3, 5},
                     {5, 32, 0}};
-    for (auto c : sinistra) EXPECT_EQ(b.RShift(c.n, c.bits), c.rshift) << c.n << " << " << c.bits;
+    for (auto c : sinistra)
+        EXPECT_EQ(b.RShift(c.n, c.bits), c.rshift) << c.n << " << " << c.bits;
     struct {
         std::int32_t n, bits, lshift;
-    } destra[] = {{256, 4, 16}, {-1, 1, 2147483647}, {-1, 31, 1}, {INT32_MIN, 4, 0x08000000}, {7, 0, 7}, {7, 40, 0},
-                  {7, -1, 7}};
-    for (auto c : destra) EXPECT_EQ(b.LShift(c.n, c.bits), c.lshift) << c.n << " >> " << c.bits;
-    for (int bits = 1; bits <= 31; ++bits) EXPECT_GE(b.LShift(-12345, bits), 0);
+    } destra[] = {{256, 4, 16}, {-1, 1, 2147483647}, {-1, 31, 1}, {INT32_MIN, 4, 0x08000000},
+                  {7, 0, 7},    {7, 40, 0},          {7, -1, 7}};
+    for (auto c : destra)
+        EXPECT_EQ(b.LShift(c.n, c.bits), c.lshift) << c.n << " >> " << c.bits;
+    for (int bits = 1; bits <= 31; ++bits)
+        EXPECT_GE(b.LShift(-12345, bits), 0);
 }
 
 TEST(BitWise, PartiDiParoleEByte) {

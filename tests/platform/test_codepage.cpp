@@ -4,7 +4,8 @@
 
 TEST(CodePage1252, OgniByteTornaUgualeDopoIlGiroInUtf8) {
     std::string tutti;
-    for (int b = 1; b < 256; ++b) tutti += static_cast<char>(b);
+    for (int b = 1; b < 256; ++b)
+        tutti += static_cast<char>(b);
     EXPECT_EQ(Utf8ACp1252(Cp1252AUtf8(tutti)), tutti);
 }
 

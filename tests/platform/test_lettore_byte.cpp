@@ -48,8 +48,8 @@ TEST(ScrittoreByte, CresceScriveERiempie) {
     s.U32LE(0xAABBCCDD);
     s.Testo("NDP", 5);
     s.Testo("TOOLONG", 3, ' ');
-    EXPECT_EQ(s.Dati(), (std::vector<std::uint8_t>{0x12, 0x34, 0xDD, 0xCC, 0xBB, 0xAA, 'N', 'D', 'P', 0, 0, 'T', 'O',
-                                                   'O'}));
+    EXPECT_EQ(s.Dati(),
+              (std::vector<std::uint8_t>{0x12, 0x34, 0xDD, 0xCC, 0xBB, 0xAA, 'N', 'D', 'P', 0, 0, 'T', 'O', 'O'}));
     s.Vai(0);
     s.U8(0xFF);
     EXPECT_EQ(s.Dati()[0], 0xFF);

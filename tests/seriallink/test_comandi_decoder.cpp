@@ -9,12 +9,12 @@
 
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
+#include "exchange/ApriLista.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "exchange/ApriLista.h"
 #include "native/ListaDL9200.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"

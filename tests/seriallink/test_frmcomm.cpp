@@ -9,10 +9,10 @@
 
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
+#include "exchange/ApriLista.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "exchange/ApriLista.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmComm.h"

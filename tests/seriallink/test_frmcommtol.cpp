@@ -10,10 +10,10 @@
 
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
+#include "exchange/ApriLista.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "exchange/ApriLista.h"
 #include "native/ListaDL9200.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"

@@ -1,8 +1,10 @@
 #include "formats/kos/NumeriPagina.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 #include "model/AiutiTesto.h"
 #include "platform/ErroreRuntime.h"
@@ -15,8 +17,9 @@ std::int16_t Entro16(double valore) {
     return static_cast<std::int16_t>(valore);
 }
 
+// A CR is no blank: a cell's line break ends its number.
 bool Blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
 } // namespace
@@ -37,12 +40,16 @@ double NumeroPagina(const std::string& testo) {
             break;
         }
     }
-    if (cifre.empty() || cifre == "-" || cifre == "+" || cifre == ".") return 0;
-    try {
-        return std::stod(cifre);
-    } catch (...) {
+    // Read in the same way whatever the user's locale writes as its decimal point.
+    const char* inizio = cifre.data() + (!cifre.empty() && cifre[0] == '+' ? 1 : 0);
+    double valore = 0;
+    const auto esito = std::from_chars(inizio, cifre.data() + cifre.size(), valore);
+    if (esito.ec == std::errc::result_out_of_range) {
+        // Too large, or too small to tell from 0.
+        if (cifre.find_first_of("123456789") < cifre.find('.')) throw ErroreRuntime::Overflow();
         return 0;
     }
+    return esito.ec == std::errc{} ? valore : 0; // a sign or a point without digits reads as 0
 }
 
 std::int16_t Numero16(const std::string& testo) {
@@ -57,10 +64,17 @@ std::int16_t Frequenza16(const std::string& testo) {
 
 std::int16_t NumeroPid(const std::string& testo) {
     const double n = ArrotondaPari(NumeroPagina(testo));
-    const auto v = n >= 2147483647.0    ? std::int64_t{2147483647}
-                   : n <= -2147483648.0 ? std::int64_t{-2147483647 - 1}
-                                        : static_cast<std::int64_t>(n);
-    return static_cast<std::int16_t>(v & 0x1FFF);
+    if (!(n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()))
+        throw ErroreRuntime::Overflow();
+    return static_cast<std::int16_t>(static_cast<std::int32_t>(n) & MascheraPid);
+}
+
+std::int16_t GradiPagina(const std::string& testo) {
+    return Entro16(ArrotondaPari(NumeroPagina(testo) * 10));
+}
+
+std::int16_t GradiOvest(std::int16_t gradi) {
+    return Entro16(3600.0 - gradi);
 }
 
 Byte CodicePolarizzazione(const std::string& cella) {

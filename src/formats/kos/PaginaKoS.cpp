@@ -1,26 +1,29 @@
 #include "formats/kos/PaginaKoS.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
 #include "formats/kos/NumeriPagina.h"
+#include "formats/kos/RecordKoS.h"
+#include "formats/kos/RigaCanaleKoS.h"
+#include "formats/kos/RigaFrequenzaKoS.h"
 #include "formats/kos/RigheHtml.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
-#include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
-#include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
 
 namespace {
 
+// Titles of the site's own pages, which name no satellite.
 const char* const TitoliDaSaltare[] = {"<title> - frequencies - kingofsat</title>",
                                        "<title> - tv - frequencies - kingofsat</title>",
                                        "<title> - radio stations - frequencies - kingofsat</title>"};
@@ -29,35 +32,28 @@ bool Contiene(const std::string& s, const std::string& t) {
     return s.find(t) != std::string::npos;
 }
 
-std::string SenzaSpazi(std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
+bool Vuota(const std::string& riga) {
+    return std::all_of(riga.begin(), riga.end(), [](char c) { return c == ' '; });
 }
 
-// Each row starts from these records: no field keeps what an earlier row put in it.
-DatiSatellite SatelliteIniziale() {
-    return DatiSatellite{};
-}
-DatiLNB LNBIniziale() {
-    DatiLNB l;
-    l.Switch = 8;
-    l.Alimentazione = 3;
-    l.SwitchPort = 0;
-    l.LNBType = 0x41;
-    return l;
-}
-DatiTransponder TransponderIniziale() {
-    DatiTransponder t;
-    t.GMTError = static_cast<std::int32_t>(0x80000000u);
-    return t;
-}
-DatiCanale CanaleIniziale() {
-    DatiCanale c;
-    c.ExtraNDF = -1;
-    c.VEcm = -1;
-    c.AEcm = -1;
-    c.Volume = 100;
-    return c;
+// "<title>Astra 1KR (19.2°E) - …": the name before the "(" (less the character in front of it) and the position
+// after it. Nothing when the title has no "(" after a name.
+std::optional<DatiSatellite> SatelliteDelTitolo(const std::string& riga) {
+    const std::size_t p = MinuscoloTesto(riga).find("<title>") + 7;
+    const std::size_t q = riga.find('(', p);
+    if (q == std::string::npos || q == p) return std::nullopt;
+    auto sat = SatelliteKoS();
+    ImpostaNome(sat, DecodificaHTML(riga.substr(p, q - 1 - p)));
+    std::string cifre;
+    for (std::size_t i = q + 1; i < riga.size(); ++i) {
+        const char c = riga[i];
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ',')) break;
+        cifre += c == ',' ? '.' : c;
+    }
+    sat.Gradi = GradiPagina(cifre);
+    const std::size_t chiusa = riga.find(')', q);
+    if (chiusa != std::string::npos && riga[chiusa - 1] == 'W') sat.Gradi = GradiOvest(sat.Gradi);
+    return sat;
 }
 
 struct CanaleInAttesa {
@@ -65,6 +61,10 @@ struct CanaleInAttesa {
     std::string gruppo;
 };
 
+enum class EsitoTitolo { Satellite, NessunSatellite, NonTrovata };
+
+// One pass over the page: the satellite, then every frequency table with its transponder row and channel rows.
+// Satellites, transponders and providers are placed as they come; the new channels wait for the end.
 class LettorePagina {
 public:
     LettorePagina(std::string testo, TipoPaginaKoS tipo) : pagina_(std::move(testo)), tipo_(tipo) {
@@ -73,281 +73,134 @@ public:
         p2_ = "class=\"frq\" bgcolor=\"white\"><tr bgcolor=\"#f5f1e5\">";
     }
 
-    // False for a page that was not found.
+    // False for a page that says it was not found.
     bool Leggi();
     const std::vector<CanaleInAttesa>& InAttesa() const { return inAttesa_; }
 
 private:
     std::string Riga() { return pagina_.LeggiRigaHtml(); }
-    bool InizioTabella(const std::string& riga) const {
+    bool InizioTabella(const std::string& riga) const { return InizioTabellaBasso(MinuscoloTesto(riga)); }
+    bool InizioTabellaBasso(const std::string& basso) const { return Contiene(basso, p1_) || Contiene(basso, p2_); }
+    static bool RigaConCanale(const std::string& riga) {
         const std::string basso = MinuscoloTesto(riga);
-        return Contiene(basso, p1_) || Contiene(basso, p2_);
-    }
-    static bool RigaCanale(const std::string& riga) {
-        const std::string basso = MinuscoloTesto(riga);
-        for (const char* classe : {"class=\"v\"", "class=\"r\"", "class=\"feed\"", "class=\"d\""})
-            if (Contiene(basso, classe)) return true;
-        return false;
+        return std::any_of(std::begin(ClassiCanale), std::end(ClassiCanale),
+                           [&](const char* classe) { return Contiene(basso, classe); });
     }
     bool FineCanali(const std::string& riga) const {
-        return InizioTabella(riga) || SenzaSpazi(riga).empty() || MinuscoloTesto(riga).rfind("</div>", 0) == 0;
+        const std::string basso = MinuscoloTesto(riga);
+        return InizioTabellaBasso(basso) || Vuota(riga) || basso.starts_with("</div>");
     }
 
-    std::optional<bool> Titolo();
-    std::string Tabella(std::string riga);
-    std::optional<DatiTransponder> RigaFrequenza(std::string riga, const std::string& riga1, const std::string& riga2);
-    void SatelliteDelBouquet(const std::string& riga1, const std::string& riga2);
+    EsitoTitolo Titolo();
+    std::string Tabella();
+    bool TransponderDellaRiga(const std::string& riga1, const std::string& riga2, const std::string& rigaFrequenza);
+    void CollegaTransponder(DatiTransponder& tp, std::optional<DatiSatellite>& sat);
     std::string Canali();
-    void Canale(std::string& riga);
+    void Canale(const RigheCanale& righe);
     std::string Prossima();
+
+    static constexpr const char* ClassiCanale[] = {"class=\"v\"", "class=\"r\"", "class=\"feed\"", "class=\"d\""};
 
     PaginaHtml pagina_;
     TipoPaginaKoS tipo_;
     std::string p1_, p2_;
-    DatiSatellite sat_ = SatelliteIniziale();
-    DatiLNB lnb_ = LNBIniziale();
     std::int16_t satIdx_ = 0;
     std::int16_t tpIdx_ = -1;
     std::vector<CanaleInAttesa> inAttesa_;
 };
 
-// The satellite of a TV or radio page from its title: "<title>Name (19.2°E) …". Nothing when the page has no
-// title with a position.
-std::optional<bool> LettorePagina::Titolo() {
+EsitoTitolo LettorePagina::Titolo() {
     std::string riga;
     for (;;) {
-        if (pagina_.Finita()) return std::nullopt;
+        if (pagina_.Finita()) return EsitoTitolo::NessunSatellite;
         riga = Riga();
         const std::string basso = MinuscoloTesto(riga);
-        if (!Contiene(basso, "<title>")) continue;
-        if (std::none_of(std::begin(TitoliDaSaltare), std::end(TitoliDaSaltare),
-                         [&](const char* t) { return Contiene(basso, t); }))
+        if (Contiene(basso, "<title>") && std::none_of(std::begin(TitoliDaSaltare), std::end(TitoliDaSaltare),
+                                                       [&](const char* t) { return Contiene(basso, t); }))
             break;
     }
-    const std::string basso = MinuscoloTesto(riga);
-    if (Contiene(basso, "not found")) return false;
-    const std::size_t p = basso.find("<title>") + 7;
-    const std::size_t q = riga.find('(', p);
-    if (q == std::string::npos || q < p + 1) return std::nullopt;
-    auto sat = SatelliteIniziale();
-    ImpostaNome(sat, DecodificaHTML(riga.substr(p, q - 1 - p)));
-    std::string cifre;
-    for (std::size_t i = q + 1; i < riga.size(); ++i) {
-        const char c = riga[i];
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ',')) break;
-        cifre += c == ',' ? '.' : c;
-    }
-    sat.Gradi = static_cast<std::int16_t>(ArrotondaPari(NumeroPagina(cifre) * 10));
-    const std::size_t chiusa = riga.find(')', q);
-    if (chiusa != std::string::npos && chiusa > 0 && riga[chiusa - 1] == 'W')
-        sat.Gradi = static_cast<std::int16_t>(3600 - sat.Gradi);
-    sat_ = sat;
-    auto lnb = LNBIniziale();
-    satIdx_ = TrovaOAggiungiSatellite(sat_, lnb);
-    return true;
-}
-
-// A cell's text cleaned of control characters in front and of spaces around it.
-std::string CellaPulita(std::string riga) {
-    std::string t = DecodificaHTML(EstraiTestoCella(riga));
-    while (t.size() > 1 && static_cast<unsigned char>(t[0]) < 32)
-        t.erase(0, 1);
-    return TogliBlank(t);
-}
-
-void LettorePagina::SatelliteDelBouquet(const std::string& riga1, const std::string& riga2) {
-    sat_ = SatelliteIniziale();
-    lnb_ = LNBIniziale();
-    const std::string posizione = CellaPulita(riga1);
-    sat_.Gradi = static_cast<std::int16_t>(ArrotondaPari(NumeroPagina(posizione) * 10));
-    if (Contiene(posizione, "W")) sat_.Gradi = static_cast<std::int16_t>(3600 - sat_.Gradi);
-    ImpostaNome(sat_, CellaPulita(riga2));
-}
-
-// Takes cells until one holds marker; the text of that cell, or nothing when the row ends first.
-std::optional<std::string> CellaCon(std::string& riga, const std::string& marcatore) {
-    for (;;) {
-        bool fine = false;
-        std::string cella = EstraiTestoCella(riga, &fine);
-        if (Contiene(cella, marcatore)) return cella;
-        if (!fine) return std::nullopt;
-    }
-}
-
-std::int16_t ValoreDopo(std::string& riga, const std::string& cella) {
-    return Numero16(cella.size() > 4 ? cella.substr(4) : EstraiTestoCella(riga));
-}
-
-std::optional<DatiTransponder> LettorePagina::RigaFrequenza(std::string riga, const std::string& riga1,
-                                                            const std::string& riga2) {
-    if (tipo_ == TipoPaginaKoS::Bouquet) SatelliteDelBouquet(riga1, riga2);
-    auto tp = TransponderIniziale();
-    tp.Frequenza = Frequenza16(EstraiTestoCella(riga));
-    tp.PolModFec = CodicePolarizzazione(EstraiTestoCella(riga));
-    const auto sistema = CellaCon(riga, "DVB-S");
-    if (!sistema) return std::nullopt;
-    tp.Pilot = 0;
-    if (MaiuscoloTesto(*sistema) == "DVB-S2") {
-        const std::string modulazione = MaiuscoloTesto(EstraiTestoCella(riga));
-        if (modulazione == "8PSK") {
-            tp.PolModFec = static_cast<Byte>(tp.PolModFec + 0x0C);
-            tp.Pilot = 1;
-        } else if (modulazione == "QPSK") {
-            tp.PolModFec = static_cast<Byte>(tp.PolModFec + 0x04);
-        }
-    } else {
-        EstraiTestoCella(riga);
-    }
-    const std::string srFec = EstraiTestoCella(riga);
-    const std::size_t spazio = srFec.find(' ');
-    tp.SymbolRate = Numero16(srFec.substr(0, spazio));
-    tp.PolModFec |= CodiceFEC(spazio == std::string::npos ? "" : srFec.substr(spazio + 1));
-    const std::string rete = EstraiTestoCella(riga);
-    const std::size_t virgola = rete.find(',');
-    ImpostaNome(tp, virgola != std::string::npos && virgola >= 1 ? rete.substr(0, virgola) : "");
-    const auto nid = CellaCon(riga, "NID:");
-    if (!nid) return std::nullopt;
-    tp.NID = ValoreDopo(riga, *nid);
-    if (tp.NID == 0) tp.NID = -1;
-    tp.ONID = tp.NID;
-    const auto tid = CellaCon(riga, "TID:");
-    if (!tid) return std::nullopt;
-    tp.TID = ValoreDopo(riga, *tid);
-    return tp;
+    if (Contiene(MinuscoloTesto(riga), "not found")) return EsitoTitolo::NonTrovata;
+    std::optional<DatiSatellite> sat;
+    // A title whose name or position does not fit is reported; the page then has no satellite to read into.
+    if (EntroConfine([&] { sat = SatelliteDelTitolo(riga); }) != EsitoConfine::Riuscito || !sat)
+        return EsitoTitolo::NessunSatellite;
+    auto lnb = LNBKoS();
+    satIdx_ = TrovaOAggiungiSatellite(*sat, lnb);
+    return satIdx_ < 0 ? EsitoTitolo::NessunSatellite : EsitoTitolo::Satellite;
 }
 
 // A frequency table: the transponder row and the channel rows under it. Returns the line the table search goes
 // on with.
-std::string LettorePagina::Tabella(std::string) {
+std::string LettorePagina::Tabella() {
     const std::string riga1 = Riga();
     const std::string riga2 = Riga();
     const std::string rigaFrequenza = Riga();
+    // A row left out takes its channel rows with it: the table search passes over them.
+    if (!TransponderDellaRiga(riga1, riga2, rigaFrequenza)) return Riga();
+    return Canali();
+}
+
+bool LettorePagina::TransponderDellaRiga(const std::string& riga1, const std::string& riga2,
+                                         const std::string& rigaFrequenza) {
     std::optional<DatiTransponder> tp;
-    if (EntroConfine([&] { tp = RigaFrequenza(rigaFrequenza, riga1, riga2); }) != EsitoConfine::Riuscito || !tp)
-        return Riga(); // a row left out: its channel rows are passed over by the table search
-    auto& m = Lista();
+    std::optional<DatiSatellite> sat;
+    const auto esito = EntroConfine([&] {
+        tp = LeggiRigaFrequenza(rigaFrequenza);
+        if (tp && tipo_ == TipoPaginaKoS::Bouquet) sat = SatelliteDelBouquet(riga1, riga2);
+    });
+    if (esito != EsitoConfine::Riuscito || !tp || (tipo_ == TipoPaginaKoS::Bouquet && !sat)) return false;
+    CollegaTransponder(*tp, sat);
+    return tpIdx_ >= 0;
+}
+
+void LettorePagina::CollegaTransponder(DatiTransponder& tp, std::optional<DatiSatellite>& sat) {
     if (tipo_ == TipoPaginaKoS::Bouquet) {
-        tpIdx_ = CollegaTransponderCompleto(*tp, sat_, lnb_);
+        auto lnb = LNBKoS();
+        tpIdx_ = CollegaTransponderCompleto(tp, *sat, lnb);
+        if (tpIdx_ == NonInserito) return; // no slot for its satellite: reported once by the add service
     } else {
-        tp->IndiceSatellite = static_cast<Byte>(satIdx_);
-        std::int16_t sat = satIdx_;
-        tpIdx_ = TrovaTransponderDoppio(*tp, sat);
+        tp.IndiceSatellite = static_cast<Byte>(satIdx_);
+        std::int16_t slot = satIdx_;
+        tpIdx_ = TrovaTransponderDoppio(tp, slot);
     }
     if (tpIdx_ == -1) {
-        tpIdx_ = AggiungiTransponderNuovo(*tp);
-        ++m.NumTransponderImportati;
+        tpIdx_ = AggiungiTransponderNuovo(tp);
+        ++Lista().NumTransponderImportati;
     }
-    return Canali();
 }
 
 std::string LettorePagina::Canali() {
     std::string riga;
     do
         riga = Riga();
-    while (!RigaCanale(riga) && !pagina_.Finita());
+    while (!RigaConCanale(riga) && !pagina_.Finita());
     if (!FineCanali(riga)) riga = Riga();
     while (!FineCanali(riga) && !pagina_.Finita()) {
-        // A row whose values do not fit is left out whole; the next row is read all the same.
-        EntroConfine([&] { Canale(riga); });
+        Canale(LeggiRigheCanale(riga, [this] { return Riga(); }));
         riga = Prossima();
     }
     return riga;
 }
 
-// The audio PIDs of the audio cell: one per line of the cell, "PID language".
-void PidAudio(DatiCanale& ch, std::string a) {
-    auto aggiungi = [&ch](const std::string& testo) {
-        const std::size_t spazio = testo.find(' ');
-        const Byte lingua =
-            spazio == std::string::npos ? LinguaNessuna : IndiceLinguaAudio(MaiuscoloTesto(testo.substr(spazio + 1)));
-        ch.APid.push_back(NumeroPid(testo.substr(0, spazio)));
-        ch.LinguaAPid.push_back(lingua);
-        ++ch.NumAPid;
-    };
-    ch.NumAPid = 0;
-    ch.APid.clear();
-    ch.LinguaAPid.clear();
-    if (a.find('\r') != std::string::npos) {
-        for (std::size_t c = a.find('\r'); c != std::string::npos; c = a.find('\r')) {
-            aggiungi(a.substr(0, c));
-            a.erase(0, c + 1);
-        }
-        // A cell that ends in a line break has no further PID.
-        if (!a.empty()) aggiungi(a);
-    } else if (NumeroPagina(a) > 0) {
-        aggiungi(a);
-    }
-}
-
-// The text of a line with its tags left out, for the names of conditional-access systems.
-std::string TestoSenzaTag(const std::string& riga) {
-    std::string t;
-    bool inTag = false;
-    for (char c : riga) {
-        if (c == '<')
-            inTag = true;
-        else if (c == '>')
-            inTag = false;
-        else if (!inTag)
-            t += c;
-    }
-    return MinuscoloTesto(t);
-}
-
-void LettorePagina::Canale(std::string& riga) {
+void LettorePagina::Canale(const RigheCanale& righe) {
     auto& m = Lista();
-    auto ch = CanaleIniziale();
-    std::string nome = DecodificaHTML(EstraiTestoCella(riga));
-    ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);
-    std::string gruppo;
-    if (!Contiene(MinuscoloTesto(riga), "colspan")) {
-        Riga();
-        std::string r = Riga();
-        gruppo = EstraiTestoCella(r);
-    }
-    std::string r = Riga();
-    ch.IndiceProvider = TrovaOAggiungiProvider(DecodificaHTML(EstraiTestoCella(r)));
-    ch.IdProvider = ch.IndiceProvider == -1 ? std::int16_t{-1} : m.TabProvider[ch.IndiceProvider].IdProvider;
-    ch.CAS = CodiciAccesso(TestoSenzaTag(Riga()));
-    r = Riga();
-    ch.SID = Numero16(EstraiTestoCella(r));
-    std::string video = Riga();
-    const bool mp4 = Contiene(video, "#DDFFDD");
-    ch.TunerVideo = mp4 ? 4 : (m.TabTransponder[tpIdx_].PolModFec & 0x0C) ? 2 : 0;
-    const std::string videoBasso = MinuscoloTesto(video);
-    const std::string cellaVideo = EstraiTestoCella(video);
-    if (NumeroPagina(cellaVideo) > 0) {
-        ch.NumVPid = 1;
-        ch.TipoVPid = {255};
-        ch.VPid = {NumeroPid(cellaVideo)};
-    }
-    if (!Contiene(videoBasso, "colspan")) {
-        r = Riga();
-        PidAudio(ch, EstraiTestoCella(r));
-    }
-    r = Riga();
-    ch.PMT = Numero16(EstraiTestoCella(r));
-    if (ch.PMT == 0) ch.PMT = -1;
-    r = Riga();
-    ch.PCR = Numero16(EstraiTestoCella(r));
-    if (ch.PCR == 0) ch.PCR = ch.NumVPid > 0 ? ch.VPid[0] : ch.NumAPid > 0 ? ch.APid[0] : std::int16_t{-1};
-    r = Riga();
-    const std::string televideo = EstraiTestoCella(r);
-    if (NumeroPagina(televideo) > 0) {
-        ch.NumTPid = 1;
-        ch.TipoTPid = {255};
-        ch.TPid = {NumeroPid(televideo)};
-    }
-    ch.Flag = 0;
-    if (ch.NumVPid == 0 && ch.NumAPid != 0) ch.Flag |= FlagRadio;
-    if (ch.CAS != 0) ch.Flag |= FlagCodificato;
+    const bool dvbs2 = m.TabTransponder[static_cast<std::size_t>(tpIdx_)].DVBS2();
+    std::optional<CanaleLettoKoS> letto;
+    // A row whose values do not fit is reported and left out whole; its lines are read all the same.
+    if (EntroConfine([&] { letto = ConvertiCanale(righe, dvbs2); }) != EsitoConfine::Riuscito) return;
+    DatiCanale& ch = letto->canale;
+    ch.IndiceProvider = TrovaOAggiungiProvider(letto->provider);
+    ch.IdProvider = ch.IndiceProvider == -1 ? std::int16_t{-1}
+                                            : m.TabProvider[static_cast<std::size_t>(ch.IndiceProvider)].IdProvider;
     ch.IndiceTransponder = tpIdx_;
-    std::int16_t sat =
-        tipo_ == TipoPaginaKoS::Bouquet ? std::int16_t{m.TabTransponder[tpIdx_].IndiceSatellite} : satIdx_;
-    if (TrovaCanaleDoppio(ch, tpIdx_, sat) == -1) inAttesa_.push_back({ch, gruppo});
+    std::int16_t sat = tipo_ == TipoPaginaKoS::Bouquet
+                           ? std::int16_t{m.TabTransponder[static_cast<std::size_t>(tpIdx_)].IndiceSatellite}
+                           : satIdx_;
+    if (TrovaCanaleDoppio(ch, tpIdx_, sat) == -1) inAttesa_.push_back({ch, letto->gruppo});
 }
 
-// The next channel row: a line, and in its place the raw line with its continuation lines.
+// The next channel row: a line, and unless it starts a table, the raw line after it with the lines that continue
+// it (those after a line ending in a space).
 std::string LettorePagina::Prossima() {
     std::string riga = Riga();
     if (pagina_.Finita() || InizioTabella(riga)) return riga;
@@ -355,31 +208,32 @@ std::string LettorePagina::Prossima() {
     const bool tv = tipo_ == TipoPaginaKoS::Tv;
     while (!riga.empty() && riga.back() == ' ' && (!tv || riga.size() > 1) && !pagina_.Finita()) {
         const std::string seguito = pagina_.RigaFisica();
-        riga += seguito.substr(std::min(seguito.find_first_not_of(' '), seguito.size()));
+        riga.append(seguito, std::min(seguito.find_first_not_of(' '), seguito.size()));
     }
     return riga;
 }
 
 bool LettorePagina::Leggi() {
     if (tipo_ != TipoPaginaKoS::Bouquet) {
-        const auto titolo = Titolo();
-        if (titolo && !*titolo) return false;
-        // A page without a satellite in its title has nothing to link its transponders to.
-        if (!titolo || satIdx_ < 0) return true;
+        switch (Titolo()) {
+        case EsitoTitolo::NonTrovata:
+            return false;
+        case EsitoTitolo::NessunSatellite:
+            return true; // nothing on the page has a satellite to go to
+        case EsitoTitolo::Satellite:
+            break;
+        }
     }
     std::string riga = Riga();
-    while (!pagina_.Finita()) {
-        if (InizioTabella(riga))
-            riga = Tabella(riga);
-        else
-            riga = Riga();
-    }
+    while (!pagina_.Finita())
+        riga = InizioTabella(riga) ? Tabella() : Riga();
     return true;
 }
 
 void InserisciInAttesa(const std::vector<CanaleInAttesa>& inAttesa) {
     auto& m = Lista();
     std::vector<DatiCanale> nuovi;
+    nuovi.reserve(inAttesa.size());
     for (const auto& c : inAttesa)
         nuovi.push_back(c.ch);
     const int inizio = InserisciBloccoCanali(nuovi);
@@ -387,12 +241,13 @@ void InserisciInAttesa(const std::vector<CanaleInAttesa>& inAttesa) {
         if (inAttesa[i].gruppo.empty()) continue;
         const std::int16_t g = TrovaOAggiungiPreferito(inAttesa[i].gruppo);
         if (g < 0) continue;
-        auto& p = m.TabPreferiti[g];
+        auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
         if (p.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
-        p.IndiciCanali.resize(p.NumVoci);
-        p.IdCanali.resize(p.NumVoci);
-        p.IndiciCanali.push_back(static_cast<std::int16_t>(inizio + i));
-        p.IdCanali.push_back(m.TabCanali[inizio + i].IdCanale);
+        p.IndiciCanali.resize(static_cast<std::size_t>(p.NumVoci));
+        p.IdCanali.resize(static_cast<std::size_t>(p.NumVoci));
+        const std::size_t indice = static_cast<std::size_t>(inizio) + i;
+        p.IndiciCanali.push_back(static_cast<std::int16_t>(indice));
+        p.IdCanali.push_back(m.TabCanali[indice].IdCanale);
         ++p.NumVoci;
     }
     RicollegaPreferiti();
@@ -413,11 +268,15 @@ void AggiornaViste() {
 
 bool ImportaPaginaKoS(const std::string& testo, TipoPaginaKoS tipo) {
     auto& m = Lista();
-    m.NumCanaliImportati = 0;
-    m.NumTransponderImportati = 0;
+    ImportazioneInCorso importazione;
     const std::int16_t satellitiPrima = ContaSatelliti();
     const std::int16_t gruppiPrima = m.NumPreferiti();
+    m.NumCanaliImportati = 0;
+    m.NumTransponderImportati = 0;
+    m.NumSatellitiImportati = satellitiPrima;
+    m.NumPreferitiImportati = gruppiPrima;
     bool trovata = true;
+    // Running out of room in a table ends the page: it is taken back whole.
     const auto esito = EntroConfine([&] {
         ModificaIntera([&] {
             LettorePagina lettore(testo, tipo);
@@ -431,7 +290,7 @@ bool ImportaPaginaKoS(const std::string& testo, TipoPaginaKoS tipo) {
     });
     if (!trovata || esito != EsitoConfine::Riuscito) {
         m.NumCanaliImportati = m.NumTransponderImportati = m.NumSatellitiImportati = m.NumPreferitiImportati = 0;
-        return trovata && esito == EsitoConfine::Riuscito;
+        return false;
     }
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
     m.NumPreferitiImportati = static_cast<std::int16_t>(m.NumPreferiti() - gruppiPrima);
@@ -442,7 +301,11 @@ namespace {
 
 bool ImportaFile(const std::string& path, TipoPaginaKoS tipo) {
     std::vector<std::uint8_t> dati;
-    if (EntroConfine([&] { dati = LeggiFileIntero(path); }) != EsitoConfine::Riuscito) return false;
+    if (EntroConfine([&] { dati = LeggiFileIntero(path); }) != EsitoConfine::Riuscito) {
+        auto& m = Lista();
+        m.NumCanaliImportati = m.NumTransponderImportati = m.NumSatellitiImportati = m.NumPreferitiImportati = 0;
+        return false;
+    }
     return ImportaPaginaKoS(std::string(dati.begin(), dati.end()), tipo);
 }
 

@@ -5,6 +5,8 @@
 void ClessidraQt::Mostra(bool attiva) {
     if (attiva == attiva_) return;
     attiva_ = attiva;
-    if (attiva) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (attiva)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }

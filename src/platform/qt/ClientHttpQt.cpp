@@ -76,6 +76,9 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
         progresso->setObjectName("ProgressoScaricamento");
         progresso->setWindowModality(Qt::ApplicationModal);
         progresso->setMinimumDuration(300);
+        // The window shows itself once its value was set and the minimum duration has passed; without a value it
+        // never would, and the download could not be stopped.
+        progresso->setValue(0);
         QObject::connect(progresso.get(), &QProgressDialog::canceled, [&] {
             annullato = true;
             risposta->abort();

@@ -8,40 +8,56 @@ namespace {
 
 QMessageBox::Icon Icona(TipoMessaggio tipo) {
     switch (tipo) {
-    case TipoMessaggio::Informazione: return QMessageBox::Information;
-    case TipoMessaggio::Esclamazione: return QMessageBox::Warning;
-    case TipoMessaggio::Critico: return QMessageBox::Critical;
-    case TipoMessaggio::Domanda: return QMessageBox::Question;
+    case TipoMessaggio::Informazione:
+        return QMessageBox::Information;
+    case TipoMessaggio::Esclamazione:
+        return QMessageBox::Warning;
+    case TipoMessaggio::Critico:
+        return QMessageBox::Critical;
+    case TipoMessaggio::Domanda:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons Pulsanti(PulsantiMessaggio p) {
     switch (p) {
-    case PulsantiMessaggio::Ok: return QMessageBox::Ok;
-    case PulsantiMessaggio::OkAnnulla: return QMessageBox::Ok | QMessageBox::Cancel;
-    case PulsantiMessaggio::SiNo: return QMessageBox::Yes | QMessageBox::No;
-    case PulsantiMessaggio::SiNoAnnulla: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PulsantiMessaggio::Ok:
+        return QMessageBox::Ok;
+    case PulsantiMessaggio::OkAnnulla:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case PulsantiMessaggio::SiNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case PulsantiMessaggio::SiNoAnnulla:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::StandardButton Pulsante(Risposta r) {
     switch (r) {
-    case Risposta::Ok: return QMessageBox::Ok;
-    case Risposta::Annulla: return QMessageBox::Cancel;
-    case Risposta::Si: return QMessageBox::Yes;
-    case Risposta::No: return QMessageBox::No;
+    case Risposta::Ok:
+        return QMessageBox::Ok;
+    case Risposta::Annulla:
+        return QMessageBox::Cancel;
+    case Risposta::Si:
+        return QMessageBox::Yes;
+    case Risposta::No:
+        return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
 Risposta DaPulsante(int pulsante, PulsantiMessaggio p) {
     switch (pulsante) {
-    case QMessageBox::Yes: return Risposta::Si;
-    case QMessageBox::No: return Risposta::No;
-    case QMessageBox::Cancel: return Risposta::Annulla;
-    case QMessageBox::Ok: return Risposta::Ok;
+    case QMessageBox::Yes:
+        return Risposta::Si;
+    case QMessageBox::No:
+        return Risposta::No;
+    case QMessageBox::Cancel:
+        return Risposta::Annulla;
+    case QMessageBox::Ok:
+        return Risposta::Ok;
     default:
         // The close box: a cancel where there is one, else the box's only way out.
         if (p == PulsantiMessaggio::SiNoAnnulla || p == PulsantiMessaggio::OkAnnulla) return Risposta::Annulla;
@@ -51,7 +67,9 @@ Risposta DaPulsante(int pulsante, PulsantiMessaggio p) {
 
 } // namespace
 
-void MessaggiQt::Beep() { QApplication::beep(); }
+void MessaggiQt::Beep() {
+    QApplication::beep();
+}
 
 Risposta MessaggiQt::Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
                             Risposta predefinita, const std::string& titolo) {

@@ -1,6 +1,8 @@
 #include "platform/qt/ModelloVistaLista.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QPalette>
 #include <QTextDocument>
 
 namespace {
@@ -13,9 +15,13 @@ QString TestoSuggerimento(const QString& testo) {
 
 } // namespace
 
-ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) { grassetto_.setBold(true); }
+ModelloVistaLista::ModelloVistaLista(QObject* parent) : QAbstractTableModel(parent) {
+    grassetto_.setBold(true);
+}
 
-int ModelloVistaLista::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_; }
+int ModelloVistaLista::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : righe_;
+}
 
 int ModelloVistaLista::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
@@ -26,10 +32,38 @@ const RigaVista& ModelloVistaLista::Riga(int riga) const {
     auto r = static_cast<std::size_t>(riga);
     if (!disegnata_[r]) {
         cache_[r] = RigaVista{};
-        if (renderer_) renderer_(riga + 1, cache_[r]);
+        const int propria = ordine_.empty() ? riga : ordine_[r];
+        if (renderer_) renderer_(propria + 1, cache_[r]);
         disegnata_[r] = 1;
     }
     return cache_[r];
+}
+
+RigaVista ModelloVistaLista::RigaDelRenderer(int riga) const {
+    RigaVista r;
+    if (renderer_) renderer_(riga + 1, r);
+    return r;
+}
+
+void ModelloVistaLista::ImpostaOrdine(std::vector<int> ordine) {
+    beginResetModel();
+    ordine_ = std::move(ordine);
+    std::fill(disegnata_.begin(), disegnata_.end(), 0);
+    endResetModel();
+}
+
+void ModelloVistaLista::ImpostaRigaRilascio(int riga) {
+    if (riga == rigaRilascio_) return;
+    const int prima = rigaRilascio_;
+    rigaRilascio_ = riga;
+    for (int r : {prima, riga})
+        if (r >= 0 && r < righe_) emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+bool ModelloVistaLista::setData(const QModelIndex& indice, const QVariant& valore, int ruolo) {
+    if (ruolo == Qt::EditRole && modificabile_ && indice.isValid() && etichettaConfermata)
+        etichettaConfermata(indice.row(), valore.toString());
+    return false; // the table behind the view is the handler's to change
 }
 
 QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
@@ -46,12 +80,20 @@ QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
     case Qt::CheckStateRole:
         if (caselle_ && colonna == 0) return Spuntata(indice.row()) ? Qt::Checked : Qt::Unchecked;
         return {};
+    case Qt::BackgroundRole:
+        if (indice.row() == rigaRilascio_) {
+            QColor c = QApplication::palette().color(QPalette::Highlight);
+            c.setAlpha(110);
+            return QBrush(c);
+        }
+        return {};
     default:
         break;
     }
     const RigaVista& r = Riga(indice.row());
     switch (ruolo) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         if (colonna < static_cast<int>(r.celle.size())) return r.celle[colonna].testo;
         return {};
     case Qt::ToolTipRole:
@@ -86,7 +128,10 @@ QVariant ModelloVistaLista::headerData(int sezione, Qt::Orientation orientamento
 Qt::ItemFlags ModelloVistaLista::flags(const QModelIndex& indice) const {
     if (!indice.isValid()) return Qt::NoItemFlags;
     // Not user-checkable: the check boxes only show what the program sets.
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (modificabile_ && indice.column() == 0) f |= Qt::ItemIsEditable;
+    if (trascinabile_) f |= Qt::ItemIsDragEnabled;
+    return f;
 }
 
 void ModelloVistaLista::AggiungiColonna(const Colonna& colonna) {
@@ -104,6 +149,8 @@ void ModelloVistaLista::ImpostaIntestazione(int colonna, const QString& testo) {
 void ModelloVistaLista::Riempi(int righe) {
     beginResetModel();
     righe_ = righe;
+    ordine_.clear();
+    rigaRilascio_ = -1;
     cache_.clear();
     cache_.resize(static_cast<std::size_t>(righe));
     disegnata_.assign(static_cast<std::size_t>(righe), 0);
@@ -114,6 +161,7 @@ void ModelloVistaLista::Riempi(int righe) {
 
 void ModelloVistaLista::AggiungiRiga() {
     beginInsertRows({}, righe_, righe_);
+    if (!ordine_.empty()) ordine_.push_back(righe_);
     ++righe_;
     cache_.emplace_back();
     disegnata_.push_back(0);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSize>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,17 @@ public:
     void InvalidaTutto();
     const RigaVista& Riga(int riga) const; // 0-based, drawn when needed
 
+    // Rows shown in another order: ordine[k] is the renderer's row (0-based) shown at row k; empty for its own.
+    void ImpostaOrdine(std::vector<int> ordine);
+    // A row drawn afresh outside the cache, by the renderer's own numbering (0-based).
+    RigaVista RigaDelRenderer(int riga) const;
+    void ImpostaRigaRilascio(int riga); // 0-based, -1 for none
+    int RigaRilascio() const { return rigaRilascio_; }
+    void ImpostaModificabile(bool modificabile) { modificabile_ = modificabile; }
+    void ImpostaTrascinabile(bool trascinabile) { trascinabile_ = trascinabile; }
+    bool setData(const QModelIndex& indice, const QVariant& valore, int ruolo) override;
+    // Receives the text an in-place edit confirmed; the model keeps its own.
+    std::function<void(int riga, const QString& testo)> etichettaConfermata;
     // A colour set from outside the renderer (0-based row); it lasts until the row is invalidated or the model
     // refilled.
     void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
@@ -66,4 +78,8 @@ private:
     bool caselle_ = false;
     QSize dimensioneElementi_;
     QFont grassetto_;
+    std::vector<int> ordine_;
+    int rigaRilascio_ = -1;
+    bool modificabile_ = false;
+    bool trascinabile_ = false;
 };

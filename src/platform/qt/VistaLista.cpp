@@ -1,12 +1,18 @@
 #include "platform/qt/VistaLista.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QListView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 #include "platform/ErroreRuntime.h"
 #include "platform/qt/ModelloVistaLista.h"
@@ -25,17 +31,41 @@ CellaVista& RigaVista::Cella(int k) {
 
 namespace {
 
+// The MIME type of a drag of rows; its data names the view the rows come from.
+const QString TipoRighe = QStringLiteral("application/x-vestrelle-righe");
+
+// A view whose drags are started by the list view itself: the rows dragged are never removed by the view.
+template <class Base> class ConTrascinamento : public Base {
+public:
+    using Base::Base;
+    std::function<void()> avvia;
+
+protected:
+    void startDrag(Qt::DropActions) override {
+        if (avvia) avvia();
+    }
+};
+
 // Every item of the list mode has the same fixed size, so a changed row needs a repaint of its own rectangle and
 // never the new layout of all the items that the list view would otherwise run.
-class ElencoUniforme : public QListView {
+class ElencoUniforme : public ConTrascinamento<QListView> {
 public:
-    using QListView::QListView;
+    using ConTrascinamento<QListView>::ConTrascinamento;
 
 protected:
     void dataChanged(const QModelIndex& alto, const QModelIndex& basso, const QList<int>& ruoli) override {
         QAbstractItemView::dataChanged(alto, basso, ruoli);
     }
 };
+
+using Dettagli = ConTrascinamento<QTreeView>;
+
+void ImpostaAvvio(QAbstractItemView* v, std::function<void()> avvia) {
+    if (auto* e = dynamic_cast<ElencoUniforme*>(v))
+        e->avvia = std::move(avvia);
+    else if (auto* d = dynamic_cast<Dettagli*>(v))
+        d->avvia = std::move(avvia);
+}
 
 QAbstractItemView* CreaVista(ModoVista modo, QWidget* parent) {
     if (modo == ModoVista::Elenco) {
@@ -50,7 +80,7 @@ QAbstractItemView* CreaVista(ModoVista modo, QWidget* parent) {
         v->setSelectionRectVisible(true);
         return v;
     }
-    auto* v = new QTreeView(parent);
+    auto* v = new Dettagli(parent);
     v->setRootIsDecorated(false);
     v->setItemsExpandable(false);
     v->setUniformRowHeights(true);
@@ -92,6 +122,23 @@ VistaLista::VistaLista(ModoVista modo, QWidget* parent)
     connect(vista_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit Cliccata(i.row() + 1); });
     connect(vista_, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { emit DoppioClic(i.row() + 1); });
+    ImpostaAvvio(vista_, [this] { AvviaTrascinamento(); });
+    modello_->etichettaConfermata = [this](int riga, const QString& testo) {
+        etichettaConfermata_ = true;
+        emit EtichettaModificata(riga + 1, testo, true);
+    };
+    // An edit closed without its text being confirmed (Escape) was abandoned.
+    connect(vista_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget*) {
+        if (!etichettaConfermata_ && RigaValida(rigaModifica_)) emit EtichettaModificata(rigaModifica_, {}, false);
+        etichettaConfermata_ = false;
+    });
+    if (auto* tv = qobject_cast<QTreeView*>(vista_)) {
+        connect(tv->header(), &QHeaderView::sectionClicked, this, [this](int sezione) {
+            if (!ordinamento_) return;
+            const int colonna = sezione + 1;
+            Ordina(colonna, colonna == colonnaOrdine_ ? !crescente_ : crescente_);
+        });
+    }
 }
 
 VistaLista::~VistaLista() = default;
@@ -237,6 +284,7 @@ void VistaLista::Riempi(int righe) {
     selezione_.assign(static_cast<std::size_t>(righe), 0);
     numSelezionati_ = 0;
     AdattaColonne(); // the name columns follow their new texts
+    if (ordinamento_) RiapplicaOrdine();
 }
 
 void VistaLista::AggiungiRiga() {
@@ -341,14 +389,140 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
         if (oggetto == vista_->viewport()) AdattaColonne();
         break;
     case QEvent::MouseButtonPress:
+        Sincronizza();
+        if (tastoDestro_ && oggetto == vista_->viewport() &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+            emit PremutoDestro(static_cast<QMouseEvent*>(evento)->position().toPoint());
+            return true;
+        }
+        break;
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+    case QEvent::FocusIn: // a view given the focus makes its first row current unless it has one already
         Sincronizza();
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        if (oggetto == vista_->viewport() && trascinamento_) return EventoTrascinamento(evento);
         break;
     default:
         break;
     }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+// Only rows dragged from this same view are taken; the view's own handling (its scrolling and drop indicator) is
+// left out, since the handler scrolls and marks by its own rules.
+bool VistaLista::EventoTrascinamento(QEvent* evento) {
+    if (evento->type() == QEvent::DragLeave) {
+        ImpostaRigaRilascio(0);
+        return true;
+    }
+    auto* e = static_cast<QDropEvent*>(evento);
+    const bool nostro = trascinamento_ && e->source() == vista_ && e->mimeData()->hasFormat(TipoRighe);
+    if (!nostro) {
+        e->ignore();
+        return true;
+    }
+    e->setDropAction(Qt::MoveAction);
+    e->accept();
+    const QPoint punto = e->position().toPoint();
+    if (evento->type() == QEvent::Drop)
+        emit Rilasciato(punto);
+    else if (evento->type() == QEvent::DragMove)
+        emit TrascinamentoSopra(punto);
+    return true;
+}
+
+void VistaLista::AvviaTrascinamento() {
+    if (!trascinamento_ || ContaSelezionati() == 0) return;
+    auto* dati = new QMimeData;
+    dati->setData(TipoRighe, objectName().toUtf8());
+    auto* trascina = new QDrag(vista_);
+    trascina->setMimeData(dati);
+    trascina->exec(Qt::MoveAction);
+    ImpostaRigaRilascio(0);
+}
+
+void VistaLista::AbilitaTrascinamento(bool abilita) {
+    trascinamento_ = abilita;
+    modello_->ImpostaTrascinabile(abilita);
+    vista_->setDragEnabled(abilita);
+    vista_->viewport()->setAcceptDrops(abilita);
+}
+
+void VistaLista::ImpostaRigaRilascio(int riga) {
+    modello_->ImpostaRigaRilascio(RigaValida(riga) ? riga - 1 : -1);
+}
+
+int VistaLista::RigaRilascio() const {
+    return modello_->RigaRilascio() + 1;
+}
+
+int VistaLista::PrimaRigaVisibile() const {
+    return RigaInPunto(QPoint(2, 2));
+}
+
+void VistaLista::AbilitaModificaEtichette(bool abilita) {
+    modello_->ImpostaModificabile(abilita);
+}
+
+void VistaLista::IniziaModificaEtichetta(int riga) {
+    Verifica(riga);
+    Sincronizza();
+    etichettaConfermata_ = false;
+    rigaModifica_ = riga;
+    vista_->setFocus();
+    vista_->edit(Indice(riga));
+}
+
+void VistaLista::IntercettaTastoDestro(bool intercetta) {
+    tastoDestro_ = intercetta;
+    const auto politica = intercetta ? Qt::PreventContextMenu : Qt::DefaultContextMenu;
+    vista_->setContextMenuPolicy(politica);
+    vista_->viewport()->setContextMenuPolicy(politica);
+}
+
+void VistaLista::AbilitaOrdinamento(bool abilita) {
+    ordinamento_ = abilita;
+    if (auto* tv = qobject_cast<QTreeView*>(vista_)) {
+        tv->header()->setSectionsClickable(abilita);
+        tv->header()->setSortIndicatorShown(abilita);
+    }
+    if (abilita) Ordina(1, true);
+}
+
+void VistaLista::Ordina(int colonna, bool crescente) {
+    colonnaOrdine_ = colonna;
+    crescente_ = crescente;
+    if (auto* tv = qobject_cast<QTreeView*>(vista_))
+        tv->header()->setSortIndicator(colonna - 1, crescente ? Qt::AscendingOrder : Qt::DescendingOrder);
+    RiapplicaOrdine();
+}
+
+// The rows in the order of the sort column's text; rows of equal text keep the renderer's order.
+void VistaLista::RiapplicaOrdine() {
+    const int n = NumeroRighe();
+    std::vector<QString> testi(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        RigaVista riga = modello_->RigaDelRenderer(r);
+        const auto k = static_cast<std::size_t>(colonnaOrdine_ - 1);
+        if (k < riga.celle.size()) testi[static_cast<std::size_t>(r)] = riga.celle[k].testo;
+    }
+    std::vector<int> ordine(static_cast<std::size_t>(n));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        const int c = QString::compare(testi[static_cast<std::size_t>(a)], testi[static_cast<std::size_t>(b)],
+                                       Qt::CaseInsensitive);
+        return crescente_ ? c < 0 : c > 0;
+    });
+    corrente_ = 0;
+    daSincronizzare_ = false;
+    modello_->ImpostaOrdine(std::move(ordine));
+    std::fill(selezione_.begin(), selezione_.end(), 0);
+    numSelezionati_ = 0;
 }
 
 void VistaLista::Seleziona(int riga, bool selezionata) {

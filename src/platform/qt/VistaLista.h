@@ -3,7 +3,8 @@
 // row. It behaves like the list views the commands expect: rows counted from 1, a current item apart from the
 // selection, extended multiple selection, per-row and per-cell colour and bold, small icons from an image list,
 // display-only check boxes, list mode (items flowing in columns) or report mode with columns, ensure-visible and
-// hit testing. No widget and no item object exists per row.
+// hit testing, in-place editing of a row's text, internal drag and drop of rows and rows shown in the order of a
+// column. No widget and no item object exists per row.
 #pragma once
 
 #include <QColor>
@@ -107,6 +108,33 @@ public:
     int RigaInPunto(const QPoint& punto) const;
     QRect RettangoloRiga(int riga) const;
 
+    // The first row in view (the row at the view's top-left corner), 0 when there is none.
+    int PrimaRigaVisibile() const;
+
+    // Internal drag and drop: the user drags the selected rows and drops them on a row of this same view; the view
+    // reports the pointer while they move over it (TrascinamentoSopra) and where they are dropped (Rilasciato), and
+    // refuses anything else (files, rows of another view). What moves is the handler's business.
+    void AbilitaTrascinamento(bool abilita);
+    // The row a drop would hit, shown highlighted; 0 clears the mark.
+    void ImpostaRigaRilascio(int riga);
+    int RigaRilascio() const;
+
+    // In-place editing of a row's own text, started only by the program. The result reaches EtichettaModificata,
+    // confirmed (Enter or leaving the field) or abandoned (Escape); the view never changes a text by itself.
+    void AbilitaModificaEtichette(bool abilita);
+    void IniziaModificaEtichetta(int riga);
+
+    // A right-button press is reported by PremutoDestro instead of changing the selection.
+    void IntercettaTastoDestro(bool intercetta);
+
+    // Report mode: the rows are shown in the order of one column's text (letter case ignored), at first the first
+    // column ascending; a click on a header makes that column the sort column, or flips the order when it already
+    // is. Rows are then counted in the order shown; the renderer is still asked for its own row numbers.
+    void AbilitaOrdinamento(bool abilita);
+    void Ordina(int colonna, bool crescente); // colonna counted from 1
+    int ColonnaOrdinamento() const { return colonnaOrdine_; }
+    bool OrdineCrescente() const { return crescente_; }
+
     QAbstractItemView* Vista() const { return vista_; }
     ModoVista Modo() const { return modo_; }
 
@@ -115,6 +143,10 @@ signals:
     void CorrenteCambiata(int riga);
     void Cliccata(int riga);
     void DoppioClic(int riga);
+    void TrascinamentoSopra(const QPoint& punto);
+    void Rilasciato(const QPoint& punto);
+    void EtichettaModificata(int riga, const QString& testo, bool confermata);
+    void PremutoDestro(const QPoint& punto);
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -128,6 +160,9 @@ private:
     void PianificaSincronia();
     QModelIndex Indice(int riga) const;
     void Verifica(int riga) const;
+    void AvviaTrascinamento();
+    bool EventoTrascinamento(QEvent* evento);
+    void RiapplicaOrdine();
 
     ModoVista modo_;
     ModelloVistaLista* modello_;
@@ -140,4 +175,11 @@ private:
     int corrente_ = 0; // the current row as the program and the user last set it
     bool daSincronizzare_ = false;
     bool sincronizzando_ = false;
+    bool trascinamento_ = false;
+    bool tastoDestro_ = false;
+    bool etichettaConfermata_ = false;
+    int rigaModifica_ = 0;
+    bool ordinamento_ = false;
+    int colonnaOrdine_ = 1;
+    bool crescente_ = true;
 };

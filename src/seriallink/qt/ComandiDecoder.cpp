@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "model/ServiziVista.h"
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
+#include "model/ServiziVista.h"
 #include "platform/Clessidra.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/qt/FrmCommTol.h"

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "exchange/ApriLista.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "exchange/ApriLista.h"
 #include "native_wcxt_ndp/NDFScrittore.h"
 #include "platform/ElencoPorteSeriali.h"
 #include "platform/Messaggi.h"

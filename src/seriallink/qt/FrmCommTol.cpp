@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
+#include "exchange/ApriLista.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "exchange/ApriLista.h"
 #include "native/ListaDL4700.h"
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"

@@ -13,7 +13,6 @@ namespace {
 
 class Lyngsat : public ModelloPulito {
 protected:
-
     bool Importa(const std::string& testo) { return ImportaListaLyngsat(ScriviTestoDiProva("lista.dat", testo)); }
 
     std::string Esporta(bool solo = false) {

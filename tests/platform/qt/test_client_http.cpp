@@ -1,9 +1,13 @@
 // The HTTP client against servers of the test itself on 127.0.0.1: no test reaches the internet.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -36,9 +40,7 @@ public:
         });
     }
     quint16 Porta() const { return server_.serverPort(); }
-    std::string Url(const char* percorso) const {
-        return "http://127.0.0.1:" + std::to_string(Porta()) + percorso;
-    }
+    std::string Url(const char* percorso) const { return "http://127.0.0.1:" + std::to_string(Porta()) + percorso; }
     std::vector<QByteArray> richieste;
 
 private:
@@ -47,8 +49,9 @@ private:
 };
 
 QByteArray Risposta(int stato, const char* motivo, const QByteArray& corpo, const QByteArray& extra = {}) {
-    return "HTTP/1.1 " + QByteArray::number(stato) + " " + motivo + "\r\nContent-Length: " +
-           QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + corpo;
+    return "HTTP/1.1 " + QByteArray::number(stato) + " " + motivo +
+           "\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" +
+           corpo;
 }
 
 RichiestaHttp Diretta(const std::string& url, int limite = 5000) {
@@ -115,8 +118,7 @@ TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
     const QByteArray credenziali = "Basic " + QByteArray("utente:segreto").toBase64();
     ServerProva proxy([&](const QByteArray& richiesta) {
         if (!richiesta.contains("Proxy-Authorization: " + credenziali))
-            return Risposta(407, "Proxy Authentication Required", "",
-                            "Proxy-Authenticate: Basic realm=\"prova\"\r\n");
+            return Risposta(407, "Proxy Authentication Required", "", "Proxy-Authenticate: Basic realm=\"prova\"\r\n");
         return Risposta(200, "OK", "pagina dal proxy");
     });
     RichiestaHttp r;
@@ -132,4 +134,24 @@ TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
     EXPECT_EQ(esito.corpo, "pagina dal proxy");
     ASSERT_FALSE(proxy.richieste.empty());
     EXPECT_TRUE(proxy.richieste.back().startsWith("GET http://pagine.invalid/kos/tv.htm HTTP/1.1"));
+}
+
+// A download that takes long shows its progress window, whose Annulla stops it.
+TEST(ClientHttp, LaFinestraDiProgressoFermaLoScaricamento) {
+    ServerProva server([](const QByteArray&) { return QByteArray(); });
+    ClientHttpQt client(nullptr, true);
+    bool premuto = false;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            premuto = true;
+            p->findChild<QPushButton*>()->click(); // Annulla
+        }
+    });
+    controllo.start(10);
+    const auto r = client.Scarica(Diretta(server.Url("/lenta"), 5000), {});
+    EXPECT_TRUE(premuto);
+    EXPECT_FALSE(r.riuscita);
+    EXPECT_TRUE(r.annullata);
+    EXPECT_EQ(r.errore, "Interrotto dall'utente");
 }

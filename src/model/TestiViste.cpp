@@ -1,4 +1,4 @@
-#include "mainwindow/TestiViste.h"
+#include "model/TestiViste.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,8 +23,8 @@ std::string TestoPosizione(std::int16_t gradi) {
     bool ovest = gradi > 1800;
     int valore = ovest ? 3600 - gradi : gradi;
     char buf[24];
-    std::snprintf(buf, sizeof buf, "%s%03d.%d%c%c", valore < 0 ? "-" : "", std::abs(valore) / 10,
-                  std::abs(valore) % 10, Grado, ovest ? 'W' : 'E');
+    std::snprintf(buf, sizeof buf, "%s%03d.%d%c%c", valore < 0 ? "-" : "", std::abs(valore) / 10, std::abs(valore) % 10,
+                  Grado, ovest ? 'W' : 'E');
     return buf;
 }
 
@@ -41,9 +41,12 @@ std::string TestoFec(Byte polModFec) {
 
 std::string TestoTrasmissione(Byte polModFec) {
     switch (polModFec & 0x0C) {
-    case 0x04: return "S2 QPSK";
-    case 0x0C: return "S2 8PSK";
-    default: return "DVB-S";
+    case 0x04:
+        return "S2 QPSK";
+    case 0x0C:
+        return "S2 8PSK";
+    default:
+        return "DVB-S";
     }
 }
 
@@ -60,10 +63,14 @@ int CanaleTerrestre(std::int16_t frequenza) {
 
 int BandaTerrestre(std::int16_t codice) {
     switch (codice) {
-    case 1: return 7;
-    case 2: return 6;
-    case 3: return 5;
-    default: return 8;
+    case 1:
+        return 7;
+    case 2:
+        return 6;
+    case 3:
+        return 5;
+    default:
+        return 8;
     }
 }
 
@@ -75,7 +82,8 @@ TestiLNB TestoLNB(const DatiLNB& lnb, bool nomeBreve) {
     auto alto = [&] { return lnb.LNBFreqH > 0 ? std::to_string(lnb.LNBFreqH) : std::string("10600"); };
     switch (tipo) {
     case 0x00: {
-        static const char* const fissi[] = {nullptr, "5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
+        static const char* const fissi[] = {nullptr, "5150",  "9750",  "10000", "10050",
+                                            "10600", "10750", "11200", "11475"};
         t.scritti = true;
         t.tipo = "Single";
         t.freqL = codice == 0 ? basso() : codice <= 8 ? fissi[codice] : "9750";
@@ -110,26 +118,36 @@ std::string TestoAlimentazione(Byte alimentazione) {
 
 std::string TestoSwitch(Byte sw) {
     switch (sw & 3) {
-    case 0: return "OFF";
-    case 1: return "1.0";
-    default: return "1.0/1.1";
+    case 0:
+        return "OFF";
+    case 1:
+        return "1.0";
+    default:
+        return "1.0/1.1";
     }
 }
 
 std::string TestoPortaSwitch(Byte sw, Byte porta) {
     switch (sw & 3) {
-    case 0: return "";
-    case 1: return std::to_string((porta & 3) + 1);
-    default: return std::to_string((porta & 3) + 1) + "/" + std::to_string((porta >> 4) + 1);
+    case 0:
+        return "";
+    case 1:
+        return std::to_string((porta & 3) + 1);
+    default:
+        return std::to_string((porta & 3) + 1) + "/" + std::to_string((porta >> 4) + 1);
     }
 }
 
 std::string TestoMotore(Byte sw, bool perPannello) {
     switch (sw & 0x0C) {
-    case 0x04: return "1.2";
-    case 0x08: return "Usals";
-    case 0x0C: return perPannello ? "Usals/1.2" : "1.2/Usals";
-    default: return "OFF";
+    case 0x04:
+        return "1.2";
+    case 0x08:
+        return "Usals";
+    case 0x0C:
+        return perPannello ? "Usals/1.2" : "1.2/Usals";
+    default:
+        return "OFF";
     }
 }
 
@@ -139,8 +157,12 @@ const DatiTransponder& TransponderDellaRiga(const DatiCanale& c) {
     return tab[static_cast<std::size_t>(c.IndiceTransponder)];
 }
 
-bool CodificatoPerIcona(const DatiCanale& c) { return c.CAS != 0 || (c.Flag & FlagCodificato); }
-bool CodificatoPerColore(const DatiCanale& c) { return c.CAS > 0 || (c.Flag & FlagCodificato); }
+bool CodificatoPerIcona(const DatiCanale& c) {
+    return c.CAS != 0 || (c.Flag & FlagCodificato);
+}
+bool CodificatoPerColore(const DatiCanale& c) {
+    return c.CAS > 0 || (c.Flag & FlagCodificato);
+}
 
 bool CanaleDati(const DatiCanale& c) {
     if (c.NumVPid == 0 && c.NumAPid == 0) return true;
@@ -150,7 +172,9 @@ bool CanaleDati(const DatiCanale& c) {
     return v == 0 && a == 0;
 }
 
-bool CanaleTerrestreTp(const DatiTransponder& t) { return t.IndiceSatellite == SatelliteTerrestre; }
+bool CanaleTerrestreTp(const DatiTransponder& t) {
+    return t.IndiceSatellite == SatelliteTerrestre;
+}
 
 int ColoreCanale(const DatiCanale& c, bool perPreferiti, bool& grassetto) {
     grassetto = (c.Flag & FlagSalta) != 0;

@@ -1,0 +1,113 @@
+// A King Of Sat TV page of 2 MB (about 210 transponders and 4,300 channel rows, 150 providers, CR LF ends) read
+// into an empty list, and the same page with LF ends and with CR CR LF ends as the download writes it; then a page
+// of 2 MB whose frequency row is one line of 200,000 cells without a "DVB-S" cell, and one without any line end
+// before its last ">", which the line joining must take in one pass.
+// Target: each under 50 ms. Run by hand: build/bin/bench_kos
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "formats/kos/PaginaKoS.h"
+#include "model/CodiciLingua.h"
+#include "model/Modello.h"
+
+namespace {
+
+double Millisecondi(const std::function<void()>& prepara, const std::function<void()>& f, int volte = 5) {
+    double migliore = 1e9;
+    for (int i = 0; i < volte; ++i) {
+        prepara();
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        migliore = std::min(migliore,
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return migliore;
+}
+
+std::string Td(const std::string& testo, const char* attributi = "") {
+    return std::string("<td") + attributi + ">" + testo + "</td>";
+}
+
+void Riga(std::string& pagina, const std::string& riga, const char* fine) {
+    pagina += riga;
+    pagina += fine;
+}
+
+void Canale(std::string& p, int n, const char* fine) {
+    const std::string numero = std::to_string(n);
+    Riga(p, "<tr class=\"v\">", fine);
+    Riga(p, Td("<a href=\"/canale-" + numero + ".php\">Canale numero " + numero + "</a>", " class=\"A3\""), fine);
+    Riga(p, Td("<img src=\"/logo/" + numero + ".png\">", " class=\"logo\""), fine);
+    Riga(p, Td(n % 4 ? "Generale" : "Sport", " class=\"genre\""), fine);
+    Riga(p, Td("<a href=\"/pack.php\">Provider " + std::to_string(n % 150) + "</a>", " class=\"pkg\""), fine);
+    Riga(p, Td(n % 3 ? "Viaccess 5.0<br>Nagravision 3" : "Clear", " class=\"cryptage\""), fine);
+    Riga(p, Td(std::to_string(n % 30000 + 1), " class=\"s\""), fine);
+    Riga(p, Td(std::to_string(100 + n % 7000), n % 2 ? " class=\"pid\" bgcolor=\"#DDFFDD\"" : " class=\"pid\""), fine);
+    Riga(p, Td("201 eng<br>202 ger<br>203 fra", " class=\"apid\""), fine);
+    Riga(p, Td("256", " class=\"pid\""), fine);
+    Riga(p, Td("0", " class=\"pid\""), fine);
+    Riga(p, Td("575", " class=\"pid\"") + "</tr>", fine);
+}
+
+std::string Pagina(std::size_t dimensione, const char* fine) {
+    std::string p;
+    Riga(p, "<html><head>", fine);
+    Riga(p, "<title>Astra 1KR (19.2&deg;E) - TV - Frequencies - KingOfSat</title>", fine);
+    Riga(p, "</head><body>", fine);
+    int canale = 0;
+    for (int t = 0; p.size() < dimensione; ++t) {
+        Riga(p, "<table width=\"720\" class=\"frq\" bgcolor=\"white\"><tr bgcolor=\"#d2d2d2\">", fine);
+        Riga(p, Td("19.2&deg;E", " class=\"pos\""), fine);
+        Riga(p, Td("<a href=\"/sat-astra1kr.php\">Astra 1KR</a>", " class=\"sat\""), fine);
+        Riga(p,
+             Td(std::to_string(10700 + t * 7) + ".25", " class=\"bld\"") + Td(t % 2 ? "H" : "V") + Td("DVB-S2") +
+                 Td("8PSK") + Td("<a href=\"/sr.php\">27500</a> 3/4", " class=\"bld\"") + Td("Network, 50.1 Mb/s") +
+                 Td("NID:1") + Td("TID:" + std::to_string(1000 + t)) + "</tr></table>",
+             fine);
+        Riga(p, "<div class=\"w3-rest\">", fine);
+        Riga(p, "<table class=\"fl\">", fine);
+        for (int c = 0; c < 20; ++c)
+            Canale(p, canale++, fine);
+        Riga(p, "</table>", fine);
+        Riga(p, "</div>", fine);
+    }
+    Riga(p, "</body></html>", fine);
+    return p;
+}
+
+void ListaVuota() {
+    Lista().Reimposta();
+    SvuotaLista();
+    Lista().ModalitaUnione = true;
+}
+
+} // namespace
+
+int main() {
+    CaricaCodiciLingua();
+    constexpr std::size_t DueMB = 2 * 1024 * 1024;
+    for (const auto& [nome, fine] :
+         {std::pair("CR LF   ", "\r\n"), std::pair("LF      ", "\n"), std::pair("CR CR LF", "\r\r\n")}) {
+        const std::string pagina = Pagina(DueMB, fine);
+        bool letta = false;
+        const double ms = Millisecondi(ListaVuota, [&] { letta = ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv); });
+        std::printf("%s %7.1f ms  (%zu bytes, %d transponders, %d channels, %d providers%s)\n", nome, ms, pagina.size(),
+                    Lista().NumTransponder(), Lista().NumCanali(), Lista().NumProvider(), letta ? "" : ", NOT READ");
+    }
+    std::string celle = "<title>Astra (19.2E)</title>\r\n<table class=\"frq\" bgcolor=\"white\"><tr "
+                        "bgcolor=\"#d2d2d2\">\r\n<td>19.2E</td>\r\n<td>Astra</td>\r\n";
+    for (int i = 0; i < 200000; ++i)
+        celle += "<td>x</td>";
+    celle += "\r\n";
+    std::printf("cells    %7.1f ms  (%zu bytes)\n",
+                Millisecondi(ListaVuota, [&] { ImportaPaginaKoS(celle, TipoPaginaKoS::Tv); }), celle.size());
+    std::string righe = "<title>Astra (19.2E)</title>\r\n";
+    while (righe.size() < DueMB)
+        righe += "  testo senza fine del tag\r\n";
+    righe += ">\r\n";
+    std::printf("joining  %7.1f ms  (%zu bytes)\n",
+                Millisecondi(ListaVuota, [&] { ImportaPaginaKoS(righe, TipoPaginaKoS::Tv); }), righe.size());
+}

@@ -1,0 +1,635 @@
+#include "editing/ComandiModifica.h"
+
+#include <algorithm>
+
+#include "editing/Dialoghi.h"
+#include "editing/Selezioni.h"
+#include "model/AiutiTesto.h"
+#include "model/Formattatore.h"
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "model/Testi.h"
+#include "model/TestiViste.h"
+#include "model/Undo.h"
+#include "platform/Clessidra.h"
+#include "platform/CodePage1252.h"
+#include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
+
+std::vector<bool> GruppiNuovoCanale;
+
+const char* const TestoTroppiPreferiti = "Non si possono avere più di 255 Preferiti!";
+
+namespace {
+
+const AzzeramentoStato azzera([] { GruppiNuovoCanale.clear(); });
+
+IServiziVista& V() {
+    return ServiziVista();
+}
+
+int Corrente(Vista v) {
+    return V().ElementoCorrente(v);
+}
+
+Risposta Domanda(int messaggio) {
+    return AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(messaggio)]), TipoMessaggio::Domanda,
+                           PulsantiMessaggio::SiNo, Risposta::Si);
+}
+
+int GruppoCorrente() {
+    return Corrente(Vista::Preferiti) - 1;
+}
+
+bool GruppoValido(int g) {
+    return g >= 0 && g < Lista().NumPreferiti();
+}
+
+void RidisegnaTransponder() {
+    for (std::int16_t i = 0; i < Lista().NumTransponder(); ++i)
+        V().AggiornaRigaTransponder(i);
+}
+
+void RidisegnaCanali() {
+    for (std::int16_t i = 0; i < Lista().NumCanali(); ++i)
+        V().AggiornaRigaCanale(i);
+}
+
+void ColoraGruppi() {
+    for (std::int16_t g = 0; g < Lista().NumPreferiti(); ++g)
+        V().AggiornaRigaPreferito(g);
+}
+
+// Appends channel c as the last entry of each group ticked for it.
+void AggiungiAiGruppiScelti(std::int16_t c) {
+    auto& m = Lista();
+    for (std::size_t g = 0; g < GruppiNuovoCanale.size() && g < m.TabPreferiti.size(); ++g) {
+        if (!GruppiNuovoCanale[g]) continue;
+        auto& p = m.TabPreferiti[g];
+        if (p.NumVoci >= MaxRecord16) continue;
+        p.IndiciCanali.resize(static_cast<std::size_t>(p.NumVoci));
+        p.IdCanali.resize(static_cast<std::size_t>(p.NumVoci));
+        p.IndiciCanali.push_back(c);
+        p.IdCanali.push_back(m.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+        ++p.NumVoci;
+    }
+}
+
+// The number before a dash of a renamed label: digits with an optional sign and decimal point, blanks around.
+bool PrefissoNumerico(const std::string& testo) {
+    const std::string t = TogliBlank(testo);
+    if (t.empty()) return false;
+    std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    bool cifre = false, punto = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            cifre = true;
+        else if (t[i] == '.' && !punto)
+            punto = true;
+        else
+            return false;
+    }
+    return cifre;
+}
+
+std::string NomeDaEtichetta(std::string testo) {
+    const auto trattino = testo.find('-');
+    if (trattino == 0) {
+        if (testo.size() > 1) testo.erase(0, 1);
+    } else if (trattino != std::string::npos && PrefissoNumerico(testo.substr(0, trattino))) {
+        testo = TogliBlankSinistra(testo.substr(trattino + 1));
+    }
+    if (testo.empty()) testo.assign(1, static_cast<char>(0xA0)); // a no-break space
+    if (testo.size() > 255) testo.resize(255);
+    return testo;
+}
+
+} // namespace
+
+// ---- Double clicks ----
+
+void ModificaCanaleCorrente() {
+    auto& m = Lista();
+    const int riga = Corrente(Vista::Canali);
+    if (V().NumeroRighe(Vista::Canali) == 0 || riga == 0) return;
+    m.CanaleCorrente = static_cast<std::int16_t>(riga - 1);
+    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    m.ModoEditor = MODO_MODIFICA;
+    m.OkCanale = false;
+    MostraDialogo(Dialogo::ModCanale);
+    if (!m.OkCanale) return;
+    ClessidraAttiva clessidra;
+    V().AggiornaRigaCanale(m.CanaleCorrente);
+    V().AggiornaInfo();
+    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    if (tpDopo != tpPrima) {
+        V().AggiornaRigaTransponder(tpDopo);
+        if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
+    }
+    V().RiempiListaPreferiti();
+}
+
+void ModificaVoceCorrente() {
+    auto& m = Lista();
+    const int g = GruppoCorrente();
+    const int e = Corrente(Vista::CanaliPre) - 1;
+    if (V().NumeroRighe(Vista::CanaliPre) == 0 || e < 0 || !GruppoValido(g)) return;
+    const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    if (e >= gruppo.NumVoci) return;
+    m.CanaleCorrente = gruppo.IndiciCanali[static_cast<std::size_t>(e)];
+    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    m.ModoEditor = MODO_MODIFICA;
+    m.OkCanale = false;
+    MostraDialogo(Dialogo::ModCanale);
+    if (!m.OkCanale) return;
+    ClessidraAttiva clessidra;
+    if (CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente))
+        V().AggiornaRigaCanalePreferito(static_cast<std::int16_t>(e));
+    else
+        V().RiempiCanaliPreferito(); // the editor took the channel out of this group
+    V().AggiornaRigaCanale(m.CanaleCorrente);
+    ColoraGruppi();
+    if (Corrente(Vista::Canali) == m.CanaleCorrente + 1) V().AggiornaInfo();
+    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    if (tpDopo != tpPrima) {
+        V().AggiornaRigaTransponder(tpDopo);
+        if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
+    }
+}
+
+void ModificaSatelliteCorrente() {
+    auto& m = Lista();
+    const int riga = Corrente(Vista::Satelliti);
+    if (V().NumeroRighe(Vista::Satelliti) == 0 || riga == 0) return;
+    m.SatelliteCorrente = static_cast<std::int16_t>(riga - 1);
+    m.ModoEditor = MODO_MODIFICA;
+    m.OkSatellite = false;
+    MostraDialogo(Dialogo::ModSatellite);
+    if (!m.OkSatellite) return;
+    ClessidraAttiva clessidra;
+    V().AggiornaRigaSatellite(m.SatelliteCorrente);
+    V().AggiornaInfo();
+    V().AggiornaCanaliPreferito();
+    V().AggiornaContatori();
+}
+
+void ModificaTransponderCorrente() {
+    auto& m = Lista();
+    const int riga = Corrente(Vista::Transponder);
+    if (V().NumeroRighe(Vista::Transponder) == 0 || riga == 0) return;
+    m.TransponderCorrente = static_cast<std::int16_t>(riga - 1);
+    const Byte satPrima = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente)).IndiceSatellite;
+    m.ModoEditor = MODO_MODIFICA;
+    m.OkTransponder = false;
+    MostraDialogo(Dialogo::ModTransponder);
+    if (!m.OkTransponder) return;
+    ClessidraAttiva clessidra;
+    V().AggiornaRigaTransponder(m.TransponderCorrente);
+    V().AggiornaInfo();
+    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
+    if (satDopo != satPrima) {
+        if (satDopo < NumSlotSatelliti) V().AggiornaRigaSatellite(satDopo);
+        if (satPrima < NumSlotSatelliti) V().AggiornaRigaSatellite(satPrima);
+        RidisegnaCanali();
+    }
+    V().AggiornaCanaliPreferito();
+}
+
+// ---- Keys ----
+
+void TastoInsCanali() {
+    if (Lista().NumTransponder() != 0) {
+        InserisciCanale();
+        return;
+    }
+    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[1]), TipoMessaggio::Esclamazione);
+}
+
+void TastoCancCanali() {
+    if (V().ContaSelezionati(Vista::Canali) == 0) return;
+    ClessidraAttiva clessidra;
+    CancellaCanali();
+}
+
+void TastoCancTransponder() {
+    if (V().ContaSelezionati(Vista::Transponder) == 0) return;
+    ClessidraAttiva clessidra;
+    CancellaTransponder();
+}
+
+void SvuotaSatellitiSelezionati() {
+    auto& m = Lista();
+    if (V().ContaSelezionati(Vista::Satelliti) == 0) return;
+    ClessidraAttiva clessidra;
+    for (int riga : V().RigheSelezionate(Vista::Satelliti)) {
+        const auto s = static_cast<std::size_t>(riga - 1);
+        if (s >= static_cast<std::size_t>(NumSlotSatelliti)) continue;
+        auto& sat = m.TabSatelliti[s];
+        sat.Nome.clear();
+        sat.LenNome = 0;
+        sat.Gradi = 0;
+        sat.DiSEqCID = 0;
+        m.TabLNB[s] = DatiLNB{0, 3, 0, 0x41, 0, 0};
+        V().AggiornaRigaSatellite(static_cast<std::int16_t>(s));
+    }
+    V().AggiornaInfo();
+    V().AggiornaCanaliPreferito();
+    V().AggiornaContatori();
+    ListaModificata();
+}
+
+void TogliVociSelezionate() {
+    auto& m = Lista();
+    if (V().ContaSelezionati(Vista::CanaliPre) == 0) return;
+    const int g = GruppoCorrente();
+    if (!GruppoValido(g)) return;
+    ClessidraAttiva clessidra;
+    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    const int righe = std::min<int>(gruppo.NumVoci, V().NumeroRighe(Vista::CanaliPre));
+    std::vector<std::int16_t> tolti;
+    for (int k = righe; k >= 1; --k) {
+        if (!V().RigaSelezionata(Vista::CanaliPre, k)) continue;
+        const auto i = static_cast<std::size_t>(k - 1);
+        tolti.push_back(gruppo.IndiciCanali[i]);
+        // The entry of this row itself: a group may list a channel twice.
+        gruppo.IndiciCanali.erase(gruppo.IndiciCanali.begin() + static_cast<std::ptrdiff_t>(i));
+        gruppo.IdCanali.erase(gruppo.IdCanali.begin() + static_cast<std::ptrdiff_t>(i));
+        --gruppo.NumVoci;
+    }
+    for (auto c : tolti)
+        if (c >= 0 && c < m.NumCanali() && !CanaleInPreferiti(c)) V().AggiornaRigaCanale(c);
+    V().RiempiCanaliPreferito();
+    if (gruppo.NumVoci == 0) {
+        V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
+        V().FuocoVista(Vista::Preferiti);
+    }
+    ListaModificata();
+    V().AbilitaComandi();
+    V().AggiornaContatori();
+}
+
+void AggiungiVociAlGruppo() {
+    MostraDialogo(Dialogo::InsPreferiti);
+    const int g = GruppoCorrente();
+    if (GruppoValido(g)) V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
+}
+
+void RinominaCanale(int riga, const std::string* testo) {
+    auto& m = Lista();
+    if (riga < 1 || riga > m.NumCanali()) return;
+    const auto i = static_cast<std::int16_t>(riga - 1);
+    if (testo) {
+        auto& c = m.TabCanali[static_cast<std::size_t>(i)];
+        c.Nome = NomeDaEtichetta(*testo);
+        c.LenNome = static_cast<Byte>(c.Nome.size());
+        ListaModificata();
+    }
+    V().AggiornaRigaCanale(i);
+}
+
+// ---- Insert ----
+
+void InserisciCanale() {
+    auto& m = Lista();
+    if (V().NumeroRighe(Vista::Canali) > 0) {
+        if (V().ContaSelezionati(Vista::Canali) == 0 || Corrente(Vista::Canali) == 0) return;
+        m.CanaleCorrente = static_cast<std::int16_t>(Corrente(Vista::Canali) - 1);
+    } else {
+        m.CanaleCorrente = 0;
+    }
+    if (m.NumCanali() >= MaxRecord16) throw ErroreRuntime::Overflow();
+    m.ModoEditor = MODO_INSERISCI;
+    m.OkCanale = false;
+    GruppiNuovoCanale.clear();
+    MostraDialogo(Dialogo::ModCanale);
+    if (!m.OkCanale) return;
+    DatiCanale nuovo = m.TmpCanale;
+    nuovo.IdCanale = m.NuovoIdCanale();
+    m.InserisciCanale(m.CanaleCorrente, nuovo);
+    RicollegaPreferiti();
+    AggiungiAiGruppiScelti(m.CanaleCorrente);
+    ListaModificata();
+    V().AggiungiRiga(Vista::Canali);
+    for (int r = m.NumCanali(); r >= m.CanaleCorrente + 2; --r)
+        V().AggiornaRigaCanale(static_cast<std::int16_t>(r - 1));
+    V().SelezionaRiga(Vista::Canali, m.CanaleCorrente + 1, true);
+    V().AggiornaRigaCanale(m.CanaleCorrente);
+    V().AggiornaInfo();
+    const auto tp = nuovo.IndiceTransponder;
+    if (tp >= 0 && tp < m.NumTransponder()) V().AggiornaRigaTransponder(tp);
+    V().RiempiListaPreferiti();
+    V().AggiornaContatori();
+}
+
+void InserisciTransponder() {
+    auto& m = Lista();
+    if (V().NumeroRighe(Vista::Transponder) > 0) {
+        if (V().ContaSelezionati(Vista::Transponder) == 0 || Corrente(Vista::Transponder) == 0) return;
+        m.TransponderCorrente = static_cast<std::int16_t>(Corrente(Vista::Transponder) - 1);
+    } else {
+        m.TransponderCorrente = 0;
+    }
+    if (m.NumTransponder() >= MaxRecord16) throw ErroreRuntime::Overflow();
+    m.ModoEditor = MODO_INSERISCI;
+    m.OkTransponder = false;
+    MostraDialogo(Dialogo::ModTransponder);
+    if (!m.OkTransponder) return;
+    DatiTransponder nuovo = m.TmpTransponder;
+    nuovo.IdTransponder = m.NuovoIdTransponder();
+    m.InserisciTransponder(m.TransponderCorrente, nuovo);
+    RicollegaCanaliTransponder();
+    ListaModificata();
+    V().AggiungiRiga(Vista::Transponder);
+    for (int r = m.NumTransponder(); r >= m.TransponderCorrente + 2; --r)
+        V().AggiornaRigaTransponder(static_cast<std::int16_t>(r - 1));
+    V().SelezionaRiga(Vista::Transponder, m.TransponderCorrente + 1, true);
+    V().AggiornaRigaTransponder(m.TransponderCorrente);
+    V().AggiornaInfo();
+    if (nuovo.IndiceSatellite < NumSlotSatelliti) V().AggiornaRigaSatellite(nuovo.IndiceSatellite);
+    V().AggiornaContatori();
+}
+
+// ---- Delete ----
+
+void CancellaCanali() {
+    auto& m = Lista();
+    if (V().NumeroRighe(Vista::Canali) == 0 || V().ContaSelezionati(Vista::Canali) == 0) return;
+    std::vector<DatiCanale> restanti;
+    restanti.reserve(m.TabCanali.size());
+    for (std::size_t i = 0; i < m.TabCanali.size(); ++i)
+        if (!V().RigaSelezionata(Vista::Canali, static_cast<int>(i) + 1)) restanti.push_back(std::move(m.TabCanali[i]));
+    m.TabCanali = std::move(restanti);
+    // Every row left was unselected, so a refill shows exactly what the rows would show.
+    V().RiempiListaCanali();
+    RicollegaPreferiti();
+    V().SvuotaInfoCanale();
+    RidisegnaTransponder();
+    V().RiempiListaPreferiti();
+    V().AbilitaComandi();
+    V().AggiornaContatori();
+    ListaModificata();
+}
+
+void CancellaTransponder() {
+    auto& m = Lista();
+    const int righe = V().NumeroRighe(Vista::Transponder);
+    if (righe == 0) return;
+    std::vector<char> conCanali(m.TabTransponder.size(), 0);
+    for (const auto& c : m.TabCanali)
+        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
+            conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    std::vector<char> daCancellare(m.TabTransponder.size(), 0);
+    int marcati = 0;
+    for (int r = 1; r <= righe && r <= m.NumTransponder(); ++r) {
+        if (!V().RigaSelezionata(Vista::Transponder, r)) continue;
+        const auto i = static_cast<std::size_t>(r - 1);
+        if (conCanali[i]) {
+            AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[8], {TestoTransponder(static_cast<std::int16_t>(i))})),
+                            TipoMessaggio::Esclamazione);
+            continue;
+        }
+        daCancellare[i] = 1;
+        ++marcati;
+    }
+    if (marcati == 0) return;
+    // The kept rows that were selected stay selected; the current one stays current.
+    const int corrente = Corrente(Vista::Transponder);
+    std::vector<DatiTransponder> restanti;
+    std::vector<int> selezionate;
+    int nuovaCorrente = 0;
+    for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
+        if (daCancellare[i]) continue;
+        restanti.push_back(std::move(m.TabTransponder[i]));
+        const int riga = static_cast<int>(restanti.size());
+        if (static_cast<int>(i) + 1 == corrente) nuovaCorrente = riga;
+        if (static_cast<int>(i) < righe && V().RigaSelezionata(Vista::Transponder, static_cast<int>(i) + 1))
+            selezionate.push_back(riga);
+    }
+    m.TabTransponder = std::move(restanti);
+    RicollegaCanaliTransponder();
+    V().RiempiListaTransponder();
+    for (int r : selezionate)
+        if (r != nuovaCorrente) V().SelezionaRiga(Vista::Transponder, r, true);
+    if (std::find(selezionate.begin(), selezionate.end(), nuovaCorrente) != selezionate.end())
+        V().SelezionaRiga(Vista::Transponder, nuovaCorrente, true);
+    for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
+        V().AggiornaRigaSatellite(s);
+    V().SvuotaInfoTransponder();
+    V().RiempiListaPreferiti();
+    ListaModificata();
+    V().AbilitaComandi();
+    V().AggiornaContatori();
+}
+
+// ---- Menu items ----
+
+void Mnu_Inserisci_Click(FuocoPreferiti fuoco) {
+    switch (Lista().ListaCorrente) {
+    case VIS_CANALI:
+        TastoInsCanali();
+        break;
+    case VIS_TRANSPONDER:
+        InserisciTransponder();
+        break;
+    case VIS_PREFERITI:
+        if (fuoco == FuocoPreferiti::Gruppi)
+            BPreferitiAdd_Click();
+        else if (fuoco == FuocoPreferiti::Voci)
+            AggiungiVociAlGruppo();
+        break;
+    default:
+        break;
+    }
+}
+
+void Mnu_EliminaSelezionati_Click(FuocoPreferiti fuoco) {
+    switch (Lista().ListaCorrente) {
+    case VIS_CANALI:
+        TastoCancCanali();
+        break;
+    case VIS_TRANSPONDER:
+        TastoCancTransponder();
+        break;
+    case VIS_PREFERITI:
+        if (fuoco == FuocoPreferiti::Voci)
+            TogliVociSelezionate();
+        else if (fuoco == FuocoPreferiti::Gruppi)
+            BPreferitiCanc_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void Mnu_EliminaNonSelezionati_Click(FuocoPreferiti) {
+    Mnu_SelezionaInverti_Click();
+    switch (Lista().ListaCorrente) {
+    case VIS_CANALI:
+        TastoCancCanali();
+        break;
+    case VIS_TRANSPONDER:
+        TastoCancTransponder();
+        break;
+    case VIS_PREFERITI:
+        TogliVociSelezionate();
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+void EliminaTuttiCanali() {
+    auto& m = Lista();
+    if (m.NumCanali() == 0 || Domanda(2) != Risposta::Si) return;
+    ClessidraAttiva clessidra;
+    m.TabCanali.clear();
+    V().RiempiListaCanali();
+    RicollegaPreferiti();
+    V().RiempiListaPreferiti();
+    // As deleting a selection does: the panel, the transponders' colours, the counters and the command states.
+    V().SvuotaInfoCanale();
+    RidisegnaTransponder();
+    ListaModificata();
+    V().AbilitaComandi();
+    V().AggiornaContatori();
+}
+
+void EliminaTuttiTransponder() {
+    auto& m = Lista();
+    if (m.NumTransponder() < 1 || Domanda(3) != Risposta::Si) return;
+    ClessidraAttiva clessidra;
+    std::vector<char> conCanali(m.TabTransponder.size(), 0);
+    for (const auto& c : m.TabCanali)
+        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
+            conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    const int righe = std::min<int>(V().NumeroRighe(Vista::Transponder), m.NumTransponder());
+    for (int r = 1; r <= righe; ++r)
+        V().SelezionaRiga(Vista::Transponder, r, !conCanali[static_cast<std::size_t>(r - 1)]);
+    CancellaTransponder();
+}
+
+void EliminaTutteVoci() {
+    auto& m = Lista();
+    const int g = GruppoCorrente();
+    if (!GruppoValido(g) || m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci == 0) return;
+    if (Domanda(2) != Risposta::Si) return;
+    ClessidraAttiva clessidra;
+    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    const std::vector<std::int16_t> canali(
+        gruppo.IndiciCanali.begin(),
+        gruppo.IndiciCanali.begin() +
+            std::min<std::size_t>(gruppo.IndiciCanali.size(), static_cast<std::size_t>(gruppo.NumVoci)));
+    gruppo.NumVoci = 0;
+    gruppo.IndiciCanali.clear();
+    gruppo.IdCanali.clear();
+    V().RiempiCanaliPreferito();
+    for (auto c : canali)
+        if (c >= 0 && c < m.NumCanali()) V().AggiornaRigaCanale(c);
+    V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
+    ListaModificata();
+}
+
+} // namespace
+
+void Mnu_EliminaTutto_Click() {
+    switch (Lista().ListaCorrente) {
+    case VIS_CANALI:
+        EliminaTuttiCanali();
+        break;
+    case VIS_TRANSPONDER:
+        EliminaTuttiTransponder();
+        break;
+    case VIS_PREFERITI:
+        EliminaTutteVoci();
+        break;
+    default:
+        break;
+    }
+}
+
+void Mnu_ModificaSelezionati_Click(FuocoPreferiti fuoco) {
+    Vista vista;
+    void (*doppioClic)() = nullptr;
+    switch (Lista().ListaCorrente) {
+    case VIS_CANALI:
+        vista = Vista::Canali, doppioClic = ModificaCanaleCorrente;
+        break;
+    case VIS_TRANSPONDER:
+        vista = Vista::Transponder, doppioClic = ModificaTransponderCorrente;
+        break;
+    case VIS_SATELLITI:
+        vista = Vista::Satelliti, doppioClic = ModificaSatelliteCorrente;
+        break;
+    default:
+        if (fuoco == FuocoPreferiti::Gruppi) {
+            BPreferitiMod_Click();
+            return;
+        }
+        vista = Vista::CanaliPre, doppioClic = ModificaVoceCorrente;
+        break;
+    }
+    if (V().NumeroRighe(vista) == 0) return;
+    if (V().ContaSelezionati(vista) < 2)
+        doppioClic();
+    else
+        MostraDialogo(Dialogo::ModSelezionati);
+}
+
+void Mnu_ModificaData_Click() {
+    MostraDialogo(Dialogo::ModificaData);
+}
+
+// ---- Favourite groups ----
+
+void BPreferitiAdd_Click() {
+    auto& m = Lista();
+    // The group count is one byte.
+    if (m.NumPreferiti() >= MaxPreferiti) {
+        AvvisaMessaggio(TestoTroppiPreferiti, TipoMessaggio::Esclamazione);
+        return;
+    }
+    m.ModoEditor = MODO_INSERISCI;
+    m.OkPreferito = false;
+    MostraDialogo(Dialogo::ModPreferito);
+    if (!m.OkPreferito) return;
+    V().RiempiListaPreferiti();
+    const int ultima = m.NumPreferiti();
+    if (ultima == 0) return;
+    V().SelezionaRiga(Vista::Preferiti, 1, false);
+    V().SelezionaRiga(Vista::Preferiti, ultima, true);
+    ImpostaUndoSel(Vista::Preferiti, static_cast<std::int16_t>(ultima));
+    V().RiempiCanaliPreferito();
+    V().AggiornaContatori();
+}
+
+void BPreferitiCanc_Click() {
+    auto& m = Lista();
+    if (V().NumeroRighe(Vista::Preferiti) == 0 || V().ContaSelezionati(Vista::Preferiti) == 0) return;
+    if (Domanda(15) != Risposta::Si) return;
+    std::vector<DatiPreferito> restanti;
+    for (std::size_t g = 0; g < m.TabPreferiti.size(); ++g)
+        if (!V().RigaSelezionata(Vista::Preferiti, static_cast<int>(g) + 1))
+            restanti.push_back(std::move(m.TabPreferiti[g]));
+    m.TabPreferiti = std::move(restanti);
+    V().RiempiListaPreferiti();
+    V().AbilitaComandi();
+    V().AggiornaContatori();
+    const auto membri = CanaliNeiPreferiti();
+    const int righe = std::min<int>(V().NumeroRighe(Vista::Canali), static_cast<int>(membri.size()));
+    for (int r = 1; r <= righe; ++r)
+        V().SpuntaRiga(Vista::Canali, r, membri[static_cast<std::size_t>(r - 1)]);
+    ListaModificata();
+}
+
+void BPreferitiMod_Click() {
+    auto& m = Lista();
+    const int riga = Corrente(Vista::Preferiti);
+    if (V().NumeroRighe(Vista::Preferiti) == 0 || riga == 0) return;
+    m.PreferitoCorrente = static_cast<std::int16_t>(riga - 1);
+    m.ModoEditor = MODO_MODIFICA;
+    m.OkPreferito = false;
+    MostraDialogo(Dialogo::ModPreferito);
+    if (m.OkPreferito) V().AggiornaRigaPreferito(m.PreferitoCorrente);
+}

@@ -1,0 +1,102 @@
+#include "editing/DialogoEditor.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "editing/CampoNumerico.h"
+#include "editing/TestoQt.h"
+
+DialogoEditor::DialogoEditor(QWidget* parent) : QDialog(parent) {
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    bOk_ = new QPushButton(TestoEtichetta(10), this);
+    bOk_->setObjectName("BOk");
+    bOk_->setDefault(true);
+    bAnnulla_ = new QPushButton(TestoEtichetta(11), this);
+    bAnnulla_->setObjectName("BAnnulla");
+    bAnnulla_->setAutoDefault(false);
+    connect(bOk_, &QPushButton::clicked, this, [this] {
+        if (ControllaCampi()) Conferma();
+    });
+    connect(bAnnulla_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLineEdit* DialogoEditor::NuovoCampo(const char* nome, int lunghezzaMassima) {
+    auto* c = new QLineEdit(this);
+    c->setObjectName(nome);
+    if (lunghezzaMassima > 0) c->setMaxLength(lunghezzaMassima);
+    return c;
+}
+
+void DialogoEditor::AggiungiControllo(QWidget* campo, std::function<bool()> verifica) {
+    controlli_.push_back({campo, std::move(verifica)});
+    campo->installEventFilter(this);
+}
+
+void DialogoEditor::ControlloNumero(QLineEdit* campo, double minimo, double massimo,
+                                    std::function<void(QLineEdit*)> dopo) {
+    AggiungiControllo(campo, [campo, minimo, massimo, dopo] {
+        std::string testo = campo->text().toStdString();
+        const bool valido = VerificaNumero(testo, minimo, massimo);
+        campo->setText(QString::fromStdString(testo));
+        if (!valido) {
+            AvvisoIntervallo(QString::number(minimo, 'f', 0).toStdString(),
+                             QString::number(massimo, 'f', 0).toStdString());
+            return false;
+        }
+        if (dopo) dopo(campo);
+        return true;
+    });
+}
+
+void DialogoEditor::EnterAllaLista(QWidget* lista) {
+    liste_.push_back(lista);
+    lista->installEventFilter(this);
+}
+
+bool DialogoEditor::ControllaCampi() {
+    for (auto& c : controlli_) {
+        if (!c.campo->isEnabled()) continue;
+        if (!c.verifica()) {
+            c.campo->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void DialogoEditor::Verifica(QWidget* campo) {
+    for (auto& c : controlli_)
+        if (c.campo == campo && !c.verifica()) {
+            campo->setFocus();
+            return;
+        }
+}
+
+bool DialogoEditor::eventFilter(QObject* oggetto, QEvent* evento) {
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (std::find(liste_.begin(), liste_.end(), w) != liste_.end()) {
+        if (evento->type() == QEvent::FocusIn) bOk_->setDefault(false);
+        if (evento->type() == QEvent::FocusOut) bOk_->setDefault(true);
+    }
+    if (evento->type() == QEvent::FocusOut && w) {
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        QWidget* verso = QApplication::focusWidget();
+        const bool altraFinestra = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+        const bool pulsante = verso == bOk_ || verso == bAnnulla_;
+        const bool controllato =
+            std::any_of(controlli_.begin(), controlli_.end(), [w](const Controllo& c) { return c.campo == w; });
+        // The check runs once the focus has settled, so that its message and the focus it gives back do not
+        // interfere with the move in progress.
+        if (controllato && !altraFinestra && !pulsante && isVisible())
+            QTimer::singleShot(0, this, [this, w] {
+                if (isVisible() && result() == 0) Verifica(w);
+            });
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}

@@ -1,0 +1,49 @@
+// What the item editors and the small dialogs of editing share: the Ok and Annulla buttons (Ok the default button,
+// Escape and the close box cancel), and the checks of their fields. A field's check runs when the field loses the
+// focus (not when the focus goes to Ok or Annulla, nor while another window is in front) and, all of them in
+// order, when Ok is pressed: a value confirmed with Enter is checked as one typed and left. A failed check has
+// shown its message; the field gets the focus back and the dialog stays open.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+class DialogoEditor : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogoEditor(QWidget* parent = nullptr);
+
+    QPushButton* BOk() const { return bOk_; }
+    QPushButton* BAnnulla() const { return bAnnulla_; }
+    // Runs every field's check in order; false at the first that fails.
+    bool ControllaCampi();
+
+protected:
+    // The dialog's own Ok, run once every field passed its check.
+    virtual void Conferma() = 0;
+    void AggiungiControllo(QWidget* campo, std::function<bool()> verifica);
+    // A numeric field: decimal or "0x" hexadecimal input rewritten in decimal, within [minimo, massimo]; dopo runs
+    // on the normalised text of a value in range.
+    void ControlloNumero(QLineEdit* campo, double minimo, double massimo, std::function<void(QLineEdit*)> dopo = {});
+    // While a list inside the dialog has the focus, Enter belongs to it and Ok is not the default button.
+    void EnterAllaLista(QWidget* lista);
+    QLineEdit* NuovoCampo(const char* nome, int lunghezzaMassima = 0);
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    struct Controllo {
+        QWidget* campo;
+        std::function<bool()> verifica;
+    };
+    void Verifica(QWidget* campo);
+    std::vector<Controllo> controlli_;
+    std::vector<QWidget*> liste_;
+    QPushButton* bOk_;
+    QPushButton* bAnnulla_;
+};

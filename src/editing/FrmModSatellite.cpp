@@ -1,0 +1,368 @@
+#include "editing/FrmModSatellite.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+#include "editing/CampoNumerico.h"
+#include "editing/Dialoghi.h"
+#include "editing/TestiEditori.h"
+#include "editing/TestoQt.h"
+#include "model/AiutiPercorso.h"
+#include "model/AiutiTesto.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "model/TestiViste.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/qt/VistaLista.h"
+
+namespace {
+
+QColor Colore(int elemento) {
+    const std::int32_t c = ColoreElemento[static_cast<std::size_t>(elemento)];
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The position field's digits: the tenths, without the point and the prompt characters.
+std::string CifrePosizione(const QString& testo) {
+    std::string cifre;
+    for (QChar c : testo)
+        if (c.isDigit()) cifre += static_cast<char>(c.toLatin1());
+    return cifre;
+}
+
+QString Testo(const std::string& cp1252) {
+    return DaCp1252(cp1252);
+}
+
+} // namespace
+
+FrmModSatellite::FrmModSatellite(QWidget* parent) : DialogoEditor(parent) {
+    setObjectName("FrmModSatellite");
+    CreaControlli();
+    Form_Load();
+}
+
+void FrmModSatellite::CreaControlli() {
+    auto* principale = new QHBoxLayout(this);
+    auto* g = new QGridLayout;
+    principale->addLayout(g, 1);
+    auto lista = [&](const char* nome, const QString& etichetta, int riga, int colonna, QStringList voci) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(nome);
+        c->addItems(voci);
+        if (!etichetta.isNull()) g->addWidget(new QLabel(etichetta), riga, colonna);
+        g->addWidget(c, riga, colonna + 1);
+        return c;
+    };
+    auto casella = [&](const char* nome, const char* testo, int riga, int colonna) {
+        auto* c = new QCheckBox(QString::fromUtf8(testo), this);
+        c->setObjectName(nome);
+        g->addWidget(c, riga, colonna);
+        return c;
+    };
+    labPosSatellite_ = new QLabel(this);
+    labPosSatellite_->setObjectName("LabPosSatellite");
+    g->addWidget(labPosSatellite_, 0, 0);
+    cSatelliti_ = lista("CSatelliti", TestoEtichetta(3), 1, 0, {});
+    cSatelliti_->setEditable(true);
+    cSatelliti_->setInsertPolicy(QComboBox::NoInsert);
+    cSatelliti_->lineEdit()->setMaxLength(255);
+    g->removeWidget(cSatelliti_);
+    g->addWidget(cSatelliti_, 1, 1, 1, 3);
+    mGradi_ = NuovoCampo("MGradi");
+    mGradi_->setInputMask(QStringLiteral("999.9;_"));
+    g->addWidget(new QLabel(TestoEtichetta(105)), 2, 0);
+    g->addWidget(mGradi_, 2, 1);
+    labGradi_ = new QLabel(this);
+    labGradi_->setObjectName("LabGradi");
+    g->addWidget(labGradi_, 2, 2);
+    QStringList frequenze;
+    for (const char* f : FrequenzeOscillatore)
+        frequenze << QString::fromLatin1(f);
+    cLNBType_ = lista("CLNBType", "LNB " + TestoEtichetta(95), 3, 0, {"Single", "Universal", "Ocs"});
+    cLNBFreqL_ = lista("CLNBFreqL", TestoEtichetta(90) + " L", 4, 0, frequenze);
+    cLNBFreqH_ = lista("CLNBFreqH", TestoEtichetta(90) + " H", 4, 2, frequenze);
+    for (QComboBox* c : {cLNBFreqL_, cLNBFreqH_}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCurrentIndex(-1);
+    }
+    cLNBPower_ = lista("CLNBPower", TestoEtichetta(106), 5, 0, {"Off", "13V", "18V", "On (Auto)"});
+    c22KHz_ = casella("C22KHz", "22 KHz", 5, 2);
+    c12V_ = casella("C12V", "12 V", 5, 3);
+    cSwitch_ = lista("CSwitch", QStringLiteral("Switch"), 6, 0, {"Off", "1.0", "1.0/1.1"});
+    QStringList porte4, porte16;
+    for (int p = 1; p <= 16; ++p) {
+        if (p <= 4) porte4 << QString::number(p);
+        porte16 << QString::number(p);
+    }
+    cSwitchPort10_ = lista("CSwitchPort10", QStringLiteral("Switch 1.0"), 7, 0, porte4);
+    cSwitchPort11_ = lista("CSwitchPort11", QStringLiteral("Switch 1.1"), 7, 2, porte16);
+    cDiSEqC_ = lista("CDiSEqC", QStringLiteral("DiSEqC"), 8, 0, {"Off", "1.2", "Usals", "1.2/Usals"});
+    mDiSEqCID_ = NuovoCampo("MDiSEqCID");
+    mDiSEqCID_->setInputMask(QStringLiteral("999;_"));
+    g->addWidget(new QLabel(QStringLiteral("DiSEqC ID")), 8, 2);
+    g->addWidget(mDiSEqCID_, 8, 3);
+    cSkew_ = casella("CSkew", "Skew", 9, 1);
+    auto* ok = new QHBoxLayout;
+    ok->addStretch();
+    ok->addWidget(BOk());
+    ok->addWidget(BAnnulla());
+    g->addLayout(ok, 10, 0, 1, 4);
+    g->setRowStretch(11, 1);
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(new QLabel(TestoEtichetta(2)));
+    listaTransponderSa_ = new VistaLista(ModoVista::Dettagli, this);
+    listaTransponderSa_->setObjectName("ListaTransponderSa");
+    listaTransponderSa_->setMinimumWidth(340);
+    destra->addWidget(listaTransponderSa_, 1);
+    principale->addLayout(destra, 1);
+
+    AggiungiControllo(mGradi_, [this] { return MGradi_LostFocus(); });
+    AggiungiControllo(mDiSEqCID_, [this] {
+        const double v = ValoreTestoCampo(mDiSEqCID_->text().toStdString());
+        if (v >= 0 && v <= 255) return true;
+        AvvisoIntervallo("0", "255");
+        return false;
+    });
+    // The typed frequencies lose their blanks, and a text equal to an entry selects it; a frequency must fit its
+    // signed 16-bit field.
+    for (QComboBox* c : {cLNBFreqL_, cLNBFreqH_})
+        AggiungiControllo(c, [c] {
+            const QString t = c->currentText().trimmed();
+            c->setCurrentIndex(c->findText(t, Qt::MatchExactly));
+            c->setEditText(t);
+            const double v = ValoreTestoCampo(t.toStdString());
+            if (v >= 0 && v <= 32767) return true;
+            AvvisoIntervallo("0", "32767");
+            return false;
+        });
+    connect(cSatelliti_, qOverload<int>(&QComboBox::activated), this, [this](int v) { CSatelliti_Click(v); });
+    connect(cLNBType_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { CLNBType_Click(); });
+    connect(cSwitch_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { CSwitch_Click(); });
+
+    listaTransponderSa_->AggiungiColonna(QStringLiteral("N."), 0.13, Qt::AlignLeft, QStringLiteral("0000"));
+    listaTransponderSa_->AggiungiColonna(TestoEtichetta(90), 0.25, Qt::AlignHCenter);
+    listaTransponderSa_->AggiungiColonna(QStringLiteral("Pol."), 0.13, Qt::AlignHCenter);
+    listaTransponderSa_->AggiungiColonna(QStringLiteral("S/R"), 0.25, Qt::AlignHCenter);
+    listaTransponderSa_->AggiungiColonna(QStringLiteral("Fec"), 0.15, Qt::AlignHCenter);
+    listaTransponderSa_->ImpostaRenderer([this](int r, RigaVista& riga) { RendiTransponder(r, riga); });
+    listaTransponderSa_->AbilitaOrdinamento(true);
+    connect(listaTransponderSa_, &VistaLista::DoppioClic, this, [this] { ListaTransponderSa_DblClick(); });
+    listaTransponderSa_->Vista()->installEventFilter(this);
+    EnterAllaLista(listaTransponderSa_->Vista());
+}
+
+void FrmModSatellite::RendiTransponder(int riga, RigaVista& r) const {
+    const auto& m = Lista();
+    if (riga < 1 || riga > static_cast<int>(transponder_.size())) return;
+    const int i = transponder_[static_cast<std::size_t>(riga - 1)];
+    if (i < 0 || i >= m.NumTransponder()) return;
+    const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
+    char numero[8];
+    std::snprintf(numero, sizeof numero, "%04d", i + 1);
+    r.Cella(0).testo = QString::fromLatin1(numero);
+    r.Cella(1).testo = QString::number(ValoreSenzaSegno(t.Frequenza));
+    r.Cella(2).testo = Testo(LetteraPolarizzazione(t.PolModFec));
+    r.Cella(3).testo = QString::number(ValoreSenzaSegno(t.SymbolRate));
+    r.Cella(4).testo = t.PolModFec >= 160 ? QString() : Testo(TestoFec(t.PolModFec));
+    const bool canali = TransponderHaCanali(static_cast<std::int16_t>(i));
+    const int colore = t.DVBS2() ? (canali ? COL_TP_S2_CON_CANALI : COL_TP_S2_SENZA_CANALI)
+                                 : (canali ? COL_TP_CON_CANALI : COL_TP_SENZA_CANALI);
+    r.ColoraTutto(Colore(colore), false);
+}
+
+void FrmModSatellite::Form_Load() {
+    auto& m = Lista();
+    setWindowTitle(TestoEtichetta(70) + " " + TestoEtichetta(3));
+    const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
+    m.TmpSatellite = m.TabSatelliti.at(slot);
+    m.TmpLNB = m.TabLNB.at(slot);
+    const auto& s = m.TmpSatellite;
+    const auto& lnb = m.TmpLNB;
+    // 3. The predefined satellites; a missing file leaves the picker empty.
+    const std::string file = ConSeparatore(CartellaProgramma()) + "Satelliti.xst";
+    if (EsisteFile(file))
+        for (const auto& p : LeggiFileSatelliti(file, PosizioneGradi))
+            cSatelliti_->addItem(Testo(p.testo), p.decimi);
+    // 5. The name first, then the position, so that a name equal to an entry does not set the position.
+    labPosSatellite_->setText(QString::number(s.Numero + 1));
+    cSatelliti_->setCurrentIndex(cSatelliti_->findText(Testo(s.Nome), Qt::MatchExactly));
+    cSatelliti_->setEditText(Testo(s.Nome));
+    ImpostaPosizione(s.Gradi);
+    // 6.
+    const StatoLNB stato = LeggiLNB(lnb);
+    cLNBType_->setCurrentIndex(stato.tipo);
+    if (stato.tipo >= 0) {
+        auto imposta = [](QComboBox* c, const std::string& testo) {
+            if (testo.empty()) return;
+            c->setCurrentIndex(c->findText(QString::fromStdString(testo), Qt::MatchExactly));
+            c->setEditText(QString::fromStdString(testo));
+        };
+        imposta(cLNBFreqL_, stato.freqL);
+        imposta(cLNBFreqH_, stato.freqH);
+        cLNBFreqH_->setEnabled(stato.freqHAbilitata);
+        c22KHz_->setEnabled(stato.c22Abilitato);
+        c22KHz_->setChecked(stato.c22);
+    }
+    // 7-9.
+    cLNBPower_->setCurrentIndex(lnb.Alimentazione & 3);
+    c12V_->setChecked((lnb.Alimentazione & 0x08) != 0);
+    cSwitch_->setCurrentIndex((lnb.Switch & 3) == 0 ? 0 : (lnb.Switch & 3) == 1 ? 1 : 2);
+    CSwitch_Click();
+    cSwitchPort10_->setCurrentIndex(lnb.SwitchPort & 3);
+    cSwitchPort11_->setCurrentIndex(lnb.SwitchPort >> 4);
+    cDiSEqC_->setCurrentIndex((lnb.Switch & 12) >> 2);
+    mDiSEqCID_->setText(QString::number(s.DiSEqCID));
+    cSkew_->setChecked((lnb.Switch & 0x80) != 0);
+    // 10-11.
+    RiempiTransponder();
+    m.OkSatellite = false;
+}
+
+void FrmModSatellite::RiempiTransponder() {
+    const auto& m = Lista();
+    transponder_.clear();
+    for (int i = 0; i < m.NumTransponder(); ++i)
+        if (m.TabTransponder[static_cast<std::size_t>(i)].IndiceSatellite == m.SatelliteCorrente)
+            transponder_.push_back(i);
+    listaTransponderSa_->Riempi(static_cast<int>(transponder_.size()));
+}
+
+void FrmModSatellite::ImpostaPosizione(int decimi) {
+    mGradi_->setText(QString::fromStdString(TestoCampoPosizione(decimi)));
+    labGradi_->setText(Testo(EtichettaPosizione(decimi)));
+}
+
+void FrmModSatellite::CSatelliti_Click(int voce) {
+    if (voce < 0) return;
+    ImpostaPosizione(cSatelliti_->itemData(voce).toInt());
+}
+
+bool FrmModSatellite::MGradi_LostFocus() {
+    const std::string cifre = CifrePosizione(mGradi_->text());
+    if (ValoreTestoCampo(cifre) == 0) {
+        mGradi_->setText(QStringLiteral("000.0"));
+        labGradi_->setText(QStringLiteral("000.0\u00B0E"));
+        return true;
+    }
+    const std::string completa = CompletaPosizione(cifre);
+    const double valore = ValoreTestoCampo(completa);
+    // Written back through the field's own pattern: the last digit after the point.
+    mGradi_->setText(QString::fromStdString(completa.substr(0, completa.size() - 1) + "." + completa.back()));
+    if (valore < 0 || valore > 3599) {
+        AvvisoIntervallo("0", "359");
+        return false;
+    }
+    labGradi_->setText(Testo(EtichettaPosizione(static_cast<int>(valore))));
+    return true;
+}
+
+void FrmModSatellite::CLNBType_Click() {
+    switch (cLNBType_->currentIndex()) {
+    case 0:
+        cLNBFreqH_->setEnabled(false);
+        c22KHz_->setEnabled(true);
+        break;
+    case 1:
+        cLNBFreqH_->setEnabled(true);
+        c22KHz_->setEnabled(false);
+        break;
+    case 2:
+        cLNBFreqH_->setEnabled(true);
+        c22KHz_->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmModSatellite::CSwitch_Click() {
+    const int voce = cSwitch_->currentIndex();
+    cSwitchPort10_->setEnabled(voce >= 1);
+    cSwitchPort11_->setEnabled(voce == 2);
+}
+
+void FrmModSatellite::Conferma() {
+    auto& m = Lista();
+    auto& s = m.TmpSatellite;
+    auto& lnb = m.TmpLNB;
+    s.Nome = ACp1252(cSatelliti_->currentText());
+    if (s.Nome.size() > 255) s.Nome.resize(255);
+    s.LenNome = static_cast<Byte>(s.Nome.size());
+    s.Gradi = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(CifrePosizione(mGradi_->text()))));
+    const std::string testoL = cLNBFreqL_->currentText().trimmed().toStdString();
+    const std::string testoH = cLNBFreqH_->currentText().trimmed().toStdString();
+    ScriviTipoLNB(lnb, cLNBType_->currentIndex(), cLNBFreqL_->findText(QString::fromStdString(testoL)), testoL, testoH,
+                  c22KHz_->isChecked());
+    lnb.LNBFreqL = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(testoL)));
+    lnb.LNBFreqH = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(testoH)));
+    lnb.Alimentazione = static_cast<Byte>((lnb.Alimentazione & ~0x0B) | std::max(cLNBPower_->currentIndex(), 0) |
+                                          (c12V_->isChecked() ? 0x08 : 0));
+    static constexpr Byte switchDi[] = {0, 1, 3};
+    static constexpr Byte motoreDi[] = {0, 4, 8, 12};
+    int sw = lnb.Switch & 0x70;
+    sw |= switchDi[std::max(cSwitch_->currentIndex(), 0)];
+    sw |= motoreDi[std::max(cDiSEqC_->currentIndex(), 0)];
+    if (cSkew_->isChecked()) sw |= 0x80;
+    lnb.Switch = static_cast<Byte>(sw);
+    lnb.SwitchPort = static_cast<Byte>(16 * std::max(cSwitchPort11_->currentIndex(), 0) +
+                                       std::max(cSwitchPort10_->currentIndex(), 0));
+    s.DiSEqCID = static_cast<Byte>(ValoreTestoCampo(mDiSEqCID_->text().toStdString()));
+    const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
+    m.TabSatelliti.at(slot) = s;
+    m.TabLNB.at(slot) = lnb;
+    m.OkSatellite = true;
+    ListaModificata();
+    accept();
+}
+
+void FrmModSatellite::ListaTransponderSa_DblClick() {
+    auto& m = Lista();
+    const int riga = listaTransponderSa_->Corrente();
+    if (listaTransponderSa_->NumeroRighe() == 0 || riga == 0) return;
+    const int tp = listaTransponderSa_->TestoCella(riga, 1).toInt() - 1;
+    if (tp < 0 || tp >= m.NumTransponder()) return;
+    m.TransponderCorrente = static_cast<std::int16_t>(tp);
+    m.ModoEditor = MODO_MODIFICA;
+    m.OkTransponder = false;
+    MostraDialogo(Dialogo::ModTransponder);
+    if (!m.OkTransponder) return;
+    auto& v = ServiziVista();
+    const Byte sat = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
+    if (sat == m.SatelliteCorrente) {
+        listaTransponderSa_->Ridisegna(riga);
+    } else {
+        v.AggiornaRigaSatellite(m.SatelliteCorrente);
+        if (sat < NumSlotSatelliti) v.AggiornaRigaSatellite(sat);
+        for (std::int16_t c = 0; c < m.NumCanali(); ++c)
+            v.AggiornaRigaCanale(c);
+        RiempiTransponder();
+    }
+    v.AggiornaRigaTransponder(static_cast<std::int16_t>(tp));
+    v.AggiornaInfo();
+}
+
+bool FrmModSatellite::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == listaTransponderSa_->Vista() && evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            ListaTransponderSa_DblClick();
+            return true;
+        }
+    }
+    return DialogoEditor::eventFilter(oggetto, evento);
+}

@@ -1,0 +1,49 @@
+// The satellite editor: one of the 64 slots with its antenna record. A predefined satellite can be picked from the
+// program folder's satellite file (name and position); the transponders on the slot are listed, each opening in
+// the transponder editor. It edits TmpSatellite and TmpLNB; Ok writes them back.
+#pragma once
+
+#include <vector>
+
+#include "editing/DialogoEditor.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class VistaLista;
+struct RigaVista;
+
+class FrmModSatellite : public DialogoEditor {
+    Q_OBJECT
+public:
+    explicit FrmModSatellite(QWidget* parent = nullptr);
+
+    VistaLista* ListaTransponderSa() const { return listaTransponderSa_; }
+    void ListaTransponderSa_DblClick();
+
+protected:
+    void Conferma() override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void CreaControlli();
+    void Form_Load();
+    void CSatelliti_Click(int voce);
+    bool MGradi_LostFocus();
+    void CLNBType_Click();
+    void CSwitch_Click();
+    void ImpostaPosizione(int decimi);
+    void RiempiTransponder();
+    void RendiTransponder(int riga, RigaVista& r) const;
+
+    QComboBox* cSatelliti_;
+    QLineEdit* mGradi_;
+    QLabel* labGradi_;
+    QLabel* labPosSatellite_;
+    QComboBox *cLNBType_, *cLNBFreqL_, *cLNBFreqH_, *cLNBPower_, *cSwitch_, *cSwitchPort10_, *cSwitchPort11_, *cDiSEqC_;
+    QCheckBox *c22KHz_, *c12V_, *cSkew_;
+    QLineEdit* mDiSEqCID_;
+    VistaLista* listaTransponderSa_;
+    std::vector<int> transponder_; // the transponders listed, by table index
+};

@@ -1,0 +1,46 @@
+// The transponder editor: name, frequency, polarisation, transmission system, symbol rate or terrestrial
+// bandwidth, FEC, pilot, spectral inversion, network and transport-stream IDs, drift, GMT error and satellite, with
+// the list of the transponder's channels, each of which opens in the channel editor. It edits TmpTransponder; Ok
+// writes it back (modify) or leaves it for the caller to insert (insert).
+#pragma once
+
+#include <vector>
+
+#include "editing/DialogoEditor.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class VistaLista;
+struct RigaVista;
+
+class FrmModTransponder : public DialogoEditor {
+    Q_OBJECT
+public:
+    explicit FrmModTransponder(QWidget* parent = nullptr);
+
+    void CaricaFEC();
+    void AbilitaControlliSAT(bool valore);
+    VistaLista* ListaCanaliTr() const { return listaCanaliTr_; }
+    void ListaCanaliTr_DblClick();
+
+protected:
+    void Conferma() override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void CreaControlli();
+    void Form_Load();
+    void CTrasmissione_Click();
+    void RiempiCanali();
+    void RendiCanale(int riga, RigaVista& r) const;
+
+    QLineEdit *tNome_, *tFrequenza_, *tSR_, *tTID_, *tNID_, *tFreqDrift_, *tGMTError_;
+    QComboBox *cPolarita_, *cTrasmissione_, *cFec_, *cSpectrum_, *cBandwidth_, *cSatellite_;
+    QCheckBox* ckPilot_;
+    QLabel* labNumTr_;
+    VistaLista* listaCanaliTr_;
+    std::vector<int> canali_; // the channels listed, by table index
+    int trasmissionePrecedente_ = 0;
+};

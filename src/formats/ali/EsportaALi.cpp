@@ -1,0 +1,85 @@
+#include "formats/ali/EsportaALi.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "formatcore/ConfineErrori.h"
+#include "formats/ali/AreaDatabaseALi.h"
+#include "formats/ali/BloccoSistemaALi.h"
+#include "formats/ali/ImpostazioniALi.h"
+#include "formats/ali/ModelliALi.h"
+#include "formats/ali/SettoriALi.h"
+#include "formats/ali/TabelleEsportaALi.h"
+#include "model/AiutiPercorso.h"
+#include "model/Formattatore.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "platform/FileBinario.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+struct Destinazione {
+    std::string percorso;
+    std::vector<std::uint8_t> dati; // the image copied, or empty for a dump
+    AreaDatabaseALi area;
+};
+
+// The image to copy and its database chunk. nullopt after a message for an image that does not exist (it is
+// never created empty), silently for one without a database chunk.
+std::optional<Destinazione> DestinazioneImmagine(const std::string& percorso) {
+    if (!EsisteFileRegolare(percorso)) {
+        AvvisaMessaggio(sPrintF(Cp1252AUtf8(TestiMsg[26]), {percorso}), TipoMessaggio::Esclamazione);
+        return std::nullopt;
+    }
+    Destinazione d;
+    d.dati = LeggiFileIntero(percorso);
+    const auto area = TrovaDatabaseInImmagine(d.dati);
+    if (!area) return std::nullopt;
+    d.area = *area;
+    d.percorso = NomeCopiaImmagineALi(percorso);
+    return d;
+}
+
+bool Esporta(const std::string& percorso, bool solo, std::int16_t tipo) {
+    const auto impostazioni = LeggiImpostazioniALi(tipo);
+    const auto tabelle = CostruisciTabelleALi(tipo, solo, impostazioni);
+    if (!tabelle) return false;
+    const bool immagine = ImmagineALi(percorso);
+    Destinazione d;
+    if (immagine) {
+        auto trovata = DestinazioneImmagine(percorso);
+        if (!trovata) return false;
+        d = std::move(*trovata);
+    } else {
+        d.percorso = percorso;
+    }
+    const auto database = CostruisciDatabaseALi(*tabelle, tipo, impostazioni);
+    if (!database) return false;
+    const std::size_t base = d.area.base;
+    if (d.dati.size() < base + database->size()) d.dati.resize(base + database->size(), 0xFF);
+    std::copy(database->begin(), database->end(), d.dati.begin() + static_cast<std::ptrdiff_t>(base));
+    if (!GruppiSenzaNomeALi(tipo)) {
+        const std::size_t fine = immagine ? d.area.fine : d.dati.size();
+        ScriviBloccoSistemaALi(d.dati, base, fine, impostazioni);
+    }
+    ScriviFileAtomico(d.percorso, d.dati);
+    return true;
+}
+
+} // namespace
+
+std::string NomeCopiaImmagineALi(const std::string& percorso) {
+    const std::string radice = TogliEstensione(percorso);
+    const std::string estensione = EstensioneFile(percorso);
+    for (int n = 1;; ++n) {
+        char numero[16];
+        std::snprintf(numero, sizeof numero, "%02d", n);
+        const std::string nome = radice + "_List" + numero + "." + estensione;
+        if (!EsisteFile(nome)) return nome;
+    }
+}
+
+bool EsportaListaALi(const std::string& percorso, bool soloSelezionati, std::int16_t tipo) {
+    return RiuscitoEntroConfine([&] { return Esporta(percorso, soloSelezionati, tipo); });
+}

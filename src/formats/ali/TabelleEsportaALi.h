@@ -1,0 +1,29 @@
+// The first stage of an ALi export: the open list checked against the model's capacity and turned into the
+// satellite, transponder and program nodes of the user database, numbered as the receiver keys them, with the
+// favourites block of the combined models. Nothing is written here and nothing of the list changes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "formats/ali/ImpostazioniALi.h"
+#include "formats/ali/NodiALi.h"
+
+constexpr std::size_t MaxNodiSatelliteEsportaALi = 64;
+constexpr std::size_t DimensioneBloccoPreferitiALi = 65536;
+
+struct TabelleEsportaALi {
+    std::vector<NodoSatelliteALi> satelliti;
+    std::vector<NodoTransponderALi> transponder;
+    std::vector<NodoProgrammaALi> programmi;
+    std::vector<std::uint8_t> bloccoPreferiti; // the combined models only
+};
+
+// nullopt after the message of a limit passed: the model's channels or transponders, or more than 1023
+// transponders on one satellite or programs on one transponder (a key holds no more). A list the model cannot
+// take at all (no transponder, no satellite, no channel for the combined models, too many satellites for them, a
+// node too long) raises a runtime error. Channels on terrestrial transponders are left out for the models
+// without terrestrial tuner: their transponders are not written.
+std::optional<TabelleEsportaALi> CostruisciTabelleALi(std::int16_t tipo, bool soloSelezionati,
+                                                      const ImpostazioniALi& impostazioni);

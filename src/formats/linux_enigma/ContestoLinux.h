@@ -1,0 +1,37 @@
+// What the Enigma and Neutrino exports look up again and again, worked out once per export: which transponders
+// and satellite slots carry channels, each transponder's namespace and identifiers, and which channels the export
+// takes.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/Modello.h"
+
+struct TransponderLinux {
+    bool conCanali = false;
+    std::string namespace8; // filled to eight digits
+    std::string namespaceBreve;
+    std::string tsid4, onid4;         // identifier form, four digits
+    std::string tsidBreve, onidBreve; // identifier form, unfilled
+};
+
+class ContestoLinux {
+public:
+    ContestoLinux(const ModelloLista& lista, bool soloSelezionati);
+
+    const ModelloLista& lista;
+    std::vector<TransponderLinux> transponder;
+    std::array<bool, NumSlotSatelliti> slotConCanali{};
+
+    // The channel's transponder, or nullptr when its index lies outside the table.
+    const DatiTransponder* TransponderDi(const DatiCanale& ch) const;
+    // Channel i goes out: selected when only the selected ones are exported, and on a satellite transponder.
+    bool Esportato(int i) const { return esportato_[static_cast<std::size_t>(i)]; }
+    // As Esportato, and with a service ID: what a bouquet takes.
+    bool InBouquet(int i) const;
+
+private:
+    std::vector<bool> esportato_;
+};

@@ -1,0 +1,74 @@
+#include "formats/linux_enigma/SatellitesXml.h"
+
+#include "formats/linux_enigma/TestiLinux.h"
+
+namespace {
+
+const char* const Intestazione[] = {
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+    "<!-- useable flags are",
+    "1   ->  Network Scan",
+    "2   ->  Use BAT",
+    "4   ->  Use ONIT",
+    "8   ->  Skip NITs of known networks",
+    "and combinations of this.-->",
+    "",
+    "<satellites>",
+};
+
+// FEC codes 0 to 9 as they are; codes beyond the table are "auto" on DVB-S and 1/2 on DVB-S2.
+std::string FecEnigma(Byte polModFec) {
+    const int fec = polModFec >> 4;
+    if (fec <= 9) return std::to_string(fec);
+    return (polModFec & 0x0C) != 0 ? "1" : "0";
+}
+
+// Only 1/2 to 7/8 are known to this receiver; everything else is "auto".
+std::string FecNeutrino(Byte polModFec) {
+    const int fec = polModFec >> 4;
+    return fec >= 1 && fec <= 5 ? std::to_string(fec) : "0";
+}
+
+std::string SistemaEModulazione(Byte polModFec) {
+    switch (polModFec & 0x0C) {
+    case 0x00:
+        return " system=\"0\" modulation=\"1\"";
+    case 0x0C:
+        return " system=\"1\" modulation=\"2\"";
+    default:
+        return " system=\"1\" modulation=\"1\"";
+    }
+}
+
+std::string RigaTransponder(const DatiTransponder& tp, VarianteSatellitesXml variante) {
+    std::string r = "\t\t<transponder frequency=\"" + NumeroSenzaSegno(tp.Frequenza) + "000\" symbol_rate=\"" +
+                    NumeroSenzaSegno(tp.SymbolRate) + "000\" polarization=\"" + PolarizzazioneLinux(tp.PolModFec) +
+                    "\" fec_inner=\"";
+    if (variante == VarianteSatellitesXml::Enigma)
+        r += FecEnigma(tp.PolModFec) + "\"" + SistemaEModulazione(tp.PolModFec);
+    else
+        r += FecNeutrino(tp.PolModFec) + "\"";
+    return r + "/>";
+}
+
+} // namespace
+
+std::string NomeSatelliteXml(const DatiSatellite& sat) {
+    return TestoXML(sat.LenNome != 0 ? sat.Nome.substr(0, sat.LenNome) : NomeSatelliteGenerato(sat.Gradi));
+}
+
+std::string ScriviSatellitesXml(const ContestoLinux& c, VarianteSatellitesXml variante) {
+    std::string testo;
+    for (const char* riga : Intestazione)
+        (testo += riga) += FineRigaLinux;
+    for (int slot = 0; slot < NumSlotSatelliti; ++slot) {
+        if (!c.slotConCanali[slot]) continue;
+        const auto& sat = c.lista.TabSatelliti[slot];
+        testo += "\t<sat name=\"" + NomeSatelliteXml(sat) + "\" flags=\"1\" position=\"" + PosizioneTesto(sat.Gradi) +
+                 "\">" + FineRigaLinux;
+        for (const auto& tp : c.lista.TabTransponder)
+            if (tp.IndiceSatellite == slot) (testo += RigaTransponder(tp, variante)) += FineRigaLinux;
+        (testo += "\t</sat>") += FineRigaLinux;
+    }
+    return (testo += "</satellites>") += FineRigaLinux;
+}

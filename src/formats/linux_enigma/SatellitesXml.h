@@ -1,0 +1,14 @@
+// satellites.xml: the satellites with channels and all their transponders, the file in which the receiver finds
+// where to tune. The Enigma and the Neutrino exports write it first, each in its own variant.
+#pragma once
+
+#include <string>
+
+#include "formats/linux_enigma/ContestoLinux.h"
+
+enum class VarianteSatellitesXml { Enigma, Neutrino };
+
+std::string ScriviSatellitesXml(const ContestoLinux& c, VarianteSatellitesXml variante);
+
+// The satellite's name as the XML files carry it: its own, or the generated one when it has none.
+std::string NomeSatelliteXml(const DatiSatellite& sat);

@@ -1,0 +1,93 @@
+#include "formats/linux_enigma/TestiLinux.h"
+
+#include <cstdio>
+
+#include "formatcore/NamespaceDVB.h"
+#include "model/Impostazioni.h"
+#include "platform/CodePage1252.h"
+
+std::string Esadecimale(unsigned valore) {
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%X", valore);
+    return testo;
+}
+
+std::string Esadecimale4(std::int16_t valore) {
+    return RiempiZeri(Esadecimale(static_cast<std::uint16_t>(valore)), 4);
+}
+
+std::string Identificativo4(std::int16_t valore) {
+    return RiempiZeri(IdentificativoBreve(valore), 4);
+}
+
+std::string IdentificativoBreve(std::int16_t valore) {
+    return valore == 0 ? "FFFF" : Esadecimale(static_cast<std::uint16_t>(valore));
+}
+
+std::string PosizioneTesto(std::int16_t gradi) {
+    return gradi <= 1800 ? std::to_string(gradi) : "-" + std::to_string(3600 - gradi);
+}
+
+std::string NomeSatelliteGenerato(std::int16_t gradi) {
+    const bool est = gradi <= 1800;
+    const int decimi = est ? gradi : 3600 - gradi;
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%03d.%d", decimi / 10, decimi % 10);
+    return std::string("Satellite ") + testo + "\xB0" + (est ? "E" : "W");
+}
+
+char PolarizzazioneLinux(Byte polModFec) {
+    static const char codici[] = {'1', '0', '3', '2'};
+    return codici[polModFec & 3];
+}
+
+char SostitutoLinux() {
+    if (CarattereSost.empty()) return '_';
+    const auto c = static_cast<unsigned char>(CarattereSost[0]);
+    return c >= 32 && c < 127 ? static_cast<char>(c) : '_';
+}
+
+std::string NomeASCII(const std::string& nome) {
+    std::string r = nome;
+    const char sostituto = SostitutoLinux();
+    for (char& ch : r) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 32 || c >= 128) ch = sostituto;
+    }
+    return r;
+}
+
+std::string TestoUtf8(const std::string& testo1252) {
+    return Cp1252AUtf8(testo1252);
+}
+
+std::string TestoXML(const std::string& testo1252) {
+    std::string r;
+    r.reserve(testo1252.size() + 8);
+    const char sostituto = SostitutoLinux();
+    for (char ch : testo1252) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '&':
+            r += "&amp;";
+            break;
+        case '<':
+            r += "&lt;";
+            break;
+        case '>':
+            r += "&gt;";
+            break;
+        case '"':
+            r += "&quot;";
+            break;
+        default:
+            if (c < 32)
+                r += sostituto;
+            else if (c < 128)
+                r += ch;
+            else
+                r += Cp1252AUtf8(std::string(1, ch));
+        }
+    }
+    return r;
+}

@@ -1,0 +1,41 @@
+// The value forms and the text conversions that the settings files of the Linux receivers share. The list keeps
+// names as Windows-1252 bytes; the receivers read UTF-8, and their loaders split the files at line ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Record.h"
+
+// Line end of every file these receivers read: LF alone.
+constexpr char FineRigaLinux = '\n';
+
+// Upper-case hexadecimal without leading zeros.
+std::string Esadecimale(unsigned valore);
+// A 16-bit field read unsigned, in hexadecimal filled to four digits.
+std::string Esadecimale4(std::int16_t valore);
+// As Esadecimale4, but 0 (no identifier) is written FFFF.
+std::string Identificativo4(std::int16_t valore);
+// As Identificativo4, without filling.
+std::string IdentificativoBreve(std::int16_t valore);
+
+// The orbital position in tenths of a degree, west positions negative: 192, -300.
+std::string PosizioneTesto(std::int16_t gradi);
+// "Satellite 019.2°E" for a slot without a name, with "." as decimal separator whatever the locale; the degree
+// sign is the code page's byte 0xB0.
+std::string NomeSatelliteGenerato(std::int16_t gradi);
+
+// Polarisation codes of the receivers: V 1, H 0, R 3, L 2.
+char PolarizzazioneLinux(Byte polModFec);
+
+// The character that stands in for those a file cannot hold: the first of CarattereSost when it is printable
+// ASCII, else "_".
+char SostitutoLinux();
+// A name from the list as plain ASCII for the receivers' text files: every byte from 128 on, and every control
+// character (a line end inside a name would split the record), becomes SostitutoLinux().
+std::string NomeASCII(const std::string& nome);
+// Text of our own (generated names with the degree sign) in UTF-8.
+std::string TestoUtf8(const std::string& testo1252);
+// A text for an XML attribute: "&", "<", ">" and the double quote as references, control characters as
+// SostitutoLinux(), everything else converted to UTF-8.
+std::string TestoXML(const std::string& testo1252);

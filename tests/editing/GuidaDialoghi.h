@@ -1,0 +1,31 @@
+// Driving the editors' dialogs in tests: the fields by name and focus moves as the user makes them (a modal
+// dialog opened by a command is driven with support/qt/AttesaDialogo.h).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+template <class W> W* Campo(QWidget& dialogo, const char* nome) {
+    W* w = dialogo.findChild<W*>(nome);
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
+
+// Shows a dialog as the active window, so that focus moves behave as on screen.
+inline void Mostra(QWidget& dialogo) {
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Moves the focus from one field to another and lets the deferred checks run.
+inline void Sposta(QWidget* da, QWidget* a) {
+    da->setFocus();
+    QApplication::processEvents();
+    a->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}

@@ -1,0 +1,23 @@
+// The fixture of the editing tests: an open, empty list in in-memory views with scripted messages (no dialog is
+// connected: the program state is fresh for every test), and a few builders of small lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/ModelloDiProva.h"
+
+class ListaEditing : public ModelloPulito {
+protected:
+    void SetUp() override;
+
+    // n channels named "C1".."Cn" on transponder 0, with keys 0..n-1, and one satellite transponder.
+    void Canali(int n);
+    // n transponders on slot 0 with frequencies 10000 + i, keys 0..n-1.
+    void Transponder(int n);
+    // Refills the views from the tables.
+    void Riempi();
+    // The names of the channels, in table order.
+    std::vector<std::string> Nomi() const;
+    void Seleziona(Vista v, std::initializer_list<int> righe);
+};

@@ -1,0 +1,371 @@
+// Insert, delete and modify commands and the view procedures they share, on the model with in-memory views and
+// stand-in dialogs.
+#include "ListaDiProva.h"
+#include "editing/ComandiModifica.h"
+#include "editing/Dialoghi.h"
+#include "model/Undo.h"
+
+namespace {
+
+class Comandi : public ListaEditing {
+protected:
+    // The channel editor stand-in: Ok with a channel named nome on transponder 0.
+    void EditorCanaleOk(const std::string& nome) {
+        CollegaDialogo(Dialogo::ModCanale, [this, nome] {
+            ++aperture;
+            modoVisto = m().ModoEditor;
+            m().TmpCanale = CanaleDiProva(nome, 7, 0);
+            m().OkCanale = true;
+        });
+    }
+    void Gruppi(std::initializer_list<std::vector<std::int16_t>> gruppi) {
+        m().TabPreferiti.clear();
+        for (const auto& voci : gruppi) {
+            DatiPreferito g;
+            ImpostaNome(g, "G" + std::to_string(m().TabPreferiti.size() + 1));
+            g.NumVoci = static_cast<std::int16_t>(voci.size());
+            g.IndiciCanali = voci;
+            for (auto c : voci)
+                g.IdCanali.push_back(m().TabCanali[static_cast<std::size_t>(c)].IdCanale);
+            m().TabPreferiti.push_back(g);
+        }
+        Riempi();
+    }
+    int aperture = 0;
+    std::int16_t modoVisto = 99;
+};
+
+TEST_F(Comandi, InserisciInUnaVistaVuotaVaAllIndiceZero) {
+    Transponder(1);
+    EditorCanaleOk("Nuovo");
+    TastoInsCanali();
+    ASSERT_EQ(m().NumCanali(), 1);
+    EXPECT_EQ(m().TabCanali[0].Nome, "Nuovo");
+    EXPECT_EQ(modoVisto, MODO_INSERISCI);
+    EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 1);
+    EXPECT_EQ(LivelloUndo(), 1);
+}
+
+TEST_F(Comandi, InserisciAllaRigaCorrenteSpostaGliAltriSotto) {
+    Canali(5);
+    Seleziona(Vista::Canali, {3});
+    EditorCanaleOk("Nuovo");
+    InserisciCanale();
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C2", "Nuovo", "C3", "C4", "C5"}));
+    EXPECT_EQ(m().TabCanali[2].IdCanale, 5);
+    EXPECT_EQ(m().ProssimoIdCanale, 6);
+    EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 6);
+    EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, 3));
+}
+
+TEST_F(Comandi, InserisciSenzaSelezioneNonApreNulla) {
+    Canali(3);
+    EditorCanaleOk("Nuovo");
+    InserisciCanale();
+    EXPECT_EQ(aperture, 0);
+    EXPECT_EQ(m().NumCanali(), 3);
+}
+
+TEST_F(Comandi, InserisciSenzaTransponderAvvisa) {
+    EditorCanaleOk("Nuovo");
+    TastoInsCanali();
+    EXPECT_EQ(aperture, 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Bisogna prima inserire almeno un Transponder!");
+    EXPECT_EQ(messaggi.beep, 1);
+}
+
+TEST_F(Comandi, InserisciAnnullatoNonCambiaNulla) {
+    Canali(2);
+    Seleziona(Vista::Canali, {1});
+    CollegaDialogo(Dialogo::ModCanale, [] {});
+    InserisciCanale();
+    EXPECT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(LivelloUndo(), 0);
+}
+
+TEST_F(Comandi, IGruppiSceltiPerIlNuovoCanaleValgonoDopoLInserimento) {
+    Canali(3);
+    Gruppi({{0}, {1, 2}});
+    Seleziona(Vista::Canali, {1});
+    CollegaDialogo(Dialogo::ModCanale, [this] {
+        m().TmpCanale = CanaleDiProva("Nuovo", 7, 0);
+        GruppiNuovoCanale = {false, true};
+        m().OkCanale = true;
+    });
+    InserisciCanale();
+    // The new channel stands at index 0; group 1 keeps channel 0 (now index 1), group 2 gains the new one.
+    EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{1}));
+    EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{2, 3, 0}));
+    EXPECT_EQ(m().TabPreferiti[1].IdCanali.back(), m().TabCanali[0].IdCanale);
+    EXPECT_EQ(LivelloUndo(), 1);
+}
+
+TEST_F(Comandi, InserisciTransponderRicollegaICanali) {
+    Transponder(2);
+    Canali(1);
+    m().TabCanali[0].IndiceTransponder = 1;
+    m().TabCanali[0].IdTransponder = 1;
+    Riempi();
+    Seleziona(Vista::Transponder, {1});
+    CollegaDialogo(Dialogo::ModTransponder, [this] {
+        m().TmpTransponder = TransponderDiProva(12000, SatelliteTerrestre);
+        m().OkTransponder = true;
+    });
+    InserisciTransponder();
+    ASSERT_EQ(m().NumTransponder(), 3);
+    EXPECT_EQ(m().TabTransponder[0].Frequenza, 12000);
+    EXPECT_EQ(m().TabTransponder[0].IdTransponder, 2);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 2);
+}
+
+TEST_F(Comandi, CancellaCanaliDueEQuattroDiCinque) {
+    Canali(5);
+    Gruppi({{1, 2, 4}, {3}});
+    Seleziona(Vista::Canali, {2, 4});
+    TastoCancCanali();
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C3", "C5"}));
+    EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 3);
+    EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{1, 2}));
+    EXPECT_EQ(m().TabPreferiti[1].NumVoci, 0);
+    EXPECT_EQ(LivelloUndo(), 1);
+}
+
+TEST_F(Comandi, CancellaTuttiICanaliSvuotaIGruppi) {
+    Canali(3);
+    Gruppi({{0, 1}});
+    Seleziona(Vista::Canali, {1, 2, 3});
+    TastoCancCanali();
+    EXPECT_EQ(m().NumCanali(), 0);
+    EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 0);
+    EXPECT_EQ(m().TabPreferiti[0].NumVoci, 0);
+}
+
+TEST_F(Comandi, UnTransponderConCanaliNonSiCancella) {
+    Transponder(4);
+    Canali(1);
+    m().TabCanali[0].IndiceTransponder = 2;
+    m().TabCanali[0].IdTransponder = 2;
+    Riempi();
+    Seleziona(Vista::Transponder, {1, 3, 4});
+    TastoCancTransponder();
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Transponder N.3 - 10002"), std::string::npos)
+        << messaggi.mostrati[0].testo;
+    ASSERT_EQ(m().NumTransponder(), 2);
+    EXPECT_EQ(m().TabTransponder[0].Frequenza, 10001);
+    EXPECT_EQ(m().TabTransponder[1].Frequenza, 10002);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 1);
+    EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, 2)); // the kept row stays selected
+    EXPECT_FALSE(viste.RigaSelezionata(Vista::Transponder, 1));
+}
+
+TEST_F(Comandi, EliminaTuttiITransponderLasciaQuelliConCanaliSenzaAvvisi) {
+    Transponder(3);
+    Canali(1);
+    m().TabCanali[0].IndiceTransponder = 1;
+    m().TabCanali[0].IdTransponder = 1;
+    Riempi();
+    m().ListaCorrente = VIS_TRANSPONDER;
+    Mnu_EliminaTutto_Click();
+    ASSERT_EQ(messaggi.mostrati.size(), 1u); // the question only
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Domanda);
+    ASSERT_EQ(m().NumTransponder(), 1);
+    EXPECT_EQ(m().TabTransponder[0].Frequenza, 10001);
+}
+
+TEST_F(Comandi, EliminaTuttiICanaliConNoNonCambiaNulla) {
+    Canali(2);
+    m().ListaCorrente = VIS_CANALI;
+    messaggi.Rispondi(Risposta::No);
+    Mnu_EliminaTutto_Click();
+    EXPECT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(LivelloUndo(), 0);
+}
+
+// Delete All channels refreshes what deleting a selection refreshes.
+class VisteContate : public VisteInMemoria {
+public:
+    void SvuotaInfoCanale() override { ++svuotaInfo; }
+    void AbilitaComandi() override {
+        ++abilita;
+        VisteInMemoria::AbilitaComandi();
+    }
+    void AggiornaContatori() override { ++contatori; }
+    void AggiornaRigaTransponder(std::int16_t i) override {
+        ++righeTp;
+        VisteInMemoria::AggiornaRigaTransponder(i);
+    }
+    int svuotaInfo = 0, abilita = 0, contatori = 0, righeTp = 0;
+};
+
+TEST_F(Comandi, EliminaTuttiICanaliAggiornaPannelloColoriContatoriEComandi) {
+    Canali(2);
+    VisteContate contate;
+    ImpostaServiziVista(&contate);
+    contate.RiempiListaCanali();
+    contate.RiempiListaTransponder();
+    m().ListaCorrente = VIS_CANALI;
+    Mnu_EliminaTutto_Click();
+    ImpostaServiziVista(&viste);
+    EXPECT_EQ(m().NumCanali(), 0);
+    EXPECT_GE(contate.svuotaInfo, 1);
+    EXPECT_GE(contate.abilita, 1);
+    EXPECT_GE(contate.contatori, 1);
+    EXPECT_EQ(contate.righeTp, 1);
+}
+
+TEST_F(Comandi, EliminaNonSelezionatiTieneISelezionatiDeselezionati) {
+    Canali(4);
+    Seleziona(Vista::Canali, {1, 2});
+    m().ListaCorrente = VIS_CANALI;
+    Mnu_EliminaNonSelezionati_Click(FuocoPreferiti::Nessuno);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C2"}));
+    EXPECT_EQ(viste.ContaSelezionati(Vista::Canali), 0);
+}
+
+TEST_F(Comandi, EliminaTuttiNeiPreferitiSvuotaSoloIlGruppoCorrente) {
+    Canali(3);
+    Gruppi({{0, 1}, {2}});
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    m().ListaCorrente = VIS_PREFERITI;
+    Mnu_EliminaTutto_Click();
+    EXPECT_EQ(m().TabPreferiti[0].NumVoci, 0);
+    EXPECT_EQ(m().TabPreferiti[1].NumVoci, 1);
+    EXPECT_EQ(m().NumCanali(), 3);
+}
+
+TEST_F(Comandi, TogliVociDueEQuattroDiCinque) {
+    Canali(5);
+    Gruppi({{0, 1, 2, 3, 4}, {3}});
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    viste.RiempiCanaliPreferito();
+    Seleziona(Vista::CanaliPre, {2, 4});
+    TogliVociSelezionate();
+    EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 2, 4}));
+    EXPECT_EQ(viste.NumeroRighe(Vista::CanaliPre), 3);
+    EXPECT_EQ(LivelloUndo(), 1);
+}
+
+TEST_F(Comandi, TogliendoLUltimaVoceIlFuocoVaAiGruppi) {
+    Canali(2);
+    Gruppi({{1}});
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    viste.RiempiCanaliPreferito();
+    viste.FuocoVista(Vista::CanaliPre);
+    Seleziona(Vista::CanaliPre, {1});
+    TogliVociSelezionate();
+    EXPECT_EQ(m().TabPreferiti[0].NumVoci, 0);
+    EXPECT_EQ(viste.Fuoco(), Vista::Preferiti);
+}
+
+TEST_F(Comandi, SvuotaSlotConTransponderCheRestanoDove) {
+    ImpostaNome(m().TabSatelliti[3], "Astra");
+    m().TabSatelliti[3].Gradi = 192;
+    m().TabSatelliti[3].DiSEqCID = 4;
+    m().TabLNB[3] = DatiLNB{1, 2, 3, 4, 5, 6};
+    Transponder(1);
+    m().TabTransponder[0].IndiceSatellite = 3;
+    Seleziona(Vista::Satelliti, {4});
+    SvuotaSatellitiSelezionati();
+    EXPECT_EQ(m().TabSatelliti[3].Nome, "");
+    EXPECT_EQ(m().TabSatelliti[3].Gradi, 0);
+    EXPECT_EQ(m().TabSatelliti[3].DiSEqCID, 0);
+    EXPECT_EQ(m().TabLNB[3], (DatiLNB{0, 3, 0, 0x41, 0, 0}));
+    EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 3);
+    EXPECT_EQ(LivelloUndo(), 1);
+}
+
+struct CasoNome {
+    std::string digitato;
+    std::string salvato;
+};
+void PrintTo(const CasoNome& c, std::ostream* os) {
+    *os << "\"" << c.digitato.substr(0, 20) << "\"";
+}
+
+class Rinomina : public ListaEditing, public ::testing::WithParamInterface<CasoNome> {};
+
+TEST_P(Rinomina, EtichettaConfermata) {
+    Canali(12);
+    RinominaCanale(12, &GetParam().digitato);
+    EXPECT_EQ(m().TabCanali[11].Nome, GetParam().salvato);
+    EXPECT_EQ(m().TabCanali[11].LenNome, GetParam().salvato.size());
+    EXPECT_EQ(LivelloUndo(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Etichette, Rinomina,
+                         ::testing::Values(CasoNome{"12 - XYZ", "XYZ"}, CasoNome{"-ABC", "ABC"},
+                                           CasoNome{"ABC-DEF", "ABC-DEF"}, CasoNome{"", "\xA0"}, CasoNome{"-", "-"},
+                                           CasoNome{" 7 -   Rai", "Rai"}, CasoNome{"12 - ", "\xA0"},
+                                           CasoNome{"1a - B", "1a - B"},
+                                           CasoNome{std::string(300, 'x'), std::string(255, 'x')}));
+
+TEST_F(Comandi, EtichettaAbbandonataNonCambiaNulla) {
+    Canali(2);
+    RinominaCanale(2, nullptr);
+    EXPECT_EQ(m().TabCanali[1].Nome, "C2");
+    EXPECT_EQ(LivelloUndo(), 0);
+}
+
+TEST_F(Comandi, IlDuecentocinquantaseiesimoGruppoERifiutato) {
+    Canali(1);
+    m().TabPreferiti.assign(255, DatiPreferito{});
+    Riempi();
+    bool aperto = false;
+    CollegaDialogo(Dialogo::ModPreferito, [&] { aperto = true; });
+    BPreferitiAdd_Click();
+    EXPECT_FALSE(aperto);
+    EXPECT_EQ(m().NumPreferiti(), 255);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+}
+
+TEST_F(Comandi, NuovoGruppoSelezionatoInFondo) {
+    Canali(1);
+    Gruppi({{0}});
+    CollegaDialogo(Dialogo::ModPreferito, [this] {
+        DatiPreferito g;
+        ImpostaNome(g, "Nuovo");
+        m().TabPreferiti.push_back(g);
+        m().OkPreferito = true;
+    });
+    BPreferitiAdd_Click();
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Preferiti), 2);
+    EXPECT_FALSE(viste.RigaSelezionata(Vista::Preferiti, 1));
+}
+
+TEST_F(Comandi, CancellaGruppiTogliLeSpunte) {
+    Canali(2);
+    Gruppi({{0}, {1}});
+    Seleziona(Vista::Preferiti, {1});
+    BPreferitiCanc_Click();
+    ASSERT_EQ(m().NumPreferiti(), 1);
+    EXPECT_EQ(m().TabPreferiti[0].Nome, "G2");
+    EXPECT_FALSE(viste.RigaSpuntata(Vista::Canali, 1));
+    EXPECT_TRUE(viste.RigaSpuntata(Vista::Canali, 2));
+}
+
+TEST_F(Comandi, ModificaConUnaODueRigheSelezionate) {
+    Transponder(3);
+    m().ListaCorrente = VIS_TRANSPONDER;
+    int editor = 0, elenco = 0;
+    CollegaDialogo(Dialogo::ModTransponder, [&] { ++editor; });
+    CollegaDialogo(Dialogo::ModSelezionati, [&] { ++elenco; });
+    Seleziona(Vista::Transponder, {2});
+    Mnu_ModificaSelezionati_Click(FuocoPreferiti::Nessuno);
+    EXPECT_EQ(editor, 1);
+    EXPECT_EQ(m().TransponderCorrente, 1);
+    Seleziona(Vista::Transponder, {1, 2});
+    Mnu_ModificaSelezionati_Click(FuocoPreferiti::Nessuno);
+    EXPECT_EQ(elenco, 1);
+}
+
+TEST_F(Comandi, DoppioClicSenzaElementoCorrenteNonFaNulla) {
+    Canali(3);
+    EditorCanaleOk("X");
+    ModificaCanaleCorrente();
+    EXPECT_EQ(aperture, 0);
+}
+
+} // namespace

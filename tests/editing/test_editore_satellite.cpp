@@ -1,0 +1,201 @@
+// The satellite editor: the LNB bytes read and written, the position field and its completion, the picker of
+// predefined satellites, the DiSEqC ID check and the list of the slot's transponders.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <fstream>
+
+#include "GuidaDialoghi.h"
+#include "ListaDiProva.h"
+#include "editing/Dialoghi.h"
+#include "editing/FrmModSatellite.h"
+#include "editing/TestiEditori.h"
+#include "model/Impostazioni.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/qt/VistaLista.h"
+
+namespace {
+
+class EditoreSatellite : public ListaEditing {
+protected:
+    void SetUp() override {
+        ListaEditing::SetUp();
+        ImpostaNome(S(), "Astra");
+        S().Gradi = 192;
+        m().SatelliteCorrente = 2;
+    }
+    DatiSatellite& S() { return m().TabSatelliti[2]; }
+    DatiLNB& L() { return m().TabLNB[2]; }
+    QComboBox* Lista_(QWidget& d, const char* n) { return Campo<QComboBox>(d, n); }
+    QLineEdit* Gradi(QWidget& d) { return Campo<QLineEdit>(d, "MGradi"); }
+};
+
+TEST_F(EditoreSatellite, TipoC0NessunTipoEOkLoTiene) {
+    L().LNBType = 0xC5;
+    L().Alimentazione = 0x07;
+    FrmModSatellite d;
+    EXPECT_EQ(Lista_(d, "CLNBType")->currentIndex(), -1);
+    d.BOk()->click();
+    EXPECT_EQ(L().LNBType, 0xC5);
+    EXPECT_TRUE(L().Alimentazione & 0x04);
+    EXPECT_EQ(L().LNBFreqL, 0);
+}
+
+TEST_F(EditoreSatellite, SingoloCodiceZero) {
+    L().LNBType = 0x00;
+    L().LNBFreqL = 0;
+    FrmModSatellite d;
+    EXPECT_EQ(Lista_(d, "CLNBFreqL")->currentText(), "9750");
+    EXPECT_FALSE(Lista_(d, "CLNBFreqH")->isEnabled());
+    d.BOk()->click();
+    EXPECT_EQ(L().LNBType, 2);
+    EXPECT_EQ(L().LNBFreqL, 9750);
+}
+
+TEST_F(EditoreSatellite, SingoloDigitato) {
+    L().LNBType = 0x00;
+    {
+        FrmModSatellite d;
+        Lista_(d, "CLNBFreqL")->setEditText("9800");
+        d.BOk()->click();
+        EXPECT_EQ(L().LNBType, 0);
+        EXPECT_EQ(L().LNBFreqL, 9800);
+    }
+    FrmModSatellite d;
+    Lista_(d, "CLNBFreqL")->setEditText(" 10600 ");
+    d.BOk()->click(); // the field's own check trims it and selects the entry
+    EXPECT_EQ(L().LNBType, 5);
+}
+
+TEST_F(EditoreSatellite, UniversaleConSpazi) {
+    L().LNBType = 0x40;
+    L().LNBFreqL = 9000;
+    L().LNBFreqH = 10000;
+    FrmModSatellite d;
+    EXPECT_EQ(Lista_(d, "CLNBFreqL")->currentText(), "9000");
+    Lista_(d, "CLNBFreqL")->setEditText(" 9750");
+    Lista_(d, "CLNBFreqH")->setEditText("10600 ");
+    d.BOk()->click();
+    EXPECT_EQ(L().LNBType, 0x41);
+}
+
+TEST_F(EditoreSatellite, SwitchDueApertoComeTreERiscrittoTre) {
+    L().Switch = 0x72; // switch 2, bits 4-6 kept
+    L().SwitchPort = 0x32;
+    FrmModSatellite d;
+    EXPECT_EQ(Lista_(d, "CSwitch")->currentText(), "1.0/1.1");
+    EXPECT_EQ(Lista_(d, "CSwitchPort10")->currentText(), "3");
+    EXPECT_EQ(Lista_(d, "CSwitchPort11")->currentText(), "4");
+    d.BOk()->click();
+    EXPECT_EQ(L().Switch, 0x73);
+    EXPECT_EQ(L().SwitchPort, 0x32);
+}
+
+struct CasoPosizione {
+    const char* digitato;
+    int decimi;
+    const char* campo;
+    const char* etichetta;
+};
+
+void PrintTo(const CasoPosizione& c, std::ostream* os) {
+    *os << c.digitato;
+}
+
+class Posizioni : public EditoreSatellite, public ::testing::WithParamInterface<CasoPosizione> {};
+
+TEST_P(Posizioni, CompletataEScritta) {
+    const auto& c = GetParam();
+    FrmModSatellite d;
+    Mostra(d);
+    Gradi(d)->setText(QString::fromLatin1(c.digitato));
+    Sposta(Gradi(d), Campo<QLineEdit>(d, "MDiSEqCID"));
+    EXPECT_EQ(Gradi(d)->text(), QString::fromLatin1(c.campo));
+    EXPECT_EQ(Campo<QLabel>(d, "LabGradi")->text(), QString::fromUtf8(c.etichetta));
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    d.BOk()->click();
+    EXPECT_EQ(S().Gradi, c.decimi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, Posizioni,
+                         ::testing::Values(CasoPosizione{"19", 190, "019.0", "19.0\u00B0E"},
+                                           CasoPosizione{"1800", 1800, "180.0", "180.0\u00B0E"},
+                                           CasoPosizione{"1801", 1801, "180.1", "179.9\u00B0W"},
+                                           CasoPosizione{"3599", 3599, "359.9", ".1\u00B0W"},
+                                           CasoPosizione{"0192", 192, "019.2", "19.2\u00B0E"},
+                                           CasoPosizione{"192", 1920, "192.0", "168.0\u00B0W"}));
+
+TEST_F(EditoreSatellite, PosizioneFuoriCerchioRifiutata) {
+    FrmModSatellite d;
+    Mostra(d);
+    Gradi(d)->setText("3600");
+    Sposta(Gradi(d), Campo<QLineEdit>(d, "MDiSEqCID"));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Il valore deve essere compreso tra 0 e 359!");
+    EXPECT_EQ(QApplication::focusWidget(), Gradi(d));
+}
+
+TEST_F(EditoreSatellite, DiSEqCIDOltre255RifiutatoAncheDaOk) {
+    FrmModSatellite d;
+    Campo<QLineEdit>(d, "MDiSEqCID")->setText("300");
+    d.BOk()->click();
+    EXPECT_EQ(messaggi.mostrati.back().testo, "Il valore deve essere compreso tra 0 e 255!");
+    EXPECT_FALSE(m().OkSatellite);
+    EXPECT_EQ(S().DiSEqCID, 0);
+}
+
+TEST_F(EditoreSatellite, SatellitePredefinitoConLaPosizioneDavanti) {
+    const std::string file = CartellaProgramma() + "/Satelliti.xst";
+    const bool esisteva = std::ifstream(file).good();
+    if (!esisteva) GTEST_SKIP() << "no satellite file beside the tests";
+    PosizioneGradi = 1;
+    FrmModSatellite d;
+    auto* picker = Lista_(d, "CSatelliti");
+    ASSERT_GT(picker->count(), 50);
+    const int voce = picker->findText("19.2E", Qt::MatchStartsWith);
+    ASSERT_GE(voce, 0);
+    picker->setCurrentIndex(voce);
+    emit picker->activated(voce);
+    EXPECT_EQ(Gradi(d)->text(), "019.2");
+    d.BOk()->click();
+    EXPECT_EQ(S().Gradi, 192);
+    EXPECT_EQ(S().Nome.substr(0, 6), "19.2E ");
+    PosizioneGradi = 0;
+}
+
+TEST(RigheSatelliti, TestoEPosizione) {
+    auto r = LeggiRigaSatelliti(R"(<Satellite Position="3550" Name="Amos 3"/>)", 0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->testo, "Amos 3 5.0W");
+    EXPECT_EQ(r->decimi, 3550);
+    EXPECT_EQ(LeggiRigaSatelliti(R"(Position="192" Name="Astra")", 1)->testo, "19.2E Astra");
+    EXPECT_EQ(LeggiRigaSatelliti(R"(Position="192" Name="Astra")", 2)->testo, "Astra");
+    EXPECT_EQ(LeggiRigaSatelliti(R"(Position="192" Name=" ")", 0)->testo, "19.2E");
+    EXPECT_FALSE(LeggiRigaSatelliti(R"(Name="Senza posizione")", 0));
+    EXPECT_FALSE(LeggiRigaSatelliti(R"(Position="4000" Name="Fuori")", 0));
+}
+
+TEST_F(EditoreSatellite, TransponderDelloSlotEModificaCheLoSposta) {
+    Transponder(3);
+    for (auto& t : m().TabTransponder)
+        t.IndiceSatellite = 2;
+    m().TabTransponder[1].PolModFec = 0xA4;
+    FrmModSatellite d;
+    auto* l = d.ListaTransponderSa();
+    ASSERT_EQ(l->NumeroRighe(), 3);
+    EXPECT_EQ(l->TestoCella(2, 5), ""); // FEC past 159
+    CollegaDialogo(Dialogo::ModTransponder, [this] {
+        m().TabTransponder[m().TransponderCorrente].IndiceSatellite = 5;
+        m().OkTransponder = true;
+    });
+    l->Ordina(1, false);
+    l->Seleziona(1, true);
+    d.ListaTransponderSa_DblClick();
+    EXPECT_EQ(m().TabTransponder[2].IndiceSatellite, 5);
+    EXPECT_EQ(l->NumeroRighe(), 2);
+}
+
+} // namespace

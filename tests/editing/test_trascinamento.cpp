@@ -1,0 +1,155 @@
+// Drag-and-drop reordering: where a block lands, what is redrawn and selected, and that the links follow.
+#include "ListaDiProva.h"
+#include "editing/Trascinamento.h"
+#include "model/Undo.h"
+
+namespace {
+
+struct CasoBlocco {
+    std::vector<int> spostate;
+    int destinazione;
+    std::vector<int> ordine; // new order of the old rows, from 1
+    int p, a, b;
+};
+void PrintTo(const CasoBlocco& c, std::ostream* os) {
+    *os << "drop " << c.destinazione;
+}
+
+class Blocco : public ::testing::TestWithParam<CasoBlocco> {};
+
+TEST_P(Blocco, DoveAtterraECosaRidisegna) {
+    const auto& c = GetParam();
+    Spostamento s = CalcolaSpostamento(c.spostate, c.destinazione, 10);
+    ASSERT_FALSE(s.nullo);
+    std::vector<int> ordine;
+    for (int i : s.ordine)
+        ordine.push_back(i + 1);
+    EXPECT_EQ(ordine, c.ordine);
+    EXPECT_EQ(s.posizione, c.p);
+    EXPECT_EQ(s.primaRidisegnata, c.a);
+    EXPECT_EQ(s.ultimaRidisegnata, c.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, Blocco,
+                         ::testing::Values(CasoBlocco{{2, 3}, 6, {1, 4, 5, 2, 3, 6, 7, 8, 9, 10}, 4, 2, 6},
+                                           CasoBlocco{{5, 6}, 2, {1, 5, 6, 2, 3, 4, 7, 8, 9, 10}, 2, 2, 6},
+                                           CasoBlocco{{2, 8}, 5, {1, 3, 4, 2, 8, 5, 6, 7, 9, 10}, 4, 2, 8},
+                                           CasoBlocco{{3}, 10, {1, 2, 4, 5, 6, 7, 8, 9, 10, 3}, 10, 3, 10},
+                                           CasoBlocco{{10}, 9, {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}, 9, 9, 10},
+                                           CasoBlocco{{1, 10}, 5, {2, 3, 4, 1, 10, 5, 6, 7, 8, 9}, 4, 1, 10}));
+
+TEST(BloccoNullo, SuUnaRigaSpostataOFuoriDalleRighe) {
+    EXPECT_TRUE(CalcolaSpostamento({2, 3}, 3, 10).nullo);
+    EXPECT_TRUE(CalcolaSpostamento({2, 3}, 0, 10).nullo);
+    EXPECT_TRUE(CalcolaSpostamento({}, 4, 10).nullo);
+    EXPECT_TRUE(CalcolaSpostamento({2}, 11, 10).nullo);
+}
+
+class Trascina : public ListaEditing {};
+
+TEST_F(Trascina, CanaliSpostatiConIPreferitiCheLiSeguono) {
+    Canali(10);
+    DatiPreferito g;
+    ImpostaNome(g, "G");
+    g.NumVoci = 2;
+    g.IndiciCanali = {1, 7};
+    g.IdCanali = {1, 7};
+    m().TabPreferiti = {g};
+    Riempi();
+    Seleziona(Vista::Canali, {2, 3});
+    const auto livello = LivelloUndo();
+    ASSERT_TRUE(TrascinaElementi(Vista::Canali, 6));
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C4", "C5", "C2", "C3", "C6", "C7", "C8", "C9", "C10"}));
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), (std::vector<int>{4, 5}));
+    // The group still lists C2 and C8, now at rows 4 and 8.
+    EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{3, 7}));
+    EXPECT_EQ(LivelloUndo(), livello + 1);
+    EXPECT_TRUE(m().FlagModificata);
+}
+
+TEST_F(Trascina, SuUnaRigaSpostataNonCambiaNulla) {
+    Canali(5);
+    Seleziona(Vista::Canali, {2, 3});
+    EXPECT_FALSE(TrascinaElementi(Vista::Canali, 3));
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5"}));
+    EXPECT_FALSE(m().FlagModificata);
+    EXPECT_EQ(LivelloUndo(), 0);
+}
+
+TEST_F(Trascina, SenzaElementoCorrenteOFuoriDalleRigheNonCambiaNulla) {
+    Canali(5);
+    EXPECT_FALSE(TrascinaElementi(Vista::Canali, 4)); // no current item, nothing selected
+    Seleziona(Vista::Canali, {2});
+    EXPECT_FALSE(TrascinaElementi(Vista::Canali, 0));
+    EXPECT_FALSE(m().FlagModificata);
+}
+
+TEST_F(Trascina, SatelliteInCimaConIlSuoLNBEITransponderCheLoSeguono) {
+    for (int s = 0; s < 6; ++s) {
+        ImpostaNome(m().TabSatelliti[s], "S" + std::to_string(s));
+        m().TabSatelliti[s].Gradi = static_cast<std::int16_t>(100 + s);
+    }
+    m().TabLNB[5].LNBType = 0x02;
+    Transponder(2);
+    m().TabTransponder[1].IndiceSatellite = 5;
+    m().TabTransponder[1].IdSatellite = m().TabSatelliti[5].IdSatellite;
+    m().TabTransponder[0].IndiceSatellite = 2;
+    m().TabTransponder[0].IdSatellite = m().TabSatelliti[2].IdSatellite;
+    Riempi();
+    Seleziona(Vista::Satelliti, {6});
+    ASSERT_TRUE(TrascinaElementi(Vista::Satelliti, 1));
+    EXPECT_EQ(m().TabSatelliti[0].Nome, "S5");
+    EXPECT_EQ(m().TabLNB[0].LNBType, 0x02);
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(m().TabSatelliti[s].Numero, s);
+    EXPECT_EQ(m().TabSatelliti[1].Nome, "S0");
+    EXPECT_EQ(m().TabTransponder[1].IndiceSatellite, 0);
+    EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 3);
+}
+
+TEST_F(Trascina, VociDelGruppoRiordinateRestanoDopoUnaCancellazione) {
+    Canali(5);
+    DatiPreferito g;
+    ImpostaNome(g, "G");
+    g.NumVoci = 3;
+    g.IndiciCanali = {0, 2, 4};
+    g.IdCanali = {0, 2, 4};
+    m().TabPreferiti = {g};
+    Riempi();
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    viste.RiempiCanaliPreferito();
+    Seleziona(Vista::CanaliPre, {3});
+    ASSERT_TRUE(TrascinaElementi(Vista::CanaliPre, 1));
+    EXPECT_EQ(m().TabPreferiti[0].IdCanali, (std::vector<std::int16_t>{4, 0, 2}));
+    // An unrelated channel goes: the group keeps its new order.
+    m().TabCanali.erase(m().TabCanali.begin() + 1);
+    RicollegaPreferiti();
+    EXPECT_EQ(m().TabPreferiti[0].IdCanali, (std::vector<std::int16_t>{4, 0, 2}));
+    EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{3, 0, 1}));
+}
+
+TEST_F(Trascina, TransponderSpostatiICanaliLiSeguono) {
+    Transponder(4);
+    Canali(2);
+    m().TabCanali[1].IndiceTransponder = 3;
+    m().TabCanali[1].IdTransponder = 3;
+    Riempi();
+    Seleziona(Vista::Transponder, {4});
+    ASSERT_TRUE(TrascinaElementi(Vista::Transponder, 1));
+    EXPECT_EQ(m().TabTransponder[0].IdTransponder, 3);
+    EXPECT_EQ(m().TabCanali[1].IndiceTransponder, 0);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 1);
+}
+
+TEST(SpostaElemento, UnElementoVaAlPostoDelBersaglio) {
+    std::vector<int> v{1, 2, 3, 4, 5};
+    SpostaElemento(v, 1, 3);
+    EXPECT_EQ(v, (std::vector<int>{1, 3, 4, 2, 5}));
+    SpostaElemento(v, 3, 1);
+    EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4, 5}));
+    SpostaElemento(v, 2, 2);
+    SpostaElemento(v, 2, 9);
+    EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+} // namespace

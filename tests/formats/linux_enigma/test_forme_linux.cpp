@@ -1,0 +1,249 @@
+// The single lines and values of the Linux receivers' files, against the worked examples of the formats.
+#include <gtest/gtest.h>
+
+#include "formats/linux_enigma/BouquetEnigma.h"
+#include "formats/linux_enigma/DatabaseServizi.h"
+#include "formats/linux_enigma/EsportaNeutrino.h"
+#include "formats/linux_enigma/SatellitesXml.h"
+#include "formats/linux_enigma/TestiLinux.h"
+#include "model/Impostazioni.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+class FormeLinux : public ModelloPulito {
+protected:
+    // One transponder on slot 0 at gradi and one channel on it.
+    void UnCanale(std::int16_t gradi, const DatiTransponder& tp, const DatiCanale& ch) {
+        m().TabSatelliti[0].Gradi = gradi;
+        ImpostaNome(m().TabSatelliti[0], "Sat");
+        m().TabTransponder = {tp};
+        m().TabCanali = {ch};
+        RiempiTutteLeViste();
+    }
+};
+
+DatiTransponder Tp(Byte polModFec, std::int16_t nid, std::int16_t tid) {
+    auto t = TransponderDiProva(11778, 0, polModFec);
+    t.NID = nid;
+    t.TID = tid;
+    return t;
+}
+
+} // namespace
+
+TEST_F(FormeLinux, FormeDegliIdentificativi) {
+    EXPECT_EQ(Identificativo4(0), "FFFF");
+    EXPECT_EQ(Identificativo4(-32768), "8000");
+    EXPECT_EQ(Identificativo4(0x44D), "044D");
+    EXPECT_EQ(IdentificativoBreve(0x44D), "44D");
+    EXPECT_EQ(Esadecimale4(1), "0001");
+    EXPECT_EQ(Esadecimale4(0), "0000");
+    EXPECT_EQ(PosizioneTesto(192), "192");
+    EXPECT_EQ(PosizioneTesto(3300), "-300");
+    EXPECT_EQ(PosizioneTesto(1800), "1800");
+    EXPECT_EQ(PosizioneTesto(1801), "-1799");
+    EXPECT_EQ(NomeSatelliteGenerato(192), "Satellite 019.2\xB0"
+                                          "E");
+    EXPECT_EQ(NomeSatelliteGenerato(3550), "Satellite 005.0\xB0W");
+    EXPECT_EQ(NomeSatelliteGenerato(1800), "Satellite 180.0\xB0"
+                                           "E");
+    EXPECT_EQ(NomeSatelliteGenerato(1801), "Satellite 179.9\xB0W");
+    EXPECT_EQ(NomeSatelliteGenerato(0), "Satellite 000.0\xB0"
+                                        "E");
+}
+
+TEST_F(FormeLinux, TestiPerIFileDeiRicevitori) {
+    EXPECT_EQ(NomeASCII("Caf\xE9 \x80\n\x7F"), "Caf_ __\x7F");
+    EXPECT_EQ(TestoXML("A&B <c> \"d\" \xB0\x80\x01"), "A&amp;B &lt;c&gt; &quot;d&quot; \xC2\xB0\xE2\x82\xAC_");
+    CarattereSost = "\xE9";
+    EXPECT_EQ(NomeASCII("\xE9"), "_") << "a substitute that is not ASCII would not be one";
+}
+
+TEST_F(FormeLinux, RigheDeiTransponderNelDatabase) {
+    auto s2 = Tp(0x0C | 0x20, 0, 0);
+    s2.Pilot = 1;
+    s2.Spectrum = 2;
+    EXPECT_EQ(RigaDatiTransponder(s2, 192), "s 11778000:27500000:1:2:192:2:0:1:2:3:1");
+    auto qpsk = Tp(0x04 | 0x30 | 1, 0, 0);
+    qpsk.Spectrum = 2;
+    EXPECT_EQ(RigaDatiTransponder(qpsk, 192), "s 11778000:27500000:0:3:192:2:0:1:1:3:0");
+    auto s = Tp(0x03 | 0xC0, 0, 0);
+    s.Spectrum = 0;
+    EXPECT_EQ(RigaDatiTransponder(s, 3300), "s 11778000:27500000:2:0:-300:0:0");
+    s.Frequenza = -5000;
+    s.SymbolRate = static_cast<std::int16_t>(40000 - 65536);
+    s.Spectrum = 1;
+    EXPECT_EQ(RigaDatiTransponder(s, 0), "s 60536000:40000000:2:0:0:1:0");
+}
+
+TEST_F(FormeLinux, RigheDatiDeiServizi) {
+    auto radio = CanaleDiProva("R", 1);
+    radio.Flag = FlagRadio;
+    radio.NumAPid = 1;
+    radio.APid = {0x0101};
+    EXPECT_EQ(RigaDatiServizio(m(), radio), "c:010101,p:NETWORK");
+    EXPECT_EQ(TipoServizioEnigma(radio, Tp(0, 1, 1)), 2);
+
+    auto tv = CanaleDiProva("T", 1);
+    tv.NumVPid = 1;
+    tv.VPid = {0xA2};
+    tv.NumAPid = 1;
+    tv.APid = {PidAC3 | 0x60};
+    tv.PCR = 0xA2;
+    tv.Flag = FlagSalta;
+    EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0002,c:0000A2,c:0300A2,c:040060,p:NETWORK");
+    EXPECT_EQ(TipoServizioEnigma(tv, Tp(0, 1, 1)), 1);
+    EXPECT_EQ(TipoServizioEnigma(tv, Tp(0x0C, 1, 1)), 25);
+
+    // A DTS or subtitle bit is ours, not part of the PID the receiver tunes.
+    tv.APid = {PidDTS | 0x61};
+    tv.NumTPid = 1;
+    tv.TPid = {PidSub | 0x70};
+    tv.Flag = FlagNonAggNome | FlagNonAggSID;
+    DatiProvider p;
+    ImpostaNome(p, "Sky \xE9");
+    m().TabProvider = {p};
+    tv.IndiceProvider = 0;
+    EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky _");
+
+    auto dati = CanaleDiProva("D", 1);
+    EXPECT_EQ(TipoServizioEnigma(dati, Tp(0, 1, 1)), 192);
+    dati.NumVPid = 1;
+    dati.VPid = {0};
+    dati.NumAPid = 1;
+    dati.APid = {0};
+    dati.Flag = FlagRadio;
+    EXPECT_EQ(TipoServizioEnigma(dati, Tp(0, 1, 1)), 192);
+}
+
+TEST_F(FormeLinux, RiferimentiDeiBouquet) {
+    auto ch = CanaleDiProva("ZDF", 0x6FEE);
+    UnCanale(192, Tp(0x01, 0x0001, 0x044D), ch);
+    ContestoLinux c(m(), false);
+    EXPECT_EQ(CreaVoceBouquetEnigma(c, 0), "#SERVICE 1:0:1:6FEE:44D:1:C00000:0:0:0:");
+    EXPECT_EQ(CreaRiferimentoEnigma1(c, 0), "6FEE:00C00000:044D:0001:1");
+
+    m().TabTransponder[0].TID = 0;
+    m().TabTransponder[0].PolModFec = 0x0C;
+    m().TabCanali[0].Flag = FlagRadio;
+    ContestoLinux c2(m(), false);
+    EXPECT_EQ(CreaVoceBouquetEnigma(c2, 0), "#SERVICE 1:0:2:6FEE:FFFF:1:C00000:0:0:0:");
+    EXPECT_EQ(CreaRiferimentoEnigma1(c2, 0), "6FEE:00C00000:FFFF:0001:2");
+    m().TabCanali[0].Flag = 0;
+    EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:0:19:6FEE:FFFF:1:C00000:0:0:0:");
+
+    m().TabCanali[0].Flag = FlagSalta;
+    EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:64:0:0:0:0:0:0:0:0:\n#DESCRIPTION ZDF");
+    EXPECT_EQ(RiferimentoServizioEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:0:19:6FEE:FFFF:1:C00000:0:0:0:");
+}
+
+TEST_F(FormeLinux, NomiDeiFileDeiBouquet) {
+    EXPECT_EQ(ParteNomeBouquet(0), "dbe00");
+    EXPECT_EQ(ParteNomeBouquet(10), "dbe0a");
+    EXPECT_EQ(ParteNomeBouquet(255), "dbeff");
+    EXPECT_EQ(ParteNomeBouquet(256), "dbe100");
+    EXPECT_TRUE(NomeBouquetEsportato("userbouquet.dbe07.tv"));
+    EXPECT_TRUE(NomeBouquetEsportato("userbouquet.dbe100.radio"));
+    EXPECT_FALSE(NomeBouquetEsportato("userbouquet.dbe7.tv"));
+    EXPECT_FALSE(NomeBouquetEsportato("userbouquet.dbe0A.tv"));
+    EXPECT_FALSE(NomeBouquetEsportato("userbouquet.favourites.tv"));
+    EXPECT_FALSE(NomeBouquetEsportato("userbouquet.dbe07.tv.bak"));
+}
+
+TEST_F(FormeLinux, RigheDiSatellitesXml) {
+    auto s = Tp(0x60, 1, 1);         // 8/9
+    auto s2 = Tp(0xC0 | 0x0C, 1, 1); // beyond the table, DVB-S2 8PSK
+    auto sc = Tp(0xC0, 1, 1);
+    m().TabSatelliti[0].Gradi = 1800;
+    m().TabSatelliti[1].Gradi = 1801;
+    m().TabSatelliti[2].Gradi = 0;
+    ImpostaNome(m().TabSatelliti[3], "A \"&\" B");
+    sc.IndiceSatellite = 1;
+    s2.IndiceSatellite = 0;
+    s2.Frequenza = -5000;
+    auto terzo = Tp(0, 1, 1);
+    terzo.IndiceSatellite = 2;
+    auto quarto = Tp(0, 1, 1);
+    quarto.IndiceSatellite = 3;
+    m().TabTransponder = {s, s2, sc, terzo, quarto};
+    for (std::int16_t t = 0; t < 5; ++t)
+        m().TabCanali.push_back(CanaleDiProva("c", 1, t == 1 ? std::int16_t{0} : t));
+    ContestoLinux c(m(), false);
+    EXPECT_EQ(ScriviSatellitesXml(c, VarianteSatellitesXml::Enigma),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!-- useable flags are\n"
+              "1   ->  Network Scan\n"
+              "2   ->  Use BAT\n"
+              "4   ->  Use ONIT\n"
+              "8   ->  Skip NITs of known networks\n"
+              "and combinations of this.-->\n"
+              "\n"
+              "<satellites>\n"
+              "\t<sat name=\"Satellite 180.0\xC2\xB0"
+              "E\" flags=\"1\" position=\"1800\">\n"
+              "\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"6\" "
+              "system=\"0\" modulation=\"1\"/>\n"
+              "\t\t<transponder frequency=\"60536000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"1\" "
+              "system=\"1\" modulation=\"2\"/>\n"
+              "\t</sat>\n"
+              "\t<sat name=\"Satellite 179.9\xC2\xB0W\" flags=\"1\" position=\"-1799\">\n"
+              "\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"0\" "
+              "system=\"0\" modulation=\"1\"/>\n"
+              "\t</sat>\n"
+              "\t<sat name=\"Satellite 000.0\xC2\xB0"
+              "E\" flags=\"1\" position=\"0\">\n"
+              "\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"0\" "
+              "system=\"0\" modulation=\"1\"/>\n"
+              "\t</sat>\n"
+              "\t<sat name=\"A &quot;&amp;&quot; B\" flags=\"1\" position=\"0\">\n"
+              "\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"0\" "
+              "system=\"0\" modulation=\"1\"/>\n"
+              "\t</sat>\n"
+              "</satellites>\n");
+    const std::string neutrino = ScriviSatellitesXml(c, VarianteSatellitesXml::Neutrino);
+    EXPECT_NE(neutrino.find("\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" "
+                            "fec_inner=\"0\"/>\n"),
+              std::string::npos);
+    EXPECT_EQ(neutrino.find("system="), std::string::npos);
+}
+
+TEST_F(FormeLinux, SenzaCanaliSatellitesXmlHaSoloLIntestazione) {
+    m().TabTransponder = {Tp(0, 1, 1)};
+    ContestoLinux c(m(), false);
+    const std::string testo = ScriviSatellitesXml(c, VarianteSatellitesXml::Enigma);
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 10);
+    EXPECT_TRUE(testo.ends_with("<satellites>\n</satellites>\n"));
+}
+
+TEST_F(FormeLinux, VociDiNeutrino) {
+    auto ch = CanaleDiProva("ZDF", 1);
+    auto tp = Tp(0x31, 0, -32768);
+    tp.Frequenza = 11766;
+    UnCanale(3550, tp, ch);
+    ContestoLinux c(m(), false);
+    EXPECT_EQ(CreaVoceBouquetNeutrino(c, 0),
+              "\t\t<S i=\"0001\" n=\"ZDF\" t=\"8000\" on=\"FFFF\" s=\"-50\" frq=\"11766\" />");
+    EXPECT_NE(
+        ScriviServiziNeutrino(c, LISTA_NEUTRINO2)
+            .find("\t\t<TS id=\"8000\" on=\"FFFF\" frq=\"11766000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\">\n"
+                  "\t\t\t<S i=\"0001\" n=\"ZDF\" t=\"192\"/>\n"),
+        std::string::npos);
+
+    auto& tv = m().TabCanali[0];
+    tv.NumVPid = 1;
+    tv.VPid = {0x100};
+    tv.NumAPid = 1;
+    tv.APid = {PidAC3 | 0x101};
+    tv.PMT = -1;
+    tv.PCR = 0;
+    tv.NumTPid = 1;
+    tv.TPid = {PidSub | 0x20};
+    EXPECT_NE(ScriviServiziNeutrino(ContestoLinux(m(), false), LISTA_NEUTRINO3)
+                  .find("\t\t\t<S i=\"0001\" n=\"ZDF\" t=\"1\" v=\"100\" a=\"101\" pmt=\"FFFF\" tx=\"20\"/>\n"),
+              std::string::npos);
+    tv.Flag = FlagRadio;
+    EXPECT_NE(ScriviServiziNeutrino(ContestoLinux(m(), false), LISTA_NEUTRINO3)
+                  .find("\t\t\t<S i=\"0001\" n=\"ZDF\" t=\"2\"/>\n"),
+              std::string::npos);
+}

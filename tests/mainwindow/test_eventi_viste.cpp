@@ -1,0 +1,259 @@
+// The list views' events in the main window and the editing commands reached from the menus, the toolbar, the
+// keys and the context menu.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include "FinestraDiProva.h"
+#include "editing/Dialoghi.h"
+#include "mainwindow/EventiViste.h"
+#include "model/Modello.h"
+#include "model/Undo.h"
+#include "selection/EditoriElementi.h"
+#include "selection/FrmModPreferito.h"
+#include "selection/FrmModSelezionati.h"
+#include "support/qt/AttesaDialogo.h"
+
+namespace {
+
+class EventiTest : public FinestraDiProva {
+protected:
+    void SetUp() override {
+        FinestraDiProva::SetUp();
+        ApriListaDiProva();
+        SalvaStatoIniziale();
+    }
+    EventiViste& E() { return *f().findChild<EventiViste*>("EventiViste"); }
+    QPoint Centro(Vista v, int riga) { return vista(v).RettangoloRiga(riga).center(); }
+    void Focus(Vista v) {
+        vista(v).setFocus();
+        Elabora();
+    }
+    std::vector<std::string> Nomi() {
+        std::vector<std::string> n;
+        for (const auto& c : Lista().TabCanali)
+            n.push_back(c.Nome);
+        return n;
+    }
+};
+
+TEST_F(EventiTest, CancellaDaTastieraIlCanaleSelezionato) {
+    vista(Vista::Canali).Seleziona(2, true);
+    Focus(Vista::Canali);
+    Premi(Qt::Key_Delete);
+    EXPECT_EQ(Lista().NumCanali(), 6);
+    EXPECT_EQ(Lista().TabCanali[1].Nome, "Radio");
+    EXPECT_EQ(f().Pannello("Elementi"), "Canali: 6");
+    EXPECT_TRUE(Lista().FlagModificata);
+}
+
+TEST_F(EventiTest, InserisciSenzaTransponderAvvisa) {
+    Lista().TabTransponder.clear();
+    f().RiempiListaTransponder();
+    Focus(Vista::Canali);
+    Premi(Qt::Key_Insert);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Bisogna prima inserire almeno un Transponder!");
+}
+
+TEST_F(EventiTest, F2RinominaSoloConConferma) {
+    auto& v = vista(Vista::Canali);
+    v.Seleziona(3, true);
+    Focus(Vista::Canali);
+    Premi(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text().toStdString(), "3 - Radio");
+    editor->setText("3 - Radio Uno");
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Lista().TabCanali[2].Nome, "Radio Uno");
+    EXPECT_EQ(v.TestoCella(3, 1).toStdString(), "3 - Radio Uno");
+    EXPECT_EQ(LivelloUndo(), 1);
+    Focus(Vista::Canali);
+    Premi(Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Altro");
+    Premi(Qt::Key_Escape);
+    EXPECT_EQ(Lista().TabCanali[2].Nome, "Radio Uno");
+    EXPECT_EQ(LivelloUndo(), 1);
+}
+
+TEST_F(EventiTest, F2SenzaElementoCorrenteNonFaNulla) {
+    ASSERT_EQ(vista(Vista::Canali).Corrente(), 0);
+    EXPECT_TRUE(E().Tasto(Vista::Canali, Qt::Key_F2));
+    Elabora();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_FALSE(E().Tasto(Vista::Transponder, Qt::Key_F2)); // renaming in place is for channels only
+}
+
+TEST_F(EventiTest, TastoDestroSuUnaRigaNonSelezionata) {
+    auto& v = vista(Vista::Canali);
+    for (int r = 1; r <= 5; ++r)
+        v.Seleziona(r, true);
+    E().PremutoDestro(Vista::Canali, Centro(Vista::Canali, 7));
+    EXPECT_EQ(v.ContaSelezionati(), 1);
+    EXPECT_TRUE(v.Selezionata(7));
+    EXPECT_EQ(Etichetta("LabCanale").toStdString(), "Dati");
+    QMenu* menu = f().Menu("Mnu_Modifica");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+TEST_F(EventiTest, TastoDestroDentroUnaSelezioneMultiplaLaLascia) {
+    auto& v = vista(Vista::Canali);
+    v.Seleziona(2, true);
+    v.Seleziona(4, true);
+    E().PremutoDestro(Vista::Canali, Centro(Vista::Canali, 4));
+    EXPECT_EQ(v.ContaSelezionati(), 2);
+    f().Menu("Mnu_Modifica")->hide();
+}
+
+TEST_F(EventiTest, MouseSopraUnCanaleTerrestreEUnoSatellitare) {
+    E().MouseSopra(Vista::Canali, Centro(Vista::Canali, 5));
+    EXPECT_EQ(f().Pannello("Satellite").toStdString(), "Terrestrial - Transponder N.4 - 8580 Ch.69 (8 MHz)");
+    E().MouseSopra(Vista::Canali, Centro(Vista::Canali, 3));
+    EXPECT_EQ(f().Pannello("Satellite").toStdString(),
+              "Satellite N.2 - 13.0\u00B0E - Hot Bird - Transponder N.2 - 11538 H 22000 3/4");
+    E().MouseSopra(Vista::Canali, QPoint(5000, 5000));
+    EXPECT_EQ(f().Pannello("Satellite").toStdString(), "");
+}
+
+TEST_F(EventiTest, RilascioSpostaLeRigheSelezionate) {
+    auto& v = vista(Vista::Canali);
+    v.Seleziona(1, true);
+    E().Rilascia(Vista::Canali, Centro(Vista::Canali, 3));
+    EXPECT_EQ(Nomi()[1], "Rai 1  ");
+    EXPECT_TRUE(v.Selezionata(2));
+    // The favourite group still lists Rai 1 and HD.
+    EXPECT_EQ(Lista().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{1, 3}));
+    EXPECT_EQ(v.RigaRilascio(), 0);
+}
+
+// Files, or rows of another view, dropped on a list change nothing.
+TEST_F(EventiTest, RilascioDaFuoriRifiutato) {
+    QWidget* viewport = vista(Vista::Canali).Vista()->viewport();
+    QMimeData dati;
+    dati.setUrls({QUrl::fromLocalFile("/tmp/lista.qvs")});
+    const QPoint p = Centro(Vista::Canali, 3);
+    vista(Vista::Canali).Seleziona(1, true);
+    QDragEnterEvent entra(p, Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &entra);
+    EXPECT_FALSE(entra.isAccepted());
+    QDropEvent rilascio(QPointF(p), Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &rilascio);
+    EXPECT_FALSE(rilascio.isAccepted());
+    EXPECT_EQ(Nomi()[0], "Rai 1  ");
+    EXPECT_FALSE(Lista().FlagModificata);
+}
+
+TEST_F(EventiTest, TrascinandoInCimaAllaVistaSatellitiScorreDiUnaRiga) {
+    f().Mnu_VisSatelliti_Click();
+    Elabora();
+    auto& v = vista(Vista::Satelliti);
+    v.RendiVisibile(64);
+    Elabora();
+    const int prima = v.PrimaRigaVisibile();
+    ASSERT_GT(prima, 1);
+    E().TrascinaSopra(Vista::Satelliti, QPoint(40, 3));
+    Elabora();
+    EXPECT_EQ(v.PrimaRigaVisibile(), prima - 1);
+    EXPECT_EQ(v.RigaRilascio(), prima);
+    v.ImpostaRigaRilascio(0);
+}
+
+TEST_F(EventiTest, DoppioClicEInvioApronoLEditor) {
+    int aperture = 0;
+    CollegaDialogo(Dialogo::ModTransponder, [&] { ++aperture; });
+    f().Mnu_VisTransponder_Click();
+    vista(Vista::Transponder).Seleziona(3, true);
+    E().DoppioClic(Vista::Transponder);
+    EXPECT_EQ(aperture, 1);
+    EXPECT_EQ(Lista().TransponderCorrente, 2);
+    Focus(Vista::Transponder);
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(aperture, 2);
+}
+
+TEST_F(EventiTest, IlClicSiRicordaPerLUndo) {
+    emit vista(Vista::Canali).Cliccata(4);
+    EXPECT_EQ(UndoSel(Vista::Canali, LivelloUndo()), 4);
+}
+
+TEST_F(EventiTest, ComandiDalMenuEDallaToolbarConUnUndo) {
+    vista(Vista::Canali).Seleziona(1, true);
+    vista(Vista::Canali).Seleziona(2, true);
+    f().AbilitaComandi();
+    ASSERT_TRUE(f().PulsanteToolbar("Elimina")->isEnabled());
+    f().PulsanteToolbar("Elimina")->trigger();
+    EXPECT_EQ(Lista().NumCanali(), 5);
+    f().AbilitaComandi();
+    ASSERT_TRUE(f().PulsanteToolbar("Undo")->isEnabled());
+    f().PulsanteToolbar("Undo")->trigger();
+    EXPECT_EQ(Lista().NumCanali(), 7);
+    EXPECT_TRUE(f().EseguiComando("Mnu_Redo"));
+    EXPECT_EQ(Lista().NumCanali(), 5);
+    EXPECT_TRUE(f().EseguiComando("Mnu_OrdinaChNome"));
+    EXPECT_EQ(Lista().TabCanali[0].Nome, "Dati");
+}
+
+TEST_F(EventiTest, IDialoghiDiSelezioneSonoCollegati) {
+    vista(Vista::Canali).Seleziona(1, true);
+    vista(Vista::Canali).Seleziona(2, true);
+    f().Mnu_Modifica_Click();
+    EXPECT_TRUE(f().Azione("Mnu_ModificaUnione")->isEnabled());
+    EXPECT_TRUE(f().Azione("Mnu_Trova")->isEnabled());
+    EXPECT_TRUE(f().Azione("Mnu_ModificaSelezionati")->isEnabled());
+    EXPECT_TRUE(f().findChild<QPushButton*>("BPreferitiAdd")->isEnabled());
+    EXPECT_TRUE(f().findChild<QPushButton*>("BPreferitiMod")->isEnabled());
+    EXPECT_TRUE(f().findChild<QPushButton*>("BPreferitiCanc")->isEnabled());
+    // With two rows selected, Modify lists them; each opens in its own editor from there.
+    AttesaDialogo<FrmModSelezionati> elenco([](FrmModSelezionati& d) { d.reject(); });
+    EXPECT_TRUE(f().EseguiComando("Mnu_ModificaSelezionati"));
+    EXPECT_TRUE(elenco.Mostrato());
+    EXPECT_TRUE(EditoriElementi().FrmModCanale);
+}
+
+TEST_F(EventiTest, NuovoGruppoDalPulsante) {
+    f().Mnu_VisPreferiti_Click();
+    AttesaDialogo<FrmModPreferito> nome([](FrmModPreferito& d) { d.reject(); });
+    f().findChild<QPushButton*>("BPreferitiAdd")->click();
+    EXPECT_TRUE(nome.Mostrato());
+    EXPECT_EQ(Lista().NumPreferiti(), 2);
+}
+
+TEST_F(EventiTest, MenuEliminaSenzaSelezione) {
+    QMenu* elimina = f().Menu("Mnu_Elimina");
+    emit elimina->aboutToShow();
+    EXPECT_FALSE(f().Azione("Mnu_EliminaSelezionati")->isEnabled());
+    EXPECT_TRUE(f().Azione("Mnu_EliminaTutto")->isEnabled());
+    vista(Vista::Canali).Seleziona(1, true);
+    emit elimina->aboutToShow();
+    EXPECT_TRUE(f().Azione("Mnu_EliminaSelezionati")->isEnabled());
+}
+
+TEST_F(EventiTest, EliminaTuttiICanaliAggiornaPannelloEContatori) {
+    vista(Vista::Canali).Seleziona(1, true);
+    f().VisualizzaInfoCanale(1);
+    ASSERT_FALSE(Etichetta("LabCanale").isEmpty());
+    EXPECT_TRUE(f().EseguiComando("Mnu_EliminaTutto"));
+    EXPECT_EQ(Lista().NumCanali(), 0);
+    EXPECT_EQ(Etichetta("LabCanale").toStdString(), "");
+    EXPECT_EQ(f().Pannello("Elementi"), "Canali: 0");
+    EXPECT_EQ(Lista().TabPreferiti[0].NumVoci, 0);
+}
+
+TEST_F(EventiTest, CasellaDiControlloNonCambia) {
+    auto& v = vista(Vista::Canali);
+    ASSERT_TRUE(v.Spuntata(1));
+    const QModelIndex i = v.Vista()->model()->index(0, 0);
+    EXPECT_FALSE(v.Vista()->model()->flags(i) & Qt::ItemIsUserCheckable);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+// File > Importa > Web from start to end: the picker, the web dialog, the merge question, the downloads through
+// the program's HTTP client from a server of the test on 127.0.0.1, the page parser and the summary. No test
+// reaches the internet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "mainwindow/FrmPrincipale.h"
+#include "mainwindow/FrmSceltaFormato.h"
+#include "model/Modello.h"
+#include "platform/ClientHttp.h"
+#include "platform/qt/ClientHttpQt.h"
+#include "support/MessaggiScriptati.h"
+#include "support/ModelloDiProva.h"
+#include "support/PagineKoS.h"
+#include "support/qt/AttesaDialogo.h"
+#include "webimport/FrmImportaKOSWeb.h"
+#include "webimport/VociSatelliti.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Serves the pages of the map by path; a path it does not know gets 404, a path in silenziosi no answer at all.
+class ServerPagine {
+public:
+    ServerPagine() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (auto* s = server_.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(s, &QTcpSocket::readyRead, [this, s, buffer] {
+                    *buffer += s->readAll();
+                    if (!buffer->contains("\r\n\r\n")) return;
+                    const QByteArray percorso = buffer->split(' ').value(1);
+                    buffer->clear();
+                    richieste.push_back(percorso.toStdString());
+                    Rispondi(*s, percorso.toStdString());
+                });
+            }
+        });
+    }
+    std::string Url(const std::string& percorso) const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + percorso;
+    }
+
+    std::map<std::string, std::string> pagine;
+    std::vector<std::string> silenziosi;
+    std::vector<std::string> richieste;
+
+private:
+    void Rispondi(QTcpSocket& s, const std::string& percorso) {
+        if (std::find(silenziosi.begin(), silenziosi.end(), percorso) != silenziosi.end()) return;
+        const auto p = pagine.find(percorso);
+        const QByteArray corpo = p == pagine.end() ? QByteArray("no") : QByteArray::fromStdString(p->second);
+        const QByteArray stato = p == pagine.end() ? "404 Not Found" : "200 OK";
+        s.write("HTTP/1.1 " + stato + "\r\nContent-Type: text/html\r\nContent-Length: " +
+                QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
+        s.flush();
+    }
+
+    QTcpServer server_;
+};
+
+CanaleDiPagina Canale(const std::string& nome, const std::string& sid) {
+    CanaleDiPagina c;
+    c.nome = nome;
+    c.sid = sid;
+    c.video = "511";
+    c.audio = "512 ita";
+    c.pmt = "100";
+    c.pcr = "511";
+    return c;
+}
+
+TransponderDiPagina Tp(const std::string& frequenza, std::vector<CanaleDiPagina> canali) {
+    TransponderDiPagina t;
+    t.frequenza = frequenza;
+    t.canali = std::move(canali);
+    return t;
+}
+
+// Presses Annulla in the download's progress window once it shows the address that contains parte.
+class AnnullaScaricamento {
+public:
+    explicit AnnullaScaricamento(std::string parte) : parte_(std::move(parte)) {
+        QObject::connect(&controllo_, &QTimer::timeout, [this] {
+            auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!p || !p->labelText().contains(QString::fromStdString(parte_))) return;
+            annullato = true;
+            controllo_.stop();
+            p->findChild<QPushButton*>()->click(); // Annulla
+        });
+        controllo_.start(10);
+    }
+    bool annullato = false;
+
+private:
+    std::string parte_;
+    QTimer controllo_;
+};
+
+class ImportaWebLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The temporary files of the import go to a folder of this test, so that none left behind goes unseen.
+        CartellaFileSatelliti = CartellaTemporanea();
+        const std::string fileIni = CartellaTemporanea() + "/vestrelle.ini";
+        const char* tmp = std::getenv("TMPDIR");
+        tmpPrima_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+        cartellaTmp = CartellaTemporanea();
+        setenv("TMPDIR", cartellaTmp.c_str(), 1);
+        finestra = std::make_unique<FrmPrincipale>(fileIni);
+        finestra->show();
+        client = std::make_unique<ClientHttpQt>(finestra.get(), true);
+        ImpostaClientHttp(client.get());
+        server.pagine["/tv-19.2E.php"] = PaginaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"),
+                                                       {Tp("10714", {Canale("A1", "1"), Canale("A2", "2")})}, "\n");
+        TransponderDiPagina hispasat = Tp("12000", {Canale("C1", "1"), Canale("C2", "2"), Canale("C3", "3")});
+        hispasat.satellite = "Hispasat";
+        // Served with CR LF ends: the download writes them as CR CR LF.
+        server.pagine["/tv-30.0W.php"] = PaginaDiProva(TitoloTv("Hispasat", "30.0&deg;W"), {hispasat}, "\r\n");
+        ScriviSatelliti({"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"});
+    }
+    void TearDown() override {
+        ImpostaClientHttp(nullptr);
+        finestra.reset();
+        if (tmpPrima_)
+            setenv("TMPDIR", tmpPrima_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+    void ScriviSatelliti(const std::vector<std::string>& percorsi) {
+        std::ofstream f(CartellaFileSatelliti + "/SatellitiKosTv.xst", std::ios::binary);
+        int posizione = 100;
+        for (const auto& p : percorsi)
+            f << "Position=\"" << posizione++ << "\" Name=\"" << p << "\" URL=\"" << server.Url(p) << "\"\r\n";
+    }
+
+    // File > Importa, Web, every satellite of the TV list, Ok.
+    void ImportaTutti() {
+        AttesaDialogo<FrmImporta> picker([](FrmImporta& p) {
+            ASSERT_TRUE(p.Opzione(14)->isEnabled());
+            p.Opzione(14)->click();
+            p.BConferma()->click();
+        });
+        AttesaDialogo<FrmImportaKOSWeb> web([](FrmImportaKOSWeb& d) {
+            d.ListaSatelliti->selectAll();
+            d.BOk->click();
+        });
+        ASSERT_TRUE(finestra->EseguiComando("Mnu_Importa"));
+    }
+
+    std::vector<std::string> NomiCanali() {
+        std::vector<std::string> nomi;
+        for (const auto& c : Lista().TabCanali)
+            nomi.push_back(c.Nome);
+        return nomi;
+    }
+    std::vector<std::string> FileTemporaneiRimasti() {
+        std::vector<std::string> rimasti;
+        for (const auto& f : fs::directory_iterator(cartellaTmp))
+            rimasti.push_back(f.path().filename().string());
+        return rimasti;
+    }
+
+    MessaggiScriptati messaggi;
+    ServerPagine server;
+    std::string cartellaTmp;
+    std::unique_ptr<FrmPrincipale> finestra;
+    std::unique_ptr<ClientHttpQt> client;
+
+private:
+    std::optional<std::string> tmpPrima_;
+};
+
+} // namespace
+
+TEST_F(ImportaWebLocale, TreSatellitiUnaPaginaMancante) {
+    ImportaTutti();
+    EXPECT_EQ(server.richieste, (std::vector<std::string>{"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.404, Not Found!");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
+    EXPECT_EQ(messaggi.mostrati[1].testo, "Canali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione);
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
+    const auto& m = Lista();
+    EXPECT_TRUE(m.ListaAperta);
+    EXPECT_EQ(m.TabSatelliti[0].Gradi, 192);
+    EXPECT_EQ(m.TabSatelliti[1].Nome, "Hispasat");
+    EXPECT_EQ(m.TabSatelliti[1].Gradi, 3300);
+    EXPECT_EQ(m.TabTransponder[1].IndiceSatellite, 1);
+    EXPECT_EQ(m.TabCanali[4].IndiceTransponder, 1);
+    EXPECT_EQ(finestra->ListaVista(Vista::Canali)->NumeroRighe(), 5);
+    // The URL list and the downloaded pages are gone.
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+// A merge that goes in front of a chosen channel: each page's channels follow the page's before.
+TEST_F(ImportaWebLocale, LePagineInUnioneRestanoUniteAlPuntoScelto) {
+    ImportaTutti();
+    ASSERT_EQ(Lista().NumCanali(), 5);
+    messaggi.mostrati.clear();
+    server.pagine["/tv-19.2E.php"] =
+        PaginaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), {Tp("10800", {Canale("N1", "1")})}, "\n");
+    TransponderDiPagina hispasat = Tp("12100", {Canale("N2", "1"), Canale("N3", "2")});
+    server.pagine["/tv-30.0W.php"] = PaginaDiProva(TitoloTv("Hispasat", "30.0&deg;W"), {hispasat}, "\n");
+    auto* vista = finestra->ListaVista(Vista::Canali);
+    vista->DeselezionaTutto();
+    vista->Seleziona(2, true);
+    messaggi.Rispondi(Risposta::No); // do not save the list first
+    messaggi.Rispondi(Risposta::Si); // add to it
+    ImportaTutti();
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "N1", "N2", "N3", "A2", "C1", "C2", "C3"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 4u);
+    EXPECT_EQ(messaggi.mostrati[1].testo, "Aggiungere alla lista corrente?");
+    EXPECT_EQ(messaggi.mostrati[3].testo, "Canali: 3\r\nTransponder: 2\r\nSatelliti: 0\r\nPreferiti: 0");
+}
+
+TEST_F(ImportaWebLocale, AnnullaDuranteIlCaricamento) {
+    ScriviSatelliti({"/tv-19.2E.php", "/lento.php", "/tv-30.0W.php"});
+    server.silenziosi.push_back("/lento.php");
+    AnnullaScaricamento annulla("/lento.php");
+    ImportaTutti();
+    EXPECT_TRUE(annulla.annullato);
+    // The pages after the one stopped are not asked for; the page read before stays.
+    EXPECT_EQ(server.richieste, (std::vector<std::string>{"/tv-19.2E.php", "/lento.php"}));
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+TEST_F(ImportaWebLocale, NessunaPaginaLettaNonRiesce) {
+    ScriviSatelliti({"/manca.php"});
+    ImportaTutti();
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.404, Not Found!");
+    EXPECT_EQ(messaggi.mostrati[1].testo, "Importazione non riuscita!");
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+TEST_F(ImportaWebLocale, IlDialogoAnnullatoNonImporta) {
+    AttesaDialogo<FrmImporta> picker([](FrmImporta& p) {
+        p.Opzione(14)->click();
+        p.BConferma()->click();
+    });
+    AttesaDialogo<FrmImportaKOSWeb> web([](FrmImportaKOSWeb& d) { d.BAnnulla->click(); });
+    ASSERT_TRUE(finestra->EseguiComando("Mnu_Importa"));
+    EXPECT_TRUE(web.Mostrato());
+    EXPECT_TRUE(server.richieste.empty());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
