@@ -10,73 +10,10 @@
 
 #include <unistd.h>
 
+#include "ListaAlLimite.h"
 #include "formats/vantage/ListaVantage.h"
 #include "model/Modello.h"
 #include "platform/FileBinario.h"
-
-namespace {
-
-// The best of five runs of misura, each after prepara.
-double Millisecondi(const std::function<void()>& prepara, const std::function<void()>& misura) {
-    double migliore = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        prepara();
-        const auto t0 = std::chrono::steady_clock::now();
-        misura();
-        migliore = std::min(migliore,
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-}
-
-void ListaAlLimite() {
-    SvuotaLista();
-    auto& m = Lista();
-    for (int s = 0; s < NumSlotSatelliti; ++s) {
-        ImpostaNome(m.TabSatelliti[s], "Satellite " + std::to_string(s));
-        m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(50 * s + 10);
-    }
-    for (int t = 0; t < 2791; ++t) {
-        DatiTransponder tp;
-        tp.Frequenza = static_cast<std::int16_t>(10700 + t / 2);
-        tp.SymbolRate = 27500;
-        tp.PolModFec = static_cast<Byte>(0x30 | (t & 1));
-        tp.IndiceSatellite = static_cast<Byte>(t % NumSlotSatelliti);
-        m.TabTransponder.push_back(tp);
-    }
-    for (int p = 0; p < 10; ++p) {
-        DatiProvider pr;
-        ImpostaNome(pr, "Provider " + std::to_string(p));
-        m.TabProvider.push_back(pr);
-    }
-    for (int c = 0; c < 20000; ++c) {
-        DatiCanale ch = DatiCanale::Nuovo();
-        ImpostaNome(ch, "Canale numero " + std::to_string(c));
-        ch.SID = static_cast<std::int16_t>(c);
-        ch.NumVPid = 1;
-        ch.VPid = {100};
-        ch.NumAPid = 2;
-        ch.APid = {101, 102};
-        ch.LinguaAPid = {0, 9};
-        ch.IndiceTransponder = static_cast<std::int16_t>(c % 2791);
-        ch.IndiceProvider = static_cast<std::int16_t>(c % 10);
-        ch.Flag = c % 7 == 0 ? FlagRadio : 0;
-        ch.IdCanale = static_cast<std::int16_t>(c);
-        m.TabCanali.push_back(ch);
-    }
-    for (int g = 0; g < 8; ++g) {
-        DatiPreferito p;
-        ImpostaNome(p, "Gruppo " + std::to_string(g));
-        for (int c = g; c < 20000 && p.NumVoci < 399; c += 17) {
-            p.IndiciCanali.push_back(static_cast<std::int16_t>(c));
-            p.IdCanali.push_back(static_cast<std::int16_t>(c));
-            ++p.NumVoci;
-        }
-        m.TabPreferiti.push_back(p);
-    }
-}
-
-} // namespace
 
 int main() {
     VisteInMemoria viste;
@@ -86,7 +23,7 @@ int main() {
     std::filesystem::create_directories(cartella);
     const std::string file = cartella + "/lista.si";
     ScriviFileAtomico(cartella + "/SettingST_V4.bin", std::vector<std::uint8_t>(10564, 4));
-    ListaAlLimite();
+    ListaAlLimite(2791, 20000, 399);
     const double esporta = Millisecondi([] {}, [&] { EsportaListaVantageDa(file, false, 39, cartella); });
     const double importa = Millisecondi([] { SvuotaLista(); }, [&] { ImportaListaVantage(file); });
     std::printf("MediaBox ST HD, 20000 channels: export %7.1f ms, import %7.1f ms (%d channels read)\n", esporta,
