@@ -2,11 +2,14 @@
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/LetturaConScarti.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "platform/Messaggi.h"
 
 namespace {
 
@@ -55,5 +58,5 @@ bool ImportaCollegando(bool conPreferiti, const std::function<std::vector<DatiCa
 }
 
 void AvvisaRecordSaltati(int quanti) {
-    if (quanti > 0) MostraErroreRuntime(ErroreRuntime::IndiceFuoriIntervallo());
+    if (quanti > 0) AvvisaMessaggio(Cp1252AUtf8(TestoRecordScartati(quanti)), TipoMessaggio::Esclamazione);
 }

@@ -19,5 +19,5 @@ bool ImportaCollegando(bool conPreferiti, const std::function<std::vector<DatiCa
                        const std::function<void(int inizio)>& dopoBlocco = {});
 
 // Records of a file that referred to nothing that could be read (a missing transponder, a satellite index out of
-// range) are left out of an import that goes on with the rest: the user is told once, with the subscript error.
+// range) are left out of an import that goes on with the rest: the user is told once, with their count.
 void AvvisaRecordSaltati(int quanti);
