@@ -62,6 +62,7 @@ TEST_F(LetturaDeiRicevitori, Enigma2LeggeOgniServizioEOgniRiferimento) {
     for (std::int16_t tipo : {LISTA_ENIGMA2, LISTA_ENIGMA2_V4}) {
         SCOPED_TRACE(tipo);
         Esporta(tipo);
+        EXPECT_TRUE(XmlValido(cartella + "/satellites.xml"));
         const auto satelliti = Satelliti();
         const auto db = LeggiLamedbRigoroso(File("lamedb"));
         ASSERT_EQ(db.servizi.size(), static_cast<std::size_t>(CanaliSatelliteAiLimiti));
@@ -151,6 +152,8 @@ TEST_F(LetturaDeiRicevitori, ZapitLeggeOgniTransponderEOgniVoce) {
     for (std::int16_t tipo : {LISTA_NEUTRINO2, LISTA_NEUTRINO3}) {
         SCOPED_TRACE(tipo);
         Esporta(tipo);
+        for (const char* nome : {"satellites.xml", "services.xml", "bouquets.xml", "ubouquets.xml"})
+            EXPECT_TRUE(XmlValido(cartella + "/" + nome)) << nome;
         const auto satelliti = Satelliti();
         const auto servizi = LeggiServiziZapitRigoroso(File("services.xml"));
         EXPECT_EQ(servizi.api, tipo == LISTA_NEUTRINO2 ? 2 : 3);
