@@ -214,7 +214,11 @@ private:
         }
         DatiTransponder tp;
         const bool alta = b11 & 1;
-        const double intermedia = static_cast<std::int32_t>(r_.U32BEAt(p)) / 1e6;
+        // A high-band frequency lies above its oscillator, and the writer stores it unsigned up to 4294 MHz over
+        // it; only the low band can lie below its oscillator, as a negative value.
+        const std::uint32_t hertz = r_.U32BEAt(p);
+        const double intermedia =
+            (alta ? static_cast<double>(hertz) : static_cast<double>(static_cast<std::int32_t>(hertz))) / 1e6;
         tp.Frequenza =
             static_cast<std::int16_t>(ArrotondaPari(intermedia) + (alta ? OscillatoreAlto : OscillatoreBasso));
         tp.SymbolRate = *symbolRate;
@@ -239,11 +243,11 @@ private:
     // The file transponder (1-based number) a channel names; -1 when the file has no such transponder.
     int TransponderDelCanale(const VoceCanale& v) const {
         int j = v.numero;
-        if (s_.tpa.trovato) {
-            if (numTransponder_ > MaxTransponder254 && (v.alto & 1)) j += 256;
-        } else if (j == 0) {
+        // The 16-byte records carry the number's ninth bit in their last byte, with or without satellite records.
+        if (numTransponder_ > MaxTransponder254 && (v.alto & 1))
+            j += 256;
+        else if (!s_.tpa.trovato && j == 0)
             j = numTransponder_; // number 0 stands for the last transponder
-        }
         if (j < 1 || j > numTransponder_) return -1;
         return transponder_[j - 1];
     }
