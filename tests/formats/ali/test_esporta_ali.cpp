@@ -14,6 +14,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "platform/CodePage1252.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace fs = std::filesystem;
@@ -78,15 +79,7 @@ protected:
         return m().TabCanali.back();
     }
 
-    void Gruppo(const std::string& nome, std::vector<std::int16_t> canali) {
-        DatiPreferito p;
-        ImpostaNome(p, nome);
-        p.IndiciCanali = canali;
-        for (auto i : canali)
-            p.IdCanali.push_back(m().TabCanali[i].IdCanale);
-        p.NumVoci = static_cast<std::int16_t>(canali.size());
-        m().TabPreferiti.push_back(p);
-    }
+    void Gruppo(const std::string& nome, const std::vector<std::int16_t>& canali) { GruppoDiProva(nome, canali); }
 
     // Two satellites, two satellite transponders and a terrestrial one, four channels, a provider, two groups.
     void ListaEsempio() {
@@ -675,5 +668,26 @@ TEST_F(EsportaALiTest, AndataERitornoPerOgniModello) {
             EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 2}));
             EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{1}));
         }
+    }
+}
+
+// The rich list through every model's database: every channel comes back with its name as the model keeps it; the
+// groups keep their names where the model stores them.
+TEST_F(EsportaALiTest, ListaRiccaAndataERitorno) {
+    Ambiente amb;
+    for (std::int16_t tipo = PrimoTipoALi; tipo <= UltimoTipoALi; ++tipo) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        ListaRiccaBinaria();
+        m().ListaAperta = true;
+        const ModelloLista prima = m();
+        const std::string percorso = cartella + "/ricca" + std::to_string(tipo) + "." + ModelloDi(tipo).dump;
+        ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaListaALi(percorso, tipo));
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        ConfrontaGiroBinario(prima, {.lunghezzaNome = static_cast<std::size_t>(ModelloDi(tipo).nomeCanale),
+                                     .gruppi = !GruppiSenzaNomeALi(tipo)});
     }
 }

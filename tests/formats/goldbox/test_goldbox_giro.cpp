@@ -5,6 +5,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "platform/CodePage1252.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -246,3 +247,42 @@ TEST_F(TralasciatiGoldBox, TerrestriEGruppiSonoContati) {
             << c.tipo;
     }
 }
+
+class RiccaGoldBox : public ::testing::WithParamInterface<std::int16_t>, public ModelloPulito {};
+
+// The rich list through the layouts that hold more than 255 transponders: every channel comes back with what the
+// layout keeps; the favourite groups go out and back as numbered groups where the file has satellite records, and
+// are told as left out where it has none.
+TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
+    const auto tipo = GetParam();
+    ListaRiccaBinaria();
+    const auto prima = EsportaERileggi(tipo, "ricca.bin");
+    const bool conSatelliti = ConSatelliti(tipo);
+    if (conSatelliti) {
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    } else {
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 2})));
+    }
+    ConfrontaGiroBinario(prima, {.lunghezzaNome = 16, .posizioni = conSatelliti, .gruppi = false});
+    if (!conSatelliti) {
+        EXPECT_EQ(m().NumPreferiti(), 0);
+        EXPECT_EQ(m().NumPreferitiImportati, -1);
+        return;
+    }
+    ASSERT_EQ(m().NumPreferiti(), 2);
+    EXPECT_EQ(m().NumPreferitiImportati, 2);
+    const std::vector<std::vector<std::int16_t>> sid = {{101, 104, 201}, {102}};
+    for (int g = 0; g < 2; ++g) {
+        const auto& p = m().TabPreferiti[g];
+        EXPECT_EQ(p.Nome, "Preferiti " + std::to_string(g + 1));
+        std::vector<std::int16_t> membri;
+        for (int e = 0; e < p.NumVoci; ++e)
+            membri.push_back(m().TabCanali[p.IndiciCanali[e]].SID);
+        EXPECT_EQ(membri, sid[g]) << g;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TreVarianti, RiccaGoldBox,
+                         ::testing::Values(LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
+                                           LISTA_GB_STRONG8100_4091));

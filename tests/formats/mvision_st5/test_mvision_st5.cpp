@@ -16,6 +16,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -722,6 +723,24 @@ TEST_F(ProvaST5, AndataERitorno) {
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 2}));
     EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, std::vector<std::int16_t>{3});
     EXPECT_EQ(m().TabPreferiti[7].Nome, "Fav8");
+}
+
+// The rich list: everything but the transponders past the 254 that a satellite record lists comes back, and what
+// is left out is told before the file is written.
+TEST_F(ProvaST5, ListaRiccaAndataERitorno) {
+    ListaRiccaBinaria();
+    const ModelloLista prima = m();
+    ASSERT_TRUE(Esporta());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 46, .canali = 3})));
+    SvuotaLista();
+    ASSERT_TRUE(ImportaListaMVisionST5(path));
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    const auto elencato = [&](int i) {
+        const auto t = prima.TabCanali[i].IndiceTransponder;
+        return prima.TabTransponder[t].IndiceSatellite != 0 || t < MaxIndiciScritti;
+    };
+    ConfrontaGiroBinario(prima, {.lunghezzaNome = 15, .tenuto = elencato});
 }
 
 TEST_F(ProvaST5, RigheDellaTabellaDeiFormati) {

@@ -18,6 +18,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -906,6 +907,21 @@ TEST_F(ProvaVantage, AndataERitornoInEntrambeLeVarianti) {
         EXPECT_EQ(m().TabPreferiti[0].Nome, "Primo");
         EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 3}));
         EXPECT_EQ(m().TabPreferiti[1].Nome, "Sports");
+    }
+}
+
+// The rich list comes back whole in both written variants.
+TEST_F(ProvaVantage, ListaRiccaAndataERitorno) {
+    for (int variante : {22, 39}) {
+        SCOPED_TRACE(variante);
+        SvuotaLista();
+        ListaRiccaBinaria();
+        const ModelloLista prima = m();
+        ASSERT_TRUE(Esporta(variante));
+        SvuotaLista();
+        ASSERT_TRUE(ImportaListaVantage(path));
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        ConfrontaGiroBinario(prima, {.lunghezzaNome = 15});
     }
 }
 
