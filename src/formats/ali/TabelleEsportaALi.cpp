@@ -92,11 +92,12 @@ private:
         numeroTp_.assign(m.TabTransponder.size(), 0);
         for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
             const auto& tp = m.TabTransponder[t];
-            if (tp.Terrestre() && !conTerrestri_) {
+            const int slot = Slot(tp);
+            // A satellite that is not written gives its transponders no key.
+            if ((tp.Terrestre() && !conTerrestri_) || slot_[slot] == 0) {
                 ++out_.tralasciati.transponder;
                 continue;
             }
-            const int slot = Slot(tp);
             // Terrestrial transponders share the counter of slot 0.
             const int k = ++contatoreTp_[slot == IndiceTerrestre ? 0 : slot];
             if (k > MaxNumeroNodoALi) {
@@ -146,7 +147,7 @@ private:
             if (solo_ && !CanaleSelezionato(static_cast<int>(i))) continue;
             const auto& ch = m.TabCanali[i];
             const auto& tp = TransponderDelCanale(ch);
-            if (tp.Terrestre() && !conTerrestri_) {
+            if (numeroTp_[ch.IndiceTransponder] == 0) {
                 ++out_.tralasciati.canali;
                 continue;
             }

@@ -534,6 +534,21 @@ TEST_F(EsportaALiTest, CopiaDellImmagine) {
     EXPECT_EQ(generica[base], 0xFC);
 }
 
+// Mended: the transponders of a satellite that is not written (a slot without name or position) went out with a
+// key of no satellite and were lost on reading: they are left out with their channels, and told.
+TEST_F(EsportaALiTest, TransponderDiUnSatelliteNonScrittoContati) {
+    Ambiente amb;
+    ListaEsempio();
+    Tp(11000, 7, 0);
+    Ch("Orfano", 77, 3);
+    RiempiTutteLeViste();
+    const std::string percorso = cartella + "/orfano.udf";
+    ASSERT_TRUE(EsportaListaALi(percorso, false, LISTA_ALI_EDISIONMINI));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1})));
+    EXPECT_EQ(Rileggi(percorso, LISTA_ALI_EDISIONMINI).transponder.size(), 3u);
+}
+
 // Mended: a database bigger than the image's database chunk is refused before any copy is made; it would have
 // overwritten the chunks that follow.
 TEST_F(EsportaALiTest, ChunkTroppoPiccoloRifiutato) {
