@@ -173,13 +173,7 @@ TEST_F(LetturaGoldBox, IlByteAltoSenzaSatelliti) {
     std::vector<TransponderGB> tp(300);
     for (int i = 0; i < 300; ++i)
         tp[i].intermedia = 1000000000 + i * 3000000;
-    CanaleGB sul256, sul300, sul44;
-    sul256.numero = 0;
-    sul256.alto = 1;
-    sul300.numero = 44;
-    sul300.alto = 1;
-    sul44.numero = 44;
-    std::vector<CanaleGB> canali{sul256, sul300, sul44};
+    const std::vector<CanaleGB> canali{{.numero = 0, .alto = 1}, {.numero = 44, .alto = 1}, {.numero = 44}};
     ASSERT_TRUE(Importa(FileGoldBox(
         PioneerPhilips,
         {{"TCN", TabellaNomi(canali)}, {"TCS", TabellaCanali(canali, true)}, {"TPT", TabellaTransponder(tp)}})));
