@@ -1,8 +1,11 @@
 #include "formatcore/ElementiTralasciati.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "formatcore/ScritturaLista.h"
+#include "model/Modello.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
 
@@ -34,4 +37,19 @@ std::string TestoElementiTralasciati(const ElementiTralasciati& t) {
 void AvvisaElementiTralasciati(const ElementiTralasciati& tralasciati) {
     if (tralasciati.Nessuno()) return;
     AvvisaMessaggio(Cp1252AUtf8(TestoElementiTralasciati(tralasciati)), TipoMessaggio::Esclamazione);
+}
+
+ElementiTralasciati TerrestriTralasciati(bool soloSelezionati) {
+    const auto& m = Lista();
+    ElementiTralasciati t;
+    std::set<int> transponder;
+    for (int i = 0; i < m.NumCanali(); ++i) {
+        const int tp = m.TabCanali[i].IndiceTransponder;
+        if (tp < 0 || tp >= m.NumTransponder() || !m.TabTransponder[tp].Terrestre()) continue;
+        if (soloSelezionati && !CanaleSelezionato(i)) continue;
+        ++t.canali;
+        transponder.insert(tp);
+    }
+    t.transponder = static_cast<int>(transponder.size());
+    return t;
 }

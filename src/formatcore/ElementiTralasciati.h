@@ -18,3 +18,7 @@ struct ElementiTralasciati {
 std::string TestoElementiTralasciati(const ElementiTralasciati& tralasciati);
 // One warning when anything is left out; nothing otherwise.
 void AvvisaElementiTralasciati(const ElementiTralasciati& tralasciati);
+
+// What a format without terrestrial tuning leaves out of an export of the whole list or of the selected channels:
+// the terrestrial channels, and the terrestrial transponders that carry them.
+ElementiTralasciati TerrestriTralasciati(bool soloSelezionati);

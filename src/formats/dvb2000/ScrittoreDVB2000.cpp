@@ -1,3 +1,4 @@
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/dvb2000/ListaDVB2000.h"
 #include "formats/dvb2000/RecordDVB2000.h"
@@ -59,6 +60,7 @@ void ScriviRecord(ScrittoreByte& w, const DatiCanale& ch, const DatiTransponder&
 
 bool EsportaListaDVB2000(const std::string& path, bool soloSelezionati) {
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<Byte>> {
+        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
         const auto& m = Lista();
         ScrittoreByte w;
         for (int i = 0; i < m.NumCanali(); ++i) {

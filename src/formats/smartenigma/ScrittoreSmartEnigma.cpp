@@ -1,6 +1,7 @@
 #include <array>
 
 #include "formatcore/CampiTesto.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/smartenigma/CodiciSmartEnigma.h"
 #include "formats/smartenigma/HeaderSmartEnigma.h"
@@ -268,6 +269,7 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
 
 bool EsportaListaSmartEnigmaDa(const std::string& path, bool soloSelezionati, const std::string& cartellaModello) {
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
+        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
         const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
         std::vector<std::uint8_t> header;
         if (EsisteFileRegolare(modello)) header = LeggiFileIntero(modello);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/telesystem/FormatoTeleSystem.h"
@@ -178,6 +179,7 @@ bool EsportaListaTeleSystem(const std::string& path, bool soloSelezionati) {
         return false;
     }
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<Byte>> {
+        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
         return telesystem::Costruttore(soloSelezionati).Costruisci();
     });
 }

@@ -203,7 +203,10 @@ TEST_F(DVB2000, UnaScritturaFallitaLasciaIlVecchioFile) {
     std::filesystem::create_directory(p);
     EXPECT_FALSE(EsportaListaDVB2000(p, false));
     EXPECT_TRUE(std::filesystem::is_directory(p));
-    EXPECT_EQ(messaggi.mostrati.size(), 1u); // the runtime-error message
+    // The warning of the terrestrial channel the format leaves out, then the runtime-error message.
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("non saranno scritti 1 transponder, 1 canale"), std::string::npos)
+        << messaggi.mostrati[0].testo;
 }
 
 TEST_F(DVB2000, EsportaEReimportaDannoLaStessaLista) {
