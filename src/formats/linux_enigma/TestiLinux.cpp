@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "formatcore/NamespaceDVB.h"
+#include "formatcore/TestoScritto.h"
 #include "model/Impostazioni.h"
 #include "platform/CodePage1252.h"
 
@@ -42,9 +43,7 @@ char PolarizzazioneLinux(Byte polModFec) {
 }
 
 char SostitutoLinux() {
-    if (CarattereSost.empty()) return '_';
-    const auto c = static_cast<unsigned char>(CarattereSost[0]);
-    return c >= 32 && c < 127 ? static_cast<char>(c) : '_';
+    return SostitutoScrittura();
 }
 
 std::string NomeASCII(const std::string& nome) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/LetturaConScarti.h"
 #include "formats/nokia9701/ListaNokia9701.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -154,7 +155,7 @@ TEST_F(LettoreNokia, RiferimentiMancantiSaltatiConUnMessaggio) {
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"Ok"}));
     EXPECT_EQ(m().NumTransponder(), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("N.9"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoRecordScartati(5));
 
     messaggi.mostrati.clear();
     ASSERT_TRUE(ImportaNuova({"  <CH Name=\"SenzaTp\"/>"}));
