@@ -115,6 +115,18 @@ TEST_F(LettoreNokia, UnElementoSenzaChiusuraFinisce) {
     EXPECT_EQ(m().TabTransponder[1].Frequenza, 9750);
 }
 
+// A line of many attributes without a break: each is taken in turn, those not known passed over, to the last.
+TEST_F(LettoreNokia, UnaRigaDiMoltiAttributi) {
+    std::string riga = "  <CH Name=\"Lunga\"";
+    for (int k = 0; k < 50000; ++k)
+        riga += " Altro=\"" + std::to_string(k) + "\"";
+    riga += " Sid=\"321\" AudioPid=\"700\"/>";
+    ASSERT_TRUE(ImportaNuova({Tp, Sr, riga}));
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"Lunga"}));
+    EXPECT_EQ(m().TabCanali[0].SID, 321);
+    EXPECT_EQ(m().TabCanali[0].APid, (std::vector<std::int16_t>{700}));
+}
+
 TEST_F(LettoreNokia, LayoutMantenuto) {
     MantieniLayoutGB = true;
     // Slot 0 is A, slots 1 to 3997 are void, slot 3998 is R: the first radio slot.
