@@ -146,6 +146,23 @@ int main() {
                     static_cast<std::uintmax_t>(std::filesystem::file_size(path)), m.NumCanali(), m.NumTransponder(),
                     ContaSatelliti(), m.NumPreferiti());
     }
+    // One line of 2 MB without a line break: splitting it must stay linear in its length.
+    {
+        const std::string path = (cartella / "riga.xch").string();
+        std::string riga = "<TCS Size=\"5997\">\r\n  <CH Name=\"Lunga\" Sid=\"1\" TP=\"1\"";
+        while (riga.size() < 2'000'000)
+            riga += " Altro=\"1/2\"";
+        riga += "/>\r\n</TCS>\r\n<TPT Size=\"1000\">\r\n  <TP Frequency=\"11000.00\" SR=\"1\"/>\r\n</TPT>\r\n"
+                "<TSR>\r\n  <SR Value=\"27500\"/>\r\n</TSR>\r\n";
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (f) {
+            std::fwrite(riga.data(), 1, riga.size(), f);
+            std::fclose(f);
+        }
+        Misura("Nokia 9701s 2 MB line", 3,
+               [&] { return ImportaInListaVuota([&] { return ImportaListaNokia9701(path); }); });
+        std::printf("  read back %d channels\n", Lista().NumCanali());
+    }
     std::filesystem::remove_all(cartella);
     return 0;
 }

@@ -16,14 +16,14 @@ struct Inizio {
     bool traVirgolette;
 };
 
-Inizio InizioCampo(const std::string& riga) {
+Inizio InizioCampo(std::string_view riga) {
     const bool virgolette = !riga.empty() && riga.front() == Virgolette;
     return {virgolette ? std::size_t{1} : std::size_t{0}, virgolette};
 }
 
 // Collects the token from its start up to its end; fine gets the position where collecting stopped.
 template <class FineToken>
-std::string Raccogli(const std::string& riga, Inizio inizio, FineToken fineToken, std::size_t& fine) {
+std::string Raccogli(std::string_view riga, Inizio inizio, FineToken fineToken, std::size_t& fine) {
     std::size_t i = inizio.posizione;
     while (i < riga.size()) {
         const char c = riga[i];
@@ -31,7 +31,7 @@ std::string Raccogli(const std::string& riga, Inizio inizio, FineToken fineToken
         ++i;
     }
     fine = i;
-    return riga.substr(inizio.posizione, i - inizio.posizione);
+    return std::string(riga.substr(inizio.posizione, i - inizio.posizione));
 }
 
 } // namespace
@@ -59,37 +59,37 @@ std::vector<std::string> DividiRighe(std::span<const std::uint8_t> testo, FineRi
     return righe;
 }
 
-std::string EstraiTokenXML(std::string& riga) {
+std::string EstraiTokenXML(std::string_view& riga) {
     std::size_t fine = 0;
     std::string token = Raccogli(riga, InizioCampo(riga), SeparatoreXML, fine);
     for (std::size_t p = fine; p < riga.size(); ++p)
         if (SeparatoreXML(riga[p])) {
-            riga.erase(0, p + 1);
+            riga.remove_prefix(p + 1);
             break;
         }
     return token;
 }
 
-std::string EstraiCampo(std::string& riga) {
+std::string EstraiCampo(std::string_view& riga) {
     std::size_t fine = 0;
     std::string campo = Raccogli(
         riga, InizioCampo(riga), [](char c) { return c == ' '; }, fine);
     const std::size_t spazio = riga.find(' ', fine);
-    if (spazio != std::string::npos) {
+    if (spazio != std::string_view::npos) {
         const std::size_t resto = riga.find_first_not_of(' ', spazio);
-        riga.erase(0, resto == std::string::npos ? riga.size() : resto);
+        riga.remove_prefix(resto == std::string_view::npos ? riga.size() : resto);
     }
     return campo;
 }
 
-std::string EstraiCampoTab(std::string& riga) {
+std::string EstraiCampoTab(std::string_view& riga) {
     const std::size_t tab = riga.find('\t');
-    std::string campo;
-    if (tab == std::string::npos) {
-        campo.swap(riga);
+    if (tab == std::string_view::npos) {
+        std::string campo(riga);
+        riga = riga.substr(riga.size());
         return campo;
     }
-    campo = riga.substr(0, tab);
-    riga.erase(0, tab + 1);
+    std::string campo(riga.substr(0, tab));
+    riga.remove_prefix(tab + 1);
     return campo;
 }

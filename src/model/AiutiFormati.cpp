@@ -1,5 +1,6 @@
 #include "model/AiutiFormati.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -122,8 +123,10 @@ std::string DecodificaHTML(const std::string& testo) {
     for (std::size_t i = 0; i < L; ++i) {
         unsigned char c = static_cast<unsigned char>(testo[i]);
         if (c == '&') {
-            auto pv = testo.find(';', i + 1);
-            if (pv != std::string::npos && pv <= i + 9) {
+            // A reference ends within ten characters: looking no further keeps a text full of "&" without ";"
+            // linear in its length.
+            const auto pv = std::string_view(testo).substr(0, std::min(L, i + 10)).find(';', i + 1);
+            if (pv != std::string_view::npos) {
                 risultato += Traduci(testo.substr(i, pv - i + 1), true);
                 i = pv;
                 continue;

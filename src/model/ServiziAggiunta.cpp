@@ -1,5 +1,7 @@
 #include "model/ServiziAggiunta.h"
 
+#include <exception>
+
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
@@ -23,6 +25,16 @@ struct StatoImportazione {
     static bool SlotConDati(int slot) { return corrente && corrente->slotConDati_[static_cast<std::size_t>(slot)]; }
     static void SegnaSlotConDati(int slot) {
         if (corrente) corrente->slotConDati_[static_cast<std::size_t>(slot)] = true;
+    }
+    // Outside an import a refused satellite is told at once.
+    static void SegnaFuoriCerchio(const DatiSatellite& sat) {
+        if (corrente)
+            corrente->fuoriCerchio_.emplace(sat.Nome, sat.Gradi);
+        else
+            AvvisaFuoriCerchio(1);
+    }
+    static void AvvisaFuoriCerchio(std::size_t quanti) {
+        AvvisaMessaggio(Cp1252AUtf8(TestoSatellitiFuoriCerchio(static_cast<int>(quanti))), TipoMessaggio::Esclamazione);
     }
 };
 
@@ -189,11 +201,33 @@ ImportazioneInCorso::ImportazioneInCorso() : precedente_(StatoImportazione::corr
     StatoImportazione::corrente = this;
 }
 
+// The outermost import tells of the satellites refused; one that ends with an error put the list back and was
+// reported as such.
 ImportazioneInCorso::~ImportazioneInCorso() {
     StatoImportazione::corrente = precedente_;
+    if (fuoriCerchio_.empty() || std::uncaught_exceptions() > 0) return;
+    if (precedente_) {
+        precedente_->fuoriCerchio_.merge(fuoriCerchio_);
+        return;
+    }
+    try {
+        StatoImportazione::AvvisaFuoriCerchio(fuoriCerchio_.size());
+    } catch (...) {
+        // A message that cannot be shown must not end the program from a destructor.
+    }
+}
+
+std::string TestoSatellitiFuoriCerchio(int quanti) {
+    return "Satelliti con posizione non valida ignorati durante l'importazione, con i loro transponder e canali: " +
+           std::to_string(quanti) + "!";
 }
 
 std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conTransponder) {
+    // A position no list format can hold and no view can show: the satellite stays out, with what hangs on it.
+    if (!PosizioneNelCerchio(sat.Gradi)) {
+        StatoImportazione::SegnaFuoriCerchio(sat);
+        return -1;
+    }
     int slot = Lista().ModalitaUnione ? SlotInUnione(sat) : -1;
     bool scrivi = slot >= 0 && AggiornaSat;
     if (slot < 0) {

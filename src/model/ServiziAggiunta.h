@@ -4,15 +4,25 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "model/Record.h"
+
+// A satellite position as the list keeps it: tenths of a degree from 0 to 3599, a west position w as 3600 - w.
+// Every list format and every view relies on it; a satellite elsewhere never enters the list.
+constexpr bool PosizioneNelCerchio(std::int16_t gradi) {
+    return gradi >= 0 && gradi <= 3599;
+}
 
 // One read of a file or one import into the open list, from its first record to its last. Within it a satellite
 // that finds no slot is reported once, and a slot that took a satellite holding data (a name, a position, an LNB
 // of its own, transponders) is never taken as free again, even when it has neither name nor position: a later
 // record would overwrite it and take its transponders. A blank record leaves its slot free, as it always has.
-// A reader keeps one alive while it places its records; outside one, every call stands alone.
+// The satellites refused for their position are counted, each once, and reported in one warning when the
+// outermost import ends without an error. A reader keeps one alive while it places its records; outside one,
+// every call stands alone.
 class ImportazioneInCorso {
 public:
     ImportazioneInCorso();
@@ -25,15 +35,20 @@ private:
     ImportazioneInCorso* precedente_;
     bool tabellaPienaSegnalata_ = false;
     std::array<bool, NumSlotSatelliti> slotConDati_{};
+    std::set<std::pair<std::string, std::int16_t>> fuoriCerchio_; // name and position of each satellite refused
 };
+
+// "Satelliti con posizione non valida ignorati durante l'importazione, con i loro transponder e canali: 2!"
+std::string TestoSatellitiFuoriCerchio(int quanti);
 
 // What CollegaTransponderCompleto and CollegaCanaleCompleto return when the satellite found no slot: the caller
 // places neither the record nor anything that hangs on it.
 constexpr std::int16_t NonInserito = -2;
 
-// The slot (0 to 63) that the incoming satellite takes, or -1 when every slot is in use and none lies within half
-// a degree of it: the satellite is then left out (reported, once per import, when it holds anything), and so is
-// what hangs on it. conTransponder tells that the incoming list has transponders on this satellite.
+// The slot (0 to 63) that the incoming satellite takes, or -1 when its position lies outside the circle
+// (PosizioneNelCerchio) or every slot is in use and none lies within half a degree of it: the satellite is then
+// left out (reported, once per import), and so is what hangs on it. conTransponder tells that the incoming list
+// has transponders on this satellite.
 std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conTransponder = false);
 // The index of an equal transponder, or -1 (the caller then appends tp with a new key). sat is read and written.
 std::int16_t TrovaTransponderDoppio(DatiTransponder& tp, std::int16_t& sat);

@@ -3,6 +3,7 @@
 #include "formatcore/ConfineErrori.h"
 
 #include "model/Modello.h"
+#include "model/ServiziAggiunta.h"
 #include "native_wcxt_ndp/NDFRecord.h"
 
 namespace {
@@ -30,8 +31,7 @@ void LeggiSatelliti(LettoreByte& r, const LayoutNDF& l, ContenutoNDF& c) {
         c.satelliti.back().IdSatellite = static_cast<std::int16_t>(k);
         // A slot's position lies from 0 to 3599 tenths of a degree; one outside could never be saved in the
         // formats that keep it as a packed decimal. The records past the slots take no slot.
-        const auto gradi = c.satelliti.back().Gradi;
-        if (k < NumSlotSatelliti) Verifica(gradi >= 0 && gradi <= 3599);
+        if (k < NumSlotSatelliti) Verifica(PosizioneNelCerchio(c.satelliti.back().Gradi));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "formatcore/ScritturaLista.h"
 
 #include "model/Modello.h"
+#include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "native_wcxt_ndp/NDFFormato.h"
@@ -131,6 +132,10 @@ void ScrittoreNDF::Provider() {
 
 std::vector<std::uint8_t> ScrittoreNDF::Scrivi() {
     auto& m = Lista();
+    // The reader refuses a file with a slot outside the circle: such a list is not written, and the list's header
+    // is left as it was.
+    for (const auto& s : m.TabSatelliti)
+        if (!PosizioneNelCerchio(s.Gradi)) throw ErroreRuntime::Overflow();
     m.HeaderLista.Magic = v_.magic;
     m.HeaderLista.Versione = v_.versione;
     m.HeaderLista.Flag = v_.flag;

@@ -25,7 +25,8 @@ struct CasoCampi {
 };
 
 template <class Estrai> void Verifica(const CasoCampi& caso, Estrai estrai) {
-    std::string riga = Q(caso.riga);
+    const std::string testo = Q(caso.riga);
+    std::string_view riga = testo;
     for (const auto& p : caso.passi) {
         EXPECT_EQ(estrai(riga), Q(p.campo)) << caso.riga;
         EXPECT_EQ(riga, Q(p.resto)) << caso.riga;

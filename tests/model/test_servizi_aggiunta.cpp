@@ -477,3 +477,32 @@ TEST_F(ServiziAggiunta, SlotConDatiNonPiuLiberoNellaStessaImportazione) {
 }
 
 } // namespace
+
+// No satellite outside the circle enters the list, nor what hangs on it; one import tells once how many
+// satellites it refused, each counted once however many records bring it.
+TEST_F(ServiziAggiunta, PosizioneFuoriDalCerchioRifiutataEContata) {
+    DatiLNB lnb;
+    {
+        ImportazioneInCorso importazione;
+        for (std::int16_t gradi : {3600, -300, 7683, 3600}) {
+            auto sat = Sat("Fuori", gradi);
+            EXPECT_EQ(TrovaOAggiungiSatellite(sat, lnb, true), -1) << gradi;
+        }
+        auto tp = TransponderDiProva(11000, 0, 0);
+        auto sat = Sat("Fuori", 9750);
+        auto ch = CanaleDiProva("C", 1);
+        EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), NonInserito);
+        for (std::int16_t gradi : {0, 3599}) {
+            auto dentro = Sat("Dentro", gradi);
+            EXPECT_GE(TrovaOAggiungiSatellite(dentro, lnb, true), 0) << gradi;
+        }
+        EXPECT_TRUE(messaggi.mostrati.empty()) << "told once, at the end";
+    }
+    for (const auto& s : m().TabSatelliti)
+        EXPECT_TRUE(PosizioneNelCerchio(s.Gradi)) << s.Gradi;
+    EXPECT_EQ(m().NumTransponder(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoSatellitiFuoriCerchio(4)));
+    EXPECT_NE(messaggi.mostrati[0].testo.find(": 4!"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+}

@@ -283,4 +283,23 @@ TEST_F(ScrittoreNDF, SalvataggioFallitoLasciaIlVecchioFile) {
     EXPECT_TRUE(SalvaListaNDFComm(path, LISTA_CLARKETECH));
 }
 
+// A slot outside the circle, which the reader refuses, is never written: the save fails and the old file and the
+// list's header stay as they were.
+TEST_F(ScrittoreNDF, PosizioneCheIlLettoreRifiutaNonVieneScritta) {
+    auto path = CartellaTemporanea() + "/lista.ndp";
+    Bytes vecchio(1234, 0x5A);
+    ScriviFileAtomico(path, vecchio);
+    RiempiListaDiProva();
+    const auto intestazione = m().HeaderLista;
+    for (std::int16_t gradi : {-300, 3600, 7683}) {
+        m().TabSatelliti[1].Gradi = gradi;
+        EXPECT_FALSE(SalvaListaNDF(path, false, LISTA_NDP)) << gradi;
+        EXPECT_EQ(LeggiFileIntero(path), vecchio);
+        EXPECT_EQ(m().HeaderLista, intestazione);
+    }
+    EXPECT_EQ(messaggi.mostrati.size(), 3u);
+    m().TabSatelliti[1].Gradi = 3599;
+    EXPECT_TRUE(SalvaListaNDF(path, false, LISTA_NDP));
+}
+
 } // namespace

@@ -32,7 +32,7 @@ public:
             sezione_ = SezioneDi(riga);
             return;
         }
-        std::string resto = riga;
+        std::string_view resto = riga;
         switch (sezione_) {
         case Sezione::Antenne:
             Antenna(resto);
@@ -57,7 +57,7 @@ public:
     FileHumax Risultato() { return std::move(file_); }
 
 private:
-    void Antenna(std::string& r) {
+    void Antenna(std::string_view& r) {
         if (static_cast<int>(file_.antenne.size()) == NumAntenneHumax) return;
         AntennaHumax a;
         EstraiCampoTab(r);
@@ -72,7 +72,7 @@ private:
         file_.antenne.push_back(std::move(a));
     }
 
-    void Transponder(std::string& r) {
+    void Transponder(std::string_view& r) {
         TransponderHumax t;
         t.antenna = CampoByte(EstraiCampoTab(r));
         EstraiCampoTab(r);
@@ -85,7 +85,7 @@ private:
         file_.transponder.push_back(t);
     }
 
-    void Servizio(std::string& r) {
+    void Servizio(std::string_view& r) {
         ServizioHumax s;
         const std::string tipo = EstraiCampoTab(r);
         s.tipo = tipo.empty() ? '\0' : tipo.front();
@@ -104,7 +104,7 @@ private:
         file_.servizi.push_back(std::move(s));
     }
 
-    void Preferito(std::string& r) {
+    void Preferito(std::string_view& r) {
         EstraiCampoTab(r);
         const std::int32_t lista = Campo32(EstraiCampoTab(r));
         const std::int32_t servizio = Campo32(EstraiCampoTab(r));

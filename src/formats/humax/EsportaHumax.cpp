@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formatcore/ScritturaLista.h"
+#include "formatcore/TestoScritto.h"
 #include "formats/humax/AntenneHumax.h"
 #include "formats/humax/FileHumax.h"
 #include "formats/humax/ListaHumax.h"
@@ -41,11 +42,9 @@ private:
     bool primo_ = true;
 };
 
-// A name as one field: TAB, CR and LF would split the record or the line.
-std::string Campo(std::string nome) {
-    for (auto& c : nome)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return nome;
+// A name as one field: a TAB, CR or LF would split the record or the line.
+std::string Campo(const std::string& nome) {
+    return SenzaControllo(nome);
 }
 
 // A whole-line record that the reader would take for a section header when it began with "[".

@@ -1,6 +1,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/EstraiCampi.h"
 #include "formatcore/NumeriTesto.h"
 #include "formats/hyundai/ListaHyundai.h"
@@ -69,12 +70,13 @@ public:
     explicit LettoreHyundai(int& saltati) : saltati_(saltati) {}
 
     void Riga(const std::string& intera) {
-        std::string riga = TogliBlank(intera);
-        if (!riga.empty() && riga.front() == '[') {
-            sezione_ = SezioneDi(riga);
+        const std::string testo = TogliBlank(intera);
+        if (!testo.empty() && testo.front() == '[') {
+            sezione_ = SezioneDi(testo);
             return;
         }
-        if (riga.empty() || riga.front() == '#') return;
+        if (testo.empty() || testo.front() == '#') return;
+        std::string_view riga = testo;
         switch (sezione_) {
         case Sezione::Satelliti:
             Satellite(riga);
@@ -93,7 +95,7 @@ public:
     ListaLetta Risultato() { return std::move(letta_); }
 
 private:
-    void Satellite(std::string& riga) {
+    void Satellite(std::string_view& riga) {
         if (static_cast<int>(letta_.satelliti.size()) == MaxSatellitiHyundai) {
             ++saltati_;
             return;
@@ -111,11 +113,12 @@ private:
         s.sat.DiSEqCID = posizione;
         if (orbita != 0) s.lnb.Switch |= 8;
         s.lnb.Alimentazione = 3;
-        s.sat.Gradi = static_cast<std::int16_t>(orbita >= 0 ? orbita : 3600 + orbita);
+        // A signed angle, west negative (or its 16-bit pattern): a place on the circle.
+        s.sat.Gradi = GradiNelCerchio(orbita);
         letta_.satelliti.push_back(std::move(s));
     }
 
-    void Transponder(std::string& riga) {
+    void Transponder(std::string_view& riga) {
         EstraiCampo(riga);
         const int satellite = Campo16(EstraiCampo(riga)) - 1;
         TransponderLetto t;
@@ -149,7 +152,7 @@ private:
         return it->second;
     }
 
-    void Canale(std::string& riga) {
+    void Canale(std::string_view& riga) {
         EstraiCampo(riga);
         const int numero = Campo16(EstraiCampo(riga)) - 1;
         EstraiCampo(riga);

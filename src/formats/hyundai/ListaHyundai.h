@@ -13,8 +13,8 @@ constexpr int MaxSatellitiHyundai = 40;
 
 // The satellites, transponders, providers and channels of the file. saltati counts the lines left out: satellite
 // lines past the 40th, transponder lines whose satellite number names no satellite line, channel lines whose
-// transponder number names no transponder that was read. A number that does not fit its field raises the overflow
-// error.
+// transponder number names no transponder that was read. An orbit is a signed angle, west negative or as its
+// 16-bit pattern, read onto the circle. A number that does not fit its field raises the overflow error.
 ListaLetta DecodificaHyundai(std::span<const std::uint8_t> dati, int& saltati);
 
 // Adds the file to the open list; the new channels go in as one block at CanaleCorrente. False when the file

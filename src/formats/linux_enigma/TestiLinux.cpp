@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "formatcore/NamespaceDVB.h"
+#include "formatcore/TestoScritto.h"
 #include "model/Impostazioni.h"
 #include "platform/CodePage1252.h"
 
@@ -49,9 +50,7 @@ std::string FecLinux(Byte polModFec) {
 }
 
 char SostitutoLinux() {
-    if (CarattereSost.empty()) return '_';
-    const auto c = static_cast<unsigned char>(CarattereSost[0]);
-    return c >= 32 && c < 127 ? static_cast<char>(c) : '_';
+    return SostitutoScrittura();
 }
 
 std::string NomeASCII(const std::string& nome) {

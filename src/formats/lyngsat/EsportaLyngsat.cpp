@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "formatcore/ScritturaLista.h"
+#include "formatcore/TestoScritto.h"
 #include "formats/lyngsat/ListaLyngsat.h"
 #include "model/Modello.h"
 
@@ -10,8 +11,10 @@ namespace {
 
 const char* const FineRigaDAT = "\r\n";
 
-// A name between double quotes, which it cannot hold: each one becomes an apostrophe.
-std::string NomeTraVirgolette(std::string nome) {
+// A name between double quotes, which it cannot hold: each one becomes an apostrophe, and a control character,
+// which would end or split the line, the substitute character.
+std::string NomeTraVirgolette(const std::string& testo) {
+    std::string nome = SenzaControllo(testo);
     for (auto& c : nome)
         if (c == '"') c = '\'';
     return "\"" + nome + "\"";

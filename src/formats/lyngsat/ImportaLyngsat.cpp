@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/EstraiCampi.h"
 #include "formatcore/ImportazioneCollegata.h"
@@ -38,7 +39,7 @@ class LettoreLyngsat {
 public:
     LettoreLyngsat() { tp_.GMTError = static_cast<std::int32_t>(0x80000000u); }
 
-    void Riga(std::string riga) {
+    void Riga(std::string_view riga) {
         const std::string tag = MaiuscoloTesto(EstraiCampo(riga));
         if (tag == ":SAT")
             Satellite(riga);
@@ -51,13 +52,14 @@ public:
     std::vector<DatiCanale> Nuovi() { return std::move(nuovi_); }
 
 private:
-    void Satellite(std::string& riga) {
+    void Satellite(std::string_view& riga) {
         ImpostaNome(sat_, TogliBlankDestra(EstraiCampo(riga)));
+        // Degrees east or west: a place on the circle, "0.0 W" and "30.0 W" as much as "330.0 E".
         const std::int16_t gradi = Intero16(NumeroIniziale(EstraiCampo(riga)) * 10);
-        sat_.Gradi = MaiuscoloTesto(EstraiCampo(riga)) == "W" ? Intero16(3600 - gradi) : gradi;
+        sat_.Gradi = GradiNelCerchio(MaiuscoloTesto(EstraiCampo(riga)) == "W" ? -gradi : gradi);
     }
 
-    void Transponder(std::string& riga) {
+    void Transponder(std::string_view& riga) {
         tp_.TID = Campo16SenzaSegno(EstraiCampo(riga));
         tp_.Frequenza = Intero16(NumeroIniziale(EstraiCampo(riga)) / 100);
         tp_.SymbolRate = Intero16SenzaSegno(NumeroIniziale(EstraiCampo(riga)) / 10);
@@ -71,7 +73,7 @@ private:
         tp_.PolModFec = static_cast<Byte>((tp_.PolModFec & 0x0F) | (CodiceFec(EstraiCampo(riga)) << 4));
     }
 
-    void Canale(std::string& riga) {
+    void Canale(std::string_view& riga) {
         DatiCanale ch = CanaleIniziale();
         const std::string nome = TogliBlankDestra(EstraiCampo(riga));
         ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);

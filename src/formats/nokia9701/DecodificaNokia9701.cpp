@@ -13,9 +13,9 @@ enum class Sezione { Nessuna, Canali, Transponder, SymbolRate };
 // was ends the element: the line stopped without its closing bracket, and looping on would never end.
 class AttributiXML {
 public:
-    explicit AttributiXML(std::string resto) : resto_(std::move(resto)) {}
+    explicit AttributiXML(std::string_view resto) : resto_(resto) {}
 
-    const std::string& Resto() const { return resto_; }
+    std::string_view Resto() const { return resto_; }
     bool Finito() const { return finito_; }
 
     std::string Token() {
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    std::string resto_;
+    std::string_view resto_; // a view into the line, which outlives it
     bool finito_ = false;
 };
 
@@ -127,9 +127,9 @@ class LettoreNokia {
 public:
     explicit LettoreNokia(bool mantieniLayout) : mantieniLayout_(mantieniLayout) {}
 
-    void Riga(std::string riga) {
+    void Riga(std::string_view riga) {
         const auto inizio = riga.find_first_not_of(' ');
-        if (inizio == std::string::npos || riga[inizio] != '<') return;
+        if (inizio == std::string_view::npos || riga[inizio] != '<') return;
         const auto fine = riga.find_last_not_of(' ');
         AttributiXML a(riga.substr(inizio + 1, fine - inizio));
         const std::string elemento = MaiuscoloTesto(a.Token());
@@ -176,7 +176,6 @@ private:
 
 FileNokia9701 DecodificaNokia9701(std::span<const std::uint8_t> dati, bool mantieniLayout) {
     LettoreNokia lettore(mantieniLayout);
-    for (auto& riga : DividiRighe(dati, FineRiga::CRoLF))
-        lettore.Riga(std::move(riga));
+    PerOgniRiga(dati, FineRiga::CRoLF, [&](std::string_view riga) { lettore.Riga(riga); });
     return lettore.Risultato();
 }

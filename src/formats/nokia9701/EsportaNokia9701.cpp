@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "formatcore/ScritturaLista.h"
+#include "formatcore/TestoScritto.h"
 #include "formats/nokia9701/FileNokia9701.h"
 #include "formats/nokia9701/ListaNokia9701.h"
 #include "model/AiutiFormati.h"
@@ -55,7 +56,8 @@ std::optional<std::string> Ecm(const DatiCanale& ch, std::int16_t ecm) {
 }
 
 std::string RigaCanale(const DatiCanale& ch, bool tv, bool preferito) {
-    std::string r = "  <CH" + Attributo("Name", CodificaXML(ch.Nome)) + Attributo("Sid", NumeroSenzaSegno(ch.SID));
+    std::string r =
+        "  <CH" + Attributo("Name", CodificaXML(SenzaControllo(ch.Nome))) + Attributo("Sid", NumeroSenzaSegno(ch.SID));
     r += Attributo("TP", (ch.Flag & FlagSalta) ? std::string("0") : std::to_string(ch.IndiceTransponder + 1));
     if (tv) {
         r += Attributo("VideoPid", ch.NumVPid > 0 ? std::to_string(ch.VPid[0]) : std::string("0"));

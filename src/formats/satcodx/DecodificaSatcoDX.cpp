@@ -32,11 +32,15 @@ double Megahertz(std::string_view riga) {
     return ArrotondaPari(NumeroIniziale(Campo(riga, sdx::Frequenza, sdx::LFrequenza)) / 1000);
 }
 
+// The video types read: "MPG1" (which real lists give their radio records) is read like "MPG2".
+bool VideoLetto(const std::string& video) {
+    return video == "MPG1" || video == "MPG2" || video == "MPG4";
+}
+
 bool SuperaTestRecord(std::string_view riga) {
     if (riga.size() < sdx::TipoVideo + sdx::LTipoVideo) return false;
-    const std::string video = Campo(riga, sdx::TipoVideo, sdx::LTipoVideo);
     const char servizio = riga[sdx::TipoServizio];
-    return riga[sdx::Marca] == '1' && (video == "MPG2" || video == "MPG4") &&
+    return riga[sdx::Marca] == '1' && VideoLetto(Campo(riga, sdx::TipoVideo, sdx::LTipoVideo)) &&
            (servizio == 'T' || servizio == 'R' || servizio == 'D');
 }
 
@@ -83,7 +87,9 @@ std::int16_t Pid(std::string_view riga, std::size_t inizio) {
 
 void LeggiPidCanale(std::string_view riga, int versione, DatiCanale& ch) {
     ch.PCR = Pid(riga, sdx::PcrPid);
-    ch.PMT = versione == 3 ? std::int16_t{-1} : Pid(riga, versione == 4 ? sdx::PmtV04 : sdx::PmtV10);
+    ch.PMT = -1;
+    if (versione == 4) ch.PMT = Pid(riga, sdx::PmtV04);
+    if (versione >= 10) ch.PMT = Pid(riga, sdx::PmtV10);
     ch.NumVPid = 1;
     ch.TipoVPid = {255};
     ch.VPid = {Pid(riga, sdx::VideoPid)};
@@ -107,9 +113,16 @@ void LeggiPidCanale(std::string_view riga, int versione, DatiCanale& ch) {
     ch.LinguaAPid.push_back(ch.LinguaAPid[0]);
 }
 
+// The length of the name's continuation at offset 115; a version read by its common part alone has none.
+std::size_t ContinuazioneNome(int versione) {
+    if (versione >= 10) return sdx::LNome2V10;
+    if (versione == 3 || versione == 4) return sdx::LNome2V03;
+    return 0;
+}
+
 void LeggiCanale(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
     auto& ch = r.ch;
-    const std::size_t continua = versione >= 10 ? sdx::LNome2V10 : sdx::LNome2V03;
+    const std::size_t continua = ContinuazioneNome(versione);
     const std::string nome = TogliBlank(Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, continua));
     ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);
     ch.SID = Intero16SenzaSegno(Numero(riga, sdx::Sid, sdx::LId));
@@ -133,8 +146,8 @@ void LeggiCanale(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXL
 TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record) {
     if (!SuperaTestRecord(riga)) return TipoRigaSatcoDX::AltroTesto;
     const int versione = static_cast<int>(Numero(riga, sdx::Versione, sdx::LVersione));
-    const auto lunghezza = sdx::LunghezzaVersione(versione);
-    if (!lunghezza || riga.size() < *lunghezza || !NumeriValidi(riga, versione)) return TipoRigaSatcoDX::Scartata;
+    if (riga.size() < sdx::LunghezzaVersione(versione) || !NumeriValidi(riga, versione))
+        return TipoRigaSatcoDX::Scartata;
     record = RecordSatcoDXLetto{};
     const bool mpeg4 = Campo(riga, sdx::TipoVideo, sdx::LTipoVideo) == "MPG4";
     LeggiSatellite(riga, record);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formatcore/ScritturaLista.h"
+#include "formatcore/TestoScritto.h"
 #include "formats/satcodx/ListaSatcoDX.h"
 #include "formats/satcodx/RecordSatcoDX.h"
 #include "model/CodiciLingua.h"
@@ -21,9 +22,10 @@ std::string Cifre(int valore, std::size_t larghezza) {
     return std::string(larghezza - testo.size(), '0') + testo;
 }
 
-// A text field: left-aligned, blank-filled and cut at its width.
+// A text field: left-aligned, blank-filled and cut at its width. A control character would end or shift the
+// record: it is written as the substitute character.
 std::string Testo(const std::string& testo, std::size_t larghezza) {
-    std::string t = testo.substr(0, larghezza);
+    std::string t = SenzaControllo(testo.substr(0, larghezza));
     t.resize(larghezza, ' ');
     return t;
 }

@@ -19,7 +19,7 @@ struct RecordSatcoDXLetto {
 // What a line of the file is.
 enum class TipoRigaSatcoDX {
     AltroTesto, // fails the record test (text around the records, such as a web page's): passed over
-    Scartata,   // a record cut short, of an unknown version or with a number out of range: left out
+    Scartata,   // a record cut short or with a number out of range: left out
     Record,
 };
 

@@ -70,11 +70,11 @@ const char* const InChiaroTrattini = "____";
 
 } // namespace
 
-std::optional<std::size_t> LunghezzaVersione(int versione) {
+std::size_t LunghezzaVersione(int versione) {
     if (versione == 3) return LunghezzaV03;
     if (versione == 4) return LunghezzaV04;
     if (versione >= 10) return LunghezzaV10;
-    return std::nullopt;
+    return FineComune;
 }
 
 char CifraFec(int codice) {

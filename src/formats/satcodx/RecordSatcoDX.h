@@ -1,11 +1,11 @@
 // The SatcoDX record (.sdx): fixed-width fields, one record per channel and audio PID, each closed by a carriage
-// return. Versions 03 (128 bytes) and 10 (328 bytes) are written, 03, 04 (132 bytes) and 10 read. The offsets
+// return. Versions 03 (128 bytes) and 10 (328 bytes) are written, 03, 04 (132 bytes) and 10 read, and the common
+// part of any other version. The offsets
 // and code tables here are shared by the reader and the writer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace sdx {
@@ -38,8 +38,9 @@ constexpr std::size_t FillerV10 = 247, LFillerV10 = 80;
 // Record lengths without the closing carriage return.
 constexpr std::size_t LunghezzaV03 = 127, LunghezzaV04 = 131, LunghezzaV10 = 327;
 
-// The record length of a version read (3, 4, 10 and above), without its end; none for any other version.
-std::optional<std::size_t> LunghezzaVersione(int versione);
+// The record length of a version read (3, 4, 10 and above), without its end. Of any other version (real lists
+// carry "SATCODX105", version 05) only the common part is read: its tail, whatever it holds, is passed over.
+std::size_t LunghezzaVersione(int versione);
 
 // The FEC digit of a model FEC code ('0' for automatic, 3/5 and every code without a digit), and the code of a
 // digit (0 for '6' and every other character).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "formatcore/NamespaceDVB.h"
+#include "formatcore/TestoScritto.h"
 #include "model/Modello.h"
 #include "platform/ErroreRuntime.h"
 
@@ -50,5 +51,5 @@ CanaleRisolto RisolviCanale(const DatiCanale& ch) {
 
 std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n) {
     const std::size_t quanti = std::min<std::size_t>({std::size_t{lenNome}, nome.size(), n});
-    return nome.substr(0, quanti);
+    return SenzaControllo(nome.substr(0, quanti));
 }

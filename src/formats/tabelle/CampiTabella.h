@@ -25,5 +25,6 @@ struct CanaleRisolto {
 };
 CanaleRisolto RisolviCanale(const DatiCanale& ch);
 
-// The first n characters of a name, or the whole name when shorter.
+// The first n characters of a name, or the whole name when shorter; a control character, which would split a line
+// or a row, is written as the substitute character.
 std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n);

@@ -2,22 +2,19 @@
 
 #include <cstdio>
 
+#include "formatcore/TestoScritto.h"
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
 
 namespace {
 
-char Sostituto() {
-    return CarattereSost.empty() ? '_' : CarattereSost[0];
-}
-
-// Fifteen characters: the name cut or filled with blanks. "*" separates the fields and a carriage return would
-// end the line, so neither may stand in a name.
+// Fifteen characters: the name cut or filled with blanks. "*" separates the fields and a control character would
+// end or split the line, so neither may stand in a name.
 std::string Nome15(const std::string& nome, Byte lunghezza) {
-    std::string r = nome.substr(0, std::min<std::size_t>(lunghezza, 15));
+    std::string r = SenzaControllo(nome.substr(0, std::min<std::size_t>(lunghezza, 15)));
     r.resize(15, ' ');
     for (char& c : r)
-        if (c == '*' || c == '\r') c = Sostituto();
+        if (c == '*') c = SostitutoScrittura();
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/LetturaConScarti.h"
 #include "formats/humax/FileHumax.h"
 #include "formats/humax/ListaHumax.h"
 #include "formats/humax/SatellitiHumax.h"
@@ -190,7 +191,7 @@ TEST_F(LettoreHumax, AntenneEPosizioni) {
     EXPECT_EQ(m().NumTransponder(), 1);
     EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 4);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoRecordScartati(1));
 }
 
 TEST_F(LettoreHumax, FileDeiSatelliti) {
@@ -226,7 +227,7 @@ TEST_F(LettoreHumax, RiferimentiSaltatiConUnMessaggio) {
     EXPECT_EQ(m().TabCanali[0].IndiceProvider, -1);
     EXPECT_EQ(Voci(1), (std::vector<std::string>{"Provider fuori"}));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoRecordScartati(6));
 }
 
 TEST_F(LettoreHumax, FileRifiutati) {

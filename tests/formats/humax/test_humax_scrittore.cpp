@@ -128,7 +128,7 @@ TEST_F(ScrittoreHumax, EsempioRigaPerRiga) {
                                             "V\t40000\t32868\t512\t650\t513\t1\tTRUE\tFALSE\tTRUE\t0\t1\tRai 1\t1",
                                             "A\t2\t65535\t0\t700\t0\t0\tFALSE\tTRUE\tFALSE\t1\t0\tRadio\t1",
                                             "V\t4\t32767\t300\t0\t300\t1\tFALSE\tFALSE\tTRUE\t1\t0\t \t2",
-                                            "V\t5\t65535\t0\t0\t0\t0\tFALSE\tFALSE\tFALSE\t0\t0\tTab Name\t3",
+                                            "V\t5\t65535\t0\t0\t0\t0\tFALSE\tFALSE\tFALSE\t0\t0\tTab_Name\t3",
                                             "[MENU]",
                                             Menu};
     attese.insert(attese.end(), resto.begin(), resto.end());
@@ -138,12 +138,12 @@ TEST_F(ScrittoreHumax, EsempioRigaPerRiga) {
 TEST_F(ScrittoreHumax, SoloSelezionati) {
     Esempio();
     viste.SelezionaRiga(Vista::Canali, 2, true); // Radio
-    viste.SelezionaRiga(Vista::Canali, 5, true); // Tab Name
+    viste.SelezionaRiga(Vista::Canali, 5, true); // Tab_Name
     const auto righe = Esporta(true);
     EXPECT_EQ(Sezione(righe, "[FAVORITE]"), (std::vector<std::string>{"1\t0\t0", "0\t3\t1"}));
     const auto servizi = Sezione(righe, "[SERVICE]");
     ASSERT_EQ(servizi.size(), 2u);
-    EXPECT_TRUE(servizi[1].ends_with("Tab Name\t1"));
+    EXPECT_TRUE(servizi[1].ends_with("Tab_Name\t1"));
     // Antennas, transponders and providers do not depend on the selection.
     EXPECT_EQ(Sezione(righe, "[TS]").size(), 3u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/LetturaConScarti.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "model/Modello.h"
 #include "support/ModelloDiProva.h"
@@ -129,7 +130,7 @@ TEST_F(LettoreHyundai, RigheSaltateConUnMessaggio) {
     ASSERT_EQ(m().NumCanali(), 1);
     EXPECT_EQ(m().TabCanali[0].Nome, "Buono");
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoRecordScartati(6));
 }
 
 TEST_F(LettoreHyundai, FileRifiutati) {
@@ -200,4 +201,21 @@ TEST_F(LettoreHyundai, PiuCanaliDiQuantiNeStannoInUnaLista) {
     EXPECT_EQ(m().NumCanali(), 0);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_NE(messaggi.mostrati[0].testo.find("N.6"), std::string::npos);
+}
+
+// The orbit is a signed angle, west negative or as its 16-bit pattern: every position comes in from 0 to 3599.
+TEST_F(LettoreHyundai, OrbiteSulCerchio) {
+    const std::pair<const char*, std::int16_t> casi[] = {
+        {"-300", 3300}, {"65236", 3300}, {"3600", 0}, {"23130", 1530}, {"-3700", 3500}};
+    for (const auto& [orbita, gradi] : casi) {
+        SCOPED_TRACE(orbita);
+        ASSERT_TRUE(Importa({"[SATELLITE]", std::string("1      \"S\"     N   10600    9750     0     ") + orbita,
+                             "[DIGITAL TP]", "1      1      11747    27500    H   \"Mux\"               1000      1",
+                             "[DIGITAL CHANNEL]",
+                             "1      1      1      1a       TV       \"C\"               1      N       5       512  "
+                             "      256      100"}));
+        ASSERT_EQ(m().NumCanali(), 1);
+        EXPECT_EQ(m().TabSatelliti[m().TabTransponder[0].IndiceSatellite].Gradi, gradi);
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    }
 }

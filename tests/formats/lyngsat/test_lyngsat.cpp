@@ -236,3 +236,18 @@ TEST_F(Lyngsat, AndataRitorno) {
     EXPECT_EQ(k, m().TabCanali.size());
     EXPECT_EQ(k, prima.TabCanali.size() - 1);
 }
+
+// Degrees east or west are a place on the circle: every position comes in from 0 to 3599.
+TEST_F(Lyngsat, PosizioniSulCerchio) {
+    const std::pair<const char*, std::int16_t> casi[] = {{"0.0 W", 0},      {"30.0 W", 3300},   {"-30.0 E", 3300},
+                                                         {"190.0 W", 1700}, {"2313.0 E", 1530}, {"360.0 E", 0}};
+    for (const auto& [posizione, gradi] : casi) {
+        SCOPED_TRACE(posizione);
+        PreparaImportazione(false);
+        ASSERT_TRUE(Importa(std::string(":SAT \"S\" ") + posizione + "\r\n:TRP 1 1174700 275000 1 H 0 2/3\r\n" +
+                            ":CHN \"X\" 1 T\r\n"));
+        ASSERT_EQ(m().NumCanali(), 1);
+        EXPECT_EQ(m().TabSatelliti[m().TabTransponder[0].IndiceSatellite].Gradi, gradi);
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/LetturaConScarti.h"
 #include "formats/nokia9701/ListaNokia9701.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -114,6 +115,18 @@ TEST_F(LettoreNokia, UnElementoSenzaChiusuraFinisce) {
     EXPECT_EQ(m().TabTransponder[1].Frequenza, 9750);
 }
 
+// A line of many attributes without a break: each is taken in turn, those not known passed over, to the last.
+TEST_F(LettoreNokia, UnaRigaDiMoltiAttributi) {
+    std::string riga = "  <CH Name=\"Lunga\"";
+    for (int k = 0; k < 50000; ++k)
+        riga += " Altro=\"" + std::to_string(k) + "\"";
+    riga += " Sid=\"321\" AudioPid=\"700\"/>";
+    ASSERT_TRUE(ImportaNuova({Tp, Sr, riga}));
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"Lunga"}));
+    EXPECT_EQ(m().TabCanali[0].SID, 321);
+    EXPECT_EQ(m().TabCanali[0].APid, (std::vector<std::int16_t>{700}));
+}
+
 TEST_F(LettoreNokia, LayoutMantenuto) {
     MantieniLayoutGB = true;
     // Slot 0 is A, slots 1 to 3997 are void, slot 3998 is R: the first radio slot.
@@ -154,7 +167,7 @@ TEST_F(LettoreNokia, RiferimentiMancantiSaltatiConUnMessaggio) {
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"Ok"}));
     EXPECT_EQ(m().NumTransponder(), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoRecordScartati(5));
 
     messaggi.mostrati.clear();
     ASSERT_TRUE(ImportaNuova({"  <CH Name=\"SenzaTp\"/>"}));

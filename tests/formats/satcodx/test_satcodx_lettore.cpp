@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/LetturaConScarti.h"
 #include "formats/satcodx/ListaSatcoDX.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -164,17 +165,17 @@ TEST_F(LettoreSatcoDX, FineRigaEPaginaWeb) {
 }
 
 TEST_F(LettoreSatcoDX, RecordScartatiConUnMessaggio) {
-    Record buono, versione, frequenza, sid;
-    versione.versione = "07";
+    Record buono, pid, frequenza, sid;
+    pid.vpid = "9E99";
     frequenza.frequenza = "099999000";
     sid.sid = "70000";
     const std::string tronco = buono.Riga().substr(0, 100);
     PreparaImportazione(false);
     ASSERT_TRUE(
-        Importa(buono.Riga() + "\r" + versione.Riga() + "\r" + frequenza.Riga() + "\r" + sid.Riga() + "\r" + tronco));
+        Importa(buono.Riga() + "\r" + pid.Riga() + "\r" + frequenza.Riga() + "\r" + sid.Riga() + "\r" + tronco));
     EXPECT_EQ(m().NumCanali(), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoRecordScartati(4));
 }
 
 TEST_F(LettoreSatcoDX, CodiciDiCodifica) {
@@ -249,4 +250,61 @@ TEST_F(LettoreSatcoDX, AndataRitornoV10) {
         EXPECT_EQ(tb.Nome, ta.Nome);
         EXPECT_EQ(m().TabSatelliti[tb.IndiceSatellite].Gradi, prima.TabSatelliti[ta.IndiceSatellite].Gradi);
     }
+}
+
+// As public lists carry them: radio records of video type "MPG1" among "MPG2" ones, and records of version 05
+// ("SATCODX105", 132 bytes) whose tail is not known. Every record is read; of the latter the common part.
+TEST_F(LettoreSatcoDX, RecordMPG1EDiVersioneNonNota) {
+    std::string testo;
+    for (int k = 0; k < 6; ++k) {
+        Record r;
+        r.sid = "0100" + std::to_string(k);
+        r.nome = "Canale " + std::to_string(k);
+        if (k % 2) r.servizio = 'R', r.video = "MPG1", r.vpid = "0000";
+        testo += r.Riga() + "\r";
+    }
+    for (int k = 0; k < 4; ++k) {
+        Record r;
+        r.versione = "05";
+        r.sid = "0200" + std::to_string(k);
+        r.nome = "Nuovo " + std::to_string(k);
+        if (k == 3) r.servizio = 'R', r.video = "MPG1";
+        const std::string riga = r.Riga().substr(0, 115) + "Coda ignota 0100";
+        ASSERT_EQ(riga.size() + 1, 132u);
+        testo += riga + "\r\n";
+    }
+    PreparaImportazione(false);
+    ASSERT_TRUE(Importa(testo));
+    ASSERT_EQ(m().NumCanali(), 10);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    int radio = 0;
+    for (const auto& ch : m().TabCanali) {
+        radio += (ch.Flag & FlagRadio) != 0;
+        EXPECT_EQ(ch.TunerVideo, 0);
+        EXPECT_FALSE(m().TabTransponder[ch.IndiceTransponder].DVBS2());
+    }
+    EXPECT_EQ(radio, 4);
+    const auto& nuovo = m().TabCanali[9];
+    EXPECT_EQ(nuovo.Nome, "Nuovo 3");
+    EXPECT_EQ(nuovo.SID, 2003);
+    EXPECT_EQ(nuovo.PMT, -1);
+    EXPECT_EQ(nuovo.NumTPid, 0);
+    EXPECT_EQ(nuovo.IndiceProvider, -1);
+    EXPECT_EQ(nuovo.APid, (std::vector<std::int16_t>{650}));
+}
+
+// A position outside the circle leaves its records out, told once with the number of satellites.
+TEST_F(LettoreSatcoDX, PosizioneFuoriDalCerchioLasciaFuoriIRecord) {
+    Record buono, fuori, altro;
+    fuori.posizione = "7683";
+    fuori.satellite = "Rotto";
+    fuori.sid = "00002";
+    altro = fuori;
+    altro.sid = "00003";
+    PreparaImportazione(false);
+    ASSERT_TRUE(Importa(buono.Riga() + "\r" + fuori.Riga() + "\r" + altro.Riga() + "\r"));
+    ASSERT_EQ(m().NumCanali(), 1);
+    EXPECT_EQ(m().NumTransponder(), 1);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find(": 1!"), std::string::npos) << messaggi.mostrati[0].testo;
 }

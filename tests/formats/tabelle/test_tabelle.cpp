@@ -96,6 +96,16 @@ TEST_F(TabelleCanali, CsvRigaPerRiga) {
     EXPECT_EQ(TestoListaCsv(false), atteso);
 }
 
+// A line end or a tab in a name would split a row or shift its columns.
+TEST_F(TabelleCanali, CaratteriDiControlloNeiNomi) {
+    ListaPiccola();
+    ImpostaNome(m().TabCanali[1], "Radio\r\nUno\t");
+    ImpostaNome(m().TabSatelliti[0], "Ast\nra");
+    EXPECT_NE(TestoListaCsv(false).find(
+                  "\r\n2;Radio__Uno_;7;;;0;0;Radio;11778 H;27500;3/4;12582912;19.2E;1093;1;;Ast_ra\r\n"),
+              std::string::npos);
+}
+
 TEST_F(TabelleCanali, SoloSelezionatiTengonoIlLoroNumero) {
     ListaPiccola();
     viste.SelezionaRiga(Vista::Canali, 3, true);

@@ -69,9 +69,14 @@ TEST_F(Zodiac, CampiAiLoroBordi) {
     EXPECT_EQ(RigaZodiac(ch, tp, sat).substr(0, 16), "ab_cdef        *");
     ImpostaNome(ch, "12345678901234567890");
     EXPECT_EQ(RigaZodiac(ch, tp, sat).substr(0, 16), "123456789012345*");
-    // The satellite piece is cleaned as the channel name is: a "*" would end the field, a CR the line.
+    // The satellite piece is cleaned as the channel name is: a "*" would end the field, a control character
+    // would end or split the line.
     ImpostaNome(sat, "Sat*\rX");
     EXPECT_EQ(RigaZodiac(ch, tp, sat).substr(16, 15), "Sat__X         ");
+    ImpostaNome(ch, "Rai\nUno\t\x01");
+    ImpostaNome(sat, "Hot\nBird");
+    EXPECT_EQ(RigaZodiac(ch, tp, sat).substr(0, 31), "Rai_Uno__      *Hot_Bird       ");
+    ImpostaNome(sat, "Hot Bird");
     DatiSatellite senzaNome;
     senzaNome.Gradi = 3550;
     auto riga = RigaZodiac(ch, tp, senzaNome);
