@@ -186,7 +186,8 @@ TEST_F(DialogoWeb, UnaVoceSenzaIndirizzoNelCampo) {
 TEST_F(DialogoWeb, NienteDaScrivereIlDialogoResta) {
     FrmImportaKOSWeb d;
     d.show();
-    d.OTipoImport[3]->click(); // no list; Ok keeps its state
+    d.OTipoImport[3]->click();   // no list
+    d.TUrl->setText("http://x"); // Ok on, then the box emptied behind its back
     d.TUrl->blockSignals(true);
     d.TUrl->clear();
     d.TUrl->blockSignals(false);

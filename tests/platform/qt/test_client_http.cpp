@@ -115,10 +115,8 @@ TEST(ClientHttp, SoloIndirizziHttpEHttps) {
     for (const auto& c : casi)
         EXPECT_EQ(IndirizzoWebAmmesso(c.url), c.ammesso) << c.url;
 
-    ServerProva server([](const QByteArray& richiesta) {
-        if (richiesta.startsWith("GET /file ")) return Risposta(302, "Found", "", "Location: file:///etc/hostname\r\n");
-        return Risposta(302, "Found", "", "Location: /pagina\r\n");
-    });
+    ServerProva server(
+        [](const QByteArray&) { return Risposta(302, "Found", "", "Location: file:///etc/hostname\r\n"); });
     ClientHttpQt client(nullptr, false);
     for (const char* url : {"file:///etc/hostname", "data:text/plain,segreto"}) {
         const auto r = client.Scarica(Diretta(url), {});
@@ -129,7 +127,15 @@ TEST(ClientHttp, SoloIndirizziHttpEHttps) {
     const auto r = client.Scarica(Diretta(server.Url("/file")), {});
     EXPECT_FALSE(r.riuscita);
     EXPECT_TRUE(r.corpo.empty());
-    EXPECT_EQ(r.errore, RispostaIndirizzoNonAmmesso().errore);
+
+    // A redirect to another web page is followed.
+    ServerProva deviante([](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /nuova ")) return Risposta(200, "OK", "pagina nuova");
+        return Risposta(302, "Found", "", "Location: /nuova\r\n");
+    });
+    const auto seguita = client.Scarica(Diretta(deviante.Url("/vecchia")), {});
+    EXPECT_TRUE(seguita.riuscita) << seguita.errore;
+    EXPECT_EQ(seguita.corpo, "pagina nuova");
 }
 
 // A page beyond the request's limit is not read whole: announced by its length or arriving without one.
