@@ -1,5 +1,7 @@
 #include "clipboard/CampiAppunti.h"
 
+#include "formatcore/CampiImportati.h"
+
 namespace {
 
 void ScriviCifre(std::string& out, std::uint64_t valore, std::size_t cifre) {
@@ -23,7 +25,7 @@ void Scrivi32(std::string& out, std::int32_t v) {
 }
 
 void ScriviGradi(std::string& out, std::int16_t gradi) {
-    ScriviCifre(out, gradi >= 0 && gradi <= 9999 ? static_cast<std::uint64_t>(gradi) : 0, 4);
+    ScriviCifre(out, static_cast<std::uint64_t>(GradiNelCerchio(gradi)), 4);
 }
 
 void ScriviNome(std::string& out, Byte lunghezza, const std::string& nome) {
@@ -72,7 +74,7 @@ std::int32_t LettoreAppunti::Leggi32() {
 }
 
 std::int16_t LettoreAppunti::LeggiGradi() {
-    return static_cast<std::int16_t>(Cifre(4, 9999));
+    return static_cast<std::int16_t>(Cifre(4, GradiMassimi));
 }
 
 void LettoreAppunti::LeggiNome(Byte& lunghezza, std::string& nome) {

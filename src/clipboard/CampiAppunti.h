@@ -24,7 +24,10 @@ void ScriviByte(std::string& out, Byte v);
 void Scrivi16(std::string& out, std::int16_t v);
 // 10 digits: a negative value v as v + 4294967296.
 void Scrivi32(std::string& out, std::int32_t v);
-// 4 digits; a position that four digits cannot hold (never one the program stores) is written as 0.
+// The highest orbital position in tenths of a degree; a text with a larger one is refused.
+constexpr std::int16_t GradiMassimi = 3599;
+// 4 digits, 0 to 3599; a position outside the circle (never one the program stores) is written as the same place
+// inside it, so that no text this program writes is one its reader refuses.
 void ScriviGradi(std::string& out, std::int16_t gradi);
 // The length as a byte field, then exactly that many characters of the name, blank-padded when the stored name is
 // shorter: the fields after the name stay where a reader looks for them.

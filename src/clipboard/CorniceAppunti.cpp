@@ -1,8 +1,12 @@
 #include "clipboard/CorniceAppunti.h"
 
+#include <optional>
+
+#include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "platform/Appunti.h"
 #include "platform/CodePage1252.h"
+#include "platform/Istanza.h"
 
 namespace {
 // The count needs no more digits than a table's largest size.
@@ -32,13 +36,14 @@ std::string IntestazioneAppunti(TipoAppunti tipo, std::int32_t handle, std::size
            numero + "\r\n";
 }
 
-std::size_t LeggiCornice(LettoreAppunti& lettore, TipoAppunti tipo) {
+std::size_t LeggiCornice(LettoreAppunti& lettore, TipoAppunti tipo, std::int64_t* handle) {
     lettore.Atteso(std::string(TitoloApplicazione) + MarcatoreAppunti(tipo));
     lettore.LeggiCifreLibere(CifreConteggio);
     lettore.FineRiga();
     lettore.Atteso("HWND=");
-    lettore.Salta("-");
-    lettore.LeggiCifreLibere(CifreHandle);
+    const bool negativo = lettore.Salta("-");
+    const auto numero = static_cast<std::int64_t>(lettore.LeggiCifreLibere(CifreHandle));
+    if (handle) *handle = negativo ? -numero : numero;
     lettore.FineRiga();
     auto conteggio = static_cast<std::size_t>(lettore.LeggiCifreLibere(CifreConteggio));
     lettore.FineRiga();
@@ -52,4 +57,37 @@ void MettiNegliAppunti(const std::string& testo1252) {
 std::string TestoDagliAppunti() {
     auto& appunti = Appunti();
     return appunti.HaTesto() ? Utf8ACp1252(appunti.Testo()) : std::string();
+}
+
+namespace {
+
+std::optional<TipoAppunti> TipoDellaVista(int lista) {
+    switch (lista) {
+    case VIS_CANALI:
+        return TipoAppunti::Canali;
+    case VIS_TRANSPONDER:
+        return TipoAppunti::Transponder;
+    case VIS_SATELLITI:
+        return TipoAppunti::Satelliti;
+    case VIS_PREFERITI:
+        return TipoAppunti::Preferiti;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool VerificaClipboard() {
+    const auto tipo = TipoDellaVista(Lista().ListaCorrente);
+    if (!tipo) return false;
+    const std::string testo = TestoDagliAppunti();
+    LettoreAppunti lettore(testo);
+    std::int64_t handle = 0;
+    try {
+        LeggiCornice(lettore, *tipo, &handle);
+    } catch (const TestoAppuntiNonValido&) {
+        return false;
+    }
+    return handle != IdIstanza();
 }

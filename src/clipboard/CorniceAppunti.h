@@ -17,8 +17,14 @@ const char* MarcatoreAppunti(TipoAppunti tipo);
 std::string IntestazioneAppunti(TipoAppunti tipo, std::int32_t handle, std::size_t conteggio);
 
 // Checks the header of a text of the given kind (any version number) and leaves the cursor on the first item line;
-// returns the item count. Malformed frames raise TestoAppuntiNonValido.
-std::size_t LeggiCornice(LettoreAppunti& lettore, TipoAppunti tipo);
+// returns the item count, and in handle (when given) the writing window's number. Malformed frames raise
+// TestoAppuntiNonValido.
+std::size_t LeggiCornice(LettoreAppunti& lettore, TipoAppunti tipo, std::int64_t* handle = nullptr);
+
+// Whether a paste from the clipboard is offered: the focused view takes items of a kind, and the
+// clipboard holds a text of that kind whose frame the paste reads, written by another running copy. The items'
+// fields are the paste's to check: a bad one is refused there with a message.
+bool VerificaClipboard();
 
 // The clipboard holds Unicode text; the program's texts hold Windows-1252 bytes. Every byte goes out as its
 // character and comes back as the same byte, so another running copy reads exactly what this one wrote.

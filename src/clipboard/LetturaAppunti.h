@@ -10,6 +10,7 @@
 #include "clipboard/AvvisiAppunti.h"
 #include "clipboard/CorniceAppunti.h"
 #include "model/Modello.h"
+#include "model/ServiziAggiunta.h"
 #include "model/Testi.h"
 
 // The header, then the line of every index that has one (a line function gives an empty line for an item it
@@ -57,6 +58,8 @@ bool IncollaDagliAppunti(TipoAppunti tipo, FunzioneLettura leggiRiga, FunzioneIn
         return false;
     }
     try {
+        // One paste is one import: a satellite table that fills up on the way is reported once.
+        ImportazioneInCorso importazione;
         ModificaIntera([&] { incolla(std::move(voci)); });
     } catch (const LimiteAppunti& limite) {
         AvvisaLimite(limite.messaggio);

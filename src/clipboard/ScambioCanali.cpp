@@ -88,12 +88,14 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
     std::vector<int> riusati;
     for (auto& v : voci) {
         v.canale.IndiceProvider = v.provider.empty() ? std::int16_t{-1} : TrovaOAggiungiProvider(v.provider);
-        const int r = CollegaCanaleCompleto(v.canale, v.transponder, v.satellite, v.lnb);
-        if (r == -1) {
+        const auto esito = CollegaCanaleCompleto(v.canale, v.transponder, v.satellite, v.lnb);
+        // A channel whose satellite found no slot stays out; the full table was reported once.
+        if (esito.NonInserito()) continue;
+        if (esito.DaAggiungere()) {
             nuovi.push_back(std::move(v.canale));
         } else {
-            riusati.push_back(r);
-            s.SelezionaRiga(Vista::Canali, r + 1, false);
+            riusati.push_back(esito.Indice());
+            s.SelezionaRiga(Vista::Canali, esito.Indice() + 1, false);
         }
     }
     const int c = static_cast<int>(nuovi.size());

@@ -33,12 +33,14 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
     std::vector<DatiTransponder> nuovi;
     std::vector<int> riusati;
     for (auto& v : voci) {
-        const int r = CollegaTransponderCompleto(v.transponder, v.satellite, v.lnb);
-        if (r == -1) {
+        const auto esito = CollegaTransponderCompleto(v.transponder, v.satellite, v.lnb);
+        // A transponder whose satellite found no slot stays out; the full table was reported once.
+        if (esito.NonInserito()) continue;
+        if (esito.DaAggiungere()) {
             nuovi.push_back(std::move(v.transponder));
         } else {
-            riusati.push_back(r);
-            s.SelezionaRiga(Vista::Transponder, r + 1, false);
+            riusati.push_back(esito.Indice());
+            s.SelezionaRiga(Vista::Transponder, esito.Indice() + 1, false);
         }
     }
     const int c = static_cast<int>(nuovi.size());

@@ -33,13 +33,11 @@ std::int16_t Limita(std::int32_t valore) {
     return static_cast<std::int16_t>(std::min<std::int32_t>(valore, std::numeric_limits<std::int16_t>::max()));
 }
 
-// A reader that adds channels leaves CanaleCorrente on the first of them. The next page's channels go right after
-// this page's: in front of the channel that followed them, or after the last channel.
-void InserimentoDopoIlBlocco(std::int16_t inseriti) {
+// After each page read, the next page's channels go after the last channel: only the first page goes to the point
+// the user chose.
+void InserimentoInCoda() {
     auto& m = Lista();
-    if (inseriti <= 0) return;
-    const int dopo = m.CanaleCorrente + inseriti;
-    m.CanaleCorrente = static_cast<std::int16_t>(dopo < m.NumCanali() ? dopo : std::max(m.NumCanali() - 1, 0));
+    m.CanaleCorrente = static_cast<std::int16_t>(std::max(m.NumCanali() - 1, 0));
 }
 
 // The kind chosen in the web dialog for the import under way.
@@ -96,7 +94,7 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
                                                        m.NumSatellitiImportati, m.NumPreferitiImportati};
         for (std::size_t k = 0; k < somme.size(); ++k)
             if (contatori[k] != -1) somme[k] += contatori[k];
-        if (esito.Riuscito()) InserimentoDopoIlBlocco(m.NumCanaliImportati);
+        InserimentoInCoda();
     }
     m.NumCanaliImportati = Limita(somme[0]);
     m.NumTransponderImportati = Limita(somme[1]);

@@ -30,14 +30,17 @@ std::string TestoPagina(const std::string& pagina, std::int16_t tipo) {
 }
 
 // An answer with an error status is shown as the server gave it; a connection that failed (refused, timed out,
-// unknown host) is reported with the beep and the exclamation icon of the runtime errors.
+// unknown host) is reported like a runtime error, with its number, the beep and the exclamation icon. A download
+// refused before or while it ran (an address that is no web page's, a page beyond the limit) has no number.
 void SegnalaRispostaErrata(const RispostaHttp& r) {
     if (r.annullata) return;
     const std::string errore = Cp1252AUtf8(TestiLabel[9]);
-    if (r.stato > 0)
+    if (r.stato > 0) {
         MostraMessaggio(errore + " N." + std::to_string(r.stato) + ", " + r.errore + "!", TipoMessaggio::Critico);
-    else
-        AvvisaMessaggio(errore + ", " + r.errore + "!", TipoMessaggio::Esclamazione);
+        return;
+    }
+    const std::string numero = r.numeroErrore != 0 ? " N." + std::to_string(r.numeroErrore) : std::string();
+    AvvisaMessaggio(errore + numero + ", " + r.errore + "!", TipoMessaggio::Esclamazione);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
+#include "clipboard/CorniceAppunti.h"
 #include "mainwindow/FrmPrincipale.h"
-#include "model/AiutiAppunti.h"
 #include "model/AlberoMenu.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"

@@ -28,22 +28,17 @@ std::int16_t Prendi(std::int16_t& contatore) {
     return id;
 }
 
-// Gives the list's providers the keys 0, 1, 2, ... in table order; every channel's provider key follows its
-// provider. A key that names no provider of the list is left as it is.
-void RinumeraProvider(ModelloLista& m) {
-    std::vector<std::int32_t> nuova(65536, -1);
-    for (std::size_t i = 0; i < m.TabProvider.size(); ++i) {
-        auto& p = m.TabProvider[i];
+// Gives the providers the keys 0, 1, 2, ... in table order; for every old key, the new key of the first provider
+// that held it.
+NuoveChiaviProvider Rinumera(std::vector<DatiProvider>& tab) {
+    NuoveChiaviProvider nuova(65536, -1);
+    for (std::size_t i = 0; i < tab.size(); ++i) {
+        auto& p = tab[i];
         auto& posto = nuova[static_cast<std::uint16_t>(p.IdProvider)];
         if (posto < 0) posto = static_cast<std::int32_t>(i);
         p.IdProvider = static_cast<std::int16_t>(i);
     }
-    for (auto& ch : m.TabCanali) {
-        if (ch.IdProvider == -1) continue;
-        const auto n = nuova[static_cast<std::uint16_t>(ch.IdProvider)];
-        if (n >= 0) ch.IdProvider = static_cast<std::int16_t>(n);
-    }
-    m.ProssimoIdProvider = m.NumProvider();
+    return nuova;
 }
 
 void VerificaSlot(std::int16_t sat) {
@@ -86,8 +81,24 @@ std::int16_t ModelloLista::NuovoIdTransponder() {
 // take fresh keys from 0, which keeps every key unique within the list (each undo level keeps its own keys and
 // its own counter).
 std::int16_t ModelloLista::NuovoIdProvider() {
-    if (ProssimoIdProvider < 0) RinumeraProvider(*this);
-    return Prendi(ProssimoIdProvider);
+    // Every channel's provider key follows its provider; a key that names no provider of the list stays as it is.
+    return PrendiChiaveProvider(TabProvider, ProssimoIdProvider, [this](const NuoveChiaviProvider& nuova) {
+        for (auto& ch : TabCanali) {
+            if (ch.IdProvider == -1) continue;
+            const auto n = nuova[static_cast<std::uint16_t>(ch.IdProvider)];
+            if (n >= 0) ch.IdProvider = static_cast<std::int16_t>(n);
+        }
+    });
+}
+
+std::int16_t PrendiChiaveProvider(std::vector<DatiProvider>& tab, std::int16_t& prossimo,
+                                  const std::function<void(const NuoveChiaviProvider&)>& seguiChiavi) {
+    if (prossimo < 0) {
+        const auto nuova = Rinumera(tab);
+        prossimo = static_cast<std::int16_t>(tab.size());
+        seguiChiavi(nuova);
+    }
+    return Prendi(prossimo);
 }
 
 void ModelloLista::Reimposta() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,15 @@ struct ModelloLista {
 };
 
 ModelloLista& Lista();
+
+// For every old provider key (as unsigned 16-bit), the key it became, or -1 for a key no provider held.
+using NuoveChiaviProvider = std::vector<std::int32_t>;
+// The provider key service, for the open list and for a working copy of its providers alike: the next key of the
+// table's counter. A counter that has run out first gives the table's providers the keys 0, 1, 2, ... in table
+// order and restarts after them; seguiChiavi then learns the new key of each old one (of the first provider that
+// held it), so that whatever names providers by key can follow.
+std::int16_t PrendiChiaveProvider(std::vector<DatiProvider>& tab, std::int16_t& prossimo,
+                                  const std::function<void(const NuoveChiaviProvider&)>& seguiChiavi);
 
 // Runs a change of the list as one whole: when the change raises, the list is put back as it was, the views are
 // refilled and the exception goes on to the caller. Readers use it so that a file refused halfway adds nothing.

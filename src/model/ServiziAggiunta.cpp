@@ -268,16 +268,22 @@ std::int16_t TrovaTransponderDoppio(DatiTransponder& tp, std::int16_t& sat) {
     return TransponderInUnione(tp);
 }
 
-std::int16_t CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
+namespace {
+EsitoCollegamento Esito(std::int16_t trovato) {
+    return trovato < 0 ? EsitoCollegamento::Nuovo() : EsitoCollegamento::Esistente(trovato);
+}
+} // namespace
+
+EsitoCollegamento CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
     if (tp.Terrestre()) {
         tp.IdSatellite = -1;
     } else {
         std::int16_t slot = TrovaOAggiungiSatellite(sat, lnb, true);
-        if (slot < 0) return NonInserito;
+        if (slot < 0) return EsitoCollegamento::Escluso();
         tp.IndiceSatellite = static_cast<Byte>(slot);
         tp.IdSatellite = Lista().TabSatelliti[slot].IdSatellite;
     }
-    return TransponderInUnione(tp);
+    return Esito(TransponderInUnione(tp));
 }
 
 std::int16_t TrovaCanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t& sat) {
@@ -304,14 +310,14 @@ std::int16_t AggiungiTransponderNuovo(DatiTransponder& tp) {
     return indice;
 }
 
-std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
+EsitoCollegamento CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {
     std::int16_t indiceSat =
         tp.Terrestre() ? std::int16_t{SatelliteTerrestre} : TrovaOAggiungiSatellite(sat, lnb, true);
-    if (indiceSat < 0) return NonInserito;
+    if (indiceSat < 0) return EsitoCollegamento::Escluso();
     std::int16_t indiceTp = TrovaTransponderDoppio(tp, indiceSat);
     if (indiceTp == -1) indiceTp = AggiungiTransponderNuovo(tp);
     CollegaATransponder(ch, indiceTp);
-    return CanaleDoppio(ch, indiceTp, indiceSat);
+    return Esito(CanaleDoppio(ch, indiceTp, indiceSat));
 }
 
 // The name-length byte holds at most 255 characters: a longer name is cut rather than refused, and matched as cut

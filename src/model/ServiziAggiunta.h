@@ -41,9 +41,32 @@ private:
 // "Satelliti con posizione non valida ignorati durante l'importazione, con i loro transponder e canali: 2!"
 std::string TestoSatellitiFuoriCerchio(int quanti);
 
-// What CollegaTransponderCompleto and CollegaCanaleCompleto return when the satellite found no slot: the caller
-// places neither the record nor anything that hangs on it.
-constexpr std::int16_t NonInserito = -2;
+// What CollegaTransponderCompleto and CollegaCanaleCompleto found for an incoming record. A type of its own rather
+// than a number, so that "add it" and "not placed" can never be taken for a row of the table.
+class EsitoCollegamento {
+public:
+    // An equal record of the table stands for the incoming one: nothing is added.
+    static EsitoCollegamento Esistente(std::int16_t indice) { return {Tipo::Esistente, indice}; }
+    // No equal record: the caller adds the incoming one with a new key.
+    static EsitoCollegamento Nuovo() { return {Tipo::DaAggiungere, -1}; }
+    // Its satellite found no slot (reported by the service): the caller places neither the record nor anything
+    // that hangs on it.
+    static EsitoCollegamento Escluso() { return {Tipo::NonInserito, -1}; }
+
+    bool Trovato() const { return tipo_ == Tipo::Esistente; }
+    bool DaAggiungere() const { return tipo_ == Tipo::DaAggiungere; }
+    bool NonInserito() const { return tipo_ == Tipo::NonInserito; }
+    // The equal record's index; only for a record that was found.
+    std::int16_t Indice() const { return indice_; }
+
+    bool operator==(const EsitoCollegamento&) const = default;
+
+private:
+    enum class Tipo : std::uint8_t { Esistente, DaAggiungere, NonInserito };
+    EsitoCollegamento(Tipo tipo, std::int16_t indice) : tipo_(tipo), indice_(indice) {}
+    Tipo tipo_;
+    std::int16_t indice_;
+};
 
 // The slot (0 to 63) that the incoming satellite takes, or -1 when its position lies outside the circle
 // (PosizioneNelCerchio) or every slot is in use and none lies within half a degree of it: the satellite is then
@@ -52,12 +75,13 @@ constexpr std::int16_t NonInserito = -2;
 std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conTransponder = false);
 // The index of an equal transponder, or -1 (the caller then appends tp with a new key). sat is read and written.
 std::int16_t TrovaTransponderDoppio(DatiTransponder& tp, std::int16_t& sat);
-// NonInserito when the satellite found no slot.
-std::int16_t CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
+// The equal transponder (only while merging), or "add it", or "not placed" when the satellite found no slot.
+EsitoCollegamento CollegaTransponderCompleto(DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
 // Links ch to transponder tp; the index of a duplicate channel, or -1 (the caller then adds ch with a new key).
 std::int16_t TrovaCanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t& sat);
-// NonInserito when the satellite found no slot (no transponder is appended then).
-std::int16_t CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
+// The duplicate channel, or "add it", or "not placed" when the satellite found no slot (no transponder is
+// appended then).
+EsitoCollegamento CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb);
 // Appends a transponder for which no equal one was found, as every reader and CollegaCanaleCompleto do: the table
 // grows by one record, the transponder view by one row, and tp takes a new key. Returns its index; a full table
 // raises the overflow error before anything changes.

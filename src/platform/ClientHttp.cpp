@@ -1,5 +1,7 @@
 #include "platform/ClientHttp.h"
+
 #include "platform/StatoProgramma.h"
+#include <cctype>
 
 namespace {
 
@@ -16,6 +18,32 @@ NessunClient nessuno;
 IClientHttp* attuale = &nessuno;
 
 } // namespace
+
+bool IndirizzoWebAmmesso(const std::string& url) {
+    auto comincia = [&](const char* schema) {
+        const std::string prefisso = schema;
+        if (url.size() < prefisso.size()) return false;
+        for (std::size_t i = 0; i < prefisso.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefisso[i]) return false;
+        return true;
+    };
+    return comincia("http://") || comincia("https://");
+}
+
+RispostaHttp RispostaIndirizzoNonAmmesso() {
+    RispostaHttp r;
+    r.errore = "Indirizzo non ammesso: solo pagine http:// e https://";
+    return r;
+}
+
+RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte) {
+    constexpr std::size_t MB = 1024u * 1024u;
+    const std::string misura =
+        limiteByte >= MB ? std::to_string(limiteByte / MB) + " MB" : std::to_string(limiteByte) + " byte";
+    RispostaHttp r;
+    r.errore = "La pagina supera " + misura + " e non è stata letta";
+    return r;
+}
 
 IClientHttp& ClientHttp() {
     return *attuale;

@@ -3,6 +3,7 @@
 // local server.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -15,10 +16,14 @@ struct ConnessioneHttp {
     std::string password;
 };
 
+// The largest page a download takes: far above any real channel page, far below what would strain the memory.
+constexpr std::size_t LimitePaginaPredefinito = 8u * 1024u * 1024u;
+
 struct RichiestaHttp {
     std::string url;
     ConnessioneHttp connessione;
     int limiteMs = 60000;
+    std::size_t limiteByte = LimitePaginaPredefinito; // a longer body is not read: the download stops
 };
 
 struct RispostaHttp {
@@ -27,7 +32,15 @@ struct RispostaHttp {
     std::string corpo;      // the body's bytes as they came
     std::string errore;     // what went wrong, for the user (UTF-8)
     bool annullata = false; // the user stopped it
+    int numeroErrore = 0;   // without a status: the number of the connection's failure, 0 for none
 };
+
+// Only web pages are fetched: http and https addresses (letter case ignored), never local files or inline data.
+bool IndirizzoWebAmmesso(const std::string& url);
+
+// What a client answers for an address that is not a web page's, and for a page beyond its request's limit.
+RispostaHttp RispostaIndirizzoNonAmmesso();
+RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte);
 
 class IClientHttp {
 public:

@@ -9,8 +9,14 @@ CopiaProvider::CopiaProvider() : tab_(Lista().TabProvider), prossimoId_(Lista().
 
 int CopiaProvider::Aggiungi(DatiProvider p, int corrente) {
     if (Num() >= MaxRecord16) throw ErroreRuntime::Overflow();
-    if (prossimoId_ == MaxRecord16) throw ErroreRuntime::Overflow();
-    p.IdProvider = prossimoId_++;
+    p.IdProvider = PrendiChiaveProvider(tab_, prossimoId_, [this](const NuoveChiaviProvider& nuova) {
+        if (chiaviLista_.empty()) {
+            chiaviLista_ = nuova;
+            return;
+        }
+        for (auto& k : chiaviLista_)
+            if (k >= 0) k = nuova[static_cast<std::uint16_t>(k)];
+    });
     const int n = Num();
     const int posizione = (corrente < 1 || corrente >= n) ? n + 1 : corrente;
     tab_.insert(tab_.begin() + (posizione - 1), std::move(p));
@@ -60,6 +66,11 @@ int CopiaProvider::Sposta(const std::vector<int>& righe, int bersaglio) {
     return primaDelBersaglio + 1;
 }
 
+std::int16_t CopiaProvider::ChiaveNellaCopia(std::int16_t chiaveLista) const {
+    if (chiaviLista_.empty() || chiaveLista == -1) return chiaveLista;
+    return static_cast<std::int16_t>(chiaviLista_[static_cast<std::uint16_t>(chiaveLista)]);
+}
+
 CopiaProvider::CanaliDelProvider CopiaProvider::CanaliDi(const std::vector<int>& righe) const {
     std::unordered_map<std::int16_t, bool> chiavi;
     std::int16_t ultima = 0;
@@ -74,9 +85,10 @@ CopiaProvider::CanaliDelProvider CopiaProvider::CanaliDi(const std::vector<int>&
     const auto& canali = Lista().TabCanali;
     for (std::size_t i = 0; i < canali.size(); ++i) {
         const auto& c = canali[i];
-        if (c.IndiceProvider < 0 || !chiavi.count(c.IdProvider)) continue;
+        const std::int16_t chiave = ChiaveNellaCopia(c.IdProvider);
+        if (c.IndiceProvider < 0 || !chiavi.count(chiave)) continue;
         esito.righe.push_back(static_cast<int>(i) + 1);
-        if (conUltima && esito.corrente == 0 && c.IdProvider == ultima) esito.corrente = static_cast<int>(i) + 1;
+        if (conUltima && esito.corrente == 0 && chiave == ultima) esito.corrente = static_cast<int>(i) + 1;
     }
     return esito;
 }
@@ -90,12 +102,13 @@ void CopiaProvider::Applica() const {
     for (std::size_t j = tab_.size(); j-- > 0;)
         posizione[tab_[j].IdProvider] = static_cast<std::int16_t>(j);
     for (auto& c : m.TabCanali) {
-        auto p = posizione.find(c.IdProvider);
-        if (p == posizione.end()) {
+        auto p = posizione.find(ChiaveNellaCopia(c.IdProvider));
+        if (c.IdProvider == -1 || p == posizione.end()) {
             c.IndiceProvider = -1;
             c.IdProvider = -1;
         } else {
             c.IndiceProvider = p->second;
+            c.IdProvider = p->first;
         }
     }
     auto& v = ServiziVista();

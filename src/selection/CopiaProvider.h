@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Modello.h"
 #include "model/Record.h"
 
 class CopiaProvider {
@@ -16,8 +17,8 @@ public:
     int Num() const { return static_cast<int>(tab_.size()); }
     std::int16_t ProssimoId() const { return prossimoId_; }
 
-    // Adds p with a new key: in front of row corrente (1-based), or at the end when corrente is 0 (no selection)
-    // or the last row. Returns the new row's position.
+    // Adds p with a new key from the model's key service: in front of row corrente (1-based), or at the end when
+    // corrente is 0 (no selection) or the last row. Returns the new row's position.
     int Aggiungi(DatiProvider p, int corrente);
     void Rinomina(int riga, const DatiProvider& nome);
     // Removes the records of the given rows (1-based, ascending); rows outside the table are ignored.
@@ -39,6 +40,12 @@ public:
     void Applica() const;
 
 private:
+    // The key a key of the open list became in the copy (empty while no key was renumbered).
+    std::int16_t ChiaveNellaCopia(std::int16_t chiaveLista) const;
+
     std::vector<DatiProvider> tab_;
     std::int16_t prossimoId_;
+    // Filled when the copy's keys were renumbered because its counter had run out: for every key of the open
+    // list (as unsigned 16-bit), the key it has in the copy, or -1.
+    NuoveChiaviProvider chiaviLista_;
 };

@@ -34,6 +34,9 @@ const char* const CaptionTipi[] = {"&Tv KoS", "&Radio KoS", "&Bouquet KoS", "&Sd
 
 } // namespace
 
+const char* const FrmImportaKOSWeb::IndirizzoDaScrivere =
+    "Nessun satellite in elenco per questo tipo: scrivere l'indirizzo della pagina";
+
 FrmImportaKOSWeb::FrmImportaKOSWeb(QWidget* padre) : QDialog(padre) {
     setObjectName("FrmImportaKOSWeb");
     setModal(true);
@@ -128,7 +131,14 @@ void FrmImportaKOSWeb::CaricaNomiSatelliti(std::int16_t tipo) {
             UrlSatelliti.push_back(voce.url);
         }
     }
-    if (ListaSatelliti->count() == 0) return;
+    if (ListaSatelliti->count() == 0) {
+        // No list for this kind: the address of another kind's page must not stay, nor Ok for it.
+        TUrl->clear();
+        TUrl->setPlaceholderText(QString::fromUtf8(IndirizzoDaScrivere));
+        RegolaOk();
+        return;
+    }
+    TUrl->setPlaceholderText({});
     // The first entry becomes the current one, without being selected, as if clicked.
     ListaSatelliti->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     ListaSatelliti_Click();

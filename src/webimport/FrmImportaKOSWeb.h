@@ -44,6 +44,9 @@ public:
 
     std::vector<std::string> UrlSatelliti;
 
+    // What the address box shows while the chosen kind has no satellite list.
+    static const char* const IndirizzoDaScrivere;
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

@@ -29,6 +29,12 @@ std::vector<std::string> Righe(const std::string& testo) {
     return righe;
 }
 
+// A line whose first character other than a blank is ";" says something about the file, not a satellite.
+bool RigaDiCommento(const std::string& riga) {
+    const auto primo = riga.find_first_not_of(" \t");
+    return primo != std::string::npos && riga[primo] == ';';
+}
+
 VoceSatellite Voce(const std::string& riga) {
     const std::string posizione = TestoPosizione(EstraiValoreAttributo("Position=", riga));
     const std::string nome = EstraiValoreAttributo("Name=", riga);
@@ -42,8 +48,10 @@ VoceSatellite Voce(const std::string& riga) {
 } // namespace
 
 std::string FileSatelliti(std::int16_t tipo) {
+    // "All King Of Sat satellites" are read through their TV pages: the TV list holds them with those pages'
+    // addresses. The satellite editor's Satelliti.xst has no addresses to offer.
     static const char* const nomi[] = {"SatellitiKosTv.xst", "SatellitiKosRadio.xst", "SatellitiKosBouquet.xst",
-                                       "SatellitiSdx.xst", "Satelliti.xst"};
+                                       "SatellitiSdx.xst", "SatellitiKosTv.xst"};
     if (tipo < WEB_KOS_TV || tipo > WEB_KOS_TUTTI) return {};
     return (CartellaFileSatelliti.empty() ? CartellaProgramma() : CartellaFileSatelliti) + "/" + nomi[tipo];
 }
@@ -71,7 +79,7 @@ std::vector<VoceSatellite> LeggiVociSatelliti(const std::string& percorso) {
         return voci; // an unreadable file offers nothing, without a message
     }
     for (const auto& riga : Righe(testo))
-        voci.push_back(Voce(riga));
+        if (!RigaDiCommento(riga)) voci.push_back(Voce(riga));
     return voci;
 }
 

@@ -20,8 +20,8 @@ extern std::string CartellaFileSatelliti;
 // decimal separator whatever the locale; "" for an empty value.
 std::string TestoPosizione(const std::string& valore);
 
-// The entries of a satellite list file: every line is one, also a line without any of the keys. A missing or
-// unreadable file has none.
+// The entries of a satellite list file: every line is one, also a line without any of the keys, except a comment
+// line (";" first). A missing or unreadable file has none.
 std::vector<VoceSatellite> LeggiVociSatelliti(const std::string& percorso);
 
 // Writes the addresses, one per line ended by CR LF, into a new URL list file created in the temporary folder,

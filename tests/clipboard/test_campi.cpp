@@ -23,6 +23,10 @@ TEST(CampiAppunti, ScrittiComeDiceIlFormato) {
         {[](std::string& o) { Scrivi32(o, -1); }, "4294967295"},
         {[](std::string& o) { ScriviGradi(o, 130); }, "0130"},
         {[](std::string& o) { ScriviGradi(o, 3599); }, "3599"},
+        // Never a position the reader refuses: outside the circle, the same place inside it.
+        {[](std::string& o) { ScriviGradi(o, 3600); }, "0000"},
+        {[](std::string& o) { ScriviGradi(o, 9999); }, "2799"},
+        {[](std::string& o) { ScriviGradi(o, -10); }, "3590"},
         {[](std::string& o) { ScriviNome(o, 7, "Hotbird"); }, "007Hotbird"},
         {[](std::string& o) { ScriviNome(o, 0, ""); }, "000"},
         // The placeholder of an empty stored name keeps its length of 0: no later field moves.
@@ -87,6 +91,8 @@ TEST(CampiAppunti, CampiMalformatiRifiutati) {
         {"4294967296", [](LettoreAppunti& l) { l.Leggi32(); }},
         {"999999999", [](LettoreAppunti& l) { l.Leggi32(); }},
         {"013", [](LettoreAppunti& l) { l.LeggiGradi(); }},
+        {"3600", [](LettoreAppunti& l) { l.LeggiGradi(); }},
+        {"9999", [](LettoreAppunti& l) { l.LeggiGradi(); }},
         {"010Hotbird",
          [](LettoreAppunti& l) {
              Byte n;

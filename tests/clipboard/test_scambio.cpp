@@ -4,13 +4,14 @@
 
 #include "ListaDiProva.h"
 #include "clipboard/ComandiModifica.h"
+#include "clipboard/CorniceAppunti.h"
 #include "clipboard/ScambioCanali.h"
 #include "clipboard/ScambioPreferiti.h"
 #include "clipboard/ScambioSatelliti.h"
 #include "clipboard/ScambioTransponder.h"
-#include "model/AiutiAppunti.h"
 #include "model/Impostazioni.h"
 #include "model/Undo.h"
+#include "platform/Istanza.h"
 
 namespace {
 
@@ -311,6 +312,36 @@ TEST_F(Scambio, SlotTuttiOccupatiNonSalvanoNulla) {
     EXPECT_TRUE(viste.RigaSelezionata(Vista::Satelliti, 21));
 }
 
+// Channels and transponders whose satellite finds no slot in a full table stay out, told once; the others are
+// pasted.
+TEST_F(Scambio, ConLaTabellaSatellitiPienaSiIncollaCioCheHaUnPosto) {
+    const struct {
+        std::int16_t vista;
+        Vista v;
+        std::initializer_list<int> righe; // Hotbird's and the terrestrial items
+    } casi[] = {{VIS_CANALI, Vista::Canali, {1, 10}}, {VIS_TRANSPONDER, Vista::Transponder, {1, 4}}};
+    for (const auto& c : casi) {
+        CreaLista();
+        CopiaDa(c.vista, c.v, c.righe);
+        ListaVuota();
+        for (int s = 0; s < NumSlotSatelliti; ++s) {
+            ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], 'S' + std::to_string(s));
+            m().TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(1000 + 10 * s);
+        }
+        const auto prima = m().TabSatelliti;
+        RiempiTutteLeViste();
+        messaggi.mostrati.clear();
+        Incolla(c.vista);
+        EXPECT_EQ(m().TabSatelliti, prima) << c.vista;
+        ASSERT_EQ(m().NumTransponder(), 1) << c.vista;
+        EXPECT_TRUE(m().TabTransponder[0].Terrestre()) << c.vista;
+        EXPECT_EQ(m().NumCanali(), c.vista == VIS_CANALI ? 1 : 0);
+        EXPECT_TRUE(m().FlagModificata) << c.vista;
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << c.vista;
+        EXPECT_NE(messaggi.mostrati[0].testo.find("(64)"), std::string::npos) << messaggi.mostrati[0].testo;
+    }
+}
+
 TEST_F(Scambio, UnTestoDiNessunSatelliteRiselezionaSoloLaRigaCorrente) {
     appunti.ImpostaTesto(TestoSatellitiAppunti({}, 1));
     Seleziona(Vista::Satelliti, {5, 2, 9});
@@ -431,6 +462,52 @@ TEST_F(Scambio, CopiaSenzaSelezioneLasciaGliAppunti) {
         Mnu_Taglia_Click();
         EXPECT_EQ(appunti.Testo(), "qualcosa");
     }
+}
+
+// The paste is offered exactly for the texts whose frame the paste reads, when another copy wrote them.
+TEST_F(Scambio, VerificaClipboardOffreCioCheLaPastaLegge) {
+    const std::string mio = std::to_string(IdIstanza());
+    const std::string altro = std::to_string(IdIstanza() == 12345 ? 54321 : 12345);
+    const std::string titolo = TitoloApplicazione;
+    auto testo = [&](const std::string& hwnd, const std::string& marcatore) {
+        return titolo + marcatore + " Ver.5\r\nHWND=" + hwnd + "\r\n0000\r\n";
+    };
+    const struct {
+        std::string testo;
+        std::int16_t lista;
+        bool atteso;
+    } casi[] = {
+        {testo(mio, " - ChList_Clipboard"), VIS_CANALI, false},
+        {testo(altro, " - ChList_Clipboard"), VIS_CANALI, true},
+        {testo("-" + altro, " - ChList_Clipboard"), VIS_CANALI, true},
+        {testo(altro, " - ChList_Clipboard"), VIS_TRANSPONDER, false},
+        {testo(altro, " - TrList_Clipboard"), VIS_TRANSPONDER, true},
+        {testo(altro, " - SatList_Clipboard"), VIS_SATELLITI, true},
+        {testo(altro, " - ChPreList_Clipboard"), VIS_PREFERITI, true},
+        {testo(altro, " - ChPreList_Clipboard"), 5, false},
+        {titolo + " - ChList_Clipboard Ver.7\r\nHWND=" + altro + "\r\n0000\r\n", VIS_CANALI, true},
+        // The title and marker somewhere else than at the start, a handle that is not a number, a frame cut short:
+        // the paste could not read them, so they are not offered.
+        {"HWND=" + altro + "\r\n" + titolo + " - ChList_Clipboard Ver.5\r\n0000\r\n", VIS_CANALI, false},
+        {"x" + testo(altro, " - ChList_Clipboard"), VIS_CANALI, false},
+        {testo("abc", " - ChList_Clipboard"), VIS_CANALI, false},
+        {titolo + " - ChList_Clipboard Ver.1.0\r\nHWND=" + altro + "\r\n0000\r\n", VIS_CANALI, false},
+        {titolo + " - ChList_Clipboard Ver.5\r\nHWND=" + altro, VIS_CANALI, false},
+        {titolo + " - ChList_Clipboard", VIS_CANALI, false},
+    };
+    for (const auto& c : casi) {
+        appunti.ImpostaTesto(c.testo);
+        m().ListaCorrente = c.lista;
+        EXPECT_EQ(VerificaClipboard(), c.atteso) << c.testo << " " << c.lista;
+        if (!c.atteso || c.lista == 5) continue;
+        // What is offered, the paste does not refuse.
+        messaggi.mostrati.clear();
+        Mnu_IncollaDaClipboard_Click();
+        for (const auto& mostrato : messaggi.mostrati)
+            EXPECT_NE(mostrato.testo, "Importazione non riuscita!") << c.testo;
+    }
+    appunti.Svuota();
+    EXPECT_FALSE(VerificaClipboard());
 }
 
 TEST_F(Scambio, VerificaClipboardSuiTestiScritti) {

@@ -111,6 +111,9 @@ const struct {
          return t.replace(p, q - p,
                           t.find("ChList") != std::string::npos ? " - TrList_Clipboard" : " - ChList_Clipboard");
      }},
+    // Every kind's text holds the satellite Hotbird at 13.0 E.
+    {"a position of 360 degrees", [](std::string t) { return t.replace(t.find("Hotbird0130"), 11, "Hotbird3600"); }},
+    {"a position of 999.9 degrees", [](std::string t) { return t.replace(t.find("Hotbird0130"), 11, "Hotbird9999"); }},
     {"a negative count", [](std::string t) { return t.replace(t.find("\r\n0002\r\n"), 8, "\r\n-002\r\n"); }},
 };
 

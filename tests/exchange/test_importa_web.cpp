@@ -112,6 +112,24 @@ TEST_F(ImportaWeb, UnaPaginaMancanteSiSaltaEIContatoriSiSommano) {
     EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.404, Not Found!");
 }
 
+// A connection that failed is told with its number; a download the client refused (no web address, a page too
+// large) with its reason. No page file either way.
+TEST_F(ImportaWeb, IMessaggiDegliScaricamentiFalliti) {
+    RispostaHttp rifiutata;
+    rifiutata.errore = "Connection refused";
+    rifiutata.numeroErrore = 1;
+    client.pagine["http://a/chiusa"] = rifiutata;
+    client.pagine["file:///etc/hostname"] = RispostaIndirizzoNonAmmesso();
+    client.pagine["http://a/enorme"] = RispostaPaginaTroppoGrande(LimitePaginaPredefinito);
+    for (const char* url : {"http://a/chiusa", "file:///etc/hostname", "http://a/enorme"})
+        EXPECT_EQ(PrendiFileKOSWeb(url, WEB_KOS_TV), "") << url;
+    ASSERT_EQ(messaggi.mostrati.size(), 3u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.1, Connection refused!");
+    EXPECT_EQ(messaggi.mostrati[1].testo, "Errore, Indirizzo non ammesso: solo pagine http:// e https://!");
+    EXPECT_EQ(messaggi.mostrati[2].testo, "Errore, La pagina supera 8 MB e non è stata letta!");
+    EXPECT_EQ(client.richieste.back().limiteByte, LimitePaginaPredefinito);
+}
+
 TEST_F(ImportaWeb, NessunaPaginaLettaNonRiesce) {
     const std::string lista = CartellaTemporanea() + "/UrlTmp2.txt";
     { std::ofstream(lista) << "http://a/manca\n"; }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <map>
+
 #include "FinestraDiProva.h"
 #include "editing/Dialoghi.h"
 #include "mainwindow/EventiViste.h"
@@ -134,6 +136,53 @@ TEST_F(EventiTest, RilascioSpostaLeRigheSelezionate) {
     // The favourite group still lists Rai 1 and HD.
     EXPECT_EQ(Lista().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{1, 3}));
     EXPECT_EQ(v.RigaRilascio(), 0);
+}
+
+// After several groups were dragged, the entries view shows the group of the current row, whichever row number it
+// has: a Delete reached by keyboard acts on the group the user sees.
+TEST_F(EventiTest, DopoIlTrascinamentoDiPiuGruppiLeVociSonoQuelleDelGruppoCorrente) {
+    auto gruppo = [](const char* nome, std::vector<std::int16_t> canali) {
+        DatiPreferito g;
+        ImpostaNome(g, nome);
+        g.NumVoci = static_cast<Byte>(canali.size());
+        g.IndiciCanali = canali.empty() ? std::vector<std::int16_t>{0} : canali;
+        g.IdCanali = g.IndiciCanali;
+        return g;
+    };
+    Lista().TabPreferiti = {gruppo("Uno", {0}), gruppo("Due", {1, 2}), gruppo("Tre", {}), gruppo("Quattro", {3, 4, 5})};
+    f().Mnu_VisPreferiti_Click();
+    f().RiempiListaPreferiti();
+    Elabora();
+    auto& gruppi = vista(Vista::Preferiti);
+    auto& voci = vista(Vista::CanaliPre);
+    gruppi.DeselezionaTutto();
+    gruppi.Seleziona(1, true);
+    gruppi.Seleziona(2, true);
+    gruppi.ImpostaCorrente(3); // Ctrl+Down: the focus on "Tre", whose (no) entries are shown
+    Elabora();
+    ASSERT_EQ(voci.NumeroRighe(), 0);
+    // "Uno" and "Due" go in front of "Quattro": row 3, still the current row, now holds "Due".
+    E().Rilascia(Vista::Preferiti, Centro(Vista::Preferiti, 4));
+    Elabora();
+    const auto& tab = Lista().TabPreferiti;
+    ASSERT_EQ(tab[0].Nome, "Tre");
+    ASSERT_GE(gruppi.Corrente(), 1);
+    const auto& corrente = tab[static_cast<std::size_t>(gruppi.Corrente() - 1)];
+    EXPECT_EQ(voci.NumeroRighe(), corrente.NumVoci) << corrente.Nome;
+    // Delete on the entries view removes the current group's entries, the ones the view shows.
+    const std::string nome = corrente.Nome;
+    std::map<std::string, int> prima;
+    for (const auto& g : tab)
+        prima[g.Nome] = g.NumVoci;
+    voci.DeselezionaTutto();
+    for (int r = 1; r <= voci.NumeroRighe(); ++r)
+        voci.Seleziona(r, true);
+    Focus(Vista::CanaliPre);
+    Premi(Qt::Key_Delete);
+    for (const auto& g : Lista().TabPreferiti) {
+        if (g.Nome == nome) continue;
+        EXPECT_EQ(g.NumVoci, prima[g.Nome]) << g.Nome << " lost entries it did not show";
+    }
 }
 
 // Files, or rows of another view, dropped on a list change nothing.

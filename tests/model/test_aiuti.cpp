@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/AiutiAppunti.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
@@ -194,47 +193,6 @@ TEST(CodiciLingua, Indici) {
     EXPECT_EQ(IndiceLinguaAudio("ITA"), 9);
     EXPECT_EQ(IndiceLinguaAudio("eng"), 255);
     EXPECT_EQ(IndiceLinguaAudio(""), 255);
-}
-
-class Appunti_ : public ModelloPulito {
-protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ImpostaAppunti(&appunti);
-    }
-    static std::string Testo(const std::string& hwnd, const std::string& marcatore) {
-        return "HWND=" + hwnd + "\r\n" + TitoloApplicazione + marcatore + " Ver.1.0\r\n3\r\n";
-    }
-    AppuntiInMemoria appunti;
-};
-
-TEST_F(Appunti_, VerificaClipboard) {
-    const std::string mio = std::to_string(IdIstanza());
-    const std::string altro = std::to_string(IdIstanza() == 12345 ? 54321 : 12345);
-    const struct {
-        std::string testo;
-        std::int16_t lista;
-        bool atteso;
-    } casi[] = {
-        {Testo(mio, " - ChList_Clipboard"), VIS_CANALI, false},
-        {Testo(altro, " - ChList_Clipboard"), VIS_CANALI, true},
-        {Testo(altro, " - ChList_Clipboard"), VIS_TRANSPONDER, false},
-        {Testo(altro, " - TrList_Clipboard"), VIS_TRANSPONDER, true},
-        {Testo(altro, " - SatList_Clipboard"), VIS_SATELLITI, true},
-        {Testo(altro, " - ChPreList_Clipboard"), VIS_PREFERITI, true},
-        {Testo(altro, " - ChPreList_Clipboard"), 5, false},
-        {Testo("abc", " - ChList_Clipboard"), VIS_CANALI, true},
-        {std::string(TitoloApplicazione) + " - ChList_Clipboard", VIS_CANALI, false},
-        {"HWND=" + altro + " " + TitoloApplicazione + " - ChList_Clipboard", VIS_CANALI, true},
-        {"HWND=" + mio, VIS_CANALI, false},
-    };
-    for (const auto& c : casi) {
-        appunti.ImpostaTesto(c.testo);
-        m().ListaCorrente = c.lista;
-        EXPECT_EQ(VerificaClipboard(), c.atteso) << c.testo << " " << c.lista;
-    }
-    appunti.Svuota();
-    EXPECT_FALSE(VerificaClipboard());
 }
 
 } // namespace

@@ -234,10 +234,10 @@ TEST_F(ServiziAggiunta, CollegaTransponderCompletoPortaIlSuoSatellite) {
     auto tp = TransponderDiProva(11001, 0, 0);
     auto sat = Sat("HOT BIRD", 130);
     DatiLNB lnb;
-    EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), 0);
+    EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), EsitoCollegamento::Esistente(0));
     EXPECT_EQ(tp.IndiceSatellite, 2);
     m().ModalitaUnione = false;
-    EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), -1);
+    EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), EsitoCollegamento::Nuovo());
 }
 
 TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
@@ -323,7 +323,7 @@ TEST_F(ServiziAggiunta, CollegaCanaleCompletoAggiungeIlTransponderMancante) {
     auto tp = TransponderDiProva(11000, 0, 1);
     auto sat = Sat("Astra", 192);
     DatiLNB lnb;
-    EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), -1);
+    EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), EsitoCollegamento::Nuovo());
     ASSERT_EQ(m().NumTransponder(), 1);
     EXPECT_EQ(viste.NumeroRighe(Vista::Transponder), 1);
     EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 0);
@@ -338,7 +338,7 @@ TEST_F(ServiziAggiunta, CollegaCanaleCompletoAggiungeIlTransponderMancante) {
     auto ch2 = CanaleDiProva("Uno bis", 10);
     auto tp2 = TransponderDiProva(11000, 0, 1);
     auto sat2 = Sat("astra", 192);
-    EXPECT_EQ(CollegaCanaleCompleto(ch2, tp2, sat2, lnb), 0);
+    EXPECT_EQ(CollegaCanaleCompleto(ch2, tp2, sat2, lnb), EsitoCollegamento::Esistente(0));
     EXPECT_EQ(m().NumTransponder(), 1);
 }
 
@@ -441,9 +441,9 @@ TEST_F(ServiziAggiunta, SatelliteSenzaPostoSegnalatoUnaVoltaPerImportazione) {
         EXPECT_EQ(TrovaOAggiungiSatellite(vuoto, lnb), -1);
         auto tp = TransponderDiProva(11000, 0, 0);
         auto sat = Sat("Z", 700);
-        EXPECT_EQ(CollegaTransponderCompleto(tp, sat, lnb), NonInserito);
+        EXPECT_TRUE(CollegaTransponderCompleto(tp, sat, lnb).NonInserito());
         auto ch = CanaleDiProva("C", 1);
-        EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), NonInserito);
+        EXPECT_TRUE(CollegaCanaleCompleto(ch, tp, sat, lnb).NonInserito());
     }
     EXPECT_EQ(m().TabSatelliti, prima);
     EXPECT_EQ(m().NumTransponder(), 0);
@@ -491,7 +491,7 @@ TEST_F(ServiziAggiunta, PosizioneFuoriDalCerchioRifiutataEContata) {
         auto tp = TransponderDiProva(11000, 0, 0);
         auto sat = Sat("Fuori", 9750);
         auto ch = CanaleDiProva("C", 1);
-        EXPECT_EQ(CollegaCanaleCompleto(ch, tp, sat, lnb), NonInserito);
+        EXPECT_TRUE(CollegaCanaleCompleto(ch, tp, sat, lnb).NonInserito());
         for (std::int16_t gradi : {0, 3599}) {
             auto dentro = Sat("Dentro", gradi);
             EXPECT_GE(TrovaOAggiungiSatellite(dentro, lnb, true), 0) << gradi;

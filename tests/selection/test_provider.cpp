@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "ListaDiProva.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Undo.h"
@@ -31,6 +33,9 @@ protected:
     // Five providers A to E with keys 20 to 24; channel i belongs to provider i % 5.
     void SetUp() override {
         ListaDiProva::SetUp();
+        Prepara();
+    }
+    void Prepara() {
         m().TabProvider.clear();
         for (int i = 0; i < 5; ++i)
             m().TabProvider.push_back(
@@ -115,6 +120,41 @@ TEST_F(Provider, OkRicollegaICanaliPerChiave) {
     EXPECT_EQ(ch[3].IndiceProvider, 2); // D
     EXPECT_EQ(ch[5].IndiceProvider, 1); // A again
     EXPECT_EQ(viste.Note("CanaliPreferito").size(), 1u);
+}
+
+// A counter that has run out (-1 after 32767 was handed out) or is about to: new providers still get keys no other
+// provider has, never the "no provider" key, and the channels keep their providers on Ok.
+TEST_F(Provider, ContatoreEsauritoRinumeraNonDaLaChiaveMenoUno) {
+    for (std::int16_t contatore : {std::int16_t{-1}, std::int16_t{32767}}) {
+        m().ProssimoIdProvider = contatore;
+        m().TabCanali[6].IndiceProvider = -1; // a channel without provider stays without
+        m().TabCanali[6].IdProvider = -1;
+        CopiaProvider c;
+        c.Aggiungi(DatiProvider{1, "X", 0}, 0);
+        c.Aggiungi(DatiProvider{1, "Y", 0}, 2);
+        std::vector<int> chiavi;
+        for (const auto& p : c.Tab()) {
+            EXPECT_NE(p.IdProvider, -1) << contatore;
+            chiavi.push_back(p.IdProvider);
+        }
+        std::sort(chiavi.begin(), chiavi.end());
+        EXPECT_EQ(std::adjacent_find(chiavi.begin(), chiavi.end()), chiavi.end()) << contatore;
+        EXPECT_EQ(c.CanaliDi({1}).righe, (std::vector<int>{1, 6})) << contatore; // A's channels
+        c.Applica();
+        const auto& l = Lista();
+        for (std::size_t i = 0; i < l.TabCanali.size(); ++i) {
+            const auto& ch = l.TabCanali[i];
+            if (i == 6) {
+                EXPECT_EQ(ch.IndiceProvider, -1) << contatore;
+                continue;
+            }
+            ASSERT_GE(ch.IndiceProvider, 0) << contatore << " " << i;
+            const auto& p = l.TabProvider[static_cast<std::size_t>(ch.IndiceProvider)];
+            EXPECT_EQ(p.Nome, std::string(1, static_cast<char>('A' + i % 5))) << contatore << " " << i;
+            EXPECT_EQ(ch.IdProvider, p.IdProvider) << contatore << " " << i;
+        }
+        Prepara();
+    }
 }
 
 TEST_F(Provider, AnnullaLasciaLaListaComEra) {

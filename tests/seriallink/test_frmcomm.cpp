@@ -95,6 +95,22 @@ TEST_F(ProvaFrmComm, ModelPreselectionWhenSending) {
     }
 }
 
+// A list of another family offers no model: Start waits until one is chosen.
+TEST_F(ProvaFrmComm, SendingWaitsForAModel) {
+    SelezionaDecoderLista = true;
+    Lista().ListaAperta = true;
+    Lista().TipoListaAperta = LISTA_DL4700;
+    Finestra(COMM_UPLOAD);
+    auto* modelli = Controllo<QComboBox>("CDecoder");
+    ASSERT_EQ(modelli->currentIndex(), -1);
+    EXPECT_FALSE(Abilitato("BInizia"));
+    modelli->setCurrentIndex(1);
+    EXPECT_TRUE(Abilitato("BInizia"));
+    modelli->setCurrentIndex(-1);
+    EXPECT_FALSE(Abilitato("BInizia"));
+    decoder->Termina();
+}
+
 TEST_F(ProvaFrmComm, OpenShowsTheReceiverAndCloseGoesBack) {
     Lista().ListaAperta = true;
     FrmComm& f = Finestra(COMM_DOWNLOAD);

@@ -86,6 +86,7 @@ TEST_F(DialogoWeb, SenzaListaOkSpento) {
     FrmImportaKOSWeb d;
     EXPECT_EQ(d.ListaSatelliti->count(), 0);
     EXPECT_FALSE(d.BOk->isEnabled());
+    EXPECT_EQ(d.TUrl->placeholderText().toStdString(), FrmImportaKOSWeb::IndirizzoDaScrivere);
     d.TUrl->setText("  ");
     EXPECT_FALSE(d.BOk->isEnabled());
     d.TUrl->setText(" http://x ");
@@ -100,17 +101,29 @@ TEST_F(DialogoWeb, OgniTipoLaSuaLista) {
     EXPECT_EQ(d.Label1->text(), "Bouquet");
     EXPECT_EQ(Testi(*d.ListaSatelliti), (std::vector<std::string>{"Sky Italia"}));
     EXPECT_EQ(d.TUrl->text(), "http://kos/pack-skyitalia.php");
-    // A kind without a list file: the list empties, the address box and Ok stay as they were.
-    d.TUrl->setText("http://scritto");
-    d.OTipoImport[3]->click();
-    EXPECT_EQ(d.TipoFileImportWeb(), 3);
-    EXPECT_EQ(d.Label1->text(), "Satellite");
-    EXPECT_EQ(d.ListaSatelliti->count(), 0);
-    EXPECT_TRUE(d.UrlSatelliti.empty());
-    EXPECT_EQ(d.TUrl->text(), "http://scritto");
-    EXPECT_TRUE(d.BOk->isEnabled());
+    // A kind without a list: the list empties and so does the address box, which says an address must be typed;
+    // Ok waits for one. The bouquet page's address is not handed to another kind's reader.
+    for (int tipo : {1, 3}) {
+        d.OTipoImport[2]->click();
+        ASSERT_EQ(d.TUrl->text(), "http://kos/pack-skyitalia.php");
+        d.OTipoImport[tipo]->click();
+        EXPECT_EQ(d.TipoFileImportWeb(), tipo);
+        EXPECT_EQ(d.Label1->text(), "Satellite");
+        EXPECT_EQ(d.ListaSatelliti->count(), 0);
+        EXPECT_TRUE(d.UrlSatelliti.empty());
+        EXPECT_EQ(d.TUrl->text(), "");
+        EXPECT_EQ(d.TUrl->placeholderText().toStdString(), FrmImportaKOSWeb::IndirizzoDaScrivere);
+        EXPECT_FALSE(d.BOk->isEnabled()) << tipo;
+        d.TUrl->setText("http://scritto");
+        EXPECT_TRUE(d.BOk->isEnabled());
+    }
+    // All King Of Sat satellites: those of the TV list, with their TV pages' addresses.
     d.OTipoImport[4]->click();
     EXPECT_EQ(d.TipoFileImportWeb(), 4);
+    EXPECT_EQ(Testi(*d.ListaSatelliti),
+              (std::vector<std::string>{"19.2E - Astra", "13.0E - Hot Bird", "30.0W - Hispasat"}));
+    EXPECT_EQ(d.TUrl->text(), "http://kos/tv-19.2E.php");
+    EXPECT_TRUE(d.TUrl->placeholderText().isEmpty());
     d.OTipoImport[0]->click();
     EXPECT_EQ(d.ListaSatelliti->count(), 3);
     EXPECT_EQ(d.Label1->text(), "Satellite");
@@ -173,7 +186,8 @@ TEST_F(DialogoWeb, UnaVoceSenzaIndirizzoNelCampo) {
 TEST_F(DialogoWeb, NienteDaScrivereIlDialogoResta) {
     FrmImportaKOSWeb d;
     d.show();
-    d.OTipoImport[3]->click(); // no list; Ok keeps its state
+    d.OTipoImport[3]->click();   // no list
+    d.TUrl->setText("http://x"); // Ok on, then the box emptied behind its back
     d.TUrl->blockSignals(true);
     d.TUrl->clear();
     d.TUrl->blockSignals(false);

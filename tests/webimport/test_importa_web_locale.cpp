@@ -214,8 +214,9 @@ TEST_F(ImportaWebLocale, TreSatellitiUnaPaginaMancante) {
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
 
-// A merge that goes in front of a chosen channel: each page's channels follow the page's before.
-TEST_F(ImportaWebLocale, LePagineInUnioneRestanoUniteAlPuntoScelto) {
+// A merge that goes in front of a chosen channel: the first page's channels go there, every later page's after
+// the last channel.
+TEST_F(ImportaWebLocale, InUnioneLaPrimaPaginaAlPuntoScelto_LeAltreInCoda) {
     ImportaTutti();
     ASSERT_EQ(Lista().NumCanali(), 5);
     messaggi.mostrati.clear();
@@ -229,7 +230,7 @@ TEST_F(ImportaWebLocale, LePagineInUnioneRestanoUniteAlPuntoScelto) {
     messaggi.Rispondi(Risposta::No); // do not save the list first
     messaggi.Rispondi(Risposta::Si); // add to it
     ImportaTutti();
-    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "N1", "N2", "N3", "A2", "C1", "C2", "C3"}));
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "N1", "A2", "C1", "C2", "C3", "N2", "N3"}));
     ASSERT_EQ(messaggi.mostrati.size(), 4u);
     EXPECT_EQ(messaggi.mostrati[1].testo, "Aggiungere alla lista corrente?");
     EXPECT_EQ(messaggi.mostrati[3].testo, "Canali: 3\r\nTransponder: 2\r\nSatelliti: 0\r\nPreferiti: 0");

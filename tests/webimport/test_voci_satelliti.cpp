@@ -38,7 +38,9 @@ TEST(VociSatelliti, TestoDellaPosizione) {
 }
 
 TEST(VociSatelliti, VociDelleRighe) {
-    const auto voci = Voci("Position=\"192\" Name=\"Sat A\" URL=\"x\"\r\n"
+    const auto voci = Voci("; a comment on the file, not a satellite\r\n"
+                           "  ;another one\r\n"
+                           "Position=\"192\" Name=\"Sat A\" URL=\"x\"\r\n"
                            "Name=\"Solo nome\" URL=\"y\"\r\n"
                            "URL=\"z\" Position=\"3300\"\r\n"
                            "\r\n"
@@ -73,7 +75,7 @@ TEST(VociSatelliti, FileDiOgniTipo) {
     EXPECT_EQ(FileSatelliti(WEB_KOS_RADIO), CartellaProgramma() + "/SatellitiKosRadio.xst");
     EXPECT_EQ(FileSatelliti(WEB_KOS_BOUQUET), CartellaProgramma() + "/SatellitiKosBouquet.xst");
     EXPECT_EQ(FileSatelliti(WEB_SDX), CartellaProgramma() + "/SatellitiSdx.xst");
-    EXPECT_EQ(FileSatelliti(WEB_KOS_TUTTI), CartellaProgramma() + "/Satelliti.xst");
+    EXPECT_EQ(FileSatelliti(WEB_KOS_TUTTI), CartellaProgramma() + "/SatellitiKosTv.xst");
     EXPECT_EQ(FileSatelliti(5), "");
     CartellaFileSatelliti = "/altrove";
     EXPECT_EQ(FileSatelliti(WEB_KOS_TV), "/altrove/SatellitiKosTv.xst");
@@ -81,7 +83,7 @@ TEST(VociSatelliti, FileDiOgniTipo) {
 
 // The lists shipped with the program: every line an entry with a position, a name and a King Of Sat address.
 TEST(VociSatelliti, LeListeDelProgramma) {
-    for (std::int16_t tipo : {WEB_KOS_TV, WEB_KOS_BOUQUET}) {
+    for (std::int16_t tipo : {WEB_KOS_TV, WEB_KOS_BOUQUET, WEB_KOS_TUTTI}) {
         const auto voci = LeggiVociSatelliti(FileSatelliti(tipo));
         EXPECT_GT(voci.size(), 10u) << tipo;
         for (const auto& v : voci) {

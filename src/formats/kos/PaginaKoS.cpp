@@ -173,8 +173,9 @@ bool LettorePagina::TransponderDellaRiga(const std::string& riga1, const std::st
 void LettorePagina::CollegaTransponder(DatiTransponder& tp, std::optional<DatiSatellite>& sat) {
     if (tipo_ == TipoPaginaKoS::Bouquet) {
         auto lnb = LNBKoS();
-        tpIdx_ = CollegaTransponderCompleto(tp, *sat, lnb);
-        if (tpIdx_ == NonInserito) return; // no slot for its satellite: reported once by the add service
+        const auto esito = CollegaTransponderCompleto(tp, *sat, lnb);
+        tpIdx_ = esito.Indice();
+        if (esito.NonInserito()) return; // no slot for its satellite: reported once by the add service
     } else {
         tp.IndiceSatellite = static_cast<Byte>(satIdx_);
         std::int16_t slot = satIdx_;

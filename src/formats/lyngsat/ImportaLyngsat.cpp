@@ -83,7 +83,7 @@ private:
         DatiSatellite sat = sat_;
         DatiLNB antenna = antenna_;
         // An equal channel in the list stands for it; a satellite without a slot was reported and leaves it out.
-        if (CollegaCanaleCompleto(ch, tp, sat, antenna) == -1) nuovi_.push_back(std::move(ch));
+        if (CollegaCanaleCompleto(ch, tp, sat, antenna).DaAggiungere()) nuovi_.push_back(std::move(ch));
     }
 
     DatiSatellite sat_;

@@ -73,10 +73,11 @@ std::vector<std::int16_t> CollegaTransponder(const FileNokia9701& file, int& sal
         DatiLNB antenna;
         SatelliteDellIngresso(s.Lnb, sat, antenna);
         DatiTransponder tp = TransponderDelloSlot(s, file.symbolRate[sr]);
-        std::int16_t i = CollegaTransponderCompleto(tp, sat, antenna);
-        if (i == -1) i = AggiungiTransponderNuovo(tp);
+        const auto esito = CollegaTransponderCompleto(tp, sat, antenna);
         // A satellite that found no slot was reported by the add service; its transponder stays out.
-        mappa.push_back(i == NonInserito ? SatelliteSenzaPosto : i);
+        mappa.push_back(esito.NonInserito()    ? SatelliteSenzaPosto
+                        : esito.DaAggiungere() ? AggiungiTransponderNuovo(tp)
+                                               : esito.Indice());
     }
     return mappa;
 }

@@ -5,7 +5,9 @@
 
 #include "formatcore/NamespaceDVB.h"
 #include "formatcore/TestoScritto.h"
+#include "model/AiutiPercorso.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
 
 std::string SuffissoPolarizzazione(Byte polModFec) {
@@ -52,4 +54,9 @@ CanaleRisolto RisolviCanale(const DatiCanale& ch) {
 std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n) {
     const std::size_t quanti = std::min<std::size_t>({std::size_t{lenNome}, nome.size(), n});
     return SenzaControllo(nome.substr(0, quanti));
+}
+
+std::string NomeFileTabella() {
+    // The path is the file system's UTF-8; the tables are Windows-1252 text.
+    return Utf8ACp1252(NomeFileDaPercorso(Lista().NomeFileLista));
 }

@@ -25,6 +25,10 @@ struct CanaleRisolto {
 };
 CanaleRisolto RisolviCanale(const DatiCanale& ch);
 
+// The open list's file name without its folder, in the code page of the tables like every other text of them (a
+// character the code page lacks becomes "?"); empty for a list never saved.
+std::string NomeFileTabella();
+
 // The first n characters of a name, or the whole name when shorter; a control character, which would split a line
 // or a row, is written as the substitute character.
 std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n);

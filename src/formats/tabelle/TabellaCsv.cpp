@@ -2,7 +2,6 @@
 #include "formats/tabelle/ScritturaTabella.h"
 #include "formats/tabelle/TabelleCanali.h"
 
-#include "model/AiutiPercorso.h"
 #include "model/Modello.h"
 
 namespace {
@@ -36,7 +35,7 @@ std::string RigaCsv(int i, const CanaleRisolto& c) {
 }
 
 void ScriviTestoCsv(TestoTabella& t, bool soloSelezionati) {
-    t.Riga(NomeFileDaPercorso(Lista().NomeFileLista));
+    t.Riga(NomeFileTabella());
     t.Riga(IntestazioneCsv);
     PerOgniCanaleEsportato(soloSelezionati, [&](int i, const CanaleRisolto& c) { t.Riga(RigaCsv(i, c)); });
 }

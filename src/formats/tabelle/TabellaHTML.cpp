@@ -5,7 +5,6 @@
 #include "formats/tabelle/ScritturaTabella.h"
 #include "formats/tabelle/TabelleCanali.h"
 #include "model/AiutiFormati.h"
-#include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
@@ -53,7 +52,7 @@ const char* const TesteColonne[] = {
 
 std::string TitoloPagina() {
     const auto& m = Lista();
-    if (!m.NomeFileLista.empty()) return NomeFileDaPercorso(m.NomeFileLista);
+    if (!m.NomeFileLista.empty()) return NomeFileTabella();
     return TestiLabel[18] + (m.TipoListaAperta == LISTA_NDP ? ".ndp" : ".ndf");
 }
 

@@ -3,7 +3,6 @@
 #include "formats/tabelle/CampiTabella.h"
 #include "formats/tabelle/ScritturaTabella.h"
 #include "formats/tabelle/TabelleCanali.h"
-#include "model/AiutiPercorso.h"
 #include "model/Modello.h"
 
 namespace {
@@ -49,7 +48,7 @@ std::string RigaTesto(int i, const CanaleRisolto& c) {
 }
 
 void ScriviTestoTesto(TestoTabella& t, bool soloSelezionati) {
-    t.Riga(NomeFileDaPercorso(Lista().NomeFileLista));
+    t.Riga(NomeFileTabella());
     t.Riga("");
     t.Riga(IntestazioneTesto);
     t.Riga("");

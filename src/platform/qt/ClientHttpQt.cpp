@@ -48,14 +48,39 @@ ClientHttpQt::ClientHttpQt(QWidget* finestra, bool conProgresso) : finestra_(fin
 ClientHttpQt::~ClientHttpQt() = default;
 
 RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) {
+    if (!IndirizzoWebAmmesso(richiesta.url)) return RispostaIndirizzoNonAmmesso();
     QNetworkAccessManager rete;
     ImpostaConnessione(rete, richiesta.connessione);
-    QNetworkRequest r{QUrl(QString::fromStdString(richiesta.url))};
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    const QUrl indirizzo(QString::fromStdString(richiesta.url));
+    QNetworkRequest r{indirizzo};
+    // Every redirect is looked at: it may lead only to another web page, and never from https down to http.
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     std::unique_ptr<QNetworkReply> risposta(rete.get(r));
 
     QEventLoop attesa;
-    bool scaduto = false, annullato = false;
+    bool scaduto = false, annullato = false, troppoGrande = false, deviato = false;
+    QObject::connect(risposta.get(), &QNetworkReply::redirected, [&](const QUrl& verso) {
+        const bool menoSicuro = indirizzo.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
+                                verso.scheme().compare("https", Qt::CaseInsensitive) != 0;
+        if (IndirizzoWebAmmesso(verso.toString().toStdString()) && !menoSicuro) {
+            emit risposta->redirectAllowed();
+            return;
+        }
+        deviato = true;
+        risposta->abort();
+    });
+    // The body is not read past the limit: a page announced or arriving larger stops the download.
+    auto controllaMisura = [&](qint64 ricevuti, qint64 totale) {
+        const auto limite = static_cast<qint64>(richiesta.limiteByte);
+        if (troppoGrande || (ricevuti <= limite && totale <= limite)) return;
+        troppoGrande = true;
+        risposta->abort();
+    };
+    QObject::connect(risposta.get(), &QNetworkReply::downloadProgress, controllaMisura);
+    QObject::connect(risposta.get(), &QNetworkReply::metaDataChanged, [&] {
+        const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
+        if (lunghezza.isValid()) controllaMisura(0, lunghezza.toLongLong());
+    });
     QTimer limite;
     limite.setSingleShot(true);
     QObject::connect(&limite, &QTimer::timeout, [&] {
@@ -92,9 +117,14 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     controllo.stop();
     if (progresso) progresso->reset();
 
+    if (troppoGrande) return RispostaPaginaTroppoGrande(richiesta.limiteByte);
+    if (deviato) return RispostaIndirizzoNonAmmesso();
     RispostaHttp esito;
     esito.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     esito.annullata = annullato;
+    if (esito.stato <= 0 && !annullato)
+        esito.numeroErrore =
+            scaduto ? static_cast<int>(QNetworkReply::TimeoutError) : static_cast<int>(risposta->error());
     if (annullato) {
         esito.errore = "Interrotto dall'utente";
     } else if (scaduto) {

@@ -155,6 +155,9 @@ void FrmComm::CreaControlli() {
     connect(BEsci, &QPushButton::clicked, this, &FrmComm::BEsci_Click);
     connect(BFerma, &QPushButton::clicked, this, &FrmComm::BFerma_Click);
     connect(BInizia, &QPushButton::clicked, this, &FrmComm::BInizia_Click);
+    connect(CDecoder, &QComboBox::currentIndexChanged, this, [this] {
+        if (!inCorso_) AbilitaInizia(true);
+    });
     connect(Timer1, &QTimer::timeout, this, &FrmComm::Timer1_Timer);
 }
 
@@ -206,7 +209,8 @@ void FrmComm::Form_Load() {
 }
 
 void FrmComm::AbilitaInizia(bool abilitato) {
-    BInizia->setEnabled(abilitato && (ricezione_ || Lista().ListaAperta));
+    // Sending needs an open list and the model it is written for.
+    BInizia->setEnabled(abilitato && (ricezione_ || (Lista().ListaAperta && CDecoder->currentIndex() >= 0)));
 }
 
 void FrmComm::SvuotaInfo() {

@@ -130,6 +130,17 @@ TEST_F(TabelleCanali, TestoConTabulazioni) {
     EXPECT_EQ(testo, atteso);
 }
 
+// The file name is converted like every other text of the tables: one byte per character in the code page.
+TEST_F(TabelleCanali, IlNomeDelFileNellaCodificaDelleTabelle) {
+    ListaPiccola();
+    m().NomeFileLista = "/home/u/Lista \xC3\xA8 \xE2\x82\xAC \xE4\xB8\xAD.qvs"; // "Lista è € 中.qvs" in UTF-8
+    const std::string nome = "Lista \xE8 \x80 ?.qvs";
+    EXPECT_EQ(TestoListaCsv(false).rfind(nome + "\r\n", 0), 0u);
+    EXPECT_EQ(TestoListaTesto(false).rfind(nome + "\r\n", 0), 0u);
+    EXPECT_NE(TestoListaHTML(false).find("<title>Lista &#xE8; &#x80; ?.qvs</title>"), std::string::npos)
+        << TestoListaHTML(false).substr(0, 80);
+}
+
 TEST_F(TabelleCanali, NomiTagliatiERiempiti) {
     struct Caso {
         std::size_t lunghezza;

@@ -18,7 +18,7 @@
 namespace {
 
 // A one-purpose HTTP server: every request's head is recorded and answered by rispondi (an empty answer keeps the
-// connection silent).
+// connection silent; an answer saying "Connection: close" closes it once written).
 class ServerProva {
 public:
     explicit ServerProva(std::function<QByteArray(const QByteArray&)> rispondi) : rispondi_(std::move(rispondi)) {
@@ -35,6 +35,8 @@ public:
                     if (risposta.isEmpty()) return;
                     s->write(risposta);
                     s->flush();
+                    // The end of a body without a length is the end of the connection.
+                    if (risposta.contains("Connection: close")) s->disconnectFromHost();
                 });
             }
         });
@@ -94,6 +96,67 @@ TEST(ClientHttp, StatoDiErroreEConnessioneRifiutata) {
     EXPECT_FALSE(r.riuscita);
     EXPECT_EQ(r.stato, 0);
     EXPECT_FALSE(r.errore.empty());
+    EXPECT_NE(r.numeroErrore, 0); // the failed connection's number, for its message
+}
+
+// Only web pages: no local file, no inline data, no other protocol, not even at the end of a redirect.
+TEST(ClientHttp, SoloIndirizziHttpEHttps) {
+    const struct {
+        const char* url;
+        bool ammesso;
+    } casi[] = {{"http://a/", true},
+                {"HTTPS://a/", true},
+                {"file:///etc/hostname", false},
+                {"data:text/plain,x", false},
+                {"ftp://a/", false},
+                {"/etc/hostname", false},
+                {"", false},
+                {"http:/a", false}};
+    for (const auto& c : casi)
+        EXPECT_EQ(IndirizzoWebAmmesso(c.url), c.ammesso) << c.url;
+
+    ServerProva server(
+        [](const QByteArray&) { return Risposta(302, "Found", "", "Location: file:///etc/hostname\r\n"); });
+    ClientHttpQt client(nullptr, false);
+    for (const char* url : {"file:///etc/hostname", "data:text/plain,segreto"}) {
+        const auto r = client.Scarica(Diretta(url), {});
+        EXPECT_FALSE(r.riuscita) << url;
+        EXPECT_TRUE(r.corpo.empty()) << url;
+        EXPECT_EQ(r.errore, RispostaIndirizzoNonAmmesso().errore) << url;
+    }
+    const auto r = client.Scarica(Diretta(server.Url("/file")), {});
+    EXPECT_FALSE(r.riuscita);
+    EXPECT_TRUE(r.corpo.empty());
+
+    // A redirect to another web page is followed.
+    ServerProva deviante([](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /nuova ")) return Risposta(200, "OK", "pagina nuova");
+        return Risposta(302, "Found", "", "Location: /nuova\r\n");
+    });
+    const auto seguita = client.Scarica(Diretta(deviante.Url("/vecchia")), {});
+    EXPECT_TRUE(seguita.riuscita) << seguita.errore;
+    EXPECT_EQ(seguita.corpo, "pagina nuova");
+}
+
+// A page beyond the request's limit is not read whole: announced by its length or arriving without one.
+TEST(ClientHttp, UnaPaginaOltreIlLimiteFermaLoScaricamento) {
+    const QByteArray pagina(300000, 'x');
+    ServerProva server([&](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /annunciata ")) return Risposta(200, "OK", pagina);
+        return QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + pagina;
+    });
+    ClientHttpQt client(nullptr, false);
+    for (const char* percorso : {"/annunciata", "/senza-lunghezza"}) {
+        auto richiesta = Diretta(server.Url(percorso));
+        richiesta.limiteByte = 100000;
+        const auto r = client.Scarica(richiesta, {});
+        EXPECT_FALSE(r.riuscita) << percorso;
+        EXPECT_TRUE(r.corpo.empty()) << percorso;
+        EXPECT_EQ(r.errore, RispostaPaginaTroppoGrande(100000).errore) << percorso;
+        richiesta.limiteByte = 300000;
+        EXPECT_TRUE(client.Scarica(richiesta, {}).riuscita) << percorso;
+    }
+    EXPECT_EQ(RispostaPaginaTroppoGrande(LimitePaginaPredefinito).errore, "La pagina supera 8 MB e non è stata letta");
 }
 
 TEST(ClientHttp, UnServerCheNonRispondeFinisceAlLimite) {
