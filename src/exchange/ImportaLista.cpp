@@ -101,7 +101,23 @@ std::string Riepilogo() {
     return testo;
 }
 
-void RiportaRiuscita() {
+// Counters were reported and every one is 0: the file was read but nothing in it was recognised.
+bool NienteRiconosciuto() {
+    const auto& m = Lista();
+    bool riportato = false;
+    for (std::int16_t n :
+         {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati, m.NumPreferitiImportati}) {
+        if (n > 0) return false;
+        riportato = riportato || n == 0;
+    }
+    return riportato;
+}
+
+std::string TestoInterrotta() {
+    return Testo(TestiMsg[46]) + "!";
+}
+
+void RiportaRiuscita(bool interrotta) {
     auto& m = Lista();
     m.ListaAperta = true;
     m.ModalitaUnione = true;
@@ -110,8 +126,8 @@ void RiportaRiuscita() {
     const std::string testo = Riepilogo();
     if (testo.empty())
         MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
-    else
-        MostraMessaggio(testo, TipoMessaggio::Informazione);
+    else // a download stopped after some pages: what was read, and that the rest was not
+        MostraMessaggio(interrotta ? TestoInterrotta() + "\r\n" + testo : testo, TipoMessaggio::Informazione);
 }
 
 } // namespace
@@ -123,7 +139,7 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     if (!DomandaSalvataggio()) return;
     if (f.prerequisito && !f.prerequisito()) return;
-    if (!f.convertitore.empty() && !ConvertitorePresente(f.convertitore)) return;
+    if (!f.convertitore.empty() && !ConvertitoreUtilizzabile(f.convertitore)) return;
     const std::string sorgente = ScegliSorgente(f);
     if (sorgente.empty()) return;
 
@@ -138,15 +154,22 @@ void ImportaListaMenu(std::int16_t& codice) {
         ServiziVista().AbilitaComandi();
     }
     Beep();
-    if (esito.Riuscito()) {
-        RiportaRiuscita();
+    const bool niente = esito.Riuscito() && NienteRiconosciuto();
+    if (esito.Riuscito() && !niente) {
+        RiportaRiuscita(esito.interrotta);
         return;
     }
-    // A failed import changes nothing: a merge was undone whole by its reader, a replaced list comes back.
+    // An import that failed, was stopped or recognised nothing changes nothing: a merge was undone whole by its
+    // reader (or added nothing), a replaced list comes back.
     if (!unione && precedente) {
         precedente->Ripristina();
         ServiziVista().AggiornaContatori();
         ServiziVista().AbilitaComandi();
     }
-    MostraMessaggio(Testo(TestiMsg[35]), TipoMessaggio::Critico);
+    if (esito.interrotta)
+        MostraMessaggio(TestoInterrotta(), TipoMessaggio::Esclamazione);
+    else if (niente)
+        MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
+    else
+        MostraMessaggio(Testo(TestiMsg[35]), TipoMessaggio::Critico);
 }
