@@ -14,9 +14,10 @@
 
 std::chrono::milliseconds LimiteConvertitore = std::chrono::minutes(2);
 
-const std::vector<std::string> LanciatoriWindows = {"wine", "wine64"};
-
 namespace {
+
+// The names under which a Windows-program launcher is looked for on PATH, in order.
+const std::vector<std::string> LanciatoriWindows = {"wine", "wine64"};
 
 const char* const CartellaConvertitori = "HNFTools/";
 
@@ -58,9 +59,7 @@ std::string PercorsoConvertitore(const std::string& programma) {
 }
 
 bool ConvertitoreFunzionaQui(const std::string& programma) {
-    std::error_code e;
-    return std::filesystem::is_regular_file(PercorsoConvertitore(programma), e) &&
-           AvvioDi(PercorsoConvertitore(programma)).has_value();
+    return FileNecessariCiSono({NomeNelProgramma(programma)}) && AvvioDi(PercorsoConvertitore(programma)).has_value();
 }
 
 bool ConvertitoreUtilizzabile(const std::string& programma) {

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <string>
-#include <vector>
 
 // The converter's path in the program folder.
 std::string PercorsoConvertitore(const std::string& programma);
@@ -21,9 +20,6 @@ bool ConvertitoreFunzionaQui(const std::string& programma);
 // Runs the converter on sorgente to produce destinazione; true when it ended with status 0 and destinazione holds
 // something.
 bool EseguiConvertitore(const std::string& programma, const std::string& sorgente, const std::string& destinazione);
-
-// The names under which a Windows-program launcher is looked for on PATH, in order.
-extern const std::vector<std::string> LanciatoriWindows;
 
 // How long a converter may run; tests shorten it.
 extern std::chrono::milliseconds LimiteConvertitore;

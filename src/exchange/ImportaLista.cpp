@@ -9,6 +9,7 @@
 #include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ConfineErrori.h"
+#include "model/ErroriFile.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
@@ -117,13 +118,14 @@ std::string TestoInterrotta() {
     return Testo(TestiMsg[46]) + "!";
 }
 
-void RiportaRiuscita(bool interrotta) {
+// aggiunta: a line for the end of the summary (a file error the reader went on after), or empty.
+void RiportaRiuscita(bool interrotta, const std::string& aggiunta) {
     auto& m = Lista();
     m.ListaAperta = true;
     m.ModalitaUnione = true;
     ServiziVista().AbilitaComandi();
     ServiziVista().AggiornaInfo();
-    const std::string testo = Riepilogo();
+    const std::string testo = Riepilogo() + (aggiunta.empty() ? "" : "\r\n" + aggiunta);
     if (testo.empty())
         MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
     else // a download stopped after some pages: what was read, and that the rest was not
@@ -147,16 +149,21 @@ void ImportaListaMenu(std::int16_t& codice) {
     const bool unione = PreparaLista(precedente);
     Lista().ModalitaUnione = true;
     EsitoLettura esito;
+    std::string erroreFile;
     {
         ClessidraAttiva clessidra;
+        // A file picked in the open dialog that cannot be read is told by one message that names it.
+        std::optional<FileSegnalatoDalComando> nominato;
+        if (!f.sorgente) nominato.emplace();
         esito = Leggi(f, sorgente, codice);
+        if (nominato && nominato->ErroreTaciuto()) erroreFile = FileSegnalatoDalComando::TestoUltimoTaciuto();
         ServiziVista().AggiornaContatori();
         ServiziVista().AbilitaComandi();
     }
     Beep();
     const bool niente = esito.Riuscito() && NienteRiconosciuto();
     if (esito.Riuscito() && !niente) {
-        RiportaRiuscita(esito.interrotta);
+        RiportaRiuscita(esito.interrotta, erroreFile);
         return;
     }
     // An import that failed, was stopped or recognised nothing changes nothing: a merge was undone whole by its
@@ -168,6 +175,8 @@ void ImportaListaMenu(std::int16_t& codice) {
     }
     if (esito.interrotta)
         MostraMessaggio(TestoInterrotta(), TipoMessaggio::Esclamazione);
+    else if (!erroreFile.empty()) // one message, that names the file
+        MostraMessaggio(TestoMsgConPercorso(19, sorgente), TipoMessaggio::Critico);
     else if (niente)
         MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
     else

@@ -1,9 +1,13 @@
 #include "model/ErroriFile.h"
 
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+
 namespace {
 
 int attivi = 0;
 int taciuti = 0;
+std::string ultimo;
 
 } // namespace
 
@@ -35,5 +39,10 @@ int FileSegnalatoDalComando::Taciuti() {
 bool FileSegnalatoDalComando::Tace(const ErroreRuntime& errore) {
     if (attivi == 0 || !ErroreDelFile(errore)) return false;
     ++taciuti;
+    ultimo = Cp1252AUtf8(TestoErroreRuntime(errore));
     return true;
+}
+
+std::string FileSegnalatoDalComando::TestoUltimoTaciuto() {
+    return ultimo;
 }

@@ -3,6 +3,8 @@
 // says it, and no runtime-error box comes before it. Outside such a command they are shown as any runtime error.
 #pragma once
 
+#include <string>
+
 #include "platform/ErroreRuntime.h"
 
 // True for the errors of a file's access or content (53, 62, 75, 76, 321), not for faults of the program.
@@ -18,6 +20,9 @@ public:
 
     // Whether a file's error was kept silent while this was held.
     bool ErroreTaciuto() const { return Taciuti() != taciutiAllInizio_; }
+    // The runtime-error text of the last one ("Errore N.62, Input past end of file!", UTF-8), for a command that
+    // went on after it and must not pass it over.
+    static std::string TestoUltimoTaciuto();
 
     // MostraErroreRuntime asks this: true (and the error counted) when a command holds one and errore is a file's.
     static bool Tace(const ErroreRuntime& errore);

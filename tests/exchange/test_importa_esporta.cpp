@@ -174,6 +174,28 @@ TEST_F(ImportaEsporta, UnaSostituzioneFallitaLasciaLaListaComEra) {
     EXPECT_EQ(viste.Titolo(), titolo);
 }
 
+// A packed list whose unpacking fails: one message, which names the file, and the open list as it was.
+TEST_F(ImportaEsporta, UnFileDanneggiatoSiDiceUnaVoltaColSuoNome) {
+    RiempiLista(LISTA_NDP, "F", 192, 11000);
+    const std::string buono = cartella + "/buono.cndf";
+    ASSERT_TRUE(FormatoDi(LISTA_CLARKETECH_PLUS)->esporta->scrivi(buono, false));
+    auto byte = LeggiFileIntero(buono);
+    ASSERT_GT(byte.size(), 80u);
+    for (std::size_t i = 60; i < byte.size(); ++i)
+        byte[i] = static_cast<Byte>(byte[i] ^ 0x5A);
+    const std::string rotto = cartella + "/rotto.cndf";
+    ScriviFileAtomico(rotto, byte);
+    RiempiLista(LISTA_DL4700, "L", 130, 12000);
+    messaggi.Rispondi(Risposta::No); // replace
+    dialoghi.Scegli(rotto, 1);
+    std::int16_t codice = LISTA_CLARKETECH;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
+    EXPECT_EQ(messaggi.mostrati[1].testo, TestoMsgConPercorso(19, rotto));
+    EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Critico);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"L0", "L1", "L2"}));
+}
+
 TEST_F(ImportaEsporta, DomandaDiSalvataggioEDialogoAnnullato) {
     RiempiLista(LISTA_DL4700, "L", 130, 12000);
     Lista().FlagModificata = true;
