@@ -5,6 +5,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
+#include "model/ErroriFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -31,6 +32,9 @@ EsitoLettura LeggiListaDelTipo(const std::string& percorso, std::int16_t& tipo) 
     const auto* nativa = ListaNativaDi(tipo);
     if (!nativa || !nativa->leggi) return {};
     EsitoLettura esito;
+    // The refusal's message names the file: a file that cannot be read gets that one message, not a runtime error
+    // before it.
+    const FileSegnalatoDalComando nominato;
     EntroConfine([&] { esito = nativa->leggi(percorso, tipo); });
     return esito;
 }

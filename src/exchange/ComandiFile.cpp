@@ -7,6 +7,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
+#include "model/ErroriFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -143,6 +144,7 @@ std::int16_t TipoDaVoceFiltro(int voce) {
 }
 
 bool ScriviListaTipo(const std::string& percorso, std::int16_t tipo) {
+    const FileSegnalatoDalComando nominato;
     return RiuscitoEntroConfine([&] { return ScriviConScrittore(percorso, tipo); });
 }
 
@@ -254,11 +256,11 @@ void Mnu_ApriLista_Click() {
     if (esito.annullato) return;
 
     ClessidraAttiva clessidra;
-    // The filter entry, not the extension, chooses the reader; but a .bin file may hold any of several lists, and
-    // its header tells which, as on the command line and for the recent files. A file gone meanwhile, or one that
-    // does not open, leaves the open list and its type as they are.
-    std::int16_t tipo = TipoDaVoceFiltro(esito.filtro);
-    if (MaiuscoloTesto(EstensioneFile(esito.percorso)) == "BIN") tipo = TipoListaDaHeader(esito.percorso, true);
+    // A file whose name (and, for .bin, whose header) tells its type opens as that type whatever filter entry is
+    // in use, as on the command line and for the recent files: the entry that the dialog preselects must not make
+    // a good list unreadable. Only a name that tells nothing leaves the choice to the entry. A file gone
+    // meanwhile, or one that does not open, leaves the open list and its type as they are.
+    const std::int16_t tipo = TipoListaDaNome(esito.percorso, true).value_or(TipoDaVoceFiltro(esito.filtro));
     ApriListaDiTipo(esito.percorso, tipo);
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();

@@ -10,8 +10,8 @@
 
 // File > New: after the save question, an empty, modified, unnamed list of the default type.
 void Mnu_NuovaLista_Click();
-// File > Open: after the save question, the Open dialog; its filter entry sets the list type (a .bin file is told
-// by its header); then ApriLista.
+// File > Open: after the save question, the Open dialog; a file whose name tells its type (a .bin file by its
+// header) opens as that type under any filter entry, any other file with the entry's type; then ApriLista.
 void Mnu_ApriLista_Click();
 // One of the four recent-file entries (numero 1 to 4): after the save question, the type by detection, ApriLista.
 void Mnu_FileRecenti_Click(int numero);
@@ -32,7 +32,8 @@ bool SalvaListaCome();
 bool DomandaSalvataggio();
 
 // Writes the whole open list to percorso with the writer of tipo; an NDP list whose target ends in .cndf or
-// .cndp is packed. Reports nothing itself beyond the writers' own messages.
+// .cndp is packed. Reports nothing itself beyond the writers' own messages; a file that cannot be written is left
+// to the caller's message, which names it.
 bool ScriviListaTipo(const std::string& percorso, std::int16_t tipo);
 
 // The filter entries of the Open and Save-as dialogs (1-based) and the list types they stand for.

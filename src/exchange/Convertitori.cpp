@@ -1,11 +1,13 @@
 #include "exchange/Convertitori.h"
 
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <system_error>
 
-#include "exchange/ApriLista.h"
-#include "model/AiutiPercorso.h"
-#include "platform/CartellaProgramma.h"
+#include "exchange/FileNecessari.h"
+#include "platform/CercaProgramma.h"
 #include "platform/Messaggi.h"
 #include "platform/Processi.h"
 #include "platform/StatoProgramma.h"
@@ -14,23 +16,69 @@ std::chrono::milliseconds LimiteConvertitore = std::chrono::minutes(2);
 
 namespace {
 
-const char* const CartellaConvertitori = "HNFTools";
+// The names under which a Windows-program launcher is looked for on PATH, in order.
+const std::vector<std::string> LanciatoriWindows = {"wine", "wine64"};
+
+const char* const CartellaConvertitori = "HNFTools/";
+
+std::string NomeNelProgramma(const std::string& programma) {
+    return CartellaConvertitori + programma;
+}
+
+// A Windows program begins with "MZ"; anything else (an ELF file, a script) is started as it is.
+bool ProgrammaWindows(const std::string& percorso) {
+    std::array<char, 2> inizio{};
+    std::ifstream f(percorso, std::ios::binary);
+    return f.read(inizio.data(), inizio.size()) && inizio[0] == 'M' && inizio[1] == 'Z';
+}
+
+std::string CercaLanciatore() {
+    for (const auto& nome : LanciatoriWindows)
+        if (auto percorso = CercaProgramma(nome); !percorso.empty()) return percorso;
+    return {};
+}
+
+// The program to start and the arguments that come before the converter's own; nullopt for a Windows program
+// without a launcher.
+struct Avvio {
+    std::string programma;
+    std::vector<std::string> argomenti;
+};
+
+std::optional<Avvio> AvvioDi(const std::string& percorso) {
+    if (!ProgrammaWindows(percorso)) return Avvio{percorso, {}};
+    const std::string lanciatore = CercaLanciatore();
+    if (lanciatore.empty()) return std::nullopt;
+    return Avvio{lanciatore, {percorso}};
+}
 
 } // namespace
 
 std::string PercorsoConvertitore(const std::string& programma) {
-    return ConSeparatore(CartellaProgramma()) + CartellaConvertitori + "/" + programma;
+    return PercorsoNelProgramma(NomeNelProgramma(programma));
 }
 
-bool ConvertitorePresente(const std::string& programma) {
-    if (EsisteFile(PercorsoConvertitore(programma))) return true;
-    AvvisaMessaggio(TestoMsgConPercorso(26, std::string(CartellaConvertitori) + "/" + programma),
+bool ConvertitoreFunzionaQui(const std::string& programma) {
+    return FileNecessariCiSono({NomeNelProgramma(programma)}) && AvvioDi(PercorsoConvertitore(programma)).has_value();
+}
+
+bool ConvertitoreUtilizzabile(const std::string& programma) {
+    if (!FileNecessariPresenti({NomeNelProgramma(programma)})) return false;
+    if (AvvioDi(PercorsoConvertitore(programma))) return true;
+    AvvisaMessaggio("Il file " + PercorsoConvertitore(programma) +
+                        " \xC3\xA8 un programma per Windows: per eseguirlo serve wine (pacchetto Debian \"wine\"), "
+                        "che non \xC3\xA8 installato.",
                     TipoMessaggio::Esclamazione);
     return false;
 }
 
 bool EseguiConvertitore(const std::string& programma, const std::string& sorgente, const std::string& destinazione) {
-    if (!EseguiEAttendi(PercorsoConvertitore(programma), {sorgente, destinazione}, LimiteConvertitore)) return false;
+    const auto avvio = AvvioDi(PercorsoConvertitore(programma));
+    if (!avvio) return false;
+    std::vector<std::string> argomenti = avvio->argomenti;
+    argomenti.push_back(sorgente);
+    argomenti.push_back(destinazione);
+    if (!EseguiEAttendi(avvio->programma, argomenti, LimiteConvertitore)) return false;
     std::error_code e;
     const auto dimensione = std::filesystem::file_size(destinazione, e);
     return !e && dimensione > 0;

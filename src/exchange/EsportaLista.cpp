@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "exchange/ApriLista.h"
 #include "exchange/Convertitori.h"
+#include "exchange/FileNecessari.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
+#include "model/ErroriFile.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -72,22 +75,29 @@ void EsportaListaMenu(std::int16_t codice) {
     if (!formato || !formato->esporta || !formato->esporta->scrivi) return;
     const FacciaEsporta& f = *formato->esporta;
 
+    // What the export cannot do without is asked for before the user picks a target or answers a question.
     if (f.prerequisito && !f.prerequisito()) return;
-    if (!f.convertitore.empty() && !ConvertitorePresente(f.convertitore)) return;
+    if (f.fileNecessari && !FileNecessariPresenti(f.fileNecessari())) return;
+    if (!f.convertitore.empty() && !ConvertitoreUtilizzabile(f.convertitore)) return;
     const std::string destinazione = ScegliDestinazione(f);
     if (destinazione.empty()) return;
     const bool solo = SoloSelezionati();
 
     bool riuscita = false;
+    bool fileNonScritto = false;
     {
         ClessidraAttiva clessidra;
+        const FileSegnalatoDalComando nominato;
         riuscita = RiuscitoEntroConfine([&] {
             return f.convertitore.empty() ? f.scrivi(destinazione, solo) : ScriviConConvertitore(f, destinazione, solo);
         });
+        fileNonScritto = nominato.ErroreTaciuto();
     }
     Beep();
     if (riuscita)
         MostraMessaggio(Testo(TestiMsg[5]), TipoMessaggio::Informazione);
+    else if (fileNonScritto) // one message, that names the file
+        MostraMessaggio(TestoMsgConPercorso(7, destinazione), TipoMessaggio::Critico);
     else
         MostraMessaggio(Testo(TestiMsg[34]), TipoMessaggio::Critico);
 }

@@ -9,6 +9,7 @@
 #include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ConfineErrori.h"
+#include "model/ErroriFile.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
@@ -101,17 +102,34 @@ std::string Riepilogo() {
     return testo;
 }
 
-void RiportaRiuscita() {
+// Counters were reported and every one is 0: the file was read but nothing in it was recognised.
+bool NienteRiconosciuto() {
+    const auto& m = Lista();
+    bool riportato = false;
+    for (std::int16_t n :
+         {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati, m.NumPreferitiImportati}) {
+        if (n > 0) return false;
+        riportato = riportato || n == 0;
+    }
+    return riportato;
+}
+
+std::string TestoInterrotta() {
+    return Testo(TestiMsg[46]) + "!";
+}
+
+// aggiunta: a line for the end of the summary (a file error the reader went on after), or empty.
+void RiportaRiuscita(bool interrotta, const std::string& aggiunta) {
     auto& m = Lista();
     m.ListaAperta = true;
     m.ModalitaUnione = true;
     ServiziVista().AbilitaComandi();
     ServiziVista().AggiornaInfo();
-    const std::string testo = Riepilogo();
+    const std::string testo = Riepilogo() + (aggiunta.empty() ? "" : "\r\n" + aggiunta);
     if (testo.empty())
         MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
-    else
-        MostraMessaggio(testo, TipoMessaggio::Informazione);
+    else // a download stopped after some pages: what was read, and that the rest was not
+        MostraMessaggio(interrotta ? TestoInterrotta() + "\r\n" + testo : testo, TipoMessaggio::Informazione);
 }
 
 } // namespace
@@ -123,7 +141,7 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     if (!DomandaSalvataggio()) return;
     if (f.prerequisito && !f.prerequisito()) return;
-    if (!f.convertitore.empty() && !ConvertitorePresente(f.convertitore)) return;
+    if (!f.convertitore.empty() && !ConvertitoreUtilizzabile(f.convertitore)) return;
     const std::string sorgente = ScegliSorgente(f);
     if (sorgente.empty()) return;
 
@@ -131,22 +149,36 @@ void ImportaListaMenu(std::int16_t& codice) {
     const bool unione = PreparaLista(precedente);
     Lista().ModalitaUnione = true;
     EsitoLettura esito;
+    std::string erroreFile;
     {
         ClessidraAttiva clessidra;
+        // A file picked in the open dialog that cannot be read is told by one message that names it.
+        std::optional<FileSegnalatoDalComando> nominato;
+        if (!f.sorgente) nominato.emplace();
         esito = Leggi(f, sorgente, codice);
+        if (nominato && nominato->ErroreTaciuto()) erroreFile = FileSegnalatoDalComando::TestoUltimoTaciuto();
         ServiziVista().AggiornaContatori();
         ServiziVista().AbilitaComandi();
     }
     Beep();
-    if (esito.Riuscito()) {
-        RiportaRiuscita();
+    const bool niente = esito.Riuscito() && NienteRiconosciuto();
+    if (esito.Riuscito() && !niente) {
+        RiportaRiuscita(esito.interrotta, erroreFile);
         return;
     }
-    // A failed import changes nothing: a merge was undone whole by its reader, a replaced list comes back.
+    // An import that failed, was stopped or recognised nothing changes nothing: a merge was undone whole by its
+    // reader (or added nothing), a replaced list comes back.
     if (!unione && precedente) {
         precedente->Ripristina();
         ServiziVista().AggiornaContatori();
         ServiziVista().AbilitaComandi();
     }
-    MostraMessaggio(Testo(TestiMsg[35]), TipoMessaggio::Critico);
+    if (esito.interrotta)
+        MostraMessaggio(TestoInterrotta(), TipoMessaggio::Esclamazione);
+    else if (!erroreFile.empty()) // one message, that names the file
+        MostraMessaggio(TestoMsgConPercorso(19, sorgente), TipoMessaggio::Critico);
+    else if (niente)
+        MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
+    else
+        MostraMessaggio(Testo(TestiMsg[35]), TipoMessaggio::Critico);
 }

@@ -77,12 +77,16 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
     auto& m = Lista();
     std::array<std::int32_t, 4> somme{};
     bool riuscita = false;
+    bool interrotta = false;
     // A kind the program cannot read downloads nothing.
     const LettoreLista parser = parserDi(tipoPagina);
     for (std::size_t i = 0; parser && i < indirizzi.size(); ++i) {
         bool annullata = false;
         const std::string pagina = PrendiFileKOSWeb(indirizzi[i], tipoPagina, &annullata);
-        if (annullata) break;
+        if (annullata) {
+            interrotta = true;
+            break;
+        }
         if (pagina.empty()) continue;
         std::int16_t codice = 0;
         EsitoLettura esito;
@@ -100,7 +104,9 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
     m.NumTransponderImportati = Limita(somme[1]);
     m.NumSatellitiImportati = Limita(somme[2]);
     m.NumPreferitiImportati = Limita(somme[3]);
-    return EsitoLettura::Da(riuscita);
+    EsitoLettura esito = EsitoLettura::Da(riuscita);
+    esito.interrotta = interrotta;
+    return esito;
 }
 
 RigheFormati RigheFormatiWeb() {

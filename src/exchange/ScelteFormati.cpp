@@ -1,5 +1,7 @@
 #include "exchange/ScelteFormati.h"
 
+#include "exchange/Convertitori.h"
+#include "exchange/FileNecessari.h"
 #include "exchange/TabellaFormati.h"
 #include "model/Record.h"
 
@@ -115,4 +117,17 @@ bool SceltaImportaDisponibile(const SceltaFormato& s) {
 bool SceltaEsportaDisponibile(const SceltaFormato& s) {
     const auto* f = FormatoDi(s.codice);
     return f && f->esporta && f->esporta->scrivi;
+}
+
+bool SceltaImportaFunzionaQui(const SceltaFormato& s) {
+    if (!SceltaImportaDisponibile(s)) return false;
+    const auto& f = *FormatoDi(s.codice)->importa;
+    return f.convertitore.empty() || ConvertitoreFunzionaQui(f.convertitore);
+}
+
+bool SceltaEsportaFunzionaQui(const SceltaFormato& s) {
+    if (!SceltaEsportaDisponibile(s)) return false;
+    const auto& f = *FormatoDi(s.codice)->esporta;
+    return (f.convertitore.empty() || ConvertitoreFunzionaQui(f.convertitore)) &&
+           (!f.fileNecessari || FileNecessariCiSono(f.fileNecessari()));
 }

@@ -20,3 +20,8 @@ std::span<const SceltaFormato> ScelteEsporta(); // 47 options
 // not built yet is shown disabled.
 bool SceltaImportaDisponibile(const SceltaFormato& s);
 bool SceltaEsportaDisponibile(const SceltaFormato& s);
+
+// Whether the option can work on this machine as it stands: its outside converter is there and can run, the files
+// it needs are there. The pickers preselect no option that cannot.
+bool SceltaImportaFunzionaQui(const SceltaFormato& s);
+bool SceltaEsportaFunzionaQui(const SceltaFormato& s);

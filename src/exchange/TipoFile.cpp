@@ -38,6 +38,10 @@ std::int16_t TipoListaDaHeader(const std::string& percorso, bool distingueModell
 }
 
 std::int16_t TipoListaDaFile(const std::string& percorso, bool distingueModello) {
+    return TipoListaDaNome(percorso, distingueModello).value_or(TipoListaRipiego());
+}
+
+std::optional<std::int16_t> TipoListaDaNome(const std::string& percorso, bool distingueModello) {
     const std::string est = MaiuscoloTesto(EstensioneFile(percorso));
     const FormatoLista* trovato = nullptr;
     for (const auto& r : TabellaFormati()) {
@@ -46,7 +50,8 @@ std::int16_t TipoListaDaFile(const std::string& percorso, bool distingueModello)
         if (trovato) return TipoListaDaHeader(percorso, distingueModello);
         trovato = &r;
     }
-    return trovato ? trovato->codice : TipoListaRipiego();
+    if (!trovato) return std::nullopt;
+    return trovato->codice;
 }
 
 std::int16_t TipoListaDaEstensioneSalva(const std::string& percorso, std::int16_t tipoAttuale) {

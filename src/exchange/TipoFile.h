@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The list type of a file: by its extension (case-insensitive), and for .bin by the header probe
@@ -9,6 +10,10 @@
 // With distingueModello the 0x55AA55AA probe also reads the model word at offset 24 (07 F2 D2 41: REC-QB8),
 // as the start-up does for a file named on the command line.
 std::int16_t TipoListaDaFile(const std::string& percorso, bool distingueModello = false);
+
+// The same, but only for a file whose extension names a list type: nullopt for any other name, which the caller
+// settles by other means (the Open dialog by its filter entry).
+std::optional<std::int16_t> TipoListaDaNome(const std::string& percorso, bool distingueModello = false);
 
 // The header probe of a .bin file alone (the same rules as above). A file that cannot be read or is too short
 // only fails the tests whose bytes it lacks.

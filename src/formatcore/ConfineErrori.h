@@ -1,5 +1,6 @@
 // The one error boundary of every reader and writer of list files. Inside it a decoder refuses a file by throwing
-// FileNonValido; runtime errors (overflow, subscript, file access) are reported with the runtime-error message; any
+// FileNonValido; runtime errors (overflow, subscript, file access) are reported with the runtime-error message,
+// except a file's own error while a command that names the file in its message runs (model/ErroriFile.h); any
 // other exception is a fault of the program and is reported as such, never passed off as a bad file.
 #pragma once
 

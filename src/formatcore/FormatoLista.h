@@ -17,6 +17,7 @@ struct EsitoLettura {
     static constexpr int Riuscita = 0;
     static constexpr int Fallita = -1;
     int stato = Fallita;
+    bool interrotta = false; // the user stopped it (a download): what was read before the stop counts
 
     bool Riuscito() const { return stato == Riuscita; }
     static EsitoLettura Da(bool riuscito) { return {riuscito ? Riuscita : Fallita}; }
@@ -77,6 +78,9 @@ struct FacciaEsporta {
     Prerequisito prerequisito{};
     // An outside converter in the HNFTools folder that turns the text the writer wrote into the target.
     std::string convertitore{};
+    // Files that the program does not ship and the export cannot do without (templates), named as they lie in the
+    // program folder; a setting may name them, so they are asked for each time. Checked before any dialog.
+    std::function<std::vector<std::string>()> fileNecessari{};
     ScrittoreLista scrivi{}; // the row's extra argument is bound into it
 };
 

@@ -32,7 +32,8 @@ std::vector<int> OrdineTabulazione(std::span<const SceltaFormato> scelte) {
 } // namespace
 
 FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (*disponibile)(const SceltaFormato&),
-                                   int etichettaTitolo, int etichettaConferma, QWidget* padre)
+                                   bool (*funzionaQui)(const SceltaFormato&), int etichettaTitolo,
+                                   int etichettaConferma, QWidget* padre)
     : QDialog(padre) {
     setWindowTitle(Etichetta(etichettaTitolo));
     setModal(true);
@@ -78,11 +79,17 @@ FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (
     setTabOrder(opzioni_[ordine.back()], conferma_);
     setTabOrder(conferma_, annulla_);
 
-    // The choice shown and the choice made always agree: option 0 when it can be chosen, else the first option
-    // in tab order that can.
-    int primo = opzioni_[0]->isEnabled() ? 0 : -1;
-    for (int i : ordine)
-        if (primo < 0 && opzioni_[i]->isEnabled()) primo = i;
+    // The choice shown and the choice made always agree: option 0 when it can be chosen and work here, else the
+    // first option in tab order that can; only when none can work, the first that can be chosen.
+    std::vector<int> candidati{0};
+    candidati.insert(candidati.end(), ordine.begin(), ordine.end());
+    auto primoChe = [&](auto&& prova) {
+        for (int i : candidati)
+            if (opzioni_[static_cast<std::size_t>(i)]->isEnabled() && prova(i)) return i;
+        return -1;
+    };
+    int primo = primoChe([&](int i) { return funzionaQui(scelte[static_cast<std::size_t>(i)]); });
+    if (primo < 0) primo = primoChe([](int) { return true; });
     if (primo >= 0) Scegli(primo);
     conferma_->setEnabled(primo >= 0);
 }
@@ -98,10 +105,12 @@ void FrmSceltaFormato::reject() {
     QDialog::reject();
 }
 
-FrmImporta::FrmImporta(QWidget* padre) : FrmSceltaFormato(ScelteImporta(), SceltaImportaDisponibile, 81, 24, padre) {
+FrmImporta::FrmImporta(QWidget* padre)
+    : FrmSceltaFormato(ScelteImporta(), SceltaImportaDisponibile, SceltaImportaFunzionaQui, 81, 24, padre) {
     setObjectName("FrmImporta");
 }
 
-FrmEsporta::FrmEsporta(QWidget* padre) : FrmSceltaFormato(ScelteEsporta(), SceltaEsportaDisponibile, 82, 25, padre) {
+FrmEsporta::FrmEsporta(QWidget* padre)
+    : FrmSceltaFormato(ScelteEsporta(), SceltaEsportaDisponibile, SceltaEsportaFunzionaQui, 82, 25, padre) {
     setObjectName("FrmEsporta");
 }

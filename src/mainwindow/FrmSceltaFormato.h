@@ -1,6 +1,7 @@
 // The import and export pickers: one option button per format in three columns, the action button and Annulla.
 // The chosen option's number is Indice() after the dialog closed, -1 when it was cancelled (Annulla, Esc or the
-// close box). Options whose format the program cannot read or write yet are shown disabled.
+// close box). Options whose format the program cannot read or write yet are shown disabled; an option that cannot
+// work on this machine (an outside file or program missing) stays where it is, enabled, but is not preselected.
 #pragma once
 
 #include <QDialog>
@@ -24,7 +25,8 @@ public:
 
 protected:
     FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (*disponibile)(const SceltaFormato&),
-                     int etichettaTitolo, int etichettaConferma, QWidget* padre);
+                     bool (*funzionaQui)(const SceltaFormato&), int etichettaTitolo, int etichettaConferma,
+                     QWidget* padre);
     void reject() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "model/Testi.h"
 
+#include "model/ErroriFile.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
 
@@ -13,5 +14,6 @@ std::string TestoErroreRuntime(const ErroreRuntime& errore) {
 }
 
 void MostraErroreRuntime(const ErroreRuntime& errore) {
+    if (FileSegnalatoDalComando::Tace(errore)) return;
     AvvisaMessaggio(Cp1252AUtf8(TestoErroreRuntime(errore)), TipoMessaggio::Esclamazione);
 }

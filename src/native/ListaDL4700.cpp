@@ -5,6 +5,7 @@
 #include "native/LetturaNativa.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
+#include "native_wcxt_ndp/TralasciatiNativi.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
 std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
     const auto& m = Lista();
     if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
+    // The file holds no terrestrial transponder and no favourite group.
+    AvvisaElementiTralasciati(TralasciatiNativi(soloSelezionati, {.terrestri = false, .gruppi = 0}));
 
     int p = 0;
     const auto numero = NumeraTransponderSatellitari(p);

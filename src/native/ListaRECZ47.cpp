@@ -7,6 +7,7 @@
 #include "native/LetturaNativa.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
+#include "native_wcxt_ndp/TralasciatiNativi.h"
 #include "platform/ErroreRuntime.h"
 
 namespace {
@@ -185,6 +186,8 @@ std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
     if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
     // Record 0 is "No Name": more providers than the remaining 999 records cannot be kept.
     if (m.NumProvider() > MaxRecordProvider - 1) throw ErroreRuntime::Overflow();
+    AvvisaElementiTralasciati(TralasciatiNativi(
+        soloSelezionati, {.terrestri = false, .gruppi = ListePreferiti, .vociPerGenere = PostiPreferiti}));
 
     const auto n = NumeraCanali(soloSelezionati);
     int p = 0;

@@ -86,7 +86,7 @@ RigheFormati RigheFormatiWCXTNDP() {
     righe.push_back(RigaNativa(LISTA_NDP, {.modello = "NDP",
                                            .estensioni = {"NDP", "CNDP", "CNDF"},
                                            .estensioniSalva = {"NDP", "CNDP"},
-                                           .filtroApri = " NDP (*.ndp)|*.ndp",
+                                           .filtroApri = " NDP (*.ndp;*.cndp)|*.ndp;*.cndp",
                                            .filtroSalva = " NDP (*.ndp;*.cndp)|*.ndp;*.cndp",
                                            .leggi = LeggiNDP,
                                            .scrivi = ScrittoreNDF(LISTA_NDP),

@@ -8,6 +8,7 @@
 #include "model/Testi.h"
 #include "native_wcxt_ndp/NDFFormato.h"
 #include "native_wcxt_ndp/NDFRecord.h"
+#include "native_wcxt_ndp/TralasciatiNativi.h"
 #include "platform/FileBinario.h"
 
 namespace {
@@ -162,6 +163,7 @@ std::vector<std::uint8_t> ScrittoreNDF::Scrivi() {
 std::vector<std::uint8_t> ImmagineListaNDF(bool soloSelezionati, std::int16_t tipo) {
     const auto* v = VariantePerTipo(tipo);
     if (!v) throw ErroreRuntime::ChiamataNonValida();
+    AvvisaElementiTralasciati(TralasciatiNativi(soloSelezionati, {.terrestri = v->terrestri}));
     return ScrittoreNDF(*v, soloSelezionati).Scrivi();
 }
 

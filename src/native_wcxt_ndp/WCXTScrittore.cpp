@@ -11,6 +11,7 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
+#include "native_wcxt_ndp/TralasciatiNativi.h"
 #include "native_wcxt_ndp/WCXTCanale.h"
 #include "native_wcxt_ndp/WCXTSatellite.h"
 #include "native_wcxt_ndp/WCXTTransponder.h"
@@ -28,6 +29,7 @@ constexpr std::array<std::int16_t, 60> CostruisciPiano() {
     return p;
 }
 constexpr int TestoMaxCanali = 45;
+constexpr int GruppiWCXT = 16; // one bit of a channel's group mask each
 constexpr int TestoMaxTransponder = 44;
 
 bool Terrestre(const DatiCanale& ch) {
@@ -167,7 +169,7 @@ void Immagine::Transponder() {
 void Immagine::MaschereGruppi() {
     const auto& m = Lista();
     gruppi_.assign(m.TabCanali.size(), 0);
-    std::size_t g = std::min<std::size_t>(m.TabPreferiti.size(), 16);
+    std::size_t g = std::min<std::size_t>(m.TabPreferiti.size(), GruppiWCXT);
     for (std::size_t j = 0; j < g; ++j) {
         const auto& gruppo = m.TabPreferiti[j];
         std::size_t voci = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(gruppo.NumVoci, 0)),
@@ -222,6 +224,7 @@ bool SalvaListaWCXT(const std::string& path, bool soloSelezionati, const LayoutW
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
         auto canali = ScegliCanaliWCXT(soloSelezionati, l);
         if (!EntroLimiti(canali, l)) return std::nullopt;
+        AvvisaElementiTralasciati(TralasciatiNativi(soloSelezionati, {.terrestri = l.terrestre, .gruppi = GruppiWCXT}));
         return CostruisciImmagineWCXT(canali, l);
     });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange/ComandiFile.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
@@ -139,7 +140,7 @@ TEST_F(ComandiFile, OpenReadsWithTheReaderOfTheChosenEntry) {
     EXPECT_EQ(r.filtroPredefinito, 4); // the default type REC-T7
     EXPECT_EQ(r.filtro.rfind("Lista Canali REC-Z47 (*.z47;*wdb)|*.z47;*.wdb|Lista Canali DL4700 (*.qvs)|*.qvs|", 0),
               0u);
-    EXPECT_NE(r.filtro.find("|Lista Canali NDP (*.ndp)|*.ndp|Tutti i File (*.*)|*.*"), std::string::npos);
+    EXPECT_NE(r.filtro.find("|Lista Canali NDP (*.ndp;*.cndp)|*.ndp;*.cndp|Tutti i File (*.*)|*.*"), std::string::npos);
 }
 
 // A .bin file holds one of several list types; its header tells which, whatever filter entry is in use.
@@ -157,8 +158,34 @@ TEST_F(ComandiFile, OpenDetectsABinFileByItsHeader) {
     }
 }
 
-TEST_F(ComandiFile, OpenTakesTheTypeFromTheFilterEntryNotTheExtension) {
-    std::string percorso = FileDiProva(LISTA_DL4700, "lista.qvs");
+// A list whose name tells its type opens under any filter entry, the preselected one of the default type and
+// "all files" included; packed NDP lists among them.
+TEST_F(ComandiFile, OpenTakesTheTypeFromANameThatTellsItWhateverTheEntry) {
+    const FormatoDiProva perNome[] = {{LISTA_RECZ47, "lista.z47", 1}, {LISTA_RECZ47, "lista.wdb", 1},
+                                      {LISTA_DL4700, "lista.qvs", 2}, {LISTA_DL9200, "lista.qvp", 3},
+                                      {LISTA_NDP, "lista.ndp", 8},    {LISTA_NDP, "lista.cndp", 8}};
+    for (const auto& f : perNome) {
+        const std::string percorso = FileDiProva(f.tipo, f.nome);
+        for (int voce = 1; voce <= 9; ++voce) {
+            SCOPED_TRACE(std::string(f.nome) + " voce " + std::to_string(voce));
+            SvuotaLista();
+            dialoghi.Scegli(percorso, voce);
+            Mnu_ApriLista_Click();
+            ControllaListaAperta(percorso, f.tipo);
+            EXPECT_TRUE(messaggi.mostrati.empty());
+        }
+    }
+}
+
+// A name that tells nothing leaves the type to the filter entry.
+TEST_F(ComandiFile, OpenTakesTheTypeFromTheEntryForANameThatTellsNothing) {
+    const std::string percorso = FileDiProva(LISTA_DL4700, "lista.dat");
+    dialoghi.Scegli(percorso, 2);
+    Mnu_ApriLista_Click();
+    ControllaListaAperta(percorso, LISTA_DL4700);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+
+    SvuotaLista();
     dialoghi.Scegli(percorso, 9); // "all files": the NDP reader, which refuses a DL4700 list
     Mnu_ApriLista_Click();
     EXPECT_FALSE(Lista().ListaAperta);
@@ -216,8 +243,8 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndKeepsTheOpenList) {
         EXPECT_EQ(l.TabCanali, canali);
         EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 3);
         EXPECT_EQ(LivelloUndo(), 1);
-        // The save question, then the refusal (after the reader's own runtime error for a folder).
-        ASSERT_GE(messaggi.mostrati.size(), 2u);
+        // The save question, then the refusal alone: a folder, too, gets no runtime error of its own.
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
         EXPECT_EQ(messaggi.mostrati.back().testo, MsgConPercorso(19, percorso));
         EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Critico);
         EXPECT_EQ(FileRecente[0], "/altro/uno.qvs");
@@ -226,6 +253,26 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndKeepsTheOpenList) {
         EXPECT_TRUE(viste.PulsanteAbilitato("SalvaLista"));
         ApplicaUndo();
         EXPECT_EQ(l.TabCanali[0].Nome, "Uno");
+    }
+}
+
+// A damaged packed list (its unpacking fails) gives the one refusal that names the file, under any entry.
+TEST_F(ComandiFile, DamagedPackedListGivesOneMessageNamingIt) {
+    auto byte = LeggiFileIntero(FileDiProva(LISTA_NDP, "buono.cndp"));
+    ASSERT_GT(byte.size(), 80u);
+    for (std::size_t i = 60; i < byte.size(); ++i)
+        byte[i] = static_cast<std::uint8_t>(byte[i] ^ 0x5A);
+    const std::string percorso = Percorso("danneggiato.cndp");
+    ScriviFileAtomico(percorso, byte);
+    for (int voce : {4, 8}) {
+        SCOPED_TRACE(voce);
+        messaggi.mostrati.clear();
+        dialoghi.Scegli(percorso, voce);
+        Mnu_ApriLista_Click();
+        EXPECT_FALSE(Lista().ListaAperta);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, MsgConPercorso(19, percorso));
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
     }
 }
 
@@ -450,8 +497,8 @@ TEST_F(ComandiFile, FailedSaveIsReportedAndKeepsTheChosenName) {
     std::string percorso = Percorso("manca/x.qvs");
     dialoghi.Scegli(percorso, 1);
     EXPECT_FALSE(SalvaLista());
-    // The writer's own error message comes first; the command's report closes.
-    ASSERT_FALSE(messaggi.mostrati.empty());
+    // One message, which names the file: no runtime error before it.
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati.back().testo, MsgConPercorso(7, percorso));
     EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Critico);
     EXPECT_TRUE(Lista().FlagModificata);
@@ -541,6 +588,68 @@ TEST_F(ComandiFile, FailedSaveAsLeavesNameTypeAndHeader) {
     EXPECT_EQ(l.HeaderDL9200, header);
     EXPECT_EQ(l.SezioneF0DL9200, sezione);
     EXPECT_EQ(FileRecente[0], "");
+}
+
+// A format that cannot hold the whole list says what it leaves out, with counts, once, before the file is
+// written; the save goes on and succeeds. The list: three channels on a satellite, one on a terrestrial
+// transponder, 20 favourite groups, the first with 101 entries of one TV channel.
+TEST_F(ComandiFile, SaveAsTellsWhatTheFormatLeavesOut) {
+    struct Caso {
+        std::int16_t tipo;
+        const char* nome;
+        int voce;
+        ElementiTralasciati atteso;
+    };
+    const Caso casi[] = {
+        {LISTA_RECZ47, "x.z47", 1, {.transponder = 1, .canali = 1, .gruppi = 8, .voci = 21}},
+        {LISTA_DL4700, "x.qvs", 2, {.transponder = 1, .canali = 1, .gruppi = 20}},
+        {LISTA_DL9200, "x.qvp", 3, {.transponder = 1, .canali = 1, .gruppi = 10, .voci = 1}},
+        {LISTA_RECT7, "x.qv2", 4, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 1}},
+        {LISTA_RECQB8, "x.qvb", 5, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 1}},
+        {LISTA_DLT6, "dlt6.bin", 6, {.gruppi = 4}},
+        {LISTA_RECT5, "t5.bin", 7, {.transponder = 1, .canali = 1, .gruppi = 4}},
+        {LISTA_NDP, "x.ndp", 8, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiempiLista(LISTA_NDP, Percorso("a.ndp"), true);
+        auto& l = Lista();
+        DatiTransponder tp = TransponderDiProva(500, SatelliteTerrestre, 0);
+        tp.IdTransponder = l.NuovoIdTransponder();
+        tp.IdSatellite = -1;
+        l.AggiungiTransponder(tp);
+        DatiCanale ch = CanaleDiProva("Terra", 201, 1);
+        ch.IdCanale = l.NuovoIdCanale();
+        ch.IdTransponder = tp.IdTransponder;
+        l.AggiungiCanale(ch);
+        for (int g = 0; g < 20; ++g) {
+            DatiPreferito p;
+            ImpostaNome(p, "Gruppo " + std::to_string(g + 1));
+            const int voci = g == 0 ? 101 : 1;
+            p.NumVoci = static_cast<std::int16_t>(voci);
+            p.IndiciCanali.assign(static_cast<std::size_t>(voci), 0);
+            p.IdCanali.assign(static_cast<std::size_t>(voci), l.TabCanali[0].IdCanale);
+            l.TabPreferiti.push_back(p);
+        }
+        messaggi.mostrati.clear();
+        const std::string percorso = Percorso(c.nome);
+        dialoghi.Scegli(percorso, c.voce);
+        EXPECT_TRUE(SalvaListaCome());
+        EXPECT_EQ(l.TipoListaAperta, c.tipo);
+        EXPECT_TRUE(fs::exists(percorso));
+        if (c.atteso.Nessuno()) {
+            EXPECT_TRUE(messaggi.mostrati.empty());
+            continue;
+        }
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    }
+    // The REC-Z47 file holds its twelve groups, as before.
+    SvuotaLista();
+    Lista().TipoListaAperta = LISTA_RECZ47;
+    ASSERT_TRUE(ApriLista(Percorso("x.z47")));
+    EXPECT_EQ(Lista().NumPreferiti(), 12);
 }
 
 TEST_F(ComandiFile, SaveAsPackedNdpLeavesNoTemporaryFile) {

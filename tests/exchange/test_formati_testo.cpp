@@ -120,5 +120,5 @@ TEST_F(FormatiTesto, HumaxAttraversoIConvertitori) {
     std::int16_t codice = LISTA_HUMAX;
     ImportaListaMenu(codice);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Impossibile trovare il file HNFTools/hnf2fvt.exe!");
+    EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Impossibile trovare il file " + cartella + "/hnf2fvt.exe!", 0), 0u);
 }

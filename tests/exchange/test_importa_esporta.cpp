@@ -2,6 +2,7 @@
 // real writers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -11,6 +12,7 @@
 #include "exchange/ComandiFile.h"
 #include "exchange/Convertitori.h"
 #include "exchange/EsportaLista.h"
+#include "exchange/FileNecessari.h"
 #include "exchange/ImportaLista.h"
 #include "exchange/ScelteFormati.h"
 #include "exchange/TabellaFormati.h"
@@ -172,6 +174,28 @@ TEST_F(ImportaEsporta, UnaSostituzioneFallitaLasciaLaListaComEra) {
     EXPECT_EQ(viste.Titolo(), titolo);
 }
 
+// A packed list whose unpacking fails: one message, which names the file, and the open list as it was.
+TEST_F(ImportaEsporta, UnFileDanneggiatoSiDiceUnaVoltaColSuoNome) {
+    RiempiLista(LISTA_NDP, "F", 192, 11000);
+    const std::string buono = cartella + "/buono.cndf";
+    ASSERT_TRUE(FormatoDi(LISTA_CLARKETECH_PLUS)->esporta->scrivi(buono, false));
+    auto byte = LeggiFileIntero(buono);
+    ASSERT_GT(byte.size(), 80u);
+    for (std::size_t i = 60; i < byte.size(); ++i)
+        byte[i] = static_cast<Byte>(byte[i] ^ 0x5A);
+    const std::string rotto = cartella + "/rotto.cndf";
+    ScriviFileAtomico(rotto, byte);
+    RiempiLista(LISTA_DL4700, "L", 130, 12000);
+    messaggi.Rispondi(Risposta::No); // replace
+    dialoghi.Scegli(rotto, 1);
+    std::int16_t codice = LISTA_CLARKETECH;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
+    EXPECT_EQ(messaggi.mostrati[1].testo, TestoMsgConPercorso(19, rotto));
+    EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Critico);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"L0", "L1", "L2"}));
+}
+
 TEST_F(ImportaEsporta, DomandaDiSalvataggioEDialogoAnnullato) {
     RiempiLista(LISTA_DL4700, "L", 130, 12000);
     Lista().FlagModificata = true;
@@ -272,9 +296,11 @@ TEST_F(ImportaEsporta, LeScelteDeiSelettori) {
 TEST_F(ImportaEsporta, ConvertitoriEsterni) {
     const std::string cartellaStrumenti = CartellaProgramma() + "/HNFTools";
     fs::create_directories(cartellaStrumenti);
-    EXPECT_FALSE(ConvertitorePresente("manca-prova.exe"));
-    ASSERT_FALSE(messaggi.mostrati.empty());
-    EXPECT_EQ(messaggi.mostrati.back().testo, "Impossibile trovare il file HNFTools/manca-prova.exe!");
+    EXPECT_FALSE(ConvertitoreUtilizzabile("manca-prova.exe"));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati.back().testo.rfind(
+                  "Impossibile trovare il file " + cartellaStrumenti + "/manca-prova.exe!", 0),
+              0u);
 
     struct Caso {
         const char* nome;
@@ -297,4 +323,117 @@ TEST_F(ImportaEsporta, ConvertitoriEsterni) {
         EXPECT_EQ(EseguiConvertitore(c.nome, sorgente, uscita), c.atteso) << c.nome;
         fs::remove(programma);
     }
+}
+
+namespace {
+
+// PATH as a test sets it, back as it was afterwards.
+class PathDiProva {
+public:
+    explicit PathDiProva(const std::string& path) {
+        if (const char* p = std::getenv("PATH")) prima_ = p;
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~PathDiProva() { setenv("PATH", prima_.c_str(), 1); }
+
+private:
+    std::string prima_;
+};
+
+void ScriviProgramma(const std::string& percorso, const std::string& testo) {
+    { std::ofstream(percorso, std::ios::binary) << testo; }
+    fs::permissions(percorso, fs::perms::owner_all);
+}
+
+} // namespace
+
+// A converter that is a Windows program runs through the launcher found on PATH, with the converter and the same
+// two arguments, the same time limit and the same exit-status rule; without a launcher the user is told what is
+// needed and nothing runs.
+TEST_F(ImportaEsporta, ConvertitoreWindowsAttraversoIlLanciatore) {
+    CartellaFileNecessari = cartella;
+    fs::create_directories(cartella + "/HNFTools");
+    const std::string convertitore = cartella + "/HNFTools/mz-prova.exe";
+    ScriviProgramma(convertitore, std::string("MZ\x90\x00", 4));
+    const std::string lanciatori = cartella + "/bin";
+    fs::create_directories(lanciatori);
+    PathDiProva path(lanciatori);
+    const std::string sorgente = cartella + "/in.hnf";
+    const std::string uscita = cartella + "/out.fvt";
+    ScriviFileAtomico(sorgente, std::vector<Byte>{'x', 'y'});
+
+    EXPECT_FALSE(ConvertitoreFunzionaQui("mz-prova.exe"));
+    EXPECT_FALSE(ConvertitoreUtilizzabile("mz-prova.exe"));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find(convertitore), std::string::npos);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("wine"), std::string::npos);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_FALSE(EseguiConvertitore("mz-prova.exe", sorgente, uscita));
+
+    struct Caso {
+        std::string script;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        // The launcher gets the converter first, then the converter's own two arguments.
+        {"#!/bin/sh\n[ \"$1\" = \"" + convertitore + "\" ] || exit 9\n/bin/cp \"$2\" \"$3\"\n", true},
+        {"#!/bin/sh\n/bin/cp \"$2\" \"$3\"\nexit 3\n", false},
+        {"#!/bin/sh\nexec /bin/sleep 5\n", false},
+    };
+    LimiteConvertitore = std::chrono::milliseconds(300);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.script);
+        ScriviProgramma(lanciatori + "/wine", c.script);
+        fs::remove(uscita);
+        EXPECT_TRUE(ConvertitoreFunzionaQui("mz-prova.exe"));
+        EXPECT_EQ(EseguiConvertitore("mz-prova.exe", sorgente, uscita), c.atteso);
+    }
+}
+
+// An export that needs a file the program does not ship says so before the Save As dialog and the "only the
+// selected channels?" question, naming the file and where it must be; with the file there, the dialog comes.
+TEST_F(ImportaEsporta, LEsportazioneChiedeIFileMancantiPrimaDeiDialoghi) {
+    CartellaFileNecessari = cartella;
+    struct Caso {
+        std::int16_t codice;
+        const char* file;
+    };
+    const Caso casi[] = {
+        {LISTA_VANTAGE, "SettingDLT7.bin"},
+        {LISTA_MEDIABOX_DLT7, "SettingDLT7.bin"},
+        {LISTA_MEDIABOX_STHD, "SettingST_V4.bin"},
+        {LISTA_ALI_TRS82, "TRS-82.bin"},
+        {LISTA_ALI_NEXPRO2500HDMI, "NexPro2500HDMI.bin"},
+        {LISTA_HUMAX, "HNFTools/fvt2hnf.exe"},
+    };
+    RiempiLista(LISTA_RECZ47, "A", 130, 11766);
+    viste.SelezionaRiga(Vista::Canali, 1, true);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        messaggi.mostrati.clear();
+        EsportaListaMenu(c.codice);
+        EXPECT_TRUE(dialoghi.mostrati.empty());
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        const auto& m = messaggi.mostrati[0];
+        EXPECT_EQ(m.tipo, TipoMessaggio::Esclamazione);
+        EXPECT_NE(m.testo.find(cartella + "/" + c.file + "!"), std::string::npos);
+        EXPECT_NE(m.testo.find("cartella del programma"), std::string::npos);
+    }
+    // With the template there, the export goes on to its dialog (cancelled here).
+    ScriviFileAtomico(cartella + "/SettingDLT7.bin", std::vector<Byte>(8192, 0));
+    messaggi.mostrati.clear();
+    EsportaListaMenu(LISTA_VANTAGE);
+    EXPECT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// An export whose target cannot be written gives one message, which names it.
+TEST_F(ImportaEsporta, LEsportazioneNonScrittaNominaIlFile) {
+    RiempiLista(LISTA_RECZ47, "A", 130, 11766);
+    const std::string percorso = cartella + "/manca/x.csv";
+    dialoghi.Scegli(percorso, 1);
+    EsportaListaMenu(LISTA_CSV);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoMsgConPercorso(7, percorso));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
 }

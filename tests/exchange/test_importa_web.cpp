@@ -17,6 +17,7 @@
 #include "platform/ClientHttp.h"
 #include "platform/FileBinario.h"
 #include "support/ModelloDiProva.h"
+#include "support/PagineKoS.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,15 @@ public:
 std::string Leggi(const std::string& percorso) {
     const auto b = LeggiFileIntero(percorso);
     return {b.begin(), b.end()};
+}
+
+// The web dialog as the window's: it writes the addresses into lista and chooses the kind.
+void DialogoWeb(const std::string& lista, const std::string& indirizzi, std::int16_t tipoPagina) {
+    ImpostaDialogoImportaWeb([=](std::int16_t& tipo) {
+        std::ofstream(lista, std::ios::binary) << indirizzi;
+        tipo = tipoPagina;
+        return lista;
+    });
 }
 
 class ImportaWeb : public ModelloPulito {
@@ -214,17 +224,69 @@ TEST_F(ImportaWeb, LaRigaDelCodiceVentiELeSuePagine) {
 TEST_F(ImportaWeb, ComandoConIlDialogoDelleFinestre) {
     client.pagine["http://a/bouquet"] = {true, 200, "pagina\n", ""};
     const std::string lista = CartellaTemporanea() + "/UrlTmp6.txt";
-    ImpostaDialogoImportaWeb([&](std::int16_t& tipo) {
-        std::ofstream(lista, std::ios::binary) << "http://a/bouquet\r\n";
-        tipo = WEB_KOS_BOUQUET;
-        return lista;
-    });
+    DialogoWeb(lista, "http://a/bouquet\r\n", WEB_KOS_BOUQUET);
     std::int16_t codice = LISTA_WEB;
     ImportaListaMenu(codice);
     ASSERT_EQ(client.richieste.size(), 1u);
     EXPECT_FALSE(fs::exists(lista));
-    // A bouquet page without tables: read, nothing found.
+    // A bouquet page without tables: read, nothing recognised, and nothing reported as imported.
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 0\r\nTransponder: 0\r\nSatelliti: 0\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Nessun dato importato!");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_FALSE(Lista().ListaAperta);
+}
+
+// A page that is not a King Of Sat page leaves the list that was open as it was.
+TEST_F(ImportaWeb, UnaPaginaSenzaDatiLasciaLaListaAperta) {
+    client.pagine["http://a/altro"] = {true, 200, "<html><body>Altro sito</body></html>\n", ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp7.txt";
+    DialogoWeb(lista, "http://a/altro\r\n", WEB_KOS_TV);
+    auto& l = Lista();
+    DatiTransponder tp = TransponderDiProva(11766);
+    tp.IdTransponder = l.NuovoIdTransponder();
+    l.AggiungiTransponder(tp);
+    DatiCanale ch = CanaleDiProva("Uno", 101, 0);
+    ch.IdCanale = l.NuovoIdCanale();
+    ch.IdTransponder = tp.IdTransponder;
+    l.AggiungiCanale(ch);
+    l.ListaAperta = true;
+    const auto canali = l.TabCanali;
+    messaggi.Rispondi(Risposta::No); // replace, not merge
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[1].testo, "Nessun dato importato!");
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_EQ(Lista().TabCanali, canali);
+}
+
+// Annulla in the download's window: the stop is reported as such, not as a failed import.
+TEST_F(ImportaWeb, LoScaricamentoFermatoDallUtenteSiDiceTale) {
+    RispostaHttp fermata;
+    fermata.annullata = true;
+    fermata.errore = "Interrotto dall'utente";
+    client.pagine["http://a/1"] = fermata;
+    client.pagine["http://a/2"] = {true, 200, "tre\n", ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp8.txt";
+    DialogoWeb(lista, "http://a/1\r\nhttp://a/2\r\n", WEB_KOS_TV);
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    EXPECT_EQ(client.richieste.size(), 1u);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Interrotto dall'utente!");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_FALSE(Lista().ListaAperta);
+
+    // Stopped after a page that was read: what was read, and that the rest was not.
+    TransponderDiPagina tp;
+    tp.canali = {CanaleDiPagina{}};
+    client.pagine["http://a/0"] = {true, 200, PaginaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), {tp}, "\n"), ""};
+    DialogoWeb(lista, "http://a/0\r\nhttp://a/1\r\nhttp://a/2\r\n", WEB_KOS_TV);
+    messaggi.mostrati.clear();
+    ImportaListaMenu(codice);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Interrotto dall'utente!\r\nCanali: 1\r\n", 0), 0u)
+        << messaggi.mostrati[0].testo;
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
     EXPECT_TRUE(Lista().ListaAperta);
 }

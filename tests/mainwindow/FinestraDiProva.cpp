@@ -159,7 +159,13 @@ void FinestraDiProva::ApriListaDiProva() {
 std::string FinestraDiProva::ScriviListaDiProva(const std::string& nome, std::int16_t tipo) {
     ApriListaDiProva();
     std::string percorso = cartella + "/" + nome;
+    const auto messaggiPrima = messaggi.mostrati.size();
+    const int beepPrima = messaggi.beep;
     EXPECT_TRUE(ScriviListaTipo(percorso, tipo)) << percorso;
+    // What the type cannot hold of the fixture (its terrestrial records) is told as the file is written: that
+    // warning belongs to making the fixture, not to the test.
+    messaggi.mostrati.resize(messaggiPrima);
+    messaggi.beep = beepPrima;
     return percorso;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "model/RigaComando.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
+#include "support/qt/AttesaDialogo.h"
 
 using FileEAvvio = FinestraDiProva;
 
@@ -163,6 +165,32 @@ TEST_F(FileEAvvio, ApriSalvaSalvaComeEChiudiConIDialoghi) {
     ASSERT_TRUE(Lista().ListaAperta);
     EXPECT_EQ(vista(Vista::Canali).TestoCella(1, 1), "1 - Rai Uno");
     EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// In the real Open dialog, with the default type's entry preselected, a REC-Z47 list and a packed NDP list open
+// by their names; the NDP entry offers the packed lists too.
+TEST_F(FileEAvvio, ApriConLaVocePreselezionataUnaListaDiAltroTipo) {
+    const std::string z47 = ScriviListaDiProva("lista.z47", LISTA_RECZ47);
+    const std::string cndp = ScriviListaDiProva("lista.cndp", LISTA_NDP);
+    TipoListaDefault = LISTA_RECT7;
+    for (const auto& [percorso, tipo] : {std::pair{z47, LISTA_RECZ47}, std::pair{cndp, LISTA_NDP}}) {
+        SCOPED_TRACE(percorso);
+        Lista().Reimposta();
+        ChiudiLista();
+        QStringList filtri;
+        attese.push_back(std::make_unique<AttesaDialogo<QFileDialog>>([&, p = percorso](QFileDialog& d) {
+            filtri = d.nameFilters();
+            EXPECT_EQ(d.selectedNameFilter(), filtri.value(VoceFiltroDaTipo(LISTA_RECT7) - 1));
+            d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(p));
+            QMetaObject::invokeMethod(&d, "accept");
+        }));
+        ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+        EXPECT_TRUE(Lista().ListaAperta);
+        EXPECT_EQ(Lista().TipoListaAperta, tipo);
+        EXPECT_GT(Lista().NumCanali(), 0);
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        EXPECT_TRUE(filtri.contains("Lista Canali NDP (*.ndp *.cndp)")) << filtri.join(" / ").toStdString();
+    }
 }
 
 TEST_F(FileEAvvio, ApriAnnullatoNonCambiaNulla) {

@@ -592,11 +592,13 @@ TEST_F(DL9200, ScritturaFallitaEErroriDiEsecuzione) {
     ListaDaScrivere();
     ImpostaHeaderDL9200(LISTA_RECT7);
     EXPECT_FALSE(SalvaListaDL9200(CartellaTemporanea() + "/manca/x.bin", 0, LISTA_RECT7));
-    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    // The warning of what the format leaves out (the terrestrial records), then the failure.
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Il formato non pu", 0), 0u);
     const auto path = ScriviFileProva("intatto.bin", Bytes{3});
     m().TabCanali[0].IndiceTransponder = 99;
     EXPECT_FALSE(SalvaListaDL9200(path, 0, LISTA_RECT7));
-    EXPECT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati.size(), 3u);
     EXPECT_EQ(LeggiFileProva(path), Bytes{3});
 }
 

@@ -306,7 +306,9 @@ TEST_F(RECZ47, LimitiDiCapacitaLascianoIntegroIlVecchioFile) {
 TEST_F(RECZ47, ScritturaFallitaSegnalata) {
     ListaDaScrivere();
     EXPECT_FALSE(SalvaListaRECZ47(CartellaTemporanea() + "/manca/lista.z47", 0));
-    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    // The warning of what the format leaves out (the terrestrial records), then the failure.
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Il formato non pu", 0), 0u);
 }
 
 // Merging before an existing channel that the file's favourites name: the group gets that channel, once.

@@ -11,16 +11,27 @@
 #include "FinestreDiProva.h"
 #include "ProvaCollegamento.h"
 #include "exchange/ApriLista.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "native/ListaDL9200.h"
+#include "platform/CodePage1252.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmCommTol.h"
 #include "support/CopioniDecoder.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// The warning of a DL4700 upload of the test list, whose one favourite group the format cannot hold.
+std::string GruppoTralasciato() {
+    return Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 1}));
+}
+
+} // namespace
 
 class ProvaFrmCommTol : public ProvaCollegamento {
 protected:
@@ -199,8 +210,9 @@ TEST_F(ProvaFrmCommTol, AfterAStopStartCanBePressedAgainAndTheLogKeepsItsLines) 
     Controllo<QComboBox>("CDecoder")->setCurrentIndex(0);
     FermaQuandoRichiesto();
     f.BInizia_Click();
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(46) + "!"});
-    EXPECT_EQ(messaggi.beep, 0);
+    // The DL4700 list holds no favourite group: that is told before the list is written, then the stop.
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{GruppoTralasciato(), TestoMsg(46) + "!"}));
+    EXPECT_EQ(messaggi.beep, 1);
     const QStringList log = Log();
     ASSERT_GE(log.size(), 2);
     EXPECT_EQ(log[log.size() - 2], ">>Interrotto dall'utente");
@@ -252,7 +264,7 @@ TEST_F(ProvaFrmCommTol, ClosingTheWindowDuringATransferActsAsStop) {
            });
     f.BInizia_Click();
     EXPECT_TRUE(controllato);
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(46) + "!"});
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{GruppoTralasciato(), TestoMsg(46) + "!"}));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.PortaApertaOra());
     f.close();

@@ -245,8 +245,25 @@ TEST_F(ImportaWebLocale, AnnullaDuranteIlCaricamento) {
     // The pages after the one stopped are not asked for; the page read before stays.
     EXPECT_EQ(server.richieste, (std::vector<std::string>{"/tv-19.2E.php", "/lento.php"}));
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2"}));
+    // The summary says that the user stopped the rest.
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              "Interrotto dall'utente!\r\nCanali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+// Annulla before any page was read: a stop by the user, not a failed import.
+TEST_F(ImportaWebLocale, AnnullaAllaPrimaPagina) {
+    ScriviSatelliti({"/lento.php", "/tv-19.2E.php"});
+    server.silenziosi.push_back("/lento.php");
+    AnnullaScaricamento annulla("/lento.php");
+    ImportaTutti();
+    EXPECT_TRUE(annulla.annullato);
+    EXPECT_EQ(server.richieste, (std::vector<std::string>{"/lento.php"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Interrotto dall'utente!");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
 

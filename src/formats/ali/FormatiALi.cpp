@@ -2,6 +2,7 @@
 
 #include "formats/ali/EsportaALi.h"
 #include "formats/ali/ImportaALi.h"
+#include "formats/ali/ImpostazioniALi.h"
 #include "formats/ali/ModelliALi.h"
 
 namespace {
@@ -22,6 +23,11 @@ FormatoLista Riga(const ModelloALi& m) {
         .nomeFiltro = m.nome,
         .finale = m.dump,
         .filtro = [tipo] { return FiltroALi(tipo); },
+        .fileNecessari =
+            [tipo] {
+                return GruppiSenzaNomeALi(tipo) ? std::vector<std::string>{}
+                                                : std::vector<std::string>{LeggiImpostazioniALi(tipo).fileSetting};
+            },
         .scrivi = [tipo](const std::string& percorso, bool solo) { return EsportaListaALi(percorso, solo, tipo); },
     };
     return f;

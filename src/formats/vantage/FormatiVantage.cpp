@@ -12,14 +12,20 @@ FacciaImporta Importa(const std::string& nome) {
         .titolo = nome, .nomeFiltro = nome, .modelli = Modelli, .leggi = LettoreSemplice(ImportaListaVantage)};
 }
 
+// The settings template that the export of the variant copies in; the program does not ship it.
+std::vector<std::string> Modello(int variante) {
+    return {variante == 39 ? "SettingST_V4.bin" : "SettingDLT7.bin"};
+}
+
 FacciaEsporta Esporta(const std::string& nome, int variante) {
-    return FacciaEsporta{.titolo = nome,
-                         .nomeFiltro = nome,
-                         .modelli = Modelli,
-                         .finale = "si",
-                         .scrivi = [variante](const std::string& path, bool soloSelezionati) {
-                             return EsportaListaVantage(path, soloSelezionati, variante);
-                         }};
+    return FacciaEsporta{
+        .titolo = nome,
+        .nomeFiltro = nome,
+        .modelli = Modelli,
+        .finale = "si",
+        .fileNecessari = [variante] { return Modello(variante); },
+        .scrivi = [variante](const std::string& path,
+                             bool soloSelezionati) { return EsportaListaVantage(path, soloSelezionati, variante); }};
 }
 
 FormatoLista Riga(std::int16_t codice, std::optional<FacciaImporta> importa, std::optional<FacciaEsporta> esporta) {
