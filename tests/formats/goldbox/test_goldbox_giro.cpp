@@ -119,10 +119,22 @@ TEST_P(GiroGoldBox, EsportaEReimportaDannoLaStessaLista) {
     }
 }
 
+// The six layouts, named as their export choices name them.
+const std::pair<std::int16_t, const char*> Varianti[] = {
+    {LISTA_GB_PIOPHILIPS_1999, "PioneerPhilips1999"}, {LISTA_GB_STRONG8000_1999, "Strong8000_1999"},
+    {LISTA_GB_STRONG8100_1999, "Strong8100_1999"},    {LISTA_GB_PIOPHILIPS_4091, "PioneerPhilips4091"},
+    {LISTA_GB_STRONG8000_4091, "Strong8000_4091"},    {LISTA_GB_STRONG8100_4091, "Strong8100_4091"},
+};
+
 INSTANTIATE_TEST_SUITE_P(SeiVarianti, GiroGoldBox,
                          ::testing::Values(LISTA_GB_PIOPHILIPS_1999, LISTA_GB_STRONG8000_1999, LISTA_GB_STRONG8100_1999,
                                            LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
-                                           LISTA_GB_STRONG8100_4091));
+                                           LISTA_GB_STRONG8100_4091),
+                         [](const auto& info) {
+                             for (const auto& [tipo, nome] : Varianti)
+                                 if (tipo == info.param) return std::string(nome);
+                             return std::to_string(info.param);
+                         });
 
 class CodificaGoldBox : public ModelloPulito {};
 
