@@ -10,10 +10,12 @@ std::string Esadecimale(unsigned valore) {
     return testo;
 }
 
-// East positions without leading zeros; west ones as the four digits of position - 3600 in 16 bits.
+// The position on the circle, 0 to 3599, without leading zeros: a west satellite counts from 3600 down, as the
+// receivers' own scans do, so that its services stay grouped under its position (a negative 16-bit form would put
+// FED4 where the receiver looks for CE4).
 std::string PartePosizione(std::int16_t posizione) {
-    if (posizione <= 1800) return Esadecimale(static_cast<std::uint16_t>(posizione));
-    return RiempiZeri(Esadecimale(static_cast<std::uint16_t>(posizione - 3600)), 4);
+    const int sulCerchio = ((posizione % 3600) + 3600) % 3600;
+    return Esadecimale(static_cast<unsigned>(sulCerchio));
 }
 
 } // namespace

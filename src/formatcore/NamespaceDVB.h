@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
-// Upper-case hexadecimal text of 5 to 8 digits: the position part followed by "0000" when ONID and TSID alone
-// identify the transponder, else by the low 16 bits of the frequency (bit 15 inverted for vertical and left
-// polarisation). The frequency is in the unit the caller chooses.
+// Upper-case hexadecimal text of 5 to 7 digits: the position part (the orbital position on the circle, 0 to 3599,
+// west positions as 3600 minus their distance from 0) followed by "0000" when ONID and TSID alone identify the
+// transponder, else by the low 16 bits of the frequency (bit 15 inverted for vertical and left polarisation). The
+// frequency is in the unit the caller chooses.
 std::string CalcolaNamespace(std::int16_t posizione, std::int32_t frequenza, std::uint16_t onid, std::uint16_t tsid,
                              std::uint8_t polModFec);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "formatcore/ConfineErrori.h"
 #include "formats/ali/AreaDatabaseALi.h"
@@ -56,6 +57,15 @@ bool Esporta(const std::string& percorso, bool solo, std::int16_t tipo) {
     }
     const auto database = CostruisciDatabaseALi(*tabelle, tipo, impostazioni);
     if (!database) return false;
+    // The database goes into its chunk of the image and no further: past it lie the chunks that follow.
+    if (immagine && database->size() > d.area.fine - d.area.base) {
+        AvvisaMessaggio("La lista non entra nell'area del database dell'immagine firmware: servono " +
+                            std::to_string(database->size()) + " byte, l'area ne contiene " +
+                            std::to_string(d.area.fine - d.area.base) + "!",
+                        TipoMessaggio::Esclamazione);
+        return false;
+    }
+    AvvisaElementiTralasciati(tabelle->tralasciati);
     const std::size_t base = d.area.base;
     if (d.dati.size() < base + database->size()) d.dati.resize(base + database->size(), 0xFF);
     std::copy(database->begin(), database->end(), d.dati.begin() + static_cast<std::ptrdiff_t>(base));

@@ -202,7 +202,7 @@ private:
             std::int16_t sat = Satellite(n.id);
             DatiCanale ch = CanaleDaNodoALi(n);
             if (n.parolaPMT & BitHDALi) SegnaHD(tp);
-            if (!n.provider.empty()) ch.IndiceProvider = TrovaOAggiungiProvider(ConvertiNomeALi(n.provider, NomeDaALi));
+            if (!n.provider.empty()) ch.IndiceProvider = Provider(n.provider);
             const std::int16_t doppio = TrovaCanaleDoppio(ch, tp, sat);
             RifCanale rif{false, doppio};
             if (doppio == -1) {
@@ -217,6 +217,14 @@ private:
             }
             Membri(n.bitPreferiti, rif);
         }
+    }
+
+    // A provider named by many programs is looked up once, so that replacing the list does not give each program
+    // a provider of its own.
+    std::int16_t Provider(const std::string& nome) {
+        auto [it, nuovo] = provider_.try_emplace(nome, std::int16_t{-1});
+        if (nuovo) it->second = TrovaOAggiungiProvider(ConvertiNomeALi(nome, NomeDaALi));
+        return it->second;
     }
 
     void Membri(std::uint32_t bit, RifCanale rif) {
@@ -276,6 +284,7 @@ private:
     // The new channels by service and transponder, for the journal's replacements.
     std::unordered_map<std::uint32_t, std::vector<int>> perServizio_;
     std::vector<VocePreferito> voci_;
+    std::unordered_map<std::string, std::int16_t> provider_; // name in the file -> provider of the list
 };
 
 } // namespace

@@ -92,8 +92,12 @@ private:
         numeroTp_.assign(m.TabTransponder.size(), 0);
         for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
             const auto& tp = m.TabTransponder[t];
-            if (tp.Terrestre() && !conTerrestri_) continue;
             const int slot = Slot(tp);
+            // A satellite that is not written gives its transponders no key.
+            if ((tp.Terrestre() && !conTerrestri_) || slot_[slot] == 0) {
+                ++out_.tralasciati.transponder;
+                continue;
+            }
             // Terrestrial transponders share the counter of slot 0.
             const int k = ++contatoreTp_[slot == IndiceTerrestre ? 0 : slot];
             if (k > MaxNumeroNodoALi) {
@@ -136,13 +140,17 @@ private:
         const auto& m = Lista();
         if (conTerrestri_ && m.TabCanali.empty()) throw ErroreRuntime::IndiceFuoriIntervallo();
         const auto bit = BitPreferiti(Gruppi());
+        out_.tralasciati.gruppi = m.NumPreferiti() - std::max(0, Gruppi());
         std::vector<int> contatoreCanali(m.TabTransponder.size(), 0);
         mappaCanali_.assign(m.TabCanali.size(), 0);
         for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
             if (solo_ && !CanaleSelezionato(static_cast<int>(i))) continue;
             const auto& ch = m.TabCanali[i];
             const auto& tp = TransponderDelCanale(ch);
-            if (tp.Terrestre() && !conTerrestri_) continue;
+            if (numeroTp_[ch.IndiceTransponder] == 0) {
+                ++out_.tralasciati.canali;
+                continue;
+            }
             const int c = ++contatoreCanali[ch.IndiceTransponder];
             if (c > MaxNumeroNodoALi) {
                 AvvisaLimite(45, MaxNumeroNodoALi);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/ali/ImpostazioniALi.h"
 #include "formats/ali/NodiALi.h"
 
@@ -18,12 +19,14 @@ struct TabelleEsportaALi {
     std::vector<NodoTransponderALi> transponder;
     std::vector<NodoProgrammaALi> programmi;
     std::vector<std::uint8_t> bloccoPreferiti; // the combined models only
+    ElementiTralasciati tralasciati;           // what the model's database has no place for
 };
 
 // nullopt after the message of a limit passed: the model's channels or transponders, or more than 1023
 // transponders on one satellite or programs on one transponder (a key holds no more). A list the model cannot
 // take at all (no transponder, no satellite, no channel for the combined models, too many satellites for them, a
 // node too long) raises a runtime error. Channels on terrestrial transponders are left out for the models
-// without terrestrial tuner: their transponders are not written.
+// without terrestrial tuner: their transponders are not written. What is left out, and the favourite groups past
+// the receiver's count, are counted in tralasciati.
 std::optional<TabelleEsportaALi> CostruisciTabelleALi(std::int16_t tipo, bool soloSelezionati,
                                                       const ImpostazioniALi& impostazioni);

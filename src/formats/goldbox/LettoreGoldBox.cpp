@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "formatcore/CampiImportati.h"
@@ -73,6 +75,7 @@ public:
         if (s_.tpa.trovato) Satelliti();
         for (int i = 0; i < numTransponder_; ++i)
             Transponder(s_.tpt.inizio + static_cast<std::size_t>(i) * RecordTransponder);
+        if (s_.tpa.trovato) Gruppi();
         for (const auto& v : voci_)
             Canale(v);
         return std::move(esito_);
@@ -107,6 +110,19 @@ private:
                 v.alto = r_.U8At(p + 15);
             }
             voci_.push_back(std::move(v));
+        }
+    }
+
+    // The files with satellite records carry each channel's membership of eight favourite groups, without names:
+    // the groups that hold a channel are read, named by their number.
+    void Gruppi() {
+        Byte usati = 0;
+        for (const auto& v : voci_)
+            usati |= v.preferiti;
+        for (int g = 0; g < 8; ++g) {
+            if (!(usati & (1u << g))) continue;
+            gruppo_[g] = static_cast<int>(esito_.lista.gruppi.size());
+            esito_.lista.gruppi.push_back("Preferiti " + std::to_string(g + 1));
         }
     }
 
@@ -214,7 +230,11 @@ private:
         }
         DatiTransponder tp;
         const bool alta = b11 & 1;
-        const double intermedia = static_cast<std::int32_t>(r_.U32BEAt(p)) / 1e6;
+        // A high-band frequency lies above its oscillator, and the writer stores it unsigned up to 4294 MHz over
+        // it; only the low band can lie below its oscillator, as a negative value.
+        const std::uint32_t hertz = r_.U32BEAt(p);
+        const double intermedia =
+            (alta ? static_cast<double>(hertz) : static_cast<double>(static_cast<std::int32_t>(hertz))) / 1e6;
         tp.Frequenza =
             static_cast<std::int16_t>(ArrotondaPari(intermedia) + (alta ? OscillatoreAlto : OscillatoreBasso));
         tp.SymbolRate = *symbolRate;
@@ -239,11 +259,11 @@ private:
     // The file transponder (1-based number) a channel names; -1 when the file has no such transponder.
     int TransponderDelCanale(const VoceCanale& v) const {
         int j = v.numero;
-        if (s_.tpa.trovato) {
-            if (numTransponder_ > MaxTransponder254 && (v.alto & 1)) j += 256;
-        } else if (j == 0) {
+        // The 16-byte records carry the number's ninth bit in their last byte, with or without satellite records.
+        if (numTransponder_ > MaxTransponder254 && (v.alto & 1))
+            j += 256;
+        else if (!s_.tpa.trovato && j == 0)
             j = numTransponder_; // number 0 stands for the last transponder
-        }
         if (j < 1 || j > numTransponder_) return -1;
         return transponder_[j - 1];
     }
@@ -276,7 +296,10 @@ private:
         if ((ch.VEcm != 0 && ch.VEcm != -1) || (ch.AEcm != 0 && ch.AEcm != -1)) ch.Flag |= FlagCodificato;
         if (s_.strong) Codifica(ch, v.flag);
         if (ch.SID == 0 || ch.SID == -1) ch.Flag |= FlagSalta;
+        const int indice = static_cast<int>(esito_.lista.canali.size());
         esito_.lista.canali.push_back({std::move(ch), tp, -1});
+        for (int g = 0; g < 8; ++g)
+            if (gruppo_[g] >= 0 && (v.preferiti & (1u << g))) esito_.lista.voci.push_back({gruppo_[g], indice});
     }
 
     static std::int16_t Pid(std::uint16_t v) {
@@ -328,6 +351,7 @@ private:
     std::vector<int> satelliteTPA_;       // TPA record -> satellite of the list, -1 for a filler
     std::map<Byte, int> satelliteCodice_; // satellite code -> satellite of the list
     std::vector<int> transponder_;        // file transponder -> transponder of the list, -1 when left out
+    std::array<int, 8> gruppo_{-1, -1, -1, -1, -1, -1, -1, -1}; // favourites bit -> group read, -1 for none
     ListaLettaConScarti esito_;
 };
 
@@ -342,6 +366,10 @@ ListaLettaConScarti DecodificaGoldBox(std::span<const std::uint8_t> dati, const 
 bool ImportaListaGoldBox(const std::string& path) {
     AzzeraContatoriImportazione(false);
     const auto stab = goldbox::TabellaSTABDelProgramma();
-    return LeggiConScarti(
-        path, [&](std::span<const std::uint8_t> dati) { return DecodificaGoldBox(dati, stab, MantieniLayoutGB); });
+    return LeggiConScarti(path, [&](std::span<const std::uint8_t> dati) {
+        auto letta = DecodificaGoldBox(dati, stab, MantieniLayoutGB);
+        // Only the files with satellite records bring favourite groups.
+        if (!letta.lista.gruppi.empty()) Lista().NumPreferitiImportati = 0;
+        return letta;
+    });
 }

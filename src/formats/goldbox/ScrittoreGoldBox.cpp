@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/goldbox/FormatoGoldBox.h"
@@ -41,6 +43,9 @@ public:
         if (v_.tpa && static_cast<int>(satelliti_.size()) > SatellitiTPA) return Rifiuta(25, SatellitiTPA);
         if (!TabellaSymbolRate() || !FrequenzeScrivibili()) return std::nullopt;
         Voci();
+        // Groups: the layouts without satellite records hold none, the others eight.
+        tralasciati_.gruppi = std::max(0, Lista().NumPreferiti() - (v_.tpa ? 8 : 0));
+        AvvisaElementiTralasciati(tralasciati_);
         Scrivi();
         return std::move(w_.Dati());
     }
@@ -57,7 +62,10 @@ private:
         const auto& m = Lista();
         numeroTransponder_.assign(m.TabTransponder.size(), -1);
         for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
-            if (m.TabTransponder[t].Terrestre()) continue;
+            if (m.TabTransponder[t].Terrestre()) {
+                ++tralasciati_.transponder;
+                continue;
+            }
             numeroTransponder_[t] = static_cast<int>(transponder_.size());
             transponder_.push_back(static_cast<int>(t));
         }
@@ -116,7 +124,10 @@ private:
         for (int i = 0; i < m.NumCanali(); ++i) {
             if (solo_ && !CanaleSelezionato(i)) continue;
             const auto& ch = m.TabCanali[i];
-            if (TransponderDelCanale(ch).Terrestre()) continue;
+            if (TransponderDelCanale(ch).Terrestre()) {
+                ++tralasciati_.canali;
+                continue;
+            }
             const bool reale = ch.Nome != "\xA0" || ch.PCR != 0 || ch.SID != 0;
             if (reale)
                 voci_.push_back(i);
@@ -335,6 +346,7 @@ private:
     ScrittoreByte w_;
     std::size_t inizioBlocco_ = 0;
     int blocchi_ = 0;
+    ElementiTralasciati tralasciati_; // the terrestrial part of the list and the groups the layout has no room for
 };
 
 } // namespace

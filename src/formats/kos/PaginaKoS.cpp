@@ -7,6 +7,7 @@
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/ImportazioneCollegata.h"
 #include "formats/kos/NumeriPagina.h"
 #include "formats/kos/RecordKoS.h"
 #include "formats/kos/RigaCanaleKoS.h"
@@ -76,6 +77,9 @@ public:
     // False for a page that says it was not found.
     bool Leggi();
     const std::vector<CanaleInAttesa>& InAttesa() const { return inAttesa_; }
+    // Rows whose values do not fit, left out; and whether any row of the page was taken.
+    int Saltate() const { return saltate_; }
+    bool LettoQualcosa() const { return letto_; }
 
 private:
     std::string Riga() { return pagina_.LeggiRigaHtml(); }
@@ -98,6 +102,17 @@ private:
     std::string Canali();
     void Canale(const RigheCanale& righe);
     std::string Prossima();
+    // Runs the conversion of one row; a row whose values do not fit is counted and left out, without a message of
+    // its own: the page reports them all at its end.
+    template <class F> bool Converti(F&& converti) {
+        try {
+            converti();
+            return true;
+        } catch (const ErroreRuntime&) {
+            ++saltate_;
+            return false;
+        }
+    }
 
     static constexpr const char* ClassiCanale[] = {"class=\"v\"", "class=\"r\"", "class=\"feed\"", "class=\"d\""};
 
@@ -107,6 +122,8 @@ private:
     std::int16_t satIdx_ = 0;
     std::int16_t tpIdx_ = -1;
     std::vector<CanaleInAttesa> inAttesa_;
+    int saltate_ = 0;
+    bool letto_ = false;
 };
 
 EsitoTitolo LettorePagina::Titolo() {
@@ -121,9 +138,8 @@ EsitoTitolo LettorePagina::Titolo() {
     }
     if (Contiene(MinuscoloTesto(riga), "not found")) return EsitoTitolo::NonTrovata;
     std::optional<DatiSatellite> sat;
-    // A title whose name or position does not fit is reported; the page then has no satellite to read into.
-    if (EntroConfine([&] { sat = SatelliteDelTitolo(riga); }) != EsitoConfine::Riuscito || !sat)
-        return EsitoTitolo::NessunSatellite;
+    // A title whose name or position does not fit is left out; the page then has no satellite to read into.
+    if (!Converti([&] { sat = SatelliteDelTitolo(riga); }) || !sat) return EsitoTitolo::NessunSatellite;
     auto lnb = LNBKoS();
     satIdx_ = TrovaOAggiungiSatellite(*sat, lnb);
     return satIdx_ < 0 ? EsitoTitolo::NessunSatellite : EsitoTitolo::Satellite;
@@ -144,12 +160,13 @@ bool LettorePagina::TransponderDellaRiga(const std::string& riga1, const std::st
                                          const std::string& rigaFrequenza) {
     std::optional<DatiTransponder> tp;
     std::optional<DatiSatellite> sat;
-    const auto esito = EntroConfine([&] {
+    const bool convertita = Converti([&] {
         tp = LeggiRigaFrequenza(rigaFrequenza);
         if (tp && tipo_ == TipoPaginaKoS::Bouquet) sat = SatelliteDelBouquet(riga1, riga2);
     });
-    if (esito != EsitoConfine::Riuscito || !tp || (tipo_ == TipoPaginaKoS::Bouquet && !sat)) return false;
+    if (!convertita || !tp || (tipo_ == TipoPaginaKoS::Bouquet && !sat)) return false;
     CollegaTransponder(*tp, sat);
+    if (tpIdx_ >= 0) letto_ = true;
     return tpIdx_ >= 0;
 }
 
@@ -186,8 +203,8 @@ void LettorePagina::Canale(const RigheCanale& righe) {
     auto& m = Lista();
     const bool dvbs2 = m.TabTransponder[static_cast<std::size_t>(tpIdx_)].DVBS2();
     std::optional<CanaleLettoKoS> letto;
-    // A row whose values do not fit is reported and left out whole; its lines are read all the same.
-    if (EntroConfine([&] { letto = ConvertiCanale(righe, dvbs2); }) != EsitoConfine::Riuscito) return;
+    // A row whose values do not fit is left out whole; its lines are read all the same.
+    if (!Converti([&] { letto = ConvertiCanale(righe, dvbs2); })) return;
     DatiCanale& ch = letto->canale;
     ch.IndiceProvider = TrovaOAggiungiProvider(letto->provider);
     ch.IdProvider = ch.IndiceProvider == -1 ? std::int16_t{-1}
@@ -276,18 +293,23 @@ bool ImportaPaginaKoS(const std::string& testo, TipoPaginaKoS tipo) {
     m.NumSatellitiImportati = satellitiPrima;
     m.NumPreferitiImportati = gruppiPrima;
     bool trovata = true;
-    // Running out of room in a table ends the page: it is taken back whole.
+    int saltate = 0;
+    // Running out of room in a table ends the page: it is taken back whole. So is a page of which every row was
+    // left out: nothing of it was read.
     const auto esito = EntroConfine([&] {
         ModificaIntera([&] {
             LettorePagina lettore(testo, tipo);
             trovata = lettore.Leggi();
+            saltate = lettore.Saltate();
             if (!trovata) return;
+            if (saltate > 0 && !lettore.LettoQualcosa()) throw FileNonValido{};
             if (!lettore.InAttesa().empty()) InserisciInAttesa(lettore.InAttesa());
             AggiornaViste();
             ListaModificata();
             m.NumCanaliImportati = static_cast<std::int16_t>(lettore.InAttesa().size());
         });
     });
+    AvvisaRecordSaltati(saltate);
     if (!trovata || esito != EsitoConfine::Riuscito) {
         m.NumCanaliImportati = m.NumTransponderImportati = m.NumSatellitiImportati = m.NumPreferitiImportati = 0;
         return false;

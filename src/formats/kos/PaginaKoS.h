@@ -8,8 +8,9 @@
 
 enum class TipoPaginaKoS { Tv, Radio, Bouquet };
 
-// Reads the page text into the open list. False only when the page says it was not found (TV and radio pages);
-// a row whose values do not fit is left out with the runtime-error message, and the rest is read.
+// Reads the page text into the open list. False when the page says it was not found (TV and radio pages), and when
+// rows were left out and none was read. Rows whose values do not fit are left out and the rest is read; the user
+// is told once how many were left out.
 bool ImportaPaginaKoS(const std::string& testo, TipoPaginaKoS tipo);
 
 // The three readers of the import command: the page file at path.

@@ -4,12 +4,13 @@
 
 #include "formats/linux_enigma/NomiLinux.h"
 #include "formats/linux_enigma/TestiLinux.h"
+#include "formats/linux_enigma/TipoServizio.h"
 #include "formats/linux_enigma/VersioneEsportazione.h"
 
 namespace {
 
 void Riga(std::string& testo, const std::string& riga) {
-    (testo += riga) += FineRigaLinux;
+    (testo += RigheEnigma(riga)) += FineRigaLinux;
 }
 
 const char* const CartellaEnigma1 = "/var/tuxbox/config/enigma/";
@@ -132,9 +133,9 @@ std::string RiferimentoServizioEnigma(const ContestoLinux& c, int canale) {
     const auto& ch = c.lista.TabCanali[static_cast<std::size_t>(canale)];
     const auto& tp = *c.TransponderDi(ch);
     const auto& dati = c.transponder[static_cast<std::size_t>(ch.IndiceTransponder)];
-    const char* prefisso = (ch.Flag & FlagRadio) ? "#SERVICE 1:0:2" : tp.DVBS2() ? "#SERVICE 1:0:19" : "#SERVICE 1:0:1";
-    return std::string(prefisso) + ":" + Esadecimale(static_cast<std::uint16_t>(ch.SID)) + ":" + dati.tsidBreve + ":" +
-           dati.onidBreve + ":" + dati.namespaceBreve + ":0:0:0:";
+    return "#SERVICE 1:0:" + Esadecimale(static_cast<unsigned>(TipoServizioEnigma(ch, tp))) + ":" +
+           Esadecimale(static_cast<std::uint16_t>(ch.SID)) + ":" + dati.tsidBreve + ":" + dati.onidBreve + ":" +
+           dati.namespaceBreve + ":0:0:0:";
 }
 
 std::string CreaVoceBouquetEnigma(const ContestoLinux& c, int canale) {
@@ -148,7 +149,7 @@ std::string CreaRiferimentoEnigma1(const ContestoLinux& c, int canale) {
     const auto& ch = c.lista.TabCanali[static_cast<std::size_t>(canale)];
     const auto& dati = c.transponder[static_cast<std::size_t>(ch.IndiceTransponder)];
     return Esadecimale4(ch.SID) + ":" + dati.namespace8 + ":" + dati.tsid4 + ":" + dati.onid4 + ":" +
-           ((ch.Flag & FlagRadio) ? "2" : "1");
+           std::to_string(TipoServizioEnigma(ch, *c.TransponderDi(ch)));
 }
 
 std::string ParteNomeBouquet(int numero) {

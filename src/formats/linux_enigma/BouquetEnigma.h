@@ -12,9 +12,10 @@
 // A channel's line in a bouquet file: its service reference, or for a skipped channel a marker line and its name
 // (two lines joined by LF).
 std::string CreaVoceBouquetEnigma(const ContestoLinux& c, int canale);
-// The channel's service reference line, "#SERVICE 1:0:1:6FEE:44D:1:C00000:0:0:0:", whatever its flags.
+// The channel's service reference line, "#SERVICE 1:0:1:6FEE:44D:1:C00000:0:0:0:", whatever its flags; its type
+// (in hexadecimal) is the one the service database gives the service, without which the receiver does not find it.
 std::string RiferimentoServizioEnigma(const ContestoLinux& c, int canale);
-// The Enigma 1 reference of the provider file: "6FEE:00C00000:044D:0001:1".
+// The Enigma 1 reference of the provider file: "6FEE:00C00000:044D:0001:1", the type in decimal as in the database.
 std::string CreaRiferimentoEnigma1(const ContestoLinux& c, int canale);
 
 // The bouquet file name part of the bouquet numero: dbe00, dbe0a, dbe100.

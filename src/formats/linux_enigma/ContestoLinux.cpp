@@ -28,12 +28,14 @@ ContestoLinux::ContestoLinux(const ModelloLista& l, bool soloSelezionati) : list
         transponder.push_back(DatiTransponderLinux(lista, tp));
     esportato_.assign(lista.TabCanali.size(), false);
     for (std::size_t i = 0; i < lista.TabCanali.size(); ++i) {
+        const bool scelto = !soloSelezionati || CanaleSelezionato(static_cast<int>(i));
         const auto* tp = TransponderDi(lista.TabCanali[i]);
+        const bool satellite = tp && tp->IndiceSatellite < NumSlotSatelliti;
+        if (scelto && !satellite) ++tralasciati_;
         if (!tp) continue;
         transponder[static_cast<std::size_t>(lista.TabCanali[i].IndiceTransponder)].conCanali = true;
-        if (tp->IndiceSatellite < NumSlotSatelliti) slotConCanali[tp->IndiceSatellite] = true;
-        esportato_[i] =
-            tp->IndiceSatellite < NumSlotSatelliti && (!soloSelezionati || CanaleSelezionato(static_cast<int>(i)));
+        if (satellite) slotConCanali[tp->IndiceSatellite] = true;
+        esportato_[i] = satellite && scelto;
     }
 }
 

@@ -1,14 +1,17 @@
 #include "formats/linux_enigma/DatabaseServizi.h"
 
+#include <algorithm>
+
 #include "formats/linux_enigma/BouquetEnigma.h"
 #include "formats/linux_enigma/NomiLinux.h"
 #include "formats/linux_enigma/TestiLinux.h"
+#include "formats/linux_enigma/TipoServizio.h"
 #include "formats/linux_enigma/VersioneEsportazione.h"
 
 namespace {
 
 void Riga(std::string& testo, const std::string& riga) {
-    (testo += riga) += FineRigaLinux;
+    (testo += RigheEnigma(riga)) += FineRigaLinux;
 }
 
 std::string Inversione(std::int16_t spectrum) {
@@ -16,15 +19,12 @@ std::string Inversione(std::int16_t spectrum) {
     return s == 1 || s == 2 ? std::to_string(s) : "0";
 }
 
-std::string FecDatabase(Byte polModFec) {
-    const int fec = polModFec >> 4;
-    if (fec <= 9) return std::to_string(fec);
-    return (polModFec & 0x0C) != 0 ? "1" : "0";
-}
-
-std::string ParteSistema(const DatiTransponder& tp) {
-    if (!tp.DVBS2()) return {};
-    return std::string((tp.PolModFec & 0x0C) == 0x0C ? ":1:2:3" : ":1:1:3") + ((tp.Pilot & 1) != 0 ? ":1" : ":0");
+// The flags field and, on DVB-S2, system, modulation, roll-off and pilot. Version 3 files were read by older
+// loaders with the system in the seventh field and by today's with the flags there: a DVB-S line of six fields
+// reads the same under both.
+std::string ParteSistema(const DatiTransponder& tp, int versione) {
+    if (!tp.DVBS2()) return versione == 3 ? std::string{} : std::string(":0");
+    return std::string((tp.PolModFec & 0x0C) == 0x0C ? ":0:1:2:3" : ":0:1:1:3") + ((tp.Pilot & 1) != 0 ? ":1" : ":0");
 }
 
 // A PID as the receiver reads it: the 13 bits of the PID without our flag bits.
@@ -37,10 +37,18 @@ int SommaFlag(Byte flag) {
            ((flag & FlagNonAggSID) ? 8 : 0);
 }
 
+// The loaders split the data line at every comma: a comma in the provider's name would end it there.
+std::string NomeProvider(const DatiProvider& p) {
+    std::string nome = NomeASCII(NomeDi(p));
+    const char sostituto = SostitutoLinux() == ',' ? '_' : SostitutoLinux();
+    std::replace(nome.begin(), nome.end(), ',', sostituto);
+    return nome;
+}
+
 std::string Provider(const ModelloLista& lista, const DatiCanale& ch) {
     if (ch.IndiceProvider >= 0 && ch.IndiceProvider < lista.NumProvider()) {
         const auto& p = lista.TabProvider[static_cast<std::size_t>(ch.IndiceProvider)];
-        if (p.LenNome != 0) return "p:" + NomeASCII(NomeDi(p));
+        if (p.LenNome != 0) return "p:" + NomeProvider(p);
     }
     return "p:NETWORK";
 }
@@ -49,13 +57,13 @@ std::string NomeServizio(const DatiCanale& ch) {
     return NomeVuotoLetto(ch) ? "No Name" : NomeASCII(NomeDi(ch));
 }
 
-void VociTransponder(std::string& testo, const ContestoLinux& c) {
+void VociTransponder(std::string& testo, const ContestoLinux& c, int versione) {
     for (std::size_t t = 0; t < c.lista.TabTransponder.size(); ++t) {
         const auto& tp = c.lista.TabTransponder[t];
         const auto& dati = c.transponder[t];
         if (tp.IndiceSatellite >= NumSlotSatelliti || !dati.conCanali) continue;
         Riga(testo, dati.namespace8 + ":" + dati.tsid4 + ":" + dati.onid4);
-        Riga(testo, "\t" + RigaDatiTransponder(tp, c.lista.TabSatelliti[tp.IndiceSatellite].Gradi));
+        Riga(testo, "\t" + RigaDatiTransponder(tp, c.lista.TabSatelliti[tp.IndiceSatellite].Gradi, versione));
         Riga(testo, "/");
     }
 }
@@ -74,18 +82,10 @@ void VociServizio(std::string& testo, const ContestoLinux& c) {
 
 } // namespace
 
-std::string RigaDatiTransponder(const DatiTransponder& tp, std::int16_t gradi) {
+std::string RigaDatiTransponder(const DatiTransponder& tp, std::int16_t gradi, int versione) {
     return "s " + NumeroSenzaSegno(tp.Frequenza) + "000:" + NumeroSenzaSegno(tp.SymbolRate) +
-           "000:" + PolarizzazioneLinux(tp.PolModFec) + ":" + FecDatabase(tp.PolModFec) + ":" + PosizioneTesto(gradi) +
-           ":" + Inversione(tp.Spectrum) + ":0" + ParteSistema(tp);
-}
-
-int TipoServizioEnigma(const DatiCanale& ch, const DatiTransponder& tp) {
-    const bool senzaPid = ch.NumVPid == 0 && ch.NumAPid == 0;
-    const bool pidNulli = ch.NumVPid != 0 && ch.NumAPid != 0 && PrimoPid(ch.VPid) == 0 && PrimoPid(ch.APid) == 0;
-    if (senzaPid || pidNulli) return 192;
-    if (ch.Flag & FlagRadio) return 2;
-    return tp.DVBS2() ? 25 : 1;
+           "000:" + PolarizzazioneLinux(tp.PolModFec) + ":" + FecLinux(tp.PolModFec) + ":" + PosizioneTesto(gradi) +
+           ":" + Inversione(tp.Spectrum) + ParteSistema(tp, versione);
 }
 
 std::string RigaDatiServizio(const ModelloLista& lista, const DatiCanale& ch) {
@@ -106,7 +106,7 @@ std::string ScriviDatabaseServizi(const ContestoLinux& c, int versione) {
     testo.reserve(static_cast<std::size_t>(c.lista.NumCanali()) * 96 + 4096);
     Riga(testo, "eDVB services /" + std::to_string(versione) + "/");
     Riga(testo, "transponders");
-    VociTransponder(testo, c);
+    VociTransponder(testo, c, versione);
     Riga(testo, "end");
     Riga(testo, "services");
     VociServizio(testo, c);

@@ -1,6 +1,7 @@
 #include "formats/linux_enigma/EsportaEnigma.h"
 
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/linux_enigma/BouquetEnigma.h"
 #include "formats/linux_enigma/CartellaRicevitore.h"
 #include "formats/linux_enigma/DatabaseServizi.h"
@@ -18,6 +19,7 @@ int VersioneDatabase(std::int16_t tipo) {
 bool EsportaListaEnigma(const std::string& percorso, bool soloSelezionati, std::int16_t tipo) {
     return RiuscitoEntroConfine([&] {
         const ContestoLinux c(Lista(), soloSelezionati);
+        AvvisaElementiTralasciati(ElementiTralasciati{.canali = c.CanaliTralasciati()});
         std::vector<FileDellInsieme> file;
         file.push_back({"satellites.xml", ScriviSatellitesXml(c, VarianteSatellitesXml::Enigma)});
         file.push_back(

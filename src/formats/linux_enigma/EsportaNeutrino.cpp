@@ -1,10 +1,12 @@
 #include "formats/linux_enigma/EsportaNeutrino.h"
 
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/linux_enigma/CartellaRicevitore.h"
 #include "formats/linux_enigma/NomiLinux.h"
 #include "formats/linux_enigma/SatellitesXml.h"
 #include "formats/linux_enigma/TestiLinux.h"
+#include "formats/linux_enigma/TipoServizio.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiPercorso.h"
 
@@ -25,12 +27,11 @@ std::string PidNeutrino(std::int16_t pid) {
     return Esadecimale(static_cast<unsigned>(pid & MascheraPid));
 }
 
+// zapit reads the type in hexadecimal, as it reads every number of a service.
 std::string TipoEPid(const DatiCanale& ch) {
-    const bool senzaPid = ch.NumVPid == 0 && ch.NumAPid == 0;
-    const bool pidNulli = ch.NumVPid != 0 && ch.NumAPid != 0 && PrimoPid(ch.VPid) == 0 && PrimoPid(ch.APid) == 0;
-    if (senzaPid || pidNulli) return Attributo("t", "192");
-    if (ch.Flag & FlagRadio) return Attributo("t", "2");
-    std::string r = Attributo("t", "1");
+    const int tipo = TipoServizioNeutrino(ch);
+    std::string r = Attributo("t", Esadecimale(static_cast<unsigned>(tipo)));
+    if (ServizioDati(ch) || (ch.Flag & FlagRadio)) return r;
     if (ch.NumVPid != 0 && (PrimoPid(ch.VPid) & MascheraPid) > 0) r += Attributo("v", PidNeutrino(PrimoPid(ch.VPid)));
     if (ch.NumAPid != 0 && (PrimoPid(ch.APid) & MascheraPid) > 0) r += Attributo("a", PidNeutrino(PrimoPid(ch.APid)));
     if (ch.PCR != 0) r += Attributo("p", Esadecimale(static_cast<std::uint16_t>(ch.PCR)));
@@ -44,16 +45,25 @@ std::string RigaServizio(const DatiCanale& ch) {
     return "\t\t\t<S" + Attributo("i", Esadecimale4(ch.SID)) + Attributo("n", TestoXML(nome)) + TipoEPid(ch) + "/>";
 }
 
-std::string FecNeutrino(Byte polModFec) {
+// The code rate as zapit keeps it, in the numbering of the Linux DVB frontends: 9 is automatic (0 would be "none",
+// which zapit takes for an unknown rate), 4 is 4/5 and 5 is 5/6.
+std::string FecZapit(Byte polModFec) {
+    static const int codici[] = {9, 1, 2, 3, 5, 7, 8, 10, 4, 11};
     const int fec = polModFec >> 4;
-    return fec >= 1 && fec <= 5 ? std::to_string(fec) : "0";
+    return std::to_string(fec < 10 ? codici[fec] : 9);
+}
+
+// Delivery system (0 DVB-S, 1 DVB-S2) and modulation (0 QPSK, 9 8PSK), without which zapit tunes every transponder
+// as DVB-S.
+std::string SistemaEModulazioneZapit(const DatiTransponder& tp) {
+    return Attributo("mod", (tp.PolModFec & 0x0C) == 0x0C ? "9" : "0") + Attributo("sys", tp.DVBS2() ? "1" : "0");
 }
 
 std::string RigaTS(const DatiTransponder& tp) {
     return "\t\t<TS" + Attributo("id", Identificativo4(tp.TID)) + Attributo("on", Identificativo4(tp.NID)) +
            Attributo("frq", NumeroSenzaSegno(tp.Frequenza) + "000") + Attributo("inv", "2") +
-           Attributo("sr", NumeroSenzaSegno(tp.SymbolRate) + "000") + Attributo("fec", FecNeutrino(tp.PolModFec)) +
-           Attributo("pol", std::string(1, PolarizzazioneLinux(tp.PolModFec))) + ">";
+           Attributo("sr", NumeroSenzaSegno(tp.SymbolRate) + "000") + Attributo("fec", FecZapit(tp.PolModFec)) +
+           Attributo("pol", std::string(1, PolarizzazioneLinux(tp.PolModFec))) + SistemaEModulazioneZapit(tp) + ">";
 }
 
 // The channels of every transponder, in table order, gathered in one pass.
@@ -196,6 +206,7 @@ std::string ScriviBouquetUtenteNeutrino(const ContestoLinux& c) {
 bool EsportaListaNeutrino(const std::string& percorso, bool soloSelezionati, std::int16_t tipo) {
     return RiuscitoEntroConfine([&] {
         const ContestoLinux c(Lista(), soloSelezionati);
+        AvvisaElementiTralasciati(ElementiTralasciati{.canali = c.CanaliTralasciati()});
         std::vector<FileDellInsieme> file;
         file.push_back({"satellites.xml", ScriviSatellitesXml(c, VarianteSatellitesXml::Neutrino)});
         file.push_back({"services.xml", ScriviServiziNeutrino(c, tipo)});

@@ -16,15 +16,8 @@ const char* const Intestazione[] = {
     "<satellites>",
 };
 
-// FEC codes 0 to 9 as they are; codes beyond the table are "auto" on DVB-S and 1/2 on DVB-S2.
-std::string FecEnigma(Byte polModFec) {
-    const int fec = polModFec >> 4;
-    if (fec <= 9) return std::to_string(fec);
-    return (polModFec & 0x0C) != 0 ? "1" : "0";
-}
-
-// Only 1/2 to 7/8 are known to this receiver; everything else is "auto".
-std::string FecNeutrino(Byte polModFec) {
+// On DVB-S zapit knows only 1/2 to 7/8; everything else is "auto".
+std::string FecNeutrinoDVBS(Byte polModFec) {
     const int fec = polModFec >> 4;
     return fec >= 1 && fec <= 5 ? std::to_string(fec) : "0";
 }
@@ -44,11 +37,10 @@ std::string RigaTransponder(const DatiTransponder& tp, VarianteSatellitesXml var
     std::string r = "\t\t<transponder frequency=\"" + NumeroSenzaSegno(tp.Frequenza) + "000\" symbol_rate=\"" +
                     NumeroSenzaSegno(tp.SymbolRate) + "000\" polarization=\"" + PolarizzazioneLinux(tp.PolModFec) +
                     "\" fec_inner=\"";
-    if (variante == VarianteSatellitesXml::Enigma)
-        r += FecEnigma(tp.PolModFec) + "\"" + SistemaEModulazione(tp.PolModFec);
-    else
-        r += FecNeutrino(tp.PolModFec) + "\"";
-    return r + "/>";
+    const bool dvbsNeutrino = variante == VarianteSatellitesXml::Neutrino && !tp.DVBS2();
+    r += (dvbsNeutrino ? FecNeutrinoDVBS(tp.PolModFec) : FecLinux(tp.PolModFec)) + "\"";
+    // zapit, like Enigma, reads a DVB-S2 transponder as DVB-S unless system and modulation say otherwise.
+    return r + SistemaEModulazione(tp.PolModFec) + "/>";
 }
 
 } // namespace

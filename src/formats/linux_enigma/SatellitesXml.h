@@ -1,5 +1,6 @@
 // satellites.xml: the satellites with channels and all their transponders, the file in which the receiver finds
-// where to tune. The Enigma and the Neutrino exports write it first, each in its own variant.
+// where to tune. The Enigma and the Neutrino exports write it first, each in its own variant: both name the system
+// and modulation of every transponder; on DVB-S the Neutrino variant keeps to the code rates zapit knows there.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "formats/linux_enigma/TestiLinux.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "formatcore/NamespaceDVB.h"
@@ -41,6 +42,12 @@ char PolarizzazioneLinux(Byte polModFec) {
     return codici[polModFec & 3];
 }
 
+std::string FecLinux(Byte polModFec) {
+    const int fec = polModFec >> 4;
+    if (fec <= 9) return std::to_string(fec);
+    return (polModFec & 0x0C) != 0 ? "1" : "0";
+}
+
 char SostitutoLinux() {
     if (CarattereSost.empty()) return '_';
     const auto c = static_cast<unsigned char>(CarattereSost[0]);
@@ -55,6 +62,24 @@ std::string NomeASCII(const std::string& nome) {
         if (c < 32 || c >= 128) ch = sostituto;
     }
     return r;
+}
+
+std::string RigheEnigma(const std::string& testo) {
+    std::string r;
+    r.reserve(testo.size());
+    std::size_t inizio = 0;
+    for (;;) {
+        const std::size_t fine = testo.find(FineRigaLinux, inizio);
+        const std::size_t lunga = (fine == std::string::npos ? testo.size() : fine) - inizio;
+        std::size_t taglio = std::min(lunga, LunghezzaMassimaRigaEnigma);
+        if (taglio < lunga) // back to the first byte of the sequence the cut falls in
+            while (taglio > 0 && (static_cast<unsigned char>(testo[inizio + taglio]) & 0xC0) == 0x80)
+                --taglio;
+        r.append(testo, inizio, taglio);
+        if (fine == std::string::npos) return r;
+        r += FineRigaLinux;
+        inizio = fine + 1;
+    }
 }
 
 std::string TestoUtf8(const std::string& testo1252) {

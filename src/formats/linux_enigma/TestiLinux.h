@@ -2,6 +2,7 @@
 // names as Windows-1252 bytes; the receivers read UTF-8, and their loaders split the files at line ends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,12 @@
 
 // Line end of every file these receivers read: LF alone.
 constexpr char FineRigaLinux = '\n';
+// The longest line, without its LF, that the Enigma loaders read whole: they read a line into 256 bytes, so a line
+// of 255 bytes leaves its LF for the next read and every record after it is read one line out of step.
+constexpr std::size_t LunghezzaMassimaRigaEnigma = 254;
+
+// Each line of testo (lines joined by LF) cut to LunghezzaMassimaRigaEnigma bytes, never inside a UTF-8 sequence.
+std::string RigheEnigma(const std::string& testo);
 
 // Upper-case hexadecimal without leading zeros.
 std::string Esadecimale(unsigned valore);
@@ -27,6 +34,9 @@ std::string NomeSatelliteGenerato(std::int16_t gradi);
 
 // Polarisation codes of the receivers: V 1, H 0, R 3, L 2.
 char PolarizzazioneLinux(Byte polModFec);
+// FEC codes of satellites.xml and of the Enigma service database: 0 to 9 as the list holds them (0 auto, 1 1/2 ...
+// 9 9/10); codes beyond the table are "auto" on DVB-S and 1/2 on DVB-S2.
+std::string FecLinux(Byte polModFec);
 
 // The character that stands in for those a file cannot hold: the first of CarattereSost when it is printable
 // ASCII, else "_".

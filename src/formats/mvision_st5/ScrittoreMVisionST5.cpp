@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 
 #include "formatcore/CampiTesto.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/mvision_st5/CodiciMVisionST5.h"
 #include "formats/mvision_st5/FormatoMVisionST5.h"
@@ -50,6 +52,28 @@ Scelta Scegli(bool soloSelezionati) {
         if (scritto) ++s.numCanali;
     }
     return s;
+}
+
+// What the file holds but no satellite record lists, so that neither the receiver's list nor our reader finds it:
+// the transponders past the 254 that a satellite record counts, with the channels on them; and the channels on
+// transponders of satellites that are not written, with those transponders; the favourite groups past eight.
+ElementiTralasciati Tralasciati(const Scelta& s, bool soloSelezionati) {
+    const auto& m = Lista();
+    ElementiTralasciati t;
+    std::array<int, 256> elencati{};
+    std::vector<bool> fuori(m.TabTransponder.size(), false);
+    for (std::size_t k = 0; k < m.TabTransponder.size(); ++k) {
+        if (s.transponder[k] && elencati[m.TabTransponder[k].IndiceSatellite]++ < MaxIndiciScritti) continue;
+        fuori[k] = true;
+        ++t.transponder;
+    }
+    for (int i = 0; i < m.NumCanali(); ++i) {
+        const auto tp = m.TabCanali[i].IndiceTransponder;
+        if (soloSelezionati && !CanaleSelezionato(i)) continue;
+        if (tp < 0 || tp >= m.NumTransponder() || fuori[tp]) ++t.canali;
+    }
+    t.gruppi = std::max(0, static_cast<int>(m.NumPreferiti()) - NumGruppi);
+    return t;
 }
 
 bool EntroLimiti(const Scelta& s) {
@@ -222,6 +246,7 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionST5(bool soloSeleziona
     const auto& m = Lista();
     const auto scelta = Scegli(soloSelezionati);
     if (!EntroLimiti(scelta)) return std::nullopt;
+    AvvisaElementiTralasciati(Tralasciati(scelta, soloSelezionati));
 
     Immagine im;
     auto& w = im.Scrittore();

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 
 #include "formatcore/CampiTesto.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/vantage/ChecksumVantage.h"
 #include "formats/vantage/CodiciVantage.h"
@@ -67,6 +69,28 @@ Scelta Scegli(bool soloSelezionati) {
         }
     }
     return s;
+}
+
+// What the file has no place for: the transponders of satellites that are not written with the channels on them,
+// the favourite groups past nine and the entries past the last a group holds.
+ElementiTralasciati Tralasciati(const Scelta& s, bool soloSelezionati) {
+    const auto& m = Lista();
+    ElementiTralasciati t;
+    for (int v : s.transponder)
+        if (v < 0) ++t.transponder;
+    for (int i = 0; i < m.NumCanali(); ++i)
+        if (s.canale[i] < 0 && (!soloSelezionati || CanaleSelezionato(i))) ++t.canali;
+    t.gruppi = std::max(0, m.NumPreferiti() - NumGruppi);
+    for (int g = 0; g < std::min(NumGruppi, static_cast<int>(m.NumPreferiti())); ++g) {
+        const auto& p = m.TabPreferiti[g];
+        int scritte = 0;
+        for (int e = 0; e < std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size())); ++e) {
+            const int c = p.IndiciCanali[e];
+            if (c >= 0 && c < m.NumCanali() && s.canale[c] >= 0) ++scritte;
+        }
+        t.voci += std::max(0, scritte - MaxVociScritte);
+    }
+    return t;
 }
 
 // The records the transponder table needs: the list's, one per filler satellite and, without a terrestrial
@@ -266,6 +290,13 @@ std::optional<std::vector<std::uint8_t>> CaricaModello(const std::string& cartel
                         TipoMessaggio::Esclamazione);
         return std::nullopt;
     }
+    // Its first byte becomes the file's variant byte: a template of another model would give a file whose tables
+    // lie elsewhere.
+    if (VarianteDaCodiceModello(dati[0]).numero != v.numero) {
+        AvvisaMessaggio("Il file " + nome + " non è valido: è il modello di un altro ricevitore!",
+                        TipoMessaggio::Esclamazione);
+        return std::nullopt;
+    }
     return dati;
 }
 
@@ -280,6 +311,7 @@ CostruisciVantage(bool soloSelezionati, int variante,
     if (!EntroLimiti(s, *v)) return std::nullopt;
     const auto impostazioni = modello();
     if (!impostazioni) return std::nullopt;
+    AvvisaElementiTralasciati(Tralasciati(s, soloSelezionati));
     auto file = Componi(s, *v, *impostazioni);
     const std::uint32_t controllo =
         v->numero == 39 ? ChecksumVantageHD(file, InizioChecksum) : ChecksumVantage(file, InizioChecksum);

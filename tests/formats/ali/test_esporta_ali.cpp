@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ProvaALi.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/ali/DatabaseALi.h"
 #include "formats/ali/EsportaALi.h"
 #include "formats/ali/ImportaALi.h"
@@ -12,6 +13,8 @@
 #include "formats/ali/NomeALi.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace fs = std::filesystem;
@@ -76,15 +79,7 @@ protected:
         return m().TabCanali.back();
     }
 
-    void Gruppo(const std::string& nome, std::vector<std::int16_t> canali) {
-        DatiPreferito p;
-        ImpostaNome(p, nome);
-        p.IndiciCanali = canali;
-        for (auto i : canali)
-            p.IdCanali.push_back(m().TabCanali[i].IdCanale);
-        p.NumVoci = static_cast<std::int16_t>(canali.size());
-        m().TabPreferiti.push_back(p);
-    }
+    void Gruppo(const std::string& nome, const std::vector<std::int16_t>& canali) { GruppoDiProva(nome, canali); }
 
     // Two satellites, two satellite transponders and a terrestrial one, four channels, a provider, two groups.
     void ListaEsempio() {
@@ -504,8 +499,9 @@ TEST_F(EsportaALiTest, ScritturaFallitaSegnalata) {
     Ambiente amb;
     ListaEsempio();
     EXPECT_FALSE(EsportaListaALi(cartella + "/manca/lista.udf", false, LISTA_ALI_TRS82));
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("75"), std::string::npos);
+    // The terrestrial channel the model leaves out is told first, then the failed write.
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_NE(messaggi.mostrati[1].testo.find("75"), std::string::npos);
 }
 
 TEST_F(EsportaALiTest, CopiaDellImmagine) {
@@ -536,6 +532,37 @@ TEST_F(EsportaALiTest, CopiaDellImmagine) {
     const auto generica = LeggiTutto(cartella + "/fw_List03.ABS");
     EXPECT_EQ(generica[base + 2 * 65536], 0xAA);
     EXPECT_EQ(generica[base], 0xFC);
+}
+
+// Mended: the transponders of a satellite that is not written (a slot without name or position) went out with a
+// key of no satellite and were lost on reading: they are left out with their channels, and told.
+TEST_F(EsportaALiTest, TransponderDiUnSatelliteNonScrittoContati) {
+    Ambiente amb;
+    ListaEsempio();
+    Tp(11000, 7, 0);
+    Ch("Orfano", 77, 3);
+    RiempiTutteLeViste();
+    const std::string percorso = cartella + "/orfano.udf";
+    ASSERT_TRUE(EsportaListaALi(percorso, false, LISTA_ALI_EDISIONMINI));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1})));
+    EXPECT_EQ(Rileggi(percorso, LISTA_ALI_EDISIONMINI).transponder.size(), 3u);
+}
+
+// Mended: a database bigger than the image's database chunk is refused before any copy is made; it would have
+// overwritten the chunks that follow.
+TEST_F(EsportaALiTest, ChunkTroppoPiccoloRifiutato) {
+    Ambiente amb;
+    ListaEsempio();
+    const std::string fw = cartella + "/piccolo.abs";
+    const Bytes immagine = ImmagineDiProva(Bytes(4u * 65536, 0xAA));
+    ScriviTutto(fw, immagine);
+    messaggi.mostrati.clear();
+    EXPECT_FALSE(EsportaListaALi(fw, false, LISTA_ALI_TRS82));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("area del database"), std::string::npos);
+    EXPECT_FALSE(fs::exists(cartella + "/piccolo_List01.abs"));
+    EXPECT_EQ(LeggiTutto(fw), immagine);
 }
 
 // Mended: an image that does not exist is refused, not created empty; one without a database chunk fails
@@ -573,7 +600,17 @@ TEST_F(EsportaALiTest, AndataERitornoPerOgniModello) {
                 const std::size_t blocchi = GruppiSenzaNomeALi(tipo) ? 4 : static_cast<std::size_t>(s.logicNumber);
                 ScriviTutto(percorso, ImmagineDiProva(Bytes(blocchi * 65536, 0xAA)));
             }
+            messaggi.mostrati.clear();
             ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+            // The models without a terrestrial tuner say that they leave out the terrestrial transponder and its
+            // channel.
+            if (conTerrestri) {
+                EXPECT_TRUE(messaggi.mostrati.empty());
+            } else {
+                ASSERT_EQ(messaggi.mostrati.size(), 1u);
+                EXPECT_EQ(messaggi.mostrati[0].testo,
+                          Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1})));
+            }
             if (immagine) percorso = cartella + "/rt" + std::to_string(tipo) + "_List01." + estensione;
             SvuotaLista();
             m().ModalitaUnione = true;
@@ -646,5 +683,26 @@ TEST_F(EsportaALiTest, AndataERitornoPerOgniModello) {
             EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 2}));
             EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{1}));
         }
+    }
+}
+
+// The rich list through every model's database: every channel comes back with its name as the model keeps it; the
+// groups keep their names where the model stores them.
+TEST_F(EsportaALiTest, ListaRiccaAndataERitorno) {
+    Ambiente amb;
+    for (std::int16_t tipo = PrimoTipoALi; tipo <= UltimoTipoALi; ++tipo) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        ListaRiccaBinaria();
+        m().ListaAperta = true;
+        const ModelloLista prima = m();
+        const std::string percorso = cartella + "/ricca" + std::to_string(tipo) + "." + ModelloDi(tipo).dump;
+        ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaListaALi(percorso, tipo));
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        ConfrontaGiroBinario(prima, {.lunghezzaNome = static_cast<std::size_t>(ModelloDi(tipo).nomeCanale),
+                                     .gruppi = !GruppiSenzaNomeALi(tipo)});
     }
 }

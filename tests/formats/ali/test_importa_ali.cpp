@@ -226,6 +226,29 @@ TEST_F(ImportaALiTest, DumpSostituisceLaLista) {
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// Mended: a list replaced by the import gets each provider once, however many programs name it.
+TEST_F(ImportaALiTest, UnProviderPerNomeSostituendoLaLista) {
+    DatabaseDiProva db(LISTA_ALI_TRS82, false);
+    db.Aggiungi(NodoSat(1, "Astra"));
+    db.Aggiungi(NodoTp(1, 1, 11778));
+    const char* provider[] = {"RAI", "Mediaset", "RAI", "Mediaset"};
+    for (int k = 0; k < 4; ++k) {
+        auto n = NodoProg(1, 1, k + 1, static_cast<std::uint16_t>(10 + k), "Ch" + std::to_string(k));
+        n.provider = ConvertiNomeALi(provider[k], NomeVersoALi);
+        db.Aggiungi(n);
+    }
+    ASSERT_FALSE(m().ListaAperta);
+    ASSERT_TRUE(Importa(db.Dump(), LISTA_ALI_TRS82));
+    ASSERT_EQ(m().NumCanali(), 4);
+    ASSERT_EQ(m().NumProvider(), 2);
+    for (int k = 0; k < 4; ++k) {
+        const auto& ch = m().TabCanali[k];
+        ASSERT_GE(ch.IndiceProvider, 0) << k;
+        EXPECT_EQ(m().TabProvider[ch.IndiceProvider].Nome, provider[k]) << k;
+        EXPECT_EQ(ch.IdProvider, m().TabProvider[ch.IndiceProvider].IdProvider) << k;
+    }
+}
+
 TEST_F(ImportaALiTest, ImmagineFirmware) {
     auto db = Semplice(LISTA_ALI_MVISION400HD, {10});
     EXPECT_TRUE(Importa(ImmagineDiProva(db.Dump()), LISTA_ALI_MVISION400HD, "UPB"));

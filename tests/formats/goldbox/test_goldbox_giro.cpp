@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/goldbox/ListaGoldBox.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -22,7 +25,8 @@ void ListaDaRileggere() {
     l.TabSatelliti[1].Gradi = 3592;
     l.TabSatelliti[1].DiSEqCID = 6;
     l.TabLNB[1].Switch = 4;
-    const std::int16_t frequenze[] = {10744, 11600, 11601, 12749 - 2, 10714, 12015};
+    // Both ends of each band, the high band up to the last frequency its unsigned 32 bits hold.
+    const std::int16_t frequenze[] = {10744, 11600, 11601, 12750, 7603, 14894};
     for (int i = 0; i < 6; ++i) {
         auto t =
             TransponderDiProva(frequenze[i], static_cast<Byte>(i / 4), static_cast<Byte>(((i % 5 + 1) << 4) | (i % 2)));
@@ -50,6 +54,16 @@ void ListaDaRileggere() {
                                     (ch.NumVPid ? 0 : FlagRadio));
         l.TabCanali.push_back(ch);
     }
+    // A name of 255 characters (the file keeps 16), one of Windows-1252 letters, a data channel without PIDs.
+    ImpostaNome(l.TabCanali[5], std::string(255, 'N'));
+    ImpostaNome(l.TabCanali[6], "Caf\xE9 \xDC"
+                                "ber");
+    {
+        auto& dati = l.TabCanali[20];
+        dati.NumAPid = 0;
+        dati.APid = {0};
+        dati.Flag &= static_cast<Byte>(~FlagRadio);
+    }
     RiempiTutteLeViste();
 }
 
@@ -60,18 +74,25 @@ bool ConSatelliti(std::int16_t tipo) {
     return tipo == LISTA_GB_STRONG8000_4091 || tipo == LISTA_GB_STRONG8100_4091;
 }
 
+// Exports the open list in the variant, empties the list and imports the file back as the import command does;
+// the list as it was before.
+ModelloLista EsportaERileggi(std::int16_t tipo, const std::string& nome) {
+    const ModelloLista prima = Lista();
+    const auto p = CartellaTemporanea() + "/" + nome;
+    EXPECT_TRUE(EsportaListaGoldBox(p, false, tipo));
+    SvuotaLista();
+    RiempiTutteLeViste();
+    Lista().ModalitaUnione = true;
+    EXPECT_TRUE(ImportaListaGoldBox(p));
+    return prima;
+}
+
 } // namespace
 
 TEST_P(GiroGoldBox, EsportaEReimportaDannoLaStessaLista) {
     const auto tipo = GetParam();
     ListaDaRileggere();
-    const auto prima = m();
-    const auto p = CartellaTemporanea() + "/giro.bin";
-    ASSERT_TRUE(EsportaListaGoldBox(p, false, tipo));
-    SvuotaLista();
-    RiempiTutteLeViste();
-    m().ModalitaUnione = true;
-    ASSERT_TRUE(ImportaListaGoldBox(p));
+    const auto prima = EsportaERileggi(tipo, "giro.bin");
     EXPECT_TRUE(messaggi.mostrati.empty());
 
     ASSERT_EQ(m().NumTransponder(), prima.NumTransponder());
@@ -102,7 +123,7 @@ TEST_P(GiroGoldBox, EsportaEReimportaDannoLaStessaLista) {
     for (int c = 0; c < prima.NumCanali(); ++c) {
         const auto& a = prima.TabCanali[c];
         const auto& b = m().TabCanali[c];
-        EXPECT_EQ(b.Nome, a.Nome) << c;
+        EXPECT_EQ(b.Nome, a.Nome.substr(0, 16)) << c;
         EXPECT_EQ(b.SID, a.SID) << c;
         EXPECT_EQ(b.IndiceTransponder, a.IndiceTransponder) << c;
         EXPECT_EQ(b.VPid[0], a.VPid[0]) << c;
@@ -126,15 +147,17 @@ const std::pair<std::int16_t, const char*> Varianti[] = {
     {LISTA_GB_STRONG8000_4091, "Strong8000_4091"},    {LISTA_GB_STRONG8100_4091, "Strong8100_4091"},
 };
 
+std::string NomeVariante(const ::testing::TestParamInfo<std::int16_t>& info) {
+    for (const auto& [tipo, nome] : Varianti)
+        if (tipo == info.param) return nome;
+    return std::to_string(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(SeiVarianti, GiroGoldBox,
                          ::testing::Values(LISTA_GB_PIOPHILIPS_1999, LISTA_GB_STRONG8000_1999, LISTA_GB_STRONG8100_1999,
                                            LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
                                            LISTA_GB_STRONG8100_4091),
-                         [](const auto& info) {
-                             for (const auto& [tipo, nome] : Varianti)
-                                 if (tipo == info.param) return std::string(nome);
-                             return std::to_string(info.param);
-                         });
+                         NomeVariante);
 
 class CodificaGoldBox : public ModelloPulito {};
 
@@ -154,3 +177,128 @@ TEST_F(CodificaGoldBox, ConaxENDSNonTornanoComeErano) {
     EXPECT_EQ(m().TabCanali[1].CAS, CodIrdeto);
     EXPECT_EQ(m().TabCanali[2].CAS, 0);
 }
+
+class GiroGoldBox4091 : public ::testing::WithParamInterface<std::int16_t>, public ModelloPulito {};
+
+// 300 transponders on one satellite: the numbers past 255 go out as a number byte and a high byte, with or without
+// satellite records, and come back to the same transponder. Satellites east, west, at 0.0 and past 100 degrees (to
+// the degree: the position text has five characters).
+TEST_P(GiroGoldBox4091, TrecentoTransponderSuUnSatellite) {
+    const auto tipo = GetParam();
+    auto& l = Lista();
+    const char* nomi[] = {"Astra", "Thor", "Zero", "Asia"};
+    const std::int16_t gradi[] = {192, 3592, 0, 1300};
+    for (int s = 0; s < 4; ++s) {
+        ImpostaNome(l.TabSatelliti[s], nomi[s]);
+        l.TabSatelliti[s].Gradi = gradi[s];
+    }
+    for (int i = 0; i < 303; ++i) {
+        const int s = i < 300 ? 0 : i - 299;
+        auto t = TransponderDiProva(static_cast<std::int16_t>(10700 + i * 13), static_cast<Byte>(s), 0x30);
+        t.TID = static_cast<std::int16_t>(i + 1);
+        l.TabTransponder.push_back(t);
+    }
+    for (int t : {0, 43, 254, 255, 256, 299, 300, 301, 302}) {
+        auto ch = CanaleDiProva("Tp " + std::to_string(t + 1), static_cast<std::int16_t>(1000 + t),
+                                static_cast<std::int16_t>(t));
+        l.TabCanali.push_back(ch);
+    }
+    RiempiTutteLeViste();
+    const auto prima = EsportaERileggi(tipo, "giro300.bin");
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    ASSERT_EQ(m().NumTransponder(), 303);
+    for (int t = 0; t < 303; ++t) {
+        EXPECT_EQ(m().TabTransponder[t].Frequenza, prima.TabTransponder[t].Frequenza) << t;
+        EXPECT_EQ(m().TabTransponder[t].TID, prima.TabTransponder[t].TID) << t;
+    }
+    ASSERT_EQ(m().NumCanali(), prima.NumCanali());
+    for (int c = 0; c < prima.NumCanali(); ++c) {
+        EXPECT_EQ(m().TabCanali[c].Nome, prima.TabCanali[c].Nome) << c;
+        EXPECT_EQ(m().TabCanali[c].IndiceTransponder, prima.TabCanali[c].IndiceTransponder) << c;
+    }
+    if (tipo == LISTA_GB_PIOPHILIPS_4091) return; // satellites by code only
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(m().TabSatelliti[s].Nome, nomi[s]) << s;
+        EXPECT_EQ(m().TabSatelliti[s].Gradi, gradi[s]) << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TreVarianti, GiroGoldBox4091,
+                         ::testing::Values(LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
+                                           LISTA_GB_STRONG8100_4091),
+                         NomeVariante);
+
+class TralasciatiGoldBox : public ModelloPulito {};
+
+// What a GoldBox file cannot hold is told once, before it is written: the terrestrial transponders with their
+// channels, and the favourite groups (none in the layouts without satellite records, eight in the others).
+TEST_F(TralasciatiGoldBox, TerrestriEGruppiSonoContati) {
+    struct Caso {
+        std::int16_t tipo;
+        int gruppi;
+    } casi[] = {{LISTA_GB_PIOPHILIPS_1999, 10}, {LISTA_GB_PIOPHILIPS_4091, 10}, {LISTA_GB_STRONG8000_4091, 2}};
+    for (const auto& c : casi) {
+        SvuotaLista();
+        auto& l = Lista();
+        ImpostaNome(l.TabSatelliti[0], "Astra");
+        l.TabTransponder.push_back(TransponderDiProva(11778));
+        auto terrestre = TransponderDiProva(4740);
+        terrestre.IndiceSatellite = SatelliteTerrestre;
+        l.TabTransponder.push_back(terrestre);
+        l.TabCanali.push_back(CanaleDiProva("Sat", 1, 0));
+        l.TabCanali.push_back(CanaleDiProva("Dtt 1", 2, 1));
+        l.TabCanali.push_back(CanaleDiProva("Dtt 2", 3, 1));
+        for (int g = 0; g < 10; ++g) {
+            DatiPreferito p;
+            ImpostaNome(p, "Gruppo " + std::to_string(g));
+            l.AggiungiPreferito(p);
+        }
+        RiempiTutteLeViste();
+        messaggi.mostrati.clear();
+        ASSERT_TRUE(EsportaListaGoldBox(CartellaTemporanea() + "/tralasciati.bin", false, c.tipo)) << c.tipo;
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << c.tipo;
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 2, .gruppi = c.gruppi})))
+            << c.tipo;
+    }
+}
+
+class RiccaGoldBox : public ::testing::WithParamInterface<std::int16_t>, public ModelloPulito {};
+
+// The rich list through the layouts that hold more than 255 transponders: every channel comes back with what the
+// layout keeps; the favourite groups go out and back as numbered groups where the file has satellite records, and
+// are told as left out where it has none.
+TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
+    const auto tipo = GetParam();
+    ListaRiccaBinaria();
+    const auto prima = EsportaERileggi(tipo, "ricca.bin");
+    const bool conSatelliti = ConSatelliti(tipo);
+    if (conSatelliti) {
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    } else {
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 2})));
+    }
+    ConfrontaGiroBinario(prima, {.lunghezzaNome = 16, .posizioni = conSatelliti, .gruppi = false});
+    if (!conSatelliti) {
+        EXPECT_EQ(m().NumPreferiti(), 0);
+        EXPECT_EQ(m().NumPreferitiImportati, -1);
+        return;
+    }
+    ASSERT_EQ(m().NumPreferiti(), 2);
+    EXPECT_EQ(m().NumPreferitiImportati, 2);
+    const std::vector<std::vector<std::int16_t>> sid = {{101, 104, 201}, {102}};
+    for (int g = 0; g < 2; ++g) {
+        const auto& p = m().TabPreferiti[g];
+        EXPECT_EQ(p.Nome, "Preferiti " + std::to_string(g + 1));
+        std::vector<std::int16_t> membri;
+        for (int e = 0; e < p.NumVoci; ++e)
+            membri.push_back(m().TabCanali[p.IndiciCanali[e]].SID);
+        EXPECT_EQ(membri, sid[g]) << g;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TreVarianti, RiccaGoldBox,
+                         ::testing::Values(LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
+                                           LISTA_GB_STRONG8100_4091),
+                         NomeVariante);

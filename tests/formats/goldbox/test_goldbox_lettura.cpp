@@ -167,6 +167,38 @@ TEST_F(LetturaGoldBox, IlSistemaDiCodificaDeiFileStrong) {
     EXPECT_EQ(m().TabCanali[1].Flag, FlagCodificato);
 }
 
+// Mended: the last byte of a 16-byte channel record adds 256 to its transponder number also in a file without
+// satellite records; number byte 0 with it is transponder 256, not the last one.
+TEST_F(LetturaGoldBox, IlByteAltoSenzaSatelliti) {
+    std::vector<TransponderGB> tp(300);
+    for (int i = 0; i < 300; ++i)
+        tp[i].intermedia = 1000000000 + i * 3000000;
+    const std::vector<CanaleGB> canali{{.numero = 0, .alto = 1}, {.numero = 44, .alto = 1}, {.numero = 44}};
+    ASSERT_TRUE(Importa(FileGoldBox(
+        PioneerPhilips,
+        {{"TCN", TabellaNomi(canali)}, {"TCS", TabellaCanali(canali, true)}, {"TPT", TabellaTransponder(tp)}})));
+    ASSERT_EQ(m().NumCanali(), 3);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 255);
+    EXPECT_EQ(m().TabCanali[1].IndiceTransponder, 299);
+    EXPECT_EQ(m().TabCanali[2].IndiceTransponder, 43);
+}
+
+// Mended: a high-band intermediate frequency is stored unsigned, up to 4294 MHz over the oscillator; a low-band one
+// may lie below its oscillator and is signed.
+TEST_F(LetturaGoldBox, FrequenzeIntermedieSenzaSegnoNellaBandaAlta) {
+    TransponderGB a, b, c;
+    a.intermedia = static_cast<std::int32_t>(2150000000u);
+    a.b11 = 1;
+    b.intermedia = static_cast<std::int32_t>(4294000000u);
+    b.b11 = 1;
+    c.intermedia = -2147000000;
+    ASSERT_TRUE(Importa(FileSemplice({{}}, {a, b, c})));
+    ASSERT_EQ(m().NumTransponder(), 3);
+    EXPECT_EQ(m().TabTransponder[0].Frequenza, 12750);
+    EXPECT_EQ(m().TabTransponder[1].Frequenza, 14894);
+    EXPECT_EQ(m().TabTransponder[2].Frequenza, 7603);
+}
+
 TEST_F(LetturaGoldBox, IlNumeroZeroSenzaSatellitiEIlTranspoderUltimo) {
     CanaleGB c;
     c.numero = 0;

@@ -190,7 +190,7 @@ TEST_F(LettoreHumax, AntenneEPosizioni) {
     EXPECT_EQ(m().NumTransponder(), 1);
     EXPECT_EQ(m().TabTransponder[0].IndiceSatellite, 4);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("N.9"), std::string::npos);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
 }
 
 TEST_F(LettoreHumax, FileDeiSatelliti) {
@@ -226,7 +226,7 @@ TEST_F(LettoreHumax, RiferimentiSaltatiConUnMessaggio) {
     EXPECT_EQ(m().TabCanali[0].IndiceProvider, -1);
     EXPECT_EQ(Voci(1), (std::vector<std::string>{"Provider fuori"}));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("N.9"), std::string::npos);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
 }
 
 TEST_F(LettoreHumax, FileRifiutati) {

@@ -129,7 +129,7 @@ TEST_F(LettoreHyundai, RigheSaltateConUnMessaggio) {
     ASSERT_EQ(m().NumCanali(), 1);
     EXPECT_EQ(m().TabCanali[0].Nome, "Buono");
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("N.9"), std::string::npos);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
 }
 
 TEST_F(LettoreHyundai, FileRifiutati) {

@@ -6,11 +6,13 @@
 
 #include "exchange/ImportaLista.h"
 #include "exchange/TabellaFormati.h"
+#include "formatcore/LetturaConScarti.h"
 #include "formats/kos/PaginaKoS.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
+#include "platform/CodePage1252.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 #include "support/PagineKoS.h"
@@ -381,7 +383,26 @@ TEST_F(PaginaKoS, UnaRigaCheNonEntraSiScartaIntera) {
     EXPECT_EQ(u.IndiceProvider, -1);
     EXPECT_EQ(m().NumProvider(), 1); // the dropped row's provider is not added
     EXPECT_EQ(m().NumCanaliImportati, 2);
-    EXPECT_EQ(Errori(), (std::vector<std::string>(3, "Errore N.6, Overflow!")));
+    // Mended: one message with their count, not a box for each.
+    EXPECT_EQ(Errori(), (std::vector<std::string>{Cp1252AUtf8(TestoRecordScartati(3))}));
+}
+
+// Mended: a page of which every row was left out reads nothing: it fails, the list stays as it was, and the user
+// is told once how many rows were left out.
+TEST_F(PaginaKoS, UnaPaginaDiSoleRigheCheNonEntranoNonRiesce) {
+    std::vector<CanaleDiPagina> canali;
+    for (int i = 0; i < 20; ++i)
+        canali.push_back(Canale("Sid", std::to_string(100000 + i)));
+    EXPECT_FALSE(Tv(PaginaDiProva(TitoloTv("Astra", "19.2E"), {Tp("99999", canali), Tp("99998", canali)})));
+    EXPECT_EQ(ContaSatelliti(), 0);
+    EXPECT_EQ(m().NumTransponder(), 0);
+    EXPECT_EQ(Errori(), (std::vector<std::string>{Cp1252AUtf8(TestoRecordScartati(2))}));
+    EXPECT_EQ(m().NumCanaliImportati, 0);
+    messaggi.mostrati.clear();
+    // A transponder read and all its channel rows left out: the transponder is read.
+    EXPECT_TRUE(Tv(PaginaDiProva(TitoloTv("Astra", "19.2E"), {Tp("11000", canali)})));
+    EXPECT_EQ(m().NumTransponder(), 1);
+    EXPECT_EQ(Errori(), (std::vector<std::string>{Cp1252AUtf8(TestoRecordScartati(20))}));
 }
 
 TEST_F(PaginaKoS, UnTransponderCheNonEntraSiScartaConISuoiCanali) {
@@ -392,7 +413,7 @@ TEST_F(PaginaKoS, UnTransponderCheNonEntraSiScartaConISuoiCanali) {
     ASSERT_EQ(m().NumTransponder(), 1);
     EXPECT_EQ(m().TabTransponder[0].Frequenza, 12000);
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"Letto"}));
-    EXPECT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(Errori(), (std::vector<std::string>{Cp1252AUtf8(TestoRecordScartati(2))}));
     EXPECT_EQ(m().NumTransponderImportati, 1);
 }
 

@@ -33,12 +33,14 @@ int Decimale(const std::string& campo, const std::string& riga) {
     return std::stoi(campo);
 }
 
-// Valid UTF-8 without control characters.
+} // namespace
+
+// Valid UTF-8 without the control characters below blank (a line end among them would split the record).
 bool TestoValido(const std::string& t) {
     for (std::size_t i = 0; i < t.size();) {
         const auto c = static_cast<unsigned char>(t[i]);
         int seguito = 0;
-        if (c < 0x20 || c == 0x7F) return false;
+        if (c < 0x20) return false;
         if (c < 0x80)
             seguito = 0;
         else if ((c & 0xE0) == 0xC0 && c >= 0xC2)
@@ -57,9 +59,18 @@ bool TestoValido(const std::string& t) {
     return true;
 }
 
+namespace {
+
+// The loaders read a line into 256 bytes: a longer one, LF included, is read as two.
+constexpr std::size_t LunghezzaMassimaRiga = 254;
+
 class Righe {
 public:
-    explicit Righe(const std::string& testo) : righe_(RigheLF(testo)) {}
+    explicit Righe(const std::string& testo) : righe_(RigheLF(testo)) {
+        for (const auto& riga : righe_)
+            if (riga.size() > LunghezzaMassimaRiga)
+                Violazione("a line of " + std::to_string(riga.size()) + " bytes before its LF", riga);
+    }
     bool Finite() const { return i_ >= righe_.size(); }
     const std::string& Prossima() {
         if (Finite()) throw std::runtime_error("the file ends early");
@@ -80,7 +91,22 @@ private:
     std::size_t i_ = 0;
 };
 
-TransponderLamedb Transponder(Righe& r) {
+// Today's loaders read frequency, symbol rate, polarisation, FEC, position, inversion, flags, then system,
+// modulation, roll-off and pilot; those of version 3 before them read the system in the seventh field. Version 3
+// DVB-S lines therefore stop after the inversion, DVB-S2 lines carry all eleven fields.
+void ContaCampiTransponder(TransponderLamedb& t, int versione, const std::string& dati) {
+    const std::size_t n = t.campi.size();
+    if (n == 11) {
+        if (t.campi[7] != "1") Violazione("eleven fields are for DVB-S2 only (system 1)", dati);
+        if (t.campi[8] != "1" && t.campi[8] != "2") Violazione("DVB-S2 modulation", dati);
+        t.dvbs2 = true;
+        return;
+    }
+    if (versione == 3 && n != 6) Violazione("a version 3 DVB-S line needs 6 fields", dati);
+    if (versione != 3 && n != 7) Violazione("a DVB-S line needs 7 fields", dati);
+}
+
+TransponderLamedb Transponder(Righe& r, int versione) {
     const std::string chiave = r.Prossima();
     const auto c = Campi(chiave, ':');
     if (c.size() != 3) Violazione("transponder key needs 3 fields", chiave);
@@ -88,11 +114,24 @@ TransponderLamedb Transponder(Righe& r) {
     const std::string dati = r.Prossima();
     if (dati.rfind("\ts ", 0) != 0) Violazione("satellite transponder line", dati);
     t.campi = Campi(dati.substr(3), ':');
-    if (t.campi.size() != 7 && t.campi.size() != 11) Violazione("transponder line needs 7 or 11 fields", dati);
     for (const auto& campo : t.campi)
         Decimale(campo, dati);
+    ContaCampiTransponder(t, versione, dati);
+    const int posizione = Decimale(t.campi[4], dati);
+    if (posizione < -1800 || posizione > 3599) Violazione("orbital position", dati);
+    t.posizione = posizione < 0 ? posizione + 3600 : posizione;
+    if (t.ns >> 16 != static_cast<std::uint32_t>(t.posizione))
+        Violazione("the namespace's upper 16 bits must be the position " + std::to_string(t.posizione), chiave);
     r.Esatta("/");
     return t;
+}
+
+// SID, namespace, TSID and ONID: the first four fields of a service key and of an Enigma 1 reference.
+template <class R> void Identificativi(const std::vector<std::string>& c, const std::string& riga, R& r) {
+    r.sid = Esa(c[0], 4, 4, riga);
+    r.ns = Esa(c[1], 8, 8, riga);
+    r.tsid = Esa(c[2], 4, 4, riga);
+    r.onid = Esa(c[3], 4, 4, riga);
 }
 
 ServizioLamedb Servizio(Righe& r) {
@@ -100,10 +139,7 @@ ServizioLamedb Servizio(Righe& r) {
     const auto c = Campi(chiave, ':');
     if (c.size() != 6) Violazione("service key needs 6 fields", chiave);
     ServizioLamedb s;
-    s.sid = Esa(c[0], 4, 4, chiave);
-    s.ns = Esa(c[1], 8, 8, chiave);
-    s.tsid = Esa(c[2], 4, 4, chiave);
-    s.onid = Esa(c[3], 4, 4, chiave);
+    Identificativi(c, chiave, s);
     s.tipo = Decimale(c[4], chiave);
     s.numero = Decimale(c[5], chiave);
     s.nome = r.Prossima();
@@ -111,8 +147,10 @@ ServizioLamedb Servizio(Righe& r) {
     const std::string dati = r.Prossima();
     s.dati = Campi(dati, ',');
     static const std::regex voce("(c:[0-9]{2}[0-9A-F]{4}|f:[0-9A-F]{4})");
-    for (std::size_t k = 0; k + 1 < s.dati.size(); ++k)
+    for (std::size_t k = 0; k + 1 < s.dati.size(); ++k) {
+        if (s.dati[k].rfind("p:", 0) == 0) Violazione("a comma in the provider ends the data line", dati);
         if (!std::regex_match(s.dati[k], voce)) Violazione("data item \"" + s.dati[k] + "\"", dati);
+    }
     if (s.dati.back().rfind("p:", 0) != 0) Violazione("the provider item must come last", dati);
     if (!TestoValido(s.dati.back())) Violazione("provider is not valid UTF-8 text", dati);
     return s;
@@ -172,7 +210,7 @@ Lamedb LeggiLamedbRigoroso(const std::string& testo) {
     db.versione = std::stoi(m[1]);
     r.Esatta("transponders");
     while (r.Guarda() != "end")
-        db.transponder.push_back(Transponder(r));
+        db.transponder.push_back(Transponder(r, db.versione));
     r.Esatta("end");
     r.Esatta("services");
     while (r.Guarda() != "end")
@@ -219,4 +257,42 @@ std::vector<VoceBouquet> LeggiBloccatiRigoroso(const std::string& testo) {
     Righe r(testo);
     r.Esatta("Parentallocked Services");
     return Voci(r);
+}
+
+std::vector<BouquetEnigma1> LeggiBouquetEnigma1Rigoroso(const std::string& testo) {
+    Righe r(testo);
+    r.Esatta("eDVB bouquets /2/");
+    r.Esatta("bouquets");
+    std::vector<BouquetEnigma1> bouquet;
+    while (r.Guarda() != "end") {
+        const std::string id = r.Prossima();
+        BouquetEnigma1 b;
+        b.id = Decimale(id, id);
+        b.nome = r.Prossima();
+        if (!TestoValido(b.nome)) Violazione("bouquet name is not valid UTF-8 text", b.nome);
+        while (r.Guarda() != "/") {
+            const std::string riga = r.Prossima();
+            const auto c = Campi(riga, ':');
+            if (c.size() != 5) Violazione("an Enigma 1 reference needs 5 fields", riga);
+            VoceBouquet v;
+            Identificativi(c, riga, v);
+            v.tipo = static_cast<std::uint32_t>(Decimale(c[4], riga));
+            b.voci.push_back(v);
+        }
+        r.Esatta("/");
+        bouquet.push_back(b);
+    }
+    r.Esatta("end");
+    if (r.Restanti() > 1) throw std::runtime_error("lines after the last section");
+    return bouquet;
+}
+
+std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>
+ChiaveServizio(const ServizioLamedb& s) {
+    return {static_cast<std::uint32_t>(s.tipo), s.sid, s.ns, s.tsid, s.onid};
+}
+
+std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>
+ChiaveServizio(const VoceBouquet& v) {
+    return {v.tipo, v.sid, v.ns, v.tsid, v.onid};
 }

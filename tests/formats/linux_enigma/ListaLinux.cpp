@@ -91,6 +91,102 @@ void ListaLinux::ListaRicca() {
     RiempiTutteLeViste();
 }
 
+void ListaLinux::ListaAiLimiti() {
+    auto& l = m();
+    ImpostaNome(l.TabSatelliti[0], "Astra 19.2E");
+    l.TabSatelliti[0].Gradi = 192;
+    l.TabSatelliti[1].Gradi = 3550; // 5.0 W, no name
+    ImpostaNome(l.TabSatelliti[2], "Zero, \"0.0\" & <co>");
+    l.TabSatelliti[2].Gradi = 0;
+    ImpostaNome(l.TabSatelliti[3], std::string(255, 'S'));
+    l.TabSatelliti[3].Gradi = 3300; // 30.0 W
+    ImpostaNome(l.TabSatelliti[4], "Sat \x01\n\xE9\x80");
+    l.TabSatelliti[4].Gradi = 1801; // 179.9 W
+
+    auto s = TransponderDiProva(11778, 0, 0x31);  // DVB-S H 3/4
+    auto s2 = TransponderDiProva(11362, 0, 0x2C); // DVB-S2 8PSK V 2/3
+    s2.Pilot = 1;
+    auto ovest = TransponderDiProva(11000, 1, 0x00); // DVB-S V auto
+    auto zero = TransponderDiProva(3700, 2, 0x94);   // DVB-S2 QPSK V 9/10, C band
+    auto trenta = TransponderDiProva(12750, 3, 0x78 | 0x01);
+    auto lontano = TransponderDiProva(static_cast<std::int16_t>(-5000), 4, 0xC0 | 0x0B); // 60536 MHz, code 12
+    auto terra = TransponderDiProva(698, SatelliteTerrestre, 0);
+    s.NID = 1;
+    s.TID = 0x044D;
+    s2.NID = 0x85;
+    ovest.NID = 0;
+    ovest.TID = 5;
+    zero.NID = 0x13E;
+    zero.TID = 0x3E8;
+    trenta.NID = 0x0002;
+    trenta.TID = 0x7D0;
+    l.TabTransponder = {s, s2, ovest, zero, trenta, lontano, terra};
+
+    DatiProvider virgole, lungo;
+    ImpostaNome(virgole, "Sky, Inc, Ltd");
+    ImpostaNome(lungo, std::string(120, 'P') + "," + std::string(134, 'Q'));
+    l.TabProvider = {virgole, lungo};
+
+    auto tv = CanaleDiProva(std::string(255, 'A'), 0x6FEE, 0);
+    tv.NumVPid = 1;
+    tv.VPid = {0x101};
+    tv.NumAPid = 1;
+    tv.APid = {PidAC3 | 0x102};
+    tv.NumTPid = 1;
+    tv.TPid = {PidSub | 0x104};
+    tv.PCR = 0x101;
+    tv.PMT = 0x100;
+    tv.IndiceProvider = 1;
+    auto hd = CanaleDiProva("HD <&> \"x\" \xE9", 0x1234, 1);
+    hd.NumVPid = 1;
+    hd.VPid = {0xA2};
+    hd.NumAPid = 1;
+    hd.APid = {PidDTS | 0x60};
+    hd.IndiceProvider = 0;
+    auto radio = CanaleDiProva("Radio\x01\x1F\t\x7F", 2, 0);
+    radio.Flag = FlagRadio;
+    radio.NumAPid = 1;
+    radio.APid = {0x0201};
+    auto radioSenzaPid = CanaleDiProva("Radio muta", 3, 2);
+    radioSenzaPid.Flag = FlagRadio | FlagBloccato;
+    auto datiNulli = CanaleDiProva("Dati, nulli", 4, 2);
+    datiNulli.NumVPid = 1;
+    datiNulli.VPid = {0};
+    datiNulli.NumAPid = 1;
+    datiNulli.APid = {0};
+    datiNulli.Flag = FlagSalta | FlagBloccato;
+    auto senzaPid = CanaleDiProva(std::string(250, 'D') + "\n\xE0\xFF", 5, 3);
+    senzaPid.IndiceProvider = 0;
+    auto s2tv = CanaleDiProva("", 6, 3);
+    s2tv.NumVPid = 1;
+    s2tv.VPid = {0x200};
+    auto trentaOvest = CanaleDiProva("\xA0", 7, 4);
+    trentaOvest.NumAPid = 1;
+    trentaOvest.APid = {0x300};
+    auto sidZero = CanaleDiProva("Senza SID", 0, 4);
+    auto lontanoTv = CanaleDiProva("Lontano", 8, 5);
+    lontanoTv.NumVPid = 1;
+    lontanoTv.VPid = {0x1FFF};
+    lontanoTv.NumAPid = 1;
+    lontanoTv.APid = {0x1FFE};
+    auto cifre = CanaleDiProva("1,2,3", static_cast<std::int16_t>(0xFFFF), 5);
+    cifre.NumVPid = 1;
+    cifre.VPid = {0x30};
+    cifre.NumAPid = 1;
+    cifre.APid = {0x31};
+    auto terrestre = CanaleDiProva("Terrestre", 9, 6);
+    l.TabCanali = {tv,   hd,          radio,   radioSenzaPid, datiNulli, senzaPid,
+                   s2tv, trentaOvest, sidZero, lontanoTv,     cifre,     terrestre};
+
+    DatiPreferito lungo255;
+    ImpostaNome(lungo255, std::string(255, 'G'));
+    lungo255.IndiciCanali = {0, 3, 4, 9};
+    lungo255.IdCanali = {0, 0, 0, 0};
+    lungo255.NumVoci = 4;
+    l.TabPreferiti = {lungo255};
+    RiempiTutteLeViste();
+}
+
 std::string ListaLinux::Leggi(const std::string& cartella, const std::string& nome) {
     std::ifstream f(cartella + "/" + nome, std::ios::binary);
     if (!f) throw std::runtime_error("missing file " + nome);

@@ -10,6 +10,12 @@
 class ListaLinux : public ModelloPulito {
 protected:
     void ListaRicca();
+    // A list at the formats' limits: satellites east and west and one named at 0.0 degrees, DVB-S and DVB-S2 (QPSK
+    // and 8PSK), television, radio and data channels, channels without PIDs or with PIDs 0, names and providers of
+    // 255 characters, with commas, markup characters, control bytes and bytes beyond ASCII, a favourite group whose
+    // name is 255 characters long. Every channel but the terrestrial one goes out.
+    void ListaAiLimiti();
+    static constexpr int CanaliSatelliteAiLimiti = 11;
     // The whole file written into the folder.
     static std::string Leggi(const std::string& cartella, const std::string& nome);
     // True when xmllint reads the file as well-formed XML.

@@ -18,14 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Chiave = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>;
-
-Chiave ChiaveDi(const ServizioLamedb& s) {
-    return {s.sid, s.ns, s.tsid, s.onid};
-}
-Chiave ChiaveDi(const VoceBouquet& v) {
-    return {v.sid, v.ns, v.tsid, v.onid};
-}
+using Chiave = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>;
 
 class CartelleLinux : public ListaLinux {
 protected:
@@ -45,18 +38,18 @@ protected:
         return r;
     }
 
-    // Reads an Enigma 2 folder back strictly: every bouquet's entries name services of lamedb.
+    // Reads an Enigma 2 folder back strictly: every bouquet's entries name services of lamedb, type included.
     std::map<std::string, BouquetLetto> BouquetEnigma2(const Lamedb& db) {
         std::set<Chiave> servizi;
         for (const auto& s : db.servizi)
-            servizi.insert(ChiaveDi(s));
+            servizi.insert(ChiaveServizio(s));
         std::map<std::string, BouquetLetto> bouquet;
         for (const std::string estensione : {".tv", ".radio"}) {
             for (const auto& nome : LeggiIndiceBouquetRigoroso(File("bouquets" + estensione), estensione)) {
                 auto b = LeggiBouquetRigoroso(File(nome));
                 for (const auto& v : b.voci) {
                     if (!v.marcatore) {
-                        EXPECT_TRUE(servizi.count(ChiaveDi(v))) << nome;
+                        EXPECT_TRUE(servizi.count(ChiaveServizio(v))) << nome;
                     }
                 }
                 bouquet[nome] = b;
@@ -123,16 +116,16 @@ TEST_F(CartelleLinux, UnCanaleBloccatoESaltatoTieneIlSuoBlocco) {
     const auto db = LeggiLamedbRigoroso(File("lamedb"));
     std::set<Chiave> servizi;
     for (const auto& s : db.servizi)
-        servizi.insert(ChiaveDi(s));
+        servizi.insert(ChiaveServizio(s));
     const auto bloccati = LeggiBloccatiRigoroso(File("services.locked"));
     ASSERT_EQ(bloccati.size(), 2u);
     for (const auto& v : bloccati) {
         EXPECT_FALSE(v.marcatore);
-        EXPECT_TRUE(servizi.count(ChiaveDi(v)));
+        EXPECT_TRUE(servizi.count(ChiaveServizio(v)));
     }
     EXPECT_EQ(File("services.locked"), "Parentallocked Services\n"
-                                       "#SERVICE 1:0:1:7:5:FFFF:FFCE58C0:0:0:0:\n"
-                                       "#SERVICE 1:0:1:0:5:FFFF:FFCE58C0:0:0:0:\n");
+                                       "#SERVICE 1:0:C0:7:5:FFFF:DDE58C0:0:0:0:\n"
+                                       "#SERVICE 1:0:C0:0:5:FFFF:DDE58C0:0:0:0:\n");
 }
 
 TEST_F(CartelleLinux, Enigma1ScriveIlSuoFileDeiProviderEGliIndiciEpl) {
@@ -149,7 +142,7 @@ TEST_F(CartelleLinux, Enigma1ScriveIlSuoFileDeiProviderEGliIndiciEpl) {
                                 "/\n"
                                 "-179\n"
                                 "002 Provider\n"
-                                "1234:00C00000:FFFF:0085:1\n"
+                                "1234:00C00000:FFFF:0085:25\n"
                                 "/\n"
                                 "end\n"
                                 "Edited with Vestrelle Ver.1.0.0\n");
@@ -217,12 +210,31 @@ TEST_F(CartelleLinux, UnaScritturaFallitaLasciaLaCartellaComEra) {
     std::ofstream(cartella + "/userbouquet.dbe09.tv") << "vecchio\n";
     fs::create_directories(cartella + "/lamedb/dentro");
     EXPECT_FALSE(Esporta(LISTA_ENIGMA2));
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u) << "the terrestrial channel left out, then the failure";
+    EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_NE(messaggi.mostrati[1].testo.find("Errore"), std::string::npos);
     EXPECT_EQ(File("satellites.xml"), "vecchio\n");
     EXPECT_EQ(File("userbouquet.dbe09.tv"), "vecchio\n");
     EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"lamedb", "satellites.xml", "userbouquet.dbe09.tv"}));
     EXPECT_FALSE(EsportaListaNeutrino(cartella + "/manca/services.xml", false, LISTA_NEUTRINO2));
+}
+
+// The receivers' files hold satellite services only: a terrestrial channel is left out, and the user is told how
+// many before anything is written.
+TEST_F(CartelleLinux, ICanaliTerrestriTralasciatiSonoContati) {
+    ListaRicca();
+    m().TabCanali.push_back(CanaleDiProva("Terrestre 2", 10, 4));
+    RiempiTutteLeViste();
+    for (std::int16_t tipo : {LISTA_ENIGMA1, LISTA_ENIGMA2, LISTA_NEUTRINO3}) {
+        messaggi.mostrati.clear();
+        ASSERT_TRUE(Esporta(tipo));
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << tipo;
+        EXPECT_NE(messaggi.mostrati[0].testo.find("2 canali"), std::string::npos) << messaggi.mostrati[0].testo;
+    }
+    messaggi.mostrati.clear();
+    viste.SelezionaRiga(Vista::Canali, 1, true);
+    ASSERT_TRUE(Esporta(LISTA_ENIGMA2, true));
+    EXPECT_TRUE(messaggi.mostrati.empty()) << "channels not chosen are not left out";
 }
 
 TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
@@ -236,22 +248,26 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
     EXPECT_EQ(servizi[1], "<zapit api=\"2\">");
     const std::vector<std::string> attese = {
         "\t<sat name=\"Astra 19.2E\" diseqc=\"0\" position=\"192\">",
-        "\t\t<TS id=\"044D\" on=\"0001\" frq=\"11778000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\">",
+        "\t\t<TS id=\"044D\" on=\"0001\" frq=\"11778000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\" mod=\"0\" "
+        "sys=\"0\">",
         "\t\t\t<S i=\"6FEE\" n=\"Das Erste\" t=\"1\" v=\"65\" a=\"66\" p=\"65\" pmt=\"64\" tx=\"68\"/>",
         "\t\t\t<S i=\"0001\" n=\"Radio _t_\xE2\x82\xAC\" t=\"2\"/>",
         "\t\t</TS>",
-        "\t\t<TS id=\"FFFF\" on=\"0085\" frq=\"11362000\" inv=\"2\" sr=\"27500000\" fec=\"2\" pol=\"1\">",
+        "\t\t<TS id=\"FFFF\" on=\"0085\" frq=\"11362000\" inv=\"2\" sr=\"27500000\" fec=\"2\" pol=\"1\" mod=\"9\" "
+        "sys=\"1\">",
         "\t\t\t<S i=\"1234\" n=\"HD &lt;&amp;&gt;\" t=\"1\" v=\"A2\" a=\"60\" p=\"A2\" pmt=\"FFFF\"/>",
         "\t\t</TS>",
         "\t</sat>",
         "\t<sat name=\"Satellite 005.0\xC2\xB0W\" diseqc=\"0\" position=\"-50\">",
-        "\t\t<TS id=\"0005\" on=\"FFFF\" frq=\"11000000\" inv=\"2\" sr=\"27500000\" fec=\"0\" pol=\"1\">",
-        "\t\t\t<S i=\"0007\" n=\"No Name\" t=\"192\"/>",
-        "\t\t\t<S i=\"0000\" n=\"Dati_riga\" t=\"192\"/>",
+        "\t\t<TS id=\"0005\" on=\"FFFF\" frq=\"11000000\" inv=\"2\" sr=\"27500000\" fec=\"9\" pol=\"1\" mod=\"0\" "
+        "sys=\"0\">",
+        "\t\t\t<S i=\"0007\" n=\"No Name\" t=\"C0\"/>",
+        "\t\t\t<S i=\"0000\" n=\"Dati_riga\" t=\"C0\"/>",
         "\t\t</TS>",
         "\t</sat>",
         "\t<sat name=\"Hot &amp; &lt;Bird&gt; &quot;13&quot; \xC3\xA9\xE2\x82\xAC\" diseqc=\"0\" position=\"130\">",
-        "\t\t<TS id=\"03E8\" on=\"013E\" frq=\"10719000\" inv=\"2\" sr=\"27500000\" fec=\"5\" pol=\"2\">",
+        "\t\t<TS id=\"03E8\" on=\"013E\" frq=\"10719000\" inv=\"2\" sr=\"27500000\" fec=\"7\" pol=\"2\" mod=\"0\" "
+        "sys=\"0\">",
         "\t\t\t<S i=\"8001\" n=\"No Name\" t=\"1\" v=\"200\"/>",
         "\t\t</TS>",
         "\t</sat>",

@@ -6,6 +6,7 @@
 #include "formats/linux_enigma/EsportaNeutrino.h"
 #include "formats/linux_enigma/SatellitesXml.h"
 #include "formats/linux_enigma/TestiLinux.h"
+#include "formats/linux_enigma/TipoServizio.h"
 #include "model/Impostazioni.h"
 #include "support/ModelloDiProva.h"
 
@@ -64,17 +65,23 @@ TEST_F(FormeLinux, RigheDeiTransponderNelDatabase) {
     auto s2 = Tp(0x0C | 0x20, 0, 0);
     s2.Pilot = 1;
     s2.Spectrum = 2;
-    EXPECT_EQ(RigaDatiTransponder(s2, 192), "s 11778000:27500000:1:2:192:2:0:1:2:3:1");
     auto qpsk = Tp(0x04 | 0x30 | 1, 0, 0);
     qpsk.Spectrum = 2;
-    EXPECT_EQ(RigaDatiTransponder(qpsk, 192), "s 11778000:27500000:0:3:192:2:0:1:1:3:0");
     auto s = Tp(0x03 | 0xC0, 0, 0);
     s.Spectrum = 0;
-    EXPECT_EQ(RigaDatiTransponder(s, 3300), "s 11778000:27500000:2:0:-300:0:0");
-    s.Frequenza = -5000;
-    s.SymbolRate = static_cast<std::int16_t>(40000 - 65536);
-    s.Spectrum = 1;
-    EXPECT_EQ(RigaDatiTransponder(s, 0), "s 60536000:40000000:2:0:0:1:0");
+    auto lontano = s;
+    lontano.Frequenza = -5000;
+    lontano.SymbolRate = static_cast<std::int16_t>(40000 - 65536);
+    lontano.Spectrum = 1;
+    // DVB-S2 lines carry flags, system, modulation, roll-off and pilot in every version; DVB-S lines of version 3
+    // stop after the inversion, where older loaders would have read the system and today's read the flags.
+    for (int versione : {2, 3, 4}) {
+        const std::string flag = versione == 3 ? "" : ":0";
+        EXPECT_EQ(RigaDatiTransponder(s2, 192, versione), "s 11778000:27500000:1:2:192:2:0:1:2:3:1");
+        EXPECT_EQ(RigaDatiTransponder(qpsk, 192, versione), "s 11778000:27500000:0:3:192:2:0:1:1:3:0");
+        EXPECT_EQ(RigaDatiTransponder(s, 3300, versione), "s 11778000:27500000:2:0:-300:0" + flag);
+        EXPECT_EQ(RigaDatiTransponder(lontano, 0, versione), "s 60536000:40000000:2:0:0:1" + flag);
+    }
 }
 
 TEST_F(FormeLinux, RigheDatiDeiServizi) {
@@ -106,6 +113,11 @@ TEST_F(FormeLinux, RigheDatiDeiServizi) {
     m().TabProvider = {p};
     tv.IndiceProvider = 0;
     EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky _");
+    // The loaders split the data line at every comma.
+    ImpostaNome(m().TabProvider[0], "Sky, Italia,");
+    EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky_ Italia_");
+    CarattereSost = ",";
+    EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky_ Italia_");
 
     auto dati = CanaleDiProva("D", 1);
     EXPECT_EQ(TipoServizioEnigma(dati, Tp(0, 1, 1)), 192);
@@ -119,6 +131,10 @@ TEST_F(FormeLinux, RigheDatiDeiServizi) {
 
 TEST_F(FormeLinux, RiferimentiDeiBouquet) {
     auto ch = CanaleDiProva("ZDF", 0x6FEE);
+    ch.NumVPid = 1;
+    ch.VPid = {0x6E};
+    ch.NumAPid = 1;
+    ch.APid = {0x78};
     UnCanale(192, Tp(0x01, 0x0001, 0x044D), ch);
     ContestoLinux c(m(), false);
     EXPECT_EQ(CreaVoceBouquetEnigma(c, 0), "#SERVICE 1:0:1:6FEE:44D:1:C00000:0:0:0:");
@@ -136,6 +152,33 @@ TEST_F(FormeLinux, RiferimentiDeiBouquet) {
     m().TabCanali[0].Flag = FlagSalta;
     EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:64:0:0:0:0:0:0:0:0:\n#DESCRIPTION ZDF");
     EXPECT_EQ(RiferimentoServizioEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:0:19:6FEE:FFFF:1:C00000:0:0:0:");
+}
+
+// The receiver finds a referenced service by its type too: a reference carries the type the database gives it.
+TEST_F(FormeLinux, IlRiferimentoHaIlTipoDelDatabase) {
+    auto dati = CanaleDiProva("EPG", 0x10);
+    UnCanale(3550, Tp(0x0C, 0, 5), dati);
+    for (Byte flag : {Byte{0}, FlagRadio}) {
+        m().TabCanali[0].Flag = flag;
+        ContestoLinux c(m(), false);
+        EXPECT_EQ(TipoServizioEnigma(m().TabCanali[0], m().TabTransponder[0]), 192);
+        EXPECT_EQ(CreaVoceBouquetEnigma(c, 0), "#SERVICE 1:0:C0:10:5:FFFF:DDE37D0:0:0:0:");
+        EXPECT_EQ(CreaRiferimentoEnigma1(c, 0), "0010:0DDE37D0:0005:FFFF:192");
+    }
+    auto& ch = m().TabCanali[0];
+    ch.NumVPid = 1;
+    ch.VPid = {0x100};
+    ch.Flag = 0;
+    EXPECT_EQ(CreaRiferimentoEnigma1(ContestoLinux(m(), false), 0), "0010:0DDE37D0:0005:FFFF:25");
+}
+
+TEST_F(FormeLinux, RigheTroppoLungheTagliateSenzaSpezzareUnCarattere) {
+    EXPECT_EQ(RigheEnigma(std::string(300, 'a')), std::string(254, 'a'));
+    EXPECT_EQ(RigheEnigma(std::string(254, 'a')), std::string(254, 'a'));
+    EXPECT_EQ(RigheEnigma(std::string(253, 'a') + "\xC2\xB0"), std::string(253, 'a'));
+    EXPECT_EQ(RigheEnigma("#SERVICE x\n#DESCRIPTION " + std::string(300, 'b')),
+              "#SERVICE x\n#DESCRIPTION " + std::string(254 - 13, 'b'));
+    EXPECT_EQ(RigheEnigma(""), "");
 }
 
 TEST_F(FormeLinux, NomiDeiFileDeiBouquet) {
@@ -201,11 +244,14 @@ TEST_F(FormeLinux, RigheDiSatellitesXml) {
               "system=\"0\" modulation=\"1\"/>\n"
               "\t</sat>\n"
               "</satellites>\n");
+    // zapit reads system and modulation as Enigma does; on DVB-S it knows only the rates 1/2 to 7/8.
     const std::string neutrino = ScriviSatellitesXml(c, VarianteSatellitesXml::Neutrino);
     EXPECT_NE(neutrino.find("\t\t<transponder frequency=\"11778000\" symbol_rate=\"27500000\" polarization=\"1\" "
-                            "fec_inner=\"0\"/>\n"),
+                            "fec_inner=\"0\" system=\"0\" modulation=\"1\"/>\n"),
               std::string::npos);
-    EXPECT_EQ(neutrino.find("system="), std::string::npos);
+    EXPECT_NE(neutrino.find("\t\t<transponder frequency=\"60536000\" symbol_rate=\"27500000\" polarization=\"1\" "
+                            "fec_inner=\"1\" system=\"1\" modulation=\"2\"/>\n"),
+              std::string::npos);
 }
 
 TEST_F(FormeLinux, SenzaCanaliSatellitesXmlHaSoloLIntestazione) {
@@ -214,6 +260,28 @@ TEST_F(FormeLinux, SenzaCanaliSatellitesXmlHaSoloLIntestazione) {
     const std::string testo = ScriviSatellitesXml(c, VarianteSatellitesXml::Enigma);
     EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 10);
     EXPECT_TRUE(testo.ends_with("<satellites>\n</satellites>\n"));
+}
+
+// zapit keeps code rates in the numbering of the Linux frontends (9 automatic, 4 is 4/5, 5 is 5/6) and tunes a
+// transponder as DVB-S2 only when its TS says so.
+TEST_F(FormeLinux, TransponderDiZapit) {
+    struct Caso {
+        Byte polModFec;
+        const char* attesi;
+    };
+    const Caso casi[] = {
+        {0x00, "fec=\"9\" pol=\"1\" mod=\"0\" sys=\"0\""}, {0x11, "fec=\"1\" pol=\"0\" mod=\"0\" sys=\"0\""},
+        {0x42, "fec=\"5\" pol=\"3\" mod=\"0\" sys=\"0\""}, {0x53, "fec=\"7\" pol=\"2\" mod=\"0\" sys=\"0\""},
+        {0x64, "fec=\"8\" pol=\"1\" mod=\"0\" sys=\"1\""}, {0x7C, "fec=\"10\" pol=\"1\" mod=\"9\" sys=\"1\""},
+        {0x88, "fec=\"4\" pol=\"1\" mod=\"0\" sys=\"1\""}, {0x9C, "fec=\"11\" pol=\"1\" mod=\"9\" sys=\"1\""},
+        {0xFC, "fec=\"9\" pol=\"1\" mod=\"9\" sys=\"1\""},
+    };
+    for (const auto& caso : casi) {
+        UnCanale(192, Tp(caso.polModFec, 1, 1), CanaleDiProva("C", 1));
+        const std::string testo = ScriviServiziNeutrino(ContestoLinux(m(), false), LISTA_NEUTRINO3);
+        EXPECT_NE(testo.find(std::string(" sr=\"27500000\" ") + caso.attesi + ">\n"), std::string::npos)
+            << int{caso.polModFec} << testo;
+    }
 }
 
 TEST_F(FormeLinux, VociDiNeutrino) {
@@ -226,9 +294,11 @@ TEST_F(FormeLinux, VociDiNeutrino) {
               "\t\t<S i=\"0001\" n=\"ZDF\" t=\"8000\" on=\"FFFF\" s=\"-50\" frq=\"11766\" />");
     EXPECT_NE(
         ScriviServiziNeutrino(c, LISTA_NEUTRINO2)
-            .find("\t\t<TS id=\"8000\" on=\"FFFF\" frq=\"11766000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\">\n"
-                  "\t\t\t<S i=\"0001\" n=\"ZDF\" t=\"192\"/>\n"),
-        std::string::npos);
+            .find("\t\t<TS id=\"8000\" on=\"FFFF\" frq=\"11766000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\" "
+                  "mod=\"0\" sys=\"0\">\n"
+                  "\t\t\t<S i=\"0001\" n=\"ZDF\" t=\"C0\"/>\n"),
+        std::string::npos)
+        << "zapit reads the type in hexadecimal";
 
     auto& tv = m().TabCanali[0];
     tv.NumVPid = 1;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/TabellaFormati.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/mvision_st5/CodiciMVisionST5.h"
 #include "formats/mvision_st5/FormatoMVisionST5.h"
 #include "formats/mvision_st5/ListaMVisionST5.h"
@@ -15,6 +16,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -329,14 +331,38 @@ TEST_F(ProvaST5, SatelliteConTrecentoTransponder) {
     Satellite(0, "A", 10);
     for (int i = 0; i < 300; ++i)
         Transponder(0, static_cast<std::int16_t>(10700 + i));
-    Canale("Ultimo", 1, 299);
+    Canale("Primo", 1, 0);
+    Canale("Ultimo listato", 2, 253);
+    Canale("Oltre", 3, 254);
+    Canale("Ultimo", 4, 299);
     ASSERT_TRUE(Esporta());
+    // What no satellite record lists is told once, before the file is written; the reader does not find it.
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 46, .canali = 2})));
     const auto f = Scritto();
     EXPECT_EQ((U32(f, Sat(0)) >> 22) & 0xFF, 254u);
     EXPECT_EQ(U16(f, Sat(0) + 28 + 2 * 253), 253);
     EXPECT_EQ(U16(f, Sat(0) + 28 + 2 * 254), 299) << "the last entry keeps the last transponder";
     EXPECT_EQ(U32(f, PosNumTransponder), 357u);
-    EXPECT_EQ(U16(f, Ch(0) + 34), 299);
+    EXPECT_EQ(U16(f, Ch(3) + 34), 299);
+    SvuotaLista();
+    ASSERT_TRUE(ImportaListaMVisionST5(path));
+    ASSERT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(m().TabCanali[1].Nome, "Ultimo listato");
+}
+
+TEST_F(ProvaST5, CioCheIlFileNonPuoContenereEContato) {
+    Satellite(0, "A", 10);
+    Transponder(0, 11000);
+    Transponder(5, 12000); // slot 5 has no name and no position: not written
+    Canale("Scritto", 1, 0);
+    Canale("Perso", 2, 1);
+    for (int g = 0; g < 9; ++g)
+        Gruppo("G" + std::to_string(g), {0});
+    ASSERT_TRUE(Esporta());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 1})));
 }
 
 TEST_F(ProvaST5, Limiti) {
@@ -697,6 +723,24 @@ TEST_F(ProvaST5, AndataERitorno) {
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 2}));
     EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, std::vector<std::int16_t>{3});
     EXPECT_EQ(m().TabPreferiti[7].Nome, "Fav8");
+}
+
+// The rich list: everything but the transponders past the 254 that a satellite record lists comes back, and what
+// is left out is told before the file is written.
+TEST_F(ProvaST5, ListaRiccaAndataERitorno) {
+    ListaRiccaBinaria();
+    const ModelloLista prima = m();
+    ASSERT_TRUE(Esporta());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 46, .canali = 3})));
+    SvuotaLista();
+    ASSERT_TRUE(ImportaListaMVisionST5(path));
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    const auto elencato = [&](int i) {
+        const auto t = prima.TabCanali[i].IndiceTransponder;
+        return prima.TabTransponder[t].IndiceSatellite != 0 || t < MaxIndiciScritti;
+    };
+    ConfrontaGiroBinario(prima, {.lunghezzaNome = 15, .tenuto = elencato});
 }
 
 TEST_F(ProvaST5, RigheDellaTabellaDeiFormati) {

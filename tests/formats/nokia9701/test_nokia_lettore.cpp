@@ -154,7 +154,7 @@ TEST_F(LettoreNokia, RiferimentiMancantiSaltatiConUnMessaggio) {
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"Ok"}));
     EXPECT_EQ(m().NumTransponder(), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("N.9"), std::string::npos);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
 
     messaggi.mostrati.clear();
     ASSERT_TRUE(ImportaNuova({"  <CH Name=\"SenzaTp\"/>"}));

@@ -174,7 +174,7 @@ TEST_F(LettoreSatcoDX, RecordScartatiConUnMessaggio) {
         Importa(buono.Riga() + "\r" + versione.Riga() + "\r" + frequenza.Riga() + "\r" + sid.Riga() + "\r" + tronco));
     EXPECT_EQ(m().NumCanali(), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("N.9"), std::string::npos);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("Record non validi ignorati"), std::string::npos);
 }
 
 TEST_F(LettoreSatcoDX, CodiciDiCodifica) {

@@ -80,8 +80,8 @@ TEST_F(TabelleCanali, CampiCondivisi) {
     t.Frequenza = 11778;
     t.NID = 0;
     EXPECT_EQ(NumeroNamespace(s, t), std::to_string(0xC0AE02));
-    s.Gradi = 3550; // west: the top bit is set
-    EXPECT_LT(std::stoll(NumeroNamespace(s, t)), 0);
+    s.Gradi = 3550; // 5.0 W keeps its place on the circle, as the receivers number it
+    EXPECT_EQ(NumeroNamespace(s, t), std::to_string(0xDDEAE02));
 }
 
 TEST_F(TabelleCanali, CsvRigaPerRiga) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/TabellaFormati.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/vantage/ChecksumVantage.h"
 #include "formats/vantage/CodiciVantage.h"
 #include "formats/vantage/ListaVantage.h"
@@ -17,6 +18,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
+#include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -689,6 +691,48 @@ TEST_F(ProvaVantage, LimitiEModelli) {
     EXPECT_EQ(Scritto(), prima);
 }
 
+// Mended: a template of the right length whose first byte names another variant is refused before the target is
+// touched; the file written with it would be read as that variant, and refused.
+TEST_F(ProvaVantage, ModelloDiUnAltraVarianteRifiutato) {
+    Satellite(0, "Astra", 192);
+    Canale("Uno", 1, Transponder(0, 11778));
+    ASSERT_TRUE(Esporta(22));
+    const auto prima = Scritto();
+    struct Caso {
+        int variante;
+        const char* nome;
+        std::size_t lunghezza;
+        std::uint8_t primo;
+    } casi[] = {{22, "SettingDLT7.bin", 8192, 2}, {22, "SettingDLT7.bin", 8192, 4}, {39, "SettingST_V4.bin", 10564, 3}};
+    for (const auto& c : casi) {
+        Modello(c.nome, c.lunghezza, c.primo);
+        messaggi.mostrati.clear();
+        EXPECT_FALSE(Esporta(c.variante)) << int(c.primo);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_NE(messaggi.mostrati[0].testo.find(c.nome), std::string::npos);
+        EXPECT_EQ(Scritto(), prima);
+    }
+    // A first byte that names no other variant is the DLT-7's.
+    Modello("SettingDLT7.bin", 8192, 0);
+    EXPECT_TRUE(Esporta(22));
+    EXPECT_TRUE(ImportaListaVantage(path));
+}
+
+// What the file has no place for is told once, before it is written, with its count.
+TEST_F(ProvaVantage, ElementiTralasciatiContati) {
+    Satellite(0, "Astra", 192);
+    Canale("Uno", 1, Transponder(0, 11778));
+    Canale("Senza satellite", 2, Transponder(5, 12000)); // slot 5 has no name and no position
+    std::vector<std::int16_t> voci(400, 0);
+    Gruppo("Pieno", voci);
+    for (int g = 1; g < 10; ++g)
+        Gruppo("G" + std::to_string(g), {0});
+    ASSERT_TRUE(Esporta(22));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1})));
+}
+
 TEST_F(ProvaVantage, CampiScritti) {
     Satellite(0, "Quindici caratt", 1800);
     Satellite(1, "Sedici caratteri", 3599, DatiLNB{0, 3, 0, 2, 0, 0});
@@ -863,6 +907,21 @@ TEST_F(ProvaVantage, AndataERitornoInEntrambeLeVarianti) {
         EXPECT_EQ(m().TabPreferiti[0].Nome, "Primo");
         EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 3}));
         EXPECT_EQ(m().TabPreferiti[1].Nome, "Sports");
+    }
+}
+
+// The rich list comes back whole in both written variants.
+TEST_F(ProvaVantage, ListaRiccaAndataERitorno) {
+    for (int variante : {22, 39}) {
+        SCOPED_TRACE(variante);
+        SvuotaLista();
+        ListaRiccaBinaria();
+        const ModelloLista prima = m();
+        ASSERT_TRUE(Esporta(variante));
+        SvuotaLista();
+        ASSERT_TRUE(ImportaListaVantage(path));
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        ConfrontaGiroBinario(prima, {.lunghezzaNome = 15});
     }
 }
 

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Proves the README's two commands on a machine that lacks a Debian package: each asks apt-get for exactly what is
+# missing and goes on to build (and to start the editor, or run the tests). dpkg-query, apt-get, sudo, id, cmake,
+# ctest and the editor are stand-ins on PATH that only record what they were asked; nothing is installed or built.
+set -euo pipefail
+RADICE="$(cd "$(dirname "$0")/.." && pwd)"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+FINTI="$TMP/finti"
+REGISTRO="$TMP/registro"
+mkdir -p "$FINTI"
+
+finto() { # name, body
+    printf '#!/usr/bin/env bash\n%s\n' "$2" >"$FINTI/$1"
+    chmod +x "$FINTI/$1"
+}
+# Like the real one: a line per installed package, and status 1 when any named package is not installed.
+finto dpkg-query 'esito=0
+for p in "$@"; do
+    case "$p" in -*) continue ;; esac
+    if [[ " $MANCANTI " == *" $p "* ]]; then echo "dpkg-query: no packages found matching $p" >&2; esito=1
+    else echo "ii $p"; fi
+done
+exit $esito'
+finto apt-get 'echo "apt-get $*" >>"$REGISTRO"'
+finto sudo 'echo "sudo" >>"$REGISTRO"; exec "$@"'
+finto id 'if [ "${1:-}" = -u ]; then echo "$UTENTE"; else exec /usr/bin/id "$@"; fi'
+finto cmake 'echo "cmake $*" >>"$REGISTRO"
+while [ $# -gt 0 ]; do [ "$1" = -B ] && mkdir -p "$2" && : >"$2/build.ninja"; shift; done'
+finto ctest 'echo "ctest $*" >>"$REGISTRO"'
+
+fallimenti=0
+controlla() { # description, what the record must show (an extended regex over the whole record, lines joined by |)
+    local visto
+    visto="$(paste -sd '|' "$REGISTRO" 2>/dev/null || true)"
+    if [[ "$visto" =~ $2 ]]; then
+        echo "ok: $1"
+    else
+        echo "FAILED: $1"
+        echo "  expected: $2"
+        echo "  recorded: $visto"
+        fallimenti=$((fallimenti + 1))
+    fi
+}
+esegui() { # missing packages, user id, command...
+    local mancanti="$1" utente="$2"
+    shift 2
+    : >"$REGISTRO"
+    rm -rf "$TMP/build"
+    mkdir -p "$TMP/build/bin"
+    printf '#!/usr/bin/env bash\necho "vestrelle $*" >>"%s"\n' "$REGISTRO" >"$TMP/build/bin/vestrelle"
+    chmod +x "$TMP/build/bin/vestrelle"
+    env -u CI PATH="$FINTI:$PATH" MANCANTI="$mancanti" UTENTE="$utente" REGISTRO="$REGISTRO" \
+        BUILD_DIR="$TMP/build" VESTRELLE_SENZA_FORMATO=1 "$@" >"$TMP/uscita" 2>&1 || {
+        echo "FAILED: $* exited with status $? (missing: $mancanti)"
+        sed 's/^/  /' "$TMP/uscita"
+        fallimenti=$((fallimenti + 1))
+    }
+}
+
+esegui "lhasa" 0 "$RADICE/tools/prepara.sh"
+controlla "one package missing: installed, then configured and built" \
+    '^apt-get update\|apt-get install -y --no-install-recommends lhasa\|cmake -S .*\|cmake --build [^|]*$'
+
+esegui "cmake qt6-base-dev" 1000 "$RADICE/tools/prepara.sh"
+controlla "not root: installed through sudo" \
+    '^sudo\|apt-get update\|sudo\|apt-get install -y --no-install-recommends cmake qt6-base-dev\|cmake -S '
+
+esegui "" 0 "$RADICE/tools/prepara.sh"
+controlla "nothing missing: no apt-get, straight to the build" '^cmake -S [^|]*\|cmake --build [^|]*$'
+
+esegui "zlib1g-dev" 0 "$RADICE/run.sh" lista.qvs
+controlla "run.sh: installs, builds the editor alone, starts it with the list" \
+    '^apt-get update\|apt-get install -y --no-install-recommends zlib1g-dev\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle lista.qvs$'
+
+esegui "libgtest-dev" 0 "$RADICE/test.sh"
+controlla "test.sh: installs, builds everything, runs the tests" \
+    '^apt-get update\|apt-get install -y --no-install-recommends libgtest-dev\|cmake -S .*-DVESTRELLE_WERROR=ON.*\|cmake --build [^|]*\|ctest '
+
+[ $fallimenti -eq 0 ] && echo "set-up: all cases passed"
+exit $((fallimenti > 0))
