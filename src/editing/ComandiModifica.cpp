@@ -285,6 +285,8 @@ void RinominaCanale(int riga, const std::string* testo) {
         ListaModificata();
     }
     V().AggiornaRigaCanale(i);
+    // The renamed row is the current one, whose item the info panel shows: the panel must not keep the old name.
+    if (testo) V().AggiornaInfo();
 }
 
 // ---- Insert ----

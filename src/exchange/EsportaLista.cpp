@@ -45,9 +45,12 @@ std::string ScegliDestinazione(const FacciaEsporta& f) {
     r.nomeFile = NomeProposto(f);
     r.cartellaDeveEsistere = true;
     r.chiediSovrascrittura = true;
+    // A name typed without the extension of the chosen entry gets it, as in the Save as dialog.
+    r.estensioniVoci = EstensioniDeiFiltri(r.filtro);
     EsitoDialogoFile esito;
     if (EntroConfine([&] { esito = MostraDialogoFile(r); }) != EsitoConfine::Riuscito) return {};
-    return esito.annullato ? std::string() : esito.percorso;
+    return esito.annullato || esito.percorso.empty() ? std::string()
+                                                     : ConEstensioneDellaVoce(esito.percorso, r, esito.filtro);
 }
 
 bool SoloSelezionati() {

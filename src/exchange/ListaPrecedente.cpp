@@ -3,15 +3,48 @@
 #include "model/Record.h"
 
 ListaPrecedente::ListaPrecedente() : lista_(Lista()), storia_(CopiaStoriaUndo()), titolo_(ServiziVista().Titolo()) {
-    for (int v = 0; v < NumViste; ++v)
-        abilitate_[v] = ServiziVista().VistaAbilitata(static_cast<Vista>(v));
+    for (int v = 0; v < NumViste; ++v) {
+        const auto vista = static_cast<Vista>(v);
+        abilitate_[v] = ServiziVista().VistaAbilitata(vista);
+        selezionate_[v] = ServiziVista().RigheSelezionate(vista);
+        correnti_[v] = ServiziVista().ElementoCorrente(vista);
+    }
 }
+
+namespace {
+
+// Selects the rows again, the current one last so that it is current again (selecting a row makes it current).
+void RiselezionaRighe(Vista v, const std::vector<int>& righe, int corrente) {
+    auto& vista = ServiziVista();
+    const int n = vista.NumeroRighe(v);
+    vista.DeselezionaTutto(v); // a refill selects the first group by itself
+    bool correnteSelezionata = false;
+    for (int r : righe) {
+        if (r > n) continue;
+        if (r == corrente)
+            correnteSelezionata = true;
+        else
+            vista.SelezionaRiga(v, r, true);
+    }
+    if (correnteSelezionata) vista.SelezionaRiga(v, corrente, true);
+}
+
+} // namespace
 
 void ListaPrecedente::Ripristina() const {
     Lista() = lista_;
     RipristinaStoriaUndo(storia_);
     auto& v = ServiziVista();
     RiempiTutteLeViste();
+    // The user's selection comes back with the list: the group first, whose entries the entry view shows.
+    for (Vista vista : {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti}) {
+        const auto i = static_cast<std::size_t>(vista);
+        RiselezionaRighe(vista, selezionate_[i], correnti_[i]);
+    }
+    v.RiempiCanaliPreferito();
+    const auto pre = static_cast<std::size_t>(Vista::CanaliPre);
+    RiselezionaRighe(Vista::CanaliPre, selezionate_[pre], correnti_[pre]);
+    v.AggiornaInfo();
     for (int i = 0; i < NumViste; ++i)
         v.AbilitaVista(static_cast<Vista>(i), abilitate_[i]);
     v.MostraVista(VistaDi(lista_.ListaCorrente));

@@ -71,7 +71,8 @@ FrmInfo::FrmInfo(QWidget* parent) : QDialog(parent) {
 void FrmInfo::Form_Load() {
     if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
     const QString titolo = QString::fromUtf8(TitoloApplicazione);
-    setWindowTitle(Etichetta(84) + " " + titolo + "...");
+    // The menu item's "..." promises a further step; the window it opens is that step, so its title goes without.
+    setWindowTitle(Etichetta(84) + " " + titolo);
     findChild<QLabel*>("Label2")->setText(titolo + " v" + QString::fromStdString(TestoVersione()) + "\n\n" +
                                           QString::fromStdString(RigaCrediti()));
     findChild<QLabel*>("Label3")->setText(Etichetta(75));

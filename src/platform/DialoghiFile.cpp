@@ -26,6 +26,19 @@ std::string EstensioneNome(const std::string& percorso) {
     const auto punto = nome.rfind('.');
     return punto == std::string::npos ? std::string() : nome.substr(punto + 1);
 }
+// The pieces of testo between the separators; a separator at the end ends the last piece, not a new empty one.
+std::vector<std::string> Parti(const std::string& testo, char separatore) {
+    std::vector<std::string> parti;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        auto fine = testo.find(separatore, inizio);
+        if (fine == std::string::npos) fine = testo.size();
+        parti.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    return parti;
+}
+
 IDialoghiFile* attuale = &annullati;
 const AzzeramentoStato azzera([] { attuale = &annullati; });
 
@@ -47,15 +60,27 @@ std::string ConEstensioneDellaVoce(const std::string& percorso, const RichiestaD
     const std::string& estensioni = richiesta.estensioniVoci[static_cast<std::size_t>(voce - 1)];
     if (estensioni.empty() || percorso.empty() || percorso.back() == '/') return percorso;
     const std::string propria = Minuscolo(EstensioneNome(percorso));
-    std::string prima;
-    std::size_t inizio = 0;
-    while (inizio <= estensioni.size()) {
-        auto fine = estensioni.find(';', inizio);
-        if (fine == std::string::npos) fine = estensioni.size();
-        const std::string e = estensioni.substr(inizio, fine - inizio);
-        if (prima.empty()) prima = e;
+    const std::vector<std::string> possibili = Parti(estensioni, ';');
+    for (const auto& e : possibili)
         if (!propria.empty() && Minuscolo(e) == propria) return percorso;
-        inizio = fine + 1;
+    return percorso + "." + possibili.front();
+}
+
+std::vector<std::string> EstensioniDeiFiltri(const std::string& filtro) {
+    const std::vector<std::string> parti = Parti(filtro, '|');
+    std::vector<std::string> estensioni;
+    for (std::size_t i = 1; i < parti.size(); i += 2) {
+        std::string voce;
+        for (const auto& m : Parti(parti[i], ';')) {
+            const bool semplice =
+                m.size() > 2 && m.compare(0, 2, "*.") == 0 && m.find_first_of("*?[.", 2) == std::string::npos;
+            if (!semplice) {
+                voce.clear();
+                break;
+            }
+            voce += (voce.empty() ? "" : ";") + m.substr(2);
+        }
+        estensioni.push_back(voce);
     }
-    return percorso + "." + prima;
+    return estensioni;
 }

@@ -43,6 +43,11 @@ void ImpostaDialoghiFile(IDialoghiFile* dialoghi);
 // Shortcut: shows the dialog through the implementation in use.
 EsitoDialogoFile MostraDialogoFile(const RichiestaDialogoFile& richiesta);
 
+// The extensions of the entries of a filter text, for estensioniVoci: an entry's "*.ext" patterns give "ext"
+// ("*.bin;*.rcu" gives "bin;rcu"); an entry with any other pattern ("*.*", "*", a fixed name) gives "", so that no
+// extension is added under it.
+std::vector<std::string> EstensioniDeiFiltri(const std::string& filtro);
+
 // The chosen path with the extension of filter entry voce (counted from 1) added when its name carries none of
 // that entry's extensions (compared without regard to ASCII letter case); unchanged otherwise.
 std::string ConEstensioneDellaVoce(const std::string& percorso, const RichiestaDialogoFile& richiesta, int voce);

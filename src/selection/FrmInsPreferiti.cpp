@@ -29,17 +29,12 @@ struct Colonna {
     const char* campione; // the widest text the column shows; nullptr for names
 };
 const Colonna Colonne[] = {
-    {"N.", -1, 0.035, false, nullptr},
-    {nullptr, 0, 0.07, false, "0000"},
-    {nullptr, 94, 0.16, false, nullptr},
-    {"SID", -1, 0.075, true, "65535"},
-    {"VPid", -1, 0.07, true, "8191"},
-    {"APid", -1, 0.07, true, "16484 (3)"},
-    {"Cod.", -1, 0.055, true, nullptr},
-    {"N.", -1, 0.06, true, "0000"},
-    {"Transp.", -1, 0.08, true, "11111 (8 MHz)"},
-    {nullptr, 14, 0.08, false, nullptr},
-    {"N.", -1, 0.05, true, "64"},
+    {"N.", -1, 0.035, false, "000"}, // room for the check box
+    {nullptr, 0, 0.07, false, "0000"},     {nullptr, 94, 0.16, false, nullptr},
+    {"SID", -1, 0.075, true, "65535"},     {"VPid", -1, 0.07, true, "8191"},
+    {"APid", -1, 0.07, true, "16484 (3)"}, {"Cod.", -1, 0.055, true, "Si"},
+    {"N.", -1, 0.06, true, "0000"},        {"Transp.", -1, 0.08, true, "11111 (8 MHz)"},
+    {nullptr, 14, 0.08, false, nullptr},   {"N.", -1, 0.05, true, "64"},
     {nullptr, 3, 0.16, false, nullptr},
 };
 

@@ -4,6 +4,7 @@
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
 #include "model/Undo.h"
+#include "support/NomiCasi.h"
 
 namespace {
 
@@ -277,11 +278,12 @@ TEST_F(Comandi, SvuotaSlotConTransponderCheRestanoDove) {
 }
 
 struct CasoNome {
+    const char* nome;
     std::string digitato;
     std::string salvato;
 };
 void PrintTo(const CasoNome& c, std::ostream* os) {
-    *os << "\"" << c.digitato.substr(0, 20) << "\"";
+    *os << c.nome;
 }
 
 class Rinomina : public ListaEditing, public ::testing::WithParamInterface<CasoNome> {};
@@ -294,12 +296,14 @@ TEST_P(Rinomina, EtichettaConfermata) {
     EXPECT_EQ(LivelloUndo(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Etichette, Rinomina,
-                         ::testing::Values(CasoNome{"12 - XYZ", "XYZ"}, CasoNome{"-ABC", "ABC"},
-                                           CasoNome{"ABC-DEF", "ABC-DEF"}, CasoNome{"", "\xA0"}, CasoNome{"-", "-"},
-                                           CasoNome{" 7 -   Rai", "Rai"}, CasoNome{"12 - ", "\xA0"},
-                                           CasoNome{"1a - B", "1a - B"},
-                                           CasoNome{std::string(300, 'x'), std::string(255, 'x')}));
+INSTANTIATE_TEST_SUITE_P(
+    Etichette, Rinomina,
+    ::testing::Values(CasoNome{"NumeroETrattino", "12 - XYZ", "XYZ"}, CasoNome{"TrattinoIniziale", "-ABC", "ABC"},
+                      CasoNome{"TrattinoNelNome", "ABC-DEF", "ABC-DEF"}, CasoNome{"Vuota", "", "\xA0"},
+                      CasoNome{"SoloTrattino", "-", "-"}, CasoNome{"SpaziAttorno", " 7 -   Rai", "Rai"},
+                      CasoNome{"SoloNumero", "12 - ", "\xA0"}, CasoNome{"NumeroConLettere", "1a - B", "1a - B"},
+                      CasoNome{"TroppoLunga", std::string(300, 'x'), std::string(255, 'x')}),
+    NomeDelCaso());
 
 TEST_F(Comandi, EtichettaAbbandonataNonCambiaNulla) {
     Canali(2);

@@ -32,7 +32,12 @@ INSTANTIATE_TEST_SUITE_P(Anni, Date,
                          ::testing::Values(CasoData{2000, 1, 1, 0x80}, CasoData{2024, 6, 30, 0x98},
                                            CasoData{2100, 12, 31, 0xE4}, CasoData{1999, 3, 15, 1},
                                            CasoData{2127, 2, 28, 0xFF}, CasoData{1873, 1, 1, 127},
-                                           CasoData{2024, 2, 29, 0x98}));
+                                           CasoData{2024, 2, 29, 0x98}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return "Anno" + std::to_string(c.anno) + "_" + std::to_string(c.mese) + "_" +
+                                    std::to_string(c.giorno);
+                         });
 
 TEST(DataLista, FuoriDaQuelloCheIlByteTieneNonSiScrive) {
     DatiHeaderLista h;

@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Esempi, Posizioni,
                                            CasoPosizione{"1801", 1801, "180.1", "179.9\u00B0W"},
                                            CasoPosizione{"3599", 3599, "359.9", ".1\u00B0W"},
                                            CasoPosizione{"0192", 192, "019.2", "19.2\u00B0E"},
-                                           CasoPosizione{"192", 1920, "192.0", "168.0\u00B0W"}));
+                                           CasoPosizione{"192", 1920, "192.0", "168.0\u00B0W"}),
+                         [](const auto& info) { return "Digitato" + std::string(info.param.digitato); });
 
 TEST_F(EditoreSatellite, PosizioneFuoriCerchioRifiutata) {
     FrmModSatellite d;

@@ -11,8 +11,15 @@ struct CasoBlocco {
     std::vector<int> ordine; // new order of the old rows, from 1
     int p, a, b;
 };
+// "Righe2_3Su6": rows 2 and 3 dropped on row 6.
+std::string NomeBlocco(const CasoBlocco& c) {
+    std::string nome = "Righe";
+    for (std::size_t i = 0; i < c.spostate.size(); ++i)
+        nome += (i ? "_" : "") + std::to_string(c.spostate[i]);
+    return nome + "Su" + std::to_string(c.destinazione);
+}
 void PrintTo(const CasoBlocco& c, std::ostream* os) {
-    *os << "drop " << c.destinazione;
+    *os << NomeBlocco(c);
 }
 
 class Blocco : public ::testing::TestWithParam<CasoBlocco> {};
@@ -36,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Esempi, Blocco,
                                            CasoBlocco{{2, 8}, 5, {1, 3, 4, 2, 8, 5, 6, 7, 9, 10}, 4, 2, 8},
                                            CasoBlocco{{3}, 10, {1, 2, 4, 5, 6, 7, 8, 9, 10, 3}, 10, 3, 10},
                                            CasoBlocco{{10}, 9, {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}, 9, 9, 10},
-                                           CasoBlocco{{1, 10}, 5, {2, 3, 4, 1, 10, 5, 6, 7, 8, 9}, 4, 1, 10}));
+                                           CasoBlocco{{1, 10}, 5, {2, 3, 4, 1, 10, 5, 6, 7, 8, 9}, 4, 1, 10}),
+                         [](const auto& info) { return NomeBlocco(info.param); });
 
 TEST(BloccoNullo, SuUnaRigaSpostataOFuoriDalleRighe) {
     EXPECT_TRUE(CalcolaSpostamento({2, 3}, 3, 10).nullo);

@@ -86,6 +86,23 @@ TEST_F(FormatiTesto, TitoliFiltriENomiProposti) {
     EXPECT_EQ(dialoghi.mostrati[3].titolo, "Esporta Lista Hyundai 40");
 }
 
+// A name typed without an extension gets the chosen entry's, as in Save as; under "Tutti i File" it stays as typed.
+TEST_F(FormatiTesto, EsportaAggiungeLEstensioneDellaVoceScelta) {
+    CostruisciListaRicca();
+    const std::string cartella = CartellaTemporanea();
+    dialoghi.Scegli(cartella + "/lista", 1);
+    EsportaListaMenu(LISTA_LYNGSAT);
+    EXPECT_TRUE(fs::exists(cartella + "/lista.dat"));
+    EXPECT_FALSE(fs::exists(cartella + "/lista"));
+    dialoghi.Scegli(cartella + "/tutti", 2);
+    EsportaListaMenu(LISTA_LYNGSAT);
+    EXPECT_TRUE(fs::exists(cartella + "/tutti"));
+    dialoghi.Scegli(cartella + "/gia.DAT", 1);
+    EsportaListaMenu(LISTA_LYNGSAT);
+    EXPECT_TRUE(fs::exists(cartella + "/gia.DAT"));
+    EXPECT_FALSE(fs::exists(cartella + "/gia.DAT.dat"));
+}
+
 TEST_F(FormatiTesto, OgniCodiceDallaListaAlFileEIndietro) {
     struct Caso {
         std::int16_t esporta, importa;

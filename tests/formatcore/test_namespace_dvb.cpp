@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "formatcore/NamespaceDVB.h"
 
 namespace {
@@ -26,6 +29,18 @@ const CasoNamespace Casi[] = {
     {-300, 11000, 0x0002, 0, 0, "CE40000"},      {3599 + 3600, 12000, 0x0000, 0, 1, "E0F2EE0"},
 };
 
+// "Pos192_Freq11778_Onid0001_Tsid0_Pol0": every field, so that no two rows share a name.
+std::string NomeCaso(const CasoNamespace& c) {
+    char onid[8];
+    std::snprintf(onid, sizeof onid, "%04X", c.onid);
+    const std::string posizione = c.posizione < 0 ? "Meno" + std::to_string(-c.posizione) : std::to_string(c.posizione);
+    return "Pos" + posizione + "_Freq" + std::to_string(c.frequenza) + "_Onid" + onid + "_Tsid" +
+           std::to_string(c.tsid) + "_Pol" + std::to_string(c.polarizzazione);
+}
+void PrintTo(const CasoNamespace& c, std::ostream* os) {
+    *os << NomeCaso(c) << " -> " << c.atteso;
+}
+
 class NamespaceDVB : public ::testing::TestWithParam<CasoNamespace> {};
 
 } // namespace
@@ -35,7 +50,8 @@ TEST_P(NamespaceDVB, PartePosizioneEParteBassa) {
     EXPECT_EQ(CalcolaNamespace(c.posizione, c.frequenza, c.onid, c.tsid, c.polarizzazione), c.atteso);
 }
 
-INSTANTIATE_TEST_SUITE_P(EsempiDelFormato, NamespaceDVB, ::testing::ValuesIn(Casi));
+INSTANTIATE_TEST_SUITE_P(EsempiDelFormato, NamespaceDVB, ::testing::ValuesIn(Casi),
+                         [](const auto& info) { return NomeCaso(info.param); });
 
 TEST(NamespaceDVBUnivoco, TabellaDegliONID) {
     EXPECT_FALSE(NamespaceUnivoco(0x0000, 1, 192));

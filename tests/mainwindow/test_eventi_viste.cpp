@@ -76,6 +76,7 @@ TEST_F(EventiTest, F2RinominaSoloConConferma) {
     Premi(Qt::Key_Return);
     EXPECT_EQ(Lista().TabCanali[2].Nome, "Radio Uno");
     EXPECT_EQ(v.TestoCella(3, 1).toStdString(), "3 - Radio Uno");
+    EXPECT_EQ(Etichetta("LabCanale").toStdString(), "Radio Uno"); // the info panel follows the new name
     EXPECT_EQ(LivelloUndo(), 1);
     Focus(Vista::Canali);
     Premi(Qt::Key_F2);

@@ -2,17 +2,25 @@
 // written at exit.
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "FinestraDiProva.h"
+#include "editing/FrmModificaData.h"
+#include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
@@ -117,6 +125,33 @@ TEST_F(FileEAvvio, FileRifiutatoNonLasciaListe) {
     EXPECT_EQ(messaggi.mostrati[0].testo.substr(0, atteso.find('%')), atteso.substr(0, atteso.find('%')));
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
     EXPECT_EQ(f().windowTitle(), "Vestrelle");
+}
+
+// A refused file leaves the list on screen as it was: its selected rows, current rows and info panel.
+TEST_F(FileEAvvio, FileRifiutatoLasciaSelezioneEPannelliDellaListaAperta) {
+    ApriListaDiProva();
+    auto& canali = vista(Vista::Canali);
+    canali.Seleziona(2, true);
+    canali.Seleziona(3, true);
+    f().VisualizzaInfoCanale(3);
+    vista(Vista::Preferiti).Seleziona(1, false);
+    vista(Vista::Preferiti).Seleziona(2, true);
+    f().RiempiCanaliPreferito();
+    ASSERT_EQ(Etichetta("LabCanale"), "Radio");
+
+    const std::string percorso = cartella + "/rotto.qvs";
+    Scrivi(percorso, std::string(40, '\x7F'));
+    EXPECT_FALSE(ApriLista(percorso));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(canali.NumeroRighe(), 7);
+    EXPECT_EQ(canali.ContaSelezionati(), 2);
+    EXPECT_TRUE(canali.Selezionata(2));
+    EXPECT_TRUE(canali.Selezionata(3));
+    EXPECT_EQ(canali.Corrente(), 3);
+    EXPECT_EQ(Etichetta("LabCanale"), "Radio");
+    EXPECT_EQ(vista(Vista::Preferiti).Corrente(), 2);
+    EXPECT_FALSE(vista(Vista::Preferiti).Selezionata(1));
+    EXPECT_EQ(f().Pannello("Selezionati"), "Canali selezionati: 2/7");
 }
 
 TEST_F(FileEAvvio, ApriSalvaSalvaComeEChiudiConIDialoghi) {
@@ -290,6 +325,56 @@ TEST_F(FileEAvvio, PosizioneDiUnaFinestraMassimizzataNonSiSposta) {
         for (const char* chiave : {"Top=200", "Left=100", "Width=429", "Height=300", "Maximized=-1"})
             EXPECT_NE(LeggiTesto(fileIni).find(chiave), std::string::npos) << chiave << "\n" << LeggiTesto(fileIni);
     }
+}
+
+// The file dialogs open large enough for long names beside their sizes, types and dates, in the folder of the file
+// chosen last.
+TEST_F(FileEAvvio, IDialoghiDeiFileSiApronoGrandiNellaCartellaDellUltimoFile) {
+    std::filesystem::create_directories(cartella + "/liste");
+    const std::string percorso = ScriviListaDiProva("liste/lista.qvs", LISTA_DL4700);
+    Lista().Reimposta();
+    ChiudiLista();
+    RispondiDialogo(percorso, VoceFiltroDaTipo(LISTA_DL4700));
+    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Lista().ListaAperta);
+
+    QString aperta;
+    QSize dimensione;
+    int colonnaNome = 0;
+    AttesaDialogo<QFileDialog> attesa([&](QFileDialog& d) {
+        aperta = d.directory().absolutePath();
+        dimensione = d.size();
+        if (auto* dettagli = d.findChild<QTreeView*>(QStringLiteral("treeView")))
+            colonnaNome = dettagli->header()->sectionSize(0);
+        d.reject();
+    });
+    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(attesa.Mostrato());
+    EXPECT_EQ(aperta.toStdString(), cartella + "/liste");
+    const QSize schermo = f().screen()->availableGeometry().size();
+    EXPECT_GE(dimensione.width(), std::min(800, schermo.width() * 85 / 100));
+    EXPECT_GE(dimensione.height(), std::min(500, schermo.height() * 85 / 100));
+    EXPECT_GE(colonnaNome, dimensione.width() / 3);
+}
+
+// Qt's own widgets speak the language of the program's texts, not the machine's locale.
+TEST_F(FileEAvvio, CalendarioEDialoghiNellaLinguaDelFile) {
+    ApriListaDiProva();
+    QString mese;
+    AttesaDialogo<FrmModificaData> data([&](FrmModificaData& d) {
+        mese = d.Calendario()->locale().standaloneMonthName(1);
+        d.reject();
+    });
+    ASSERT_TRUE(f().EseguiComando("Mnu_ModificaData"));
+    ASSERT_TRUE(data.Mostrato());
+    EXPECT_EQ(mese.toStdString(), "gennaio");
+    QLocale::Language lingua = QLocale::AnyLanguage;
+    AttesaDialogo<QFileDialog> file([&](QFileDialog& d) {
+        lingua = d.locale().language();
+        d.reject();
+    });
+    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    EXPECT_EQ(lingua, QLocale::Italian);
 }
 
 // Qt's save dialog adds the chosen type's extension to a name typed without one.

@@ -132,7 +132,7 @@ TEST_F(Info, TestiELineeSenzaIndirizzo) {
     f().setWindowIcon(QIcon(QPixmap(16, 16)));
     FrmInfo i(&f());
     i.show();
-    EXPECT_EQ(i.windowTitle(), "Info su Vestrelle...");
+    EXPECT_EQ(i.windowTitle(), "Info su Vestrelle");
     EXPECT_EQ(i.windowIcon().cacheKey(), f().windowIcon().cacheKey());
     EXPECT_TRUE(i.isModal());
     EXPECT_EQ(i.findChild<QLabel*>("Label2")->text().toStdString(),

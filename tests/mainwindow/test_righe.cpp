@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include "FinestraDiProva.h"
 #include "mainwindow/TestiViste.h"
 #include "model/Impostazioni.h"
@@ -366,6 +368,56 @@ TEST_F(RigheViste, ColonneDelleVociLargheQuantoINomi) {
                 << "column " << c + 1 << " row " << r;
     }
     EXPECT_EQ(totale, tv->viewport()->width());
+}
+
+// A window just wide enough for every text of the entries: the other columns give up their shares before a name
+// is cut, and an entry added later with a longer satellite name widens its column.
+TEST_F(RigheViste, NomiDelleVociInteriQuandoLeAltreColonneCedonoSpazio) {
+    ApriListaDiProva();
+    ImpostaNome(Lista().TabCanali[0], "Das Erste HD Deutschland");
+    f().resize(1400, 700);
+    ASSERT_TRUE(f().EseguiComando("Mnu_VisPreferiti"));
+    vista(Vista::Preferiti).Seleziona(1, true);
+    f().RiempiCanaliPreferito();
+    Elabora();
+    auto& voci = vista(Vista::CanaliPre);
+    auto* tv = qobject_cast<QTreeView*>(voci.Vista());
+    ASSERT_NE(tv, nullptr);
+    QFont grassetto = tv->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    auto testiInteri = [&] {
+        for (int c = 0; c < tv->header()->count(); ++c)
+            for (int r = 1; r <= voci.NumeroRighe(); ++r)
+                EXPECT_GE(tv->header()->sectionSize(c), fm.horizontalAdvance(voci.TestoCella(r, c + 1)))
+                    << "column " << c + 1 << " row " << r;
+    };
+    // The window is made just wide enough for every text: narrower than the other columns' shares would need.
+    const int necessario = voci.LarghezzaTestiInteri();
+    f().resize(f().width() - tv->viewport()->width() + necessario, 700);
+    Elabora();
+    ASSERT_EQ(tv->viewport()->width(), necessario);
+    testiInteri();
+
+    // An entry on a satellite with a longer name, added as the favourites dialog adds it, in a window wide enough
+    // for it: its column grows to show it.
+    ImpostaNome(Lista().TabSatelliti[1], "Hot Bird 13B/13C/13E");
+    auto& gruppo = Lista().TabPreferiti[0];
+    gruppo.IndiciCanali.push_back(2);
+    gruppo.IdCanali.push_back(Lista().TabCanali[2].IdCanale);
+    ++gruppo.NumVoci;
+    f().RiempiCanaliPreferito();
+    const int conLaNuova = voci.LarghezzaTestiInteri();
+    --gruppo.NumVoci;
+    f().RiempiCanaliPreferito();
+    f().resize(f().width() - tv->viewport()->width() + conLaNuova, 700);
+    Elabora();
+    ++gruppo.NumVoci;
+    f().AggiungiRiga(Vista::CanaliPre);
+    f().AggiornaRigaCanalePreferito(2);
+    Elabora();
+    ASSERT_EQ(voci.NumeroRighe(), 3);
+    testiInteri();
 }
 
 // The status bar's panels are as wide as the longest text they show.

@@ -13,8 +13,8 @@
 #include "model/ServiziVista.h"
 #include "platform/Appunti.h"
 #include "platform/Istanza.h"
-#include "platform/Processi.h"
 #include "support/ModelloDiProva.h"
+#include "support/NumeriConVirgola.h"
 
 namespace {
 
@@ -22,26 +22,6 @@ struct Coppia {
     std::string dato;
     std::string atteso;
 };
-
-// A locale that writes the decimal point as a comma, as the desktop of the program's users does; when none is
-// installed, one is built into a temporary folder. Empty when neither works.
-std::string LocaleConVirgola() {
-    for (const char* nome : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-        if (setlocale(LC_NUMERIC, nome)) {
-            setlocale(LC_NUMERIC, "C");
-            return nome;
-        }
-    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-locale";
-    if (!std::filesystem::exists("/usr/bin/localedef") || !std::filesystem::exists("/usr/share/i18n/locales/it_IT"))
-        return {};
-    std::filesystem::create_directories(cartella);
-    if (!std::filesystem::exists(cartella + "/it_IT.UTF-8"))
-        EseguiEAttendi("/usr/bin/localedef", {"-i", "it_IT", "-f", "UTF-8", cartella + "/it_IT.UTF-8"});
-    setenv("LOCPATH", cartella.c_str(), 1);
-    if (!setlocale(LC_NUMERIC, "it_IT.UTF-8")) return {};
-    setlocale(LC_NUMERIC, "C");
-    return "it_IT.UTF-8";
-}
 
 void VerificaNormalizzaNumero() {
     const Coppia casi[] = {
@@ -68,11 +48,9 @@ TEST(AiutiTesto, NormalizzaNumero) {
 
 // The window toolkit puts the process in the user's locale; numbers in texts and settings still use a point.
 TEST(AiutiTesto, IlPuntoDecimaleNonDipendeDallaLinguaDelSistema) {
-    const std::string locale = LocaleConVirgola();
-    if (locale.empty()) GTEST_SKIP() << "no locale with a decimal comma can be set up here";
-    setlocale(LC_NUMERIC, locale.c_str());
+    const NumeriConVirgola virgola;
+    ASSERT_FALSE(virgola.Nome().empty()) << "no locale with a decimal comma can be set up (localedef is missing)";
     VerificaNormalizzaNumero();
-    setlocale(LC_NUMERIC, "C");
 }
 
 TEST(AiutiTesto, MaiuscoleEAmpersand) {

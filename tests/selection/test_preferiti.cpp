@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTreeView>
 
 #include "ListaDiProva.h"
 #include "mainwindow/FrmPrincipale.h"
@@ -129,6 +132,28 @@ TEST_F(InsPreferiti, ICanaliFuoriDalGruppoConIFiltri) {
     f.CSatellite->setCurrentIndex(0);
     EXPECT_EQ(f.CTransponder->count(), 1);
     EXPECT_EQ(Canali(f).size(), 5u);
+}
+
+// At the width the dialog opens with, every name, provider and satellite shows whole: the other columns give up
+// their shares first.
+TEST_F(InsPreferiti, NomiInteriAllaLarghezzaDiApertura) {
+    for (auto& c : m().TabCanali)
+        if (c.Nome == "Sky") ImpostaNome(c, "Bayerisches Fernsehen HD");
+    ImpostaNome(m().TabSatelliti[1], "Hot Bird 13C");
+    FrmInsPreferiti f(0);
+    f.show();
+    QApplication::processEvents();
+    auto* tv = qobject_cast<QTreeView*>(f.ListaInsPreferiti->Vista());
+    ASSERT_NE(tv, nullptr);
+    QFont grassetto = tv->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    ASSERT_GT(f.Righe().NumeroRighe(), 0);
+    for (int r = 1; r <= f.Righe().NumeroRighe(); ++r)
+        for (int c : {3, 10, 12})
+            EXPECT_GE(tv->header()->sectionSize(c - 1),
+                      fm.horizontalAdvance(QString::fromStdString(f.Righe().TestoCella(r, c))))
+                << "row " << r << " column " << c;
 }
 
 TEST_F(InsPreferiti, ISpuntatiEntranoNellOrdineDellaLista) {

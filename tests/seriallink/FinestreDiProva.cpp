@@ -1,7 +1,10 @@
 #include "FinestreDiProva.h"
 
+#include <algorithm>
+
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
+#include "seriallink/qt/FrmCommTol.h"
 
 void Quando(std::function<bool()> condizione, std::function<void()> azione) {
     auto timer = new QTimer;
@@ -93,4 +96,16 @@ std::vector<std::string> RiassuntoLista() {
                         std::to_string(t.Frequenza) + "|" + std::to_string(t.PolModFec & 3) + "|" + sat);
     }
     return righe;
+}
+
+std::string NomeModelloDiProva(int modello) {
+    std::string n = ModelliDecoderTol[modello].nome;
+    n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+    return n;
+}
+
+int ModelloDelTipo(std::int16_t tipo) {
+    for (int i = 0; i < static_cast<int>(std::size(ModelliDecoderTol)); ++i)
+        if (ModelliDecoderTol[i].tipo == tipo) return i;
+    return -1;
 }

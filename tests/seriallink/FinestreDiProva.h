@@ -48,3 +48,8 @@ void Quando(std::function<bool()> condizione, std::function<void()> azione);
 void CreaListaDiProva(std::int16_t tipo);
 // One line per channel: name, SID, its transponder's frequency and polarisation, its satellite's name.
 std::vector<std::string> RiassuntoLista();
+
+// The name of a decoder model of the serial link (ModelliDecoderTol) as a test name: "REC-Z47" gives "RECZ47".
+std::string NomeModelloDiProva(int modello);
+// The model of the serial link that sends lists of type tipo; -1 for none.
+int ModelloDelTipo(std::int16_t tipo);

@@ -9,6 +9,7 @@
 #include "seriallink/ProtocolloClarkeTech.h"
 #include "seriallink/TestiCollegamento.h"
 #include "support/CopioniDecoder.h"
+#include "support/NomiCasi.h"
 
 using namespace std::chrono_literals;
 using namespace clarketech;
@@ -179,6 +180,9 @@ struct CasoRicezioneCT {
     int messaggio; // -1: none
     bool chiude;
 };
+void PrintTo(const CasoRicezioneCT& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class RicezioneCTFallita : public ProvaClarkeTech, public ::testing::WithParamInterface<CasoRicezioneCT> {};
 
@@ -211,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRicezioneCT{"MoreDataThanAnnounced", {}, 2000, 38, false},
                       CasoRicezioneCT{"NegativeLength", {}, 0x80000000LL, 38, false},
                       CasoRicezioneCT{"LengthPastTheBlockNumbers", {}, MaxLunghezza + 1, 38, false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    NomeDelCaso());
 
 TEST_F(ProvaClarkeTech, TheOpenListIsSentAsAnNdfFile) {
     const Bytes file = FileNDF(2500);
@@ -254,6 +258,9 @@ struct CasoInvioCT {
     bool scritturaRiesce;
     int messaggio; // -1: none; 7: the writer's failure, with the path
 };
+void PrintTo(const CasoInvioCT& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class InvioCTFallito : public ProvaClarkeTech, public ::testing::WithParamInterface<CasoInvioCT> {};
 
@@ -282,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoInvioCT{"StopAtTheEnd", {Guasto::Stop, "0x12"}, true, 39},
                       CasoInvioCT{"StopInTheFinalInfo", {Guasto::Stop, "0x00#3"}, true, 39},
                       CasoInvioCT{"SilentAtTheEnd", {Guasto::Silenzio, "0x12"}, true, 39}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    NomeDelCaso());
 
 TEST_F(ProvaClarkeTech, APortThatDoesNotOpenChangesNothing) {
     PreparaCT({}, {});

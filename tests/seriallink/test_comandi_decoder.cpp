@@ -153,11 +153,8 @@ TEST_P(SpedizioneERicezione, TheReceivedListEqualsTheSentOne) {
     EXPECT_NE(finestra->windowTitle().indexOf("*"), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modelli, SpedizioneERicezione, ::testing::Values(0, 1, 2, 3, 4), [](const auto& info) {
-    std::string n = ModelliDecoderTol[info.param].nome;
-    n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Modelli, SpedizioneERicezione, ::testing::Values(0, 1, 2, 3, 4),
+                         [](const auto& info) { return NomeModelloDiProva(info.param); });
 
 TEST_F(ComandiDecoder, AFailedReceiveOpensNothingAndLeavesNoFile) {
     CreaListaDiProva(LISTA_DL4700);

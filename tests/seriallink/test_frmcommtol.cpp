@@ -21,6 +21,7 @@
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmCommTol.h"
 #include "support/CopioniDecoder.h"
+#include "support/NomiCasi.h"
 
 using namespace std::chrono_literals;
 
@@ -73,6 +74,7 @@ protected:
 };
 
 struct CasoPreselezione {
+    const char* nome;
     bool aperta;
     bool seleziona;
     std::int16_t tipo;
@@ -81,6 +83,9 @@ struct CasoPreselezione {
     int modello;
     int porta;
 };
+void PrintTo(const CasoPreselezione& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class Preselezione : public ProvaFrmCommTol, public ::testing::WithParamInterface<CasoPreselezione> {};
 
@@ -107,21 +112,28 @@ TEST_P(Preselezione, ModelAndPortOnLoading) {
     EXPECT_FALSE(boolImportExportDecoder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, Preselezione,
-                         ::testing::Values(CasoPreselezione{true, true, LISTA_RECZ47, 4, 1, 2, 1},
-                                           CasoPreselezione{true, true, LISTA_RECQB8, 0, 2, 4, 2},
-                                           CasoPreselezione{true, true, LISTA_NDP, 3, 0, 3, 0},
-                                           CasoPreselezione{true, false, LISTA_RECZ47, 1, 0, 1, 0},
-                                           CasoPreselezione{false, true, LISTA_RECZ47, 3, 0, 3, 0},
-                                           // Values from a hand-edited settings file fall back to the first entry.
-                                           CasoPreselezione{false, true, LISTA_DL4700, 7, 16, 0, 0},
-                                           CasoPreselezione{false, true, LISTA_DL4700, -1, -3, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Preselezione,
+    ::testing::Values(CasoPreselezione{"TheOpenZ47ListsModel", true, true, LISTA_RECZ47, 4, 1, 2, 1},
+                      CasoPreselezione{"TheOpenQB8ListsModel", true, true, LISTA_RECQB8, 0, 2, 4, 2},
+                      CasoPreselezione{"TheOpenNDPListsModel", true, true, LISTA_NDP, 3, 0, 3, 0},
+                      CasoPreselezione{"SettingsWhenNotFollowingTheList", true, false, LISTA_RECZ47, 1, 0, 1, 0},
+                      CasoPreselezione{"SettingsWithoutAnOpenList", false, true, LISTA_RECZ47, 3, 0, 3, 0},
+                      // Values from a hand-edited settings file fall back to the first entry.
+                      CasoPreselezione{"ValuesPastTheEntries", false, true, LISTA_DL4700, 7, 16, 0, 0},
+                      CasoPreselezione{"NegativeValues", false, true, LISTA_DL4700, -1, -3, 0, 0}),
+    NomeDelCaso());
 
 struct CasoHeader {
     std::int16_t tipoAperto;
     int modello;
     std::uint32_t idModello; // the model word the sent file carries at offset 24
 };
+
+// "OpenDL9200SentAsRECT7".
+void PrintTo(const CasoHeader& c, std::ostream* os) {
+    *os << "Open" << NomeModelloDiProva(ModelloDelTipo(c.tipoAperto)) << "SentAs" << NomeModelloDiProva(c.modello);
+}
 
 class HeaderInviato : public ProvaFrmCommTol, public ::testing::WithParamInterface<CasoHeader> {};
 
@@ -156,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, HeaderInviato,
                          ::testing::Values(CasoHeader{LISTA_DL9200, 3, 0x06F2D241},
                                            CasoHeader{LISTA_RECT7, 1, 0xFFFFD510},
                                            CasoHeader{LISTA_DL4700, 4, 0x07F0D241},
-                                           CasoHeader{LISTA_RECZ47, 1, 0xFFFFD510}));
+                                           CasoHeader{LISTA_RECZ47, 1, 0xFFFFD510}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(ProvaFrmCommTol, TheOpenListsOwnHeaderIsSentWhenItsModelIsChosen) {
     CreaListaDiProva(LISTA_RECT7);

@@ -6,6 +6,7 @@
 #include "seriallink/ProtocolloA.h"
 #include "seriallink/TestiCollegamento.h"
 #include "support/CopioniDecoder.h"
+#include "support/NomiCasi.h"
 
 using namespace std::chrono_literals;
 
@@ -171,6 +172,9 @@ struct ValoriA {
     std::uint32_t dimensione;
     std::uint16_t lunghezzaPacchetto;
 };
+void PrintTo(const ValoriA& v, std::ostream* os) {
+    *os << v.nome;
+}
 
 class ProtocolloAValori : public ProtocolloAConDecoder, public ::testing::WithParamInterface<ValoriA> {};
 
@@ -191,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValoriA{"SizePastTheAddresses", 2561, 2561 * 256, 256}, ValoriA{"CountZero", 0, 256, 256},
                       ValoriA{"CountNegative", 0xFFFF, 256, 256}, ValoriA{"PacketLengthZero", 1, 256, 0},
                       ValoriA{"PacketLengthOver256", 2, 512, 300}, ValoriA{"PacketPastTheList", 1, 100, 256}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    NomeDelCaso());
 
 // A failed transfer, by the scenario that fails it.
 struct CasoA {
@@ -200,6 +204,9 @@ struct CasoA {
     Guasto guasto;
     const char* fase;
 };
+void PrintTo(const CasoA& c, std::ostream* os) {
+    *os << (c.ricezione ? "Ricevi" : "Invia") << c.nome;
+}
 
 class ProtocolloAFallito : public ProtocolloAConDecoder, public ::testing::WithParamInterface<CasoA> {};
 
@@ -243,6 +250,4 @@ INSTANTIATE_TEST_SUITE_P(Casi, ProtocolloAFallito,
                                            CasoA{"PacketDataCrc", true, Guasto::CrcErrato, "pacchetto"},
                                            CasoA{"StopDuringPackets", true, Guasto::Stop, "pacchetto"},
                                            CasoA{"HangUpDuringPackets", true, Guasto::ChiudiMaster, "pacchetto"}),
-                         [](const auto& info) {
-                             return std::string(info.param.ricezione ? "Ricevi" : "Invia") + info.param.nome;
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });

@@ -53,6 +53,9 @@ struct LunghezzaB {
     std::uint32_t L;
     std::int16_t tipo;
 };
+void PrintTo(const LunghezzaB& l, std::ostream* os) {
+    *os << "L" << l.L << "Tipo" << l.tipo;
+}
 
 class ProtocolloBLunghezze : public ProtocolloBConDecoder, public ::testing::WithParamInterface<LunghezzaB> {};
 
@@ -84,9 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, ProtocolloBLunghezze,
                          ::testing::Values(LunghezzaB{2500, LISTA_DL9200}, LunghezzaB{2500, LISTA_RECT7},
                                            LunghezzaB{2500, LISTA_RECQB8}, LunghezzaB{0, LISTA_RECT7},
                                            LunghezzaB{1025, LISTA_RECT7}, LunghezzaB{2048, LISTA_RECQB8}),
-                         [](const auto& info) {
-                             return "L" + std::to_string(info.param.L) + "Tipo" + std::to_string(info.param.tipo);
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(ProtocolloBConDecoder, TheReceiveLogsTheHeaderAndCountsBlocksWithEvenHalves) {
     ASSERT_TRUE(Ricevi(FileB(8 * 1024)));
@@ -133,6 +134,9 @@ struct CasoB {
     Guasto guasto;
     const char* fase;
 };
+void PrintTo(const CasoB& c, std::ostream* os) {
+    *os << (c.ricezione ? "Ricevi" : "Invia") << c.nome;
+}
 
 class ProtocolloBFallito : public ProtocolloBConDecoder, public ::testing::WithParamInterface<CasoB> {};
 
@@ -174,6 +178,4 @@ INSTANTIATE_TEST_SUITE_P(Casi, ProtocolloBFallito,
                                            CasoB{"StopDuringBlocks", true, Guasto::Stop, "blocco"},
                                            CasoB{"HangUpDuringBlocks", true, Guasto::ChiudiMaster, "blocco"},
                                            CasoB{"StopWaitingEnd", true, Guasto::Stop, "fine"}),
-                         [](const auto& info) {
-                             return std::string(info.param.ricezione ? "Ricevi" : "Invia") + info.param.nome;
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });

@@ -1,13 +1,39 @@
 #include "platform/qt/DialoghiFileQt.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QScreen>
+#include <QTreeView>
 
 #include "platform/Messaggi.h"
+#include "platform/StatoProgramma.h"
 
 namespace {
+
+// Qt's list of files writes its dates in the system's locale, whatever the language of the rest of the dialog: they
+// are written here in the locale of the program's language, as the month and type names are.
+class DateNellaLingua : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int ruolo) const override {
+        constexpr int ColonnaData = 3;
+        if (ruolo == Qt::DisplayRole && indice.column() == ColonnaData)
+            if (const auto* file = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QDateTime quando = file->lastModified(mapToSource(indice));
+                if (quando.isValid()) return QLocale().toString(quando, QLocale::ShortFormat);
+            }
+        return QIdentityProxyModel::data(indice, ruolo);
+    }
+};
 
 // Qt's file dialog with the two checks a save dialog owes the commands: a name in a folder that does not exist is
 // refused there and then (the save would only fail later), and a name without the extension of the chosen list
@@ -15,7 +41,11 @@ namespace {
 class DialogoFile : public QFileDialog {
 public:
     DialogoFile(QWidget* padre, const QString& titolo, const RichiestaDialogoFile& richiesta)
-        : QFileDialog(padre, titolo), richiesta_(richiesta) {}
+        : QFileDialog(padre, titolo), richiesta_(richiesta) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setProxyModel(new DateNellaLingua(this));
+        ImpostaDimensioni();
+    }
 
     void accept() override {
         const QStringList scelti = selectedFiles();
@@ -41,8 +71,27 @@ public:
     }
 
 private:
+    // Room for long list names and their dates at once, as far as the screen allows; the name column takes what
+    // the other columns leave, so that it is never the one cut.
+    void ImpostaDimensioni() {
+        QSize dimensione(DimensioneDialogoFile);
+        if (const QScreen* schermo = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()))
+            dimensione = dimensione.boundedTo(schermo->availableGeometry().size() * 9 / 10);
+        resize(dimensione);
+        if (auto* dettagli = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* intestazione = dettagli->header();
+            intestazione->setStretchLastSection(false);
+            intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
+            intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+    }
+
     const RichiestaDialogoFile& richiesta_;
 };
+
+// The folder of the last file chosen in any of the dialogs, for the session.
+QString ultimaCartella;
+const AzzeramentoStato azzeraCartella([] { ultimaCartella.clear(); });
 
 } // namespace
 
@@ -66,7 +115,7 @@ QStringList FiltriQt(const std::string& filtro) {
 
 EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
     DialogoFile dialogo(QApplication::activeWindow(), QString::fromStdString(richiesta.titolo), richiesta);
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    if (!ultimaCartella.isEmpty() && QDir(ultimaCartella).exists()) dialogo.setDirectory(ultimaCartella);
     QStringList filtri = FiltriQt(richiesta.filtro);
     if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);
     if (richiesta.filtroPredefinito >= 1 && richiesta.filtroPredefinito <= filtri.size())
@@ -90,6 +139,7 @@ EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return esito;
     esito.annullato = false;
     esito.percorso = dialogo.selectedFiles().front().toStdString();
+    ultimaCartella = QFileInfo(dialogo.selectedFiles().front()).absolutePath();
     esito.filtro = static_cast<int>(filtri.indexOf(dialogo.selectedNameFilter())) + 1;
     if (esito.filtro == 0) esito.filtro = richiesta.filtroPredefinito;
     return esito;

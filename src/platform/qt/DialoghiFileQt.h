@@ -1,11 +1,16 @@
 // The open and save dialogs through Qt's own file dialog (never the desktop's native one, so that every desktop
-// shows the same dialog and tests can drive it).
+// shows the same dialog and tests can drive it). Each opens in the folder of the file last chosen in any of them
+// during the session, unless the proposed name carries a folder of its own.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include "platform/DialoghiFile.h"
+
+// The size the dialogs open at, within the screen.
+inline constexpr QSize DimensioneDialogoFile{960, 600};
 
 class DialoghiFileQt : public IDialoghiFile {
 public:

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
+
+#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -61,6 +64,9 @@ std::unique_ptr<QTranslator>& Installato() {
     return traduttore;
 }
 
+// The locale Qt's widgets start from (the system's) comes back with the rest of the program's state.
+const AzzeramentoStato azzeraLocale([] { QLocale::setDefault(QLocale::system()); });
+
 } // namespace
 
 std::string CodiceLinguaDelFile(const std::string& fileLingua) {
@@ -79,6 +85,9 @@ void CaricaTraduzioniQt(const std::string& fileLingua) {
         installato.reset();
     }
     const std::string codice = CodiceLinguaDelFile(fileLingua);
+    // Month and day names, dates and the file types Qt's widgets show follow the language of the program's texts,
+    // not the machine's locale, which may well be "C". Numbers the program reads and writes never go through it.
+    QLocale::setDefault(codice.empty() ? QLocale::system() : QLocale(QString::fromStdString(codice)));
     if (codice.empty()) return;
     auto traduttore = std::make_unique<QTranslator>();
     if (!traduttore->load(QStringLiteral("qtbase_") + QString::fromStdString(codice),

@@ -8,6 +8,7 @@
 // file is missing, are Italian. "" for a name the table does not know.
 std::string CodiceLinguaDelFile(const std::string& fileLingua);
 
-// Installs Qt's translations for the language of fileLingua in place of those installed before; Qt's built-in
-// English stays for a language without translations.
+// Installs Qt's translations for the language of fileLingua in place of those installed before, and makes its
+// locale the default of Qt's widgets (calendar, file dialogs); Qt's built-in English and the system's locale stay
+// for a language the table does not know.
 void CaricaTraduzioniQt(const std::string& fileLingua);

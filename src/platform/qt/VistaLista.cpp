@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <numeric>
 
 #include "platform/ErroreRuntime.h"
@@ -214,58 +215,104 @@ int VistaLista::LarghezzaContenuto(int colonna) const {
     return massima + margine;
 }
 
+VistaLista::MisureColonne VistaLista::Misura() const {
+    const std::size_t n = frazioni_.size();
+    MisureColonne m{std::vector<int>(n), std::vector<int>(n), std::vector<bool>(n)};
+    for (std::size_t i = 0; i < n; ++i) {
+        m.intestazioni[i] = LarghezzaMinima(static_cast<int>(i));
+        m.nome[i] = campioni_[i].isEmpty() && !(i == 0 && icone_);
+        m.minime[i] =
+            m.nome[i] ? std::max(m.intestazioni[i], LarghezzaContenuto(static_cast<int>(i))) : m.intestazioni[i];
+    }
+    return m;
+}
+
+int VistaLista::LarghezzaTestiInteri() const {
+    const auto minime = Misura().minime;
+    return std::accumulate(minime.begin(), minime.end(), 0);
+}
+
 void VistaLista::AdattaColonne() {
     auto* tv = qobject_cast<QTreeView*>(vista_);
     if (!tv || frazioni_.empty()) return;
     const int larghezza = vista_->viewport()->width();
     const std::size_t n = frazioni_.size();
-    std::vector<int> proporzionali(n), minime(n), larghezze(n);
-    std::vector<bool> nome(n);
+    const auto [intestazioni, minime, nome] = Misura();
+    std::vector<int> proporzionali(n), larghezze(n);
     int totale = 0;
+    int totaleMinimo = 0; // every name whole, every other column as narrow as its texts allow
     double frazioniNomi = 0;
+    double frazioniAltre = 0;
     for (std::size_t i = 0; i < n; ++i) {
         proporzionali[i] = static_cast<int>(larghezza * frazioni_[i]);
-        minime[i] = LarghezzaMinima(static_cast<int>(i));
-        nome[i] = campioni_[i].isEmpty() && !(i == 0 && icone_);
         // A column of a fixed kind of text takes its share, and room for its longest text; a name column takes
         // what its names need.
-        larghezze[i] = nome[i] ? std::max(minime[i], LarghezzaContenuto(static_cast<int>(i)))
-                               : std::max(proporzionali[i], minime[i]);
+        larghezze[i] = nome[i] ? minime[i] : std::max(proporzionali[i], minime[i]);
         totale += larghezze[i];
-        if (nome[i]) frazioniNomi += frazioni_[i];
+        totaleMinimo += minime[i];
+        (nome[i] ? frazioniNomi : frazioniAltre) += frazioni_[i];
     }
-    if (totale < larghezza && frazioniNomi > 0) {
-        // Room left over goes to the name columns by their shares, so that no margin stays empty.
-        const int resto = larghezza - totale;
+    // Spreads room over the columns of one kind by their shares, the last of them taking what rounding leaves.
+    auto distribuisci = [&](int resto, bool aiNomi, double frazioni) {
         int dato = 0;
+        std::size_t ultima = n;
         for (std::size_t i = 0; i < n; ++i)
-            if (nome[i]) {
-                const int parte = static_cast<int>(resto * frazioni_[i] / frazioniNomi);
+            if (nome[i] == aiNomi) {
+                const int parte = static_cast<int>(resto * frazioni_[i] / frazioni);
                 larghezze[i] += parte;
                 dato += parte;
+                ultima = i;
             }
-        for (std::size_t i = n; i-- > 0;)
-            if (nome[i]) {
-                larghezze[i] += resto - dato;
-                break;
-            }
+        if (ultima < n) larghezze[ultima] += resto - dato;
+    };
+    if (totale <= larghezza) {
+        // Room left over goes to the name columns by their shares, so that no margin stays empty.
+        if (frazioniNomi > 0) distribuisci(larghezza - totale, true, frazioniNomi);
+    } else if (totaleMinimo <= larghezza) {
+        // Too little room for every share: the other columns give up room down to what their texts need before a
+        // single name is cut.
+        larghezze = minime;
+        if (frazioniAltre > 0) distribuisci(larghezza - totaleMinimo, false, frazioniAltre);
     } else {
-        // Too little room: the name columns whose names need more than half their share are cut down to it, when
-        // that makes the columns fit; when it cannot, the view scrolls sideways and no name is cut.
+        // Not even that fits: the other columns keep only what their texts need, and the name columns whose names
+        // need more than half their share are cut down to it, when that makes the columns fit; when it cannot, the
+        // view scrolls sideways and no name is cut.
+        // The cut is shared by the names in proportion to what each can give, so that no one name loses it all.
+        larghezze = minime;
+        std::vector<int> cedibili(n);
         int cedibile = 0;
         for (std::size_t i = 0; i < n; ++i)
-            if (nome[i]) cedibile += std::max(0, larghezze[i] - std::max(minime[i], proporzionali[i] / 2));
-        int eccesso = totale - larghezza > cedibile ? 0 : totale - larghezza;
-        for (std::size_t i = 0; i < n && eccesso > 0; ++i) {
-            if (!nome[i]) continue;
-            const int ceduta = std::min(eccesso, larghezze[i] - std::max(minime[i], proporzionali[i] / 2));
-            if (ceduta <= 0) continue;
-            larghezze[i] -= ceduta;
-            eccesso -= ceduta;
+            if (nome[i])
+                cedibile += cedibili[i] = std::max(0, minime[i] - std::max(intestazioni[i], proporzionali[i] / 2));
+        const int eccesso = totaleMinimo - larghezza;
+        if (eccesso <= cedibile) {
+            int tolto = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const int ceduta = static_cast<int>(static_cast<long long>(eccesso) * cedibili[i] / cedibile);
+                larghezze[i] -= ceduta;
+                tolto += ceduta;
+            }
+            // What rounding left goes from the first names that can still give.
+            for (std::size_t i = 0; i < n && tolto < eccesso; ++i) {
+                const int ancora = std::min(eccesso - tolto, larghezze[i] - (minime[i] - cedibili[i]));
+                larghezze[i] -= ancora;
+                tolto += ancora;
+            }
         }
     }
     for (std::size_t i = 0; i < n; ++i)
         tv->header()->resizeSection(static_cast<int>(i), larghezze[i]);
+}
+
+// Rows added or redrawn one at a time (a reader, the favourites dialog) may bring longer names: the columns are
+// fitted to them once, when the event loop runs again, not once per row.
+void VistaLista::PianificaAdattamento() {
+    if (daAdattare_ || frazioni_.empty()) return;
+    daAdattare_ = true;
+    QTimer::singleShot(0, this, [this] {
+        daAdattare_ = false;
+        AdattaColonne();
+    });
 }
 
 void VistaLista::resizeEvent(QResizeEvent* evento) {
@@ -290,6 +337,7 @@ void VistaLista::Riempi(int righe) {
 void VistaLista::AggiungiRiga() {
     modello_->AggiungiRiga();
     selezione_.push_back(0);
+    PianificaAdattamento();
 }
 
 void VistaLista::Verifica(int riga) const {
@@ -303,10 +351,12 @@ QModelIndex VistaLista::Indice(int riga) const {
 void VistaLista::Ridisegna(int riga) {
     Verifica(riga);
     modello_->Invalida(riga - 1);
+    PianificaAdattamento();
 }
 
 void VistaLista::RidisegnaTutto() {
     modello_->InvalidaTutto();
+    PianificaAdattamento();
 }
 
 RigaVista VistaLista::Riga(int riga) const {

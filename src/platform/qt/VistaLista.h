@@ -58,16 +58,19 @@ public:
     void ImpostaLarghezzaElementi(int pixel);
 
     // Columns of report mode. A column's width is the view's width times its fraction, set when it is added and
-    // again by AdattaColonne, which a resize of the view runs. A column is never narrower than its header, nor than
-    // campione (the widest text it is meant to show) in the view's font, bold included: the room they need is
-    // taken first from the columns without a campione (names, down to half their share), then from the view's
-    // width.
+    // again by AdattaColonne, which a resize of the view, a refill and added or redrawn rows run. A column is never
+    // narrower than its header, nor than campione (the widest text it is meant to show) in the view's font, bold
+    // included; a column without a campione (a name) is as wide as its names. When the view is too narrow for
+    // that, the other columns give up their shares down to their texts first; only then are names cut, down to
+    // half their share, and when even that does not fit the view scrolls sideways.
     void AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento,
                          const QString& campione = {});
     void ImpostaIntestazione(int colonna, const QString& testo); // colonna counted from 1
     QString Intestazione(int colonna) const;
     int NumeroColonne() const;
     void AdattaColonne();
+    // The width the columns need to show every header and every text whole, none wider than that.
+    int LarghezzaTestiInteri() const;
 
     // Rows.
     int NumeroRighe() const;
@@ -153,11 +156,18 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    struct MisureColonne {
+        std::vector<int> intestazioni; // the header, or campione
+        std::vector<int> minime;       // that, or for a name column its longest name when wider
+        std::vector<bool> nome;        // a column without a campione
+    };
+    MisureColonne Misura() const;
     int LarghezzaMinima(int colonna) const;    // colonna counted from 0
     int LarghezzaContenuto(int colonna) const; // the widest text of the column's rows; colonna from 0
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
     void ImpostaNelloSpecchio(int riga, bool selezionata);
     void PianificaSincronia();
+    void PianificaAdattamento();
     QModelIndex Indice(int riga) const;
     void Verifica(int riga) const;
     void AvviaTrascinamento();
@@ -174,6 +184,7 @@ private:
     int numSelezionati_ = 0;
     int corrente_ = 0; // the current row as the program and the user last set it
     bool daSincronizzare_ = false;
+    bool daAdattare_ = false;
     bool sincronizzando_ = false;
     bool trascinamento_ = false;
     bool tastoDestro_ = false;

@@ -140,10 +140,24 @@ TEST_P(GiroGoldBox, EsportaEReimportaDannoLaStessaLista) {
     }
 }
 
+// The six layouts, named as their export choices name them.
+const std::pair<std::int16_t, const char*> Varianti[] = {
+    {LISTA_GB_PIOPHILIPS_1999, "PioneerPhilips1999"}, {LISTA_GB_STRONG8000_1999, "Strong8000_1999"},
+    {LISTA_GB_STRONG8100_1999, "Strong8100_1999"},    {LISTA_GB_PIOPHILIPS_4091, "PioneerPhilips4091"},
+    {LISTA_GB_STRONG8000_4091, "Strong8000_4091"},    {LISTA_GB_STRONG8100_4091, "Strong8100_4091"},
+};
+
+std::string NomeVariante(const ::testing::TestParamInfo<std::int16_t>& info) {
+    for (const auto& [tipo, nome] : Varianti)
+        if (tipo == info.param) return nome;
+    return std::to_string(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(SeiVarianti, GiroGoldBox,
                          ::testing::Values(LISTA_GB_PIOPHILIPS_1999, LISTA_GB_STRONG8000_1999, LISTA_GB_STRONG8100_1999,
                                            LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
-                                           LISTA_GB_STRONG8100_4091));
+                                           LISTA_GB_STRONG8100_4091),
+                         NomeVariante);
 
 class CodificaGoldBox : public ModelloPulito {};
 
@@ -211,7 +225,8 @@ TEST_P(GiroGoldBox4091, TrecentoTransponderSuUnSatellite) {
 
 INSTANTIATE_TEST_SUITE_P(TreVarianti, GiroGoldBox4091,
                          ::testing::Values(LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
-                                           LISTA_GB_STRONG8100_4091));
+                                           LISTA_GB_STRONG8100_4091),
+                         NomeVariante);
 
 class TralasciatiGoldBox : public ModelloPulito {};
 
@@ -285,4 +300,5 @@ TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
 
 INSTANTIATE_TEST_SUITE_P(TreVarianti, RiccaGoldBox,
                          ::testing::Values(LISTA_GB_PIOPHILIPS_4091, LISTA_GB_STRONG8000_4091,
-                                           LISTA_GB_STRONG8100_4091));
+                                           LISTA_GB_STRONG8100_4091),
+                         NomeVariante);

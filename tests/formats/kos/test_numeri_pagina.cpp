@@ -1,10 +1,9 @@
 // The numbers, codes and conditional-access names of the page cells.
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 #include "formats/kos/NumeriPagina.h"
 #include "platform/ErroreRuntime.h"
+#include "support/NumeriConVirgola.h"
 
 TEST(NumeriPagina, NumeroIniziale) {
     const std::pair<const char*, double> casi[] = {
@@ -36,11 +35,9 @@ TEST(NumeriPagina, NumeroIniziale) {
 }
 
 TEST(NumeriPagina, IlPuntoDecimaleNonDipendeDallaLingua) {
-    const std::string prima = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    const NumeriConVirgola virgola;
+    ASSERT_FALSE(virgola.Nome().empty()) << "no locale with a decimal comma can be set up (localedef is missing)";
     EXPECT_DOUBLE_EQ(NumeroPagina("19.2"), 19.2);
-    std::setlocale(LC_NUMERIC, prima.c_str());
 }
 
 TEST(NumeriPagina, SediciBit) {
