@@ -5,6 +5,7 @@
 
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
+#include "formatcore/SlotInUso.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 
@@ -76,7 +77,7 @@ std::vector<Byte> Testo(bool soloSelezionati, const SchemaFabbrica& schema) {
     const auto& m = Lista();
     SlotUsati usato{};
     for (int s = 0; s < NumSlotSatelliti; ++s)
-        usato[static_cast<std::size_t>(s)] = SatelliteUsato(static_cast<std::int16_t>(s));
+        usato[static_cast<std::size_t>(s)] = SlotInUso(static_cast<std::int16_t>(s));
     const auto numeri = NumeriTransponder(m, usato);
     const auto gruppi = GruppiDeiCanali(m);
 

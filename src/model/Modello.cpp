@@ -1,7 +1,6 @@
 #include "model/Modello.h"
 
 #include <algorithm>
-#include <array>
 
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
@@ -181,27 +180,16 @@ bool SatelliteHaCanali(std::int16_t sat) {
     return false;
 }
 
-namespace {
-
-bool NomeOPosizione(const DatiSatellite& s) {
+bool SatelliteUsato(std::int16_t sat) {
+    VerificaSlot(sat);
+    const auto& s = Lista().TabSatelliti[sat];
     return !std::all_of(s.Nome.begin(), s.Nome.end(), Spazio) || s.Gradi != 0;
 }
 
-} // namespace
-
-bool SatelliteUsato(std::int16_t sat) {
-    VerificaSlot(sat);
-    return NomeOPosizione(Lista().TabSatelliti[sat]) || SatelliteHaTransponder(sat);
-}
-
 std::int16_t ContaSatelliti() {
-    const auto& m = Lista();
-    std::array<bool, NumSlotSatelliti> usato{};
-    for (const auto& tp : m.TabTransponder)
-        if (tp.IndiceSatellite < NumSlotSatelliti) usato[tp.IndiceSatellite] = true;
     std::int16_t n = 0;
-    for (std::size_t s = 0; s < NumSlotSatelliti; ++s)
-        if (usato[s] || NomeOPosizione(m.TabSatelliti[s])) ++n;
+    for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
+        if (SatelliteUsato(s)) ++n;
     return n;
 }
 

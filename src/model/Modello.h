@@ -129,8 +129,6 @@ void ListaModificata();
 bool TransponderHaCanali(std::int16_t tp);
 bool SatelliteHaTransponder(std::int16_t sat);
 bool SatelliteHaCanali(std::int16_t sat);
-// A slot is in use when it has a name or a position, or holds transponders (and so channels): the one rule for the
-// writers that leave unused slots out and for the count of used slots.
 bool SatelliteUsato(std::int16_t sat);
 std::int16_t ContaSatelliti();
 

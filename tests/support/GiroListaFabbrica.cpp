@@ -44,17 +44,6 @@ const DatiLNB& LnbDi(const ModelloLista& l, const DatiCanale& c) {
 
 } // namespace
 
-std::vector<std::string> RigheCRLF(const std::string& testo) {
-    std::vector<std::string> r;
-    std::size_t inizio = 0;
-    for (auto p = testo.find("\r\n"); p != std::string::npos; p = testo.find("\r\n", inizio)) {
-        r.push_back(testo.substr(inizio, p - inizio));
-        inizio = p + 2;
-    }
-    EXPECT_EQ(inizio, testo.size()) << "every line ends with CR LF";
-    return r;
-}
-
 std::size_t ContaParole(std::string riga, std::string (*estrai)(std::string&)) {
     riga = riga.substr(riga.find_first_not_of(' '));
     std::size_t n = 0;

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "support/ModelloDiProva.h"
+#include "support/TestoDiProva.h"
 
-// The lines of a text, each ended by CR LF (a test failure otherwise).
-std::vector<std::string> RigheCRLF(const std::string& testo);
 // The words of a line after its leading blanks, split as a family splits them.
 std::size_t ContaParole(std::string riga, std::string (*estrai)(std::string&));
 

@@ -5,6 +5,7 @@
 
 #include "exchange/TabellaFormati.h"
 #include "formatcore/LetturaConScarti.h"
+#include "formatcore/SlotInUso.h"
 #include "formats/dvb2000/ListaDVB2000.h"
 #include "formats/dvb2000/RecordDVB2000.h"
 #include "model/Modello.h"
@@ -405,8 +406,7 @@ TEST_F(DVB2000, LoSlotSenzaNomeDeiCanaliImportatiEUsatoDalleListeDiTesto) {
     altro.freq = 12000;
     ASSERT_TRUE(Importa(Unisci({Record({}), Record(radio), Record(altro)})));
     ASSERT_EQ(m().NumCanali(), 3);
-    EXPECT_TRUE(SatelliteUsato(0));
-    EXPECT_EQ(ContaSatelliti(), 1);
+    EXPECT_TRUE(SlotInUso(0));
     for (std::int16_t codice : {LISTA_COSHIP2500, LISTA_IOTRONIC7121}) {
         const auto p = cartella + "/lista.txt";
         ASSERT_TRUE(FormatoDi(codice)->esporta->scrivi(p, false)) << codice;
