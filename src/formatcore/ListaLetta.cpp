@@ -155,11 +155,26 @@ void AggiornaViste(int primoNuovo) {
     v.RiempiListaPreferiti();
 }
 
+void ApplicaRegolaUnione(RegolaUnione regola) {
+    auto& m = Lista();
+    switch (regola) {
+    case RegolaUnione::SpentaSenzaLista:
+        if (!m.ListaAperta) m.ModalitaUnione = false;
+        break;
+    case RegolaUnione::ComeImpostata:
+        break;
+    case RegolaUnione::Accesa:
+    case RegolaUnione::Spenta:
+        m.ModalitaUnione = regola == RegolaUnione::Accesa;
+        break;
+    }
+}
+
 void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) {
     ImportazioneInCorso importazione;
     auto& m = Lista();
     const std::int16_t satellitiPrima = ContaSatelliti();
-    if (!m.ListaAperta) m.ModalitaUnione = false;
+    ApplicaRegolaUnione(letta.unione);
 
     const auto slot = AggiungiSatelliti(letta);
     const auto transponder = AggiungiTransponder(letta, slot);

@@ -37,6 +37,15 @@ struct VoceLetta {
     int canale = 0; // index into ListaLetta::canali
 };
 
+// Whether the add services look for equal records while the file's records go in: the import command switches
+// merging on and opening a list switches it off; each reader then says what its file does with that.
+enum class RegolaUnione {
+    SpentaSenzaLista, // as the command set it, but off when no list is open: a replaced list takes every record
+    ComeImpostata,    // as the command set it: a replacing import also merges the file's equal records
+    Accesa,           // the file decides, whatever the command set
+    Spenta,
+};
+
 // Every index in it refers to a record that exists: the decoders check them while decoding.
 struct ListaLetta {
     std::vector<SatelliteLetto> satelliti;
@@ -48,6 +57,7 @@ struct ListaLetta {
     // Most formats leave the groups alone when the file brings no new channel; the WCXT images' fixed groups are
     // found or added, and their entries joined, whatever the channels.
     bool gruppiSempre = false;
+    RegolaUnione unione = RegolaUnione::SpentaSenzaLista;
 };
 
 // The import counters as a read starts; conPreferiti false reports no favourite groups (-1).

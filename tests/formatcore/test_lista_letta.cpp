@@ -84,3 +84,28 @@ TEST_F(CorniceLettura, UnErroreAMetaRimetteLaListaComEra) {
     EXPECT_EQ(m().TabCanali.size(), prima);
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }
+
+// Each reader says how its file merges; the frame follows it, whether a list is open or not.
+TEST_F(CorniceLettura, LaRegolaDiUnioneDelLettoreVale) {
+    struct Caso {
+        RegolaUnione regola;
+        bool listaAperta, unionePrima, unioneDopo;
+    } casi[] = {
+        {RegolaUnione::SpentaSenzaLista, false, true, false}, {RegolaUnione::SpentaSenzaLista, true, true, true},
+        {RegolaUnione::ComeImpostata, false, true, true},     {RegolaUnione::ComeImpostata, false, false, false},
+        {RegolaUnione::Accesa, false, false, true},           {RegolaUnione::Spenta, true, true, false},
+    };
+    for (const auto& c : casi) {
+        SvuotaLista();
+        m().ListaAperta = c.listaAperta;
+        m().ModalitaUnione = c.unionePrima;
+        auto letta = Letta();
+        // Two equal transponders in one file: merging makes them one.
+        letta.transponder.push_back({TransponderDiProva(11001), 0});
+        letta.canali.push_back({CanaleDiProva("C", 4), 3, -1});
+        letta.unione = c.regola;
+        ASSERT_TRUE(InserisciListaLetta(letta));
+        EXPECT_EQ(m().ModalitaUnione, c.unioneDopo) << static_cast<int>(c.regola) << c.listaAperta;
+        EXPECT_EQ(m().NumTransponder(), c.unioneDopo ? 3 : 4) << static_cast<int>(c.regola) << c.listaAperta;
+    }
+}

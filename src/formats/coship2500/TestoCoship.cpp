@@ -1,5 +1,6 @@
 #include "formats/coship2500/TestoCoship.h"
 
+#include "formatcore/ScritturaFabbrica.h"
 #include "model/AiutiFormati.h"
 
 // clang-format off
@@ -57,29 +58,8 @@ const char* const SatelliteNonUsato =
     "  s       \"\"              0         0         normal    0.0       east      n         -90       ";
 // clang-format on
 
-std::string ColonnaCoship(const std::string& valore, std::size_t n) {
-    std::string r = valore;
-    if (r.size() < n) r.resize(n, ' ');
-    return r;
-}
-
-std::string ColonnaCoship(int valore, std::size_t n) {
-    return ColonnaCoship(std::to_string(valore), n);
-}
-
 std::string NomeCoship(const std::string& nome) {
     const std::string pulito = SostituisciCaratteriSpeciali(nome);
-    if (pulito.size() < 14) return ColonnaCoship("\"" + pulito + "\"", 16);
+    if (pulito.size() < 14) return ColonnaFabbrica("\"" + pulito + "\"", 16);
     return "\"" + pulito.substr(0, 13) + "\" ";
-}
-
-std::string AngoloCoship(std::int16_t gradi) {
-    const int decimi = gradi <= 1800 ? gradi : 3600 - gradi;
-    return std::to_string(decimi / 10) + "." + std::to_string(decimi % 10);
-}
-
-std::string FecCoship(Byte polModFec) {
-    static const char* const testi[] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9"};
-    const int fec = polModFec >> 4;
-    return fec >= 1 && fec <= 6 ? testi[fec - 1] : "auto";
 }

@@ -3,12 +3,6 @@
 
 #include <string>
 
-#include "model/Record.h"
-
-// The value's text followed by blanks up to n characters in all (a longer text stays whole).
-std::string ColonnaCoship(const std::string& valore, std::size_t n);
-std::string ColonnaCoship(int valore, std::size_t n);
-
 // The comment box that opens the file, up to the "DMTP" line and the empty line after it.
 extern const char* const TestaCoship[];
 // The comment boxes before the antenna, satellite and service lines.
@@ -23,7 +17,3 @@ extern const char* const SatelliteNonUsato;
 // A name between double quotes in a 16-character column: the double quote, "&" and every character outside 32 to
 // 126 replaced by the substitution character, at most 13 characters of it.
 std::string NomeCoship(const std::string& nome);
-// The position in degrees with one decimal and "." as separator: 19.2, 180.0.
-std::string AngoloCoship(std::int16_t gradi);
-// The FEC text of a transponder: 1/2 to 8/9, or auto.
-std::string FecCoship(Byte polModFec);

@@ -36,29 +36,8 @@ const char* const BloccoProgrammi[] = {
 };
 // clang-format on
 
-std::string ColonnaIotronic(const std::string& valore, std::size_t n) {
-    std::string r = valore;
-    if (r.size() < n) r.resize(n, ' ');
-    return r;
-}
-
-std::string ColonnaIotronic(int valore, std::size_t n) {
-    return ColonnaIotronic(std::to_string(valore), n);
-}
-
 std::string NomeIotronic(const std::string& nome) {
     std::string pulito = SostituisciCaratteriSpeciali(nome);
     pulito.resize(12, ' ');
     return "\"" + pulito + "\"  ";
-}
-
-std::string AngoloIotronic(std::int16_t gradi) {
-    const int decimi = gradi <= 1800 ? gradi : 3600 - gradi;
-    return std::to_string(decimi / 10) + "." + std::to_string(decimi % 10);
-}
-
-std::string FecIotronic(Byte polModFec) {
-    static const char* const testi[] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9"};
-    const int fec = polModFec >> 4;
-    return fec >= 1 && fec <= 6 ? testi[fec - 1] : "auto";
 }

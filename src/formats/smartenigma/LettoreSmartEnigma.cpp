@@ -230,6 +230,8 @@ int ProviderDelCanale(const CanaleSmart& c, const TransponderSmart& t, std::map<
 // whose transponder was not, are left out; a favourite mark follows its channel.
 ListaLetta ComeListaLetta(const FileSmart& f) {
     ListaLetta l;
+    // A file of more satellites than the slots merges its equal satellites and transponders even into an empty list.
+    if (f.satelliti.size() > MaxSatellitiScelti) l.unione = RegolaUnione::ComeImpostata;
     const auto scelto = SatellitiScelti(f);
     std::vector<int> satellite(f.satelliti.size(), -1);
     for (std::size_t i = 0; i < f.satelliti.size(); ++i) {

@@ -180,7 +180,7 @@ bool ImportaListaVantage(const std::string& path) {
     return LeggiConDecodificatore(path, [](std::span<const std::uint8_t> dati) {
         auto letto = DecodificaVantage(dati);
         // The file decides whether its records merge, whatever the user chose; a refused file leaves it alone.
-        Lista().ModalitaUnione = letto.unione;
+        letto.lista.unione = letto.unione ? RegolaUnione::Accesa : RegolaUnione::Spenta;
         return std::move(letto.lista);
     });
 }

@@ -5,10 +5,12 @@
 #include <iterator>
 
 #include "exchange/TabellaFormati.h"
+#include "formatcore/ScritturaFabbrica.h"
 #include "formats/coship2500/ImportaCoship.h"
 #include "formats/coship2500/RigheCoship.h"
 #include "formats/coship2500/TestoCoship.h"
 #include "model/Impostazioni.h"
+#include "support/GiroListaFabbrica.h"
 #include "support/ModelloDiProva.h"
 
 namespace fs = std::filesystem;
@@ -16,44 +18,16 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> Righe(const std::string& testo) {
-    std::vector<std::string> r;
-    std::size_t inizio = 0;
-    for (auto p = testo.find("\r\n"); p != std::string::npos; p = testo.find("\r\n", inizio)) {
-        r.push_back(testo.substr(inizio, p - inizio));
-        inizio = p + 2;
-    }
-    EXPECT_EQ(inizio, testo.size()) << "every line ends with CR LF";
-    return r;
+    return RigheCRLF(testo);
 }
 
-std::size_t Parole(std::string riga) {
-    riga = riga.substr(riga.find_first_not_of(' '));
-    std::size_t n = 0;
-    while (!riga.empty()) {
-        EstraiParola(riga);
-        ++n;
-    }
-    return n;
+std::size_t Parole(const std::string& riga) {
+    return ContaParole(riga, EstraiParola);
 }
 
-class Coship : public ModelloPulito {
+class Coship : public FileListaFabbrica {
 protected:
-    std::string percorso = CartellaTemporanea() + "/lista.ftc";
-
-    bool Esporta(bool solo = false) { return FormatoDi(LISTA_COSHIP2500)->esporta->scrivi(percorso, solo); }
-    bool Importa() {
-        std::int16_t codice = LISTA_COSHIP2500;
-        return FormatoDi(LISTA_COSHIP2500)->importa->leggi(percorso, codice).Riuscito();
-    }
-    std::string File() {
-        std::ifstream f(percorso, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    void Scrivi(const std::vector<std::string>& righe) {
-        std::ofstream f(percorso, std::ios::binary);
-        for (const auto& r : righe)
-            f << r << "\r\n";
-    }
+    Coship() : FileListaFabbrica(LISTA_COSHIP2500) {}
 
     // Astra with a switch port and two transponders, an unnamed west satellite with a motor, three channels, and
     // two groups.
@@ -147,13 +121,13 @@ TEST_F(Coship, LeRigheFisseELeColonne) {
     EXPECT_EQ(NomeCoship("1234567890123"), "\"1234567890123\" ");
     EXPECT_EQ(NomeCoship("12345678901234567890"), "\"1234567890123\" ");
     EXPECT_EQ(NomeCoship("A&\"B"), "\"A__B\"          ");
-    EXPECT_EQ(AngoloCoship(3300), "30.0");
-    EXPECT_EQ(AngoloCoship(1800), "180.0");
-    EXPECT_EQ(AngoloCoship(0), "0.0");
-    EXPECT_EQ(FecCoship(0x3C), "3/4") << "the FEC is bits 4 to 7, whatever the system";
-    EXPECT_EQ(FecCoship(0x60), "8/9");
+    EXPECT_EQ(AngoloFabbrica(3300), "30.0");
+    EXPECT_EQ(AngoloFabbrica(1800), "180.0");
+    EXPECT_EQ(AngoloFabbrica(0), "0.0");
+    EXPECT_EQ(FecFabbrica(0x3C), "3/4") << "the FEC is bits 4 to 7, whatever the system";
+    EXPECT_EQ(FecFabbrica(0x60), "8/9");
     for (Byte fec : {0x00, 0x70, 0x80, 0x90})
-        EXPECT_EQ(FecCoship(fec), "auto");
+        EXPECT_EQ(FecFabbrica(fec), "auto");
 }
 
 TEST_F(Coship, IlFileScritto) {
@@ -186,7 +160,7 @@ TEST_F(Coship, IlFileScritto) {
     EXPECT_EQ(r[servizi + 1], "v         \"HD AC3\"        1         1         2         50000     511       96        "
                               "32768     0         1         0         1");
     EXPECT_EQ(r[servizi + 2], "r         \"Radio\"         3         3         1         3         0         768       "
-                              "0         0         1         1         0");
+                              "0         0         1         3         0");
     for (std::size_t i = 14; i < 78; ++i)
         EXPECT_EQ(Parole(r[i]), 10u) << r[i];
 }
@@ -221,13 +195,13 @@ TEST_F(Coship, EsportaPoiImportaRitrovaLaLista) {
     EXPECT_EQ(m().TabTransponder[1].SymbolRate, 27500);
     EXPECT_EQ(m().TabTransponder[2].SymbolRate, static_cast<std::int16_t>(40000 - 65536));
     EXPECT_EQ(m().TabSatelliti[0].Nome, "Astra 19.2E");
-    EXPECT_EQ(m().TabLNB[0], (DatiLNB{1 | 0x08, 0x04 | 2, 2, 0x41, 0, 0}));
+    EXPECT_EQ(m().TabLNB[0], (DatiLNB{1, 0x04 | 2, 2, 0x41, 0, 0})) << "a fixed dish stays fixed";
     EXPECT_EQ(m().TabSatelliti[1].Nome, "Thor _ _Co_ 1");
     EXPECT_EQ(m().TabSatelliti[1].DiSEqCID, 7);
     EXPECT_EQ(m().TabLNB[1], (DatiLNB{0x0C, 1 | 0x08, 0, 2, 0, 0}));
-    // One group per channel: the first of the groups that held it.
+    // The mask keeps every one of the eight groups that held a channel.
     EXPECT_EQ(m().TabPreferiti[1].Nome, "Music");
-    EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, std::vector<std::int16_t>{0});
+    EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{0, 2}));
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, std::vector<std::int16_t>{2});
 }
 
@@ -250,21 +224,29 @@ TEST_F(Coship, OgniColonnaSempreScritta) {
     EXPECT_EQ(m().TabLNB[0].LNBFreqH, 10700);
 }
 
-TEST_F(Coship, UnCanaleSuUnoSlotNonUsatoNonLasciaRiferimentiVuoti) {
+TEST_F(Coship, UnoSlotSenzaNomeConTransponderEScrittoEUnCanaleTerrestreEDetto) {
     Lista();
     m().TabTransponder.push_back(TransponderDiProva(11000, 5));
-    m().TabCanali.push_back(CanaleDiProva("Orfano", 9, 3));
+    m().TabCanali.push_back(CanaleDiProva("Senza nome", 9, 3));
     m().TabTransponder.push_back(TransponderDiProva(698, SatelliteTerrestre));
     m().TabCanali.push_back(CanaleDiProva("Terra", 10, 4));
     RiempiTutteLeViste();
     ASSERT_TRUE(Esporta());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u) << "what the file leaves out is told before it is written";
+    EXPECT_NE(messaggi.mostrati[0].testo.find("1 canale"), std::string::npos) << messaggi.mostrati[0].testo;
+    EXPECT_NE(messaggi.mostrati[0].testo.find("1 transponder"), std::string::npos) << messaggi.mostrati[0].testo;
     const std::string testo = File();
-    EXPECT_EQ(testo.find("Orfano"), std::string::npos);
+    EXPECT_NE(testo.find("Senza nome"), std::string::npos);
     EXPECT_EQ(testo.find("Terra"), std::string::npos);
+    messaggi.mostrati.clear();
     SvuotaLista();
     ASSERT_TRUE(Importa());
     EXPECT_TRUE(messaggi.mostrati.empty());
-    EXPECT_EQ(m().NumCanali(), 3);
+    ASSERT_EQ(m().NumCanali(), 4);
+    const auto& tp = m().TabTransponder[static_cast<std::size_t>(m().TabCanali[3].IndiceTransponder)];
+    EXPECT_EQ(tp.Frequenza, 11000);
+    EXPECT_EQ(m().TabSatelliti[tp.IndiceSatellite].LenNome, 0);
+    EXPECT_EQ(m().TabSatelliti[tp.IndiceSatellite].Gradi, 0);
 }
 
 TEST_F(Coship, UnaListaVuotaDaUnFileValido) {
@@ -306,23 +288,23 @@ TEST_F(Coship, LetturaDelleRigheScritteAMano) {
     Scrivi({"# commento", "a  1 universal 9750 10600 f c 22 12 0", "  s \"Uno\" 5150 9750 normal 19.2 east n 0",
             "  t 11000 27500 hor 0 14 0 7/8", "  s \"Due\" 5150 9000 NORMAL 30.0 West y 300",
             "  t 40000 22000 ver 0 14 0 8/9", "  s ASTRA 9750 10600 u 0.00 east n 0",
-            "  s \"\" 0 0 normal 0.0 east n -90", "  t 12000 27500 hor 0 14 0 3/4",
-            "V \"Tv\" 1 1 1 65535 100 101 8191 0 0 5 1", "vr \"\" 0 2 1 7 0 0 0 0 1 0 0",
-            "v \"Perso\" 0 4 1 8 100 101 0 0 0 0 0", "v \"Fuori\" 0 1 2 9 100 101 0 0 0 0 0"});
+            "  s \"\" 0 0 normal 0.0 east n -90", "V \"Tv\" 1 1 1 65535 100 101 8191 0 0 5 1",
+            "vr \"\" 0 2 1 7 0 0 0 0 1 0 0", "v \"Perso\" 0 4 1 8 100 101 0 0 0 0 0",
+            "v \"Fuori\" 0 1 2 9 100 101 0 0 0 0 0"});
     ASSERT_TRUE(Importa());
     ASSERT_EQ(messaggi.mostrati.size(), 1u) << "one message for every bad field and record";
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
     EXPECT_EQ(m().TabSatelliti[0].Nome, "Uno");
     EXPECT_EQ(m().TabSatelliti[0].Gradi, 192);
     // The antenna line named by the first service of the satellite gives its switch and power.
-    EXPECT_EQ(m().TabLNB[0], (DatiLNB{0x01 | 0x08, 1 | 0x04 | 0x08, 2, 0x41, 0, 0}));
+    EXPECT_EQ(m().TabLNB[0], (DatiLNB{0x01, 1 | 0x04 | 0x08, 2, 0x41, 0, 0}));
     EXPECT_EQ(m().TabSatelliti[1].Gradi, 3300);
     EXPECT_EQ(m().TabSatelliti[1].DiSEqCID, 0) << "300 does not fit a byte";
     EXPECT_EQ(m().TabLNB[1], (DatiLNB{0x04 | 0x08, 3, 0, 0, 5150, 9000})) << "nothing carried over from Uno";
     EXPECT_EQ(m().TabSatelliti[2].Nome, "STR");
     EXPECT_EQ(m().TabSatelliti[2].Gradi, 0);
     EXPECT_EQ(m().TabLNB[2], (DatiLNB{0, 3, 0, 0x41, 0, 0})) << "the frequencies of Due do not carry over";
-    ASSERT_EQ(m().NumTransponder(), 2) << "the transponder under the filler line has no satellite";
+    ASSERT_EQ(m().NumTransponder(), 2) << "the filler line gives no satellite and has no transponder";
     EXPECT_EQ(m().TabTransponder[0].PolModFec, 0x51);
     EXPECT_EQ(m().TabTransponder[1].Frequenza, static_cast<std::int16_t>(40000 - 65536));
     EXPECT_EQ(m().TabTransponder[1].PolModFec, 0x00);
@@ -394,12 +376,27 @@ TEST_F(Coship, ImportaEsportaImportaDaLaStessaLista) {
     EXPECT_EQ(b.TabCanali, a.TabCanali);
     EXPECT_EQ(b.TabTransponder, a.TabTransponder);
     EXPECT_EQ(b.TabSatelliti, a.TabSatelliti);
-    // Every satellite east or west of 0 is read with the USALS bit, which the file writes as a motor: the one
-    // change of the first round.
-    auto lnb = a.TabLNB;
-    lnb[0].Switch |= 0x04;
-    EXPECT_EQ(b.TabLNB, lnb);
-    // The format keeps one group per channel: the second read finds the first group of each.
-    EXPECT_EQ(b.TabPreferiti[0].IndiciCanali, a.TabPreferiti[0].IndiciCanali);
-    EXPECT_EQ(b.TabPreferiti[7].IndiciCanali, a.TabPreferiti[7].IndiciCanali);
+    EXPECT_EQ(b.TabLNB, a.TabLNB);
+    EXPECT_EQ(b.TabPreferiti, a.TabPreferiti);
+}
+
+// A replacing import keeps merging on for this format: transponders of one satellite line within 2 MHz of each other
+// are one transponder, and the services of both lines go on it.
+TEST_F(Coship, ITransponderQuasiUgualiDiUnFileSonoUno) {
+    Scrivi({"  s \"Uno\" 9750 10600 universal 19.2 east n 0", "  t 10700 27500 hor 0 14 0 3/4",
+            "  t 11000 27500 ver 0 14 0 3/4", "  t 11001 27500 ver 0 14 0 3/4", "  t 12000 27500 ver 0 14 0 3/4",
+            "  t 12500 27500 hor 0 14 0 3/4", "v \"A\" 1 1 2 1 100 101 0 0 0 0 0", "v \"B\" 1 1 3 2 100 101 0 0 0 0 0",
+            "v \"C\" 1 1 4 3 100 101 0 0 0 0 0"});
+    m().ModalitaUnione = true; // as the import command leaves it, with no list open
+    ASSERT_TRUE(Importa());
+    ASSERT_EQ(m().NumTransponder(), 4);
+    ASSERT_EQ(m().NumCanali(), 3);
+    EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 1);
+    EXPECT_EQ(m().TabCanali[1].IndiceTransponder, 1);
+    EXPECT_EQ(m().TabTransponder[2].Frequenza, 12000);
+    EXPECT_EQ(m().TabCanali[2].IndiceTransponder, 2);
+}
+
+TEST_F(Coship, IlGiroCompletoDiUnaListaRicca) {
+    VerificaGiroListaRicca(true);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
+#include "exchange/TabellaFormati.h"
 #include "formatcore/LetturaConScarti.h"
+#include "formatcore/SlotInUso.h"
 #include "formats/dvb2000/ListaDVB2000.h"
 #include "formats/dvb2000/RecordDVB2000.h"
 #include "model/Modello.h"
@@ -393,4 +396,31 @@ TEST_F(DVB2000, INuoviCanaliEntranoAlCanaleCorrenteODopoLUltimo) {
     EXPECT_EQ(Nome(2), "Bayern 3");
     // Merging found the file's transponder among the list's own.
     EXPECT_EQ(m().NumTransponder(), 3);
+}
+
+// Imported into an empty list without a selected satellite, the channels sit on an unnamed slot at 0.0: a slot that
+// holds transponders is in use, and the text lists write every channel on it.
+TEST_F(DVB2000, LoSlotSenzaNomeDeiCanaliImportatiEUsatoDalleListeDiTesto) {
+    RecordDiProva radio;
+    radio.tipo = 2;
+    radio.sid = 28007;
+    RecordDiProva altro;
+    altro.sid = 28008;
+    altro.freq = 12000;
+    ASSERT_TRUE(Importa(Unisci({Record({}), Record(radio), Record(altro)})));
+    ASSERT_EQ(m().NumCanali(), 3);
+    EXPECT_TRUE(SlotInUso(0));
+    for (std::int16_t codice : {LISTA_COSHIP2500, LISTA_IOTRONIC7121}) {
+        const auto p = cartella + "/lista.txt";
+        ASSERT_TRUE(FormatoDi(codice)->esporta->scrivi(p, false)) << codice;
+        const auto dati = LeggiFileIntero(p);
+        std::istringstream testo(std::string(dati.begin(), dati.end()));
+        int servizi = 0;
+        for (std::string riga; std::getline(testo, riga);) {
+            const auto inizio = riga.find_first_not_of(' ');
+            if (inizio != std::string::npos && (riga[inizio] == 'v' || riga[inizio] == 'r')) ++servizi;
+        }
+        EXPECT_EQ(servizi, 3) << codice;
+        EXPECT_TRUE(messaggi.mostrati.empty()) << codice;
+    }
 }

@@ -5,10 +5,12 @@
 #include <iterator>
 
 #include "exchange/TabellaFormati.h"
+#include "formatcore/ScritturaFabbrica.h"
 #include "formats/iotronic7121/ImportaIotronic.h"
 #include "formats/iotronic7121/RigheIotronic.h"
 #include "formats/iotronic7121/TestoIotronic.h"
 #include "model/Impostazioni.h"
+#include "support/GiroListaFabbrica.h"
 #include "support/ModelloDiProva.h"
 
 namespace fs = std::filesystem;
@@ -16,46 +18,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> Righe(const std::string& testo) {
-    std::vector<std::string> r;
-    std::size_t inizio = 0;
-    for (auto p = testo.find("\r\n"); p != std::string::npos; p = testo.find("\r\n", inizio)) {
-        r.push_back(testo.substr(inizio, p - inizio));
-        inizio = p + 2;
-    }
-    EXPECT_EQ(inizio, testo.size()) << "every line ends with CR LF";
-    return r;
+    return RigheCRLF(testo);
 }
 
-std::size_t Parole(std::string riga) {
-    riga = riga.substr(riga.find_first_not_of(' '));
-    std::size_t n = 0;
-    while (!riga.empty()) {
-        EstraiParolaFinoApici(riga);
-        ++n;
-    }
-    return n;
+std::size_t Parole(const std::string& riga) {
+    return ContaParole(riga, EstraiParolaFinoApici);
 }
 
 constexpr std::size_t PrimaRigaServizi = 17 + 7;
 
-class Iotronic : public ModelloPulito {
+class Iotronic : public FileListaFabbrica {
 protected:
-    std::string percorso = CartellaTemporanea() + "/lista.txt";
-
-    bool Esporta(bool solo = false) { return FormatoDi(LISTA_IOTRONIC7121)->esporta->scrivi(percorso, solo); }
-    bool Importa() {
-        std::int16_t codice = LISTA_IOTRONIC7121;
-        return FormatoDi(LISTA_IOTRONIC7121)->importa->leggi(percorso, codice).Riuscito();
-    }
-    std::string File() {
-        std::ifstream f(percorso, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    void Scrivi(const std::vector<std::string>& righe) {
-        std::ofstream f(percorso, std::ios::binary);
-        for (const auto& r : righe)
-            f << r << "\r\n";
-    }
+    Iotronic() : FileListaFabbrica(LISTA_IOTRONIC7121) {}
 
     void Lista() {
         auto& l = m();
@@ -142,11 +116,11 @@ TEST_F(Iotronic, LeRigheFisse) {
     EXPECT_EQ(NomeIotronic(""), "\"" + std::string(12, ' ') + "\"  ");
     EXPECT_EQ(NomeIotronic("12345678901234567890"), "\"123456789012\"  ");
     EXPECT_EQ(NomeIotronic("A&\"B"), "\"A__B        \"  ");
-    EXPECT_EQ(AngoloIotronic(3408), "19.2");
-    EXPECT_EQ(AngoloIotronic(1801), "179.9");
-    EXPECT_EQ(FecIotronic(0x3C), "3/4") << "the FEC is bits 4 to 7, whatever the system";
+    EXPECT_EQ(AngoloFabbrica(3408), "19.2");
+    EXPECT_EQ(AngoloFabbrica(1801), "179.9");
+    EXPECT_EQ(FecFabbrica(0x3C), "3/4") << "the FEC is bits 4 to 7, whatever the system";
     for (Byte fec : {0x00, 0x70, 0x80, 0x90})
-        EXPECT_EQ(FecIotronic(fec), "auto");
+        EXPECT_EQ(FecFabbrica(fec), "auto");
 }
 
 TEST_F(Iotronic, IlFileScritto) {
@@ -183,6 +157,11 @@ TEST_F(Iotronic, IlFileScritto) {
 TEST_F(Iotronic, EsportaPoiImportaRitrovaLaLista) {
     Lista();
     ASSERT_TRUE(Esporta());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              "Il formato non può contenere tutta la lista: non saranno scritti 1 gruppo preferiti, 2 voci preferiti.")
+        << "the ninth group is beyond the eight of the file";
+    messaggi.mostrati.clear();
     const auto prima = m();
     SvuotaLista();
     ASSERT_TRUE(Importa());
@@ -208,8 +187,8 @@ TEST_F(Iotronic, EsportaPoiImportaRitrovaLaLista) {
     EXPECT_EQ(m().TabCanali[1].Nome, "\xA0");
     EXPECT_EQ(m().TabTransponder[1].PolModFec, 0x30);
     EXPECT_EQ(m().TabSatelliti[1].Nome, "Amos _ _Co_");
-    EXPECT_EQ(m().TabLNB[0], (DatiLNB{1 | 0x08, 3 | 0x04, 2, 0x41, 0, 0}));
-    EXPECT_EQ(m().TabLNB[1], (DatiLNB{0x08, 3 | 0x08, 0, 0x40, 950, 9000}));
+    EXPECT_EQ(m().TabLNB[0], (DatiLNB{1, 3 | 0x04, 2, 0x41, 0, 0})) << "a fixed dish stays fixed";
+    EXPECT_EQ(m().TabLNB[1], (DatiLNB{0, 3 | 0x08, 0, 0, 950, 9000})) << "a single LNB stays single";
     EXPECT_EQ(m().TabPreferiti[0].Nome, "Fav1");
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, std::vector<std::int16_t>{0});
     EXPECT_EQ(m().TabPreferiti[2].IndiciCanali, std::vector<std::int16_t>{0});
@@ -226,7 +205,7 @@ TEST_F(Iotronic, OgniColonnaSempreScritta) {
     ASSERT_TRUE(Esporta());
     const auto r = Righe(File());
     EXPECT_EQ(r[17].substr(20),
-              "9750      10700     normal    19.2      east      n         n         22        0         ");
+              "9750      10700     universal 19.2      east      n         n         22        0         ");
     SvuotaLista();
     ASSERT_TRUE(Importa());
     EXPECT_EQ(m().TabLNB[0].LNBType, 0x40);
@@ -246,7 +225,7 @@ TEST_F(Iotronic, LnbEFavoritiDiBordo) {
     const auto r = Righe(File());
     EXPECT_EQ(r[17].substr(20, 50), "5150      5750      oscband   180.0     east      ");
     EXPECT_EQ(r[18].substr(20, 50), "9750      10750     wideband  179.9     west      ");
-    EXPECT_EQ(r[19].substr(20, 50), "0001      0002      normal    1.0       east      ");
+    EXPECT_EQ(r[19].substr(20, 50), "0001      0002      universal 1.0       east      ");
 }
 
 TEST_F(Iotronic, LetturaDelleRigheScritteAMano) {
@@ -261,13 +240,19 @@ TEST_F(Iotronic, LetturaDelleRigheScritteAMano) {
     EXPECT_EQ(m().TabSatelliti[0].Nome, "Uno");
     EXPECT_EQ(m().TabSatelliti[0].Gradi, 3408);
     EXPECT_EQ(m().TabLNB[0], (DatiLNB{0x0C | 0x01, 3 | 0x04 | 0x08, 0, 2, 0, 0}));
-    EXPECT_EQ(m().TabLNB[1], (DatiLNB{0x08, 3, 0, 0x41, 0, 0}));
-    EXPECT_EQ(m().TabLNB[2].LNBType, 1);
-    ASSERT_EQ(m().NumTransponder(), 2) << "before any satellite, and under one at 0.0, none is read";
+    EXPECT_EQ(m().TabLNB[1], (DatiLNB{0, 3, 0, 0x41, 0, 0})) << "no motor named: none read";
+    EXPECT_EQ(m().TabSatelliti[2].Nome, "Tre") << "a named satellite at 0.0 is no filler";
+    EXPECT_EQ(m().TabSatelliti[2].Gradi, 0);
+    EXPECT_EQ(m().TabLNB[2], (DatiLNB{0, 3, 0, 0, 9750, 10700})) << "a single LNB with its own oscillators";
+    EXPECT_EQ(m().TabLNB[3].LNBType, 1);
+    ASSERT_EQ(m().NumTransponder(), 3) << "before any satellite none is read";
     EXPECT_EQ(m().TabTransponder[0].PolModFec, 0x01);
     EXPECT_EQ(m().TabTransponder[1].Frequenza, static_cast<std::int16_t>(40000 - 65536));
     EXPECT_EQ(m().TabTransponder[1].PolModFec, 0x51);
-    ASSERT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(m().TabTransponder[2].IndiceSatellite, 2);
+    ASSERT_EQ(m().NumCanali(), 3);
+    EXPECT_EQ(m().TabCanali[2].Nome, "Perso");
+    EXPECT_EQ(m().TabCanali[2].IndiceTransponder, 2);
     EXPECT_EQ(m().TabCanali[0].SID, -1);
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 1);
     EXPECT_EQ(m().TabCanali[0].Flag, FlagBloccato);
@@ -311,17 +296,28 @@ TEST_F(Iotronic, UnaListaVuotaEUnaScritturaFallita) {
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }
 
-TEST_F(Iotronic, UnCanaleSuUnoSlotNonUsatoNonLasciaRiferimentiVuoti) {
+TEST_F(Iotronic, UnoSlotSenzaNomeConTransponderEScrittoEUnCanaleTerrestreEDetto) {
     Lista();
+    m().TabPreferiti.pop_back();
     m().TabTransponder.push_back(TransponderDiProva(11000, 5));
-    m().TabCanali.push_back(CanaleDiProva("Orfano", 9, 3));
+    m().TabCanali.push_back(CanaleDiProva("Senza nome", 9, 3));
+    m().TabTransponder.push_back(TransponderDiProva(698, SatelliteTerrestre));
+    m().TabCanali.push_back(CanaleDiProva("Terra", 10, 4));
     RiempiTutteLeViste();
     ASSERT_TRUE(Esporta());
-    EXPECT_EQ(File().find("Orfano"), std::string::npos);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("1 transponder, 1 canale."), std::string::npos)
+        << messaggi.mostrati[0].testo;
+    EXPECT_NE(File().find("Senza nome"), std::string::npos);
+    EXPECT_EQ(File().find("Terra"), std::string::npos);
+    messaggi.mostrati.clear();
     SvuotaLista();
     ASSERT_TRUE(Importa());
-    EXPECT_TRUE(messaggi.mostrati.empty());
-    EXPECT_EQ(m().NumCanali(), 3);
+    EXPECT_TRUE(messaggi.mostrati.empty()) << messaggi.mostrati[0].testo;
+    ASSERT_EQ(m().NumCanali(), 4);
+    const auto& tp = m().TabTransponder[static_cast<std::size_t>(m().TabCanali[3].IndiceTransponder)];
+    EXPECT_EQ(tp.Frequenza, 11000);
+    EXPECT_EQ(m().TabSatelliti[tp.IndiceSatellite].LenNome, 0);
 }
 
 TEST_F(Iotronic, UnFileCheNonSiLeggeDaUnSoloMessaggio) {
@@ -359,4 +355,8 @@ TEST_F(Iotronic, ImportaEsportaImportaDaLaStessaLista) {
     EXPECT_EQ(b.TabSatelliti, a.TabSatelliti);
     EXPECT_EQ(b.TabLNB, a.TabLNB);
     EXPECT_EQ(b.TabPreferiti, a.TabPreferiti);
+}
+
+TEST_F(Iotronic, IlGiroCompletoDiUnaListaRicca) {
+    VerificaGiroListaRicca(false);
 }
