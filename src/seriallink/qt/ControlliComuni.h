@@ -3,19 +3,13 @@
 // controls keep their names in the window's code.
 #pragma once
 
-#include <QString>
+#include "platform/qt/Nominato.h"
 
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-
-// The widget with its object name, by which tests and the language layer find it.
-template <class W> W* Nominato(W* w, const char* nome) {
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 
 class ControlliComuniTrasferimento {
 protected:
