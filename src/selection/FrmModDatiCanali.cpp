@@ -165,21 +165,21 @@ QWidget* FrmModDatiCanali::CreaControlli() {
     connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiCanali::BAnnulla_Click);
     connect(CTransponder, &QComboBox::currentIndexChanged, this, &FrmModDatiCanali::CTransponder_Click);
 
-    spunte_.Collega(CkTransponder, {CTransponder}, CTransponder);
+    spunte_.Collega({{CkTransponder, CTransponder},
+                     {CkProvider, CProvider},
+                     {CkScrambled, CScrambled},
+                     {CkLock, CLock},
+                     {CkSkip, CSkip},
+                     {CkUpdatePID, CUpdatePID},
+                     {CkUpdateName, CUpdateName},
+                     {CkUpdateSID, CUpdateSID},
+                     {CkAudio, CAudio},
+                     {CkVolume, CVolume},
+                     {CkFormatoVideo, CFormatoVideo},
+                     {CPreferiti, CkMantieniPreferiti}});
     spunte_.Collega(CCodifica, {FrameCodifica}, SistemiCodifica[0]);
     spunte_.Collega(CTipoCanale, {FrameTipoCanale}, OTv);
-    spunte_.Collega(CkProvider, {CProvider}, CProvider);
-    spunte_.Collega(CkScrambled, {CScrambled}, CScrambled);
-    spunte_.Collega(CkLock, {CLock}, CLock);
-    spunte_.Collega(CkSkip, {CSkip}, CSkip);
-    spunte_.Collega(CkUpdatePID, {CUpdatePID}, CUpdatePID);
-    spunte_.Collega(CkUpdateName, {CUpdateName}, CUpdateName);
-    spunte_.Collega(CkUpdateSID, {CUpdateSID}, CUpdateSID);
     spunte_.Collega(CkTuner, {FrameTuner}, OTuner[0]);
-    spunte_.Collega(CkAudio, {CAudio}, CAudio);
-    spunte_.Collega(CkVolume, {CVolume}, CVolume);
-    spunte_.Collega(CkFormatoVideo, {CFormatoVideo}, CFormatoVideo);
-    spunte_.Collega(CPreferiti, {CkMantieniPreferiti}, CkMantieniPreferiti);
     return pagina;
 }
 

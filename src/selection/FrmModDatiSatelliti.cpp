@@ -128,15 +128,15 @@ void FrmModDatiSatelliti::CreaControlli() {
     connect(BOk, &QPushButton::clicked, this, &FrmModDatiSatelliti::BOk_Click);
     connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiSatelliti::BAnnulla_Click);
 
-    spunte_.Collega(CkLNBType, {CLNBType}, CLNBType);
-    spunte_.Collega(CkLNBFreqL, {CLNBFreqL}, CLNBFreqL);
+    spunte_.Collega({{CkLNBType, CLNBType},
+                     {CkLNBFreqL, CLNBFreqL},
+                     {CkLNBPower, CLNBPower},
+                     {Ck22KHz, C22KHz},
+                     {Ck12V, C12V},
+                     {CkDiSEqC, CDiSEqC},
+                     {CDiSEqCID, MDiSEqCID},
+                     {CkSkew, CSkew}});
     spunte_.Collega(CkLNBFreqH, {CLNBFreqH}, nullptr);
-    spunte_.Collega(CkLNBPower, {CLNBPower}, CLNBPower);
-    spunte_.Collega(Ck22KHz, {C22KHz}, C22KHz);
-    spunte_.Collega(Ck12V, {C12V}, C12V);
-    spunte_.Collega(CkDiSEqC, {CDiSEqC}, CDiSEqC);
-    spunte_.Collega(CDiSEqCID, {MDiSEqCID}, MDiSEqCID);
-    spunte_.Collega(CkSkew, {CSkew}, CSkew);
     spunte_.Aggiungi(CkSwitch);
     connect(CkSwitch, &QCheckBox::toggled, this, &FrmModDatiSatelliti::CkSwitch_Click);
     connect(CSwitch, &QComboBox::currentIndexChanged, this, &FrmModDatiSatelliti::CSwitch_Click);

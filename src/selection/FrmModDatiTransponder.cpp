@@ -118,17 +118,17 @@ void FrmModDatiTransponder::CreaControlli() {
     connect(BOk, &QPushButton::clicked, this, &FrmModDatiTransponder::BOk_Click);
     connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiTransponder::BAnnulla_Click);
 
-    spunte_.Collega(CkPolarita, {CPolarita}, CPolarita);
-    spunte_.Collega(CkSymbolRate, {TSR}, TSR);
-    spunte_.Collega(CkFec, {CFec}, CFec);
-    spunte_.Collega(CkTID, {TTID}, TTID);
-    spunte_.Collega(CkNID, {TNID}, TNID);
-    spunte_.Collega(CkFreqDrift, {TFreqDrift}, TFreqDrift);
-    spunte_.Collega(CkGMTError, {TGMTError}, TGMTError);
-    spunte_.Collega(CkSpectrum, {CSpectrum}, CSpectrum);
-    spunte_.Collega(CkPilot, {CPilot}, CPilot);
-    spunte_.Collega(CkNome, {TNome}, TNome);
-    spunte_.Collega(CkSatellite, {CSatellite}, CSatellite);
+    spunte_.Collega({{CkPolarita, CPolarita},
+                     {CkSymbolRate, TSR},
+                     {CkFec, CFec},
+                     {CkTID, TTID},
+                     {CkNID, TNID},
+                     {CkFreqDrift, TFreqDrift},
+                     {CkGMTError, TGMTError},
+                     {CkSpectrum, CSpectrum},
+                     {CkPilot, CPilot},
+                     {CkNome, TNome},
+                     {CkSatellite, CSatellite}});
     // The kind's own tick only counts for Ok; its list stays enabled.
     spunte_.Aggiungi(CkTrasmissione);
     connect(CkTrasmissione, &QCheckBox::toggled, this, &FrmModDatiTransponder::AbilitaOk);

@@ -29,6 +29,11 @@ void SpunteCampi::Collega(QCheckBox* spunta, std::vector<QWidget*> controlli, QW
     });
 }
 
+void SpunteCampi::Collega(std::initializer_list<std::pair<QCheckBox*, QWidget*>> coppie) {
+    for (const auto& [spunta, controllo] : coppie)
+        Collega(spunta, {controllo}, controllo);
+}
+
 void SpunteCampi::AbilitaOk() const {
     bool una = false;
     for (QCheckBox* s : spunte_)

@@ -2,6 +2,8 @@
 // enabled while at least one box is ticked.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -18,6 +20,8 @@ public:
     // The box counts for Ok and enables controlli, which stay disabled until it is ticked; fuoco (when given)
     // gets the focus as the box is ticked.
     void Collega(QCheckBox* spunta, std::vector<QWidget*> controlli, QWidget* fuoco);
+    // Each box of a pair enables its one control and gives it the focus.
+    void Collega(std::initializer_list<std::pair<QCheckBox*, QWidget*>> coppie);
     // Ok is enabled while at least one box is ticked.
     void AbilitaOk() const;
 
