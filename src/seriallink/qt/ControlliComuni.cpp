@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/ComboPorte.h"
 #include "seriallink/qt/ImmaginiPorta.h"
 
@@ -32,6 +33,16 @@ void ControlliComuniTrasferimento::CreaControlliComuni() {
     rigaPulsanti_->addWidget(BInizia);
     rigaPulsanti_->addWidget(BFerma);
     rigaPulsanti_->addWidget(BEsci);
+}
+
+QString TestoFinestra(int etichetta) {
+    return QString::fromStdString(TestoLabel(etichetta));
+}
+
+void ControlliComuniTrasferimento::TestiPulsanti() {
+    BInizia->setText(TestoFinestra(174));
+    BFerma->setText(TestoFinestra(173));
+    BEsci->setText(TestoFinestra(175));
 }
 
 void ControlliComuniTrasferimento::MostraImmaginePorta(bool aperta) {

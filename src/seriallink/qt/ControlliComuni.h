@@ -3,6 +3,8 @@
 // controls keep their names in the window's code.
 #pragma once
 
+#include <QString>
+
 #include "platform/qt/Nominato.h"
 
 class QComboBox;
@@ -11,10 +13,15 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+// A language label as the window toolkit's text.
+QString TestoFinestra(int etichetta);
+
 class ControlliComuniTrasferimento {
 protected:
     // Makes the controls (no parent yet: the window's layout takes them) and their two rows.
     void CreaControlliComuni();
+    // The texts of Start, Stop and Exit.
+    void TestiPulsanti();
     // The picture of an open or closed port.
     void MostraImmaginePorta(bool aperta);
     // The bar at percentuale and the label with the value the bar took.

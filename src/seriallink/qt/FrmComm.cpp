@@ -23,10 +23,6 @@
 
 namespace {
 
-QString Testo(int etichetta) {
-    return QString::fromStdString(TestoLabel(etichetta));
-}
-
 const char* const ModelliClarkeTech[] = {"Clarke-Tech", "Clarke-Tech Plus", "Clarke-Tech 5000HD-S",
                                          "Clarke-Tech 5000HD-C"};
 
@@ -140,28 +136,26 @@ int FrmComm::ModelloPreselezionato() const {
 void FrmComm::Form_Load() {
     ricezione_ = ModoCOMM != COMM_UPLOAD;
     if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-    setWindowTitle(Testo(ricezione_ ? 85 : 86) + QStringLiteral(" [Clarke-Tech]"));
+    setWindowTitle(TestoFinestra(ricezione_ ? 85 : 86) + QStringLiteral(" [Clarke-Tech]"));
     CDecoder->setEnabled(!ricezione_);
 
-    Label1->setText(Testo(169));
-    BApri->setText(Testo(170));
-    BChiudi->setText(Testo(171));
-    BAuto->setText(Testo(172));
-    BInizia->setText(Testo(174));
-    BFerma->setText(Testo(173));
-    BEsci->setText(Testo(175));
-    Label7->setText(Testo(176));
-    LabDecoder->setText(Testo(16));
-    Frame1->setTitle(Testo(177));
-    Label3->setText(Testo(178));
-    Label5->setText(Testo(179));
-    Label4->setText(Testo(180));
-    Label6->setText(Testo(181));
+    Label1->setText(TestoFinestra(169));
+    BApri->setText(TestoFinestra(170));
+    BChiudi->setText(TestoFinestra(171));
+    BAuto->setText(TestoFinestra(172));
+    TestiPulsanti();
+    Label7->setText(TestoFinestra(176));
+    LabDecoder->setText(TestoFinestra(16));
+    Frame1->setTitle(TestoFinestra(177));
+    Label3->setText(TestoFinestra(178));
+    Label5->setText(TestoFinestra(179));
+    Label4->setText(TestoFinestra(180));
+    Label6->setText(TestoFinestra(181));
 
     RiempiComboPorte(CComm, porte_, PortaCom);
     BChiudi->setEnabled(false);
     BFerma->setEnabled(false);
-    LabStato->setText(Testo(166));
+    LabStato->setText(TestoFinestra(166));
     LabPercentuale->setText(QStringLiteral("0 %"));
     ImmaginePorta(false);
 
@@ -196,7 +190,7 @@ void FrmComm::BApri_Click() {
         MostraMessaggio(TestoPortaNonAperta(p.numero, p.dispositivo), TipoMessaggio::Critico);
         return;
     }
-    LabStato->setText(Testo(165));
+    LabStato->setText(TestoFinestra(165));
     const RisultatoInfo info = SenzaInputUtente([this] { return link_.PrendiInfoDecoder(); });
     ApplicaInfo(info);
     if (info.riuscito) ImmaginePorta(true);
@@ -242,7 +236,7 @@ void FrmComm::BAuto_Click() {
 
 void FrmComm::BChiudi_Click() {
     link_.ChiudiPortaCOMM();
-    LabStato->setText(Testo(166));
+    LabStato->setText(TestoFinestra(166));
     Timer1->stop();
     ImmaginePorta(false);
     SvuotaInfo();
@@ -315,7 +309,7 @@ void FrmComm::closeEvent(QCloseEvent* evento) {
 }
 
 void FrmComm::MostraStato(int etichetta) {
-    LabStato->setText(Testo(etichetta));
+    LabStato->setText(TestoFinestra(etichetta));
 }
 
 void FrmComm::ApplicaInfo(const RisultatoInfo& info) {

@@ -40,10 +40,6 @@ const ModelloDecoderTol ModelliDecoderTol[5] = {{"DL4700", LISTA_DL4700, ".qvs"}
 
 namespace {
 
-QString Testo(int etichetta) {
-    return QString::fromStdString(TestoLabel(etichetta));
-}
-
 // The header records of the 0x55AA55AA family, kept while a list is written with another model's header.
 struct CopiaHeader {
     std::vector<Byte> header;
@@ -121,12 +117,10 @@ int FrmCommTol::ModelloPreselezionato() const {
 
 void FrmCommTol::Form_Load() {
     if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-    setWindowTitle(Testo(ModoCOMM == COMM_UPLOAD ? 86 : 85));
-    LabDecoder->setText(Testo(16));
-    LabPortaCom->setText(Testo(169));
-    BInizia->setText(Testo(174));
-    BFerma->setText(Testo(173));
-    BEsci->setText(Testo(175));
+    setWindowTitle(TestoFinestra(ModoCOMM == COMM_UPLOAD ? 86 : 85));
+    LabDecoder->setText(TestoFinestra(16));
+    LabPortaCom->setText(TestoFinestra(169));
+    TestiPulsanti();
 
     for (const auto& m : ModelliDecoderTol)
         CDecoder->addItem(QString::fromUtf8(m.nome));
