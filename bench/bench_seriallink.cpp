@@ -32,7 +32,7 @@ class PortaCronometrata : public IPortaSeriale {
 
 public:
     bool Apri(const std::string& d) override { return porta_.Apri(d); }
-    void Chiudi() override { porta_.Chiudi(); }
+    bool Chiudi() override { return porta_.Chiudi(); }
     bool Aperta() const override { return porta_.Aperta(); }
     EsitoScrittura Scrivi(std::span<const std::uint8_t> dati, std::chrono::milliseconds limite) override {
         return Conta([&] { return porta_.Scrivi(dati, limite); });

@@ -1,21 +1,15 @@
 #include "formatcore/NamespaceDVB.h"
 
-#include <cstdio>
+#include "model/Esadecimale.h"
 
 namespace {
-
-std::string Esadecimale(unsigned valore) {
-    char testo[16];
-    std::snprintf(testo, sizeof testo, "%X", valore);
-    return testo;
-}
 
 // The position on the circle, 0 to 3599, without leading zeros: a west satellite counts from 3600 down, as the
 // receivers' own scans do, so that its services stay grouped under its position (a negative 16-bit form would put
 // FED4 where the receiver looks for CE4).
 std::string PartePosizione(std::int16_t posizione) {
     const int sulCerchio = ((posizione % 3600) + 3600) % 3600;
-    return Esadecimale(static_cast<unsigned>(sulCerchio));
+    return EsadecimaleMaiuscolo(static_cast<std::uint32_t>(sulCerchio));
 }
 
 } // namespace
@@ -46,7 +40,7 @@ std::string CalcolaNamespace(std::int16_t posizione, std::int32_t frequenza, std
     const int polarizzazione = polModFec & 3;
     const std::uint32_t b = (polarizzazione == 0 || polarizzazione == 3) ? 1 : 0;
     const auto basso = static_cast<std::uint16_t>(static_cast<std::uint32_t>(frequenza) - 32768u * b);
-    return parte + RiempiZeri(Esadecimale(basso), 4);
+    return parte + EsadecimaleMaiuscolo(basso, 4);
 }
 
 std::string RiempiZeri(std::string testo, int lunghezza) {

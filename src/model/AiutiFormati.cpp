@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
 #include "model/AiutiTesto.h"
+#include "model/Esadecimale.h"
 #include "model/Impostazioni.h"
 #include "platform/CodePage1252.h"
 
@@ -168,11 +168,9 @@ std::string CodificaXML(const std::string& testo) {
             r += "&amp;";
         else if (c == '<')
             r += "&lt;";
-        else if (c >= 127) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "&#x%X;", c);
-            r += buf;
-        } else
+        else if (c >= 127)
+            r += "&#x" + EsadecimaleMaiuscolo(c) + ";";
+        else
             r += ch;
     }
     return r;

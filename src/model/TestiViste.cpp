@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/Esadecimale.h"
 #include "model/Modello.h"
 
 namespace {
@@ -14,9 +15,7 @@ const DatiTransponder TransponderVuoto{};
 } // namespace
 
 std::string NumeroHex16(std::int16_t v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(static_cast<std::uint16_t>(v)));
-    return buf;
+    return "0x" + EsadecimaleMaiuscolo(static_cast<std::uint16_t>(v));
 }
 
 std::string TestoPosizione(std::int16_t gradi) {

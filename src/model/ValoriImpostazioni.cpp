@@ -1,9 +1,9 @@
 #include "model/ValoriImpostazioni.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "model/AiutiTesto.h"
+#include "model/Esadecimale.h"
 
 double NumeroImpostazione(const std::string& testo) {
     return ArrotondaPari(NumeroIniziale(testo));
@@ -62,7 +62,5 @@ std::string TestoSwitch(bool valore) {
 }
 
 std::string TestoColore(std::int32_t colore) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(colore));
-    return buf;
+    return EsadecimaleMaiuscolo(static_cast<std::uint32_t>(colore), 6);
 }

@@ -35,8 +35,9 @@ public:
     // Opens the device for this program alone and sets it up for the decoders (raw bytes, 115200 baud, 8 data
     // bits, no parity, one stop bit, no flow control). False, with nothing left open, when it cannot.
     virtual bool Apri(const std::string& dispositivo) = 0;
-    // Closes the port when one is open; errors are ignored.
-    virtual void Chiudi() = 0;
+    // Closes the port when one is open. The port is released either way; false when the system reported an
+    // error on closing it (output may not have reached the line), true otherwise and when none was open.
+    virtual bool Chiudi() = 0;
     virtual bool Aperta() const = 0;
 
     // Writes every byte and waits until they have left.

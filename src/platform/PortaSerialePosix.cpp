@@ -53,11 +53,13 @@ bool PortaSerialePosix::Apri(const std::string& dispositivo) {
     return true;
 }
 
-void PortaSerialePosix::Chiudi() {
-    if (fd_ < 0) return;
+bool PortaSerialePosix::Chiudi() {
+    if (fd_ < 0) return true;
     ::ioctl(fd_, TIOCNXCL);
-    ::close(fd_);
+    // The descriptor is gone after close() whatever it returns: it is never closed a second time.
+    const bool chiusa = ::close(fd_) == 0;
     fd_ = -1;
+    return chiusa;
 }
 
 EsitoScrittura PortaSerialePosix::Scrivi(std::span<const std::uint8_t> dati, std::chrono::milliseconds limite) {

@@ -11,7 +11,7 @@ public:
     PortaSerialePosix& operator=(const PortaSerialePosix&) = delete;
 
     bool Apri(const std::string& dispositivo) override;
-    void Chiudi() override;
+    bool Chiudi() override;
     bool Aperta() const override { return fd_ >= 0; }
     EsitoScrittura Scrivi(std::span<const std::uint8_t> dati, std::chrono::milliseconds limite) override;
     StatoIngresso AttendiIngresso(std::chrono::milliseconds limite) override;

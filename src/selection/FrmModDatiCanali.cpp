@@ -15,6 +15,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
+#include "platform/qt/Nominato.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ListaOrdinabile.h"
 #include "selection/TestiSelezione.h"
@@ -35,11 +36,6 @@ const Sistema Sistemi[15] = {{"CCodVia", "Via"},        {"CCodSeca", "Seca"},   
 constexpr std::int32_t BitSistemi[15] = {CodVia,     CodSeca,     CodIrdeto,    CodNagra,  CodNagra2,
                                          CodAlpha,   CodBeta,     CodConax,     CodCrypto, CodNDS,
                                          CodPowerVU, CodSkyCrypt, CodFireCrypt, CodXCrypt, CodUnknown};
-
-template <class W> W* Nominato(W* w, const char* nome) {
-    w->setObjectName(nome);
-    return w;
-}
 
 QCheckBox* Spunta(const char* nome, const QString& testo = {}) {
     return Nominato(new QCheckBox(testo), nome);
@@ -162,48 +158,29 @@ QWidget* FrmModDatiCanali::CreaControlli() {
     g->addLayout(hp, riga++, 0, 1, 4);
     g->addWidget(ListaPreferiti, riga++, 0, 1, 4);
 
-    BOk = Nominato(new QPushButton, "BOk");
-    BAnnulla = Nominato(new QPushButton, "BAnnulla");
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(BOk);
-    pulsanti->addWidget(BAnnulla);
-    g->addLayout(pulsanti, riga++, 0, 1, 4);
+    g->addLayout(spunte_.CreaPulsanti(BOk, BAnnulla), riga++, 0, 1, 4);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    BOk->setDefault(true);
     connect(BOk, &QPushButton::clicked, this, &FrmModDatiCanali::BOk_Click);
     connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiCanali::BAnnulla_Click);
     connect(CTransponder, &QComboBox::currentIndexChanged, this, &FrmModDatiCanali::CTransponder_Click);
 
-    CollegaSpunta(CkTransponder, {CTransponder}, CTransponder);
-    CollegaSpunta(CCodifica, {FrameCodifica}, SistemiCodifica[0]);
-    CollegaSpunta(CTipoCanale, {FrameTipoCanale}, OTv);
-    CollegaSpunta(CkProvider, {CProvider}, CProvider);
-    CollegaSpunta(CkScrambled, {CScrambled}, CScrambled);
-    CollegaSpunta(CkLock, {CLock}, CLock);
-    CollegaSpunta(CkSkip, {CSkip}, CSkip);
-    CollegaSpunta(CkUpdatePID, {CUpdatePID}, CUpdatePID);
-    CollegaSpunta(CkUpdateName, {CUpdateName}, CUpdateName);
-    CollegaSpunta(CkUpdateSID, {CUpdateSID}, CUpdateSID);
-    CollegaSpunta(CkTuner, {FrameTuner}, OTuner[0]);
-    CollegaSpunta(CkAudio, {CAudio}, CAudio);
-    CollegaSpunta(CkVolume, {CVolume}, CVolume);
-    CollegaSpunta(CkFormatoVideo, {CFormatoVideo}, CFormatoVideo);
-    CollegaSpunta(CPreferiti, {CkMantieniPreferiti}, CkMantieniPreferiti);
+    spunte_.Collega({{CkTransponder, CTransponder},
+                     {CkProvider, CProvider},
+                     {CkScrambled, CScrambled},
+                     {CkLock, CLock},
+                     {CkSkip, CSkip},
+                     {CkUpdatePID, CUpdatePID},
+                     {CkUpdateName, CUpdateName},
+                     {CkUpdateSID, CUpdateSID},
+                     {CkAudio, CAudio},
+                     {CkVolume, CVolume},
+                     {CkFormatoVideo, CFormatoVideo},
+                     {CPreferiti, CkMantieniPreferiti}});
+    spunte_.Collega(CCodifica, {FrameCodifica}, SistemiCodifica[0]);
+    spunte_.Collega(CTipoCanale, {FrameTipoCanale}, OTv);
+    spunte_.Collega(CkTuner, {FrameTuner}, OTuner[0]);
     return pagina;
-}
-
-void FrmModDatiCanali::CollegaSpunta(QCheckBox* spunta, std::vector<QWidget*> controlli, QWidget* fuoco) {
-    spunte_.push_back(spunta);
-    for (QWidget* c : controlli)
-        c->setEnabled(false);
-    connect(spunta, &QCheckBox::toggled, this, [this, controlli, fuoco](bool attiva) {
-        for (QWidget* c : controlli)
-            c->setEnabled(attiva);
-        if (attiva && fuoco) fuoco->setFocus();
-        AbilitaOk();
-    });
 }
 
 void FrmModDatiCanali::CaricaDati() {
@@ -261,10 +238,7 @@ void FrmModDatiCanali::CaricaDati() {
 }
 
 void FrmModDatiCanali::AbilitaOk() {
-    bool una = false;
-    for (QCheckBox* s : spunte_)
-        una = una || s->isChecked();
-    BOk->setEnabled(una);
+    spunte_.AbilitaOk();
 }
 
 void FrmModDatiCanali::CTransponder_Click() {

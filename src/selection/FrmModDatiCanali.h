@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "selection/ModificaDatiCanali.h"
+#include "selection/SpunteCampi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -75,11 +76,9 @@ public:
     QPushButton* BAnnulla;
 
 private:
-    // Connects a field's tick box to the controls it enables; fuoco gets the focus when the box is ticked.
-    void CollegaSpunta(QCheckBox* spunta, std::vector<QWidget*> controlli, QWidget* fuoco);
     QWidget* CreaControlli();
     void CaricaDati();
 
-    std::vector<QCheckBox*> spunte_;
+    SpunteCampi spunte_;
     ListaOrdinabile* gruppi_ = nullptr;
 };

@@ -16,15 +16,11 @@
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
+#include "platform/qt/Nominato.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ControlloNumero.h"
 
 namespace {
-
-template <class W> W* Nominato(W* w, const char* nome) {
-    w->setObjectName(nome);
-    return w;
-}
 
 // The frequency boxes lose the blanks around their text when they lose the focus.
 void TogliBlankAllUscita(QComboBox* c) {
@@ -127,28 +123,21 @@ void FrmModDatiSatelliti::CreaControlli() {
     CSkew = Nominato(new QCheckBox(QStringLiteral("Skew")), "CSkew");
     coppia(CkSkew, "CkSkew", QStringLiteral("Skew"), CSkew);
 
-    BOk = Nominato(new QPushButton, "BOk");
-    BAnnulla = Nominato(new QPushButton, "BAnnulla");
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(BOk);
-    pulsanti->addWidget(BAnnulla);
-    g->addLayout(pulsanti, riga, 0, 1, 3);
+    g->addLayout(spunte_.CreaPulsanti(BOk, BAnnulla), riga, 0, 1, 3);
     g->setColumnStretch(2, 1);
-    BOk->setDefault(true);
     connect(BOk, &QPushButton::clicked, this, &FrmModDatiSatelliti::BOk_Click);
     connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiSatelliti::BAnnulla_Click);
 
-    CollegaSpunta(CkLNBType, CLNBType, true);
-    CollegaSpunta(CkLNBFreqL, CLNBFreqL, true);
-    CollegaSpunta(CkLNBFreqH, CLNBFreqH, false);
-    CollegaSpunta(CkLNBPower, CLNBPower, true);
-    CollegaSpunta(Ck22KHz, C22KHz, true);
-    CollegaSpunta(Ck12V, C12V, true);
-    CollegaSpunta(CkDiSEqC, CDiSEqC, true);
-    CollegaSpunta(CDiSEqCID, MDiSEqCID, true);
-    CollegaSpunta(CkSkew, CSkew, true);
-    spunte_.push_back(CkSwitch);
+    spunte_.Collega({{CkLNBType, CLNBType},
+                     {CkLNBFreqL, CLNBFreqL},
+                     {CkLNBPower, CLNBPower},
+                     {Ck22KHz, C22KHz},
+                     {Ck12V, C12V},
+                     {CkDiSEqC, CDiSEqC},
+                     {CDiSEqCID, MDiSEqCID},
+                     {CkSkew, CSkew}});
+    spunte_.Collega(CkLNBFreqH, {CLNBFreqH}, nullptr);
+    spunte_.Aggiungi(CkSwitch);
     connect(CkSwitch, &QCheckBox::toggled, this, &FrmModDatiSatelliti::CkSwitch_Click);
     connect(CSwitch, &QComboBox::currentIndexChanged, this, &FrmModDatiSatelliti::CSwitch_Click);
     TogliBlankAllUscita(CLNBFreqL);
@@ -156,20 +145,8 @@ void FrmModDatiSatelliti::CreaControlli() {
     ControllaAllUscita(MDiSEqCID, 0, 255);
 }
 
-void FrmModDatiSatelliti::CollegaSpunta(QCheckBox* spunta, QWidget* controllo, bool conFuoco) {
-    spunte_.push_back(spunta);
-    connect(spunta, &QCheckBox::toggled, this, [this, controllo, conFuoco](bool attiva) {
-        controllo->setEnabled(attiva);
-        if (attiva && conFuoco) controllo->setFocus();
-        AbilitaOk();
-    });
-}
-
 void FrmModDatiSatelliti::AbilitaOk() {
-    bool una = false;
-    for (QCheckBox* s : spunte_)
-        una = una || s->isChecked();
-    BOk->setEnabled(una);
+    spunte_.AbilitaOk();
 }
 
 void FrmModDatiSatelliti::CkSwitch_Click() {

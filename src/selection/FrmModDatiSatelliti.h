@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "selection/ModificaDatiSatelliti.h"
+#include "selection/SpunteCampi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,10 +56,9 @@ public:
 
 private:
     void CreaControlli();
-    void CollegaSpunta(QCheckBox* spunta, QWidget* controllo, bool conFuoco);
     // The checks that Ok repeats: the blanks around the frequencies go, the frequencies must fit their 16-bit
     // fields, and the DiSEqC ID must lie between 0 and 255.
     bool ControllaCampiSpuntati();
 
-    std::vector<QCheckBox*> spunte_;
+    SpunteCampi spunte_;
 };

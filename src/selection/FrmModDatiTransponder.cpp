@@ -11,15 +11,11 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
+#include "platform/qt/Nominato.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/TestiSelezione.h"
 
 namespace {
-
-template <class W> W* Nominato(W* w, const char* nome) {
-    w->setObjectName(nome);
-    return w;
-}
 
 struct CampoNumerico {
     QCheckBox* FrmModDatiTransponder::*spunta;
@@ -117,31 +113,24 @@ void FrmModDatiTransponder::CreaControlli() {
     CSatellite->setMinimumContentsLength(36);
     coppia(CkSatellite, "CkSatellite", {}, CSatellite);
 
-    BOk = Nominato(new QPushButton, "BOk");
-    BAnnulla = Nominato(new QPushButton, "BAnnulla");
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(BOk);
-    pulsanti->addWidget(BAnnulla);
-    g->addLayout(pulsanti, riga, 0, 1, 2);
+    g->addLayout(spunte_.CreaPulsanti(BOk, BAnnulla), riga, 0, 1, 2);
     g->setColumnStretch(1, 1);
-    BOk->setDefault(true);
     connect(BOk, &QPushButton::clicked, this, &FrmModDatiTransponder::BOk_Click);
     connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiTransponder::BAnnulla_Click);
 
-    CollegaSpunta(CkPolarita, CPolarita);
-    CollegaSpunta(CkSymbolRate, TSR);
-    CollegaSpunta(CkFec, CFec);
-    CollegaSpunta(CkTID, TTID);
-    CollegaSpunta(CkNID, TNID);
-    CollegaSpunta(CkFreqDrift, TFreqDrift);
-    CollegaSpunta(CkGMTError, TGMTError);
-    CollegaSpunta(CkSpectrum, CSpectrum);
-    CollegaSpunta(CkPilot, CPilot);
-    CollegaSpunta(CkNome, TNome);
-    CollegaSpunta(CkSatellite, CSatellite);
+    spunte_.Collega({{CkPolarita, CPolarita},
+                     {CkSymbolRate, TSR},
+                     {CkFec, CFec},
+                     {CkTID, TTID},
+                     {CkNID, TNID},
+                     {CkFreqDrift, TFreqDrift},
+                     {CkGMTError, TGMTError},
+                     {CkSpectrum, CSpectrum},
+                     {CkPilot, CPilot},
+                     {CkNome, TNome},
+                     {CkSatellite, CSatellite}});
     // The kind's own tick only counts for Ok; its list stays enabled.
-    spunte_.push_back(CkTrasmissione);
+    spunte_.Aggiungi(CkTrasmissione);
     connect(CkTrasmissione, &QCheckBox::toggled, this, &FrmModDatiTransponder::AbilitaOk);
     connect(CTrasmissione, &QComboBox::currentIndexChanged, this, &FrmModDatiTransponder::CTrasmissione_Click);
     CBandwidth->setEnabled(false);
@@ -150,21 +139,8 @@ void FrmModDatiTransponder::CreaControlli() {
     SelezionaAllIngresso(TNome);
 }
 
-void FrmModDatiTransponder::CollegaSpunta(QCheckBox* spunta, QWidget* controllo) {
-    spunte_.push_back(spunta);
-    controllo->setEnabled(false);
-    connect(spunta, &QCheckBox::toggled, this, [this, controllo](bool attiva) {
-        controllo->setEnabled(attiva);
-        if (attiva) controllo->setFocus();
-        AbilitaOk();
-    });
-}
-
 void FrmModDatiTransponder::AbilitaOk() {
-    bool una = false;
-    for (QCheckBox* s : spunte_)
-        una = una || s->isChecked();
-    BOk->setEnabled(una);
+    spunte_.AbilitaOk();
 }
 
 void FrmModDatiTransponder::CaricaFEC() {

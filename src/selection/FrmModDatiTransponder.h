@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "selection/ModificaDatiTransponder.h"
+#include "selection/SpunteCampi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,10 +59,9 @@ public:
     QPushButton* BAnnulla;
 
 private:
-    void CollegaSpunta(QCheckBox* spunta, QWidget* controllo);
     void CreaControlli();
     // The checks of the ticked numeric fields, in tab order; false after the first refusal.
     bool ControllaCampiSpuntati();
 
-    std::vector<QCheckBox*> spunte_;
+    SpunteCampi spunte_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Modello.h"
+#include "selection/RigheDaModificare.h"
 #include "selection/ServiziFinestra.h"
 
 namespace {
@@ -101,11 +102,6 @@ void ApplicaPiano(std::vector<NuoveVoci>& piano) {
 
 } // namespace
 
-bool SceltaDatiCanali::AlmenoUnaSpunta() const {
-    return transponder || codifica || tipoCanale || provider || codificato || bloccato || salta || nonAggPID ||
-           nonAggNome || nonAggSID || tuner || audio || volume || formatoVideo || preferiti;
-}
-
 void PreparaTmpCanale(const SceltaDatiCanali& s) {
     auto& m = Lista();
     auto& t = m.TmpCanale;
@@ -140,10 +136,7 @@ void ApplicaDatiCanali(const SceltaDatiCanali& s, const std::vector<int>& righe)
     auto& m = Lista();
     PreparaTmpCanale(s);
     const DatiCanale staged = m.TmpCanale;
-    std::vector<int> canali;
-    canali.reserve(righe.size());
-    for (int r : righe)
-        if (r >= 1 && r <= m.NumCanali()) canali.push_back(r - 1);
+    const std::vector<int> canali = IndiciDelleRighe(righe, m.NumCanali());
 
     std::vector<NuoveVoci> piano;
     if (s.preferiti) piano = PianoGruppi(s, canali);

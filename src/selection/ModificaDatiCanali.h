@@ -43,9 +43,6 @@ struct SceltaDatiCanali {
     int voceVolume = 0;       // 0 to 100
     int voceVideo = 0;        // MPG, H264, MP4, VC1
     std::vector<bool> gruppi; // the check marks of the group list, one per group
-
-    // Whether Ok may run: at least one of the fifteen field ticks.
-    bool AlmenoUnaSpunta() const;
 };
 
 // Stages every value in the working copy TmpCanale (its other fields stay as they are).

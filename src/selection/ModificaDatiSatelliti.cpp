@@ -3,6 +3,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "selection/ControlloNumero.h"
+#include "selection/RigheDaModificare.h"
 
 const char* const FrequenzeLNB[10] = {"5150",  "5700",  "5750",  "9750",  "10000",
                                       "10050", "10600", "10750", "11200", "11475"};
@@ -16,10 +17,6 @@ Byte ConCodice(Byte tipo, int codice) {
 }
 
 } // namespace
-
-bool SceltaDatiSatelliti::AlmenoUnaSpunta() const {
-    return tipoLNB || freqL || freqH || alimentazione || k22 || v12 || switchDiseqc || motore || diseqcID || skew;
-}
 
 int CodiceLNBSingolo(const std::string& testoFreqL) {
     const std::string t = TogliBlank(testoFreqL);
@@ -99,9 +96,8 @@ void ApplicaASlot(const SceltaDatiSatelliti& s, DatiLNB& l, DatiSatellite& sat) 
 void ApplicaDatiSatelliti(const SceltaDatiSatelliti& s, const std::vector<int>& righe) {
     auto& m = Lista();
     auto& v = ServiziVista();
-    for (int r : righe) {
-        if (r < 1 || r > NumSlotSatelliti) continue;
-        const auto slot = static_cast<std::size_t>(r - 1);
+    for (int i : IndiciDelleRighe(righe, NumSlotSatelliti)) {
+        const auto slot = static_cast<std::size_t>(i);
         ApplicaASlot(s, m.TabLNB[slot], m.TabSatelliti[slot]);
         v.AggiornaRigaSatellite(static_cast<std::int16_t>(slot));
     }

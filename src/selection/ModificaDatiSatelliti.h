@@ -36,8 +36,6 @@ struct SceltaDatiSatelliti {
     int voceMotore = 0; // Off, 1.2, Usals, 1.2/Usals
     std::string testoDiseqcID;
     bool valSkew = false;
-
-    bool AlmenoUnaSpunta() const;
 };
 
 // The frequency code of a single LNB for the text of the low-frequency box: the code of the list entry it names,

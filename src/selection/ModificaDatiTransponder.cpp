@@ -3,6 +3,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "selection/ControlloNumero.h"
+#include "selection/RigheDaModificare.h"
 #include "selection/ServiziFinestra.h"
 
 namespace {
@@ -61,11 +62,6 @@ void ApplicaCampi(const SceltaDatiTransponder& s, const DatiTransponder& c, Dati
 
 } // namespace
 
-bool SceltaDatiTransponder::AlmenoUnaSpunta() const {
-    return polarita || symbolRate || trasmissione || fec || tid || nid || freqDrift || gmtError || spectrum || pilot ||
-           nome || satellite;
-}
-
 int CodiceFecVoce(int voceTrasmissione, int voceFec) {
     const bool s2 = voceTrasmissione == TRASM_S2_8PSK || voceTrasmissione == TRASM_S2_QPSK;
     return voceFec < 0 ? 0 : (s2 ? voceFec + 1 : voceFec);
@@ -104,12 +100,11 @@ void ApplicaDatiTransponder(const SceltaDatiTransponder& s, const std::vector<in
     auto ridisegnaSlot = [&v](Byte slot) {
         if (slot < NumSlotSatelliti) v.AggiornaRigaSatellite(slot);
     };
-    for (int r : righe) {
-        if (r < 1 || r > m.NumTransponder()) continue;
-        auto& t = m.TabTransponder[static_cast<std::size_t>(r - 1)];
+    for (int i : IndiciDelleRighe(righe, m.NumTransponder())) {
+        auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
         const Byte prima = t.IndiceSatellite;
         ApplicaCampi(s, copia, t);
-        v.AggiornaRigaTransponder(static_cast<std::int16_t>(r - 1));
+        v.AggiornaRigaTransponder(static_cast<std::int16_t>(i));
         if (t.IndiceSatellite != prima) {
             ridisegnaSlot(t.IndiceSatellite);
             ridisegnaSlot(prima);

@@ -35,8 +35,6 @@ struct SceltaDatiTransponder {
     bool valPilot = false;
     std::string testoSR, testoTID, testoNID, testoDrift, testoGMT;
     std::string testoNome;
-
-    bool AlmenoUnaSpunta() const;
 };
 
 // The FEC code (bits 4-7 of PolModFec) of an entry of the FEC list of a kind: the DVB-S list starts with "Auto".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Esadecimale.h"
 #include "platform/LettoreByte.h"
 
 using namespace clarketech;
@@ -18,18 +19,10 @@ constexpr int TentativiLettura = 10;
 // output queue, so that a line full of noise ends the exchange instead of holding it.
 constexpr int MaxByteAvantiSync = 4096;
 
-std::string Esadecimale(std::uint8_t b) {
-    static const char cifre[] = "0123456789ABCDEF";
-    std::string t;
-    if (b >= 16) t += cifre[b >> 4];
-    t += cifre[b & 0x0F];
-    return t;
-}
-
 } // namespace
 
 std::string TestoVersione(std::uint8_t alto, std::uint8_t basso) {
-    return Esadecimale(alto) + "." + Esadecimale(basso);
+    return EsadecimaleMaiuscolo(alto) + "." + EsadecimaleMaiuscolo(basso);
 }
 
 CollegamentoClarkeTech::CollegamentoClarkeTech(IPortaSeriale& porta, IPompaEventi& pompa, TempiClarkeTech tempi)
@@ -45,8 +38,7 @@ bool CollegamentoClarkeTech::ApriPortaCOMM(const std::string& dispositivo) {
 }
 
 bool CollegamentoClarkeTech::ChiudiPortaCOMM() {
-    porta_.Chiudi();
-    return true;
+    return porta_.Chiudi();
 }
 
 bool CollegamentoClarkeTech::Scrivi(const Bytes& frame) {

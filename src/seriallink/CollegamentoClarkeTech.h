@@ -37,7 +37,7 @@ public:
     bool boolFerma = false;
 
     bool ApriPortaCOMM(const std::string& dispositivo);
-    // True when the port was closed or none was open.
+    // What the port's close reported: false when closing the open port failed (the port is released either way).
     bool ChiudiPortaCOMM();
     bool PortaAperta() const { return porta_.Aperta(); }
     void SvuotaPorta() { porta_.SvuotaUscita(); }

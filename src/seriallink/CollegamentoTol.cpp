@@ -1,6 +1,7 @@
 #include "seriallink/CollegamentoTol.h"
 
 #include "platform/Messaggi.h"
+#include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"
 
 CollegamentoTol::CollegamentoTol(IPortaSeriale& porta, IPompaEventi& pompa, IFinestraTrasferimento& finestra,
@@ -20,8 +21,8 @@ bool CollegamentoTol::ApriPortaCOMM() {
     return porta_.Apri(dispositivo_);
 }
 
-void CollegamentoTol::ChiudiPortaCOMM() {
-    porta_.Chiudi();
+bool CollegamentoTol::ChiudiPortaCOMM() {
+    return porta_.Chiudi();
 }
 
 bool CollegamentoTol::InviaDatiDecoder(std::span<const std::uint8_t> BufferInvio) {
@@ -53,11 +54,7 @@ bool CollegamentoTol::ProseguiAttesa() {
 }
 
 bool CollegamentoTol::AttendiMessaggio(std::span<std::uint8_t> buffer) {
-    IniziaAttesa();
-    do {
-        if (RiceviDatiDecoder(buffer)) return true;
-    } while (ProseguiAttesa());
-    return false;
+    return RitentaEntroLimiti(*this, [&] { return RiceviDatiDecoder(buffer); });
 }
 
 bool CollegamentoTol::Apertura() {

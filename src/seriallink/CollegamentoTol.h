@@ -35,7 +35,8 @@ public:
 
     // The port.
     bool ApriPortaCOMM();
-    void ChiudiPortaCOMM();
+    // What the port's close reported: false when closing the open port failed (the port is released either way).
+    bool ChiudiPortaCOMM();
     bool PortaAperta() const { return porta_.Aperta(); }
     // Writes the whole message; true only when every byte went out.
     bool InviaDatiDecoder(std::span<const std::uint8_t> BufferInvio);

@@ -1,5 +1,6 @@
 #include "seriallink/Crc32.h"
 
+#include "model/Esadecimale.h"
 #include "platform/FileBinario.h"
 
 namespace {
@@ -36,6 +37,5 @@ std::int32_t PrendiCRC32_File(const std::string& NomeFile) {
 }
 
 std::string AggiustaHex(std::uint8_t Numero) {
-    static const char cifre[] = "0123456789ABCDEF";
-    return {cifre[Numero >> 4], cifre[Numero & 0x0F]};
+    return EsadecimaleMaiuscolo(Numero, 2);
 }

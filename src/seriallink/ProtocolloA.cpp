@@ -9,6 +9,7 @@
 #include "platform/LettoreByte.h"
 #include "platform/Messaggi.h"
 #include "seriallink/Crc32.h"
+#include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"
 
 namespace protocollo_a {
@@ -130,11 +131,7 @@ bool Trasferimento::AttendiParolaRegistrata(const char* attesa) {
 // The "go on" word after the header is sent until it goes out; only Stop, a lost device or the longest wait end
 // the repetition.
 bool Trasferimento::InviaNxtFinoARiuscita() {
-    link_.IniziaAttesa();
-    while (!InviaParola("2NXT3")) {
-        if (!link_.ProseguiAttesa()) return false;
-    }
-    return true;
+    return RitentaEntroLimiti(link_, [this] { return InviaParola("2NXT3"); });
 }
 
 bool Trasferimento::InviaPacchetti(const std::vector<std::uint8_t>& lista, int n) {
@@ -189,11 +186,8 @@ bool Trasferimento::Invia() {
 // The program calls the decoder with its ready word until an answer comes: one read attempt after every call.
 bool Trasferimento::ChiamaDecoder() {
     Parola risposta{};
-    link_.IniziaAttesa();
-    for (;;) {
-        if (InviaParola("DB4EU") && link_.RiceviDatiDecoder(risposta)) break;
-        if (!link_.ProseguiAttesa()) return false;
-    }
+    if (!RitentaEntroLimiti(link_, [&] { return InviaParola("DB4EU") && link_.RiceviDatiDecoder(risposta); }))
+        return false;
     return !link_.boolFerma && risposta == ParolaDi("2ACK3");
 }
 

@@ -5,10 +5,12 @@
 #include <exception>
 #include <vector>
 
+#include "model/Esadecimale.h"
 #include "model/Record.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
 #include "platform/Messaggi.h"
+#include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"
 
 namespace protocollo_b {
@@ -20,13 +22,7 @@ int NumeroBlocchi(std::int32_t L) {
 }
 
 std::string VersioneEsadecimale(std::uint32_t V) {
-    static const char cifre[] = "0123456789ABCDEF";
-    std::string testo;
-    do {
-        testo.insert(testo.begin(), cifre[V & 0x0F]);
-        V >>= 4;
-    } while (V != 0);
-    return testo;
+    return EsadecimaleMaiuscolo(V);
 }
 
 } // namespace protocollo_b
@@ -88,11 +84,10 @@ private:
 bool Trasferimento::Richiedi() {
     Bytes risposta(1, 0);
     bool letto = false;
-    link_.IniziaAttesa();
-    for (;;) {
+    RitentaEntroLimiti(link_, [&] {
         letto = InviaByte(0x01) && link_.RiceviDatiDecoder(risposta);
-        if (letto || risposta[0] == 0x08 || !link_.ProseguiAttesa()) break;
-    }
+        return letto || risposta[0] == 0x08;
+    });
     return risposta[0] == 0x08 && letto && !link_.boolFerma;
 }
 
@@ -154,13 +149,8 @@ bool Trasferimento::Ricevi() {
 // Nothing is sent until the decoder's request; whatever comes before it is passed over.
 bool Trasferimento::AttendiRichiesta() {
     Bytes byte(1, 0);
-    bool letto = false;
-    link_.IniziaAttesa();
-    for (;;) {
-        letto = link_.RiceviDatiDecoder(byte);
-        if ((letto && byte[0] == 0x01) || !link_.ProseguiAttesa()) break;
-    }
-    return letto && byte[0] == 0x01 && !link_.boolFerma;
+    return RitentaEntroLimiti(link_, [&] { return link_.RiceviDatiDecoder(byte) && byte[0] == 0x01; }) &&
+           !link_.boolFerma;
 }
 
 bool Trasferimento::InviaBlocchi(const Bytes& file, int n) {
@@ -180,9 +170,7 @@ bool Trasferimento::InviaBlocchi(const Bytes& file, int n) {
 // What the decoder still sends after its last acknowledgement is read and dropped, until it falls silent.
 void Trasferimento::Scarica() {
     Bytes byte(1, 0);
-    link_.IniziaAttesa();
-    while (link_.RiceviDatiDecoder(byte) && link_.ProseguiAttesa()) {
-    }
+    RitentaEntroLimiti(link_, [&] { return !link_.RiceviDatiDecoder(byte); });
 }
 
 bool Trasferimento::Invia() {

@@ -11,6 +11,7 @@
 #include "platform/FileTemporaneo.h"
 #include "platform/LettoreByte.h"
 #include "platform/Messaggi.h"
+#include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"
 
 using namespace clarketech;
@@ -60,6 +61,29 @@ private:
     // succeeded with the expected answer.
     bool ScambioLimitato(const Bytes& frame, std::uint8_t codice, bool& riuscito);
     bool RiceviBlocchi(std::int64_t lunghezza, Bytes& dati);
+    // What runs between two tries of a stage: nothing, or the receiver's time to recover.
+    enum class Pausa { Nessuna, Ritento };
+    void AttendiPausa(Pausa pausa) {
+        if (pausa == Pausa::Ritento) l_.Attendi(l_.Tempi().attesaRitento);
+    }
+    // A command exchanged until the answer has the code (and at least minimo bytes), within the link's bounds.
+    bool Scambio(const Bytes& frame, std::uint8_t codice, Pausa pausa, std::size_t minimo = 2) {
+        return RitentaEntroLimiti(
+            l_, [&] { return l_.InviaComando(frame) && l_.Risposta(codice, minimo); }, [&] { AttendiPausa(pausa); });
+    }
+    // The information exchange until it succeeds, within the link's bounds; each answer goes to the info labels.
+    RisultatoInfo InfoDecoder(Pausa pausa) {
+        RisultatoInfo info;
+        RitentaEntroLimiti(
+            l_,
+            [&] {
+                info = l_.PrendiInfoDecoder();
+                f_.ApplicaInfo(info);
+                return info.riuscito;
+            },
+            [&] { AttendiPausa(pausa); });
+        return info;
+    }
 
     CollegamentoClarkeTech& l_;
     IFinestraClarkeTech& f_;
@@ -86,13 +110,8 @@ bool Trasferimento::ApriPorta() {
 }
 
 bool Trasferimento::Cerca() {
-    bool trovato = false;
-    l_.IniziaAttesa();
-    for (;;) {
-        trovato = l_.TrovaDecoder();
-        if (trovato || !l_.ProseguiAttesa()) break;
-        l_.Pompa().Elabora();
-    }
+    const bool trovato = RitentaEntroLimiti(
+        l_, [this] { return l_.TrovaDecoder(); }, [this] { l_.Pompa().Elabora(); });
     if (l_.boolFerma || !trovato) {
         Avvisa(40);
         f_.ControlliFine();
@@ -142,14 +161,13 @@ EsitoClarkeTech Trasferimento::Esegui() {
 bool Trasferimento::RiceviBlocchi(std::int64_t lunghezza, Bytes& dati) {
     const int n = NumeroBlocchi(lunghezza);
     for (int blocco = 0; blocco < n; ++blocco) {
-        bool preso = false;
-        l_.IniziaAttesa();
-        for (;;) {
-            preso = l_.InviaComando(FrameLeggiBlocco(blocco)) && l_.Risposta(RispLeggiBlocco, MinimoBlocco) &&
-                    l_.BufferRicezione()[1] == (blocco & 0xFF) && l_.BufferRicezione()[2] == ((blocco >> 8) & 0xFF);
-            if (preso || !l_.ProseguiAttesa()) break;
-            l_.SvuotaPorta();
-        }
+        const bool preso = RitentaEntroLimiti(
+            l_,
+            [&] {
+                return l_.InviaComando(FrameLeggiBlocco(blocco)) && l_.Risposta(RispLeggiBlocco, MinimoBlocco) &&
+                       l_.BufferRicezione()[1] == (blocco & 0xFF) && l_.BufferRicezione()[2] == ((blocco >> 8) & 0xFF);
+            },
+            [this] { l_.SvuotaPorta(); });
         if (l_.boolFerma) {
             Fine(-1);
             return false;
@@ -175,14 +193,7 @@ bool Trasferimento::RiceviBlocchi(std::int64_t lunghezza, Bytes& dati) {
 
 void Trasferimento::Ricevi() {
     f_.MostraStato(167);
-    bool ok = false;
-    l_.IniziaAttesa();
-    for (;;) {
-        ok = l_.InviaComando(FrameInizioLettura()) && l_.Risposta(RispInizioLettura, MinimoInizioLettura);
-        if (ok || !l_.ProseguiAttesa()) break;
-        l_.Attendi(l_.Tempi().attesaRitento);
-    }
-    if (!ok) return Fine(40);
+    if (!Scambio(FrameInizioLettura(), RispInizioLettura, Pausa::Ritento, MinimoInizioLettura)) return Fine(40);
     l_.SvuotaPorta();
     const std::int64_t lunghezza = static_cast<std::int32_t>(LettoreByte(l_.BufferRicezione()).U32LEAt(1));
     if (lunghezza < 0 || lunghezza > MaxLunghezza) return Fine(38);
@@ -195,24 +206,11 @@ void Trasferimento::Ricevi() {
         return Fine(38);
     }
 
-    ok = false;
-    l_.IniziaAttesa();
-    for (;;) {
-        ok = l_.InviaComando(FrameFineLettura()) && l_.Risposta(RispFineLettura);
-        if (ok || !l_.ProseguiAttesa()) break;
-        l_.Attendi(l_.Tempi().attesaRitento);
-    }
+    const bool ok = Scambio(FrameFineLettura(), RispFineLettura, Pausa::Ritento);
     if (l_.boolFerma || !ok) return Fine(38);
     l_.SvuotaPorta();
 
-    RisultatoInfo info;
-    l_.IniziaAttesa();
-    for (;;) {
-        info = l_.PrendiInfoDecoder();
-        f_.ApplicaInfo(info);
-        if (info.riuscito || !l_.ProseguiAttesa()) break;
-        l_.Attendi(l_.Tempi().attesaRitento);
-    }
+    const RisultatoInfo info = InfoDecoder(Pausa::Ritento);
     if (!l_.boolFerma && !info.riuscito) return Fine(38);
     if (!l_.boolFerma) {
         esito_.riuscito = true;
@@ -267,21 +265,11 @@ void Trasferimento::Invia() {
         f_.MostraProgresso(static_cast<int>(std::min<std::uint64_t>(100, inviati * 100ull / lunghezza)));
     }
 
-    ok = false;
-    l_.IniziaAttesa();
-    for (;;) {
-        ok = l_.InviaComando(FrameFineInvio(lunghezza)) && l_.Risposta(RispFineInvio);
-        if (ok || !l_.ProseguiAttesa()) break;
-    }
+    ok = Scambio(FrameFineInvio(lunghezza), RispFineInvio, Pausa::Nessuna);
     RisultatoInfo info;
     if (ok && !l_.boolFerma) {
         l_.SvuotaPorta();
-        l_.IniziaAttesa();
-        for (;;) {
-            info = l_.PrendiInfoDecoder();
-            f_.ApplicaInfo(info);
-            if (info.riuscito || !l_.ProseguiAttesa()) break;
-        }
+        info = InfoDecoder(Pausa::Nessuna);
     }
     if (l_.boolFerma || !ok || !info.riuscito) return Fine(39);
 

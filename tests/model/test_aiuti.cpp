@@ -8,6 +8,7 @@
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/CodiciLingua.h"
+#include "model/Esadecimale.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
@@ -174,3 +175,12 @@ TEST(CodiciLingua, Indici) {
 }
 
 } // namespace
+
+TEST(Esadecimale, UpperCaseDigitsPaddedToTheLeastCount) {
+    EXPECT_EQ(EsadecimaleMaiuscolo(0), "0");
+    EXPECT_EQ(EsadecimaleMaiuscolo(0xAB), "AB");
+    EXPECT_EQ(EsadecimaleMaiuscolo(0x0A, 2), "0A");
+    EXPECT_EQ(EsadecimaleMaiuscolo(0xCE4, 4), "0CE4");
+    EXPECT_EQ(EsadecimaleMaiuscolo(0x12345, 4), "12345");
+    EXPECT_EQ(EsadecimaleMaiuscolo(0xFFFFFFFFu), "FFFFFFFF");
+}

@@ -78,8 +78,8 @@ TEST(PortaSerialePosix, APortThatDoesNotExistOrIsNoTerminalDoesNotOpen) {
     Pty pty;
     EXPECT_TRUE(porta.Apri(pty.percorso));
     EXPECT_TRUE(porta.Aperta());
-    porta.Chiudi();
-    porta.Chiudi();
+    EXPECT_TRUE(porta.Chiudi());
+    EXPECT_TRUE(porta.Chiudi());
     EXPECT_FALSE(porta.Aperta());
 }
 

@@ -3,6 +3,7 @@
 #include "FinestraRegistrata.h"
 #include "model/Lingua.h"
 #include "platform/FileBinario.h"
+#include "seriallink/CollegamentoClarkeTech.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/Crc32.h"
 #include "support/MessaggiScriptati.h"
@@ -70,6 +71,23 @@ TEST_F(CollegamentoScriptato, APortThatDoesNotOpenLeavesNoneOpen) {
     link->ChiudiPortaCOMM();
     link->ChiudiPortaCOMM();
     EXPECT_FALSE(link->PortaAperta());
+}
+
+// Both links pass on what the port's close reported, and closing with no port open succeeds.
+TEST_F(CollegamentoScriptato, ClosingThePortReportsWhatTheCloseReported) {
+    CollegamentoClarkeTech ct(porta, pompa);
+    for (const bool chiudibile : {true, false}) {
+        SCOPED_TRACE(chiudibile);
+        porta.chiudibile = chiudibile;
+        ASSERT_TRUE(link->Apertura());
+        EXPECT_EQ(link->ChiudiPortaCOMM(), chiudibile);
+        EXPECT_FALSE(link->PortaAperta());
+        EXPECT_TRUE(link->ChiudiPortaCOMM());
+        ASSERT_TRUE(ct.ApriPortaCOMM("/dev/prova"));
+        EXPECT_EQ(ct.ChiudiPortaCOMM(), chiudibile);
+        EXPECT_FALSE(ct.PortaAperta());
+        EXPECT_TRUE(ct.ChiudiPortaCOMM());
+    }
 }
 
 TEST_F(CollegamentoScriptato, AShortReadIsNoMessageButKeepsItsBytes) {

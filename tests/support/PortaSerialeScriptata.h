@@ -22,7 +22,11 @@ public:
     void PerdiDopo(std::chrono::milliseconds quando) { persaDopo_ = quando; }
 
     bool Apri(const std::string& dispositivo) override;
-    void Chiudi() override { aperta_ = false; }
+    bool Chiudi() override {
+        const bool esito = !aperta_ || chiudibile;
+        aperta_ = false;
+        return esito;
+    }
     bool Aperta() const override { return aperta_; }
     EsitoScrittura Scrivi(std::span<const std::uint8_t> dati, std::chrono::milliseconds limite) override;
     StatoIngresso AttendiIngresso(std::chrono::milliseconds limite) override;
@@ -31,6 +35,7 @@ public:
 
     // What the test sets and reads.
     bool apribile = true;
+    bool chiudibile = true; // false: closing an open port reports an error
     EsitoScrittura esitoScrittura = EsitoScrittura::Scritto;
     std::vector<std::string> aperture;
     std::vector<Bytes> scritti;

@@ -3,6 +3,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/TestoFinoANul.h"
 #include "formats/echostar2200/FormatoEchostar2200.h"
 #include "formats/echostar2200/ListaEchostar2200.h"
 #include "model/AiutiTesto.h"
@@ -11,16 +12,6 @@
 
 namespace echostar2200 {
 namespace {
-
-std::string Testo(const LettoreByte& r, std::size_t p, std::size_t n) {
-    std::string t;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto b = r.U8At(p + i);
-        if (b == 0) break;
-        t.push_back(static_cast<char>(b));
-    }
-    return t;
-}
 
 bool FirmaValida(const LettoreByte& r) {
     const std::string attesa = "HANDAN" + std::string(23, ' ');
@@ -84,7 +75,7 @@ private:
         }
         const std::size_t a = InizioAntenne + static_cast<std::size_t>(s) * RecordAntenna;
         SatelliteLetto sat;
-        ImpostaNome(sat.sat, TogliBlankDestra(Testo(r_, p + 5, 11)));
+        ImpostaNome(sat.sat, TogliBlankDestra(TestoFinoANul(r_, p + 5, 11)));
         auto& lnb = sat.lnb;
         const auto posizione = static_cast<std::int16_t>(r_.U16BEAt(p));
         lnb.Switch = 0;
@@ -137,7 +128,7 @@ private:
     }
 
     std::string NomeGruppo(int n) const {
-        return Testo(r_, InizioNomiGruppi + static_cast<std::size_t>(n) * RecordNomeGruppo, 16);
+        return TestoFinoANul(r_, InizioNomiGruppi + static_cast<std::size_t>(n) * RecordNomeGruppo, 16);
     }
 
     void Canale(std::size_t p) {
@@ -150,7 +141,7 @@ private:
         }
         DatiCanale ch = DatiCanale::Nuovo();
         ch.PMT = -1;
-        std::string nome = Testo(r_, p + 15, 16);
+        std::string nome = TestoFinoANul(r_, p + 15, 16);
         if (nome.size() > 1 && static_cast<unsigned char>(nome[0]) < 21) nome.erase(0, 1);
         nome = TogliBlankDestra(nome);
         ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);

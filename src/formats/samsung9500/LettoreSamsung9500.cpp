@@ -4,6 +4,8 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/TabellaCodici.h"
+#include "formatcore/TestoFinoANul.h"
 #include "formats/samsung9500/FormatoSamsung9500.h"
 #include "formats/samsung9500/ListaSamsung9500.h"
 #include "model/AiutiTesto.h"
@@ -12,16 +14,6 @@
 
 namespace samsung9500 {
 namespace {
-
-std::string Testo(const LettoreByte& r, std::size_t p, std::size_t n) {
-    std::string t;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto b = r.U8At(p + i);
-        if (b == 0) break;
-        t.push_back(static_cast<char>(b));
-    }
-    return t;
-}
 
 bool HeaderValido(const LettoreByte& r) {
     static constexpr char firma[8] = {'S', 'E', 'M', 'C', 'O', 'D', 'B', '\0'};
@@ -38,34 +30,11 @@ Byte Polarizzazione(int codice) {
 }
 
 Byte Fec(int codice) {
-    switch (codice) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 3;
-    case 5:
-        return 4;
-    case 7:
-        return 5;
-    default:
-        return 0;
-    }
+    return CodiceTradotto<Byte>({{1, 1}, {2, 2}, {3, 3}, {5, 4}, {7, 5}}, codice);
 }
 
 Byte Porta(int codice) {
-    switch (codice) {
-    case 2:
-    case 6:
-        return 1;
-    case 3:
-        return 2;
-    case 4:
-        return 3;
-    default:
-        return 0;
-    }
+    return CodiceTradotto<Byte>({{2, 1}, {6, 1}, {3, 2}, {4, 3}}, codice);
 }
 
 class Decodificatore {
@@ -92,7 +61,7 @@ public:
             Transponder(InizioTransponder + static_cast<std::size_t>(t) * RecordTransponder);
         for (int p = 0; p < provider; ++p)
             esito_.lista.provider.push_back(
-                Testo(r_, InizioProvider + static_cast<std::size_t>(p) * LunghezzaProvider, LunghezzaProvider));
+                TestoFinoANul(r_, InizioProvider + static_cast<std::size_t>(p) * LunghezzaProvider, LunghezzaProvider));
         for (int i = 0; i < canali_; ++i)
             Canale(i);
         Preferiti();
@@ -102,7 +71,7 @@ public:
 private:
     void Satellite(std::size_t p) {
         SatelliteLetto s;
-        ImpostaNome(s.sat, TogliBlankDestra(Testo(r_, p + 4, 16)));
+        ImpostaNome(s.sat, TogliBlankDestra(TestoFinoANul(r_, p + 4, 16)));
         const auto posizione = static_cast<std::int16_t>(r_.U16LEAt(p + 2));
         if (posizione > 0) s.sat.Gradi = GradiNelCerchio(r_.U8At(p + 31) == 'E' ? posizione : 3600 - posizione);
         const auto basso = static_cast<std::int16_t>(r_.U16LEAt(p + 22));
@@ -163,7 +132,7 @@ private:
         }
         DatiCanale ch = DatiCanale::Nuovo();
         ch.PMT = -1;
-        const auto nome = TogliBlankDestra(Testo(r_, p + 14, 18));
+        const auto nome = TogliBlankDestra(TestoFinoANul(r_, p + 14, 18));
         ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
         ch.SID = static_cast<std::int16_t>(r_.U16LEAt(p));
         const int flag = r_.U16LEAt(p + 12);

@@ -3,6 +3,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/TestoFinoANul.h"
 #include "formats/telesystem/FormatoTeleSystem.h"
 #include "formats/telesystem/ListaTeleSystem.h"
 #include "model/AiutiTesto.h"
@@ -28,15 +29,8 @@ Tabella LeggiSezione(LettoreByte& r, IndiceSezione s) {
     return t;
 }
 
-// The text before the first NUL of a name field, or the whole field when it holds none.
 std::string Nome(const LettoreByte& r, std::size_t inizio) {
-    std::string nome;
-    for (std::size_t i = 0; i < LunghezzaNome; ++i) {
-        const auto b = r.U8At(inizio + i);
-        if (b == 0) break;
-        nome.push_back(static_cast<char>(b));
-    }
-    return nome;
+    return TestoFinoANul(r, inizio, LunghezzaNome);
 }
 
 // A 32-bit frequency as the model's 16-bit field, which holds values up to 65535 (negative ones as a

@@ -3,6 +3,8 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/TabellaCodici.h"
+#include "formatcore/TestoFinoANul.h"
 #include "formats/topfield/FormatoTopField.h"
 #include "formats/topfield/ListaTopField.h"
 #include "model/AiutiTesto.h"
@@ -12,28 +14,8 @@
 namespace topfield {
 namespace {
 
-std::string Testo(const LettoreByte& r, std::size_t p, std::size_t n) {
-    std::string t;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto b = r.U8At(p + i);
-        if (b == 0) break;
-        t.push_back(static_cast<char>(b));
-    }
-    return t;
-}
-
 Byte PortaDaFlag(int flag) {
-    switch (flag & 0x1C) {
-    case 8:
-    case 24:
-        return 1;
-    case 12:
-        return 2;
-    case 16:
-        return 3;
-    default:
-        return 0;
-    }
+    return CodiceTradotto<Byte>({{8, 1}, {24, 1}, {12, 2}, {16, 3}}, flag & 0x1C);
 }
 
 class Decodificatore {
@@ -70,7 +52,7 @@ private:
     void Satellite(std::size_t p) {
         const int transponder = InUso(r_.U16LEAt(p), MaxTransponderSatellite);
         SatelliteLetto s;
-        ImpostaNome(s.sat, TogliBlankDestra(Testo(r_, p + 2, 16)));
+        ImpostaNome(s.sat, TogliBlankDestra(TestoFinoANul(r_, p + 2, 16)));
         s.sat.Gradi = GradiNelCerchio(r_.U16LEAt(p + 1412));
         const int flag = r_.U16LEAt(p + 18);
         const int basso = r_.U16LEAt(p + 20);
@@ -130,7 +112,7 @@ private:
         }
         DatiCanale ch = DatiCanale::Nuovo();
         const std::size_t nome = radio ? 12 : 14;
-        std::string testo = Testo(r_, p + nome, LunghezzaNomeServizio);
+        std::string testo = TestoFinoANul(r_, p + nome, LunghezzaNomeServizio);
         if (testo.size() > 1 && static_cast<unsigned char>(testo[0]) < 21) testo.erase(0, 1);
         testo = TogliBlankDestra(testo);
         ImpostaNome(ch, !testo.empty() ? testo : radio ? std::string(" ") : NomeCanaleVuoto);
@@ -157,7 +139,7 @@ private:
     void Preferito(std::size_t p) {
         auto& l = esito_.lista;
         const int gruppo = static_cast<int>(l.gruppi.size());
-        l.gruppi.push_back(TogliBlankDestra(Testo(r_, p, 12)));
+        l.gruppi.push_back(TogliBlankDestra(TestoFinoANul(r_, p, 12)));
         const int voci = InUso(r_.U8At(p + 162), MaxVociPreferito);
         for (int k = 0; k < voci; ++k) {
             const int servizio = r_.U16LEAt(p + 12 + 2 * static_cast<std::size_t>(k));

@@ -6,6 +6,14 @@ std::string TestoVocePorta(int i, const std::string& dispositivo) {
     return "COM " + std::to_string(i + 1) + " (" + dispositivo + ")";
 }
 
+QComboBox* CreaComboPorte() {
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumContentsLength(22);
+    return combo;
+}
+
 void RiempiComboPorte(QComboBox* combo, const std::vector<std::string>& porte, int posizione) {
     combo->clear();
     for (std::size_t i = 0; i < porte.size(); ++i)

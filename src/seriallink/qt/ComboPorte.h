@@ -13,6 +13,8 @@ struct PortaScelta {
     int posizione = -1; // the entry's position; -1 for a path typed by hand
 };
 
+// An empty port list: a device path may be typed in its place.
+QComboBox* CreaComboPorte();
 // Fills the list with the devices and selects the entry at posizione, or the first entry when posizione lies
 // outside the list (a hand-edited settings file).
 void RiempiComboPorte(QComboBox* combo, const std::vector<std::string>& porte, int posizione);

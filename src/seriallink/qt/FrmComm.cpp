@@ -20,13 +20,8 @@
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/ComboPorte.h"
-#include "seriallink/qt/ImmaginiPorta.h"
 
 namespace {
-
-QString Testo(int etichetta) {
-    return QString::fromStdString(TestoLabel(etichetta));
-}
 
 const char* const ModelliClarkeTech[] = {"Clarke-Tech", "Clarke-Tech Plus", "Clarke-Tech 5000HD-S",
                                          "Clarke-Tech 5000HD-C"};
@@ -67,44 +62,26 @@ template <class F> auto FrmComm::SenzaInputUtente(F&& f) {
 }
 
 void FrmComm::CreaControlli() {
-    auto nuovo = [this](auto* w, const char* nome) {
-        w->setObjectName(nome);
-        return w;
-    };
-    Label1 = nuovo(new QLabel, "Label1");
-    CComm = nuovo(new QComboBox, "CComm");
-    CComm->setEditable(true);
-    CComm->setInsertPolicy(QComboBox::NoInsert);
-    CComm->setMinimumContentsLength(22);
+    CreaControlliComuni();
+    Label1 = Nominato(new QLabel, "Label1");
     Label1->setBuddy(CComm);
-    BApri = nuovo(new QPushButton, "BApri");
-    BChiudi = nuovo(new QPushButton, "BChiudi");
-    BAuto = nuovo(new QPushButton, "BAuto");
-    Label7 = nuovo(new QLabel, "Label7");
-    LabStato = nuovo(new QLabel, "LabStato");
-    Image1 = nuovo(new QLabel, "Image1");
-    Image1->setFixedSize(36, 16);
-    LabDecoder = nuovo(new QLabel, "LabDecoder");
-    CDecoder = nuovo(new QComboBox, "CDecoder");
+    BApri = Nominato(new QPushButton, "BApri");
+    BChiudi = Nominato(new QPushButton, "BChiudi");
+    BAuto = Nominato(new QPushButton, "BAuto");
+    Label7 = Nominato(new QLabel, "Label7");
+    LabStato = Nominato(new QLabel, "LabStato");
+    LabDecoder = Nominato(new QLabel, "LabDecoder");
+    CDecoder = Nominato(new QComboBox, "CDecoder");
     LabDecoder->setBuddy(CDecoder);
-    Frame1 = nuovo(new QGroupBox, "Frame1");
-    Label3 = nuovo(new QLabel, "Label3");
-    Label5 = nuovo(new QLabel, "Label5");
-    Label4 = nuovo(new QLabel, "Label4");
-    Label6 = nuovo(new QLabel, "Label6");
-    LabTipoHW = nuovo(new QLabel, "LabTipoHW");
-    LabVersioneHW = nuovo(new QLabel, "LabVersioneHW");
-    LabVersioneLoader = nuovo(new QLabel, "LabVersioneLoader");
-    LabVersioneSW = nuovo(new QLabel, "LabVersioneSW");
-    ProgressBar1 = nuovo(new QProgressBar, "ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    LabPercentuale = nuovo(new QLabel, "LabPercentuale");
-    LabPercentuale->setMinimumWidth(40);
-    LabPercentuale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BInizia = nuovo(new QPushButton, "BInizia");
-    BFerma = nuovo(new QPushButton, "BFerma");
-    BEsci = nuovo(new QPushButton, "BEsci");
+    Frame1 = Nominato(new QGroupBox, "Frame1");
+    Label3 = Nominato(new QLabel, "Label3");
+    Label5 = Nominato(new QLabel, "Label5");
+    Label4 = Nominato(new QLabel, "Label4");
+    Label6 = Nominato(new QLabel, "Label6");
+    LabTipoHW = Nominato(new QLabel, "LabTipoHW");
+    LabVersioneHW = Nominato(new QLabel, "LabVersioneHW");
+    LabVersioneLoader = Nominato(new QLabel, "LabVersioneLoader");
+    LabVersioneSW = Nominato(new QLabel, "LabVersioneSW");
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
@@ -133,21 +110,11 @@ void FrmComm::CreaControlli() {
     }
     info->setColumnStretch(1, 1);
 
-    auto* progresso = new QHBoxLayout;
-    progresso->addWidget(ProgressBar1, 1);
-    progresso->addWidget(LabPercentuale);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(BInizia);
-    pulsanti->addWidget(BFerma);
-    pulsanti->addWidget(BEsci);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(porta);
     layout->addWidget(Frame1);
-    layout->addLayout(progresso);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaProgresso_);
+    layout->addLayout(rigaPulsanti_);
 
     connect(BApri, &QPushButton::clicked, this, &FrmComm::BApri_Click);
     connect(BAuto, &QPushButton::clicked, this, &FrmComm::BAuto_Click);
@@ -172,28 +139,26 @@ int FrmComm::ModelloPreselezionato() const {
 void FrmComm::Form_Load() {
     ricezione_ = ModoCOMM != COMM_UPLOAD;
     if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-    setWindowTitle(Testo(ricezione_ ? 85 : 86) + QStringLiteral(" [Clarke-Tech]"));
+    setWindowTitle(TestoFinestra(ricezione_ ? 85 : 86) + QStringLiteral(" [Clarke-Tech]"));
     CDecoder->setEnabled(!ricezione_);
 
-    Label1->setText(Testo(169));
-    BApri->setText(Testo(170));
-    BChiudi->setText(Testo(171));
-    BAuto->setText(Testo(172));
-    BInizia->setText(Testo(174));
-    BFerma->setText(Testo(173));
-    BEsci->setText(Testo(175));
-    Label7->setText(Testo(176));
-    LabDecoder->setText(Testo(16));
-    Frame1->setTitle(Testo(177));
-    Label3->setText(Testo(178));
-    Label5->setText(Testo(179));
-    Label4->setText(Testo(180));
-    Label6->setText(Testo(181));
+    Label1->setText(TestoFinestra(169));
+    BApri->setText(TestoFinestra(170));
+    BChiudi->setText(TestoFinestra(171));
+    BAuto->setText(TestoFinestra(172));
+    TestiPulsanti();
+    Label7->setText(TestoFinestra(176));
+    LabDecoder->setText(TestoFinestra(16));
+    Frame1->setTitle(TestoFinestra(177));
+    Label3->setText(TestoFinestra(178));
+    Label5->setText(TestoFinestra(179));
+    Label4->setText(TestoFinestra(180));
+    Label6->setText(TestoFinestra(181));
 
     RiempiComboPorte(CComm, porte_, PortaCom);
     BChiudi->setEnabled(false);
     BFerma->setEnabled(false);
-    LabStato->setText(Testo(166));
+    LabStato->setText(TestoFinestra(166));
     LabPercentuale->setText(QStringLiteral("0 %"));
     ImmaginePorta(false);
 
@@ -229,7 +194,7 @@ void FrmComm::BApri_Click() {
         MostraMessaggio(TestoPortaNonAperta(p.numero, p.dispositivo), TipoMessaggio::Critico);
         return;
     }
-    LabStato->setText(Testo(165));
+    LabStato->setText(TestoFinestra(165));
     const RisultatoInfo info = SenzaInputUtente([this] { return link_.PrendiInfoDecoder(); });
     ApplicaInfo(info);
     if (info.riuscito) ImmaginePorta(true);
@@ -275,7 +240,7 @@ void FrmComm::BAuto_Click() {
 
 void FrmComm::BChiudi_Click() {
     link_.ChiudiPortaCOMM();
-    LabStato->setText(Testo(166));
+    LabStato->setText(TestoFinestra(166));
     Timer1->stop();
     ImmaginePorta(false);
     SvuotaInfo();
@@ -348,7 +313,7 @@ void FrmComm::closeEvent(QCloseEvent* evento) {
 }
 
 void FrmComm::MostraStato(int etichetta) {
-    LabStato->setText(Testo(etichetta));
+    LabStato->setText(TestoFinestra(etichetta));
 }
 
 void FrmComm::ApplicaInfo(const RisultatoInfo& info) {
@@ -368,8 +333,7 @@ void FrmComm::ApplicaInfo(const RisultatoInfo& info) {
 }
 
 void FrmComm::ImmaginePorta(bool aperta) {
-    immagineAperta_ = aperta;
-    Image1->setPixmap(aperta ? ImmaginePortaAperta() : ImmaginePortaChiusa());
+    MostraImmaginePorta(aperta);
 }
 
 void FrmComm::PortaAperta() {
@@ -404,6 +368,5 @@ void FrmComm::ControlliFine() {
 }
 
 void FrmComm::MostraProgresso(int percentuale) {
-    ProgressBar1->setValue(percentuale);
-    LabPercentuale->setText(QString::number(ProgressBar1->value()) + "%");
+    MostraPercentuale(percentuale);
 }

@@ -12,15 +12,15 @@
 #include "platform/PortaSerialePosix.h"
 #include "platform/qt/PompaEventiQt.h"
 #include "seriallink/ProtocolloClarkeTech.h"
+#include "seriallink/qt/ControlliComuni.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class FrmComm : public QDialog, public IFinestraClarkeTech {
+class FrmComm : public QDialog, public IFinestraClarkeTech, private ControlliComuniTrasferimento {
     Q_OBJECT
 public:
     explicit FrmComm(QWidget* parent = nullptr, TempiClarkeTech tempi = {}, std::vector<std::string> porte = {},
@@ -75,16 +75,13 @@ private:
     CollegamentoClarkeTech link_;
     bool inCorso_ = false;
     bool inControllo_ = false;
-    bool immagineAperta_ = false;
 
     QLabel* Label1 = nullptr;
-    QComboBox* CComm = nullptr;
     QPushButton* BApri = nullptr;
     QPushButton* BChiudi = nullptr;
     QPushButton* BAuto = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* LabStato = nullptr;
-    QLabel* Image1 = nullptr;
     QLabel* LabDecoder = nullptr;
     QComboBox* CDecoder = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -96,10 +93,5 @@ private:
     QLabel* LabVersioneHW = nullptr;
     QLabel* LabVersioneLoader = nullptr;
     QLabel* LabVersioneSW = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* LabPercentuale = nullptr;
-    QPushButton* BInizia = nullptr;
-    QPushButton* BFerma = nullptr;
-    QPushButton* BEsci = nullptr;
     QTimer* Timer1 = nullptr;
 };

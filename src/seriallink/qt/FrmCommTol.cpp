@@ -31,7 +31,6 @@
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/ComboPorte.h"
-#include "seriallink/qt/ImmaginiPorta.h"
 
 const ModelloDecoderTol ModelliDecoderTol[5] = {{"DL4700", LISTA_DL4700, ".qvs"},
                                                 {"DL9200", LISTA_DL9200, ".qvp"},
@@ -40,10 +39,6 @@ const ModelloDecoderTol ModelliDecoderTol[5] = {{"DL4700", LISTA_DL4700, ".qvs"}
                                                 {"REC-QB8", LISTA_RECQB8, ".bin"}};
 
 namespace {
-
-QString Testo(int etichetta) {
-    return QString::fromStdString(TestoLabel(etichetta));
-}
 
 // The header records of the 0x55AA55AA family, kept while a list is written with another model's header.
 struct CopiaHeader {
@@ -73,38 +68,20 @@ FrmCommTol::~FrmCommTol() {
 }
 
 void FrmCommTol::CreaControlli() {
-    auto nuovo = [this](auto* w, const char* nome) {
-        w->setObjectName(nome);
-        return w;
-    };
-    CDecoder = nuovo(new QComboBox, "CDecoder");
-    CComm = nuovo(new QComboBox, "CComm");
-    CComm->setEditable(true);
-    CComm->setInsertPolicy(QComboBox::NoInsert);
-    CComm->setMinimumContentsLength(22);
-    LabDecoder = nuovo(new QLabel, "LabDecoder");
-    LabPortaCom = nuovo(new QLabel, "LabPortaCom");
+    CreaControlliComuni();
+    CDecoder = Nominato(new QComboBox, "CDecoder");
+    LabDecoder = Nominato(new QLabel, "LabDecoder");
+    LabPortaCom = Nominato(new QLabel, "LabPortaCom");
     LabDecoder->setBuddy(CDecoder);
     LabPortaCom->setBuddy(CComm);
-    BInizia = nuovo(new QPushButton, "BInizia");
-    BFerma = nuovo(new QPushButton, "BFerma");
-    BEsci = nuovo(new QPushButton, "BEsci");
-    TMonitor = nuovo(new QPlainTextEdit, "TMonitor");
+    TMonitor = Nominato(new QPlainTextEdit, "TMonitor");
     TMonitor->setReadOnly(true);
     TMonitor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     TMonitor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    LabMonitor = nuovo(new QLabel(QStringLiteral("Monitor")), "LabMonitor");
-    ProgressBar1 = nuovo(new QProgressBar, "ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    LabPercentuale = nuovo(new QLabel, "LabPercentuale");
-    LabPercentuale->setMinimumWidth(40);
-    LabPercentuale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabPacchetti = nuovo(new QLabel, "LabPacchetti");
+    LabMonitor = Nominato(new QLabel(QStringLiteral("Monitor")), "LabMonitor");
+    LabPacchetti = Nominato(new QLabel, "LabPacchetti");
     LabPacchetti->setMinimumWidth(80);
     LabPacchetti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Image1 = nuovo(new QLabel, "Image1");
-    Image1->setFixedSize(36, 16);
 
     auto* scelte = new QGridLayout;
     scelte->addWidget(LabDecoder, 0, 0);
@@ -114,23 +91,14 @@ void FrmCommTol::CreaControlli() {
     scelte->addWidget(Image1, 1, 2);
     scelte->setColumnStretch(1, 1);
 
-    auto* progresso = new QHBoxLayout;
-    progresso->addWidget(ProgressBar1, 1);
-    progresso->addWidget(LabPercentuale);
-    progresso->addWidget(LabPacchetti);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(BInizia);
-    pulsanti->addWidget(BFerma);
-    pulsanti->addWidget(BEsci);
+    rigaProgresso_->addWidget(LabPacchetti);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(scelte);
     layout->addWidget(LabMonitor);
     layout->addWidget(TMonitor, 1);
-    layout->addLayout(progresso);
-    layout->addLayout(pulsanti);
+    layout->addLayout(rigaProgresso_);
+    layout->addLayout(rigaPulsanti_);
     resize(520, 400);
 
     connect(BInizia, &QPushButton::clicked, this, &FrmCommTol::BInizia_Click);
@@ -149,12 +117,10 @@ int FrmCommTol::ModelloPreselezionato() const {
 
 void FrmCommTol::Form_Load() {
     if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
-    setWindowTitle(Testo(ModoCOMM == COMM_UPLOAD ? 86 : 85));
-    LabDecoder->setText(Testo(16));
-    LabPortaCom->setText(Testo(169));
-    BInizia->setText(Testo(174));
-    BFerma->setText(Testo(173));
-    BEsci->setText(Testo(175));
+    setWindowTitle(TestoFinestra(ModoCOMM == COMM_UPLOAD ? 86 : 85));
+    LabDecoder->setText(TestoFinestra(16));
+    LabPortaCom->setText(TestoFinestra(169));
+    TestiPulsanti();
 
     for (const auto& m : ModelliDecoderTol)
         CDecoder->addItem(QString::fromUtf8(m.nome));
@@ -281,8 +247,7 @@ void FrmCommTol::SvuotaMonitor() {
 }
 
 void FrmCommTol::ImmaginePorta(bool aperta) {
-    immagineAperta_ = aperta;
-    Image1->setPixmap(aperta ? ImmaginePortaAperta() : ImmaginePortaChiusa());
+    MostraImmaginePorta(aperta);
 }
 
 void FrmCommTol::StatoInCorso() {
@@ -309,8 +274,7 @@ void FrmCommTol::StatoInattivo() {
 }
 
 void FrmCommTol::MostraProgresso(int percentuale, const std::string& pacchetti) {
-    ProgressBar1->setValue(percentuale);
-    LabPercentuale->setText(QString::number(ProgressBar1->value()) + "%");
+    MostraPercentuale(percentuale);
     LabPacchetti->setText(QString::fromStdString(pacchetti));
 }
 

@@ -13,14 +13,13 @@
 #include "platform/qt/PompaEventiQt.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/FinestraTrasferimento.h"
+#include "seriallink/qt/ControlliComuni.h"
 
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
 
-class FrmCommTol : public QDialog, public IFinestraTrasferimento {
+class FrmCommTol : public QDialog, public IFinestraTrasferimento, private ControlliComuniTrasferimento {
     Q_OBJECT
 public:
     // porte: the devices the port list offers (the devices present when not given); cartellaTemporanea: where
@@ -66,21 +65,13 @@ private:
     PompaEventiQt pompa_;
     CollegamentoTol link_;
     bool inCorso_ = false;
-    bool immagineAperta_ = false;
 
     QComboBox* CDecoder = nullptr;
-    QComboBox* CComm = nullptr;
     QLabel* LabDecoder = nullptr;
     QLabel* LabPortaCom = nullptr;
-    QPushButton* BInizia = nullptr;
-    QPushButton* BFerma = nullptr;
-    QPushButton* BEsci = nullptr;
     QPlainTextEdit* TMonitor = nullptr;
     QLabel* LabMonitor = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* LabPercentuale = nullptr;
     QLabel* LabPacchetti = nullptr;
-    QLabel* Image1 = nullptr;
 };
 
 // The models of the window's list, in its order: name, list type, extension of the temporary file.
