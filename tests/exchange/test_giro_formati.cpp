@@ -41,6 +41,7 @@ enum Limite : unsigned {
     SenzaSID = 1u << 9,         // no service IDs
     NomiAscii = 1u << 10,       // names are written in ASCII, other bytes as "_"
     SenzaMoltiTp = 1u << 11,    // at most 254 transponders in the whole list
+    SaltatiSenzaTp = 1u << 12,  // a skipped channel is written without its transponder (the mark of a skipped one)
 };
 
 struct Famiglia {
@@ -69,7 +70,7 @@ const std::vector<Famiglia>& Famiglie() {
         {"Lyngsat", LISTA_LYNGSAT, LISTA_LYNGSAT, Testo, 8},
         {"SatcoDX", LISTA_SATCODX, LISTA_SATCODX, Testo, 8},
         {"SatcoDX V10", LISTA_SATCODX_V10, LISTA_SATCODX, Testo, 8},
-        {"Nokia 9701s", LISTA_NOKIA9701, LISTA_NOKIA9701, SenzaTerrestri | SenzaPosizioni, 8},
+        {"Nokia 9701s", LISTA_NOKIA9701, LISTA_NOKIA9701, SenzaTerrestri | SenzaPosizioni | SaltatiSenzaTp, 8},
         {"Hyundai 32", LISTA_HYUNDAI32, LISTA_HYUNDAI, SenzaTerrestri | NomiAscii, 8},
         {"Hyundai 40", LISTA_HYUNDAI40, LISTA_HYUNDAI, SenzaTerrestri | NomiAscii, 8},
         {"TeleSystem", LISTA_TELESYSTEM, LISTA_TELESYSTEM, SenzaTerrestri | SenzaSID, 8},
@@ -102,13 +103,14 @@ struct Confronto {
     std::int16_t frequenza;
     int polarizzazione;
     int gradi; // -1: terrestrial
+    bool saltato;
 };
 
 Confronto ConfrontoDi(const DatiCanale& c) {
     const auto& m = Lista();
     const auto& tp = m.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder));
     const int gradi = tp.Terrestre() ? -1 : m.TabSatelliti.at(tp.IndiceSatellite).Gradi;
-    return {c.Nome, c.SID, tp.Frequenza, tp.Terrestre() ? 0 : tp.Polarizzazione(), gradi};
+    return {c.Nome, c.SID, tp.Frequenza, tp.Terrestre() ? 0 : tp.Polarizzazione(), gradi, (c.Flag & FlagSalta) != 0};
 }
 
 // Every name of the rich list starts with four characters of its own.
@@ -276,6 +278,7 @@ std::string Differenze(const Confronto& scritto, const Confronto& letto, const F
     if (NomeConfrontato(scritto.nome, f.lunghezzaNome, true) != NomeConfrontato(letto.nome, f.lunghezzaNome, ascii))
         d += " name";
     if (!(f.limiti & SenzaSID) && scritto.sid != letto.sid) d += " sid";
+    if ((f.limiti & SaltatiSenzaTp) && scritto.saltato) return d;
     if (scritto.frequenza != letto.frequenza) d += " frequency";
     if (scritto.polarizzazione != letto.polarizzazione) d += " polarisation";
     if (!(f.limiti & SenzaPosizioni) && scritto.gradi != letto.gradi) d += " position";

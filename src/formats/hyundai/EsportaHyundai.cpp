@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "model/AiutiFormati.h"
@@ -238,5 +239,8 @@ std::optional<std::vector<Byte>> TestoHyundai(bool soloSelezionati, int posti) {
 } // namespace
 
 bool EsportaListaHyundai(const std::string& path, bool soloSelezionati, int posti) {
-    return ScriviFileCostruito(path, [&] { return TestoHyundai(soloSelezionati, posti); });
+    return ScriviFileCostruito(path, [&] {
+        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
+        return TestoHyundai(soloSelezionati, posti);
+    });
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/TestoScritto.h"
 #include "formats/lyngsat/ListaLyngsat.h"
@@ -87,6 +88,7 @@ std::string TestoDAT(bool soloSelezionati) {
 
 bool EsportaListaLyngsatDAT(const std::string& path, bool soloSelezionati) {
     return ScriviFileCostruito(path, [&] {
+        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
         const std::string testo = TestoDAT(soloSelezionati);
         return std::optional(std::vector<Byte>(testo.begin(), testo.end()));
     });

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/TestoScritto.h"
 #include "formats/satcodx/ListaSatcoDX.h"
@@ -120,6 +121,7 @@ std::string TestoSatcoDX(bool soloSelezionati, bool v10) {
 
 bool EsportaListaSatcoDX(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
     return ScriviFileCostruito(path, [&] {
+        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
         const std::string testo = TestoSatcoDX(soloSelezionati, tipo == LISTA_SATCODX_V10);
         return std::optional(std::vector<Byte>(testo.begin(), testo.end()));
     });

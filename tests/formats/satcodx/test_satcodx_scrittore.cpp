@@ -147,5 +147,9 @@ TEST_F(ScrittoreSatcoDX, TerrestriSelezioneEFileSostituito) {
     viste.SelezionaRiga(Vista::Canali, 1, true);
     EXPECT_EQ(Esporta(LISTA_SATCODX, true), "");
     EXPECT_FALSE(EsportaListaSatcoDX(PercorsoNonScrivibile(), false, LISTA_SATCODX));
-    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    // Each export tells of the terrestrial channel it leaves out; the failed one then reports its error.
+    ASSERT_EQ(messaggi.mostrati.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(messaggi.mostrati[i].testo.find("1 transponder, 1 canale"), std::string::npos)
+            << messaggi.mostrati[i].testo;
 }
