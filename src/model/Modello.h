@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,16 +110,7 @@ ModelloLista& Lista();
 
 // Runs a change of the list as one whole: when the change raises, the list is put back as it was, the views are
 // refilled and the exception goes on to the caller. Readers use it so that a file refused halfway adds nothing.
-template <class F> void ModificaIntera(F&& modifica) {
-    const ModelloLista prima = Lista();
-    try {
-        modifica();
-    } catch (...) {
-        Lista() = prima;
-        RiempiTutteLeViste();
-        throw;
-    }
-}
+void ModificaIntera(const std::function<void()>& modifica);
 
 // Lifecycle.
 void SvuotaLista();
