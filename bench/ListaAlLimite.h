@@ -1,25 +1,13 @@
-// What the benchmarks of the receivers' formats share: a list at a format's limits and the timing of a step.
+// What the benchmarks of the receivers' formats share: a list at a format's limits, and the export and import of
+// such a list timed at four sizes up to those limits.
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 
+#include "Banco.h"
 #include "model/Modello.h"
-
-// The best of five runs of misura, each after prepara.
-inline double Millisecondi(const std::function<void()>& prepara, const std::function<void()>& misura) {
-    double migliore = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        prepara();
-        const auto t0 = std::chrono::steady_clock::now();
-        misura();
-        migliore = std::min(migliore,
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-}
 
 // 64 named satellites, transponder transponders spread over them, ten providers, canali channels (one in seven a
 // radio channel) and eight groups of at most vociPerGruppo entries.
@@ -68,4 +56,29 @@ inline void ListaAlLimite(int transponder, int canali, int vociPerGruppo) {
         }
         m.TabPreferiti.push_back(p);
     }
+}
+
+// The export and import of a format whose limits are transponder transponders, canali channels and groups of
+// vociPerGruppo entries, timed at four sizes up to them (each list in the same proportions); goal at the limits.
+inline void TabellaFormato(const std::string& nome, int transponder, int canali, int vociPerGruppo,
+                           const std::function<void()>& esporta, const std::function<void()>& importa,
+                           double obiettivoMs) {
+    const auto dimensioni = DimensioniFinoA(canali);
+    auto inProporzione = [&](int limite, int n) {
+        return std::max(1, static_cast<int>(static_cast<long>(limite) * n / canali));
+    };
+    Punti pEsporta{dimensioni, {}}, pImporta{dimensioni, {}};
+    int letti = 0;
+    for (int n : dimensioni) {
+        ListaAlLimite(inProporzione(transponder, n), n, inProporzione(vociPerGruppo, n));
+        pEsporta.ms.push_back(MiglioreDi(
+            5, [] {}, esporta));
+        pImporta.ms.push_back(MiglioreDi(
+            5, [] { SvuotaLista(); }, importa));
+        letti = Lista().NumCanali();
+    }
+    TabellaBanco tabella(nome + ": export and import (" + std::to_string(letti) + " of " + std::to_string(canali) +
+                         " channels read back at the limit)");
+    tabella.Riga(nome + " export", pEsporta, obiettivoMs);
+    tabella.Riga(nome + " import", pImporta, obiettivoMs);
 }

@@ -1,8 +1,7 @@
 // The ALi user database: import of a full database (6,000 transponders, 30,000 programs) and export of the
 // largest lists the models take (type 47: 1,800 transponders and 6,400 channels; type 43: 1,000 and 5,000).
-// Target: each under 100 ms. Run by hand: build/bin/bench_ali
+// Goal: each under 100 ms.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "Banco.h"
 #include "formats/ali/EsportaALi.h"
 #include "formats/ali/ImportaALi.h"
 #include "formats/ali/ModelliALi.h"
@@ -24,26 +24,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-double Millisecondi(const std::function<void()>& f, int volte = 5) {
-    double migliore = 1e9;
-    for (int i = 0; i < volte; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        migliore = std::min(migliore,
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-}
-
 void Poni(Bytes& b, std::size_t pos, std::uint32_t v, int byte) {
     for (int k = 0; k < byte; ++k)
         b[pos + k] = static_cast<std::uint8_t>(v >> (8 * k));
 }
 
-// A dump of type 45: 60 satellites of 100 transponders of 5 programs. The index takes the first sectors.
-Bytes DatabasePieno() {
+// A dump of type 45: satelliti satellites (60 in a full one) of 100 transponders of 5 programs. The index takes the
+// first sectors.
+Bytes DatabasePieno(int satelliti) {
     std::vector<std::pair<std::uint32_t, Bytes>> nodi;
-    for (int s = 1; s <= 60; ++s) {
+    for (int s = 1; s <= satelliti; ++s) {
         NodoSatelliteALi n;
         n.id = static_cast<std::uint32_t>(s) << 20;
         n.posizione = static_cast<std::uint16_t>(s * 30);
@@ -53,7 +43,7 @@ Bytes DatabasePieno() {
         n.nome = ConvertiNomeALi("Satellite " + std::to_string(s), NomeVersoALi);
         nodi.push_back({n.id, CodificaNodoALi(n)});
     }
-    for (int s = 1; s <= 60; ++s)
+    for (int s = 1; s <= satelliti; ++s)
         for (int t = 1; t <= 100; ++t) {
             NodoTransponderALi n;
             n.id = (static_cast<std::uint32_t>(s) << 20) + (static_cast<std::uint32_t>(t) << 10);
@@ -64,7 +54,7 @@ Bytes DatabasePieno() {
             n.nid = 1;
             nodi.push_back({n.id, CodificaNodoALi(n, false)});
         }
-    for (int s = 1; s <= 60; ++s)
+    for (int s = 1; s <= satelliti; ++s)
         for (int t = 1; t <= 100; ++t)
             for (int p = 1; p <= 5; ++p) {
                 NodoProgrammaALi n;
@@ -152,6 +142,7 @@ void ListaPiena(int transponder, int canali) {
 } // namespace
 
 int main() {
+    MessaggiMuti muti;
     const std::string cartella =
         std::filesystem::temp_directory_path().string() + "/bench-ali-" + std::to_string(::getpid());
     std::filesystem::create_directories(cartella);
@@ -166,30 +157,41 @@ int main() {
     SettingsALi = ini;
 
     const std::string dump = cartella + "/pieno.udf";
-    ScriviFileAtomico(dump, DatabasePieno());
-    std::size_t canali = 0;
-    const double importa = Millisecondi([&] {
-        Lista().Reimposta();
-        SvuotaLista();
-        Lista().ModalitaUnione = true;
-        if (!ImportaListaALi(dump, LISTA_ALI_TRS82)) std::printf("import failed\n");
-        canali = static_cast<std::size_t>(Lista().NumCanali());
-    });
-    std::printf("import 6000 transponders, 30000 programs (%zu channels): %.1f ms\n", canali, importa);
-
+    bool riuscito = true;
+    TabellaBanco tabella("ALi user databases: import of dumps of 7 to 60 satellites, exports at the models' limits");
+    Punti importa{{3500, 7500, 15000, 30000}, {}};
+    for (int programmi : importa.dimensioni) {
+        ScriviFileAtomico(dump, DatabasePieno(programmi / 500));
+        importa.ms.push_back(MiglioreDi(
+            5,
+            [] {
+                Lista().Reimposta();
+                SvuotaLista();
+                Lista().ModalitaUnione = true;
+            },
+            [&] { riuscito = ImportaListaALi(dump, LISTA_ALI_TRS82) && riuscito; }));
+    }
+    tabella.Riga("import, 100 transponders of 5 programs a satellite (" + std::to_string(Lista().NumCanali()) +
+                     " channels at the full size)",
+                 importa, 100);
     ListaPiena(1800, 6400);
-    const double esporta47 = Millisecondi([&] {
-        if (!EsportaListaALi(cartella + "/e47.udf", false, LISTA_ALI_EDISIONMINI)) std::printf("export failed\n");
-    });
-    std::printf("export type 47, 1800 transponders, 6400 channels: %.1f ms\n", esporta47);
+    tabella.RigaSingola(
+        "export type 47, 1800 transponders, 6400 channels",
+        MiglioreDi(
+            5, [] {},
+            [&] { riuscito = EsportaListaALi(cartella + "/e47.udf", false, LISTA_ALI_EDISIONMINI) && riuscito; }),
+        100);
     ListaPiena(1000, 5000);
-    const double esporta43 = Millisecondi([&] {
-        if (!EsportaListaALi(cartella + "/e43.udf", false, LISTA_ALI_GENERIC_CAS)) std::printf("export failed\n");
-    });
-    std::printf("export type 43, 1000 transponders, 5000 channels: %.1f ms\n", esporta43);
+    tabella.RigaSingola(
+        "export type 43, 1000 transponders, 5000 channels",
+        MiglioreDi(
+            5, [] {},
+            [&] { riuscito = EsportaListaALi(cartella + "/e43.udf", false, LISTA_ALI_GENERIC_CAS) && riuscito; }),
+        100);
+    if (!riuscito) std::printf("an import or export FAILED\n");
 
     std::filesystem::remove(CartellaProgramma() + "/" + modello);
     std::filesystem::remove(CartellaProgramma() + "/" + ini);
     std::filesystem::remove_all(cartella);
-    return importa < 100 && esporta47 < 100 && esporta43 < 100 ? 0 : 1;
+    return riuscito ? 0 : 1;
 }

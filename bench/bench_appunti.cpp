@@ -1,11 +1,13 @@
-// Times of the clipboard exchange of channels: 10,000 channels of a 32,767-channel list put on the clipboard as
-// text, and that text pasted into another list (empty, then holding 20,000 channels of its own), each as the
-// Edit command runs it. Target: each direction under 100 ms.
-#include <chrono>
+// Times of the clipboard exchange of channels: 10,000 channels of a 32,767-channel list (and the same share of the
+// smaller lists) put on the clipboard as text, and that text pasted into another list (empty, then holding 20,000
+// channels of its own), each as the Edit command runs it.
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "Banco.h"
 #include "clipboard/ComandiModifica.h"
 #include "clipboard/ScambioCanali.h"
 #include "model/Lingua.h"
@@ -17,22 +19,6 @@
 #include "platform/Messaggi.h"
 
 namespace {
-
-using Orologio = std::chrono::steady_clock;
-
-double Millisecondi(Orologio::time_point inizio) {
-    return std::chrono::duration<double, std::milli>(Orologio::now() - inizio).count();
-}
-
-class SenzaMessaggi : public IMessaggi {
-public:
-    void Beep() override {}
-    Risposta Mostra(const std::string& testo, TipoMessaggio, PulsantiMessaggio, Risposta predefinita,
-                    const std::string&) override {
-        std::fprintf(stderr, "message: %s\n", testo.c_str());
-        return predefinita;
-    }
-};
 
 // n channels on 820 transponders of 20 satellites, with providers, like a full receiver list.
 void CreaLista(int n, unsigned seme) {
@@ -85,40 +71,62 @@ void CreaLista(int n, unsigned seme) {
     SalvaStatoIniziale();
 }
 
+// The share of a list of n channels that stands where the full list has k.
+int Quota(int n, int k) {
+    return static_cast<int>(static_cast<long>(n) * k / MaxRecord16);
+}
+
+struct Tempi {
+    double copia = 1e9, incollaVuota = 1e9, incollaPiena = 1e9;
+};
+
+Tempi Misura(AppuntiInMemoria& appunti, int n) {
+    Tempi t;
+    for (int giro = 0; giro < 3; ++giro) {
+        CreaLista(n, 1);
+        for (int r = 1; r <= Quota(n, 30000); r += 3)
+            ServiziVista().SelezionaRiga(Vista::Canali, r, true);
+        t.copia = std::min(t.copia, DurataMs(Mnu_Copia_Click));
+
+        // As another running copy wrote it.
+        std::string testo = appunti.Testo();
+        const std::string mio = "HWND=" + std::to_string(IdIstanza());
+        testo.replace(testo.find(mio), mio.size(), "HWND=1");
+
+        for (int gia : {0, Quota(n, 20000)}) {
+            CreaLista(gia, 2);
+            appunti.ImpostaTesto(testo);
+            if (gia > 0) ServiziVista().SelezionaRiga(Vista::Canali, gia / 2, true);
+            double& tempo = gia == 0 ? t.incollaVuota : t.incollaPiena;
+            tempo = std::min(tempo, DurataMs(Mnu_IncollaDaClipboard_Click));
+        }
+    }
+    return t;
+}
+
 } // namespace
 
 int main() {
-    SenzaMessaggi messaggi;
-    ImpostaMessaggi(&messaggi);
+    MessaggiMuti muti;
     CaricaTestiPredefiniti();
     TestiLabel = TestiLabelPredefiniti;
     TestiMsg = TestiMsgPredefiniti;
     AppuntiInMemoria appunti;
     ImpostaAppunti(&appunti);
-
-    CreaLista(32767, 1);
-    for (int r = 1; r <= 30000; r += 3)
-        ServiziVista().SelezionaRiga(Vista::Canali, r, true);
-    auto inizio = Orologio::now();
-    Mnu_Copia_Click();
-    std::printf("copy 10,000 of 32,767 channels to the clipboard:        %8.1f ms (%zu bytes)\n", Millisecondi(inizio),
-                appunti.Testo().size());
-
-    // As another running copy wrote it.
-    std::string testo = appunti.Testo();
-    const std::string mio = "HWND=" + std::to_string(IdIstanza());
-    testo.replace(testo.find(mio), mio.size(), "HWND=1");
-
-    for (int gia : {0, 20000}) {
-        CreaLista(gia, 2);
-        appunti.ImpostaTesto(testo);
-        if (gia > 0) ServiziVista().SelezionaRiga(Vista::Canali, gia / 2, true);
-        inizio = Orologio::now();
-        Mnu_IncollaDaClipboard_Click();
-        std::printf("paste them into a list of %6d channels:               %8.1f ms (%d channels, %d tp)\n", gia,
-                    Millisecondi(inizio), Lista().NumCanali(), Lista().NumTransponder());
-    }
+    std::vector<Tempi> tempi;
+    for (int n : DimensioniBanco)
+        tempi.push_back(Misura(appunti, n));
+    auto punti = [&](double Tempi::*campo) {
+        Punti p{DimensioniBanco, {}};
+        for (const auto& t : tempi)
+            p.ms.push_back(t.*campo);
+        return p;
+    };
+    TabellaBanco tabella(
+        "Clipboard: a list of n channels; copy n * 10/33 of them, paste into a list of 0 and of n * 20/33");
+    tabella.Riga("copy 10,000 of 32,767 channels to the clipboard", punti(&Tempi::copia), 100);
+    tabella.Riga("paste them into an empty list", punti(&Tempi::incollaVuota), 50);
+    tabella.Riga("paste them into a list of 20,000 channels", punti(&Tempi::incollaPiena), 50);
     ImpostaAppunti(nullptr);
-    ImpostaMessaggi(nullptr);
     return 0;
 }

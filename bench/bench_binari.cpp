@@ -2,10 +2,9 @@
 // 8000, 510 transponders, 32 satellites) and 1999 (Pioneer-Philips), TeleSystem 4000, DVB2000 4000, TopField 3500 TV
 // and 1500 radio services on 70 satellites of 170 transponders (the model's 64 slots take the first 64), Samsung
 // 9500 4000 channels on 1500 transponders of 64 satellites, Echostar 2200 6151 channels on 1500 transponder slots
-// of 64 satellites. Imports replace an empty list, as File > Importa does. Target: each under 50 ms.
-// Run by hand: build/bin/bench_binari
+// of 64 satellites. Imports replace an empty list, as File > Importa does. The families Vestrelle writes are timed
+// at four sizes up to their limits (each list in the same proportions). Goal: each under 50 ms.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "Banco.h"
 #include "formats/dvb2000/ListaDVB2000.h"
 #include "formats/echostar2200/ListaEchostar2200.h"
 #include "formats/goldbox/ListaGoldBox.h"
@@ -26,17 +26,6 @@
 #include "platform/LettoreByte.h"
 
 namespace {
-
-double Millisecondi(const std::function<void()>& f, int volte = 5) {
-    double migliore = 1e9;
-    for (int i = 0; i < volte; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        migliore = std::min(migliore, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return migliore;
-}
 
 void ListaVuota() {
     Lista().Reimposta();
@@ -250,73 +239,58 @@ std::vector<Byte> FileEchostar() {
     return std::move(w.Dati());
 }
 
-void Riga(const char* cosa, double ms) {
-    std::printf("%-58s %7.2f ms\n", cosa, ms);
-}
-
-// The best time of an import of file into an empty list, and the channels it gave.
-double Importa(const std::function<bool(const std::string&)>& leggi, const std::string& file, int& canali) {
-    const double t = Millisecondi([&] {
-        ListaVuota();
-        leggi(file);
-    });
-    canali = Lista().NumCanali();
-    return t;
-}
-
 } // namespace
 
 int main() {
+    MessaggiMuti muti;
     namespace fs = std::filesystem;
     const auto cartella = fs::temp_directory_path() / ("vestrelle-bench-binari-" + std::to_string(::getpid()));
     fs::create_directories(cartella);
     auto file = [&](const char* nome) { return (cartella / nome).string(); };
-    int canali = 0;
-    char testo[128];
+    TabellaBanco tabella("Binary lists of other receivers, up to each format's limits");
 
-    RiempiLista(32, 510, 4091, 256);
-    Riga("GoldBox Strong 8000 4091 export (4091 ch, 510 tp, 32 sat)",
-         Millisecondi([&] { EsportaListaGoldBox(file("gb.bin"), false, LISTA_GB_STRONG8000_4091); }));
-    const double gb = Importa(ImportaListaGoldBox, file("gb.bin"), canali);
-    std::snprintf(testo, sizeof testo, "GoldBox Strong 8000 4091 import (%d ch)", canali);
-    Riga(testo, gb);
+    struct Famiglia {
+        std::string nome;
+        int satelliti, transponder, canali, velocita;
+        std::string file;
+        std::function<void(const std::string&)> esporta;
+        std::function<bool(const std::string&)> importa;
+    };
+    const Famiglia famiglie[] = {
+        {"GoldBox Strong 8000 4091 (510 tp, 32 sat)", 32, 510, 4091, 256, file("gb.bin"),
+         [](const std::string& f) { EsportaListaGoldBox(f, false, LISTA_GB_STRONG8000_4091); }, ImportaListaGoldBox},
+        {"GoldBox Pioneer-Philips 1999 (254 tp, 16 sat)", 16, 254, 1999, 200, file("gb.rcu"),
+         [](const std::string& f) { EsportaListaGoldBox(f, false, LISTA_GB_PIOPHILIPS_1999); }, ImportaListaGoldBox},
+        {"TeleSystem (2000 tp, 64 sat)", 64, 2000, 4000, 40, file("ts.bin"),
+         [](const std::string& f) { EsportaListaTeleSystem(f, false); }, ImportaListaTeleSystem},
+        {"DVB2000 (500 tp)", 1, 500, 4000, 40, file("l.dvb"),
+         [](const std::string& f) { EsportaListaDVB2000(f, false); }, ImportaListaDVB2000},
+    };
+    for (const auto& f : famiglie) {
+        const auto dimensioni = DimensioniFinoA(f.canali);
+        Punti esporta{dimensioni, {}}, importa{dimensioni, {}};
+        for (int n : dimensioni) {
+            RiempiLista(f.satelliti, std::max(1, f.transponder * n / f.canali), n, f.velocita);
+            esporta.ms.push_back(MiglioreDi(
+                5, [] {}, [&] { f.esporta(f.file); }));
+            importa.ms.push_back(MiglioreDi(5, ListaVuota, [&] { f.importa(f.file); }));
+        }
+        tabella.Riga(f.nome + " export", esporta, 50);
+        tabella.Riga(f.nome + " import, " + std::to_string(Lista().NumCanali()) + " read", importa, 50);
+    }
 
-    RiempiLista(16, 254, 1999, 200);
-    Riga("GoldBox Pioneer-Philips 1999 export (1999 ch, 254 tp)",
-         Millisecondi([&] { EsportaListaGoldBox(file("gb.rcu"), false, LISTA_GB_PIOPHILIPS_1999); }));
-    const double gbp = Importa(ImportaListaGoldBox, file("gb.rcu"), canali);
-    std::snprintf(testo, sizeof testo, "GoldBox Pioneer-Philips 1999 import (%d ch)", canali);
-    Riga(testo, gbp);
-
-    RiempiLista(64, 2000, 4000);
-    Riga("TeleSystem export (4000 ch, 2000 tp, 64 sat)",
-         Millisecondi([&] { EsportaListaTeleSystem(file("ts.bin"), false); }));
-    const double ts = Importa(ImportaListaTeleSystem, file("ts.bin"), canali);
-    std::snprintf(testo, sizeof testo, "TeleSystem import (%d ch)", canali);
-    Riga(testo, ts);
-
-    RiempiLista(1, 500, 4000);
-    Riga("DVB2000 export (4000 ch, 500 tp)", Millisecondi([&] { EsportaListaDVB2000(file("l.dvb"), false); }));
-    const double dvb = Importa(ImportaListaDVB2000, file("l.dvb"), canali);
-    std::snprintf(testo, sizeof testo, "DVB2000 import (%d ch, %d tp)", canali, Lista().NumTransponder());
-    Riga(testo, dvb);
-
-    ScriviFileAtomico(file("l.std"), FileTopField());
-    const double tf = Importa(ImportaListaTopField, file("l.std"), canali);
-    std::snprintf(testo, sizeof testo, "TopField import (%d ch, %d tp)", canali, Lista().NumTransponder());
-    Riga(testo, tf);
-
-    ScriviFileAtomico(file("l.sdb"), FileSamsung());
-    const double sa = Importa(ImportaListaSamsung9500, file("l.sdb"), canali);
-    std::snprintf(testo, sizeof testo, "Samsung 9500 import (%d ch, %d tp)", canali, Lista().NumTransponder());
-    Riga(testo, sa);
-
-    ScriviFileAtomico(file("e.bin"), FileEchostar());
-    const double ec = Importa(ImportaListaEchostar2200, file("e.bin"), canali);
-    std::snprintf(testo, sizeof testo, "Echostar 2200 import (%d ch, %d tp)", canali, Lista().NumTransponder());
-    Riga(testo, ec);
-
-    std::printf("target: each under 50 ms\n");
+    // Files written here as the receivers write them, at their fixed sizes.
+    auto fisso = [&](const std::string& nome, const char* percorso, const std::vector<Byte>& dati,
+                     const std::function<bool(const std::string&)>& importa) {
+        ScriviFileAtomico(file(percorso), dati);
+        const double ms = MiglioreDi(5, ListaVuota, [&] { importa(file(percorso)); });
+        tabella.RigaSingola(nome + " import, " + std::to_string(Lista().NumCanali()) + " ch, " +
+                                std::to_string(Lista().NumTransponder()) + " tp",
+                            ms, 50);
+    };
+    fisso("TopField", "l.std", FileTopField(), ImportaListaTopField);
+    fisso("Samsung 9500", "l.sdb", FileSamsung(), ImportaListaSamsung9500);
+    fisso("Echostar 2200", "e.bin", FileEchostar(), ImportaListaEchostar2200);
     fs::remove_all(cartella);
     return 0;
 }

@@ -1,8 +1,7 @@
-// The text formats of other receivers at full size: 13,600 channels on 820 transponders of 32 satellites (the
-// Humax list at its limit of 4000 channels), each channel with video, two audio and a teletext PID, a provider
-// and a place in some of six favourite groups. For each family prints the time of one export (build and atomic
-// write) and of one import into an emptied list (read, link, insert), as the best and the median of several runs.
-// Target: under 100 ms each.
+// The text formats of other receivers, up to the model's limit: n channels on 820 transponders of 32 satellites
+// (the Humax list up to its limit of 4000 channels), each channel with video, two audio and a teletext PID, a
+// provider and a place in some of six favourite groups. For each family times one export (build and atomic write)
+// and one import into an emptied list (read, link, insert), the best of several runs. Goal: under 100 ms each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Banco.h"
 #include "formats/humax/ListaHumax.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "formats/lyngsat/ListaLyngsat.h"
@@ -22,8 +22,6 @@
 #include "model/Undo.h"
 
 namespace {
-
-using Orologio = std::chrono::steady_clock;
 
 constexpr int NumSatelliti = 32;
 constexpr int NumTransponder = 820;
@@ -84,22 +82,6 @@ void CostruisciLista(int canali) {
     RiempiTutteLeViste();
 }
 
-void Misura(const char* nome, int volte, const std::function<bool()>& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < volte; ++i) {
-        auto t0 = Orologio::now();
-        const bool ok = f();
-        ms.push_back(std::chrono::duration<double, std::milli>(Orologio::now() - t0).count());
-        if (!ok) {
-            std::printf("%s: failed\n", nome);
-            return;
-        }
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-22s best %6.2f ms, median %6.2f ms over %d runs (target < 100 ms)\n", nome, ms.front(),
-                ms[ms.size() / 2], volte);
-}
-
 // An import as the import command starts it when no list is open.
 bool ImportaInListaVuota(const std::function<bool()>& importa) {
     SvuotaLista();
@@ -121,30 +103,38 @@ struct Famiglia {
 } // namespace
 
 int main() {
+    MessaggiMuti muti;
     const auto cartella = std::filesystem::temp_directory_path() / "bench_formati_testo";
     std::filesystem::create_directories(cartella);
     const Famiglia famiglie[] = {
-        {"Nokia 9701s", "lista.xch", 13600, [](const std::string& p) { return EsportaListaNokia9701(p, false); },
+        {"Nokia 9701s", "lista.xch", MaxRecord16, [](const std::string& p) { return EsportaListaNokia9701(p, false); },
          ImportaListaNokia9701},
-        {"Lyngsat DAT", "lista.dat", 13600, [](const std::string& p) { return EsportaListaLyngsatDAT(p, false); },
+        {"Lyngsat DAT", "lista.dat", MaxRecord16, [](const std::string& p) { return EsportaListaLyngsatDAT(p, false); },
          ImportaListaLyngsat},
-        {"SatcoDX V.10", "lista.sdx", 13600,
+        {"SatcoDX V.10", "lista.sdx", MaxRecord16,
          [](const std::string& p) { return EsportaListaSatcoDX(p, false, LISTA_SATCODX_V10); }, ImportaListaSatcoDX},
-        {"Hyundai 40", "lista.txt", 13600, [](const std::string& p) { return EsportaListaHyundai(p, false, 40); },
+        {"Hyundai 40", "lista.txt", MaxRecord16, [](const std::string& p) { return EsportaListaHyundai(p, false, 40); },
          ImportaListaHyundai},
         {"Humax FORMULA V3", "lista.fvt", 4000, [](const std::string& p) { return EsportaListaHumaxFVT(p, false); },
          ImportaListaHumax},
     };
+    TabellaBanco tabella("Text formats: n channels on 820 transponders of 32 satellites, 40 providers, 6 groups");
     for (const auto& f : famiglie) {
         const std::string path = (cartella / f.file).string();
-        CostruisciLista(f.canali);
-        Misura((std::string(f.nome) + " export").c_str(), 10, [&] { return f.esporta(path); });
-        Misura((std::string(f.nome) + " import").c_str(), 10,
-               [&] { return ImportaInListaVuota([&] { return f.importa(path); }); });
-        const auto& m = Lista();
-        std::printf("  %ju bytes; read back %d channels, %d transponders, %d satellites, %d groups\n",
-                    static_cast<std::uintmax_t>(std::filesystem::file_size(path)), m.NumCanali(), m.NumTransponder(),
-                    ContaSatelliti(), m.NumPreferiti());
+        const auto dimensioni = DimensioniFinoA(f.canali);
+        Punti esporta{dimensioni, {}}, importa{dimensioni, {}};
+        bool riuscito = true;
+        for (int n : dimensioni) {
+            CostruisciLista(n);
+            esporta.ms.push_back(MiglioreDi(
+                5, [] {}, [&] { riuscito = f.esporta(path) && riuscito; }));
+            importa.ms.push_back(MiglioreDi(
+                5, [] {}, [&] { riuscito = ImportaInListaVuota([&] { return f.importa(path); }) && riuscito; }));
+        }
+        const std::string esito = riuscito ? "" : " (FAILED)";
+        tabella.Riga(std::string(f.nome) + " export" + esito, esporta, 100);
+        tabella.Riga(std::string(f.nome) + " import, " + std::to_string(Lista().NumCanali()) + " read" + esito, importa,
+                     100);
     }
     // One line of 2 MB without a line break: splitting it must stay linear in its length.
     {
@@ -159,9 +149,10 @@ int main() {
             std::fwrite(riga.data(), 1, riga.size(), f);
             std::fclose(f);
         }
-        Misura("Nokia 9701s 2 MB line", 3,
-               [&] { return ImportaInListaVuota([&] { return ImportaListaNokia9701(path); }); });
-        std::printf("  read back %d channels\n", Lista().NumCanali());
+        bool letta = true;
+        const double ms = MiglioreDi(
+            3, [] {}, [&] { letta = ImportaInListaVuota([&] { return ImportaListaNokia9701(path); }) && letta; });
+        tabella.RigaSingola(std::string("Nokia 9701s import, one line of 2 MB") + (letta ? "" : " (FAILED)"), ms, 200);
     }
     std::filesystem::remove_all(cartella);
     return 0;

@@ -2,30 +2,18 @@
 // into an empty list, and the same page with LF ends and with CR CR LF ends as the download writes it; then a page
 // of 2 MB whose frequency row is one line of 200,000 cells without a "DVB-S" cell, and one without any line end
 // before its last ">", which the line joining must take in one pass.
-// Target: each under 50 ms. Run by hand: build/bin/bench_kos
+// The pages of 256 KB, 512 KB and 1 MB before the 2 MB one show how the read grows. Goal: each under 50 ms.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "Banco.h"
 #include "formats/kos/PaginaKoS.h"
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
 
 namespace {
-
-double Millisecondi(const std::function<void()>& prepara, const std::function<void()>& f, int volte = 5) {
-    double migliore = 1e9;
-    for (int i = 0; i < volte; ++i) {
-        prepara();
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        migliore = std::min(migliore,
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-}
 
 std::string Td(const std::string& testo, const char* attributi = "") {
     return std::string("<td") + attributi + ">" + testo + "</td>";
@@ -87,27 +75,34 @@ void ListaVuota() {
 } // namespace
 
 int main() {
+    MessaggiMuti muti;
     CaricaCodiciLingua();
     constexpr std::size_t DueMB = 2 * 1024 * 1024;
+    TabellaBanco tabella("King Of Sat TV pages of 256 KB to 2 MB read into an empty list (sizes in KB)");
     for (const auto& [nome, fine] :
-         {std::pair("CR LF   ", "\r\n"), std::pair("LF      ", "\n"), std::pair("CR CR LF", "\r\r\n")}) {
-        const std::string pagina = Pagina(DueMB, fine);
-        bool letta = false;
-        const double ms = Millisecondi(ListaVuota, [&] { letta = ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv); });
-        std::printf("%s %7.1f ms  (%zu bytes, %d transponders, %d channels, %d providers%s)\n", nome, ms, pagina.size(),
-                    Lista().NumTransponder(), Lista().NumCanali(), Lista().NumProvider(), letta ? "" : ", NOT READ");
+         {std::pair("CR LF", "\r\n"), std::pair("LF", "\n"), std::pair("CR CR LF", "\r\r\n")}) {
+        Punti p{{256, 512, 1024, 2048}, {}};
+        bool letta = true;
+        for (int kb : p.dimensioni) {
+            const std::string pagina = Pagina(static_cast<std::size_t>(kb) * 1024, fine);
+            p.ms.push_back(
+                MiglioreDi(5, ListaVuota, [&] { letta = ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv) && letta; }));
+        }
+        tabella.Riga(std::string("page with ") + nome + " ends, " + std::to_string(Lista().NumCanali()) +
+                         " channels read" + (letta ? "" : " (NOT READ)"),
+                     p, 50);
     }
     std::string celle = "<title>Astra (19.2E)</title>\r\n<table class=\"frq\" bgcolor=\"white\"><tr "
                         "bgcolor=\"#d2d2d2\">\r\n<td>19.2E</td>\r\n<td>Astra</td>\r\n";
     for (int i = 0; i < 200000; ++i)
         celle += "<td>x</td>";
     celle += "\r\n";
-    std::printf("cells    %7.1f ms  (%zu bytes)\n",
-                Millisecondi(ListaVuota, [&] { ImportaPaginaKoS(celle, TipoPaginaKoS::Tv); }), celle.size());
+    tabella.RigaSingola("one line of 200,000 cells (2 MB)",
+                        MiglioreDi(5, ListaVuota, [&] { ImportaPaginaKoS(celle, TipoPaginaKoS::Tv); }), 50);
     std::string righe = "<title>Astra (19.2E)</title>\r\n";
     while (righe.size() < DueMB)
         righe += "  testo senza fine del tag\r\n";
     righe += ">\r\n";
-    std::printf("joining  %7.1f ms  (%zu bytes)\n",
-                Millisecondi(ListaVuota, [&] { ImportaPaginaKoS(righe, TipoPaginaKoS::Tv); }), righe.size());
+    tabella.RigaSingola("2 MB of lines joined into one tag",
+                        MiglioreDi(5, ListaVuota, [&] { ImportaPaginaKoS(righe, TipoPaginaKoS::Tv); }), 50);
 }

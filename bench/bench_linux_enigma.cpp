@@ -1,8 +1,7 @@
 // The Linux receivers' settings folders of a list of 13,600 services on 820 transponders in 150 bouquets: Enigma 2
-// (lamedb version 4 and its bouquets) and Neutrino. Target: each folder written under 150 ms.
-// Run by hand: build/bin/bench_linux_enigma [folder to keep the files in]
+// (lamedb version 4 and its bouquets) and Neutrino. Goal: each folder written under 150 ms. Argument: a folder to
+// keep the files in.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "Banco.h"
 #include "formats/linux_enigma/BouquetEnigma.h"
 #include "formats/linux_enigma/DatabaseServizi.h"
 #include "formats/linux_enigma/EsportaEnigma.h"
@@ -23,17 +23,6 @@ constexpr int Transponder = 820;
 constexpr int Canali = 13600;
 constexpr int Provider = 100;
 constexpr int Gruppi = 45; // with the providers, "All Satellites" and the satellites: 150 bouquets
-
-double Millisecondi(const std::function<void()>& f, int volte = 5) {
-    double migliore = 1e9;
-    for (int i = 0; i < volte; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        migliore = std::min(migliore,
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-}
 
 void ListaGrande() {
     Lista().Reimposta();
@@ -85,9 +74,15 @@ void ListaGrande() {
     }
 }
 
+double Millisecondi(const std::function<void()>& f) {
+    return MiglioreDi(
+        5, [] {}, f);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    MessaggiMuti muti;
     ListaGrande();
     const bool tieni = argc > 1;
     const std::string cartella =
@@ -95,25 +90,27 @@ int main(int argc, char** argv) {
               : std::filesystem::temp_directory_path().string() + "/bench_linux_" + std::to_string(::getpid());
     std::filesystem::create_directories(cartella);
     bool ok = true;
-    std::printf("Enigma 2 (lamedb 4) %7.1f ms\n",
-                Millisecondi([&] { ok = EsportaListaEnigma(cartella + "/lamedb", false, LISTA_ENIGMA2_V4) && ok; }));
-    std::printf("Neutrino            %7.1f ms\n", Millisecondi([&] {
-                    ok = EsportaListaNeutrino(cartella + "/services.xml", false, LISTA_NEUTRINO3) && ok;
-                }));
+    TabellaBanco tabella("Linux receivers' settings folders: 13,600 services on 820 transponders, 150 bouquets");
+    tabella.RigaSingola(
+        "Enigma 2 (lamedb 4 and bouquets) written",
+        Millisecondi([&] { ok = EsportaListaEnigma(cartella + "/lamedb", false, LISTA_ENIGMA2_V4) && ok; }), 150);
+    tabella.RigaSingola("Neutrino written", Millisecondi([&] {
+                            ok = EsportaListaNeutrino(cartella + "/services.xml", false, LISTA_NEUTRINO3) && ok;
+                        }),
+                        150);
     // Where the time goes: the files built in memory, without the disk.
     const ContestoLinux c(Lista(), false);
     std::vector<FileDellInsieme> insieme;
-    std::printf("  in memory: lamedb %.1f ms, bouquets %.1f ms, services.xml %.1f ms, bouquets.xml %.1f ms\n",
-                Millisecondi([&] { ScriviDatabaseServizi(c, 4); }), Millisecondi([&] {
-                    insieme.clear();
-                    ScriviBouquetsEnigma(c, LISTA_ENIGMA2_V4, insieme);
-                }),
-                Millisecondi([&] { ScriviServiziNeutrino(c, LISTA_NEUTRINO3); }),
-                Millisecondi([&] { ScriviBouquetNeutrino(c); }));
-    std::size_t file = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(cartella))
-        ++file;
-    std::printf("%zu files in the folder%s\n", file, ok ? "" : " (an export failed)");
+    tabella.RigaSingola("  lamedb built in memory", Millisecondi([&] { ScriviDatabaseServizi(c, 4); }), 0);
+    tabella.RigaSingola("  Enigma bouquets built in memory", Millisecondi([&] {
+                            insieme.clear();
+                            ScriviBouquetsEnigma(c, LISTA_ENIGMA2_V4, insieme);
+                        }),
+                        0);
+    tabella.RigaSingola("  services.xml built in memory",
+                        Millisecondi([&] { ScriviServiziNeutrino(c, LISTA_NEUTRINO3); }), 0);
+    tabella.RigaSingola("  bouquets.xml built in memory", Millisecondi([&] { ScriviBouquetNeutrino(c); }), 0);
+    if (!ok) std::printf("an export FAILED\n");
     if (!tieni) std::filesystem::remove_all(cartella);
     return ok ? 0 : 1;
 }

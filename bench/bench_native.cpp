@@ -1,6 +1,6 @@
 // Opening and saving full native lists: a REC-Z47 file of 12,000 channels (the most its reader takes; the writer
 // stops at 6,000, so saving is timed with a 6,000-channel list as well) and a REC-QB8 file of 5,000 channels.
-// Target: each operation under 20 ms. Run by hand: build-*/bin/bench_native
+// Each timed at four sizes up to those limits. Goal: each operation under 20 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "Banco.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "native/ListaDL9200.h"
@@ -19,17 +20,6 @@
 #include "platform/FileBinario.h"
 
 namespace {
-
-double Millisecondi(const std::function<void()>& f, int volte = 5) {
-    double migliore = 1e9;
-    for (int i = 0; i < volte; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        migliore = std::min(migliore, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return migliore;
-}
 
 void ListaVuota() {
     Lista().Reimposta();
@@ -138,50 +128,53 @@ std::vector<Byte> FileRECZ47Grande(const std::vector<Byte>& base) {
 } // namespace
 
 int main() {
+    MessaggiMuti muti;
     namespace fs = std::filesystem;
     const auto cartella = fs::temp_directory_path() / ("vestrelle-bench-" + std::to_string(::getpid()));
     fs::create_directories(cartella);
     const std::string z47 = (cartella / "lista.z47").string();
     const std::string z47Grande = (cartella / "grande.z47").string();
     const std::string qb8 = (cartella / "lista.bin").string();
+    auto quota = [](int limite, int n, int pieno) { return std::max(1, limite * n / pieno); };
+
+    TabellaBanco tabella("Native lists: REC-Z47 up to the writer's 6,000 channels, REC-QB8 up to 5,000");
+    Punti salvaZ47{DimensioniFinoA(6000), {}}, apriZ47{DimensioniFinoA(6000), {}};
+    for (int n : salvaZ47.dimensioni) {
+        RiempiLista(64, quota(1600, n, 6000), n, 12, quota(999, n, 6000));
+        salvaZ47.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { SalvaListaRECZ47(z47, 0); }));
+        apriZ47.ms.push_back(MiglioreDi(5, ListaVuota, [&] { LeggiListaRECZ47(z47); }));
+    }
+    tabella.Riga("REC-Z47 save (1,600 tp and 999 providers at 6,000 ch)", salvaZ47, 20);
+    tabella.Riga("REC-Z47 open, " + std::to_string(Lista().NumCanali()) + " channels read", apriZ47, 20);
 
     RiempiLista(64, 1600, 6000, 12, 999);
-    const double salvaZ47 = Millisecondi([&] { SalvaListaRECZ47(z47, 0); });
-    const auto base = LeggiFileIntero(z47);
-    ScriviFileAtomico(z47Grande, FileRECZ47Grande(base));
-    const double apriZ47 = Millisecondi([&] {
-        ListaVuota();
-        LeggiListaRECZ47(z47);
-    });
-    const int canaliZ47 = Lista().NumCanali();
-    RiempiLista(64, 1600, 6000, 12, 999);
-    const double apriZ47Grande = Millisecondi([&] {
-        ListaVuota();
-        LeggiListaRECZ47(z47Grande);
-    });
-    const int canaliGrande = Lista().NumCanali();
+    SalvaListaRECZ47(z47, 0);
+    ScriviFileAtomico(z47Grande, FileRECZ47Grande(LeggiFileIntero(z47)));
+    const double apriGrande = MiglioreDi(5, ListaVuota, [&] { LeggiListaRECZ47(z47Grande); });
+    tabella.RigaSingola("REC-Z47 open, " + std::to_string(Lista().NumCanali()) + " channels (reader's maximum)",
+                        apriGrande, 20);
     const bool salvaGrande = SalvaListaRECZ47((cartella / "rifiutato.z47").string(), 0);
 
-    RiempiLista(32, 1000, 5000, 8, 0);
-    ImpostaHeaderDL9200(LISTA_RECQB8);
-    const double salvaQB8 = Millisecondi([&] { SalvaListaDL9200(qb8, 0, LISTA_RECQB8); });
-    double apriQB8 = Millisecondi([&] {
-        ListaVuota();
-        std::int16_t tipo = LISTA_RECQB8;
-        LeggiListaDL9200(qb8, tipo);
-    });
-    const int canaliQB8 = Lista().NumCanali();
-    const double risalvaQB8 = Millisecondi([&] { SalvaListaDL9200(qb8, 0, LISTA_RECQB8); });
-
-    std::printf("REC-Z47 save, 6000 channels, 1600 transponders, 999 providers: %.2f ms\n", salvaZ47);
-    std::printf("REC-Z47 open, %d channels: %.2f ms\n", canaliZ47, apriZ47);
-    std::printf("REC-Z47 open, %d channels (reader's maximum): %.2f ms\n", canaliGrande, apriZ47Grande);
-    std::printf("REC-Z47 save of the 12000-channel list: %s (the format's writer limit is 6000)\n",
-                salvaGrande ? "written" : "refused");
-    std::printf("REC-QB8 save, 5000 channels, 1000 transponders, 32 satellites: %.2f ms\n", salvaQB8);
-    std::printf("REC-QB8 open, %d channels: %.2f ms\n", canaliQB8, apriQB8);
-    std::printf("REC-QB8 save after reopening: %.2f ms\n", risalvaQB8);
-    std::printf("target: each under 20 ms\n");
+    Punti salvaQB8{DimensioniFinoA(5000), {}}, apriQB8{DimensioniFinoA(5000), {}},
+        risalvaQB8{DimensioniFinoA(5000), {}};
+    for (int n : salvaQB8.dimensioni) {
+        RiempiLista(32, quota(1000, n, 5000), n, 8, 0);
+        ImpostaHeaderDL9200(LISTA_RECQB8);
+        salvaQB8.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { SalvaListaDL9200(qb8, 0, LISTA_RECQB8); }));
+        apriQB8.ms.push_back(MiglioreDi(5, ListaVuota, [&] {
+            std::int16_t tipo = LISTA_RECQB8;
+            LeggiListaDL9200(qb8, tipo);
+        }));
+        risalvaQB8.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { SalvaListaDL9200(qb8, 0, LISTA_RECQB8); }));
+    }
+    tabella.Riga("REC-QB8 save (1,000 tp and 32 satellites at 5,000 ch)", salvaQB8, 20);
+    tabella.Riga("REC-QB8 open, " + std::to_string(Lista().NumCanali()) + " channels read", apriQB8, 20);
+    tabella.Riga("REC-QB8 save after reopening", risalvaQB8, 20);
+    std::printf("REC-Z47 save of the 12,000-channel list: %s (the format's writer limit is 6,000)\n",
+                salvaGrande ? "WRITTEN" : "refused, as it should be");
     fs::remove_all(cartella);
     return 0;
 }

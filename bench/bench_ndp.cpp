@@ -1,12 +1,12 @@
-// Packing and unpacking speed of the CNDP container for a list of about 1 MB. Targets: packing at least
-// 20 MB/s, unpacking at least 100 MB/s. Run by hand: build-*/bin/bench_ndp
+// Packing and unpacking of the CNDP container for NDP lists of n channels (about 1.6 MB at the model's limit).
+// Goals: packing at least 20 MB/s, unpacking at least 100 MB/s, given as times for the largest list.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Banco.h"
 #include "model/Modello.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
 #include "native_wcxt_ndp/NDFScrittore.h"
@@ -67,37 +67,30 @@ void RiempiLista(std::size_t canali) {
     }
 }
 
-template <class F> double Migliore(int volte, F&& f) {
-    double migliore = 1e9;
-    for (int k = 0; k < volte; ++k) {
-        auto t0 = std::chrono::steady_clock::now();
-        f();
-        std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        migliore = std::min(migliore, d.count());
-    }
-    return migliore;
-}
-
 } // namespace
 
 int main() {
-    std::size_t canali = 19500;
-    std::vector<std::uint8_t> piano;
-    // Grow the list until the plain file reaches 1 MB.
-    while (piano.size() < (1u << 20) && canali + 500 <= 32767) {
-        canali += 500;
-        RiempiLista(canali);
+    MessaggiMuti muti;
+    Punti pacco{DimensioniBanco, {}}, spacco{DimensioniBanco, {}};
+    std::vector<std::uint8_t> piano, compresso, di_nuovo;
+    bool uguale = true;
+    for (int n : DimensioniBanco) {
+        RiempiLista(static_cast<std::size_t>(n));
         piano = ImmagineListaNDF(false, LISTA_NDP);
+        pacco.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { compresso = ImpacchettaCNDF(piano); }));
+        spacco.ms.push_back(MiglioreDi(
+            10, [] {}, [&] { di_nuovo = SpacchettaCNDF(compresso); }));
+        uguale = uguale && di_nuovo == piano;
     }
-    std::vector<std::uint8_t> pacco, di_nuovo;
-    double tPack = Migliore(5, [&] { pacco = ImpacchettaCNDF(piano); });
-    double tUnpack = Migliore(10, [&] { di_nuovo = SpacchettaCNDF(pacco); });
-    double mb = static_cast<double>(piano.size()) / 1e6;
-    std::printf("lista NDP: %zu canali, %zu byte; pacchetto %zu byte (%.1f%%)\n", canali, piano.size(), pacco.size(),
-                100.0 * static_cast<double>(pacco.size()) / static_cast<double>(piano.size()));
-    std::printf("compressione:   %7.2f ms  %8.1f MB/s (obiettivo >= 20)\n", tPack * 1e3, mb / tPack);
-    std::printf("decompressione: %7.2f ms  %8.1f MB/s (obiettivo >= 100)\n", tUnpack * 1e3, mb / tUnpack);
-    bool uguale = di_nuovo == piano;
-    std::printf("andata e ritorno: %s\n", uguale ? "identica" : "DIVERSA");
+    const double mb = static_cast<double>(piano.size()) / 1e6;
+    char titolo[160];
+    std::snprintf(titolo, sizeof titolo,
+                  "CNDP container: NDP lists of n channels (%.2f MB, packed to %.0f%%, at the limit)", mb,
+                  100.0 * static_cast<double>(compresso.size()) / static_cast<double>(piano.size()));
+    TabellaBanco tabella(titolo);
+    tabella.Riga("packing (at least 20 MB/s)", pacco, mb / 20 * 1000);
+    tabella.Riga("unpacking (at least 100 MB/s)", spacco, mb / 100 * 1000);
+    std::printf("round trip: %s\n", uguale ? "identical" : "DIFFERENT");
     return uguale ? 0 : 1;
 }

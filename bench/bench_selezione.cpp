@@ -1,10 +1,8 @@
-// The selection dialogs on a full list: 32,767 channels and 32,767 transponders in the main window. Measures the
-// bulk change of every channel, a find by name over every channel, the selected-items list of every channel with
-// a sort by one column, and the build of the symbol-rate list. Runs offscreen unless a display is asked for.
-#include <QApplication>
+// The selection dialogs on a full list: n channels and n transponders in the main window. Times the bulk change of
+// every channel, a find by name over every channel, the selected-items list of every channel with a sort by one
+// column, and the build of the symbol-rate list.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -12,7 +10,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "BancoQt.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-void CostruisciLista() {
+void CostruisciLista(int n) {
     auto& m = Lista();
     SvuotaLista();
     m.ListaAperta = true;
@@ -33,7 +33,7 @@ void CostruisciLista() {
         ImpostaNome(m.TabSatelliti[s], "Satellite " + std::to_string(s + 1));
         m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(100 + 50 * s);
     }
-    for (int i = 0; i < MaxRecord16; ++i) {
+    for (int i = 0; i < n; ++i) {
         DatiTransponder t;
         t.Frequenza = static_cast<std::int16_t>(10700 + i % 2000);
         t.SymbolRate = static_cast<std::int16_t>(i); // every rate distinct: the longest symbol-rate list
@@ -50,9 +50,9 @@ void CostruisciLista() {
         m.TabProvider.push_back(p);
     }
     m.ProssimoIdProvider = 100;
-    for (int i = 0; i < MaxRecord16; ++i) {
+    for (int i = 0; i < n; ++i) {
         DatiCanale c = DatiCanale::Nuovo();
-        ImpostaNome(c, "Canale " + std::to_string((i * 7919) % MaxRecord16 + 1));
+        ImpostaNome(c, "Canale " + std::to_string((i * 7919) % n + 1));
         c.SID = static_cast<std::int16_t>(i);
         c.IndiceTransponder = static_cast<std::int16_t>(i);
         c.IdTransponder = static_cast<std::int16_t>(i);
@@ -71,60 +71,43 @@ void CostruisciLista() {
         DatiPreferito p;
         ImpostaNome(p, "Gruppo " + std::to_string(g + 1));
         for (int k = 0; k < 1000; ++k) {
-            p.IndiciCanali.push_back(static_cast<std::int16_t>(g * 1000 + k));
-            p.IdCanali.push_back(static_cast<std::int16_t>(g * 1000 + k));
+            p.IndiciCanali.push_back(static_cast<std::int16_t>((g * 1000 + k) % n));
+            p.IdCanali.push_back(static_cast<std::int16_t>((g * 1000 + k) % n));
         }
         p.NumVoci = 1000;
         m.TabPreferiti.push_back(p);
     }
 }
 
-void Elabora() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
 template <class F> double Millisecondi(F f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    return DurataMs(f);
 }
 
 void SelezionaTutti(FrmPrincipale& f, Vista v) {
     f.ListaVista(v)->SelezionaIntervallo(1, f.NumeroRighe(v), true);
-    Elabora();
+    ElaboraEventi();
 }
 
-void Riga(const char* cosa, double ms) {
-    std::printf("%-62s %8.2f ms%s\n", cosa, ms, ms < 100 ? "" : "  (over 100 ms)");
-}
+struct Tempi {
+    double apertura, ok, trova, carica, ordina, sr;
+};
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-bench-selezione";
-    std::filesystem::create_directories(cartella);
-    FrmPrincipale finestra(cartella + "/bench.ini");
-    finestra.resize(1200, 800);
-    finestra.show();
-    CostruisciLista();
+Tempi Misura(FrmPrincipale& finestra, int n) {
+    Tempi t{};
+    CostruisciLista(n);
     RiempiTutteLeViste();
+    AzzeraUndo();
     SalvaStatoIniziale();
-    Elabora();
-    std::printf("%d channels, %d transponders\n", Lista().NumCanali(), Lista().NumTransponder());
+    ElaboraEventi();
 
     // 1. Bulk change of every channel: systems, flags, provider, volume and a group joined by every channel.
     SelezionaTutti(finestra, Vista::Canali);
-    double apertura = 0, ok = 0;
     {
         std::unique_ptr<FrmModDatiCanali> d;
-        apertura = Millisecondi([&] {
+        t.apertura = Millisecondi([&] {
             d = std::make_unique<FrmModDatiCanali>(&finestra);
             d->show();
-            Elabora();
+            ElaboraEventi();
         });
         d->CCodifica->setChecked(true);
         d->SistemiCodifica[1]->setChecked(true);
@@ -134,55 +117,79 @@ int main(int argc, char** argv) {
         d->CkVolume->setChecked(true);
         d->CPreferiti->setChecked(true);
         d->Gruppi().Spunta(3, true);
-        ok = Millisecondi([&] {
+        t.ok = Millisecondi([&] {
             d->BOk_Click();
-            Elabora();
+            ElaboraEventi();
         });
     }
-    Riga("bulk channel editor: open (32,767 transponder entries)", apertura);
-    Riga("bulk channel editor: Ok on every channel (undo, redraw)", ok);
 
     // 2. Find by name over every channel.
-    double trova = 1e9;
+    t.trova = 1e9;
     for (int r = 0; r < 3; ++r) {
         FrmTrova d(&finestra);
         d.TTesto->setText(QStringLiteral("canale 12"));
-        trova = std::min(trova, Millisecondi([&] {
-                             d.BTrova_Click();
-                             Elabora();
-                         }));
+        t.trova = std::min(t.trova, Millisecondi([&] {
+                               d.BTrova_Click();
+                               ElaboraEventi();
+                           }));
     }
-    Riga("find by name over every channel", trova);
 
     // 3. The selected-items list of every channel, then a sort by name.
     SelezionaTutti(finestra, Vista::Canali);
     Lista().ListaCorrente = VIS_CANALI;
-    double carica = 1e9, ordina = 1e9;
+    t.carica = t.ordina = 1e9;
     for (int r = 0; r < 3; ++r) {
         FrmModSelezionati* d = nullptr;
-        carica = std::min(carica, Millisecondi([&] {
-                              d = new FrmModSelezionati(&finestra);
-                              d->show();
-                              Elabora();
-                          }));
-        ordina = std::min(ordina, Millisecondi([&] {
-                              d->Righe().ClicColonna(3);
-                              Elabora();
-                          }));
+        t.carica = std::min(t.carica, Millisecondi([&] {
+                                d = new FrmModSelezionati(&finestra);
+                                d->show();
+                                ElaboraEventi();
+                            }));
+        t.ordina = std::min(t.ordina, Millisecondi([&] {
+                                d->Righe().ClicColonna(3);
+                                ElaboraEventi();
+                            }));
         delete d;
     }
-    Riga("selected-items list of every channel: open and show", carica);
-    Riga("selected-items list of every channel: sort by name", ordina);
 
-    // 4. The symbol-rate list of 32,767 distinct rates.
-    double sr = 1e9;
+    // 4. The symbol-rate list of n distinct rates.
+    t.sr = 1e9;
     for (int r = 0; r < 3; ++r)
-        sr = std::min(sr, Millisecondi([&] {
-                          FrmSR d(&finestra);
-                          d.show();
-                          Elabora();
-                      }));
-    Riga("symbol-rate list of every transponder: build and show", sr);
+        t.sr = std::min(t.sr, Millisecondi([&] {
+                            FrmSR d(&finestra);
+                            d.show();
+                            ElaboraEventi();
+                        }));
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PreparaQtMuto();
+    QApplication app(argc, argv);
+    MessaggiMuti muti;
+    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-bench-selezione";
+    std::filesystem::create_directories(cartella);
+    FrmPrincipale finestra(cartella + "/bench.ini");
+    finestra.resize(1200, 800);
+    finestra.show();
+    std::vector<Tempi> tempi;
+    for (int n : DimensioniBanco)
+        tempi.push_back(Misura(finestra, n));
+    auto punti = [&](double Tempi::*campo) {
+        Punti p{DimensioniBanco, {}};
+        for (const auto& t : tempi)
+            p.ms.push_back(t.*campo);
+        return p;
+    };
+    TabellaBanco tabella("Selection dialogs: n channels, n transponders of n distinct symbol rates, 100 providers");
+    tabella.Riga("bulk channel editor: open (n transponder entries)", punti(&Tempi::apertura), 100);
+    tabella.Riga("bulk channel editor: Ok on every channel (undo, redraw)", punti(&Tempi::ok), 100);
+    tabella.Riga("find by name over every channel", punti(&Tempi::trova), 100);
+    tabella.Riga("selected-items list of every channel: open and show", punti(&Tempi::carica), 50);
+    tabella.Riga("selected-items list of every channel: sort by name", punti(&Tempi::ordina), 100);
+    tabella.Riga("symbol-rate list of every transponder: build and show", punti(&Tempi::sr), 100);
     std::filesystem::remove_all(cartella);
     return 0;
 }

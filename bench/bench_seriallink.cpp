@@ -1,8 +1,7 @@
 // Sending and receiving a whole REC-Z47 list (409,601 bytes, 1,600 packets) over protocol A through the simulated
 // decoder on a pseudo-terminal, with the line's time limits scaled down. The line's speed is the pseudo-terminal's,
 // so what is measured is the program's own share: the time spent outside the port's reads, waits and writes.
-// Target: the program adds no waits of its own, so its share stays a small part of the transfer.
-// Run by hand: build-*/bin/bench_seriallink
+// Goal: the program adds no waits of its own, so its share stays under a tenth of the transfer.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -96,9 +95,10 @@ bool Trasferisci(bool ricezione, const std::string& file, DecoderSimulato& decod
     const bool ok = TrasferisciListaDL4700_RECZ47(link, file, LISTA_RECZ47);
     const auto totale = Orologio::now() - t0;
     decoder.Termina();
-    std::printf("%-8s %s  total %8.1f ms  in port calls %8.1f ms  program's own share %7.1f ms (%.1f%%)\n", nome,
-                ok && decoder.errori.empty() ? "ok    " : "FAILED", Ms(totale), Ms(porta.tempo),
-                Ms(totale - porta.tempo), 100.0 * Ms(totale - porta.tempo) / Ms(totale));
+    const double quota = 100.0 * Ms(totale - porta.tempo) / Ms(totale);
+    std::printf("%-8s %-7s %9.1f %14.1f %15.1f %9.1f%%  < 10%%  %s\n", nome,
+                ok && decoder.errori.empty() ? "ok" : "FAILED", Ms(totale), Ms(porta.tempo), Ms(totale - porta.tempo),
+                quota, quota < 10 ? "ok" : "over goal");
     return ok;
 }
 
@@ -115,6 +115,8 @@ int main() {
         dati[i] = static_cast<std::uint8_t>(i * 7 + (i >> 9));
     ScriviFileAtomico(lista.Percorso(), dati);
 
+    std::printf("%-8s %-7s %9s %14s %15s %10s  %-5s  %s\n", "transfer", "result", "total ms", "port calls ms",
+                "program's ms", "share", "goal", "verdict");
     DecoderSimulato ricevente;
     ricevente.Avvia([](DecoderSimulato& d) { DecoderARiceve(d); });
     if (!Trasferisci(false, lista.Percorso(), ricevente, "send")) return 1;

@@ -1,11 +1,12 @@
-// Times of sorting a full channel table and of placing the channels of a large list through the add services,
-// into an empty list and again into the same list while merging.
-#include <chrono>
+// Times of sorting a channel table and of placing the channels of a list through the add services, into an empty
+// list and again into the same list while merging (duplicate channels looked for, as the setting allows), at four
+// list sizes.
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Banco.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
@@ -15,21 +16,6 @@
 #include "platform/Messaggi.h"
 
 namespace {
-
-using Orologio = std::chrono::steady_clock;
-
-double Millisecondi(Orologio::time_point inizio) {
-    return std::chrono::duration<double, std::milli>(Orologio::now() - inizio).count();
-}
-
-class SenzaMessaggi : public IMessaggi {
-public:
-    void Beep() override {}
-    Risposta Mostra(const std::string&, TipoMessaggio, PulsantiMessaggio, Risposta predefinita,
-                    const std::string&) override {
-        return predefinita;
-    }
-};
 
 std::string NomeCasuale(std::mt19937& g) {
     static const char* parole[] = {"Rai", "Sky", "Canal", "Sport", "News", "Cinema", "Music", "Kids", "TV", "HD"};
@@ -42,8 +28,8 @@ struct Sorgente {
     std::vector<std::vector<DatiCanale>> canali; // per transponder
 };
 
-// 820 transponders on 20 satellites, 13,600 channels among them.
-Sorgente CreaSorgente() {
+// 820 transponders on 20 satellites, canali channels among them.
+Sorgente CreaSorgente(int canali) {
     std::mt19937 g(42);
     Sorgente s;
     for (int k = 0; k < 20; ++k) {
@@ -59,7 +45,7 @@ Sorgente CreaSorgente() {
         tp.SymbolRate = 27500;
         s.transponder.push_back(tp);
         std::vector<DatiCanale> lista;
-        int quanti = 13600 / 820 + (t < 13600 % 820 ? 1 : 0);
+        int quanti = canali / 820 + (t < canali % 820 ? 1 : 0);
         for (int c = 0; c < quanti; ++c) {
             DatiCanale ch = DatiCanale::Nuovo();
             ImpostaNome(ch, NomeCasuale(g));
@@ -125,35 +111,44 @@ void ListaDiCanali(int n) {
 } // namespace
 
 int main() {
-    SenzaMessaggi messaggi;
-    ImpostaMessaggi(&messaggi);
+    MessaggiMuti muti;
     CaricaTestiPredefiniti();
     TestiLabel = TestiLabelPredefiniti;
     TestiMsg = TestiMsgPredefiniti;
     Lista().ListaAperta = true;
     Lista().ListaCorrente = VIS_CANALI;
 
+    TabellaBanco tabella("Sort and add services: n channels on 820 transponders");
     for (auto [modo, nome] : {std::pair<std::int16_t, const char*>{ORD_CH_NOME, "name"},
                               {ORD_CH_SAT_FREQ_SID, "satellite-frequency-SID"}}) {
-        ListaDiCanali(32767);
-        auto inizio = Orologio::now();
-        OrdinaCanali(modo);
-        std::printf("sort 32,767 channels by %-24s %8.1f ms\n", nome, Millisecondi(inizio));
+        Punti p{DimensioniBanco, {}};
+        for (int n : DimensioniBanco)
+            p.ms.push_back(MiglioreDi(
+                3, [n] { ListaDiCanali(n); }, [modo] { OrdinaCanali(modo); }));
+        tabella.Riga(std::string("sort the channels by ") + nome, p, 30);
     }
 
-    auto sorgente = CreaSorgente();
-    ControllaCanaliDoppi = true;
-    SvuotaLista();
-    ServiziVista().RiempiListaSatelliti();
-    auto inizio = Orologio::now();
-    Importa(sorgente);
-    std::printf("find-or-add 13,600 channels on 820 transponders, empty list: %8.1f ms (%d channels, %d tp)\n",
-                Millisecondi(inizio), Lista().NumCanali(), Lista().NumTransponder());
-    Lista().ModalitaUnione = true;
-    inizio = Orologio::now();
-    Importa(sorgente);
-    std::printf("find-or-add the same again, merging:                        %8.1f ms (%d channels, %d tp)\n",
-                Millisecondi(inizio), Lista().NumCanali(), Lista().NumTransponder());
-    ImpostaMessaggi(nullptr);
+    Punti vuota{DimensioniBanco, {}}, unione{DimensioniBanco, {}};
+    int letti = 0;
+    for (int n : DimensioniBanco) {
+        auto sorgente = CreaSorgente(n);
+        ControllaCanaliDoppi = true;
+        auto svuota = [] {
+            SvuotaLista();
+            ServiziVista().RiempiListaSatelliti();
+        };
+        vuota.ms.push_back(MiglioreDi(3, svuota, [&] { Importa(sorgente); }));
+        unione.ms.push_back(MiglioreDi(
+            3,
+            [&] {
+                svuota();
+                Importa(sorgente);
+                Lista().ModalitaUnione = true;
+            },
+            [&] { Importa(sorgente); }));
+        letti = Lista().NumCanali();
+    }
+    tabella.Riga("find-or-add every channel into an empty list", vuota, 100);
+    tabella.Riga("find-or-add the same again, merging (" + std::to_string(letti) + " channels kept)", unione, 100);
     return 0;
 }

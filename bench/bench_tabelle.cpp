@@ -1,7 +1,6 @@
-// The three channel tables (CSV, tab-separated text, HTML) of a list of 32,767 channels on 64 satellites.
-// Target: each written under 100 ms. Run by hand: build/bin/bench_tabelle [folder to keep the tables in]
+// The three channel tables (CSV, tab-separated text, HTML) of lists of up to 32,767 channels on 64 satellites.
+// Goal: each written under 100 ms. Argument: a folder to keep the tables of the largest list in.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -9,24 +8,14 @@
 
 #include <unistd.h>
 
+#include "Banco.h"
 #include "formats/tabelle/TabelleCanali.h"
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
 
 namespace {
 
-double Millisecondi(const std::function<void()>& f, int volte = 5) {
-    double migliore = 1e9;
-    for (int i = 0; i < volte; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        migliore = std::min(migliore,
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-}
-
-void ListaPiena() {
+void ListaPiena(int canali) {
     Lista().Reimposta();
     SvuotaLista();
     auto& m = Lista();
@@ -46,7 +35,7 @@ void ListaPiena() {
     DatiProvider p;
     ImpostaNome(p, "Provider <uno>");
     m.TabProvider.push_back(p);
-    for (int c = 0; c < MaxRecord16; ++c) {
+    for (int c = 0; c < canali; ++c) {
         DatiCanale ch = DatiCanale::Nuovo();
         ImpostaNome(ch, "Canale numero " + std::to_string(c));
         ch.SID = static_cast<std::int16_t>(c);
@@ -65,18 +54,29 @@ void ListaPiena() {
 } // namespace
 
 int main(int argc, char** argv) {
+    MessaggiMuti muti;
     CaricaCodiciLingua();
-    ListaPiena();
     const bool tieni = argc > 1;
     const std::string cartella =
         tieni ? std::string(argv[1])
               : std::filesystem::temp_directory_path().string() + "/bench_tabelle_" + std::to_string(::getpid());
     std::filesystem::create_directories(cartella);
-    std::printf("CSV   %7.1f ms\n", Millisecondi([&] { EsportaListaCsv(cartella + "/t.csv", false); }));
-    std::printf("Testo %7.1f ms\n", Millisecondi([&] { EsportaListaTesto(cartella + "/t.txt", false); }));
-    std::printf("HTML  %7.1f ms\n", Millisecondi([&] { EsportaListaHTML(cartella + "/t.htm", false); }));
-    std::size_t dimensione = 0;
-    const double testo = Millisecondi([&] { dimensione = TestoListaHTML(false).size(); });
-    std::printf("  (the same page held whole in memory) %7.1f ms (%zu bytes)\n", testo, dimensione);
+    Punti csv{DimensioniBanco, {}}, testo{DimensioniBanco, {}}, html{DimensioniBanco, {}}, memoria{DimensioniBanco, {}};
+    for (int n : DimensioniBanco) {
+        ListaPiena(n);
+        csv.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { EsportaListaCsv(cartella + "/t.csv", false); }));
+        testo.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { EsportaListaTesto(cartella + "/t.txt", false); }));
+        html.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { EsportaListaHTML(cartella + "/t.htm", false); }));
+        memoria.ms.push_back(MiglioreDi(
+            5, [] {}, [&] { TestoListaHTML(false); }));
+    }
+    TabellaBanco tabella("Channel tables: n channels on 2,000 transponders of 64 satellites");
+    tabella.Riga("CSV table written", csv, 100);
+    tabella.Riga("tab-separated text written", testo, 100);
+    tabella.Riga("HTML page written", html, 100);
+    tabella.Riga("HTML page built in memory only", memoria, 100);
     if (!tieni) std::filesystem::remove_all(cartella);
 }

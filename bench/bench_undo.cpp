@@ -1,33 +1,32 @@
-// Undo on a full list: building 32,767 channels, 32,767 transponders, 64 satellites and 255 groups, then 60
-// changes of one channel each. Prints the time of one SalvaStatoUndo and one ApplicaUndo, and the heap that the
+// Undo on a full list: n channels, n transponders, 64 satellites and 255 groups, then 60 changes of one channel
+// each. Times one SalvaStatoUndo, one ApplicaUndo and one ApplicaRedo (the median of each), and tells the heap the
 // history holds against one copy of the list.
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Banco.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 
 namespace {
-
-using Orologio = std::chrono::steady_clock;
 
 std::size_t HeapInUso() {
     auto i = mallinfo2();
     return i.uordblks + i.hblkhd; // small blocks and the large ones that malloc maps apart
 }
 
-void CostruisciLista() {
+void CostruisciLista(int n) {
+    SvuotaLista();
     auto& m = Lista();
     for (int s = 0; s < 64; ++s) {
         ImpostaNome(m.TabSatelliti[s], "Satellite " + std::to_string(s));
         m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(s * 10 + 10);
     }
-    for (int t = 0; t < 32767; ++t) {
+    for (int t = 0; t < n; ++t) {
         DatiTransponder tp;
         tp.Frequenza = static_cast<std::int16_t>(10700 + t % 2000);
         tp.SymbolRate = 27500;
@@ -36,7 +35,7 @@ void CostruisciLista() {
         tp.IdTransponder = m.NuovoIdTransponder();
         m.AggiungiTransponder(tp);
     }
-    for (int c = 0; c < 32767; ++c) {
+    for (int c = 0; c < n; ++c) {
         DatiCanale ch = DatiCanale::Nuovo();
         ImpostaNome(ch, "Canale di prova " + std::to_string(c));
         ch.SID = static_cast<std::int16_t>(c);
@@ -58,66 +57,73 @@ void CostruisciLista() {
         DatiPreferito p;
         ImpostaNome(p, "Gruppo " + std::to_string(g));
         for (int e = 0; e < 100; ++e) {
-            p.IndiciCanali.push_back(static_cast<std::int16_t>((g * 100 + e) % 32767));
+            p.IndiciCanali.push_back(static_cast<std::int16_t>((g * 100 + e) % n));
             p.IdCanali.push_back(p.IndiciCanali.back());
         }
         p.NumVoci = 100;
         m.AggiungiPreferito(p);
     }
+    m.ListaAperta = true;
 }
 
-double Ms(Orologio::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Tempi {
+    double salva, annulla, ripeti, storiaSuCopia;
+};
+
+// The best of three rounds of the medians.
+Tempi Misura(int n) {
+    Tempi migliori{1e9, 1e9, 1e9, 0};
+    for (int giro = 0; giro < 3; ++giro) {
+        SvuotaLista();
+        std::size_t heapPrima = HeapInUso();
+        CostruisciLista(n);
+        std::size_t copiaLista = HeapInUso() - heapPrima;
+        std::size_t heapPrimaStoria = HeapInUso();
+        AzzeraUndo();
+        SalvaStatoIniziale();
+        std::vector<double> salva, annulla, ripeti;
+        for (int i = 0; i < 60; ++i) {
+            Lista().TabCanali[static_cast<std::size_t>((i * 541) % n)].Nome = "Cambiato " + std::to_string(i);
+            salva.push_back(DurataMs(SalvaStatoUndo));
+        }
+        std::size_t storia = HeapInUso() - heapPrimaStoria;
+        for (int i = 0; i < 20 && LivelloUndo() > 0; ++i) {
+            annulla.push_back(DurataMs(ApplicaUndo));
+        }
+        for (int i = 0; i < 20 && LivelloUndo() != LivelloRedo(); ++i) {
+            ripeti.push_back(DurataMs(ApplicaRedo));
+        }
+        migliori.salva = std::min(migliori.salva, Mediana(salva));
+        migliori.annulla = std::min(migliori.annulla, Mediana(annulla));
+        migliori.ripeti = std::min(migliori.ripeti, Mediana(ripeti));
+        migliori.storiaSuCopia = static_cast<double>(storia) / static_cast<double>(copiaLista);
+    }
+    return migliori;
 }
 
 } // namespace
 
 int main() {
-    auto t0 = Orologio::now();
-    std::size_t heapPrima = HeapInUso();
-    CostruisciLista();
-    std::size_t copiaLista = HeapInUso() - heapPrima;
-    std::printf("list built in %.1f ms, one copy of the list: %.1f MB\n", Ms(Orologio::now() - t0),
-                copiaLista / 1048576.0);
-
-    Lista().ListaAperta = true;
-    std::size_t heapPrimaStoria = HeapInUso();
-    AzzeraUndo();
-    SalvaStatoIniziale();
-    std::printf("base level: %.1f MB\n", (HeapInUso() - heapPrimaStoria) / 1048576.0);
-
-    std::vector<double> salva;
-    for (int i = 0; i < 60; ++i) {
-        Lista().TabCanali[(i * 541) % 32767].Nome = "Cambiato " + std::to_string(i);
-        auto t = Orologio::now();
-        SalvaStatoUndo();
-        salva.push_back(Ms(Orologio::now() - t));
-    }
-    std::size_t storia = HeapInUso() - heapPrimaStoria;
-
-    std::vector<double> annulla;
-    for (int i = 0; i < 20 && LivelloUndo() > 0; ++i) {
-        auto t = Orologio::now();
-        ApplicaUndo();
-        annulla.push_back(Ms(Orologio::now() - t));
-    }
-    std::vector<double> ripeti;
-    for (int i = 0; i < 20 && LivelloUndo() != LivelloRedo(); ++i) {
-        auto t = Orologio::now();
-        ApplicaRedo();
-        ripeti.push_back(Ms(Orologio::now() - t));
-    }
-    auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
+    MessaggiMuti muti;
+    std::vector<Tempi> tempi;
+    for (int n : DimensioniBanco)
+        tempi.push_back(Misura(n));
+    auto punti = [&](double Tempi::*campo) {
+        Punti p{DimensioniBanco, {}};
+        for (const auto& t : tempi)
+            p.ms.push_back(t.*campo);
+        return p;
     };
-    auto massimo = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
-    std::printf("SalvaStatoUndo: median %.3f ms, max %.3f ms (60 changes)\n", mediana(salva), massimo(salva));
-    for (std::size_t i = 0; i < salva.size(); ++i)
-        if (salva[i] > 2.0) std::printf("  change %zu took %.3f ms\n", i + 1, salva[i]);
-    std::printf("ApplicaUndo:    median %.3f ms, max %.3f ms\n", mediana(annulla), massimo(annulla));
-    std::printf("ApplicaRedo:    median %.3f ms, max %.3f ms\n", mediana(ripeti), massimo(ripeti));
-    std::printf("history (levels 0..%d after halving): %.1f MB = %.2f x one copy of the list\n", LivelloRedo(),
-                storia / 1048576.0, static_cast<double>(storia) / static_cast<double>(copiaLista));
+    TabellaBanco tabella("Undo: n channels, n transponders, 255 groups; one channel changed per step (median of 60)");
+    tabella.Riga("one undo level saved after a change (SalvaStatoUndo)", punti(&Tempi::salva), 0.5);
+    tabella.Riga("one undo step (ApplicaUndo)", punti(&Tempi::annulla), 0.5);
+    tabella.Riga("one redo step (ApplicaRedo)", punti(&Tempi::ripeti), 0.5);
+    std::printf("history of 51 levels after halving, at 32,767 channels: %.2f x one copy of the list\n",
+                tempi.back().storiaSuCopia);
     return 0;
 }

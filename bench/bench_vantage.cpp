@@ -1,11 +1,7 @@
 // MediaBox ST HD (Vantage variant 39) export and import at the variant's limits: 20,000 channels on 2,791
-// transponders of 64 satellites (with the fillers and the terrestrial plan, the full table of 3,000). Target: each
-// under 50 ms. Run by hand: build/bin/bench_vantage
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+// transponders of 64 satellites (with the fillers and the terrestrial plan, the full table of 3,000). Goal: each
+// under 50 ms.
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -16,6 +12,7 @@
 #include "platform/FileBinario.h"
 
 int main() {
+    MessaggiMuti muti;
     VisteInMemoria viste;
     ImpostaServiziVista(&viste);
     const std::string cartella =
@@ -23,11 +20,9 @@ int main() {
     std::filesystem::create_directories(cartella);
     const std::string file = cartella + "/lista.si";
     ScriviFileAtomico(cartella + "/SettingST_V4.bin", std::vector<std::uint8_t>(10564, 4));
-    ListaAlLimite(2791, 20000, 399);
-    const double esporta = Millisecondi([] {}, [&] { EsportaListaVantageDa(file, false, 39, cartella); });
-    const double importa = Millisecondi([] { SvuotaLista(); }, [&] { ImportaListaVantage(file); });
-    std::printf("MediaBox ST HD, 20000 channels: export %7.1f ms, import %7.1f ms (%d channels read)\n", esporta,
-                importa, Lista().NumCanali());
+    TabellaFormato(
+        "MediaBox ST HD", 2791, 20000, 399, [&] { EsportaListaVantageDa(file, false, 39, cartella); },
+        [&] { ImportaListaVantage(file); }, 50);
     std::filesystem::remove_all(cartella);
     ImpostaServiziVista(nullptr);
 }

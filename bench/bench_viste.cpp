@@ -1,16 +1,14 @@
-// The main window's views with a full list: 32,767 channels and 32,767 transponders. Measures the fill of the five
-// views (and the first paint of the visible one), the redraw of one row after a change, and, for reference, a
-// whole open of the list from a file. Runs offscreen unless a display is asked for.
+// The main window's views with a full list: n channels and n transponders. Times the whole open of such a list
+// from an NDP file (reader, undo base and views), the fill of the five views with the first paint of the visible
+// one, the redraw of one row after a change, and a reader's adding and selecting of every row one by one.
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BancoQt.h"
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "mainwindow/FrmPrincipale.h"
@@ -19,7 +17,7 @@
 
 namespace {
 
-void CostruisciLista() {
+void CostruisciLista(int n) {
     auto& m = Lista();
     SvuotaLista();
     m.ListaAperta = true;
@@ -28,8 +26,8 @@ void CostruisciLista() {
         ImpostaNome(m.TabSatelliti[s], "Satellite " + std::to_string(s + 1));
         m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(100 + 50 * s);
     }
-    m.TabTransponder.reserve(MaxRecord16);
-    for (int i = 0; i < MaxRecord16; ++i) {
+    m.TabTransponder.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
         DatiTransponder t;
         t.Frequenza = static_cast<std::int16_t>(10700 + i % 2000);
         t.SymbolRate = 27500;
@@ -39,8 +37,8 @@ void CostruisciLista() {
         t.IdTransponder = static_cast<std::int16_t>(i);
         m.TabTransponder.push_back(t);
     }
-    m.TabCanali.reserve(MaxRecord16);
-    for (int i = 0; i < MaxRecord16; ++i) {
+    m.TabCanali.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
         DatiCanale c = DatiCanale::Nuovo();
         ImpostaNome(c, "Canale " + std::to_string(i + 1));
         c.SID = static_cast<std::int16_t>(i);
@@ -60,110 +58,103 @@ void CostruisciLista() {
         DatiPreferito p;
         ImpostaNome(p, "Gruppo " + std::to_string(g + 1));
         for (int k = 0; k < 1000; ++k) {
-            p.IndiciCanali.push_back(static_cast<std::int16_t>(g * 1000 + k));
-            p.IdCanali.push_back(static_cast<std::int16_t>(g * 1000 + k));
+            p.IndiciCanali.push_back(static_cast<std::int16_t>((g * 1000 + k) % n));
+            p.IdCanali.push_back(static_cast<std::int16_t>((g * 1000 + k) % n));
         }
         p.NumVoci = 1000;
         m.TabPreferiti.push_back(p);
     }
 }
 
-void Elabora() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+double Millisecondi(const std::function<void()>& f) {
+    return DurataMs(f);
 }
 
-template <class F> double Millisecondi(F f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+double Migliore(int volte, const std::function<void()>& f) {
+    double migliore = 1e9;
+    for (int r = 0; r < volte; ++r)
+        migliore = std::min(migliore, Millisecondi(f));
+    return migliore;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    PreparaQtMuto();
     QApplication app(argc, argv);
+    MessaggiMuti muti;
     const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-bench-viste";
     std::filesystem::create_directories(cartella);
     FrmPrincipale finestra(cartella + "/bench.ini");
     finestra.resize(1200, 800);
     finestra.show();
-    Elabora();
+    ElaboraEventi();
 
-    CostruisciLista();
-    const int ripetizioni = 5;
-    double migliore = 1e9, miglioreConDisegno = 1e9;
-    for (int r = 0; r < ripetizioni; ++r) {
-        double riempi = Millisecondi([&] {
+    Punti apri{DimensioniBanco, {}}, riempi{DimensioniBanco, {}}, aggiungi{DimensioniBanco, {}},
+        seleziona{DimensioniBanco, {}};
+    for (int n : DimensioniBanco) {
+        // The open of a list from a file while a list as large is on screen, as the user opens one after another.
+        CostruisciLista(n);
+        const std::string file = cartella + "/piena.ndp";
+        ScriviListaTipo(file, LISTA_NDP);
+        Lista().TipoListaAperta = LISTA_NDP;
+        ApriLista(file);
+        ElaboraEventi();
+        apri.ms.push_back(Migliore(5, [&] {
+            ApriLista(file);
+            ElaboraEventi();
+        }));
+
+        CostruisciLista(n);
+        riempi.ms.push_back(Migliore(5, [&] {
             finestra.RiempiListaCanali();
             finestra.RiempiListaTransponder();
             finestra.RiempiListaSatelliti();
             finestra.RiempiListaPreferiti();
             finestra.RiempiCanaliPreferito();
-        });
-        double disegno = Millisecondi([&] {
             finestra.MostraVista(Vista::Canali);
             finestra.grab();
-        });
-        migliore = std::min(migliore, riempi);
-        miglioreConDisegno = std::min(miglioreConDisegno, riempi + disegno);
+        }));
+
+        // A reader adds the rows of what it read one at a time, then marks each as selected.
+        double a = 1e9, s = 1e9;
+        for (int r = 0; r < 3; ++r) {
+            finestra.ListaVista(Vista::Canali)->Riempi(0);
+            a = std::min(a, Millisecondi([&] {
+                             for (int k = 1; k <= Lista().NumCanali(); ++k)
+                                 finestra.AggiungiRiga(Vista::Canali);
+                             ElaboraEventi();
+                         }));
+            s = std::min(s, Millisecondi([&] {
+                             for (int k = 1; k <= Lista().NumCanali(); ++k)
+                                 finestra.SelezionaRiga(Vista::Canali, k, true);
+                             ElaboraEventi();
+                         }));
+        }
+        aggiungi.ms.push_back(a);
+        seleziona.ms.push_back(s);
     }
-    std::printf("fill of the five views (%d channels, %d transponders): %.2f ms\n", Lista().NumCanali(),
-                Lista().NumTransponder(), migliore);
-    std::printf("fill and first paint of the channel view:            %.2f ms\n", miglioreConDisegno);
+
+    TabellaBanco tabella("Main window views: n channels, n transponders, 10 groups of 1,000 entries");
+    tabella.Riga("open of an NDP list: reader, undo base and views", apri, 25);
+    tabella.Riga("fill of the five views and first paint", riempi, 25);
+    tabella.Riga("adding every channel row one by one", aggiungi, 100);
+    tabella.Riga("selecting every channel row one by one", seleziona, 100);
 
     // Redraw after one change: the renderer of one row, then the paint that shows it.
     finestra.MostraVista(Vista::Canali);
-    Elabora();
-    double ridisegno = 1e9, ridisegnoConDisegno = 1e9, vuoto = 1e9;
+    ElaboraEventi();
+    double ridisegno = 1e9, ridisegnoConDisegno = 1e9;
     for (int r = 0; r < 20; ++r) {
         ImpostaNome(Lista().TabCanali[10], "Cambiato " + std::to_string(r));
-        double solo = Millisecondi([&] { finestra.AggiornaRigaCanale(10); });
-        // The paint of the changed row only, as the event loop does it.
-        double conDisegno = Millisecondi([&] {
-            finestra.AggiornaRigaCanale(10);
-            Elabora();
-        });
-        vuoto = std::min(vuoto, Millisecondi([&] {
-                             auto* lv = finestra.ListaVista(Vista::Canali)->Vista();
-                             lv->viewport()->update(lv->visualRect(lv->model()->index(10, 0)));
-                             Elabora();
-                         }));
-        ridisegno = std::min(ridisegno, solo);
-        ridisegnoConDisegno = std::min(ridisegnoConDisegno, conDisegno);
+        ridisegno = std::min(ridisegno, Millisecondi([&] { finestra.AggiornaRigaCanale(10); }));
+        ridisegnoConDisegno = std::min(ridisegnoConDisegno, Millisecondi([&] {
+                                           finestra.AggiornaRigaCanale(10);
+                                           ElaboraEventi();
+                                       }));
     }
-    std::printf("redraw of one channel row:                           %.3f ms\n", ridisegno);
-    std::printf("redraw of one channel row with the repaint:          %.3f ms\n", ridisegnoConDisegno);
-    std::printf("  (a repaint of one pixel of the view costs          %.3f ms)\n", vuoto);
-
-    // A reader adds the rows of what it read one at a time, then marks each as selected.
-    finestra.ListaVista(Vista::Canali)->Riempi(0);
-    double aggiungi = Millisecondi([&] {
-        for (int r = 1; r <= Lista().NumCanali(); ++r)
-            finestra.AggiungiRiga(Vista::Canali);
-        Elabora();
-    });
-    std::printf("adding %d channel rows one by one:                 %.2f ms\n", Lista().NumCanali(), aggiungi);
-    double seleziona = Millisecondi([&] {
-        for (int r = 1; r <= Lista().NumCanali(); ++r)
-            finestra.SelezionaRiga(Vista::Canali, r, true);
-        Elabora();
-    });
-    std::printf("selecting all %d channel rows one by one:          %.2f ms\n", Lista().NumCanali(), seleziona);
-
-    // For reference: the whole open of such a list from a file, reader included.
-    const std::string file = cartella + "/piena.ndp";
-    if (ScriviListaTipo(file, LISTA_NDP)) {
-        Lista().TipoListaAperta = LISTA_NDP;
-        double apri = Millisecondi([&] {
-            ApriLista(file);
-            Elabora();
-        });
-        std::printf("open of the list from an NDP file (reader included): %.2f ms (%d channels)\n", apri,
-                    Lista().NumCanali());
-    }
+    tabella.RigaSingola("redraw of one channel row", ridisegno, 1);
+    tabella.RigaSingola("redraw of one channel row with the repaint", ridisegnoConDisegno, 5);
     std::filesystem::remove_all(cartella);
     return 0;
 }

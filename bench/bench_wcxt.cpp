@@ -1,14 +1,13 @@
-// A full DLT-6 image: 64 satellites and the pseudo-satellite, 3500 transponders (with the 60-entry plan behind
-// them), 4200 TV and 1396 radio channels, each channel in some of the 16 favourite groups. Prints the time of
-// one save (build and atomic write) and of one open into an emptied list (read, check and insert), as the best
-// and the median of several runs. Target: under 20 ms each.
-#include <algorithm>
-#include <chrono>
+// DLT-6 images up to a full one: 64 satellites and the pseudo-satellite, 3500 transponders (with the 60-entry plan
+// behind them), 4200 TV and 1396 radio channels, each channel in some of the 16 favourite groups; the smaller
+// images in the same proportions. Times one save (build and atomic write) and one open into an emptied list (read,
+// check and insert), the best of several runs. Goal: under 20 ms each.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Banco.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
@@ -16,16 +15,18 @@
 
 namespace {
 
-using Orologio = std::chrono::steady_clock;
+constexpr int CanaliPieni = 4200 + 1396;
 
-void CostruisciLista() {
+void CostruisciLista(int canali) {
+    const int transponder = 3500 * canali / CanaliPieni;
+    const int tv = 4200 * canali / CanaliPieni;
     SvuotaLista();
     auto& m = Lista();
     for (int s = 0; s < 64; ++s) {
         ImpostaNome(m.TabSatelliti[s], "Satellite " + std::to_string(s));
         m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(s * 50 + 10);
     }
-    for (int t = 0; t < 3500; ++t) {
+    for (int t = 0; t < transponder; ++t) {
         DatiTransponder tp;
         tp.Frequenza = static_cast<std::int16_t>(10700 + t % 2000);
         tp.SymbolRate = 27500;
@@ -35,7 +36,7 @@ void CostruisciLista() {
         tp.IdTransponder = m.NuovoIdTransponder();
         m.AggiungiTransponder(tp);
     }
-    for (int c = 0; c < 4200 + 1396; ++c) {
+    for (int c = 0; c < canali; ++c) {
         DatiCanale ch = DatiCanale::Nuovo();
         ImpostaNome(ch, "Canale " + std::to_string(c));
         ch.SID = static_cast<std::int16_t>(c);
@@ -48,8 +49,8 @@ void CostruisciLista() {
         ch.NumTPid = 1;
         ch.TPid = {300};
         ch.TipoTPid = {1};
-        ch.Flag = c >= 4200 ? FlagRadio : 0;
-        ch.IndiceTransponder = static_cast<std::int16_t>(c % 3500);
+        ch.Flag = c >= tv ? FlagRadio : 0;
+        ch.IndiceTransponder = static_cast<std::int16_t>(c % transponder);
         ch.IdTransponder = ch.IndiceTransponder;
         ch.IdCanale = m.NuovoIdCanale();
         m.AggiungiCanale(ch);
@@ -72,42 +73,34 @@ void CostruisciLista() {
     v.RiempiListaPreferiti();
 }
 
-template <class F> void Misura(const char* nome, int volte, F f) {
-    std::vector<double> ms;
-    for (int i = 0; i < volte; ++i) {
-        auto t0 = Orologio::now();
-        bool ok = f();
-        ms.push_back(std::chrono::duration<double, std::milli>(Orologio::now() - t0).count());
-        if (!ok) {
-            std::printf("%s: failed\n", nome);
-            return;
-        }
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-6s best %.2f ms, median %.2f ms over %d runs (target < 20 ms)\n", nome, ms.front(),
-                ms[ms.size() / 2], volte);
-}
-
 } // namespace
 
 int main() {
+    MessaggiMuti muti;
     auto cartella = std::filesystem::temp_directory_path() / "bench_wcxt";
     std::filesystem::create_directories(cartella);
     std::string path = (cartella / "full.bin").string();
-
-    CostruisciLista();
-    Misura("save", 20, [&] { return SalvaListaDLT6(path, false); });
-    std::printf("image: %ju bytes\n", static_cast<std::uintmax_t>(std::filesystem::file_size(path)));
-
-    Misura("open", 20, [&] {
-        SvuotaLista();
-        Lista().CanaleCorrente = 0;
-        AzzeraUndo();
-        return LeggiListaDLT6(path);
-    });
+    const auto dimensioni = DimensioniFinoA(CanaliPieni);
+    Punti salva{dimensioni, {}}, apri{dimensioni, {}};
+    bool riuscito = true;
+    for (int n : dimensioni) {
+        CostruisciLista(n);
+        salva.ms.push_back(MiglioreDi(
+            10, [] {}, [&] { riuscito = SalvaListaDLT6(path, false) && riuscito; }));
+        apri.ms.push_back(MiglioreDi(
+            10,
+            [] {
+                SvuotaLista();
+                Lista().CanaleCorrente = 0;
+                AzzeraUndo();
+            },
+            [&] { riuscito = LeggiListaDLT6(path) && riuscito; }));
+    }
     const auto& m = Lista();
-    std::printf("opened: %d channels, %d transponders, %d satellites, %d groups\n", m.NumCanali(), m.NumTransponder(),
-                ContaSatelliti(), m.NumPreferiti());
+    TabellaBanco tabella("DLT-6 image: n channels on transponders in the full image's proportions, 16 groups");
+    const std::string esito = riuscito ? "" : " (FAILED)";
+    tabella.Riga("DLT-6 save" + esito, salva, 20);
+    tabella.Riga("DLT-6 open, " + std::to_string(m.NumCanali()) + " channels read" + esito, apri, 20);
     std::filesystem::remove_all(cartella);
-    return 0;
+    return riuscito ? 0 : 1;
 }

@@ -130,8 +130,7 @@ bool ApriLista(const std::string& NomeFile) {
 
     auto& v = ServiziVista();
     v.AggiornaTitolo(m.NomeFileLista);
-    AzzeraUndo();
-    SalvaStatoIniziale();
+    RicominciaUndo();
     m.ListaAperta = true;
     m.ModalitaUnione = true;
     v.AbilitaSalvataggio();

@@ -1,8 +1,29 @@
 #include "exchange/ListaPrecedente.h"
 
+#include "model/ListaSalvata.h"
 #include "model/Record.h"
 
-ListaPrecedente::ListaPrecedente() : lista_(Lista()), storia_(CopiaStoriaUndo()), titolo_(ServiziVista().Titolo()) {
+namespace {
+
+// The list with its four tables moved out of the open one, which keeps them empty; the rest is copied.
+ModelloLista PrendiLista() {
+    auto& m = Lista();
+    ModelloLista presa = CopiaSenzaTabelle();
+    presa.TabCanali = std::move(m.TabCanali);
+    presa.TabTransponder = std::move(m.TabTransponder);
+    presa.TabPreferiti = std::move(m.TabPreferiti);
+    presa.TabProvider = std::move(m.TabProvider);
+    m.TabCanali.clear();
+    m.TabTransponder.clear();
+    m.TabPreferiti.clear();
+    m.TabProvider.clear();
+    return presa;
+}
+
+} // namespace
+
+ListaPrecedente::ListaPrecedente()
+    : lista_(PrendiLista()), storia_(CopiaStoriaUndo()), titolo_(ServiziVista().Titolo()) {
     for (int v = 0; v < NumViste; ++v) {
         const auto vista = static_cast<Vista>(v);
         abilitate_[v] = ServiziVista().VistaAbilitata(vista);

@@ -14,6 +14,7 @@
 
 class ListaPrecedente {
 public:
+    // Takes the list's tables rather than copying them: the command empties the list next.
     ListaPrecedente();
     void Ripristina() const;
 

@@ -97,6 +97,20 @@ std::string MinuscoloTesto(const std::string& testo) {
     return Mappa(testo, Minuscola);
 }
 
+bool UgualiMinuscolo(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Minuscola(static_cast<unsigned char>(a[i])) != Minuscola(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+bool UgualiMaiuscolo(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Maiuscola(static_cast<unsigned char>(a[i])) != Maiuscola(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
 std::string TogliBlankDestra(const std::string& testo) {
     auto fine = testo.find_last_not_of(' ');
     return fine == std::string::npos ? std::string() : testo.substr(0, fine + 1);

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Upper and lower case in the code page (accented letters included), as the program compares names.
 std::string MaiuscoloTesto(const std::string& testo);
 std::string MinuscoloTesto(const std::string& testo);
+// MinuscoloTesto(a) == MinuscoloTesto(b) and MaiuscoloTesto(a) == MaiuscoloTesto(b), without building either text:
+// what a search over a whole table asks once per record.
+bool UgualiMinuscolo(const std::string& a, const std::string& b);
+bool UgualiMaiuscolo(std::string_view a, std::string_view b);
 // Strips trailing (or leading, or both) blanks; only the blank character counts.
 std::string TogliBlankDestra(const std::string& testo);
 std::string TogliBlankSinistra(const std::string& testo);

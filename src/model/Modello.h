@@ -119,16 +119,7 @@ std::int16_t PrendiChiaveProvider(std::vector<DatiProvider>& tab, std::int16_t& 
 
 // Runs a change of the list as one whole: when the change raises, the list is put back as it was, the views are
 // refilled and the exception goes on to the caller. Readers use it so that a file refused halfway adds nothing.
-template <class F> void ModificaIntera(F&& modifica) {
-    const ModelloLista prima = Lista();
-    try {
-        modifica();
-    } catch (...) {
-        Lista() = prima;
-        RiempiTutteLeViste();
-        throw;
-    }
-}
+void ModificaIntera(const std::function<void()>& modifica);
 
 // Lifecycle.
 void SvuotaLista();

@@ -1,5 +1,6 @@
 #include "model/Ordinamento.h"
 
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -206,12 +207,22 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
     const int n = static_cast<int>(indici.size());
     auto indice = [&](int posizione) { return indici[posizione - 1]; };
     switch (lista) {
-    case VIS_CANALI:
-        Quicksort<DatiCanale>(
-            n, [&](int p) -> const DatiCanale& { return m.TabCanali[indice(p)]; },
-            [&](const DatiCanale& e, const DatiCanale& p, bool v) { return ConfrontaCanali(e, p, v, modo); },
-            [&](int a, int b) { std::swap(m.TabCanali[indice(a)], m.TabCanali[indice(b)]); });
+    case VIS_CANALI: {
+        // The quicksort exchanges the channels' places in a table of positions, and each record moves once at the
+        // end: the same order, without moving whole records (and copying the pivot) at every step.
+        std::vector<int> posto(m.TabCanali.size());
+        std::iota(posto.begin(), posto.end(), 0);
+        Quicksort<const DatiCanale*>(
+            n, [&](int p) { return &m.TabCanali[static_cast<std::size_t>(posto[indice(p)])]; },
+            [&](const DatiCanale* e, const DatiCanale* p, bool v) { return ConfrontaCanali(*e, *p, v, modo); },
+            [&](int a, int b) { std::swap(posto[indice(a)], posto[indice(b)]); });
+        std::vector<DatiCanale> ordinati;
+        ordinati.reserve(m.TabCanali.size());
+        for (int k : posto)
+            ordinati.push_back(std::move(m.TabCanali[static_cast<std::size_t>(k)]));
+        m.TabCanali = std::move(ordinati);
         break;
+    }
     case VIS_TRANSPONDER:
         Quicksort<DatiTransponder>(
             n, [&](int p) -> const DatiTransponder& { return m.TabTransponder[indice(p)]; },

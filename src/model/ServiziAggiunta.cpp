@@ -44,12 +44,16 @@ namespace {
 const char* const Mancante = "?";
 
 bool StessoNomeSatellite(const DatiSatellite& a, const DatiSatellite& b) {
-    return MinuscoloTesto(a.Nome) == MinuscoloTesto(b.Nome);
+    return UgualiMinuscolo(a.Nome, b.Nome);
 }
 
 // Group and provider names match regardless of letter case and trailing blanks.
-std::string ChiaveNome(const std::string& nome) {
-    return MaiuscoloTesto(TogliBlankDestra(nome));
+bool StessaChiaveNome(const std::string& a, const std::string& b) {
+    auto senzaBlank = [](const std::string& nome) {
+        const auto fine = nome.find_last_not_of(' ');
+        return std::string_view(nome).substr(0, fine == std::string::npos ? 0 : fine + 1);
+    };
+    return UgualiMaiuscolo(senzaBlank(a), senzaBlank(b));
 }
 
 void ScriviSatellite(int slot, const DatiSatellite& sat, const DatiLNB& lnb) {
@@ -330,9 +334,8 @@ std::int16_t TrovaOAggiungiPreferito(const std::string& nomeIntero) {
     auto& m = Lista();
     const std::string nome = NomeRegistrabile(nomeIntero);
     if (m.ModalitaUnione) {
-        auto chiave = ChiaveNome(nome);
         for (std::size_t i = 0; i < m.TabPreferiti.size(); ++i)
-            if (ChiaveNome(m.TabPreferiti[i].Nome) == chiave) return static_cast<std::int16_t>(i);
+            if (StessaChiaveNome(m.TabPreferiti[i].Nome, nome)) return static_cast<std::int16_t>(i);
     }
     DatiPreferito p;
     ImpostaNome(p, nome);
@@ -344,9 +347,8 @@ std::int16_t TrovaOAggiungiProvider(const std::string& nomeIntero) {
     if (nomeIntero.empty()) return -1;
     const std::string nome = NomeRegistrabile(nomeIntero);
     if (m.ModalitaUnione) {
-        auto chiave = ChiaveNome(nome);
         for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
-            if (ChiaveNome(m.TabProvider[i].Nome) == chiave) return static_cast<std::int16_t>(i);
+            if (StessaChiaveNome(m.TabProvider[i].Nome, nome)) return static_cast<std::int16_t>(i);
     }
     if (m.TabProvider.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
     DatiProvider p;

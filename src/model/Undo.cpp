@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "model/ImmagineRecord.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
@@ -12,37 +14,37 @@
 
 namespace {
 
-// A table as stored in one level: blocks of records, each shared with every other level that holds it unchanged.
+// A table as stored in one level: blocks of records as compact bytes, each shared with every other level that
+// holds it unchanged. A block is compared with the list by its bytes, so that a save reads each record once and
+// allocates only for the blocks that changed.
 template <class T> class TabellaCondivisa {
 public:
     void Salva(const std::vector<T>& tab, const TabellaCondivisa* precedente) {
         const std::size_t nBlocchi = (tab.size() + Dim - 1) / Dim;
         std::vector<Blocco> nuovi(nBlocchi);
+        Immagine immagine;
         for (std::size_t k = 0; k < nBlocchi; ++k) {
-            auto inizio = tab.begin() + static_cast<std::ptrdiff_t>(k * Dim);
-            auto fine = tab.begin() + static_cast<std::ptrdiff_t>(std::min(tab.size(), (k + 1) * Dim));
-            if (precedente && k < precedente->blocchi_.size()) {
-                const auto& vecchio = *precedente->blocchi_[k];
-                if (vecchio.size() == static_cast<std::size_t>(fine - inizio) &&
-                    std::equal(inizio, fine, vecchio.begin())) {
-                    nuovi[k] = precedente->blocchi_[k];
-                    continue;
-                }
+            if (precedente && k < precedente->blocchi_.size() && Uguale(tab, k, *precedente->blocchi_[k])) {
+                nuovi[k] = precedente->blocchi_[k];
+                continue;
             }
-            nuovi[k] = std::make_shared<const std::vector<T>>(inizio, fine);
+            ImmagineBlocco(tab, k, immagine);
+            nuovi[k] = std::make_shared<const std::string>(immagine.Byte());
         }
         blocchi_ = std::move(nuovi);
         n_ = tab.size();
     }
 
+    // Puts the level's records into tab; a block of tab that holds them already is left as it is.
     void Ripristina(std::vector<T>& tab) const {
         if (tab.size() != n_) tab.resize(n_);
-        std::size_t i = 0;
-        for (const auto& b : blocchi_)
-            for (const auto& r : *b) {
-                if (!(tab[i] == r)) tab[i] = r;
-                ++i;
-            }
+        for (std::size_t k = 0; k < blocchi_.size(); ++k) {
+            const std::string& salvato = *blocchi_[k];
+            if (Uguale(tab, k, salvato)) continue;
+            std::size_t p = 0;
+            for (std::size_t i = k * Dim; i < std::min(n_, (k + 1) * Dim); ++i)
+                LeggiImmagine(salvato, p, tab[i]);
+        }
     }
 
     void Svuota() {
@@ -52,7 +54,22 @@ public:
 
 private:
     static constexpr std::size_t Dim = 64;
-    using Blocco = std::shared_ptr<const std::vector<T>>;
+    using Blocco = std::shared_ptr<const std::string>;
+
+    static void ImmagineBlocco(const std::vector<T>& tab, std::size_t k, Immagine& immagine) {
+        immagine.Svuota();
+        for (std::size_t i = k * Dim; i < std::min(tab.size(), (k + 1) * Dim); ++i)
+            AggiungiImmagine(immagine, tab[i]);
+    }
+
+    // Whether block k of tab holds the records whose bytes are salvato, read without building its bytes.
+    static bool Uguale(const std::vector<T>& tab, std::size_t k, std::string_view salvato) {
+        std::size_t p = 0;
+        for (std::size_t i = k * Dim; i < std::min(tab.size(), (k + 1) * Dim); ++i)
+            if (!UgualeAImmagine(salvato, p, tab[i])) return false;
+        return p == salvato.size();
+    }
+
     std::vector<Blocco> blocchi_;
     std::size_t n_ = 0;
 };
@@ -168,6 +185,13 @@ void SalvaStatoUndo() {
 
 void SalvaStatoIniziale() {
     SalvaLivello(S().undo, nullptr);
+}
+
+void RicominciaUndo() {
+    auto& s = S();
+    const Livello corrente = s.livelli[s.undo];
+    AzzeraUndo();
+    SalvaLivello(0, &corrente);
 }
 
 void DimezzaUndo() {

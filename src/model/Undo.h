@@ -16,6 +16,9 @@ void ApplicaUndo();
 void ApplicaRedo();
 void AzzeraUndo();
 void SalvaStatoIniziale();
+// AzzeraUndo and SalvaStatoIniziale in one: the history starts afresh from the list as it stands. What the current
+// level already holds unchanged (a reader saved it as it placed the list) is kept rather than copied again.
+void RicominciaUndo();
 void DimezzaUndo();
 void AggiornaDopoUndo();
 

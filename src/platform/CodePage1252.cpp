@@ -73,6 +73,13 @@ std::string Utf8ACp1252(const std::string& utf8, char sostituto) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        // A run of plain ASCII, most of any text, is the same in both: it is copied as it stands.
+        std::size_t fine = i;
+        while (fine < utf8.size() && static_cast<unsigned char>(utf8[fine]) < 0x80)
+            ++fine;
+        out.append(utf8, i, fine - i);
+        i = fine;
+        if (i == utf8.size()) break;
         int c = CodiceCp1252(LeggiUtf8(utf8, i));
         out += c < 0 ? sostituto : static_cast<char>(c);
     }

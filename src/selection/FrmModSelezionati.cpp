@@ -168,28 +168,29 @@ void FrmModSelezionati::CreaColonne() {
 
 void FrmModSelezionati::CaricaListaCanali() {
     const std::vector<int> selezionate = ServiziVista().RigheSelezionate(Vista::Canali);
-    int n = 0;
+    std::vector<RigaElenco> righe;
+    righe.reserve(selezionate.size());
     for (int r : selezionate) {
         if (r > Lista().NumCanali()) break;
         RigaElenco riga;
         CelleCanale(r - 1, riga, TipoRigaCanale::Selezionati);
-        riga.celle[0] = NumeroConZeri(++n, 4);
-        righe_->Aggiungi(std::move(riga));
+        riga.celle[0] = NumeroConZeri(static_cast<int>(righe.size()) + 1, 4);
+        righe.push_back(std::move(riga));
     }
-    righe_->Ordina();
+    righe_->Carica(std::move(righe));
 }
 
 void FrmModSelezionati::CaricaListaTransponder() {
     const std::vector<char> usati = TransponderConCanali();
-    int n = 0;
+    std::vector<RigaElenco> righe;
     for (int r : ServiziVista().RigheSelezionate(Vista::Transponder)) {
         if (r > Lista().NumTransponder()) break;
         RigaElenco riga;
         CelleTransponder(r - 1, usati[static_cast<std::size_t>(r - 1)] != 0, riga);
-        riga.celle[0] = NumeroConZeri(++n, 4);
-        righe_->Aggiungi(std::move(riga));
+        riga.celle[0] = NumeroConZeri(static_cast<int>(righe.size()) + 1, 4);
+        righe.push_back(std::move(riga));
     }
-    righe_->Ordina();
+    righe_->Carica(std::move(righe));
 }
 
 void FrmModSelezionati::CaricaListaSatelliti() {

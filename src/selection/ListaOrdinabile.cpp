@@ -62,6 +62,15 @@ void ListaOrdinabile::Aggiungi(RigaElenco riga) {
     vista_->AggiungiRiga();
 }
 
+void ListaOrdinabile::Carica(std::vector<RigaElenco> righe) {
+    righe_ = std::move(righe);
+    spunte_.assign(righe_.size(), 0);
+    ordine_.resize(righe_.size());
+    for (std::size_t k = 0; k < ordine_.size(); ++k)
+        ordine_[k] = static_cast<int>(k);
+    Disponi({}, -1);
+}
+
 void ListaOrdinabile::Ordina() {
     const int n = NumeroRighe();
     std::vector<char> selezionata(righe_.size(), 0);
@@ -69,7 +78,11 @@ void ListaOrdinabile::Ordina() {
         if (vista_->Selezionata(r)) selezionata[static_cast<std::size_t>(ordine_[static_cast<std::size_t>(r - 1)])] = 1;
     const int corrente =
         vista_->RigaValida(vista_->Corrente()) ? ordine_[static_cast<std::size_t>(vista_->Corrente() - 1)] : -1;
+    Disponi(selezionata, corrente);
+}
 
+void ListaOrdinabile::Disponi(const std::vector<char>& selezionata, int corrente) {
+    const int n = NumeroRighe();
     const int colonna = colonna_;
     const bool crescente = crescente_;
     std::stable_sort(ordine_.begin(), ordine_.end(), [&](int a, int b) {
@@ -84,7 +97,7 @@ void ListaOrdinabile::Ordina() {
     for (int r = 1; r <= n; ++r) {
         const auto k = static_cast<std::size_t>(ordine_[static_cast<std::size_t>(r - 1)]);
         spunte[static_cast<std::size_t>(r - 1)] = spunte_[k];
-        if (selezionata[k]) vista_->Seleziona(r, true);
+        if (!selezionata.empty() && selezionata[k]) vista_->Seleziona(r, true);
         if (static_cast<int>(k) == corrente) rigaCorrente = r;
     }
     vista_->ImpostaSpunte(std::move(spunte));

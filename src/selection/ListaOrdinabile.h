@@ -23,6 +23,9 @@ public:
     void Svuota();
     // Adds a row at the end; the rows stand in the order they were added until Ordina runs.
     void Aggiungi(RigaElenco riga);
+    // Fills the list with righe (in place of what it held) and puts them in order: what Aggiungi for each row
+    // and then Ordina do, with one refill of the view instead of one insertion per row.
+    void Carica(std::vector<RigaElenco> righe);
     // Puts the rows in the order of the sort column and direction; rows with equal texts keep their order.
     void Ordina();
     // A click on the header of column colonna (from 1).
@@ -47,6 +50,9 @@ signals:
     void SpuntaCambiata(int riga);
 
 private:
+    // Sorts the rows and refills the view; selezionata (by row, may be empty) and corrente (a row, or -1) are
+    // shown again where their rows land.
+    void Disponi(const std::vector<char>& selezionata, int corrente);
     void Rendi(int riga, RigaVista& uscita) const;
     bool ClicSuCasella(const QPoint& punto, int& riga) const;
     void CambiaSpuntaUtente(int riga);

@@ -64,6 +64,17 @@ TEST(AiutiTesto, MaiuscoleEAmpersand) {
     EXPECT_EQ(ArrotondaPari(3.5), 4);
 }
 
+TEST(AiutiTesto, UgualiSenzaCostruireITesti) {
+    // The comparisons agree with comparing the texts put in one case, for every pair of a table of names.
+    const std::string nomi[] = {"",     "Astra", "ASTRA", "astra ", "Caf\xE9", "CAF\xC9", "\x9C",
+                                "\x8C", "\xFF",  "\x9F",  "\xD7",   "\xF7",    "Astr"};
+    for (const auto& a : nomi)
+        for (const auto& b : nomi) {
+            EXPECT_EQ(UgualiMinuscolo(a, b), MinuscoloTesto(a) == MinuscoloTesto(b)) << a << " / " << b;
+            EXPECT_EQ(UgualiMaiuscolo(a, b), MaiuscoloTesto(a) == MaiuscoloTesto(b)) << a << " / " << b;
+        }
+}
+
 TEST(AiutiPercorso, OperazioniSuiPercorsi) {
     const struct {
         std::string percorso, estensione, senzaEstensione, nome, cartella;

@@ -216,3 +216,57 @@ TEST_F(Undo, LaStoriaCondivideIRecordNonCambiati) {
         }
     }
 }
+
+TEST_F(Undo, OgniCampoDiOgniRecordTornaConLUndo) {
+    // Every field of every record kind, changed after a save, comes back whole: the history keeps each field.
+    auto c = CanaleDiProva("Pieno", 7);
+    c.PMT = 1, c.PCR = 2, c.NumVPid = 2, c.TipoVPid = {1, 2}, c.VPid = {100, 101}, c.NumAPid = 3;
+    c.LinguaAPid = {4, 5, 6}, c.APid = {200, 201, 202}, c.NumTPid = 1, c.TipoTPid = {9}, c.TPid = {300};
+    c.CAS = 0x12345, c.Flag = 0x55, c.Audio = 3, c.ExtraNDF = 4, c.VEcm = 5, c.AEcm = 6, c.IndiceProvider = 0;
+    c.TunerVideo = 7, c.Volume = 8, c.IdCanale = 9, c.IdTransponder = 10, c.IdProvider = 11;
+    m().AggiungiCanale(c);
+    auto t = TransponderDiProva(11000);
+    ImpostaNome(t, "Tp");
+    t.NID = 1, t.TID = 2, t.ONID = 3, t.Riservato = 4, t.Pilot = 5, t.GMTError = -6, t.Spectrum = 7;
+    m().AggiungiTransponder(t);
+    DatiPreferito g;
+    ImpostaNome(g, "Gruppo");
+    g.NumVoci = 1, g.IndiciCanali = {0}, g.IdCanali = {9};
+    m().AggiungiPreferito(g);
+    DatiProvider p;
+    ImpostaNome(p, "Provider");
+    p.IdProvider = 11;
+    m().AggiungiProvider(p);
+    ListaModificata();
+    const Foto salvata = Scatta();
+
+    auto& cc = m().TabCanali[0];
+    cc.Nome += "x", cc.TipoVPid.push_back(3), cc.APid[2] = 1, cc.TPid.clear(), cc.Volume = 0, cc.IdProvider = 0;
+    m().TabTransponder[0].GMTError = 0;
+    m().TabTransponder[0].Nome.clear();
+    m().TabPreferiti[0].IdCanali[0] = 0;
+    m().TabProvider[0].IdProvider = 0;
+    ListaModificata();
+    ApplicaUndo();
+    EXPECT_TRUE(Scatta() == salvata);
+    ApplicaRedo();
+    EXPECT_EQ(m().TabCanali[0].Nome, "Pienox");
+    EXPECT_TRUE(m().TabCanali[0].TPid.empty());
+}
+
+TEST_F(Undo, RicominciaUndoParteDallaListaComEOra) {
+    for (int passo = 1; passo <= 3; ++passo)
+        Cambia(passo);
+    // A change after the last save is part of the new base as well.
+    m().TabCanali[1].Nome = "Dopo";
+    RicominciaUndo();
+    EXPECT_EQ(LivelloUndo(), 0);
+    EXPECT_EQ(LivelloRedo(), 0);
+    const Foto base = Scatta();
+    Cambia(4);
+    ApplicaUndo();
+    EXPECT_TRUE(Scatta() == base);
+    EXPECT_EQ(m().TabCanali[1].Nome, "Dopo");
+    ApplicaUndo();
+    EXPECT_TRUE(Scatta() == base) << "nothing before the new base";
+}

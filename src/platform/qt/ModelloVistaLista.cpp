@@ -170,8 +170,12 @@ void ModelloVistaLista::AggiungiRiga() {
 }
 
 void ModelloVistaLista::Invalida(int riga) {
-    disegnata_[static_cast<std::size_t>(riga)] = 0;
-    coloriImposti_.erase(riga);
+    auto& disegnata = disegnata_[static_cast<std::size_t>(riga)];
+    const bool colorata = coloriImposti_.erase(riga) > 0;
+    // A row the renderer never drew is one the view never showed: nothing of it is on screen to refresh, and a
+    // command that redraws every row of a full list would otherwise send the view tens of thousands of signals.
+    if (!disegnata && !colorata) return;
+    disegnata = 0;
     emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
 }
 

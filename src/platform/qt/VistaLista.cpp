@@ -1,5 +1,7 @@
 #include "platform/qt/VistaLista.h"
 
+#include <QSet>
+
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -208,8 +210,16 @@ int VistaLista::LarghezzaContenuto(int colonna) const {
     const QFontMetrics fm(grassetto);
     int massima = 0;
     const int righe = std::min(NumeroRighe(), RigheMisurate);
-    for (int r = 1; r <= righe; ++r)
-        massima = std::max(massima, fm.horizontalAdvance(TestoCella(r, colonna + 1)));
+    // Providers and satellites repeat from row to row: each text is measured once.
+    QSet<QString> misurati;
+    for (int r = 1; r <= righe; ++r) {
+        const auto& celle = modello_->Riga(r - 1).celle;
+        if (colonna >= static_cast<int>(celle.size())) continue;
+        const QString& testo = celle[static_cast<std::size_t>(colonna)].testo;
+        if (testo.isEmpty() || misurati.contains(testo)) continue;
+        misurati.insert(testo);
+        massima = std::max(massima, fm.horizontalAdvance(testo));
+    }
     if (massima == 0) return 0;
     const int margine = 2 * (vista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista_) + 1) + 2;
     return massima + margine;
