@@ -3,26 +3,16 @@
 #include <algorithm>
 
 #include "clipboard/CorniceAppunti.h"
+#include "model/Esadecimale.h"
 #include "model/Modello.h"
 
 namespace {
 
-std::string Esadecimale(std::uint32_t valore, int cifre) {
-    static const char simboli[] = "0123456789ABCDEF";
-    std::string testo;
-    do {
-        testo.insert(testo.begin(), simboli[valore & 0xF]);
-        valore >>= 4;
-    } while (valore != 0);
-    if (static_cast<int>(testo.size()) < cifre) testo.insert(0, static_cast<std::size_t>(cifre) - testo.size(), '0');
-    return testo;
-}
-
 std::string Hex8(std::uint32_t v) {
-    return Esadecimale(v & 0xFF, 2);
+    return EsadecimaleMaiuscolo(v & 0xFF, 2);
 }
 std::string Hex16(std::int16_t v) {
-    return Esadecimale(static_cast<std::uint16_t>(v), 4);
+    return EsadecimaleMaiuscolo(static_cast<std::uint16_t>(v), 4);
 }
 
 // The intermediate frequency in Hz of a universal LNB, kept to 32 bits, and whether it is the high band.
@@ -63,7 +53,8 @@ std::vector<int> ContaCanaliPerTransponder() {
 }
 
 std::string Intestazione(const char* prima, std::size_t conteggio) {
-    return std::string(prima) + "\r\nTSRSec\r\n" + Esadecimale(static_cast<std::uint32_t>(conteggio), 4) + "\r\n";
+    return std::string(prima) + "\r\nTSRSec\r\n" + EsadecimaleMaiuscolo(static_cast<std::uint32_t>(conteggio), 4) +
+           "\r\n";
 }
 
 template <class FunzioneRiga> std::string Testo(const char* prima, const std::vector<int>& indici, FunzioneRiga riga) {
@@ -108,7 +99,8 @@ std::string ParteTransponderQRV(int t, const std::vector<int>& canaliPerTranspon
     if (tp.Polarizzazione() == 1 || tp.Polarizzazione() == 3) flag |= 0x02;
     if (tp.Spectrum == 1) flag |= 0x04;
     if (lnb.SwitchPort >= 1 && lnb.SwitchPort <= 3) flag |= lnb.SwitchPort << 3;
-    return Esadecimale(fi, 8) + Hex16(tp.TID) + Hex16(tp.NID) + Hex8(static_cast<std::uint32_t>(posizionatore)) + "00" +
+    return EsadecimaleMaiuscolo(fi, 8) + Hex16(tp.TID) + Hex16(tp.NID) +
+           Hex8(static_cast<std::uint32_t>(posizionatore)) + "00" +
            Hex8(static_cast<std::uint32_t>(IndiceFEC(tp.PolModFec))) + Hex8(static_cast<std::uint32_t>(flag)) + "_" +
            Hex16(tp.SymbolRate);
 }

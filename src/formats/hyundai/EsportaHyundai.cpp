@@ -9,6 +9,7 @@
 #include "formatcore/ScritturaLista.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "model/AiutiFormati.h"
+#include "model/Esadecimale.h"
 #include "model/Modello.h"
 
 namespace {
@@ -157,9 +158,7 @@ void ScriviTransponder(std::string& testo, const std::array<int, NumSlotSatellit
 }
 
 std::string Esadecimale(std::int16_t valore) {
-    char testo[8];
-    std::snprintf(testo, sizeof testo, "%X", static_cast<unsigned>(ValoreSenzaSegno(valore)));
-    return testo;
+    return EsadecimaleMaiuscolo(static_cast<std::uint32_t>(ValoreSenzaSegno(valore)));
 }
 
 // For each channel, bit g set when it is in favourite group g, for the first five groups.

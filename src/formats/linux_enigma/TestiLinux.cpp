@@ -5,13 +5,12 @@
 
 #include "formatcore/NamespaceDVB.h"
 #include "formatcore/TestoScritto.h"
+#include "model/Esadecimale.h"
 #include "model/Impostazioni.h"
 #include "platform/CodePage1252.h"
 
 std::string Esadecimale(unsigned valore) {
-    char testo[16];
-    std::snprintf(testo, sizeof testo, "%X", valore);
-    return testo;
+    return EsadecimaleMaiuscolo(valore);
 }
 
 std::string Esadecimale4(std::int16_t valore) {
