@@ -39,17 +39,22 @@ void AvvisaElementiTralasciati(const ElementiTralasciati& tralasciati) {
     AvvisaMessaggio(Cp1252AUtf8(TestoElementiTralasciati(tralasciati)), TipoMessaggio::Esclamazione);
 }
 
-ElementiTralasciati TerrestriTralasciati(bool soloSelezionati) {
+ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const std::function<bool(int tp)>& scritto) {
     const auto& m = Lista();
     ElementiTralasciati t;
     std::set<int> transponder;
     for (int i = 0; i < m.NumCanali(); ++i) {
         const int tp = m.TabCanali[i].IndiceTransponder;
-        if (tp < 0 || tp >= m.NumTransponder() || !m.TabTransponder[tp].Terrestre()) continue;
+        if (tp < 0 || tp >= m.NumTransponder() || scritto(tp)) continue;
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
         ++t.canali;
         transponder.insert(tp);
     }
     t.transponder = static_cast<int>(transponder.size());
     return t;
+}
+
+ElementiTralasciati TerrestriTralasciati(bool soloSelezionati) {
+    return CanaliSenzaTransponderScritto(soloSelezionati,
+                                         [](int tp) { return !Lista().TabTransponder[tp].Terrestre(); });
 }

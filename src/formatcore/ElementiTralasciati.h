@@ -2,6 +2,7 @@
 // told once, before the file is written, with a count of each kind. The file's bytes are what the format holds.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct ElementiTralasciati {
@@ -19,6 +20,8 @@ std::string TestoElementiTralasciati(const ElementiTralasciati& tralasciati);
 // One warning when anything is left out; nothing otherwise.
 void AvvisaElementiTralasciati(const ElementiTralasciati& tralasciati);
 
-// What a format without terrestrial tuning leaves out of an export of the whole list or of the selected channels:
-// the terrestrial channels, and the terrestrial transponders that carry them.
+// The channels of an export of the whole list or of the selected channels whose transponder the writer does not
+// write (scritto(tp) false), and those transponders.
+ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const std::function<bool(int tp)>& scritto);
+// What a format without terrestrial tuning leaves out: the terrestrial channels and their transponders.
 ElementiTralasciati TerrestriTralasciati(bool soloSelezionati);

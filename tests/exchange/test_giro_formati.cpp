@@ -29,19 +29,20 @@ namespace {
 // What a family cannot hold: those records of the rich list are left out of the comparison.
 enum Limite : unsigned {
     Nessuno = 0,
-    SenzaTerrestri = 1u << 0,   // no terrestrial transponders
-    SenzaOltre255Tp = 1u << 1,  // at most 255 transponders on one satellite
-    SenzaBandaC = 1u << 2,      // no C-band (below 10 GHz) transponders
-    SenzaKuAlta = 1u << 3,      // nothing above 12.75 GHz
-    SenzaPreferiti = 1u << 4,   // no favourite groups
-    SenzaCanaliVuoti = 1u << 5, // channels without any PID are not written
-    SenzaDati = 1u << 6,        // data channels (neither video nor audio) are not written
-    SenzaOltre254Tp = 1u << 7,  // at most 254 transponders on one satellite
-    SenzaPosizioni = 1u << 8,   // no satellite positions: channels come back on satellites of the import's choosing
-    SenzaSID = 1u << 9,         // no service IDs
-    NomiAscii = 1u << 10,       // names are written in ASCII, other bytes as "_"
-    SenzaMoltiTp = 1u << 11,    // at most 254 transponders in the whole list
-    SaltatiSenzaTp = 1u << 12,  // a skipped channel is written without its transponder (the mark of a skipped one)
+    SenzaTerrestri = 1u << 0,    // no terrestrial transponders
+    SenzaOltre255Tp = 1u << 1,   // at most 255 transponders on one satellite
+    SenzaBandaC = 1u << 2,       // no C-band (below 10 GHz) transponders
+    SenzaKuAlta = 1u << 3,       // nothing above 12.75 GHz
+    SenzaPreferiti = 1u << 4,    // no favourite groups
+    SenzaCanaliVuoti = 1u << 5,  // channels without any PID are not written
+    SenzaDati = 1u << 6,         // data channels (neither video nor audio) are not written
+    SenzaOltre254Tp = 1u << 7,   // at most 254 transponders on one satellite
+    SenzaPosizioni = 1u << 8,    // no satellite positions: channels come back on satellites of the import's choosing
+    SenzaSID = 1u << 9,          // no service IDs
+    NomiAscii = 1u << 10,        // names are written in ASCII, other bytes as "_"
+    SenzaMoltiTp = 1u << 11,     // at most 254 transponders in the whole list
+    SaltatiSenzaTp = 1u << 12,   // a skipped channel is written without its transponder (the mark of a skipped one)
+    SenzaSlotAnonimi = 1u << 13, // an unnamed slot at 0.0° is not written, even when it holds transponders
 };
 
 struct Famiglia {
@@ -85,12 +86,17 @@ const std::vector<Famiglia>& Famiglie() {
         {"GoldBox S8000 4091", LISTA_GB_STRONG8000_4091, LISTA_GOLDBOX, GoldBox, 8, {}, SenzaBandaC},
         {"Coship 2500", LISTA_COSHIP2500, LISTA_COSHIP2500, SenzaTerrestri | NomiAscii, 8},
         {"Iotronic 7121", LISTA_IOTRONIC7121, LISTA_IOTRONIC7121, SenzaTerrestri | NomiAscii, 8},
-        {"Smart Enigma", LISTA_SMARTENIGMA, LISTA_SMARTENIGMA, SenzaTerrestri, 8},
-        {"M-Vision ST-5", LISTA_MVISION_ST5, LISTA_MVISION_ST5, SenzaTerrestri | SenzaOltre254Tp, 8},
-        {"M-Vision 200HD", LISTA_MVISION200HD, LISTA_MVISION200HD, SenzaTerrestri, 8},
-        {"M-Vision 300HD", LISTA_MVISION300HD, LISTA_MVISION300HD, SenzaTerrestri, 8},
-        {"Vantage", LISTA_VANTAGE, LISTA_VANTAGE, SenzaTerrestri, 8, {{"SettingDLT7.bin", Modello(8192, 1)}}},
-        {"ALi", LISTA_ALI_GENERIC_CAS, LISTA_ALI_GENERIC_CAS, SenzaTerrestri, 8},
+        {"Smart Enigma", LISTA_SMARTENIGMA, LISTA_SMARTENIGMA, SenzaTerrestri | SenzaSlotAnonimi, 8},
+        {"M-Vision ST-5", LISTA_MVISION_ST5, LISTA_MVISION_ST5, SenzaTerrestri | SenzaOltre254Tp | SenzaSlotAnonimi, 8},
+        {"M-Vision 200HD", LISTA_MVISION200HD, LISTA_MVISION200HD, SenzaTerrestri | SenzaSlotAnonimi, 8},
+        {"M-Vision 300HD", LISTA_MVISION300HD, LISTA_MVISION300HD, SenzaTerrestri | SenzaSlotAnonimi, 8},
+        {"Vantage",
+         LISTA_VANTAGE,
+         LISTA_VANTAGE,
+         SenzaTerrestri | SenzaSlotAnonimi,
+         8,
+         {{"SettingDLT7.bin", Modello(8192, 1)}}},
+        {"ALi", LISTA_ALI_GENERIC_CAS, LISTA_ALI_GENERIC_CAS, SenzaTerrestri | SenzaSlotAnonimi, 8},
         {"Clarke-Tech", LISTA_CLARKETECH, LISTA_CLARKETECH, SenzaTerrestri, 8},
     };
     return famiglie;
@@ -143,6 +149,8 @@ public:
         Satellite(3, "Sat Zero", 0, 0x00, 10000, 0);          // single, custom frequency, at 0.0°
         Satellite(4, "Intelsat 5W", 3550, 0x40, 9750, 10600); // universal, custom
         Satellite(5, "Asia C", 1055, 0x01, 0, 0);             // C band, single 5150
+        // Slot 6 stays unnamed at 0.0°, as a list without satellites leaves it: it is in use when it holds
+        // transponders.
         Provider("Prov, Uno");
         Provider("Sky");
 
@@ -155,6 +163,7 @@ public:
         const int bandaC = (togli & SenzaBandaC) ? -1 : Transponder(3700, 5, 0x31, 27500);
         const int kuAlta = (togli & SenzaKuAlta) ? -1 : Transponder(12760, 1, 0x21, 27500);
         const int terrestre = Transponder(650, SatelliteTerrestre, 0, 0);
+        const int senzaNome = Transponder(11300, 6, 0x31, 27500);
 
         Aggiungi(1001, "A001 Sky Uno", astraH, 511, {512, 513}, FlagCodificato);
         Aggiungi(1002, "A002 T\xE9l\xE9 \xDCn\xEF", astraH, 521, {522}, 0);
@@ -168,6 +177,7 @@ public:
         Aggiungi(1010, "A010 Banda C", bandaC, 750, {751}, 0, SenzaBandaC);
         Aggiungi(1011, "A011 Ku alta", kuAlta, 760, {761}, 0, SenzaKuAlta);
         Aggiungi(1012, "A012 Terra", terrestre, 770, {771}, 0, SenzaTerrestri);
+        Aggiungi(1013, "A013 Slot senza nome", senzaNome, 780, {781}, 0, SenzaSlotAnonimi);
         // 300 more transponders on Hot Bird, one channel on each of the last 50.
         for (int k = 0; k < ((togli & SenzaMoltiTp) ? 0 : 300); ++k) {
             const int tp = Transponder(static_cast<std::int16_t>(10700 + 6 * k), 1, (k % 2) ? 0x31 : 0x30, 27500);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "formatcore/CampiTesto.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/mvision_hd/CodiciMVisionHD.h"
 #include "formats/mvision_hd/ListaMVisionHD.h"
@@ -237,6 +238,9 @@ void ScriviCopia(ScrittoreByte& w, const std::vector<std::uint16_t>& tv, const s
 std::optional<std::vector<std::uint8_t>> CostruisciMVisionHD(bool soloSelezionati, const ModelloMVisionHD& modello) {
     const auto& m = Lista();
     const auto s = Scegli(soloSelezionati);
+    // Channels on a slot not in use have no written transponder.
+    AvvisaElementiTralasciati(
+        CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return s.recordTransponder[tp] >= 0; }));
     if (!EntroLimiti(s, modello)) return std::nullopt;
 
     ScrittoreByte w(modello.dimFile, 0xFF);

@@ -231,6 +231,9 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
                                                                std::span<const std::uint8_t> modelloHeader) {
     const auto& m = Lista();
     const auto p = CalcolaPosizioni();
+    // Terrestrial channels and those on a slot not in use have no written transponder.
+    AvvisaElementiTralasciati(
+        CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return p.transponder[tp] >= 0; }));
     if (!EntroLimiti(p, soloSelezionati)) return std::nullopt;
 
     ScrittoreByte satelliti, tv, radio;
@@ -269,7 +272,6 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
 
 bool EsportaListaSmartEnigmaDa(const std::string& path, bool soloSelezionati, const std::string& cartellaModello) {
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
-        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
         const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
         std::vector<std::uint8_t> header;
         if (EsisteFileRegolare(modello)) header = LeggiFileIntero(modello);
