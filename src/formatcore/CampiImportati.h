@@ -9,9 +9,6 @@
 
 #include "model/Record.h"
 
-// An empty channel name becomes the no-break space of the code page, which the views show blank.
-inline const std::string NomeCanaleVuoto = "\xA0";
-
 // DatiTransponder::GMTError of a transponder whose file gives none.
 constexpr std::int32_t GMTErrorAssente = INT32_MIN;
 

@@ -211,7 +211,7 @@ void AggiungiTransponder(const RigheFabbrica& righe, const std::vector<int>& sat
 DatiCanale Canale(const ServizioFabbrica& s) {
     DatiCanale ch = DatiCanale::Nuovo();
     ch.PMT = -1;
-    ImpostaNome(ch, s.nome.empty() ? std::string("\xA0") : s.nome);
+    ImpostaNomeOVuoto(ch, s.nome);
     ch.SID = s.sid;
     ch.PCR = s.pcr;
     if (s.video > 0) {

@@ -169,7 +169,7 @@ bool MotoreFabbrica(const DatiLNB& lnb) {
 
 std::string NomeCanaleFabbrica(const DatiCanale& ch) {
     const std::string nome = ch.Nome.substr(0, ch.LenNome);
-    return nome == "\xA0" ? std::string() : nome;
+    return nome == NomeCanaleVuoto ? std::string() : nome;
 }
 
 bool EsportaListaFabbrica(const std::string& percorso, bool soloSelezionati, const SchemaFabbrica& schema) {

@@ -59,6 +59,14 @@ template <class R> void ImpostaNome(R& record, const std::string& nome) {
     record.LenNome = static_cast<Byte>(nome.size());
 }
 
+// The name of a channel read without one: a single no-break space, which receivers show blank and which keeps the
+// name from being empty.
+inline const std::string NomeCanaleVuoto = "\xA0";
+// ImpostaNome with NomeCanaleVuoto for an empty name.
+template <class R> void ImpostaNomeOVuoto(R& record, const std::string& nome) {
+    ImpostaNome(record, nome.empty() ? NomeCanaleVuoto : nome);
+}
+
 struct DatiCanale {
     Byte LenNome = 0;
     std::string Nome;

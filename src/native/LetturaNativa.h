@@ -9,14 +9,11 @@
 #include "formatcore/ConfineErrori.h"
 #include "model/Record.h"
 
-// The name that a channel without one is given: the single no-break space of the code page.
-inline const std::string NomeCanaleVuoto = "\xA0";
-
 // A channel as the native files give it: its name (an empty one becomes the no-break space), one video and one
 // audio PID with neither type nor language, no ECM PIDs, no provider, volume 100.
 inline DatiCanale CanaleDaFile(const std::string& nome, std::uint16_t video, std::uint16_t audio) {
     DatiCanale ch = DatiCanale::Nuovo();
-    ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
+    ImpostaNomeOVuoto(ch, nome);
     ch.NumVPid = 1;
     ch.TipoVPid = {LinguaNessuna};
     ch.VPid = {static_cast<std::int16_t>(video & MascheraPid)};

@@ -152,7 +152,7 @@ void ScriviTransponderNDF(ScrittoreByte& w, const DatiTransponder& t, const Layo
 DatiCanale LeggiCanaleNDF(LettoreByte& r, const LayoutNDF& l) {
     DatiCanale c;
     LeggiNomeNDF(r, c.LenNome, c.Nome);
-    if (c.LenNome == 0) c.Nome.assign(1, '\xA0');
+    if (c.LenNome == 0) c.Nome = NomeCanaleVuoto;
     c.SID = r.I16LE();
     c.PMT = r.I16LE();
     c.PCR = r.I16LE();

@@ -87,7 +87,7 @@ CanaleWCXT DecodificaCanaleWCXT(LettoreByte& r, bool radio) {
     std::uint32_t l40 = r.U32LE();
 
     // An empty name would vanish from the views: it becomes a no-break space.
-    ImpostaNome(c, nome.empty() ? std::string("\xA0") : nome);
+    ImpostaNomeOVuoto(c, nome);
     c.NumVPid = 1;
     c.TipoVPid = {255};
     c.VPid = {static_cast<std::int16_t>(video & MascheraPid)};

@@ -159,7 +159,7 @@ DatiCanale CanaleDaNodoALi(const NodoProgrammaALi& n) {
     ch.ExtraNDF = -1;
     ch.IndiceProvider = -1;
     if (n.parolaPMT & BitHDALi) ch.TunerVideo = (n.parolaOpzioni & 0x100) ? 4 : 2;
-    ImpostaNome(ch, n.nome.empty() ? std::string("\xA0") : ConvertiNomeALi(n.nome, NomeDaALi));
+    ImpostaNome(ch, n.nome.empty() ? NomeCanaleVuoto : ConvertiNomeALi(n.nome, NomeDaALi));
     ch.SID = static_cast<std::int16_t>(n.sid);
     ch.NumVPid = 1;
     ch.TipoVPid = {255};

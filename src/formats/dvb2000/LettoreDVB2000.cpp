@@ -26,7 +26,7 @@ DatiCanale CanaleDaRecord(std::span<const std::uint8_t> record) {
     const LettoreByte r(record);
     DatiCanale ch = DatiCanale::Nuovo();
     const auto nome = NomeDaCampo(record.subspan(Nome, LunghezzaNome));
-    ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
+    ImpostaNomeOVuoto(ch, nome);
     ch.SID = static_cast<std::int16_t>(r.U16BEAt(SID));
     ch.PCR = static_cast<std::int16_t>(r.U16BEAt(PcrPid));
     ch.PMT = static_cast<std::int16_t>(r.U16BEAt(PMT));

@@ -144,7 +144,7 @@ private:
         std::string nome = TestoFinoANul(r_, p + 15, 16);
         if (nome.size() > 1 && static_cast<unsigned char>(nome[0]) < 21) nome.erase(0, 1);
         nome = TogliBlankDestra(nome);
-        ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
+        ImpostaNomeOVuoto(ch, nome);
         ch.SID = static_cast<std::int16_t>(r_.U16BEAt(p + 2));
         ch.PCR = static_cast<std::int16_t>(r_.U8At(p + 31) * 128 + r_.U8At(p + 8));
         UnPidVideo(ch, static_cast<std::int16_t>(r_.U16BEAt(p + 4) & MascheraPid));

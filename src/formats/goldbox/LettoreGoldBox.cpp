@@ -283,7 +283,7 @@ private:
         std::string nome = v.nome;
         if (!nome.empty() && static_cast<unsigned char>(nome[0]) < 21) nome.erase(0, 1);
         nome = TogliBlankDestra(nome);
-        ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
+        ImpostaNomeOVuoto(ch, nome);
         ch.SID = static_cast<std::int16_t>(v.sid);
         ch.PCR = Pid(v.pcr);
         UnPidVideo(ch, Pid(v.video));

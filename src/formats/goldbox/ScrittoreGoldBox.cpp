@@ -128,7 +128,7 @@ private:
                 ++tralasciati_.canali;
                 continue;
             }
-            const bool reale = ch.Nome != "\xA0" || ch.PCR != 0 || ch.SID != 0;
+            const bool reale = ch.Nome != NomeCanaleVuoto || ch.PCR != 0 || ch.SID != 0;
             if (reale)
                 voci_.push_back(i);
             else if (MantieniLayoutGB)

@@ -88,7 +88,7 @@ DatiTransponder TransponderDi(const TransponderHumax& t) {
 
 DatiCanale CanaleDi(const ServizioHumax& s, std::int16_t provider) {
     DatiCanale ch;
-    ImpostaNome(ch, s.nome.empty() ? std::string("\xA0") : s.nome);
+    ImpostaNomeOVuoto(ch, s.nome);
     ch.SID = s.sid;
     // The writer marks a channel without PMT PID as 65535, or as 32767 when its name is kept: both come back as
     // no PMT PID with the mark they stood for.

@@ -160,7 +160,7 @@ private:
         c.ch.SID = Esadecimale16(EstraiCampo(riga));
         const bool radio = EstraiCampo(riga) == "RADIO";
         const std::string nome = EstraiCampo(riga);
-        ImpostaNome(c.ch, nome.empty() ? std::string("\xA0") : nome);
+        ImpostaNomeOVuoto(c.ch, nome);
         EstraiCampo(riga);
         EstraiCampo(riga);
         EstraiCampo(riga);

@@ -94,7 +94,7 @@ CanaleLettoKoS ConvertiCanale(const RigheCanale& r, bool dvbs2) {
     DatiCanale& ch = letto.canale;
     ch = CanaleKoS();
     const std::string nome = DecodificaHTML(Cella(r.nome));
-    ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);
+    ImpostaNomeOVuoto(ch, nome);
     letto.gruppo = Cella(r.gruppo);
     letto.provider = DecodificaHTML(Cella(r.provider));
     // The names are looked for in the text of the cell, never in its tags.

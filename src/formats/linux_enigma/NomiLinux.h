@@ -14,7 +14,7 @@ template <class R> std::string NomeDi(const R& r) {
 
 // True for the name a reader gives a channel without one: the single no-break space.
 inline bool NomeVuotoLetto(const DatiCanale& ch) {
-    return NomeDi(ch) == "\xA0";
+    return NomeDi(ch) == NomeCanaleVuoto;
 }
 
 // The first PID of a stream list; 0 for a list that holds none although its count says otherwise.

@@ -76,7 +76,7 @@ private:
     void Canale(std::string_view& riga) {
         DatiCanale ch = CanaleIniziale();
         const std::string nome = TogliBlankDestra(EstraiCampo(riga));
-        ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);
+        ImpostaNomeOVuoto(ch, nome);
         ch.SID = Campo16SenzaSegno(EstraiCampo(riga));
         if (MaiuscoloTesto(EstraiCampo(riga)) == "R") ch.Flag = FlagRadio;
         DatiTransponder tp = tp_;

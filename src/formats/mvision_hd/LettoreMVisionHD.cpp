@@ -225,7 +225,7 @@ std::optional<DatiTransponder> Transponder(const TransponderHD& t) {
 DatiCanale Canale(const CanaleHD& c, bool radio) {
     DatiCanale ch = DatiCanale::Nuovo();
     // An empty name is shown as a no-break space, so that the channel has something to show.
-    ImpostaNome(ch, c.nome.empty() ? std::string("\xA0") : c.nome);
+    ImpostaNomeOVuoto(ch, c.nome);
     ch.SID = static_cast<std::int16_t>(c.sid);
     ch.NumVPid = 1;
     ch.TipoVPid = {255};

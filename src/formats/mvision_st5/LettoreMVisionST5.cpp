@@ -184,7 +184,7 @@ DatiTransponder Transponder(const TransponderST5& t, bool terrestre, bool marcat
 DatiCanale Canale(const CanaleST5& c) {
     DatiCanale ch = DatiCanale::Nuovo();
     // An empty name is shown as a no-break space, so that the channel has something to show.
-    ImpostaNome(ch, c.nome.empty() ? std::string("\xA0") : c.nome);
+    ImpostaNomeOVuoto(ch, c.nome);
     ch.SID = static_cast<std::int16_t>(c.parametri >> 16);
     ch.NumVPid = 1;
     ch.TipoVPid = {255};

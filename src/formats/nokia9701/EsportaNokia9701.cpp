@@ -45,7 +45,7 @@ private:
 };
 
 bool Segnaposto(const DatiCanale& ch) {
-    return ch.Nome == "\xA0" && ch.PCR == 0 && ch.SID == 0;
+    return ch.Nome == NomeCanaleVuoto && ch.PCR == 0 && ch.SID == 0;
 }
 
 // A scrambled channel declares its ECM PIDs, 0 standing for one that is not known.

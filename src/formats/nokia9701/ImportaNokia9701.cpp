@@ -88,7 +88,7 @@ bool HaPid(std::int16_t pid) {
 
 DatiCanale CanaleDelloSlot(const SlotCanaleNokia& s, int slot) {
     DatiCanale ch;
-    ImpostaNome(ch, s.Name.empty() ? std::string("\xA0") : s.Name);
+    ImpostaNomeOVuoto(ch, s.Name);
     ch.SID = s.Sid;
     ch.PMT = s.PmtPid;
     ch.PCR = s.PcrPid;

@@ -133,7 +133,7 @@ private:
         DatiCanale ch = DatiCanale::Nuovo();
         ch.PMT = -1;
         const auto nome = TogliBlankDestra(TestoFinoANul(r_, p + 14, 18));
-        ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
+        ImpostaNomeOVuoto(ch, nome);
         ch.SID = static_cast<std::int16_t>(r_.U16LEAt(p));
         const int flag = r_.U16LEAt(p + 12);
         const bool pid = flag & FlagPidValidi;

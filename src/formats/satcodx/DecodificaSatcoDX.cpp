@@ -124,7 +124,7 @@ void LeggiCanale(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXL
     auto& ch = r.ch;
     const std::size_t continua = ContinuazioneNome(versione);
     const std::string nome = TogliBlank(Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, continua));
-    ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);
+    ImpostaNomeOVuoto(ch, nome);
     ch.SID = Intero16SenzaSegno(Numero(riga, sdx::Sid, sdx::LId));
     LeggiPidCanale(riga, versione, ch);
     const std::string codifica = Campo(riga, sdx::Codifica, sdx::LCodifica);

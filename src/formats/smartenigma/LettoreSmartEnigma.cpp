@@ -153,7 +153,7 @@ CanaleSmart LeggiCanale(LettoreByte& r, bool radio) {
     const std::uint32_t opzioni = r.U32LE();
     Richiedi(numAudio <= MaxAudio && numExtra <= MaxExtra);
     // An empty name is shown as a no-break space, so that the channel has something to show.
-    ImpostaNome(ch, lunghezzaNome == 0 ? std::string("\xA0") : NomeAllineato(r, lunghezzaNome));
+    ImpostaNome(ch, lunghezzaNome == 0 ? NomeCanaleVuoto : NomeAllineato(r, lunghezzaNome));
     LeggiAudio(r, numAudio, opzioni & 0x3Fu, ch);
     r.Salta(DimVoceExtra * numExtra);
     PidSingolo(video, ch.NumVPid, ch.TipoVPid, ch.VPid);

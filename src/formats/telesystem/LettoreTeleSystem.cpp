@@ -169,7 +169,7 @@ private:
         ch.SID = -1;
         ch.PMT = -1;
         const auto nome = TogliBlankDestra(Nome(r_, p + 8));
-        ImpostaNome(ch, nome.empty() ? NomeCanaleVuoto : nome);
+        ImpostaNomeOVuoto(ch, nome);
         const unsigned video = r_.U16LEAt(p + 2);
         UnPidVideo(ch, (video & 0x3FFF) == PidAssente ? std::int16_t{0} : static_cast<std::int16_t>(video & 0x1FFF));
         const auto audio = r_.U32LEAt(p + 28);

@@ -108,7 +108,7 @@ DatiCanale Canale(const CanaleVantage& c, bool radio) {
     DatiCanale ch = DatiCanale::Nuovo();
     const auto nome = NomeVantage(c.nome);
     // An empty name is shown as a no-break space, so that the channel has something to show.
-    ImpostaNome(ch, nome.empty() ? std::string("\xA0") : nome);
+    ImpostaNomeOVuoto(ch, nome);
     ch.SID = static_cast<std::int16_t>(c.sid);
     ch.NumVPid = 1;
     ch.TipoVPid = {255};
