@@ -8,17 +8,13 @@ std::string TestoRecordScartati(int quanti) {
 }
 
 bool LeggiConScarti(const std::string& path,
-                    const std::function<ListaLettaConScarti(std::span<const std::uint8_t>)>& decodifica,
-                    const std::function<void()>& alTermine) {
+                    const std::function<ListaLettaConScarti(std::span<const std::uint8_t>)>& decodifica) {
     int scartati = 0;
-    const bool riuscita = LeggiConDecodificatore(
-        path,
-        [&](std::span<const std::uint8_t> dati) {
-            auto letta = decodifica(dati);
-            scartati = letta.scartati;
-            return std::move(letta.lista);
-        },
-        alTermine);
+    const bool riuscita = LeggiConDecodificatore(path, [&](std::span<const std::uint8_t> dati) {
+        auto letta = decodifica(dati);
+        scartati = letta.scartati;
+        return std::move(letta.lista);
+    });
     if (riuscita && scartati > 0)
         AvvisaMessaggio(Cp1252AUtf8(TestoRecordScartati(scartati)), TipoMessaggio::Esclamazione);
     return riuscita;

@@ -20,5 +20,4 @@ std::string TestoRecordScartati(int quanti);
 
 // LeggiConDecodificatore for such a decoder; after the list has been placed, one warning when records were left out.
 bool LeggiConScarti(const std::string& path,
-                    const std::function<ListaLettaConScarti(std::span<const std::uint8_t>)>& decodifica,
-                    const std::function<void()>& alTermine = {});
+                    const std::function<ListaLettaConScarti(std::span<const std::uint8_t>)>& decodifica);

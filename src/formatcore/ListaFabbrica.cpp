@@ -323,6 +323,8 @@ ListaLetta DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& 
     std::vector<int> mappa;
     AggiungiTransponder(righe, satelliti, letta, mappa, errori);
     letta.gruppi = regole.gruppi;
+    // The family's groups go in also with an import that brings no new channel.
+    letta.gruppiSenzaCanali = GruppiSenzaCanaliNuovi::SoloGruppi;
     AggiungiServizi(righe, mappa, regole, letta, errori);
     return letta;
 }
@@ -330,21 +332,11 @@ ListaLetta DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& 
 bool ImportaListaFabbrica(const std::string& percorso, const SintassiFabbrica& sintassi, const RegoleFabbrica& regole) {
     AzzeraContatoriImportazione(true);
     ErroriLettura errori;
-    auto& m = Lista();
-    std::size_t canaliPrima = 0;
     auto decodifica = [&](std::span<const std::uint8_t> dati) {
-        canaliPrima = m.TabCanali.size();
         return DecodificaFabbrica(LeggiRigheFabbrica(std::string(dati.begin(), dati.end()), sintassi, errori), regole,
                                   errori);
     };
-    // The frame adds the groups with the first new channel; an import that brought none adds them here.
-    auto gruppi = [&] {
-        if (m.TabCanali.size() != canaliPrima) return;
-        for (const auto& nome : regole.gruppi)
-            if (TrovaOAggiungiPreferito(nome) >= 0) ++m.NumPreferitiImportati;
-        ServiziVista().RiempiListaPreferiti();
-    };
-    const bool riuscita = LeggiConDecodificatore(percorso, decodifica, gruppi);
+    const bool riuscita = LeggiConDecodificatore(percorso, decodifica);
     if (riuscita) errori.Riporta();
     return riuscita;
 }

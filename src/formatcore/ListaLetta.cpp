@@ -116,14 +116,19 @@ private:
     std::unordered_map<std::int16_t, std::unordered_set<std::int16_t>> chiavi_;
 };
 
-void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
-    auto& m = Lista();
+std::vector<std::int16_t> AggiungiGruppi(const ListaLetta& letta) {
     std::vector<std::int16_t> gruppi;
     for (const auto& nome : letta.gruppi) {
         const std::int16_t g = TrovaOAggiungiPreferito(nome);
         gruppi.push_back(g);
-        if (g >= 0) ++m.NumPreferitiImportati;
+        if (g >= 0) ++Lista().NumPreferitiImportati;
     }
+    return gruppi;
+}
+
+void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
+    auto& m = Lista();
+    const auto gruppi = AggiungiGruppi(letta);
     MembriGruppi membri;
     for (const auto& voce : letta.voci) {
         const std::int16_t gruppo = gruppi[voce.gruppo];
@@ -170,7 +175,14 @@ void ApplicaRegolaUnione(RegolaUnione regola) {
     }
 }
 
-void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) {
+void ApplicaStato(const StatoListaLetta& stato) {
+    auto& m = Lista();
+    m.TipoListaAperta = stato.tipo;
+    m.HeaderDL9200 = stato.headerDL9200;
+    if (stato.sezioneF0DL9200) m.SezioneF0DL9200 = *stato.sezioneF0DL9200;
+}
+
+void Inserisci(const ListaLetta& letta) {
     ImportazioneInCorso importazione;
     auto& m = Lista();
     const std::int16_t satellitiPrima = ContaSatelliti();
@@ -188,12 +200,14 @@ void Inserisci(const ListaLetta& letta, const std::function<void()>& alTermine) 
         inizio = InserisciBloccoCanali(nuovi);
         RisolviMappa(mappa, inizio, quanti);
     }
-    if (quanti > 0 || letta.gruppiSempre) {
+    if (quanti > 0 || letta.gruppiSenzaCanali == GruppiSenzaCanaliNuovi::ConVoci) {
         AggiungiPreferiti(letta, mappa);
         RicollegaPreferiti();
+    } else if (letta.gruppiSenzaCanali == GruppiSenzaCanaliNuovi::SoloGruppi) {
+        AggiungiGruppi(letta);
     }
     AggiornaViste(inizio);
-    if (alTermine) alTermine();
+    if (letta.stato) ApplicaStato(*letta.stato);
     ListaModificata();
     m.NumCanaliImportati = static_cast<std::int16_t>(quanti);
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
@@ -209,13 +223,12 @@ void AzzeraContatoriImportazione(bool conPreferiti) {
     m.NumPreferitiImportati = conPreferiti ? 0 : -1;
 }
 
-bool InserisciListaLetta(const ListaLetta& letta, const std::function<void()>& alTermine) {
-    return EntroConfine([&] { ModificaIntera([&] { Inserisci(letta, alTermine); }); }) == EsitoConfine::Riuscito;
+bool InserisciListaLetta(const ListaLetta& letta) {
+    return EntroConfine([&] { ModificaIntera([&] { Inserisci(letta); }); }) == EsitoConfine::Riuscito;
 }
 
 bool LeggiConDecodificatore(const std::string& path,
-                            const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica,
-                            const std::function<void()>& alTermine) {
+                            const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica) {
     std::vector<std::uint8_t> dati;
     if (EntroConfine([&] { dati = LeggiFileIntero(path); }) != EsitoConfine::Riuscito) return false;
     ListaLetta letta;
@@ -227,5 +240,5 @@ bool LeggiConDecodificatore(const std::string& path,
         // Only an over-read of a file shorter than its own layout gets here: a refusal like any other.
         return false;
     }
-    return InserisciListaLetta(letta, alTermine);
+    return InserisciListaLetta(letta);
 }

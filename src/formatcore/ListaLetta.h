@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,22 @@ enum class RegolaUnione {
     Spenta,
 };
 
+// What the frame does with the file's favourite groups when the file brings no new channel.
+enum class GruppiSenzaCanaliNuovi {
+    Lasciati,   // most formats: the groups and their entries stay out
+    SoloGruppi, // the groups are found or added, without their entries
+    ConVoci,    // the groups are found or added and their entries joined (the WCXT images' fixed groups)
+};
+
+// What a native file gives the open list beside its records: the list's type, and the header and 0xF0 section that
+// a later save of that type writes back. The frame sets them together with the records, before the change is
+// recorded, and only when the whole file went in.
+struct StatoListaLetta {
+    std::int16_t tipo = 0;
+    std::vector<Byte> headerDL9200;
+    std::optional<std::vector<Byte>> sezioneF0DL9200; // only the types that keep one
+};
+
 // Every index in it refers to a record that exists: the decoders check them while decoding.
 struct ListaLetta {
     std::vector<SatelliteLetto> satelliti;
@@ -54,23 +71,20 @@ struct ListaLetta {
     std::vector<CanaleLetto> canali;
     std::vector<std::string> gruppi; // group names; every group is found or added before the entries
     std::vector<VoceLetta> voci;     // in the order they join their groups
-    // Most formats leave the groups alone when the file brings no new channel; the WCXT images' fixed groups are
-    // found or added, and their entries joined, whatever the channels.
-    bool gruppiSempre = false;
+    GruppiSenzaCanaliNuovi gruppiSenzaCanali = GruppiSenzaCanaliNuovi::Lasciati;
     RegolaUnione unione = RegolaUnione::SpentaSenzaLista;
+    std::optional<StatoListaLetta> stato; // none: the open list keeps its own
 };
 
 // The import counters as a read starts; conPreferiti false reports no favourite groups (-1).
 void AzzeraContatoriImportazione(bool conPreferiti);
 
-// Places the records in the open list; alTermine, when given, runs just before the list is marked modified (a
-// reader's own state of the open list, such as its type). A runtime error while placing them (a table or key
-// counter that would pass its limit) puts the list back as it was, reports the error and returns false.
-// A satellite that finds no slot leaves out its transponders and the channels on them.
-bool InserisciListaLetta(const ListaLetta& letta, const std::function<void()>& alTermine = {});
+// Places the records in the open list. A runtime error while placing them (a table or key counter that would pass
+// its limit) puts the list back as it was, reports the error and returns false. A satellite that finds no slot
+// leaves out its transponders and the channels on them.
+bool InserisciListaLetta(const ListaLetta& letta);
 
 // What the readers share around their decoder: reads the whole file (a file that cannot be read is reported),
 // decodes it (a file that fails a check or ends early is refused silently: nothing added, false) and places it.
 bool LeggiConDecodificatore(const std::string& path,
-                            const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica,
-                            const std::function<void()>& alTermine = {});
+                            const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica);

@@ -210,13 +210,13 @@ bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo) {
     FileDL9200 esito;
     DecodificaDL9200 decodifica(tipo, esito);
     // The list takes the file's type, header and 0xF0 section only with a read that succeeds.
-    auto applica = [&] {
-        auto& m = Lista();
-        m.TipoListaAperta = esito.tipo;
-        m.HeaderDL9200 = esito.header;
-        if (TipoEsteso(esito.tipo)) m.SezioneF0DL9200 = esito.sezioneF0;
+    auto conStato = [&](std::span<const std::uint8_t> dati) {
+        ListaLetta l = decodifica(dati);
+        l.stato = StatoListaLetta{.tipo = esito.tipo, .headerDL9200 = esito.header, .sezioneF0DL9200 = std::nullopt};
+        if (TipoEsteso(esito.tipo)) l.stato->sezioneF0DL9200 = esito.sezioneF0;
+        return l;
     };
-    if (!LeggiConDecodificatore(path, std::ref(decodifica), applica)) return false;
+    if (!LeggiConDecodificatore(path, conStato)) return false;
     tipo = esito.tipo;
     return true;
 }

@@ -33,7 +33,7 @@ ListaLetta ComeListaLetta(const ImmagineWCXT& img) {
         l.transponder.push_back({img.transponder[i], satellite[img.transponderLetti[i].satellite]});
     for (const char* nome : GruppiPreferitiWCXT)
         l.gruppi.emplace_back(nome);
-    l.gruppiSempre = true;
+    l.gruppiSenzaCanali = GruppiSenzaCanaliNuovi::ConVoci;
     for (const auto* sezione : {&img.tv, &img.radio})
         for (const auto& rec : *sezione) {
             const int canale = static_cast<int>(l.canali.size());

@@ -109,3 +109,55 @@ TEST_F(CorniceLettura, LaRegolaDiUnioneDelLettoreVale) {
         EXPECT_EQ(m().NumTransponder(), c.unioneDopo ? 3 : 4) << static_cast<int>(c.regola) << c.listaAperta;
     }
 }
+
+// A file that brings no new channel: each reader says what its groups do then.
+TEST_F(CorniceLettura, IGruppiDiUnFileSenzaCanaliNuovi) {
+    struct Caso {
+        GruppiSenzaCanaliNuovi regola;
+        int gruppi, voci;
+    } casi[] = {
+        {GruppiSenzaCanaliNuovi::Lasciati, 1, 0},
+        {GruppiSenzaCanaliNuovi::SoloGruppi, 2, 0},
+        {GruppiSenzaCanaliNuovi::ConVoci, 2, 2},
+    };
+    for (const auto& c : casi) {
+        SvuotaLista();
+        auto prima = Letta();
+        prima.gruppi = {"Altro"};
+        prima.voci.clear();
+        ASSERT_TRUE(InserisciListaLetta(prima));
+        m().ListaAperta = m().ModalitaUnione = true;
+        ControllaCanaliDoppi = true;
+        auto letta = Letta();
+        letta.gruppiSenzaCanali = c.regola;
+        AzzeraContatoriImportazione(true);
+        ASSERT_TRUE(InserisciListaLetta(letta));
+        EXPECT_EQ(m().NumCanali(), 3);
+        ASSERT_EQ(m().NumPreferiti(), c.gruppi) << static_cast<int>(c.regola);
+        EXPECT_EQ(m().NumPreferitiImportati, c.gruppi - 1) << static_cast<int>(c.regola);
+        if (c.gruppi == 2) {
+            EXPECT_EQ(m().TabPreferiti[1].NumVoci, c.voci) << static_cast<int>(c.regola);
+        }
+    }
+}
+
+// The type, header and section a native file gives the list come with its records, or not at all.
+TEST_F(CorniceLettura, LoStatoDellaListaEntraConIRecord) {
+    m().TipoListaAperta = LISTA_DL4700;
+    m().SezioneF0DL9200 = {7};
+    auto letta = Letta();
+    letta.stato = StatoListaLetta{.tipo = LISTA_RECT7, .headerDL9200 = {1, 2}, .sezioneF0DL9200 = std::nullopt};
+    ASSERT_TRUE(InserisciListaLetta(letta));
+    EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);
+    EXPECT_EQ(m().HeaderDL9200, (std::vector<Byte>{1, 2}));
+    EXPECT_EQ(m().SezioneF0DL9200, (std::vector<Byte>{7}));
+
+    letta.stato = StatoListaLetta{.tipo = LISTA_RECQB8, .headerDL9200 = {3}, .sezioneF0DL9200 = std::vector<Byte>{4}};
+    letta.canali.clear();
+    for (int i = 0; i < MaxRecord16; ++i)
+        letta.canali.push_back({CanaleDiProva('X' + std::to_string(i), static_cast<std::int16_t>(100 + i)), 0, -1});
+    EXPECT_FALSE(InserisciListaLetta(letta));
+    EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);
+    EXPECT_EQ(m().HeaderDL9200, (std::vector<Byte>{1, 2}));
+    EXPECT_EQ(m().SezioneF0DL9200, (std::vector<Byte>{7}));
+}

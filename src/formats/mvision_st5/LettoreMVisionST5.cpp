@@ -239,7 +239,7 @@ ListaLetta ComeListaLetta(const FileST5& f) {
         gruppo[g] = f.gruppi[g].empty() ? -1 : static_cast<int>(l.gruppi.size());
         if (gruppo[g] >= 0) l.gruppi.push_back(f.gruppi[g]);
     }
-    l.gruppiSempre = true;
+    l.gruppiSenzaCanali = GruppiSenzaCanaliNuovi::ConVoci;
     for (const auto& c : f.canali) {
         if (c.transponder >= transponder.size() || transponder[c.transponder] < 0) continue;
         const int indice = static_cast<int>(l.canali.size());
