@@ -9,10 +9,6 @@
 
 #include "model/Record.h"
 
-// The slot of the list that holds the satellite, or -1.
-int TrovaSlotSatellite(const DatiSatellite& sat);
-// The transponder of the slot (SatelliteTerrestre: among the terrestrial ones) equal to tp, or -1.
-int TrovaTransponderUguale(const DatiTransponder& tp, int slot);
 // The first channel of transponder tp with the SID, or -1.
 int TrovaCanaleUguale(int tp, std::int16_t sid);
 // The channel the entry stands for, or -1.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "model/AiutiTesto.h"
+#include "model/Corrispondenze.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -43,10 +44,6 @@ namespace {
 // Shown in a message where a record has no satellite or transponder to name.
 const char* const Mancante = "?";
 
-bool StessoNomeSatellite(const DatiSatellite& a, const DatiSatellite& b) {
-    return UgualiMinuscolo(a.Nome, b.Nome);
-}
-
 // Group and provider names match regardless of letter case and trailing blanks.
 bool StessaChiaveNome(const std::string& a, const std::string& b) {
     auto senzaBlank = [](const std::string& nome) {
@@ -67,27 +64,12 @@ void ScriviSatellite(int slot, const DatiSatellite& sat, const DatiLNB& lnb) {
     Lista().TabLNB[slot] = lnb;
 }
 
-template <class Pred> int PrimoSlot(Pred pred) {
-    const auto& tab = Lista().TabSatelliti;
-    for (int n = 0; n < NumSlotSatelliti; ++n)
-        if (pred(tab[n])) return n;
-    return -1;
-}
-
 // The first slot without name and position that no satellite holding data took during the import, or -1.
 int SlotLibero() {
     const auto& tab = Lista().TabSatelliti;
     for (int n = 0; n < NumSlotSatelliti; ++n)
         if (tab[n].LenNome == 0 && tab[n].Gradi == 0 && !StatoImportazione::SlotConDati(n)) return n;
     return -1;
-}
-
-// The slot the merging tests find, or -1.
-int SlotInUnione(const DatiSatellite& sat) {
-    int slot = PrimoSlot([&](const DatiSatellite& s) { return StessoNomeSatellite(s, sat) && s.Gradi == sat.Gradi; });
-    if (slot < 0 && sat.Gradi != 0) slot = PrimoSlot([&](const DatiSatellite& s) { return s.Gradi == sat.Gradi; });
-    if (slot < 0) slot = PrimoSlot([&](const DatiSatellite& s) { return StessoNomeSatellite(s, sat); });
-    return slot;
 }
 
 // An LNB record as an empty slot holds it, or all zeros as the files keep an unused one.
@@ -115,27 +97,11 @@ void Avvisa(const std::string& testo1252) {
     AvvisaMessaggio(Cp1252AUtf8(testo1252), TipoMessaggio::Esclamazione);
 }
 
-// The equal-transponder search: the exact frequency first, then within 2 MHz either way; same satellite index
-// and polarisation in both passes.
-int CercaTransponder(const DatiTransponder& tp) {
-    const auto& tab = Lista().TabTransponder;
-    auto simile = [&](const DatiTransponder& t) {
-        return t.IndiceSatellite == tp.IndiceSatellite && t.Polarizzazione() == tp.Polarizzazione();
-    };
-    for (std::size_t i = 0; i < tab.size(); ++i)
-        if (simile(tab[i]) && tab[i].Frequenza == tp.Frequenza) return static_cast<int>(i);
-    for (std::size_t i = 0; i < tab.size(); ++i) {
-        int f = tab[i].Frequenza;
-        if (simile(tab[i]) && f >= tp.Frequenza - 2 && f <= tp.Frequenza + 2) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // The merging step shared by both transponder services.
 std::int16_t TransponderInUnione(DatiTransponder& tp) {
     auto& m = Lista();
     if (!m.ModalitaUnione) return -1;
-    int i = CercaTransponder(tp);
+    int i = TransponderUguale(tp, tp.IndiceSatellite);
     if (i < 0) return -1;
     if (AggiornaTp) {
         tp.IdTransponder = m.TabTransponder[i].IdTransponder;
@@ -232,14 +198,13 @@ std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conT
         StatoImportazione::SegnaFuoriCerchio(sat);
         return -1;
     }
-    int slot = Lista().ModalitaUnione ? SlotInUnione(sat) : -1;
+    int slot = Lista().ModalitaUnione ? SlotSatelliteUguale(sat) : -1;
     bool scrivi = slot >= 0 && AggiornaSat;
     if (slot < 0) {
         slot = SlotLibero();
         scrivi = slot >= 0;
     }
-    if (slot < 0)
-        slot = PrimoSlot([&](const DatiSatellite& s) { return s.Gradi >= sat.Gradi - 5 && s.Gradi <= sat.Gradi + 5; });
+    if (slot < 0) slot = SlotVicino(sat.Gradi);
     const bool conDati = SatelliteConDati(sat, lnb, conTransponder);
     // No place: linking the satellite to some unrelated slot would move its transponders and channels there.
     if (slot < 0) {
