@@ -6,16 +6,11 @@
 #include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 
 namespace {
-
-// The group whose entries the entries view shows, or -1.
-int GruppoCorrente() {
-    const int riga = ServiziVista().ElementoCorrente(Vista::Preferiti);
-    return riga >= 1 && riga <= Lista().NumPreferiti() ? riga - 1 : -1;
-}
 
 // The channel positions of the buffered keys, in buffer order, for the keys that still name a channel.
 std::vector<std::pair<std::int16_t, std::int16_t>> VociDaIncollare(const std::vector<std::int16_t>& chiavi) {
@@ -93,7 +88,7 @@ void CopiaCanaliPreferiti() {
     auto& s = ServiziVista();
     auto& buffer = Buffer().BufferVociPreferito;
     buffer.clear();
-    const int g = GruppoCorrente();
+    const int g = GruppoPreferitiCorrente();
     if (g >= 0) {
         const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
         const int voci = std::min({s.NumeroRighe(Vista::CanaliPre), static_cast<int>(gruppo.NumVoci),
@@ -114,7 +109,7 @@ void CopiaCanaliPreferiti() {
 void IncollaPreferitiDalBuffer() {
     auto& m = Lista();
     const auto chiavi = ContenutoBuffer(Buffer().BufferVociPreferito, m.NumCopiaPreferiti);
-    const int g = GruppoCorrente();
+    const int g = GruppoPreferitiCorrente();
     if (chiavi.empty() || g < 0) return;
     const auto voci = VociDaIncollare(chiavi);
     const std::unordered_set<std::int16_t> insieme(chiavi.begin(), chiavi.end());

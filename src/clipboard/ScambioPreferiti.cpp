@@ -4,6 +4,7 @@
 #include "clipboard/RecordAppunti.h"
 #include "clipboard/RicercaVoce.h"
 #include "clipboard/RigheVista.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "platform/CodePage1252.h"
 #include "platform/Istanza.h"
 #include "platform/Messaggi.h"
@@ -35,19 +36,13 @@ VoceAppunti LeggiRiga(LettoreAppunti& l) {
     return v;
 }
 
-// The group whose entries the entries view shows: the current row of the group view.
-int GruppoMostrato() {
-    const int riga = ServiziVista().ElementoCorrente(Vista::Preferiti);
-    return riga >= 1 && riga <= Lista().NumPreferiti() ? riga - 1 : -1;
-}
-
 // The group a paste goes into: the selected one, else the last one, which the group view then shows, so that the
 // entries view and the group agree.
 int GruppoDestinazione() {
     auto& s = ServiziVista();
     const int gruppi = Lista().NumPreferiti();
     int g = s.ContaSelezionati(Vista::Preferiti) > 0 ? RigaDiInserimento(Vista::Preferiti) - 1 : gruppi - 1;
-    if (g != GruppoMostrato()) {
+    if (g != GruppoPreferitiCorrente()) {
         s.SelezionaRiga(Vista::Preferiti, g + 1, true);
         s.RiempiCanaliPreferito();
     }
@@ -118,7 +113,7 @@ std::vector<VoceAppunti> LeggiTestoVoci(const std::string& testo) {
 void CopiaCanaliPreClipboard() {
     auto righe = ServiziVista().RigheSelezionate(Vista::CanaliPre);
     if (righe.empty() || Lista().NumPreferiti() == 0) return;
-    const int g = std::max(GruppoMostrato(), 0);
+    const int g = std::max(GruppoPreferitiCorrente(), 0);
     std::vector<int> voci;
     for (int r : righe)
         voci.push_back(r - 1);

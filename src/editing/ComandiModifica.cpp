@@ -6,6 +6,7 @@
 #include "editing/Selezioni.h"
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -35,10 +36,6 @@ int Corrente(Vista v) {
 Risposta Domanda(int messaggio) {
     return AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(messaggio)]), TipoMessaggio::Domanda,
                            PulsantiMessaggio::SiNo, Risposta::Si);
-}
-
-int GruppoCorrente() {
-    return Corrente(Vista::Preferiti) - 1;
 }
 
 bool GruppoValido(int g) {
@@ -131,7 +128,7 @@ void ModificaCanaleCorrente() {
 
 void ModificaVoceCorrente() {
     auto& m = Lista();
-    const int g = GruppoCorrente();
+    const int g = GruppoPreferitiCorrente();
     const int e = Corrente(Vista::CanaliPre) - 1;
     if (V().NumeroRighe(Vista::CanaliPre) == 0 || e < 0 || !GruppoValido(g)) return;
     const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
@@ -241,7 +238,7 @@ void SvuotaSatellitiSelezionati() {
 void TogliVociSelezionate() {
     auto& m = Lista();
     if (V().ContaSelezionati(Vista::CanaliPre) == 0) return;
-    const int g = GruppoCorrente();
+    const int g = GruppoPreferitiCorrente();
     if (!GruppoValido(g)) return;
     ClessidraAttiva clessidra;
     auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
@@ -270,7 +267,7 @@ void TogliVociSelezionate() {
 
 void AggiungiVociAlGruppo() {
     MostraDialogo(Dialogo::InsPreferiti);
-    const int g = GruppoCorrente();
+    const int g = GruppoPreferitiCorrente();
     if (GruppoValido(g)) V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
 }
 
@@ -514,7 +511,7 @@ void EliminaTuttiTransponder() {
 
 void EliminaTutteVoci() {
     auto& m = Lista();
-    const int g = GruppoCorrente();
+    const int g = GruppoPreferitiCorrente();
     if (!GruppoValido(g) || m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci == 0) return;
     if (Domanda(2) != Risposta::Si) return;
     ClessidraAttiva clessidra;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/TestiViste.h"
@@ -232,7 +233,7 @@ void Mnu_SelezionaSaTransponder_Click() {
 
 void Mnu_SelezionaPreCanali_Click() {
     const auto& m = Lista();
-    const int g = V().ElementoCorrente(Vista::Preferiti) - 1;
+    const int g = GruppoPreferitiCorrente();
     if (g < 0 || g >= m.NumPreferiti()) return;
     const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
     Porta(Vista::CanaliPre, Vista::Canali, [&](int r) -> std::vector<int> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "platform/Clessidra.h"
 
@@ -22,10 +23,6 @@ template <class T> void RiordinaVettore(std::vector<T>& tabella, const std::vect
     for (std::size_t i = ordine.size(); i < tabella.size(); ++i)
         nuova.push_back(std::move(tabella[i]));
     tabella = std::move(nuova);
-}
-
-int GruppoCorrente() {
-    return ServiziVista().ElementoCorrente(Vista::Preferiti) - 1;
 }
 
 // Reorders the view's table and relinks what points into it; the row renderer of the view afterwards.
@@ -51,7 +48,7 @@ void RiordinaTabella(Vista vista, const std::vector<int>& ordine) {
         RiordinaVettore(m.TabPreferiti, ordine);
         break;
     case Vista::CanaliPre: {
-        auto& g = m.TabPreferiti.at(static_cast<std::size_t>(GruppoCorrente()));
+        auto& g = m.TabPreferiti.at(static_cast<std::size_t>(GruppoPreferitiCorrente()));
         RiordinaVettore(g.IndiciCanali, ordine);
         RiordinaVettore(g.IdCanali, ordine);
         break;
@@ -124,7 +121,7 @@ bool TrascinaElementi(Vista vista, int destinazione) {
     auto& v = ServiziVista();
     if (destinazione == 0 || v.ElementoCorrente(vista) == 0) return false;
     if (vista == Vista::CanaliPre) {
-        const int g = GruppoCorrente();
+        const int g = GruppoPreferitiCorrente();
         if (g < 0 || g >= Lista().NumPreferiti()) return false;
     }
     const std::vector<int> spostate = v.RigheSelezionate(vista);

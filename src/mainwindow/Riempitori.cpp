@@ -7,6 +7,7 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/TestiViste.h"
 #include "model/AiutiTesto.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -92,7 +93,7 @@ void FrmPrincipale::RendiPreferito(int riga, RigaVista& r) const {
 }
 
 int FrmPrincipale::GruppoCorrente() const {
-    return ListaVista(Vista::Preferiti)->Corrente() - 1;
+    return GruppoDellaRiga(ListaVista(Vista::Preferiti)->Corrente());
 }
 
 void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {

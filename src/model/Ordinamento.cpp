@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/AiutiTesto.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -156,10 +157,6 @@ void Quicksort(int n, Elemento elemento, Confronta confronta, Scambia scambia) {
     } while (sp != 0);
 }
 
-int GruppoSelezionato() {
-    return ServiziVista().ElementoCorrente(Vista::Preferiti) - 1;
-}
-
 // Steps shared by the entry points: which indexes take part (asking about a selection of two or more rows).
 std::vector<std::int16_t> IndiciDaOrdinare(Vista vista, int righe) {
     auto& v = ServiziVista();
@@ -241,7 +238,7 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
             });
         break;
     case VIS_PREFERITI: {
-        const int gruppo = GruppoSelezionato();
+        const int gruppo = GruppoPreferitiCorrente();
         if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
         auto& g = m.TabPreferiti[gruppo];
@@ -320,7 +317,7 @@ void OrdinaSatelliti(std::int16_t modo) {
 
 void OrdinaCanaliPreferito(std::int16_t modo) {
     auto& v = ServiziVista();
-    int gruppo = GruppoSelezionato();
+    int gruppo = GruppoPreferitiCorrente();
     if (v.ContaSelezionati(Vista::Preferiti) < 1 || gruppo < 0 || v.NumeroRighe(Vista::CanaliPre) < 2) return;
     if (static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size()) return;
     auto indici = IndiciDaOrdinare(Vista::CanaliPre, v.NumeroRighe(Vista::CanaliPre));

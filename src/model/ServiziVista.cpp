@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CatalogoTipi.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
@@ -124,9 +125,8 @@ void VisteInMemoria::RiempiListaPreferiti() {
     RiempiCanaliPreferito();
 }
 void VisteInMemoria::RiempiCanaliPreferito() {
-    int gruppo = ElementoCorrente(Vista::Preferiti) - 1;
-    const auto& tab = Lista().TabPreferiti;
-    Reimposta(Vista::CanaliPre, gruppo >= 0 && gruppo < static_cast<int>(tab.size()) ? tab[gruppo].NumVoci : 0);
+    const int gruppo = GruppoDellaRiga(ElementoCorrente(Vista::Preferiti));
+    Reimposta(Vista::CanaliPre, gruppo >= 0 ? Lista().TabPreferiti[gruppo].NumVoci : 0);
 }
 
 // A redrawn row loses its cut mark.

@@ -1,5 +1,6 @@
 #include "selection/Finestre.h"
 
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "selection/FrmInsPreferiti.h"
@@ -68,7 +69,7 @@ bool MostraFrmModPreferito(QWidget* padre) {
 
 void InserisciCanaliNelPreferito(QWidget* padre) {
     auto& v = ServiziVista();
-    const int gruppo = v.ElementoCorrente(Vista::Preferiti) - 1;
+    const int gruppo = GruppoPreferitiCorrente();
     if (gruppo < 0 || gruppo >= static_cast<int>(Lista().TabPreferiti.size())) return;
     FrmInsPreferiti f(gruppo, padre);
     f.exec();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/AiutiTesto.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/EditoriElementi.h"
@@ -206,7 +207,7 @@ void FrmModSelezionati::CaricaListaSatelliti() {
 void FrmModSelezionati::CaricaListaPreferiti() {
     righe_->Svuota();
     const auto& m = Lista();
-    const int g = ServiziVista().ElementoCorrente(Vista::Preferiti) - 1;
+    const int g = GruppoPreferitiCorrente();
     if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size())) {
         const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
         for (int r : ServiziVista().RigheSelezionate(Vista::CanaliPre)) {
@@ -279,7 +280,7 @@ void FrmModSelezionati::ApriCanale(int riga) {
         v.RiempiCanaliPreferito();
         return;
     }
-    const int g = v.ElementoCorrente(Vista::Preferiti) - 1;
+    const int g = GruppoPreferitiCorrente();
     const int p = static_cast<int>(NumeroIniziale(righe_->TestoCella(riga, 1)));
     if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size()) &&
         CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -226,4 +227,21 @@ TEST_F(Modello, TitoloPerTipoSenzaFile) {
         m().TipoListaAperta = c.tipo;
         EXPECT_EQ(TitoloFinestra(""), c.titolo);
     }
+}
+
+// The group view's current row names a group only when it is one of the table's rows.
+TEST_F(Modello, IlGruppoCorrenteEQuelloDellaRigaCorrente) {
+    for (const char* nome : {"Uno", "Due"}) {
+        DatiPreferito p;
+        ImpostaNome(p, nome);
+        m().AggiungiPreferito(p);
+    }
+    viste.RiempiListaPreferiti();
+    EXPECT_EQ(GruppoPreferitiCorrente(), -1);
+    viste.SelezionaRiga(Vista::Preferiti, 2, true);
+    EXPECT_EQ(GruppoPreferitiCorrente(), 1);
+    m().TabPreferiti.pop_back();
+    EXPECT_EQ(GruppoPreferitiCorrente(), -1);
+    EXPECT_EQ(GruppoDellaRiga(1), 0);
+    EXPECT_EQ(GruppoDellaRiga(0), -1);
 }

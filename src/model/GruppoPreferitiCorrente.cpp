@@ -1,0 +1,12 @@
+#include "model/GruppoPreferitiCorrente.h"
+
+#include "model/Modello.h"
+#include "model/ServiziVista.h"
+
+int GruppoDellaRiga(int riga) {
+    return riga >= 1 && riga <= static_cast<int>(Lista().TabPreferiti.size()) ? riga - 1 : -1;
+}
+
+int GruppoPreferitiCorrente() {
+    return GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
+}
