@@ -1,5 +1,6 @@
-// The steps every kind of clipboard text shares: building a text from item lines, taking a text apart into items
-// (whole, or not at all), and pasting the items as one change of the list that is undone when it cannot finish.
+// The steps every kind of clipboard text shares: building a text from item lines, copying a view's selected rows,
+// taking a text apart into items (whole, or not at all), and pasting the items as one change of the list that is
+// undone when it cannot finish.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include "clipboard/CorniceAppunti.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
+#include "model/ServiziVista.h"
 #include "model/Testi.h"
+#include "platform/Istanza.h"
 
 // The header, then the line of every index that has one (a line function gives an empty line for an item it
 // cannot write); the count is the number of lines written.
@@ -27,6 +30,19 @@ std::string TestoDiRighe(TipoAppunti tipo, const std::vector<int>& indici, std::
         ++scritte;
     }
     return IntestazioneAppunti(tipo, handle, scritte) + righe;
+}
+
+// Writes the selected rows of the view that stand for one of its table's righe items to the clipboard, as the text
+// that testo(indexes, handle) builds; with no selected row the clipboard stays as it was.
+template <class FunzioneTesto> void CopiaRigheNegliAppunti(Vista vista, int righe, FunzioneTesto testo) {
+    auto& v = ServiziVista();
+    const auto selezionate = v.RigheSelezionate(vista);
+    if (selezionate.empty()) return;
+    std::vector<int> indici;
+    for (int r : selezionate)
+        if (r <= righe) indici.push_back(r - 1);
+    MettiNegliAppunti(testo(indici, IdIstanza()));
+    v.AggiornaContatori();
 }
 
 // Every item of a text of the given kind, each read by leggiRiga (which stops before the line end); any fault of

@@ -155,13 +155,7 @@ std::vector<CanaleAppunti> LeggiTestoCanali(const std::string& testo) {
 }
 
 void CopiaCanaliClipboard() {
-    auto righe = ServiziVista().RigheSelezionate(Vista::Canali);
-    if (righe.empty()) return;
-    std::vector<int> indici;
-    for (int r : righe)
-        if (r <= Lista().NumCanali()) indici.push_back(r - 1);
-    MettiNegliAppunti(TestoCanaliAppunti(indici, IdIstanza()));
-    ServiziVista().AggiornaContatori();
+    CopiaRigheNegliAppunti(Vista::Canali, Lista().NumCanali(), TestoCanaliAppunti);
 }
 
 bool IncollaCanaliClipboard() {

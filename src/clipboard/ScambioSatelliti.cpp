@@ -49,13 +49,7 @@ std::vector<SatelliteAppunti> LeggiTestoSatelliti(const std::string& testo) {
 }
 
 void CopiaSatellitiClipboard() {
-    auto righe = ServiziVista().RigheSelezionate(Vista::Satelliti);
-    if (righe.empty()) return;
-    std::vector<int> slot;
-    for (int r : righe)
-        if (r <= NumSlotSatelliti) slot.push_back(r - 1);
-    MettiNegliAppunti(TestoSatellitiAppunti(slot, IdIstanza()));
-    ServiziVista().AggiornaContatori();
+    CopiaRigheNegliAppunti(Vista::Satelliti, NumSlotSatelliti, TestoSatellitiAppunti);
 }
 
 bool IncollaSatellitiClipboard() {

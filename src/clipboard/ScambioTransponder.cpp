@@ -90,13 +90,7 @@ std::vector<TransponderAppunti> LeggiTestoTransponder(const std::string& testo) 
 }
 
 void CopiaTransponderClipboard() {
-    auto righe = ServiziVista().RigheSelezionate(Vista::Transponder);
-    if (righe.empty()) return;
-    std::vector<int> indici;
-    for (int r : righe)
-        if (r <= Lista().NumTransponder()) indici.push_back(r - 1);
-    MettiNegliAppunti(TestoTransponderAppunti(indici, IdIstanza()));
-    ServiziVista().AggiornaContatori();
+    CopiaRigheNegliAppunti(Vista::Transponder, Lista().NumTransponder(), TestoTransponderAppunti);
 }
 
 bool IncollaTransponderClipboard() {
