@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Banco.h"
-#include "clipboard/ComandiModifica.h"
+#include "clipboard/MenuAppunti.h"
 #include "clipboard/ScambioCanali.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"

@@ -15,7 +15,7 @@ void CopiaCanaliPreferiti();
 // Paste a view's buffer at its current row (after the last row when that one is current; the whole table when the
 // view is empty). A paste is one undo step; one that cannot be done whole (the table would overflow, no selected
 // row to paste at) changes nothing, keeps the buffer and, for an overflow, says so.
-void IncollaCanaliDalBuffer();
-void IncollaTransponderDalBuffer();
-void IncollaSatellitiDalBuffer();
-void IncollaPreferitiDalBuffer();
+void IncollaCanali();
+void IncollaTransponder();
+void IncollaSatelliti();
+void IncollaCanaliPreferiti();

@@ -106,7 +106,7 @@ void CopiaCanaliPreferiti() {
     Lista().NumCopiaPreferiti = static_cast<std::int16_t>(buffer.size());
 }
 
-void IncollaPreferitiDalBuffer() {
+void IncollaCanaliPreferiti() {
     auto& m = Lista();
     const auto chiavi = ContenutoBuffer(Buffer().BufferVociPreferito, m.NumCopiaPreferiti);
     const int g = GruppoPreferitiCorrente();

@@ -135,7 +135,7 @@ void CopiaSatelliti() {
     Lista().NumCopiaSatelliti = static_cast<std::int16_t>(b.BufferSatelliti.size());
 }
 
-void IncollaSatellitiDalBuffer() {
+void IncollaSatelliti() {
     const auto& b = Buffer();
     const std::int16_t n = Lista().NumCopiaSatelliti;
     auto sat = ContenutoBuffer(b.BufferSatelliti, n);

@@ -168,9 +168,9 @@ void CopiaCanali() {
 void CopiaTransponder() {
     RiempiBuffer<DatiTransponder>();
 }
-void IncollaCanaliDalBuffer() {
+void IncollaCanali() {
     IncollaDalBuffer<DatiCanale>();
 }
-void IncollaTransponderDalBuffer() {
+void IncollaTransponder() {
     IncollaDalBuffer<DatiTransponder>();
 }

@@ -79,6 +79,16 @@ double Valore(const QLineEdit* campo) {
     return ValoreTestoCampo(campo->text().toStdString());
 }
 
+// Moves the current row of a list onto row destinazione, whose number it takes; without a row under the drop point
+// or a current row only the drop mark goes. The list draws its rows from its owner's data, which the owner has
+// moved already: the rows are drawn again and the moved one selected.
+void SpostaElementoListView(VistaLista& lista, int destinazione) {
+    lista.ImpostaRigaRilascio(0);
+    if (destinazione == 0 || lista.Corrente() == 0) return;
+    lista.Riempi(lista.NumeroRighe());
+    lista.Seleziona(destinazione, true);
+}
+
 } // namespace
 
 FrmModCanale::FrmModCanale(QWidget* parent) : DialogoEditor(parent) {
@@ -574,14 +584,12 @@ void FrmModCanale::TrascinaSopraAudio(const QPoint& punto) {
         listAudioPid_->RendiVisibile(r - 1);
 }
 
-// The row dragged (the current one) takes the row number of the row it was dropped on.
+// The row dragged (the current one) takes the row number of the row it was dropped on: the audio PIDs move in
+// the working copy first, then the row in the list.
 void FrmModCanale::RilasciaAudioPid(int destinazione) {
     const int s = listAudioPid_->Corrente();
-    listAudioPid_->ImpostaRigaRilascio(0);
-    if (destinazione == 0 || s == 0) return;
-    SpostaAudioPid(Lista().TmpCanale, s - 1, destinazione - 1);
-    listAudioPid_->Riempi(Lista().TmpCanale.NumAPid);
-    listAudioPid_->Seleziona(destinazione, true);
+    if (destinazione != 0 && s != 0) SpostaAudioPid(Lista().TmpCanale, s - 1, destinazione - 1);
+    SpostaElementoListView(*listAudioPid_, destinazione);
 }
 
 bool FrmModCanale::eventFilter(QObject* oggetto, QEvent* evento) {

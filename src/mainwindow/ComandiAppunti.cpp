@@ -1,6 +1,6 @@
 #include "mainwindow/ComandiAppunti.h"
 
-#include "clipboard/ComandiModifica.h"
+#include "clipboard/MenuAppunti.h"
 #include "mainwindow/FrmPrincipale.h"
 
 void CollegaComandiAppunti(FrmPrincipale& finestra) {

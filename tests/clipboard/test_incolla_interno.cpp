@@ -3,8 +3,8 @@
 
 #include "ListaDiProva.h"
 #include "clipboard/BufferCopia.h"
-#include "clipboard/ComandiModifica.h"
 #include "clipboard/CopiaIncolla.h"
+#include "clipboard/MenuAppunti.h"
 #include "model/Undo.h"
 
 namespace {
@@ -230,7 +230,7 @@ TEST_F(IncollaInterno, UnaCopiaDiTransponderNonHaCanali) {
     EXPECT_TRUE(CollegamentiGiusti());
 }
 
-class IncollaSatelliti : public IncollaInterno {
+class IncollaSlotSatelliti : public IncollaInterno {
 protected:
     void SetUp() override {
         IncollaInterno::SetUp();
@@ -254,7 +254,7 @@ protected:
     }
 };
 
-TEST_F(IncollaSatelliti, DueSlotSpostatiDavantiAlDecimo) {
+TEST_F(IncollaSlotSatelliti, DueSlotSpostatiDavantiAlDecimo) {
     Seleziona(Vista::Satelliti, {1, 2});
     Mnu_Taglia_Click();
     EXPECT_EQ(m().NumCopiaSatelliti, 2);
@@ -274,7 +274,7 @@ TEST_F(IncollaSatelliti, DueSlotSpostatiDavantiAlDecimo) {
     EXPECT_EQ(ContaSatelliti(), 13);
 }
 
-TEST_F(IncollaSatelliti, TuttiISessantaquattroSlotTagliatiTornanoAlLoroPosto) {
+TEST_F(IncollaSlotSatelliti, TuttiISessantaquattroSlotTagliatiTornanoAlLoroPosto) {
     for (int s = 1; s <= NumSlotSatelliti; ++s)
         viste.SelezionaRiga(Vista::Satelliti, s, true);
     const auto prima = NomiSlot(NumSlotSatelliti);
@@ -284,7 +284,7 @@ TEST_F(IncollaSatelliti, TuttiISessantaquattroSlotTagliatiTornanoAlLoroPosto) {
     EXPECT_TRUE(CollegamentiGiusti());
 }
 
-TEST_F(IncollaSatelliti, UnPasteCheSpingerebbeSatellitiOltreLUltimoSlotERifiutato) {
+TEST_F(IncollaSlotSatelliti, UnPasteCheSpingerebbeSatellitiOltreLUltimoSlotERifiutato) {
     Seleziona(Vista::Satelliti, {1, 2});
     Mnu_Taglia_Click();
     // The cut slots were taken by other satellites meanwhile: the removal frees nothing.

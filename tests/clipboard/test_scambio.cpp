@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ListaDiProva.h"
-#include "clipboard/ComandiModifica.h"
 #include "clipboard/CorniceAppunti.h"
+#include "clipboard/MenuAppunti.h"
 #include "clipboard/ScambioCanali.h"
 #include "clipboard/ScambioPreferiti.h"
 #include "clipboard/ScambioSatelliti.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "ListaDiProva.h"
-#include "clipboard/ComandiModifica.h"
+#include "clipboard/MenuAppunti.h"
 #include "clipboard/ScambioCanali.h"
 #include "clipboard/ScambioPreferiti.h"
 #include "clipboard/ScambioSatelliti.h"

@@ -1,4 +1,4 @@
-#include "clipboard/ComandiModifica.h"
+#include "clipboard/MenuAppunti.h"
 
 #include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
@@ -10,57 +10,48 @@
 #include "model/Modello.h"
 #include "platform/Clessidra.h"
 
-// Cut changes nothing in the list: no undo step, no modified mark.
-void Mnu_Taglia_Click() {
+namespace {
+
+// Cut and Copy fill the focused view's buffer and write its selected items to the clipboard. Channels and
+// transponders fill their buffer for both, copies or a cut as taglio says; satellites and favourite entries are only
+// ever cut, so their Copy writes the clipboard and leaves the buffer alone.
+void RiempiBufferEAppunti(bool taglio) {
     switch (Lista().ListaCorrente) {
     case VIS_CANALI:
-        Buffer().ModoCopiaCanali = false;
+        Buffer().ModoCopiaCanali = !taglio;
         CopiaCanali();
         CopiaCanaliClipboard();
         break;
     case VIS_TRANSPONDER:
-        Buffer().ModoCopiaTransponder = false;
+        Buffer().ModoCopiaTransponder = !taglio;
         CopiaTransponder();
         CopiaTransponderClipboard();
         break;
     case VIS_SATELLITI:
-        CopiaSatelliti();
+        if (taglio) CopiaSatelliti();
         CopiaSatellitiClipboard();
         break;
     case VIS_PREFERITI:
-        CopiaCanaliPreferiti();
+        if (taglio) CopiaCanaliPreferiti();
         CopiaCanaliPreClipboard();
         break;
     default:
         break;
     }
+}
+
+} // namespace
+
+// Cut changes nothing in the list: no undo step, no modified mark.
+void Mnu_Taglia_Click() {
+    RiempiBufferEAppunti(true);
     ServiziVista().AbilitaComandi();
 }
 
-// Satellites and favourite entries are only ever cut: their Copy writes the clipboard and leaves the buffer alone.
 void Mnu_Copia_Click() {
     {
         ClessidraAttiva clessidra;
-        switch (Lista().ListaCorrente) {
-        case VIS_CANALI:
-            Buffer().ModoCopiaCanali = true;
-            CopiaCanali();
-            CopiaCanaliClipboard();
-            break;
-        case VIS_TRANSPONDER:
-            Buffer().ModoCopiaTransponder = true;
-            CopiaTransponder();
-            CopiaTransponderClipboard();
-            break;
-        case VIS_SATELLITI:
-            CopiaSatellitiClipboard();
-            break;
-        case VIS_PREFERITI:
-            CopiaCanaliPreClipboard();
-            break;
-        default:
-            break;
-        }
+        RiempiBufferEAppunti(false);
     }
     ServiziVista().AbilitaComandi();
 }
@@ -70,16 +61,16 @@ void Mnu_Incolla_Click() {
         ClessidraAttiva clessidra;
         switch (Lista().ListaCorrente) {
         case VIS_CANALI:
-            IncollaCanaliDalBuffer();
+            IncollaCanali();
             break;
         case VIS_TRANSPONDER:
-            IncollaTransponderDalBuffer();
+            IncollaTransponder();
             break;
         case VIS_SATELLITI:
-            IncollaSatellitiDalBuffer();
+            IncollaSatelliti();
             break;
         case VIS_PREFERITI:
-            IncollaPreferitiDalBuffer();
+            IncollaCanaliPreferiti();
             break;
         default:
             break;
