@@ -1,10 +1,20 @@
 #include "formatcore/LetturaConScarti.h"
 
+#include "model/Formattatore.h"
+#include "model/Testi.h"
 #include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
 #include "platform/Messaggi.h"
 
+// A language file whose text lacks its "%s" place still gets the count shown, after the text: the warning comes
+// after the records went in and must not turn the read into an error.
 std::string TestoRecordScartati(int quanti) {
-    return "Record non validi ignorati durante l'importazione: " + std::to_string(quanti) + "!";
+    const std::string& modello = TestiMsg[MsgRecordScartati];
+    try {
+        return sPrintF(modello, {std::to_string(quanti)});
+    } catch (const ErroreRuntime&) {
+        return modello + " " + std::to_string(quanti);
+    }
 }
 
 bool LeggiConScarti(const std::string& path,

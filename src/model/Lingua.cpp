@@ -143,6 +143,7 @@ const Serie MsgItaliani[] = {
       "Si è superato il numero massimo di Transponder consentito!",
       "Si è superato il numero massimo di Canali consentito!", "Interrotto dall'utente", "Transponder uniti: %s!",
       "Satelliti uniti: %s!", "Il carattere inserito non è valido!"}},
+    {50, {"Record non validi ignorati durante l'importazione: %s!"}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

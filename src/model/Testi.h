@@ -1,4 +1,4 @@
-// The language tables: 330 labels and 50 messages, chosen by index, with built-in Italian texts.
+// The language tables: 330 labels and 51 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -7,7 +7,10 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 330;
-constexpr int NumTestiMsg = 50;
+constexpr int NumTestiMsg = 51;
+
+// "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
+constexpr int MsgRecordScartati = 50;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "formatcore/BloccoCanali.h"
+#include "formatcore/LetturaConScarti.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Impostazioni.h"
 #include "model/ServiziAggiunta.h"
+#include "model/Testi.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -160,4 +162,12 @@ TEST_F(CorniceLettura, LoStatoDellaListaEntraConIRecord) {
     EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);
     EXPECT_EQ(m().HeaderDL9200, (std::vector<Byte>{1, 2}));
     EXPECT_EQ(m().SezioneF0DL9200, (std::vector<Byte>{7}));
+}
+
+TEST(RecordScartati, IlTestoVieneDaiTestiDellaLingua) {
+    EXPECT_EQ(TestoRecordScartati(4), "Record non validi ignorati durante l'importazione: 4!");
+    TestiMsg[MsgRecordScartati] = "Scartati:";
+    EXPECT_EQ(TestoRecordScartati(2), "Scartati: 2");
+    TestiMsg[MsgRecordScartati] = "Scartati %s su %s";
+    EXPECT_EQ(TestoRecordScartati(3), "Scartati %s su %s 3");
 }
