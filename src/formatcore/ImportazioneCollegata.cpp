@@ -13,19 +13,6 @@
 
 namespace {
 
-void AggiornaViste(int primoNuovo) {
-    auto& m = Lista();
-    auto& v = ServiziVista();
-    if (primoNuovo >= 0)
-        for (int i = primoNuovo; i < m.NumCanali(); ++i)
-            v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
-    v.AggiornaInfo();
-    v.RiempiListaSatelliti();
-    for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
-        v.AggiornaRigaTransponder(i);
-    v.RiempiListaPreferiti();
-}
-
 void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& collega,
              const std::function<void(int)>& dopoBlocco) {
     ImportazioneInCorso importazione;
@@ -42,7 +29,7 @@ void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& 
         if (dopoBlocco) dopoBlocco(inizio);
         RicollegaPreferiti();
     }
-    AggiornaViste(inizio);
+    AggiornaVisteDopoImportazione(inizio);
     ListaModificata();
     m.NumCanaliImportati = static_cast<std::int16_t>(quanti);
     m.NumTransponderImportati = static_cast<std::int16_t>(m.NumTransponder() - transponderPrima);

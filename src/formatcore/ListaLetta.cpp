@@ -147,19 +147,6 @@ void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
     }
 }
 
-void AggiornaViste(int primoNuovo) {
-    auto& m = Lista();
-    auto& v = ServiziVista();
-    if (primoNuovo >= 0)
-        for (int i = primoNuovo; i < m.NumCanali(); ++i)
-            v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
-    v.AggiornaInfo();
-    v.RiempiListaSatelliti();
-    for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
-        v.AggiornaRigaTransponder(i);
-    v.RiempiListaPreferiti();
-}
-
 void ApplicaRegolaUnione(RegolaUnione regola) {
     auto& m = Lista();
     switch (regola) {
@@ -206,7 +193,7 @@ void Inserisci(const ListaLetta& letta) {
     } else if (letta.gruppiSenzaCanali == GruppiSenzaCanaliNuovi::SoloGruppi) {
         AggiungiGruppi(letta);
     }
-    AggiornaViste(inizio);
+    AggiornaVisteDopoImportazione(inizio);
     if (letta.stato) ApplicaStato(*letta.stato);
     ListaModificata();
     m.NumCanaliImportati = static_cast<std::int16_t>(quanti);
@@ -221,6 +208,19 @@ void AzzeraContatoriImportazione(bool conPreferiti) {
     m.NumTransponderImportati = 0;
     m.NumSatellitiImportati = ContaSatelliti();
     m.NumPreferitiImportati = conPreferiti ? 0 : -1;
+}
+
+void AggiornaVisteDopoImportazione(int primoNuovo) {
+    auto& m = Lista();
+    auto& v = ServiziVista();
+    if (primoNuovo >= 0)
+        for (int i = primoNuovo; i < m.NumCanali(); ++i)
+            v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
+    v.AggiornaInfo();
+    v.RiempiListaSatelliti();
+    for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
+        v.AggiornaRigaTransponder(i);
+    v.RiempiListaPreferiti();
 }
 
 bool InserisciListaLetta(const ListaLetta& letta) {

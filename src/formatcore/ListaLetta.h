@@ -78,6 +78,9 @@ struct ListaLetta {
 
 // The import counters as a read starts; conPreferiti false reports no favourite groups (-1).
 void AzzeraContatoriImportazione(bool conPreferiti);
+// The views after records went in: the new channel rows from primoNuovo on (-1: none), the info panel, the
+// satellites, every transponder row and the favourite groups.
+void AggiornaVisteDopoImportazione(int primoNuovo);
 
 // Places the records in the open list. A runtime error while placing them (a table or key counter that would pass
 // its limit) puts the list back as it was, reports the error and returns false. A satellite that finds no slot

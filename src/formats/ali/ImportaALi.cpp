@@ -86,7 +86,7 @@ public:
         Programmi();
         const int inizio = nuovi_.empty() ? -1 : InserisciBloccoCanali(nuovi_);
         Preferiti(inizio);
-        AggiornaViste(inizio);
+        AggiornaVisteDopoImportazione(inizio);
         ListaModificata();
         m.NumCanaliImportati = static_cast<std::int16_t>(nuovi_.size());
         m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
@@ -260,19 +260,6 @@ private:
             ++p.NumVoci;
         }
         RicollegaPreferiti();
-    }
-
-    static void AggiornaViste(int inizio) {
-        auto& m = Lista();
-        auto& v = ServiziVista();
-        if (inizio >= 0)
-            for (int i = inizio; i < m.NumCanali(); ++i)
-                v.AggiornaRigaCanale(static_cast<std::int16_t>(i));
-        v.AggiornaInfo();
-        v.RiempiListaSatelliti();
-        for (std::int16_t i = 0; i < m.NumTransponder(); ++i)
-            v.AggiornaRigaTransponder(i);
-        v.RiempiListaPreferiti();
     }
 
     const DatabaseALi& db_;
