@@ -52,10 +52,11 @@ bool SoloSelezionati() {
 // when both succeeded.
 bool ScriviConConvertitore(const FacciaEsporta& f, const std::string& destinazione, bool solo) {
     CartellaTemporaneaEsclusiva cartella;
-    const std::string testo = cartella.Percorso() + "/lista.fvt";
-    const std::string uscita = cartella.Percorso() + "/lista.out";
+    const ConvertitoreEsterno& c = *f.convertitore;
+    const std::string testo = cartella.Percorso() + "/" + c.nomeTesto + c.estensioneTesto;
+    const std::string uscita = cartella.Percorso() + "/" + c.nomeTesto + ".out";
     if (!f.scrivi(testo, solo)) return false;
-    if (!EseguiConvertitore(f.convertitore, testo, uscita)) return false;
+    if (!EseguiConvertitore(c.programma, testo, uscita)) return false;
     ScriviFileAtomico(destinazione, LeggiFileIntero(uscita));
     return true;
 }
@@ -70,7 +71,7 @@ void EsportaListaMenu(std::int16_t codice) {
     // What the export cannot do without is asked for before the user picks a target or answers a question.
     if (f.prerequisito && !f.prerequisito()) return;
     if (f.fileNecessari && !FileNecessariPresenti(f.fileNecessari())) return;
-    if (!f.convertitore.empty() && !ConvertitoreUtilizzabile(f.convertitore)) return;
+    if (f.convertitore && !ConvertitoreUtilizzabile(f.convertitore->programma)) return;
     const std::string destinazione = ScegliDestinazione(f);
     if (destinazione.empty()) return;
     const bool solo = SoloSelezionati();
@@ -81,7 +82,7 @@ void EsportaListaMenu(std::int16_t codice) {
         ClessidraAttiva clessidra;
         const FileSegnalatoDalComando nominato;
         riuscita = RiuscitoEntroConfine([&] {
-            return f.convertitore.empty() ? f.scrivi(destinazione, solo) : ScriviConConvertitore(f, destinazione, solo);
+            return f.convertitore ? ScriviConConvertitore(f, destinazione, solo) : f.scrivi(destinazione, solo);
         });
         fileNonScritto = nominato.ErroreTaciuto();
     }

@@ -63,12 +63,13 @@ bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
 EsitoLettura Leggi(const FacciaImporta& f, const std::string& percorso, std::int16_t& codice) {
     EsitoLettura esito;
     EntroConfine([&] {
-        if (f.convertitore.empty()) {
+        if (!f.convertitore) {
             esito = f.leggi(percorso, codice);
             return;
         }
-        FileTemporaneo testo("ExportHNF", ".fvt");
-        if (EseguiConvertitore(f.convertitore, percorso, testo.Percorso())) esito = f.leggi(testo.Percorso(), codice);
+        const ConvertitoreEsterno& c = *f.convertitore;
+        FileTemporaneo testo(c.nomeTesto, c.estensioneTesto);
+        if (EseguiConvertitore(c.programma, percorso, testo.Percorso())) esito = f.leggi(testo.Percorso(), codice);
     });
     return esito;
 }
@@ -128,7 +129,7 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     if (!DomandaSalvataggio()) return;
     if (f.prerequisito && !f.prerequisito()) return;
-    if (!f.convertitore.empty() && !ConvertitoreUtilizzabile(f.convertitore)) return;
+    if (f.convertitore && !ConvertitoreUtilizzabile(f.convertitore->programma)) return;
     const std::string sorgente = ScegliSorgente(f);
     if (sorgente.empty()) return;
 
