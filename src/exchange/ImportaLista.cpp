@@ -23,7 +23,7 @@
 namespace {
 
 // The source file: the format's own dialog, or the open dialog filtered to the format. Empty when cancelled.
-std::string ScegliSorgente(const FacciaImporta& f) {
+SorgenteImportazione ScegliSorgente(const FacciaImporta& f) {
     if (f.sorgente) return f.sorgente();
     RichiestaDialogoFile r;
     r.tipo = TipoDialogoFile::Apri;
@@ -32,7 +32,7 @@ std::string ScegliSorgente(const FacciaImporta& f) {
     r.fileDeveEsistere = true;
     EsitoDialogoFile esito;
     if (EntroConfine([&] { esito = MostraDialogoFile(r); }) != EsitoConfine::Riuscito) return {};
-    return esito.annullato ? std::string() : esito.percorso;
+    return {esito.annullato ? std::string() : esito.percorso};
 }
 
 // Merge or replace. Returns whether the import merges; a replaced list is kept in precedente.
@@ -59,17 +59,19 @@ bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
     return false;
 }
 
-// The reader, through the format's converter when it has one.
-EsitoLettura Leggi(const FacciaImporta& f, const std::string& percorso, std::int16_t& codice) {
+// The reader the source chose, or the row's, through the format's converter when it has one.
+EsitoLettura Leggi(const FacciaImporta& f, const SorgenteImportazione& sorgente, std::int16_t& codice) {
+    const LettoreLista& leggi = sorgente.leggi ? sorgente.leggi : f.leggi;
     EsitoLettura esito;
     EntroConfine([&] {
         if (!f.convertitore) {
-            esito = f.leggi(percorso, codice);
+            esito = leggi(sorgente.percorso, codice);
             return;
         }
         const ConvertitoreEsterno& c = *f.convertitore;
         FileTemporaneo testo(c.nomeTesto, c.estensioneTesto);
-        if (EseguiConvertitore(c.programma, percorso, testo.Percorso())) esito = f.leggi(testo.Percorso(), codice);
+        if (EseguiConvertitore(c.programma, sorgente.percorso, testo.Percorso()))
+            esito = leggi(testo.Percorso(), codice);
     });
     return esito;
 }
@@ -130,8 +132,8 @@ void ImportaListaMenu(std::int16_t& codice) {
     if (!DomandaSalvataggio()) return;
     if (f.prerequisito && !f.prerequisito()) return;
     if (f.convertitore && !ConvertitoreUtilizzabile(f.convertitore->programma)) return;
-    const std::string sorgente = ScegliSorgente(f);
-    if (sorgente.empty()) return;
+    const SorgenteImportazione sorgente = ScegliSorgente(f);
+    if (sorgente.percorso.empty()) return;
 
     std::optional<ListaPrecedente> precedente;
     const bool unione = PreparaLista(precedente);
@@ -164,7 +166,7 @@ void ImportaListaMenu(std::int16_t& codice) {
     if (esito.interrotta)
         MostraMessaggio(TestoInterrotta(), TipoMessaggio::Esclamazione);
     else if (!erroreFile.empty()) // one message, that names the file
-        MostraMessaggio(TestoMsgConPercorso(19, sorgente), TipoMessaggio::Critico);
+        MostraMessaggio(TestoMsgConPercorso(19, sorgente.percorso), TipoMessaggio::Critico);
     else if (niente)
         MostraMessaggio(MessaggioUtf8(36), TipoMessaggio::Esclamazione);
     else

@@ -61,6 +61,13 @@ struct FacciaNativa {
     std::function<void(std::int16_t tipo)> impostaPredefiniti{};
 };
 
+// What an import's own source dialog chose: the file and, when the choices made in the dialog decide how the file
+// is read, the reader of this one import in place of the row's.
+struct SorgenteImportazione {
+    std::string percorso{}; // empty when the user cancelled
+    LettoreLista leggi{};
+};
+
 // An import choice.
 struct FacciaImporta {
     std::string titolo{};     // the open dialog's title after "Importa Lista "
@@ -68,9 +75,8 @@ struct FacciaImporta {
     std::string modelli{};
     FiltroDialogo filtro{};
     Prerequisito prerequisito{};
-    // Chooses the source instead of the open dialog (the web import's own dialog): its path, or empty when the
-    // user cancelled.
-    std::function<std::string()> sorgente{};
+    // Chooses the source instead of the open dialog (the web import's own dialog).
+    std::function<SorgenteImportazione()> sorgente{};
     // The outside converter that turns the chosen file into the text the reader reads.
     std::optional<ConvertitoreEsterno> convertitore{};
     LettoreLista leggi{}; // empty for a code whose family has no reader yet
