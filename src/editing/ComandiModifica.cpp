@@ -460,21 +460,11 @@ void Mnu_EliminaSelezionati_Click(FuocoPreferiti fuoco) {
     }
 }
 
+// The rows not selected become the selection and go as a selection does; in the favourites view they are always
+// the group's entries, wherever the focus is.
 void Mnu_EliminaNonSelezionati_Click(FuocoPreferiti) {
     Mnu_SelezionaInverti_Click();
-    switch (Lista().ListaCorrente) {
-    case VIS_CANALI:
-        TastoCancCanali();
-        break;
-    case VIS_TRANSPONDER:
-        TastoCancTransponder();
-        break;
-    case VIS_PREFERITI:
-        TogliVociSelezionate();
-        break;
-    default:
-        break;
-    }
+    Mnu_EliminaSelezionati_Click(FuocoPreferiti::Voci);
 }
 
 namespace {

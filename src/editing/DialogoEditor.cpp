@@ -1,7 +1,9 @@
 #include "editing/DialogoEditor.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -10,6 +12,7 @@
 
 #include "editing/CampoNumerico.h"
 #include "editing/TestoQt.h"
+#include "platform/qt/VistaLista.h"
 
 DialogoEditor::DialogoEditor(QWidget* parent) : QDialog(parent) {
     setModal(true);
@@ -59,6 +62,12 @@ void DialogoEditor::EnterAllaLista(QWidget* lista) {
     lista->installEventFilter(this);
 }
 
+void DialogoEditor::ListaCheApre(VistaLista* lista, std::function<void()> apri) {
+    connect(lista, &VistaLista::DoppioClic, this, [apri] { apri(); });
+    listeCheAprono_.emplace_back(lista->Vista(), std::move(apri));
+    EnterAllaLista(lista->Vista());
+}
+
 bool DialogoEditor::ControllaCampi() {
     for (auto& c : controlli_) {
         if (!c.campo->isEnabled()) continue;
@@ -80,6 +89,14 @@ void DialogoEditor::Verifica(QWidget* campo) {
 
 bool DialogoEditor::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* w = qobject_cast<QWidget*>(oggetto);
+    if (evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        for (const auto& [lista, apri] : listeCheAprono_)
+            if (lista == w && (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
+                apri();
+                return true;
+            }
+    }
     if (std::find(liste_.begin(), liste_.end(), w) != liste_.end()) {
         if (evento->type() == QEvent::FocusIn) bOk_->setDefault(false);
         if (evento->type() == QEvent::FocusOut) bOk_->setDefault(true);

@@ -8,10 +8,12 @@
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
 class QPushButton;
+class VistaLista;
 
 class DialogoEditor : public QDialog {
     Q_OBJECT
@@ -22,6 +24,10 @@ public:
     QPushButton* BAnnulla() const { return bAnnulla_; }
     // Runs every field's check in order; false at the first that fails.
     bool ControllaCampi();
+
+    // A list whose double click or Enter runs apri (the editor of the element on the current row); Enter belongs
+    // to the list while it has the focus.
+    void ListaCheApre(VistaLista* lista, std::function<void()> apri);
 
 protected:
     // The dialog's own Ok, run once every field passed its check.
@@ -44,6 +50,7 @@ private:
     void Verifica(QWidget* campo);
     std::vector<Controllo> controlli_;
     std::vector<QWidget*> liste_;
+    std::vector<std::pair<QWidget*, std::function<void()>>> listeCheAprono_;
     QPushButton* bOk_;
     QPushButton* bAnnulla_;
 };

@@ -5,17 +5,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 #include "editing/CampoNumerico.h"
 #include "editing/Dialoghi.h"
+#include "editing/ElencoElementi.h"
 #include "editing/TestiEditori.h"
 #include "editing/TestoQt.h"
 #include "model/AiutiPercorso.h"
@@ -160,21 +158,15 @@ void FrmModSatellite::CreaControlli() {
     listaTransponderSa_->AggiungiColonna(QStringLiteral("S/R"), 0.25, Qt::AlignHCenter);
     listaTransponderSa_->AggiungiColonna(QStringLiteral("Fec"), 0.15, Qt::AlignHCenter);
     listaTransponderSa_->ImpostaRenderer([this](int r, RigaVista& riga) { RendiTransponder(r, riga); });
-    listaTransponderSa_->AbilitaOrdinamento(true);
-    connect(listaTransponderSa_, &VistaLista::DoppioClic, this, [this] { ListaTransponderSa_DblClick(); });
-    listaTransponderSa_->Vista()->installEventFilter(this);
-    EnterAllaLista(listaTransponderSa_->Vista());
+    transponder_.emplace(*this, listaTransponderSa_, [this] { ListaTransponderSa_DblClick(); });
 }
 
 void FrmModSatellite::RendiTransponder(int riga, RigaVista& r) const {
     const auto& m = Lista();
-    if (riga < 1 || riga > static_cast<int>(transponder_.size())) return;
-    const int i = transponder_[static_cast<std::size_t>(riga - 1)];
-    if (i < 0 || i >= m.NumTransponder()) return;
+    const int i = transponder_->ElementoDellaRiga(riga, m.NumTransponder());
+    if (i < 0) return;
     const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
-    char numero[8];
-    std::snprintf(numero, sizeof numero, "%04d", i + 1);
-    r.Cella(0).testo = QString::fromLatin1(numero);
+    r.Cella(0).testo = ElencoElementi::NumeroElemento(i);
     r.Cella(1).testo = QString::number(ValoreSenzaSegno(t.Frequenza));
     r.Cella(2).testo = Testo(LetteraPolarizzazione(t.PolModFec));
     r.Cella(3).testo = QString::number(ValoreSenzaSegno(t.SymbolRate));
@@ -235,11 +227,9 @@ void FrmModSatellite::Form_Load() {
 
 void FrmModSatellite::RiempiTransponder() {
     const auto& m = Lista();
-    transponder_.clear();
-    for (int i = 0; i < m.NumTransponder(); ++i)
-        if (m.TabTransponder[static_cast<std::size_t>(i)].IndiceSatellite == m.SatelliteCorrente)
-            transponder_.push_back(i);
-    listaTransponderSa_->Riempi(static_cast<int>(transponder_.size()));
+    transponder_->Riempi(m.NumTransponder(), [&m](int i) {
+        return m.TabTransponder[static_cast<std::size_t>(i)].IndiceSatellite == m.SatelliteCorrente;
+    });
 }
 
 void FrmModSatellite::ImpostaPosizione(int decimi) {
@@ -333,9 +323,8 @@ void FrmModSatellite::Conferma() {
 void FrmModSatellite::ListaTransponderSa_DblClick() {
     auto& m = Lista();
     const int riga = listaTransponderSa_->Corrente();
-    if (listaTransponderSa_->NumeroRighe() == 0 || riga == 0) return;
-    const int tp = listaTransponderSa_->TestoCella(riga, 1).toInt() - 1;
-    if (tp < 0 || tp >= m.NumTransponder()) return;
+    const int tp = transponder_->ElementoCorrente(m.NumTransponder());
+    if (tp < 0) return;
     m.TransponderCorrente = static_cast<std::int16_t>(tp);
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
@@ -354,15 +343,4 @@ void FrmModSatellite::ListaTransponderSa_DblClick() {
     }
     v.AggiornaRigaTransponder(static_cast<std::int16_t>(tp));
     v.AggiornaInfo();
-}
-
-bool FrmModSatellite::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == listaTransponderSa_->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            ListaTransponderSa_DblClick();
-            return true;
-        }
-    }
-    return DialogoEditor::eventFilter(oggetto, evento);
 }

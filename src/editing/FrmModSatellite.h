@@ -3,9 +3,10 @@
 // the transponder editor. It edits TmpSatellite and TmpLNB; Ok writes them back.
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "editing/DialogoEditor.h"
+#include "editing/ElencoElementi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,6 @@ public:
 
 protected:
     void Conferma() override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void CreaControlli();
@@ -45,5 +45,5 @@ private:
     QCheckBox *c22KHz_, *c12V_, *cSkew_;
     QLineEdit* mDiSEqCID_;
     VistaLista* listaTransponderSa_;
-    std::vector<int> transponder_; // the transponders listed, by table index
+    std::optional<ElencoElementi> transponder_; // the transponders on the slot
 };

@@ -5,17 +5,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 #include "editing/CampoNumerico.h"
 #include "editing/Dialoghi.h"
+#include "editing/ElencoElementi.h"
 #include "editing/TestiEditori.h"
 #include "editing/TestoQt.h"
 #include "model/AiutiTesto.h"
@@ -133,21 +131,15 @@ void FrmModTransponder::CreaControlli() {
     listaCanaliTr_->AggiungiColonna(QStringLiteral("VPid"), 0.15, Qt::AlignHCenter);
     listaCanaliTr_->AggiungiColonna(QStringLiteral("APid"), 0.16, Qt::AlignHCenter);
     listaCanaliTr_->ImpostaRenderer([this](int r, RigaVista& riga) { RendiCanale(r, riga); });
-    listaCanaliTr_->AbilitaOrdinamento(true);
-    connect(listaCanaliTr_, &VistaLista::DoppioClic, this, [this] { ListaCanaliTr_DblClick(); });
-    listaCanaliTr_->Vista()->installEventFilter(this);
-    EnterAllaLista(listaCanaliTr_->Vista());
+    canali_.emplace(*this, listaCanaliTr_, [this] { ListaCanaliTr_DblClick(); });
 }
 
 void FrmModTransponder::RendiCanale(int riga, RigaVista& r) const {
     const auto& m = Lista();
-    if (riga < 1 || riga > static_cast<int>(canali_.size())) return;
-    const int i = canali_[static_cast<std::size_t>(riga - 1)];
-    if (i < 0 || i >= m.NumCanali()) return;
+    const int i = canali_->ElementoDellaRiga(riga, m.NumCanali());
+    if (i < 0) return;
     const auto& c = m.TabCanali[static_cast<std::size_t>(i)];
-    char numero[8];
-    std::snprintf(numero, sizeof numero, "%04d", i + 1);
-    r.Cella(0).testo = QString::fromLatin1(numero);
+    r.Cella(0).testo = ElencoElementi::NumeroElemento(i);
     r.Cella(1).testo = DaCp1252(c.Nome);
     r.Cella(2).testo = QString::number(ValoreSenzaSegno(c.SID));
     r.Cella(3).testo = c.NumVPid > 0 && !c.VPid.empty() ? QString::number(c.VPid[0]) : QString();
@@ -225,10 +217,9 @@ void FrmModTransponder::Form_Load() {
 
 void FrmModTransponder::RiempiCanali() {
     const auto& m = Lista();
-    canali_.clear();
-    for (int i = 0; i < m.NumCanali(); ++i)
-        if (m.TabCanali[static_cast<std::size_t>(i)].IndiceTransponder == m.TransponderCorrente) canali_.push_back(i);
-    listaCanaliTr_->Riempi(static_cast<int>(canali_.size()));
+    canali_->Riempi(m.NumCanali(), [&m](int i) {
+        return m.TabCanali[static_cast<std::size_t>(i)].IndiceTransponder == m.TransponderCorrente;
+    });
 }
 
 void FrmModTransponder::AbilitaControlliSAT(bool valore) {
@@ -320,9 +311,8 @@ void FrmModTransponder::Conferma() {
 void FrmModTransponder::ListaCanaliTr_DblClick() {
     auto& m = Lista();
     const int riga = listaCanaliTr_->Corrente();
-    if (listaCanaliTr_->NumeroRighe() == 0 || riga == 0) return;
-    const int canale = listaCanaliTr_->TestoCella(riga, 1).toInt() - 1;
-    if (canale < 0 || canale >= m.NumCanali()) return;
+    const int canale = canali_->ElementoCorrente(m.NumCanali());
+    if (canale < 0) return;
     // The channel editor works on the channel records; this dialog's own working copy is kept aside.
     const auto tmp = m.TmpTransponder;
     const auto modo = m.ModoEditor;
@@ -347,15 +337,4 @@ void FrmModTransponder::ListaCanaliTr_DblClick() {
     for (std::int16_t g = 0; g < m.NumPreferiti(); ++g)
         v.AggiornaRigaPreferito(g);
     v.RiempiCanaliPreferito();
-}
-
-bool FrmModTransponder::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == listaCanaliTr_->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            ListaCanaliTr_DblClick();
-            return true;
-        }
-    }
-    return DialogoEditor::eventFilter(oggetto, evento);
 }

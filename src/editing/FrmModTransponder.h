@@ -4,9 +4,10 @@
 // writes it back (modify) or leaves it for the caller to insert (insert).
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "editing/DialogoEditor.h"
+#include "editing/ElencoElementi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +28,6 @@ public:
 
 protected:
     void Conferma() override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void CreaControlli();
@@ -41,6 +41,6 @@ private:
     QCheckBox* ckPilot_;
     QLabel* labNumTr_;
     VistaLista* listaCanaliTr_;
-    std::vector<int> canali_; // the channels listed, by table index
+    std::optional<ElencoElementi> canali_; // the transponder's channels
     int trasmissionePrecedente_ = 0;
 };

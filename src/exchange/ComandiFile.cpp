@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exchange/TabellaFormati.h"
+#include "exchange/TestiDialoghiFile.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
@@ -13,16 +14,12 @@
 #include "model/Modello.h"
 #include "model/Record.h"
 #include "model/ServiziVista.h"
-#include "model/Testi.h"
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
 #include "platform/DialoghiFile.h"
 #include "platform/Messaggi.h"
 
 namespace {
-
-constexpr const char* FiltroTuttiIFile = " (*.*)|*.*";
 
 // The native list types in the order of the dialogs' filter entries.
 std::vector<const FormatoLista*> VociFiltro() {
@@ -32,21 +29,16 @@ std::vector<const FormatoLista*> VociFiltro() {
     return voci;
 }
 
-std::string Testo(const std::string& cp1252) {
-    return Cp1252AUtf8(cp1252);
-}
-
 // "Lista Canali <format>|...|Tutti i File (*.*)|*.*", with the open or the save texts of the formats.
 std::string FiltroCompleto(bool perSalvare) {
     std::string filtro;
     for (const auto* v : VociFiltro())
-        filtro += Testo(TestiLabel[17]) + (perSalvare ? v->nativa->filtroSalva : v->nativa->filtroApri) + "|";
-    return filtro + Testo(TestiLabel[83]) + FiltroTuttiIFile;
+        filtro += EtichettaUtf8(17) + (perSalvare ? v->nativa->filtroSalva : v->nativa->filtroApri) + "|";
+    return ConVoceTuttiIFile(filtro);
 }
 
 std::string FiltroDelTipo(std::int16_t tipo) {
-    return Testo(TestiLabel[17]) + VociFiltro()[VoceFiltroDaTipo(tipo) - 1]->nativa->filtroSalva + "|" +
-           Testo(TestiLabel[83]) + FiltroTuttiIFile;
+    return ConVoceTuttiIFile(EtichettaUtf8(17) + VociFiltro()[VoceFiltroDaTipo(tipo) - 1]->nativa->filtroSalva + "|");
 }
 
 // The extensions of the entries of the Save dialog of a list of type tipo, or of the Save-as dialog.
@@ -75,7 +67,7 @@ RichiestaDialogoFile DialogoSalva(int titolo, std::string filtro, int voce, std:
                                   std::vector<std::string> estensioni) {
     RichiestaDialogoFile r;
     r.tipo = TipoDialogoFile::Salva;
-    r.titolo = Testo(TestiLabel[titolo]);
+    r.titolo = EtichettaUtf8(titolo);
     r.filtro = std::move(filtro);
     r.filtroPredefinito = voce;
     r.nomeFile = std::move(nomeFile);
@@ -151,7 +143,7 @@ bool ScriviListaTipo(const std::string& percorso, std::int16_t tipo) {
 bool DomandaSalvataggio() {
     const auto& m = Lista();
     if (!m.ListaAperta || !m.FlagModificata) return true;
-    switch (AvvisaMessaggio(Testo(TestiMsg[0]), TipoMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, Risposta::Si)) {
+    switch (AvvisaMessaggio(MessaggioUtf8(0), TipoMessaggio::Domanda, PulsantiMessaggio::SiNoAnnulla, Risposta::Si)) {
     case Risposta::Si:
         return SalvaLista();
     case Risposta::No:
@@ -165,7 +157,7 @@ bool SalvaLista() {
     auto& m = Lista();
     if (!m.ListaAperta) return false;
     if (m.NomeFileLista.empty()) {
-        EsitoDialogoFile esito = ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, Testo(TestiLabel[18]),
+        EsitoDialogoFile esito = ChiediFile(DialogoSalva(79, FiltroDelTipo(m.TipoListaAperta), 1, EtichettaUtf8(18),
                                                          EstensioniDelTipo(m.TipoListaAperta)));
         if (esito.annullato) return false;
         // A list named for the first time gets its type's default header; the type itself stays.
@@ -186,7 +178,7 @@ bool SalvaLista() {
 bool SalvaListaCome() {
     auto& m = Lista();
     if (!m.ListaAperta) return false;
-    const std::string nome = m.NomeFileLista.empty() ? Testo(TestiLabel[18]) : TogliEstensione(m.NomeFileLista);
+    const std::string nome = m.NomeFileLista.empty() ? EtichettaUtf8(18) : TogliEstensione(m.NomeFileLista);
     EsitoDialogoFile esito = ChiediFile(
         DialogoSalva(80, FiltroCompleto(true), VoceFiltroDaTipo(m.TipoListaAperta), nome, EstensioniDiTutti()));
     if (esito.annullato) return false;
@@ -248,7 +240,7 @@ void Mnu_ApriLista_Click() {
     if (!DomandaSalvataggio()) return;
     RichiestaDialogoFile r;
     r.tipo = TipoDialogoFile::Apri;
-    r.titolo = Testo(TestiLabel[78]);
+    r.titolo = EtichettaUtf8(78);
     r.filtro = FiltroCompleto(false);
     r.filtroPredefinito = VoceFiltroDaTipo(TipoListaDefault);
     r.fileDeveEsistere = true;

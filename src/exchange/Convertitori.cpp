@@ -19,6 +19,7 @@ namespace {
 // The names under which a Windows-program launcher is looked for on PATH, in order.
 const std::vector<std::string> LanciatoriWindows = {"wine", "wine64"};
 
+// Where the user puts the converters, in the program folder.
 const char* const CartellaConvertitori = "HNFTools/";
 
 std::string NomeNelProgramma(const std::string& programma) {

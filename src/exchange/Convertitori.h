@@ -1,7 +1,7 @@
-// The outside converters that some formats go through (the Humax .hnf lists). They are not part of the program:
-// the user puts them in the HNFTools folder of the program folder. Each runs with an argument list, never through
-// a shell, with a time limit, and only an exit status of 0 counts. A converter that is a Windows program runs
-// through a Windows-program launcher found on PATH, with the same arguments, limit and status rule.
+// The outside converters that some formats go through, named by their family's rows. They are not part of the
+// program: the user puts them in the one folder of converters in the program folder. Each runs with an argument
+// list, never through a shell, with a time limit, and only an exit status of 0 counts. A converter that is a Windows
+// program runs through a Windows-program launcher found on PATH, with the same arguments, limit and status rule.
 #pragma once
 
 #include <chrono>

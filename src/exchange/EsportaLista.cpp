@@ -6,42 +6,31 @@
 #include "exchange/Convertitori.h"
 #include "exchange/FileNecessari.h"
 #include "exchange/TabellaFormati.h"
+#include "exchange/TestiDialoghiFile.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/ErroriFile.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "model/Testi.h"
 #include "platform/CartellaTemporaneaEsclusiva.h"
 #include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
 #include "platform/DialoghiFile.h"
 #include "platform/FileBinario.h"
 #include "platform/Messaggi.h"
 
 namespace {
 
-std::string Testo(const std::string& cp1252) {
-    return Cp1252AUtf8(cp1252);
-}
-
-std::string FiltroEsporta(const FacciaEsporta& f) {
-    const std::string voci =
-        f.filtro ? f.filtro() : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" + f.modelli + "|";
-    return voci + Testo(TestiLabel[83]) + " (*.*)|*.*";
-}
-
 std::string NomeProposto(const FacciaEsporta& f) {
     if (f.nomeFisso) return f.finale;
     const auto& nome = Lista().NomeFileLista;
-    return (nome.empty() ? Testo(TestiLabel[18]) : TogliEstensione(nome)) + "." + f.finale;
+    return (nome.empty() ? EtichettaUtf8(18) : TogliEstensione(nome)) + "." + f.finale;
 }
 
 std::string ScegliDestinazione(const FacciaEsporta& f) {
     RichiestaDialogoFile r;
     r.tipo = TipoDialogoFile::Salva;
-    r.titolo = Testo(TestiLabel[82]) + " " + Testo(TestiLabel[7]) + " " + f.titolo;
-    r.filtro = FiltroEsporta(f);
+    r.titolo = TitoloDelFormato(82, f.titolo);
+    r.filtro = FiltroDelFormato(f.filtro, f.nomeFiltro, f.modelli);
     r.nomeFile = NomeProposto(f);
     r.cartellaDeveEsistere = true;
     r.chiediSovrascrittura = true;
@@ -55,7 +44,7 @@ std::string ScegliDestinazione(const FacciaEsporta& f) {
 
 bool SoloSelezionati() {
     if (ServiziVista().ContaSelezionati(Vista::Canali) < 1) return false;
-    return AvvisaMessaggio(Testo(TestiMsg[4]), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
+    return AvvisaMessaggio(MessaggioUtf8(4), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
            Risposta::Si;
 }
 
@@ -63,10 +52,11 @@ bool SoloSelezionati() {
 // when both succeeded.
 bool ScriviConConvertitore(const FacciaEsporta& f, const std::string& destinazione, bool solo) {
     CartellaTemporaneaEsclusiva cartella;
-    const std::string testo = cartella.Percorso() + "/lista.fvt";
-    const std::string uscita = cartella.Percorso() + "/lista.out";
+    const ConvertitoreEsterno& c = *f.convertitore;
+    const std::string testo = cartella.Percorso() + "/" + c.nomeTesto + c.estensioneTesto;
+    const std::string uscita = cartella.Percorso() + "/" + c.nomeTesto + ".out";
     if (!f.scrivi(testo, solo)) return false;
-    if (!EseguiConvertitore(f.convertitore, testo, uscita)) return false;
+    if (!EseguiConvertitore(c.programma, testo, uscita)) return false;
     ScriviFileAtomico(destinazione, LeggiFileIntero(uscita));
     return true;
 }
@@ -81,7 +71,7 @@ void EsportaListaMenu(std::int16_t codice) {
     // What the export cannot do without is asked for before the user picks a target or answers a question.
     if (f.prerequisito && !f.prerequisito()) return;
     if (f.fileNecessari && !FileNecessariPresenti(f.fileNecessari())) return;
-    if (!f.convertitore.empty() && !ConvertitoreUtilizzabile(f.convertitore)) return;
+    if (f.convertitore && !ConvertitoreUtilizzabile(f.convertitore->programma)) return;
     const std::string destinazione = ScegliDestinazione(f);
     if (destinazione.empty()) return;
     const bool solo = SoloSelezionati();
@@ -92,15 +82,15 @@ void EsportaListaMenu(std::int16_t codice) {
         ClessidraAttiva clessidra;
         const FileSegnalatoDalComando nominato;
         riuscita = RiuscitoEntroConfine([&] {
-            return f.convertitore.empty() ? f.scrivi(destinazione, solo) : ScriviConConvertitore(f, destinazione, solo);
+            return f.convertitore ? ScriviConConvertitore(f, destinazione, solo) : f.scrivi(destinazione, solo);
         });
         fileNonScritto = nominato.ErroreTaciuto();
     }
     Beep();
     if (riuscita)
-        MostraMessaggio(Testo(TestiMsg[5]), TipoMessaggio::Informazione);
+        MostraMessaggio(MessaggioUtf8(5), TipoMessaggio::Informazione);
     else if (fileNonScritto) // one message, that names the file
         MostraMessaggio(TestoMsgConPercorso(7, destinazione), TipoMessaggio::Critico);
     else
-        MostraMessaggio(Testo(TestiMsg[34]), TipoMessaggio::Critico);
+        MostraMessaggio(MessaggioUtf8(34), TipoMessaggio::Critico);
 }

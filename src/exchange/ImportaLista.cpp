@@ -8,42 +8,31 @@
 #include "exchange/Convertitori.h"
 #include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
+#include "exchange/TestiDialoghiFile.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/ErroriFile.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "model/Testi.h"
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
 #include "platform/DialoghiFile.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/Messaggi.h"
 
 namespace {
 
-std::string Testo(const std::string& cp1252) {
-    return Cp1252AUtf8(cp1252);
-}
-
-std::string FiltroImporta(const FacciaImporta& f) {
-    const std::string voci =
-        f.filtro ? f.filtro() : Testo(TestiLabel[17]) + " " + f.nomeFiltro + " (" + f.modelli + ")|" + f.modelli + "|";
-    return voci + Testo(TestiLabel[83]) + " (*.*)|*.*";
-}
-
 // The source file: the format's own dialog, or the open dialog filtered to the format. Empty when cancelled.
-std::string ScegliSorgente(const FacciaImporta& f) {
+SorgenteImportazione ScegliSorgente(const FacciaImporta& f) {
     if (f.sorgente) return f.sorgente();
     RichiestaDialogoFile r;
     r.tipo = TipoDialogoFile::Apri;
-    r.titolo = Testo(TestiLabel[81]) + " " + Testo(TestiLabel[7]) + " " + f.titolo;
-    r.filtro = FiltroImporta(f);
+    r.titolo = TitoloDelFormato(81, f.titolo);
+    r.filtro = FiltroDelFormato(f.filtro, f.nomeFiltro, f.modelli);
     r.fileDeveEsistere = true;
     EsitoDialogoFile esito;
     if (EntroConfine([&] { esito = MostraDialogoFile(r); }) != EsitoConfine::Riuscito) return {};
-    return esito.annullato ? std::string() : esito.percorso;
+    return {esito.annullato ? std::string() : esito.percorso};
 }
 
 // Merge or replace. Returns whether the import merges; a replaced list is kept in precedente.
@@ -52,36 +41,37 @@ bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
     auto& v = ServiziVista();
     m.CanaleCorrente = 0;
     if (m.ListaAperta) {
-        if (AvvisaMessaggio(Testo(TestiMsg[6]), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
+        if (AvvisaMessaggio(MessaggioUtf8(6), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
             Risposta::Si) {
             if (v.ContaSelezionati(Vista::Canali) > 0)
                 m.CanaleCorrente = static_cast<std::int16_t>(std::max(v.ElementoCorrente(Vista::Canali) - 1, 0));
             return true;
         }
-        precedente.emplace();
-        SvuotaLista();
-        m.TipoListaAperta = TipoListaDefault;
-        SalvaStatoIniziale();
-        return false;
     }
+    // Replace: the old list is kept for an import that fails; where no list was open, the views are refreshed
+    // for the empty one.
+    const bool nessunaListaAperta = !m.ListaAperta;
     precedente.emplace();
     SvuotaLista();
     m.TipoListaAperta = TipoListaDefault;
-    AggiornaVisteDopoLettura();
+    if (nessunaListaAperta) AggiornaVisteDopoLettura();
     SalvaStatoIniziale();
     return false;
 }
 
-// The reader, through the format's converter when it has one.
-EsitoLettura Leggi(const FacciaImporta& f, const std::string& percorso, std::int16_t& codice) {
+// The reader the source chose, or the row's, through the format's converter when it has one.
+EsitoLettura Leggi(const FacciaImporta& f, const SorgenteImportazione& sorgente, std::int16_t& codice) {
+    const LettoreLista& leggi = sorgente.leggi ? sorgente.leggi : f.leggi;
     EsitoLettura esito;
     EntroConfine([&] {
-        if (f.convertitore.empty()) {
-            esito = f.leggi(percorso, codice);
+        if (!f.convertitore) {
+            esito = leggi(sorgente.percorso, codice);
             return;
         }
-        FileTemporaneo testo("ExportHNF", ".fvt");
-        if (EseguiConvertitore(f.convertitore, percorso, testo.Percorso())) esito = f.leggi(testo.Percorso(), codice);
+        const ConvertitoreEsterno& c = *f.convertitore;
+        FileTemporaneo testo(c.nomeTesto, c.estensioneTesto);
+        if (EseguiConvertitore(c.programma, sorgente.percorso, testo.Percorso()))
+            esito = leggi(testo.Percorso(), codice);
     });
     return esito;
 }
@@ -97,7 +87,7 @@ std::string Riepilogo() {
         const auto [numero, etichetta] = contatori[k];
         if (numero == -1) continue;
         if (k > 0) testo += "\r\n";
-        testo += Testo(TestiLabel[etichetta]) + ": " + std::to_string(numero);
+        testo += EtichettaUtf8(etichetta) + ": " + std::to_string(numero);
     }
     return testo;
 }
@@ -115,7 +105,7 @@ bool NienteRiconosciuto() {
 }
 
 std::string TestoInterrotta() {
-    return Testo(TestiMsg[46]) + "!";
+    return MessaggioUtf8(46) + "!";
 }
 
 // aggiunta: a line for the end of the summary (a file error the reader went on after), or empty.
@@ -127,7 +117,7 @@ void RiportaRiuscita(bool interrotta, const std::string& aggiunta) {
     ServiziVista().AggiornaInfo();
     const std::string testo = Riepilogo() + (aggiunta.empty() ? "" : "\r\n" + aggiunta);
     if (testo.empty())
-        MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
+        MostraMessaggio(MessaggioUtf8(36), TipoMessaggio::Esclamazione);
     else // a download stopped after some pages: what was read, and that the rest was not
         MostraMessaggio(interrotta ? TestoInterrotta() + "\r\n" + testo : testo, TipoMessaggio::Informazione);
 }
@@ -141,9 +131,9 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     if (!DomandaSalvataggio()) return;
     if (f.prerequisito && !f.prerequisito()) return;
-    if (!f.convertitore.empty() && !ConvertitoreUtilizzabile(f.convertitore)) return;
-    const std::string sorgente = ScegliSorgente(f);
-    if (sorgente.empty()) return;
+    if (f.convertitore && !ConvertitoreUtilizzabile(f.convertitore->programma)) return;
+    const SorgenteImportazione sorgente = ScegliSorgente(f);
+    if (sorgente.percorso.empty()) return;
 
     std::optional<ListaPrecedente> precedente;
     const bool unione = PreparaLista(precedente);
@@ -176,9 +166,9 @@ void ImportaListaMenu(std::int16_t& codice) {
     if (esito.interrotta)
         MostraMessaggio(TestoInterrotta(), TipoMessaggio::Esclamazione);
     else if (!erroreFile.empty()) // one message, that names the file
-        MostraMessaggio(TestoMsgConPercorso(19, sorgente), TipoMessaggio::Critico);
+        MostraMessaggio(TestoMsgConPercorso(19, sorgente.percorso), TipoMessaggio::Critico);
     else if (niente)
-        MostraMessaggio(Testo(TestiMsg[36]), TipoMessaggio::Esclamazione);
+        MostraMessaggio(MessaggioUtf8(36), TipoMessaggio::Esclamazione);
     else
-        MostraMessaggio(Testo(TestiMsg[35]), TipoMessaggio::Critico);
+        MostraMessaggio(MessaggioUtf8(35), TipoMessaggio::Critico);
 }

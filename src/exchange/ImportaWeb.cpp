@@ -12,7 +12,6 @@
 #include "formatcore/ConfineErrori.h"
 #include "model/Modello.h"
 #include "model/Record.h"
-#include "platform/StatoProgramma.h"
 
 namespace {
 
@@ -40,10 +39,13 @@ void InserimentoInCoda() {
     m.CanaleCorrente = static_cast<std::int16_t>(std::max(m.NumCanali() - 1, 0));
 }
 
-// The kind chosen in the web dialog for the import under way.
-std::int16_t tipoScelto = WEB_KOS_TV;
-
-const AzzeramentoStato azzera([] { tipoScelto = WEB_KOS_TV; });
+// The pages of the web dialog, with the page loop for the kind chosen there.
+SorgenteImportazione PagineScelte() {
+    std::int16_t tipo = WEB_KOS_TV;
+    std::string fileUrl = ScegliPagineWeb(tipo);
+    return {std::move(fileUrl),
+            [tipo](const std::string& percorso, std::int16_t&) { return ImportaPagineWeb(percorso, tipo); }};
+}
 
 } // namespace
 
@@ -114,8 +116,9 @@ RigheFormati RigheFormatiWeb() {
     f.codice = LISTA_WEB;
     f.importa = FacciaImporta{
         .titolo = "Web",
-        .sorgente = [] { return ScegliPagineWeb(tipoScelto); },
-        .leggi = [](const std::string& fileUrl, std::int16_t&) { return ImportaPagineWeb(fileUrl, tipoScelto); },
+        .sorgente = PagineScelte,
+        // A list of addresses given without the dialog holds TV pages.
+        .leggi = [](const std::string& fileUrl, std::int16_t&) { return ImportaPagineWeb(fileUrl, WEB_KOS_TV); },
     };
     return {f};
 }

@@ -99,6 +99,11 @@ constexpr SceltaFormato Esporta[] = {
     {"NexPro 2500 HDMI", LISTA_ALI_NEXPRO2500HDMI, 2, 16},
 };
 
+// No converter, or one that can run here.
+bool ConvertitorePronto(const std::optional<ConvertitoreEsterno>& c) {
+    return !c || ConvertitoreFunzionaQui(c->programma);
+}
+
 } // namespace
 
 std::span<const SceltaFormato> ScelteImporta() {
@@ -122,12 +127,11 @@ bool SceltaEsportaDisponibile(const SceltaFormato& s) {
 bool SceltaImportaFunzionaQui(const SceltaFormato& s) {
     if (!SceltaImportaDisponibile(s)) return false;
     const auto& f = *FormatoDi(s.codice)->importa;
-    return f.convertitore.empty() || ConvertitoreFunzionaQui(f.convertitore);
+    return ConvertitorePronto(f.convertitore);
 }
 
 bool SceltaEsportaFunzionaQui(const SceltaFormato& s) {
     if (!SceltaEsportaDisponibile(s)) return false;
     const auto& f = *FormatoDi(s.codice)->esporta;
-    return (f.convertitore.empty() || ConvertitoreFunzionaQui(f.convertitore)) &&
-           (!f.fileNecessari || FileNecessariCiSono(f.fileNecessari()));
+    return ConvertitorePronto(f.convertitore) && (!f.fileNecessari || FileNecessariCiSono(f.fileNecessari()));
 }

@@ -36,6 +36,15 @@ using FiltroDialogo = std::function<std::string()>;
 // A check made before any dialog is shown (an outside program that must be present); false after its own message.
 using Prerequisito = std::function<bool()>;
 
+// An outside program that a format goes through: it turns the chosen file into a text that the family's reader
+// reads, or the text that the family's writer wrote into the target. It lies in the program's folder of outside
+// converters; the text travels in a temporary file that the family names.
+struct ConvertitoreEsterno {
+    std::string programma{};       // the program's file name
+    std::string nomeTesto{};       // the start of the temporary text file's name
+    std::string estensioneTesto{}; // the text file's extension, with its dot
+};
+
 // A list type of the brand's receivers, as the File commands see it.
 struct FacciaNativa {
     std::string modello{};                      // "REC-Z47": the title's bracket and the filter entries
@@ -52,6 +61,13 @@ struct FacciaNativa {
     std::function<void(std::int16_t tipo)> impostaPredefiniti{};
 };
 
+// What an import's own source dialog chose: the file and, when the choices made in the dialog decide how the file
+// is read, the reader of this one import in place of the row's.
+struct SorgenteImportazione {
+    std::string percorso{}; // empty when the user cancelled
+    LettoreLista leggi{};
+};
+
 // An import choice.
 struct FacciaImporta {
     std::string titolo{};     // the open dialog's title after "Importa Lista "
@@ -59,11 +75,10 @@ struct FacciaImporta {
     std::string modelli{};
     FiltroDialogo filtro{};
     Prerequisito prerequisito{};
-    // Chooses the source instead of the open dialog (the web import's own dialog): its path, or empty when the
-    // user cancelled.
-    std::function<std::string()> sorgente{};
-    // An outside converter in the HNFTools folder that turns the chosen file into the text the reader reads.
-    std::string convertitore{};
+    // Chooses the source instead of the open dialog (the web import's own dialog).
+    std::function<SorgenteImportazione()> sorgente{};
+    // The outside converter that turns the chosen file into the text the reader reads.
+    std::optional<ConvertitoreEsterno> convertitore{};
     LettoreLista leggi{}; // empty for a code whose family has no reader yet
 };
 
@@ -76,8 +91,8 @@ struct FacciaEsporta {
     bool nomeFisso = false; // the writer fills a folder with a fixed set of files
     FiltroDialogo filtro{};
     Prerequisito prerequisito{};
-    // An outside converter in the HNFTools folder that turns the text the writer wrote into the target.
-    std::string convertitore{};
+    // The outside converter that turns the text the writer wrote into the target.
+    std::optional<ConvertitoreEsterno> convertitore{};
     // Files that the program does not ship and the export cannot do without (templates), named as they lie in the
     // program folder; a setting may name them, so they are asked for each time. Checked before any dialog.
     std::function<std::vector<std::string>()> fileNecessari{};

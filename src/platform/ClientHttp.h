@@ -10,7 +10,7 @@
 // How the user's connection reaches the web, from the settings.
 struct ConnessioneHttp {
     enum class Tipo { Sistema, Diretta, Proxy } tipo = Tipo::Sistema;
-    std::string proxy; // "host:port" or "host" (port 80)
+    std::string proxy; // as the user wrote it (platform/IndirizzoProxy.h)
     bool autenticazione = false;
     std::string utente;
     std::string password;

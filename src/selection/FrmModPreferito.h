@@ -2,22 +2,13 @@
 // (MODO_MODIFICA). The dialog stores the name itself, marks the list modified and reports through OkPreferito.
 #pragma once
 
-#include <QDialog>
+#include "selection/DialogoNome.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class FrmModPreferito : public QDialog {
+class FrmModPreferito : public DialogoNome {
     Q_OBJECT
 public:
     explicit FrmModPreferito(QWidget* padre = nullptr);
 
-    void BOk_Click();
-    void BAnnulla_Click();
-
-    QLabel* Label1;
-    QLineEdit* TNome;
-    QPushButton* BOk;
-    QPushButton* BAnnulla;
+protected:
+    bool Accetta(const std::string& nome) override;
 };

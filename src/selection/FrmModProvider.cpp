@@ -1,62 +1,16 @@
 #include "selection/FrmModProvider.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "model/AiutiTesto.h"
 #include "model/Modello.h"
-#include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
-#include "selection/AiutiDialogo.h"
 
-FrmModProvider::FrmModProvider(QWidget* padre) : QDialog(padre) {
-    setObjectName("FrmModProvider");
-    PrendiIconaPrincipale(this, padre);
-    Label1 = new QLabel;
-    TNome = new QLineEdit;
-    TNome->setObjectName("TNome");
-    TNome->setMaxLength(254); // the name's length byte always fits
-    TNome->setMinimumWidth(300);
-    BOk = new QPushButton;
-    BOk->setObjectName("BOk");
-    BAnnulla = new QPushButton;
-    BAnnulla->setObjectName("BAnnulla");
-    auto* griglia = new QGridLayout(this);
-    griglia->addWidget(Label1, 0, 0);
-    griglia->addWidget(TNome, 0, 1, 1, 3);
-    griglia->addWidget(BOk, 1, 2);
-    griglia->addWidget(BAnnulla, 1, 3);
-    griglia->setColumnStretch(1, 1);
-    BOk->setDefault(true);
-    connect(BOk, &QPushButton::clicked, this, &FrmModProvider::BOk_Click);
-    connect(BAnnulla, &QPushButton::clicked, this, &FrmModProvider::BAnnulla_Click);
-    SelezionaAllIngresso(TNome);
-
-    auto& m = Lista();
-    setWindowTitle(Etichetta(m.ModoEditor == MODO_INSERISCI ? 71 : 70) + ' ' + Etichetta(14));
-    Label1->setText(Etichetta(94));
-    BOk->setText(Etichetta(10));
-    BAnnulla->setText(Etichetta(11));
-    TNome->setText(TestoQt(m.TmpProvider.Nome));
-    m.OkProvider = false;
+FrmModProvider::FrmModProvider(QWidget* padre)
+    : DialogoNome(padre, "FrmModProvider", Lista().ModoEditor == MODO_INSERISCI ? 71 : 70, 14,
+                  Lista().TmpProvider.Nome) {
+    Lista().OkProvider = false;
 }
 
-void FrmModProvider::BOk_Click() {
-    const std::string nome = TestoCp(TNome->text());
-    if (TogliBlank(nome).empty()) {
-        AvvisaMessaggio(Cp1252AUtf8(TestiMsg[16]));
-        TNome->setFocus();
-        return;
-    }
+bool FrmModProvider::Accetta(const std::string& nome) {
     auto& m = Lista();
     ImpostaNome(m.TmpProvider, nome.substr(0, 254));
     m.OkProvider = true;
-    accept();
-}
-
-void FrmModProvider::BAnnulla_Click() {
-    reject();
+    return true;
 }

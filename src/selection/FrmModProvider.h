@@ -3,22 +3,13 @@
 // decides what becomes of the name.
 #pragma once
 
-#include <QDialog>
+#include "selection/DialogoNome.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class FrmModProvider : public QDialog {
+class FrmModProvider : public DialogoNome {
     Q_OBJECT
 public:
     explicit FrmModProvider(QWidget* padre = nullptr);
 
-    void BOk_Click();
-    void BAnnulla_Click();
-
-    QLabel* Label1;
-    QLineEdit* TNome;
-    QPushButton* BOk;
-    QPushButton* BAnnulla;
+protected:
+    bool Accetta(const std::string& nome) override;
 };

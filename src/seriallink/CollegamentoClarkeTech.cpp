@@ -4,6 +4,7 @@
 
 #include "model/Esadecimale.h"
 #include "platform/LettoreByte.h"
+#include "seriallink/RitentaEntroLimiti.h"
 
 using namespace clarketech;
 
@@ -54,24 +55,30 @@ std::size_t CollegamentoClarkeTech::LeggiArrivati(Bytes& buffer, std::size_t n) 
     return esito.letti;
 }
 
+// Byte after byte until the sync byte; a byte that has not come ends the search.
 bool CollegamentoClarkeTech::CercaSync(int tentativiMassimi) {
     Bytes byte;
-    for (int i = 0; i < tentativiMassimi; ++i) {
-        if (LeggiArrivati(byte, 1) != 1) return false;
-        if (byte[0] == Sync) return true;
-    }
-    return false;
+    bool arrivato = true;
+    return RitentaAlPiu(
+        tentativiMassimi,
+        [&] {
+            arrivato = LeggiArrivati(byte, 1) == 1;
+            return arrivato && byte[0] == Sync;
+        },
+        [&] { return arrivato; });
 }
 
 // A length whose second byte has not come yet counts with its first byte alone.
 std::size_t CollegamentoClarkeTech::LeggiLunghezza(int tentativi) {
     Bytes campo;
-    for (int i = 0; i < tentativi; ++i) {
+    std::size_t lunghezza = 0;
+    RitentaAlPiu(tentativi, [&] {
         const std::size_t letti = LeggiArrivati(campo, 2);
-        if (letti == 2) return LettoreByte(campo).U16LEAt(0);
-        if (letti == 1) return campo[0];
-    }
-    return 0;
+        if (letti == 2) lunghezza = LettoreByte(campo).U16LEAt(0);
+        if (letti == 1) lunghezza = campo[0];
+        return letti > 0;
+    });
+    return lunghezza;
 }
 
 CollegamentoClarkeTech::EsitoInfo CollegamentoClarkeTech::ScambioInfo() {
@@ -125,10 +132,7 @@ bool CollegamentoClarkeTech::InviaComando(const Bytes& frame) {
     const std::size_t L = LeggiLunghezza(TentativiLettura);
     if (L < MinimoRisposta) return false;
     // Each read takes the whole answer afresh: an answer that has not wholly arrived is not pieced together.
-    bool intera = false;
-    for (int i = 0; i < TentativiLettura && !intera; ++i)
-        intera = LeggiArrivati(BufferRicezione_, L) == L;
-    if (!intera) return false;
+    if (!RitentaAlPiu(TentativiLettura, [&] { return LeggiArrivati(BufferRicezione_, L) == L; })) return false;
     return VerificaChecksum(BufferRicezione_);
 }
 

@@ -222,9 +222,8 @@ void Trasferimento::Ricevi() {
 }
 
 bool Trasferimento::ScambioLimitato(const Bytes& frame, std::uint8_t codice, bool& riuscito) {
-    riuscito = false;
-    for (int i = 0; i < TentativiComando && !riuscito && !l_.boolFerma; ++i)
-        riuscito = l_.InviaComando(frame);
+    riuscito = RitentaAlPiu(
+        TentativiComando, [&] { return l_.InviaComando(frame); }, [&] { return !l_.boolFerma; });
     return riuscito && l_.Risposta(codice);
 }
 

@@ -1,5 +1,5 @@
-// The bounded repetition of the decoder links: a step tried again and again until it succeeds or the link's bounds
-// end the tries (Stop pressed, the device lost, the longest wait passed).
+// The bounded repetition of the decoder links: a step tried again and again until it succeeds or the bounds end the
+// tries: the link's (Stop pressed, the device lost, the longest wait passed), or a number of tries.
 #pragma once
 
 // Starts the link's clock, then runs tentativo until it gives true; after each failed try the link's
@@ -17,4 +17,17 @@ bool RitentaEntroLimiti(Collegamento& link, Tentativo&& tentativo, Pausa&& pausa
 // The same with nothing between two tries.
 template <class Collegamento, class Tentativo> bool RitentaEntroLimiti(Collegamento& link, Tentativo&& tentativo) {
     return RitentaEntroLimiti(link, tentativo, [] {});
+}
+
+// Runs tentativo until it gives true, at most volte times; prosegui, asked before each try, ends the tries early
+// when it gives false. True when a try succeeded.
+template <class Tentativo, class Prosegui> bool RitentaAlPiu(int volte, Tentativo&& tentativo, Prosegui&& prosegui) {
+    for (int i = 0; i < volte && prosegui(); ++i)
+        if (tentativo()) return true;
+    return false;
+}
+
+// The same without an early end.
+template <class Tentativo> bool RitentaAlPiu(int volte, Tentativo&& tentativo) {
+    return RitentaAlPiu(volte, tentativo, [] { return true; });
 }

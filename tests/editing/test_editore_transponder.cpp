@@ -1,7 +1,10 @@
 // The transponder editor: what a new and a stored transponder show, the encodings Ok writes, the FEC lists
 // across transmission changes, terrestrial transponders, values the lists cannot show, and its channel list.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +200,26 @@ TEST_F(EditoreTransponder, ListaCanaliOrdinabileEModificaCheSposta) {
     ASSERT_EQ(l->NumeroRighe(), 1);
     EXPECT_EQ(l->TestoCella(1, 1), "0003");
     EXPECT_EQ(m().ModoEditor, MODO_MODIFICA);
+}
+
+// Enter on the channel list, and a double click on it, open the channel of the current row; Enter does not press
+// Ok while the list has it.
+TEST_F(EditoreTransponder, InvioEDoppioClicApronoIlCanaleDellaRiga) {
+    Canali(3);
+    FrmModTransponder d;
+    auto* l = d.ListaCanaliTr();
+    ASSERT_EQ(l->NumeroRighe(), 3);
+    std::vector<std::int16_t> aperti;
+    CollegaDialogo(Dialogo::ModCanale, [&] { aperti.push_back(m().CanaleCorrente); });
+    l->Seleziona(2, true);
+    for (int tasto : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Shift}) {
+        QKeyEvent evento(QEvent::KeyPress, tasto, Qt::NoModifier);
+        QApplication::sendEvent(l->Vista(), &evento);
+    }
+    emit l->DoppioClic(2);
+    EXPECT_EQ(aperti, (std::vector<std::int16_t>{1, 1, 1}));
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_FALSE(m().OkTransponder);
 }
 
 } // namespace

@@ -203,7 +203,7 @@ TEST_F(ImportaWeb, LaRigaDelCodiceVentiELeSuePagine) {
     EXPECT_FALSE(web->esporta);
     EXPECT_FALSE(web->nativa);
     // Without the window's dialog the source is "", as after Annulla.
-    EXPECT_EQ(web->importa->sorgente(), "");
+    EXPECT_EQ(web->importa->sorgente().percorso, "");
     for (const auto& s : ScelteImporta()) {
         if (s.codice == LISTA_WEB) {
             EXPECT_TRUE(SceltaImportaDisponibile(s));

@@ -3,19 +3,28 @@
 #include "formats/humax/ListaHumax.h"
 #include "model/Record.h"
 
+namespace {
+
+// The receiver's own list is read and written by outside converters; the family reads and writes their text.
+ConvertitoreEsterno ConvertitoreHumax(const char* programma) {
+    return {.programma = programma, .nomeTesto = "ExportHNF", .estensioneTesto = ".fvt"};
+}
+
+} // namespace
+
 RigheFormati RigheFormatiHumax() {
     FormatoLista f;
     f.codice = LISTA_HUMAX;
     f.importa = FacciaImporta{.titolo = "Humax",
                               .nomeFiltro = "Humax",
                               .modelli = "*.hnf",
-                              .convertitore = "hnf2fvt.exe",
+                              .convertitore = ConvertitoreHumax("hnf2fvt.exe"),
                               .leggi = LettoreSemplice(ImportaListaHumax)};
     f.esporta = FacciaEsporta{.titolo = "Humax",
                               .nomeFiltro = "Humax",
                               .modelli = "*.hnf",
                               .finale = "hnf",
-                              .convertitore = "fvt2hnf.exe",
+                              .convertitore = ConvertitoreHumax("fvt2hnf.exe"),
                               .scrivi = EsportaListaHumaxFVT};
     return {f};
 }

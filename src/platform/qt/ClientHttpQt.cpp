@@ -13,14 +13,12 @@
 
 #include <memory>
 
+#include "platform/IndirizzoProxy.h"
+
 namespace {
 
-QNetworkProxy ProxyNominato(const ConnessioneHttp& c) {
-    const QString testo = QString::fromStdString(c.proxy).trimmed();
-    const int duepunti = testo.lastIndexOf(':');
-    const QString host = duepunti > 0 ? testo.left(duepunti) : testo;
-    const int porta = duepunti > 0 ? testo.mid(duepunti + 1).toInt() : 80;
-    QNetworkProxy p(QNetworkProxy::HttpProxy, host, static_cast<quint16>(porta > 0 ? porta : 80));
+QNetworkProxy ProxyNominato(const ConnessioneHttp& c, const IndirizzoProxy& indirizzo) {
+    QNetworkProxy p(QNetworkProxy::HttpProxy, QString::fromStdString(indirizzo.host), indirizzo.porta);
     if (c.autenticazione) {
         p.setUser(QString::fromStdString(c.utente));
         p.setPassword(QString::fromStdString(c.password));
@@ -28,18 +26,35 @@ QNetworkProxy ProxyNominato(const ConnessioneHttp& c) {
     return p;
 }
 
-void ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c) {
+// The system's proxies for this download's manager only: the rest of the process keeps its own setting.
+class ProxyDiSistema : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& richiesta) override {
+        return systemProxyForQuery(richiesta);
+    }
+};
+
+// Gives the manager the connection of the settings; false, with the reason in errore, when the named proxy is no
+// proxy address.
+bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, std::string& errore) {
     switch (c.tipo) {
     case ConnessioneHttp::Tipo::Diretta:
         rete.setProxy(QNetworkProxy::NoProxy);
-        break;
-    case ConnessioneHttp::Tipo::Proxy:
-        rete.setProxy(ProxyNominato(c));
-        break;
-    case ConnessioneHttp::Tipo::Sistema:
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        break;
+        return true;
+    case ConnessioneHttp::Tipo::Proxy: {
+        const ProxyLetto letto = LeggiIndirizzoProxy(c.proxy);
+        if (!letto.valido) {
+            errore = letto.errore;
+            return false;
+        }
+        rete.setProxy(ProxyNominato(c, letto.indirizzo));
+        return true;
     }
+    case ConnessioneHttp::Tipo::Sistema:
+        rete.setProxyFactory(new ProxyDiSistema); // the manager owns it
+        return true;
+    }
+    return true;
 }
 
 } // namespace
@@ -50,7 +65,7 @@ ClientHttpQt::~ClientHttpQt() = default;
 RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) {
     if (!IndirizzoWebAmmesso(richiesta.url)) return RispostaIndirizzoNonAmmesso();
     QNetworkAccessManager rete;
-    ImpostaConnessione(rete, richiesta.connessione);
+    if (RispostaHttp rifiutata; !ImpostaConnessione(rete, richiesta.connessione, rifiutata.errore)) return rifiutata;
     const QUrl indirizzo(QString::fromStdString(richiesta.url));
     QNetworkRequest r{indirizzo};
     // Every redirect is looked at: it may lead only to another web page, and never from https down to http.

@@ -3,16 +3,20 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QNetworkProxyFactory>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
 
 namespace {
@@ -197,6 +201,96 @@ TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
     EXPECT_EQ(esito.corpo, "pagina dal proxy");
     ASSERT_FALSE(proxy.richieste.empty());
     EXPECT_TRUE(proxy.richieste.back().startsWith("GET http://pagine.invalid/kos/tv.htm HTTP/1.1"));
+}
+
+// The proxy is reached whichever way its address is written: with the scheme, with the port alone, as an IPv6
+// address in brackets where the machine has one.
+TEST(ClientHttp, IlProxyScrittoInOgniForma) {
+    ServerProva proxy([](const QByteArray&) { return Risposta(200, "OK", "pagina dal proxy"); });
+    const std::string porta = std::to_string(proxy.Porta());
+    QTcpServer ipv6;
+    const bool conIpv6 = ipv6.listen(QHostAddress::LocalHostIPv6, 0);
+    QObject::connect(&ipv6, &QTcpServer::newConnection, [&] {
+        while (auto* s = ipv6.nextPendingConnection())
+            QObject::connect(s, &QTcpSocket::readyRead, [s] {
+                if (!s->readAll().contains("\r\n\r\n")) return;
+                s->write(Risposta(200, "OK", "pagina dal proxy IPv6"));
+                s->flush();
+                s->disconnectFromHost();
+            });
+    });
+    std::vector<std::pair<std::string, std::string>> forme = {
+        {"127.0.0.1:" + porta, "pagina dal proxy"},
+        {"http://127.0.0.1:" + porta, "pagina dal proxy"},
+        {" HTTP://127.0.0.1:" + porta + "/ ", "pagina dal proxy"},
+    };
+    if (conIpv6) forme.push_back({"[::1]:" + std::to_string(ipv6.serverPort()), "pagina dal proxy IPv6"});
+    ClientHttpQt client(nullptr, false);
+    for (const auto& [forma, pagina] : forme) {
+        SCOPED_TRACE(forma);
+        RichiestaHttp r;
+        r.url = "http://pagine.invalid/kos/tv.htm";
+        r.connessione.tipo = ConnessioneHttp::Tipo::Proxy;
+        r.connessione.proxy = forma;
+        const auto esito = client.Scarica(r, {});
+        EXPECT_TRUE(esito.riuscita) << esito.errore;
+        EXPECT_EQ(esito.corpo, pagina);
+    }
+}
+
+// A proxy setting that is no address is refused before anything is sent, and says why.
+TEST(ClientHttp, UnProxySbagliatoLoDice) {
+    RichiestaHttp r;
+    r.url = "http://pagine.invalid/";
+    r.connessione.tipo = ConnessioneHttp::Tipo::Proxy;
+    r.connessione.proxy = "proxy.invalid:porta";
+    ClientHttpQt client(nullptr, false);
+    const auto esito = client.Scarica(r, {});
+    EXPECT_FALSE(esito.riuscita);
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.numeroErrore, 0);
+    EXPECT_EQ(esito.errore, LeggiIndirizzoProxy("proxy.invalid:porta").errore);
+}
+
+namespace {
+
+// A process-wide setting as a test sets it, back as it was afterwards.
+class ImpostazioneDiProcesso {
+public:
+    ImpostazioneDiProcesso(const char* variabile, const std::string& valore) : variabile_(variabile) {
+        if (const char* v = std::getenv(variabile)) prima_ = v;
+        setenv(variabile, valore.c_str(), 1);
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+    }
+    ~ImpostazioneDiProcesso() {
+        if (prima_)
+            setenv(variabile_, prima_->c_str(), 1);
+        else
+            unsetenv(variabile_);
+        QNetworkProxyFactory::setUseSystemConfiguration(sistema_);
+    }
+
+private:
+    const char* variabile_;
+    std::optional<std::string> prima_;
+    bool sistema_ = QNetworkProxyFactory::usesSystemConfiguration();
+};
+
+} // namespace
+
+// The system's proxies serve the download that asks for them, and only that one: the rest of the process keeps
+// its own setting.
+TEST(ClientHttp, IlProxyDiSistemaSoloPerLoScaricamento) {
+    ServerProva proxy([](const QByteArray&) { return Risposta(200, "OK", "pagina dal proxy di sistema"); });
+    ImpostazioneDiProcesso ambiente("http_proxy", "http://127.0.0.1:" + std::to_string(proxy.Porta()));
+    RichiestaHttp r;
+    r.url = "http://pagine.invalid/kos/tv.htm";
+    r.connessione.tipo = ConnessioneHttp::Tipo::Sistema;
+    ClientHttpQt client(nullptr, false);
+    const auto esito = client.Scarica(r, {});
+    EXPECT_TRUE(esito.riuscita) << esito.errore;
+    EXPECT_EQ(esito.corpo, "pagina dal proxy di sistema");
+    EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
 }
 
 // A download that takes long shows its progress window, whose Annulla stops it.

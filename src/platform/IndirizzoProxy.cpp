@@ -1,0 +1,105 @@
+#include "platform/IndirizzoProxy.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool Spazio(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string SenzaSpaziAiLati(const std::string& testo) {
+    const auto inizio = std::find_if_not(testo.begin(), testo.end(), Spazio);
+    const auto fine = std::find_if_not(testo.rbegin(), testo.rend(), Spazio).base();
+    return inizio < fine ? std::string(inizio, fine) : std::string();
+}
+
+std::string Minuscolo(std::string testo) {
+    for (char& c : testo)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return testo;
+}
+
+ProxyLetto Errore(const std::string& testo, const std::string& motivo) {
+    ProxyLetto p;
+    p.errore = "proxy \"" + testo + "\" non valido: " + motivo;
+    return p;
+}
+
+// A host name or IPv4 address: letters, digits, dots, hyphens and underscores.
+bool HostValido(const std::string& host) {
+    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '_';
+    });
+}
+
+// An IPv6 address: hexadecimal digits and colons, with at least two colons (an IPv4 tail may end it).
+bool Ipv6Valido(const std::string& host) {
+    return std::count(host.begin(), host.end(), ':') >= 2 && std::all_of(host.begin(), host.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
+           });
+}
+
+// A decimal port from 1 to 65535.
+bool LeggiPorta(const std::string& testo, std::uint16_t& porta) {
+    if (testo.empty() || testo.size() > 5) return false;
+    if (!std::all_of(testo.begin(), testo.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    const int valore = std::stoi(testo);
+    if (valore < 1 || valore > 65535) return false;
+    porta = static_cast<std::uint16_t>(valore);
+    return true;
+}
+
+// The host read, then the port after its colon when there is one.
+ProxyLetto ConPorta(const std::string& testo, const std::string& host, const std::string* porta) {
+    ProxyLetto p;
+    p.indirizzo.host = host;
+    if (porta && !LeggiPorta(*porta, p.indirizzo.porta))
+        return Errore(testo, "la porta deve essere un numero da 1 a 65535");
+    p.valido = true;
+    return p;
+}
+
+// "[address]" or "[address]:port".
+ProxyLetto LeggiIpv6(const std::string& testo, const std::string& resto) {
+    const auto chiusa = resto.find(']');
+    if (chiusa == std::string::npos) return Errore(testo, "manca la ']' dopo l'indirizzo IPv6");
+    const std::string host = resto.substr(1, chiusa - 1);
+    if (!Ipv6Valido(host)) return Errore(testo, "l'indirizzo IPv6 non \xC3\xA8 valido");
+    const std::string dopo = resto.substr(chiusa + 1);
+    if (dopo.empty()) return ConPorta(testo, host, nullptr);
+    if (dopo.front() != ':') return Errore(testo, "dopo la ']' pu\xC3\xB2 venire solo :porta");
+    const std::string porta = dopo.substr(1);
+    return ConPorta(testo, host, &porta);
+}
+
+// "host" or "host:port".
+ProxyLetto LeggiHost(const std::string& testo, const std::string& resto) {
+    if (std::count(resto.begin(), resto.end(), ':') > 1)
+        return Errore(testo, "un indirizzo IPv6 va scritto tra parentesi quadre, come [::1]:8080");
+    const auto duePunti = resto.find(':');
+    const std::string host = resto.substr(0, duePunti);
+    if (!HostValido(host)) return Errore(testo, "il nome dell'host non \xC3\xA8 valido");
+    if (duePunti == std::string::npos) return ConPorta(testo, host, nullptr);
+    const std::string porta = resto.substr(duePunti + 1);
+    return ConPorta(testo, host, &porta);
+}
+
+} // namespace
+
+ProxyLetto LeggiIndirizzoProxy(const std::string& originale) {
+    const std::string testo = SenzaSpaziAiLati(originale);
+    if (testo.empty()) return Errore(testo, "manca l'indirizzo (host:porta)");
+    std::string resto = testo;
+    if (const auto schema = resto.find("://"); schema != std::string::npos) {
+        if (Minuscolo(resto.substr(0, schema)) != "http")
+            return Errore(testo, "sono ammessi solo indirizzi http:// o host:porta");
+        resto.erase(0, schema + 3);
+        if (!resto.empty() && resto.back() == '/') resto.pop_back();
+    }
+    if (resto.find_first_of("/@?#") != std::string::npos)
+        return Errore(testo, "scrivere solo host e porta (utente e password vanno nei campi appositi)");
+    return !resto.empty() && resto.front() == '[' ? LeggiIpv6(testo, resto) : LeggiHost(testo, resto);
+}

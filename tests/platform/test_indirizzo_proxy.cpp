@@ -1,0 +1,64 @@
+// The proxy setting read as an address: the forms users write, and a message for what is no address.
+#include <gtest/gtest.h>
+
+#include "platform/IndirizzoProxy.h"
+
+TEST(IndirizzoProxy, LeFormeCheGliUtentiScrivono) {
+    const struct {
+        const char* testo;
+        const char* host;
+        int porta;
+    } casi[] = {
+        {"proxy.example:8080", "proxy.example", 8080},
+        {"proxy.example", "proxy.example", 80},
+        {"  10.0.0.1:3128  ", "10.0.0.1", 3128},
+        {"http://proxy.example:8080", "proxy.example", 8080},
+        {"HTTP://proxy.example:8080/", "proxy.example", 8080},
+        {"http://proxy.example", "proxy.example", 80},
+        {"[::1]:8080", "::1", 8080},
+        {"[::1]", "::1", 80},
+        {"http://[2001:db8::10]:3128/", "2001:db8::10", 3128},
+        {"[::ffff:10.0.0.1]:1", "::ffff:10.0.0.1", 1},
+        {"proxy-1.example:65535", "proxy-1.example", 65535},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const ProxyLetto p = LeggiIndirizzoProxy(c.testo);
+        ASSERT_TRUE(p.valido) << p.errore;
+        EXPECT_EQ(p.indirizzo.host, c.host);
+        EXPECT_EQ(p.indirizzo.porta, c.porta);
+        EXPECT_TRUE(p.errore.empty());
+    }
+}
+
+TEST(IndirizzoProxy, UnValoreSbagliatoHaIlSuoMotivo) {
+    const struct {
+        const char* testo;
+        const char* motivo;
+    } casi[] = {
+        {"", "manca l'indirizzo"},
+        {"   ", "manca l'indirizzo"},
+        {"proxy.example:", "la porta deve essere un numero da 1 a 65535"},
+        {"proxy.example:0", "la porta deve essere un numero da 1 a 65535"},
+        {"proxy.example:65536", "la porta deve essere un numero da 1 a 65535"},
+        {"proxy.example:80a", "la porta deve essere un numero da 1 a 65535"},
+        {"proxy.example:-1", "la porta deve essere un numero da 1 a 65535"},
+        {":8080", "il nome dell'host non \xC3\xA8 valido"},
+        {"proxy example:8080", "il nome dell'host non \xC3\xA8 valido"},
+        {"::1:8080", "tra parentesi quadre"},
+        {"[::1:8080", "manca la ']'"},
+        {"[::1]8080", "dopo la ']'"},
+        {"[proxy.example]:8080", "l'indirizzo IPv6 non \xC3\xA8 valido"},
+        {"https://proxy.example:8080", "solo indirizzi http://"},
+        {"socks5://proxy.example:1080", "solo indirizzi http://"},
+        {"http://io:segreto@proxy.example:8080", "utente e password vanno nei campi appositi"},
+        {"http://proxy.example:8080/percorso", "scrivere solo host e porta"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const ProxyLetto p = LeggiIndirizzoProxy(c.testo);
+        EXPECT_FALSE(p.valido);
+        EXPECT_NE(p.errore.find(c.motivo), std::string::npos) << p.errore;
+        EXPECT_EQ(p.errore.rfind("proxy \"", 0), 0u) << p.errore;
+    }
+}
