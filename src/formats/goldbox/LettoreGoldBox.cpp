@@ -8,6 +8,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/TestoFinoANul.h"
 #include "formats/goldbox/BlocchiGoldBox.h"
 #include "formats/goldbox/FormatoGoldBox.h"
 #include "formats/goldbox/ListaGoldBox.h"
@@ -90,11 +91,12 @@ private:
             VoceCanale v;
             std::size_t p;
             if (conTCN) {
-                v.nome = Testo(s_.tcn.inizio + static_cast<std::size_t>(k) * DimensioneNome, DimensioneNome);
+                v.nome =
+                    TestoFinoANul(r_, s_.tcn.inizio + static_cast<std::size_t>(k) * DimensioneNome, DimensioneNome);
                 p = s_.tcs.inizio + static_cast<std::size_t>(k) * RecordCanale;
             } else {
                 const auto q = s_.tcs.inizio + static_cast<std::size_t>(k) * RecordCanaleConNome;
-                v.nome = Testo(q, DimensioneNome);
+                v.nome = TestoFinoANul(r_, q, DimensioneNome);
                 p = q + DimensioneNome;
             }
             v.flag = r_.U8At(p);
@@ -126,16 +128,6 @@ private:
         }
     }
 
-    std::string Testo(std::size_t p, std::size_t n) const {
-        std::string t;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto b = r_.U8At(p + i);
-            if (b == 0) break;
-            t.push_back(static_cast<char>(b));
-        }
-        return t;
-    }
-
     void LeggiSymbolRate() {
         if (!s_.tsr.trovato) {
             symbolRate_.assign(SymbolRatePredefiniti.begin(), SymbolRatePredefiniti.end());
@@ -159,7 +151,7 @@ private:
                 continue;
             }
             SatelliteLetto s{{}, LNBDiLavoro()};
-            ImpostaNome(s.sat, Testo(p, 13));
+            ImpostaNome(s.sat, TestoFinoANul(r_, p, 13));
             s.sat.Gradi = GradiDaTesto(r_, p + 25);
             if (const Byte porta = r_.U8At(p + 14); porta != 0) {
                 s.lnb.Switch = 1;
