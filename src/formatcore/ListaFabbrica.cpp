@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "formatcore/CodiciFec.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
@@ -179,10 +180,7 @@ DatiTransponder TransponderDiLavoro() {
 }
 
 Byte PolModFec(const TransponderFabbrica& t) {
-    static const char* const fec[] = {"1/2", "2/3", "3/4", "5/6", "7/8"};
-    Byte v = 0;
-    for (int k = 0; k < 5; ++k)
-        if (t.fec == fec[k]) v = static_cast<Byte>((k + 1) << 4);
+    auto v = static_cast<Byte>(CodiceDaFrazioneFec(t.fec, UltimoFecDVBS) << 4);
     if (!t.polarizzazione.empty() && t.polarizzazione[0] == 'h') v |= 1;
     return v;
 }

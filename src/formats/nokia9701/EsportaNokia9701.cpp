@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/TestoScritto.h"
 #include "formats/nokia9701/FileNokia9701.h"
@@ -92,21 +93,6 @@ int ScriviCanali(std::string& testo, bool radio, bool soloSelezionati) {
     return slot;
 }
 
-const char* TestoFec(int codice) {
-    switch (codice) {
-    case 1:
-        return "1/2";
-    case 2:
-        return "2/3";
-    case 4:
-        return "5/6";
-    case 5:
-        return "7/8";
-    default:
-        return "3/4";
-    }
-}
-
 // The antenna input of a satellite behind a DiSEqC 1.0 switch on port 1 to 3.
 std::optional<std::string> Ingresso(const DatiTransponder& tp) {
     if (tp.IndiceSatellite >= NumSlotSatelliti) return std::nullopt;
@@ -121,7 +107,7 @@ std::string RigaTransponder(const DatiTransponder& tp, const TabellaSymbolRate& 
     std::string r = "  <TP" + Attributo("Frequency", NumeroSenzaSegno(tp.Frequenza) + ".00");
     r += Attributo("Polarity", polarizzazione == 1 || polarizzazione == 3 ? "H" : "V");
     r += Attributo("SR", std::to_string(std::max(sr.Posizione(tp.SymbolRate), 0) + 1));
-    r += Attributo("Fec", TestoFec(tp.PolModFec >> 4));
+    r += Attributo("Fec", FrazioneFec(tp.PolModFec >> 4, UltimoFecDVBS, "3/4"));
     r += Attributo("Band", "Low");
     if (auto lnb = Ingresso(tp)) r += Attributo("Lnb", *lnb);
     r += Attributo("Tid", NumeroSenzaSegno(tp.TID));
