@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "formatcore/CodiciFec.h"
+#include "formatcore/LNBSingoli.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
@@ -90,11 +91,8 @@ bool Tra(char lettera, const std::string& lettere) {
 
 // Single-oscillator codes 1 to 8 by their high frequency, with 5150 as the low one; 0 for none.
 int CodiceOscillatore(std::int16_t alta, const RegoleFabbrica& regole) {
-    static const std::int16_t frequenze[] = {5150, 9750, 10000, 10050, 10600, 10750, 11200, 11475};
     if (alta == regole.altraCodice1) return 1;
-    for (int k = 0; k < 8; ++k)
-        if (frequenze[k] == alta) return k + 1;
-    return 0;
+    return CodiceLNBSingolo(alta);
 }
 
 // A fresh record for every satellite: nothing of the previous one carries over. A single LNB whose oscillators have

@@ -13,8 +13,9 @@ constexpr std::uint8_t LNBUniversale = 0x40;
 constexpr std::int32_t SogliaTerrestreKHz = 15000;
 constexpr std::uint16_t PidNessuno = 0x1FFF;
 
-// A single LNB whose oscillator has a code of its own; any other frequency is kept as a custom one.
-Byte CodiceLNBSingolo(std::uint16_t freq) {
+// A single LNB whose oscillator has a code of the list (11250 MHz standing for code 7, this receiver knowing no
+// 11200 and no 11475); any other frequency is kept as a custom one.
+Byte CodiceLNBSingoloALi(std::uint16_t freq) {
     switch (freq) {
     case 5150:
         return 1;
@@ -43,7 +44,7 @@ DatiLNB LNBDaNodo(const NodoSatelliteALi& n) {
     };
     switch (n.flagLNB & MascheraTipoLNB) {
     case LNBSingolo:
-        lnb.LNBType = CodiceLNBSingolo(n.freqBassa);
+        lnb.LNBType = CodiceLNBSingoloALi(n.freqBassa);
         if (lnb.LNBType == 0) coppia();
         break;
     case LNBCoppia:

@@ -3,6 +3,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/LNBSingoli.h"
 #include "formatcore/TabellaCodici.h"
 #include "formatcore/TestoFinoANul.h"
 #include "formats/topfield/FormatoTopField.h"
