@@ -10,6 +10,7 @@
 #include "formats/linux_enigma/TipoServizio.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiPercorso.h"
+#include "model/TestiViste.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string PidNeutrino(std::int16_t pid) {
 std::string TipoEPid(const DatiCanale& ch) {
     const int tipo = TipoServizioNeutrino(ch);
     std::string r = Attributo("t", Esadecimale(static_cast<unsigned>(tipo)));
-    if (ServizioDati(ch) || (ch.Flag & FlagRadio)) return r;
+    if (CanaleDati(ch) || (ch.Flag & FlagRadio)) return r;
     if (ch.NumVPid != 0 && (PrimoPid(ch.VPid) & MascheraPid) > 0) r += Attributo("v", PidNeutrino(PrimoPid(ch.VPid)));
     if (ch.NumAPid != 0 && (PrimoPid(ch.APid) & MascheraPid) > 0) r += Attributo("a", PidNeutrino(PrimoPid(ch.APid)));
     if (ch.PCR != 0) r += Attributo("p", Esadecimale(static_cast<std::uint16_t>(ch.PCR)));
