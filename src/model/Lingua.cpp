@@ -145,6 +145,12 @@ const Serie MsgItaliani[] = {
       "Satelliti uniti: %s!", "Il carattere inserito non è valido!"}},
 };
 
+const Serie MsgAggiuntiItaliani[] = {
+    {MSG_SYMBOL_RATE_OLTRE_LIMITE,
+     {"Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a %d!",
+      "Il Transponder %s del satellite %s ha una frequenza che le liste GoldBox non possono contenere!"}},
+};
+
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {
     tabella.fill({});
     for (const auto& s : serie) {
@@ -165,6 +171,7 @@ const AzzeramentoStato azzeraTesti([] {
     CaricaTestiPredefiniti();
     TestiLabel = TestiLabelPredefiniti;
     TestiMsg = TestiMsgPredefiniti;
+    TestiMsgAggiunti = TestiMsgAggiuntiPredefiniti;
 });
 
 template <std::size_t N>
@@ -188,6 +195,7 @@ void ScriviSezione(std::string& testo, const char* sezione, const std::array<std
 void CaricaTestiPredefiniti() {
     Riempi(TestiLabelPredefiniti, LabelItaliane);
     Riempi(TestiMsgPredefiniti, MsgItaliani);
+    Riempi(TestiMsgAggiuntiPredefiniti, MsgAggiuntiItaliani);
 }
 
 void ImpostaApplicaLingua(std::function<void()> applica) {
@@ -198,11 +206,13 @@ void CaricaLingua() {
     if (!EsisteFile(FileLingua)) {
         TestiLabel = TestiLabelPredefiniti;
         TestiMsg = TestiMsgPredefiniti;
+        TestiMsgAggiunti = TestiMsgAggiuntiPredefiniti;
         return;
     }
     auto file = FileIni::Carica(FileLingua);
     LeggiSezione(file, "Label", TestiLabel, TestiLabelPredefiniti);
     LeggiSezione(file, "Msg", TestiMsg, TestiMsgPredefiniti);
+    LeggiSezione(file, "MsgAggiunti", TestiMsgAggiunti, TestiMsgAggiuntiPredefiniti);
     if (Applica()) Applica()();
 }
 
@@ -211,5 +221,7 @@ std::string TestoFileLinguaPredefinito() {
     ScriviSezione(testo, "Label", TestiLabelPredefiniti);
     testo += "\r\n";
     ScriviSezione(testo, "Msg", TestiMsgPredefiniti);
+    testo += "\r\n";
+    ScriviSezione(testo, "MsgAggiunti", TestiMsgAggiuntiPredefiniti);
     return testo;
 }

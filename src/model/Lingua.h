@@ -9,16 +9,18 @@
 
 #include "model/Testi.h"
 
-// Fills TestiLabelPredefiniti and TestiMsgPredefiniti with the built-in Italian texts (Windows-1252 bytes).
+// Fills TestiLabelPredefiniti, TestiMsgPredefiniti and TestiMsgAggiuntiPredefiniti with the built-in Italian texts
+// (Windows-1252 bytes).
 void CaricaTestiPredefiniti();
 
-// Loads FileLingua into TestiLabel and TestiMsg: a missing key or an empty value keeps the built-in text of its
-// index, a missing file all of them. When the file exists, the procedure registered with ImpostaApplicaLingua
-// then sets the main window's texts.
+// Loads FileLingua into TestiLabel, TestiMsg and TestiMsgAggiunti: a missing key or an empty value keeps the built-in
+// text of its index, a missing file all of them. When the file exists, the procedure registered with
+// ImpostaApplicaLingua then sets the main window's texts.
 void CaricaLingua();
 void ImpostaApplicaLingua(std::function<void()> applica);
 
-// The language file's text of the built-in tables: sections Label and Msg, one key per index that has a text.
+// The language file's text of the built-in tables: sections Label, Msg and MsgAggiunti, one key per index that
+// has a text.
 std::string TestoFileLinguaPredefinito();
 
 // The texts that a language gives to the main window, in the order they are set. controllo is the control's

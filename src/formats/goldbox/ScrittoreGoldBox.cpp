@@ -86,10 +86,9 @@ private:
             const int sr = SymbolRate(Lista().TabTransponder[t]);
             if (IndiceSymbolRate(sr) >= 0) continue;
             if (static_cast<int>(symbolRate_.size()) == VociSymbolRate) {
-                AvvisaMessaggio(
-                    "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a " +
-                        std::to_string(VociSymbolRate) + "!",
-                    TipoMessaggio::Esclamazione);
+                AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsgAggiunti[MSG_SYMBOL_RATE_OLTRE_LIMITE],
+                                                    {std::int64_t{VociSymbolRate}})),
+                                TipoMessaggio::Esclamazione);
                 return false;
             }
             symbolRate_.push_back(sr);
@@ -109,9 +108,9 @@ private:
             const auto& tp = m.TabTransponder[t];
             if (FrequenzaScrivibile(tp.Frequenza)) continue;
             const auto& sat = m.TabSatelliti[tp.IndiceSatellite % NumSlotSatelliti];
-            AvvisaMessaggio("Il Transponder " + std::to_string(tp.Frequenza) + " del satellite " +
-                                Cp1252AUtf8(sat.Nome) + " ha una frequenza che le liste GoldBox non possono contenere!",
-                            TipoMessaggio::Esclamazione);
+            AvvisaMessaggio(
+                Cp1252AUtf8(sPrintF(TestiMsgAggiunti[MSG_FREQUENZA_GOLDBOX], {std::to_string(tp.Frequenza), sat.Nome})),
+                TipoMessaggio::Esclamazione);
             return false;
         }
         return true;
