@@ -11,6 +11,15 @@
 // DatiTransponder::GMTError of a transponder whose file gives none.
 constexpr std::int32_t GMTErrorAssente = INT32_MIN;
 
+// A transponder as an importer starts it: no network IDs (-1) and no GMT offset, until its file says otherwise.
+inline DatiTransponder TransponderImportato() {
+    DatiTransponder tp;
+    tp.NID = -1;
+    tp.ONID = -1;
+    tp.GMTError = GMTErrorAssente;
+    return tp;
+}
+
 // A position in tenths of a degree as the model keeps it, 0 to 3599: a west position of 0 (3600) is the same place as
 // 0 east, and a value a file gives outside the circle wraps round it.
 inline std::int16_t GradiNelCerchio(int gradi) {

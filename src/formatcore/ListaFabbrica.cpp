@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/CodiciFec.h"
 #include "formatcore/LNBSingoli.h"
 #include "model/AiutiTesto.h"
@@ -169,14 +170,6 @@ int AggiungiSatellite(const RigheFabbrica& righe, int numero, const RegoleFabbri
     return static_cast<int>(letta.satelliti.size()) - 1;
 }
 
-DatiTransponder TransponderDiLavoro() {
-    DatiTransponder tp;
-    tp.NID = -1;
-    tp.ONID = -1;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
-    return tp;
-}
-
 Byte PolModFec(const TransponderFabbrica& t) {
     auto v = static_cast<Byte>(CodiceDaFrazioneFec(t.fec, UltimoFecDVBS) << 4);
     if (!t.polarizzazione.empty() && t.polarizzazione[0] == 'h') v |= 1;
@@ -194,7 +187,7 @@ void AggiungiTransponder(const RigheFabbrica& righe, const std::vector<int>& sat
                 continue;
             }
             const auto& riga = righe.transponder[static_cast<std::size_t>(t)];
-            auto tp = TransponderDiLavoro();
+            auto tp = TransponderImportato();
             tp.Frequenza = riga.frequenza;
             tp.SymbolRate = riga.symbolRate;
             tp.PolModFec = PolModFec(riga);

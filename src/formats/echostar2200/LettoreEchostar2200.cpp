@@ -106,7 +106,7 @@ private:
 
     void Transponder(std::size_t p) {
         const int s = r_.U8At(p + 11);
-        if (s == TransponderVuoto) {
+        if (s == SatelliteDelTransponderVuoto) {
             transponder_.push_back(-1);
             return;
         }

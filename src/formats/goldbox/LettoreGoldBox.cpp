@@ -195,14 +195,14 @@ private:
     }
 
     // The table is written whole: the records after the last transponder are zero bytes and hold none.
-    bool RecordVuoto(std::size_t p) const {
+    bool RecordTransponderVuoto(std::size_t p) const {
         for (std::size_t i = 0; i < RecordTransponder; ++i)
             if (r_.U8At(p + i) != 0) return false;
         return true;
     }
 
     void Transponder(std::size_t p) {
-        if (RecordVuoto(p)) {
+        if (RecordTransponderVuoto(p)) {
             transponder_.push_back(-1);
             return;
         }
@@ -249,7 +249,7 @@ private:
     }
 
     // The file transponder (1-based number) a channel names; -1 when the file has no such transponder.
-    int TransponderDelCanale(const VoceCanale& v) const {
+    int IndiceTransponderDellaVoce(const VoceCanale& v) const {
         int j = v.numero;
         // The 16-byte records carry the number's ninth bit in their last byte, with or without satellite records.
         if (numTransponder_ > MaxTransponder254 && (v.alto & 1))
@@ -262,10 +262,10 @@ private:
 
     void Canale(const VoceCanale& v) {
         if (v.Vuota()) {
-            if (mantieniLayout_) Segnaposto();
+            if (mantieniLayout_) AggiungiSegnaposto();
             return;
         }
-        const int tp = TransponderDelCanale(v);
+        const int tp = IndiceTransponderDellaVoce(v);
         if (tp < 0) {
             ++esito_.scartati;
             return;
@@ -315,7 +315,7 @@ private:
     }
 
     // An empty entry kept as a blank channel on the file's first transponder, so that the layout survives.
-    void Segnaposto() {
+    void AggiungiSegnaposto() {
         int tp = -1;
         for (int t : transponder_)
             if (t >= 0) {

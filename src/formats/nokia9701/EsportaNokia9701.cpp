@@ -45,7 +45,7 @@ private:
     std::vector<std::int16_t> voci_;
 };
 
-bool Segnaposto(const DatiCanale& ch) {
+bool CanaleSegnaposto(const DatiCanale& ch) {
     return ch.Nome == NomeCanaleVuoto && ch.PCR == 0 && ch.SID == 0;
 }
 
@@ -86,7 +86,7 @@ int ScriviCanali(std::string& testo, bool radio, bool soloSelezionati) {
         const auto& ch = m.TabCanali[k];
         if (((ch.Flag & FlagRadio) != 0) != radio) continue;
         if (soloSelezionati && !CanaleSelezionato(k)) continue;
-        testo += Segnaposto(ch) ? std::string(SlotVuoto) : RigaCanale(ch, !radio, preferiti[k]);
+        testo += CanaleSegnaposto(ch) ? std::string(SlotVuoto) : RigaCanale(ch, !radio, preferiti[k]);
         testo += FineRigaNokia;
         ++slot;
     }
