@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/LNBSingoli.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
@@ -217,7 +218,7 @@ void ScriviTransponderQV(ScrittoreByte& w, const DatiTransponder& tp) {
 }
 
 DatiTransponder LeggiTransponderQV(LettoreByte& r, int& numeroSatellite) {
-    DatiTransponder tp;
+    auto tp = TransponderImportato();
     numeroSatellite = r.U8();
     const Byte pol = r.U8();
     tp.Frequenza = static_cast<std::int16_t>(ValoreCentesimi(r.U32BE()));
@@ -225,10 +226,6 @@ DatiTransponder LeggiTransponderQV(LettoreByte& r, int& numeroSatellite) {
     const Byte fec = r.U8();
     r.U8();
     tp.PolModFec = static_cast<Byte>((pol != 0 ? 0 : 1) | (fec >= 1 && fec <= 5 ? fec << 4 : 0));
-    tp.NID = -1;
-    tp.TID = 0;
-    tp.ONID = -1;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
     return tp;
 }
 

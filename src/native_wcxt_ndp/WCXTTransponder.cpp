@@ -1,5 +1,6 @@
 #include "native_wcxt_ndp/WCXTTransponder.h"
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/CodiciFec.h"
 
 namespace {
@@ -66,7 +67,7 @@ DatiTransponder DecodificaTransponderWCXT(const TransponderWCXT& t, bool terrest
     tp.Spectrum = 0;
     tp.Riservato = 0;
     tp.Pilot = 0;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     if (t.frequenza < -32768 || t.frequenza > 32767) throw ErroreRuntime::Overflow();
     tp.Frequenza = static_cast<std::int16_t>(t.frequenza);
     if (terrestre) {

@@ -1,5 +1,6 @@
 #include "formats/ali/RecordDaNodiALi.h"
 
+#include "formatcore/CampiImportati.h"
 #include "formats/ali/NomeALi.h"
 
 namespace {
@@ -133,7 +134,7 @@ bool TransponderTerrestreALi(const NodoTransponderALi& n, bool satTerrestre) {
 
 std::optional<DatiTransponder> TransponderDaNodoALi(const NodoTransponderALi& n, bool conTerrestri, bool satTerrestre) {
     DatiTransponder tp;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     if (TransponderTerrestreALi(n, satTerrestre)) {
         const std::int64_t f = CentinaiaKHz(n.frequenza32);
         if (f < 0 || f > 0xFFFF) return std::nullopt;

@@ -105,7 +105,7 @@ private:
         t.tp.TID = Campo16SenzaSegno(EstraiCampo(riga));
         t.tp.NID = Nid(EstraiCampo(riga));
         t.tp.ONID = t.tp.NID;
-        t.tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+        t.tp.GMTError = GMTErrorAssente;
         // Transponder lines are counted in file order, whether they are read or left out.
         if (satellite < 0 || satellite >= static_cast<int>(letta_.satelliti.size())) {
             ++saltati_;

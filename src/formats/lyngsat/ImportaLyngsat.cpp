@@ -31,7 +31,7 @@ DatiCanale CanaleIniziale() {
 // it.
 class LettoreLyngsat {
 public:
-    LettoreLyngsat() { tp_.GMTError = static_cast<std::int32_t>(0x80000000u); }
+    LettoreLyngsat() { tp_.GMTError = GMTErrorAssente; }
 
     void Riga(std::string_view riga) {
         const std::string tag = MaiuscoloTesto(EstraiCampo(riga));

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/CodiciFec.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ImportazioneCollegata.h"
@@ -48,7 +49,7 @@ DatiTransponder TransponderDelloSlot(const SlotTransponderNokia& s, std::int16_t
     tp.NID = s.Nid;
     tp.ONID = s.Nid;
     tp.Spectrum = s.Spectrum == "Inverse" ? 1 : 0;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     return tp;
 }
 
