@@ -2,9 +2,9 @@
 
 #include <array>
 
-namespace {
+#include "model/TestiViste.h"
 
-constexpr std::array<const char*, 9> Frazioni = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
+namespace {
 
 // A numbering: the number of each of the list's codes 0 to 9, and of a code past 9 on DVB-S and on DVB-S2.
 struct Numeri {
@@ -33,14 +33,17 @@ const Numeri& NumeriDi(NumerazioneFec numerazione) {
 
 } // namespace
 
-const char* FrazioneFec(int codice, int ultimo, const char* altrimenti) {
-    return codice >= 1 && codice <= ultimo && codice <= static_cast<int>(Frazioni.size()) ? Frazioni[codice - 1]
-                                                                                          : altrimenti;
+// The list's codes stop at 9 (9/10).
+constexpr int UltimoFec = 9;
+
+std::string FrazioneFec(int codice, int ultimo, const char* altrimenti) {
+    if (codice < 1 || codice > ultimo || codice > UltimoFec) return altrimenti;
+    return TestoFec(static_cast<Byte>(codice << 4));
 }
 
 Byte CodiceDaFrazioneFec(const std::string& frazione, int ultimo) {
-    for (int codice = 1; codice <= ultimo && codice <= static_cast<int>(Frazioni.size()); ++codice)
-        if (frazione == Frazioni[codice - 1]) return static_cast<Byte>(codice);
+    for (int codice = 1; codice <= ultimo && codice <= UltimoFec; ++codice)
+        if (frazione == TestoFec(static_cast<Byte>(codice << 4))) return static_cast<Byte>(codice);
     return 0;
 }
 

@@ -10,8 +10,8 @@
 // The code of the last DVB-S rate, 7/8: the text lists of the older receivers know 1/2 to 7/8 only.
 inline constexpr int UltimoFecDVBS = 5;
 
-// The fraction ("1/2", ...) of the codes 1 to ultimo; altrimenti for every other code.
-const char* FrazioneFec(int codice, int ultimo, const char* altrimenti);
+// The fraction ("1/2", ...) the views show for the codes 1 to ultimo; altrimenti for every other code.
+std::string FrazioneFec(int codice, int ultimo, const char* altrimenti);
 // The code 1 to ultimo of a fraction, 0 for any other text.
 Byte CodiceDaFrazioneFec(const std::string& frazione, int ultimo);
 

@@ -51,7 +51,7 @@ TEST(CodiciFec, LeFrazioniFinoAllUltimoCodiceEIndietro) {
         EXPECT_EQ(CodiceDaFrazioneFec(frazione, 6), codice);
     }
     for (int codice : {0, 6, 7, 9, 10, 15})
-        EXPECT_STREQ(FrazioneFec(codice, UltimoFecDVBS, "1/1"), "1/1") << codice;
+        EXPECT_EQ(FrazioneFec(codice, UltimoFecDVBS, "1/1"), "1/1") << codice;
     EXPECT_EQ(CodiceDaFrazioneFec("8/9", UltimoFecDVBS), 0) << "a rate past the family's last is none";
     for (const char* testo : {"", "auto", "4/5", "3/4 ", "1/1"})
         EXPECT_EQ(CodiceDaFrazioneFec(testo, UltimoFecDVBS), 0) << testo;
