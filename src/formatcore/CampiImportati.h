@@ -1,8 +1,7 @@
 // What the importers of other receivers' lists give the records they build where the file has nothing to say: the
-// name of a channel without one, the absent GMT offset, the standard single LNBs, a position kept in range.
+// name of a channel without one, the absent GMT offset, a position kept in range.
 #pragma once
 
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -12,13 +11,13 @@
 // DatiTransponder::GMTError of a transponder whose file gives none.
 constexpr std::int32_t GMTErrorAssente = INT32_MIN;
 
-// The single-oscillator LNB of a local-oscillator frequency: codes 1 to 8, 0 for any other frequency (an LNB with
-// its own frequency).
-inline Byte CodiceLNBSingolo(int frequenza) {
-    constexpr std::array<int, 8> oscillatori = {5150, 9750, 10000, 10050, 10600, 10750, 11200, 11475};
-    for (std::size_t i = 0; i < oscillatori.size(); ++i)
-        if (oscillatori[i] == frequenza) return static_cast<Byte>(i + 1);
-    return 0;
+// A transponder as an importer starts it: no network IDs (-1) and no GMT offset, until its file says otherwise.
+inline DatiTransponder TransponderImportato() {
+    DatiTransponder tp;
+    tp.NID = -1;
+    tp.ONID = -1;
+    tp.GMTError = GMTErrorAssente;
+    return tp;
 }
 
 // A position in tenths of a degree as the model keeps it, 0 to 3599: a west position of 0 (3600) is the same place as

@@ -121,3 +121,30 @@ inline FormatoLista RigaNativa(std::int16_t codice, FacciaNativa faccia) {
     f.nativa = std::move(faccia);
     return f;
 }
+
+// A list file that a family both imports and exports under one filter entry and one extension.
+struct FileImportaEsporta {
+    std::int16_t codice = 0;
+    std::string titolo{};        // both dialogs' title, unless titoloEsporta names the export's
+    std::string nomeFiltro{};    // the filter entry's name; empty for the title
+    std::string estensione{};    // lower case, without the dot: "*.ext" in the filter and the proposed name's end
+    std::string titoloEsporta{}; // empty for the title
+    bool (*leggi)(const std::string&) = nullptr;
+    ScrittoreLista scrivi{};
+};
+
+// The row of a code with both facets of such a file.
+inline FormatoLista RigaImportaEsporta(const FileImportaEsporta& file) {
+    const std::string filtro = file.nomeFiltro.empty() ? file.titolo : file.nomeFiltro;
+    const std::string modelli = "*." + file.estensione;
+    FormatoLista f;
+    f.codice = file.codice;
+    f.importa = FacciaImporta{
+        .titolo = file.titolo, .nomeFiltro = filtro, .modelli = modelli, .leggi = LettoreSemplice(file.leggi)};
+    f.esporta = FacciaEsporta{.titolo = file.titoloEsporta.empty() ? file.titolo : file.titoloEsporta,
+                              .nomeFiltro = filtro,
+                              .modelli = modelli,
+                              .finale = file.estensione,
+                              .scrivi = file.scrivi};
+    return f;
+}

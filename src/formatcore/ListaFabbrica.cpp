@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "formatcore/CampiImportati.h"
+#include "formatcore/CodiciFec.h"
+#include "formatcore/LNBSingoli.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
@@ -89,11 +92,8 @@ bool Tra(char lettera, const std::string& lettere) {
 
 // Single-oscillator codes 1 to 8 by their high frequency, with 5150 as the low one; 0 for none.
 int CodiceOscillatore(std::int16_t alta, const RegoleFabbrica& regole) {
-    static const std::int16_t frequenze[] = {5150, 9750, 10000, 10050, 10600, 10750, 11200, 11475};
     if (alta == regole.altraCodice1) return 1;
-    for (int k = 0; k < 8; ++k)
-        if (frequenze[k] == alta) return k + 1;
-    return 0;
+    return CodiceLNBSingolo(alta);
 }
 
 // A fresh record for every satellite: nothing of the previous one carries over. A single LNB whose oscillators have
@@ -170,19 +170,8 @@ int AggiungiSatellite(const RigheFabbrica& righe, int numero, const RegoleFabbri
     return static_cast<int>(letta.satelliti.size()) - 1;
 }
 
-DatiTransponder TransponderDiLavoro() {
-    DatiTransponder tp;
-    tp.NID = -1;
-    tp.ONID = -1;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
-    return tp;
-}
-
 Byte PolModFec(const TransponderFabbrica& t) {
-    static const char* const fec[] = {"1/2", "2/3", "3/4", "5/6", "7/8"};
-    Byte v = 0;
-    for (int k = 0; k < 5; ++k)
-        if (t.fec == fec[k]) v = static_cast<Byte>((k + 1) << 4);
+    auto v = static_cast<Byte>(CodiceDaFrazioneFec(t.fec, UltimoFecDVBS) << 4);
     if (!t.polarizzazione.empty() && t.polarizzazione[0] == 'h') v |= 1;
     return v;
 }
@@ -198,7 +187,7 @@ void AggiungiTransponder(const RigheFabbrica& righe, const std::vector<int>& sat
                 continue;
             }
             const auto& riga = righe.transponder[static_cast<std::size_t>(t)];
-            auto tp = TransponderDiLavoro();
+            auto tp = TransponderImportato();
             tp.Frequenza = riga.frequenza;
             tp.SymbolRate = riga.symbolRate;
             tp.PolModFec = PolModFec(riga);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/SlotInUso.h"
@@ -150,9 +151,8 @@ std::string LatoFabbrica(std::int16_t gradi) {
 }
 
 std::string FecFabbrica(Byte polModFec) {
-    static const char* const testi[] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9"};
-    const int fec = polModFec >> 4;
-    return fec >= 1 && fec <= 6 ? testi[fec - 1] : "auto";
+    // 8/9 is the one rate past 7/8 these lists write.
+    return FrazioneFec(polModFec >> 4, UltimoFecDVBS + 1, "auto");
 }
 
 std::string PortaFabbrica(const DatiLNB& lnb) {

@@ -143,7 +143,10 @@ const Serie MsgItaliani[] = {
       "Si è superato il numero massimo di Transponder consentito!",
       "Si è superato il numero massimo di Canali consentito!", "Interrotto dall'utente", "Transponder uniti: %s!",
       "Satelliti uniti: %s!", "Il carattere inserito non è valido!"}},
-    {50, {"Record non validi ignorati durante l'importazione: %s!"}},
+    {50,
+     {"Record non validi ignorati durante l'importazione: %s!",
+      "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a %d!",
+      "Il Transponder %s del satellite %s ha una frequenza che le liste GoldBox non possono contenere!"}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

@@ -1,4 +1,4 @@
-// The language tables: 330 labels and 51 messages, chosen by index, with built-in Italian texts.
+// The language tables: 330 labels and 53 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -7,10 +7,14 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 330;
-constexpr int NumTestiMsg = 51;
+constexpr int NumTestiMsg = 53;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
+// GoldBox lists hold at most 256 symbol rates (%d): the limit a list went past.
+constexpr int MsgSymbolRateOltreLimite = 51;
+// A transponder's frequency (%s) of a satellite (%s) that a GoldBox list cannot hold.
+constexpr int MsgFrequenzaGoldBox = 52;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

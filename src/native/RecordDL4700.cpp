@@ -3,14 +3,13 @@
 #include <array>
 #include <string>
 
+#include "formatcore/CampiImportati.h"
+#include "formatcore/LNBSingoli.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
 #include "platform/ErroreRuntime.h"
 
 namespace {
-
-// Local oscillators of the standard single LNBs, codes 1 to 8.
-constexpr std::array<int, 8> OscillatoriSingoli = {5150, 9750, 10000, 10050, 10600, 10750, 11200, 11475};
 
 struct Oscillatori {
     int primo = 0;   // first LO, offset 18
@@ -24,7 +23,7 @@ Oscillatori OscillatoriDaLNB(const DatiLNB& lnb) {
     const int h = ValoreSenzaSegno(lnb.LNBFreqH);
     switch (famiglia) {
     case 0x00:
-        if (codice >= 1 && codice <= 8) return {OscillatoriSingoli[codice - 1], 0};
+        if (codice >= 1 && codice <= 8) return {OscillatoreLNBSingolo(codice), 0};
         return {l, h};
     case 0x40:
         if (codice == 0) return {h, l};
@@ -47,9 +46,7 @@ void LNBDaOscillatori(DatiLNB& lnb, int primo, int secondo) {
     } else if (secondo == 9750 && primo == 10750) {
         lnb.LNBType = 0x42;
     } else if (secondo == 0) {
-        lnb.LNBType = 0;
-        for (std::size_t i = 0; i < OscillatoriSingoli.size(); ++i)
-            if (OscillatoriSingoli[i] == primo) lnb.LNBType = static_cast<Byte>(i + 1);
+        lnb.LNBType = CodiceLNBSingolo(primo);
         if (lnb.LNBType == 0) lnb.LNBFreqL = static_cast<std::int16_t>(primo);
     } else {
         lnb.LNBType = 0x40;
@@ -221,7 +218,7 @@ void ScriviTransponderQV(ScrittoreByte& w, const DatiTransponder& tp) {
 }
 
 DatiTransponder LeggiTransponderQV(LettoreByte& r, int& numeroSatellite) {
-    DatiTransponder tp;
+    auto tp = TransponderImportato();
     numeroSatellite = r.U8();
     const Byte pol = r.U8();
     tp.Frequenza = static_cast<std::int16_t>(ValoreCentesimi(r.U32BE()));
@@ -229,10 +226,6 @@ DatiTransponder LeggiTransponderQV(LettoreByte& r, int& numeroSatellite) {
     const Byte fec = r.U8();
     r.U8();
     tp.PolModFec = static_cast<Byte>((pol != 0 ? 0 : 1) | (fec >= 1 && fec <= 5 ? fec << 4 : 0));
-    tp.NID = -1;
-    tp.TID = 0;
-    tp.ONID = -1;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
     return tp;
 }
 

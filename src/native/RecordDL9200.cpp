@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "formatcore/CampiImportati.h"
 #include "native/LetturaNativa.h"
 
 namespace {
@@ -196,7 +197,7 @@ DatiTransponder LeggiTransponderDL9200(LettoreByte& r, int tipo, int& numeroSate
         tp.Pilot = pilot == 1 ? 1 : 0;
     }
     tp.PolModFec = static_cast<Byte>(bit);
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     return tp;
 }
 

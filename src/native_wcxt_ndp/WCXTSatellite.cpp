@@ -1,5 +1,7 @@
 #include "native_wcxt_ndp/WCXTSatellite.h"
 
+#include "formatcore/LNBSingoli.h"
+
 namespace {
 
 // LNB kinds of the Long at +8.
@@ -8,9 +10,6 @@ constexpr std::uint32_t KindUniversale = 1;
 constexpr std::uint32_t KindOCS = 2;
 constexpr std::uint32_t KindUniversale10000 = 8;
 constexpr std::uint32_t KindUniversale9550 = 13;
-
-// The oscillator of the single-LNB codes 1 to 8 of the model.
-constexpr std::int16_t LnbSingoli[] = {5150, 9750, 10000, 10050, 10600, 10750, 11200, 11475};
 
 constexpr Byte TipoUniversale = 0x40;
 constexpr Byte TipoOCS = 0x80;
@@ -36,7 +35,7 @@ void DecodificaLNB(std::uint32_t l8, std::uint32_t l12, DatiLNB& lnb) {
         // 10000 and 10050 have a code of their own only on writing: they come back as custom single LNBs.
         for (Byte codice = 1; codice <= 8; ++codice) {
             if (codice == 3 || codice == 4) continue;
-            if (alta == static_cast<std::uint32_t>(LnbSingoli[codice - 1])) {
+            if (alta == static_cast<std::uint32_t>(OscillatoreLNBSingolo(codice))) {
                 lnb.LNBType = codice;
                 return;
             }
@@ -91,7 +90,8 @@ struct Oscillatori {
 Oscillatori CodificaLNB(const DatiLNB& lnb) {
     Byte famiglia = lnb.LNBType & 0xC0, codice = lnb.LNBType & 0x3F;
     if (famiglia == 0) {
-        if (codice >= 1 && codice <= 8) return {KindSingolo, LnbSingoli[codice - 1], LnbSingoli[codice - 1]};
+        if (const int oscillatore = OscillatoreLNBSingolo(codice); oscillatore != 0)
+            return {KindSingolo, oscillatore, oscillatore};
         return {KindSingolo, lnb.LNBFreqL, lnb.LNBFreqH != 0 ? lnb.LNBFreqH : lnb.LNBFreqL};
     }
     if (famiglia == TipoOCS) return {KindOCS, lnb.LNBFreqL, lnb.LNBFreqH};

@@ -1,5 +1,8 @@
 #include "native_wcxt_ndp/WCXTTransponder.h"
 
+#include "formatcore/CampiImportati.h"
+#include "formatcore/CodiciFec.h"
+
 namespace {
 
 // Terrestrial transponders of the DLT-6 carry this in their fourth Long.
@@ -39,25 +42,6 @@ Byte FecDaCodice(std::uint32_t codice) {
     }
 }
 
-std::uint32_t CodiceDaFec(Byte fec) {
-    switch (fec) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 3;
-    case 4:
-        return 5;
-    case 5:
-        return 7;
-    case 8:
-        return 4;
-    default:
-        return 0; // automatic, 8/9, 3/5, 9/10
-    }
-}
-
 } // namespace
 
 TransponderWCXT LeggiTransponderWCXT(LettoreByte& r, const LayoutWCXT& l) {
@@ -83,7 +67,7 @@ DatiTransponder DecodificaTransponderWCXT(const TransponderWCXT& t, bool terrest
     tp.Spectrum = 0;
     tp.Riservato = 0;
     tp.Pilot = 0;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     if (t.frequenza < -32768 || t.frequenza > 32767) throw ErroreRuntime::Overflow();
     tp.Frequenza = static_cast<std::int16_t>(t.frequenza);
     if (terrestre) {
@@ -104,7 +88,8 @@ DatiTransponder DecodificaTransponderWCXT(const TransponderWCXT& t, bool terrest
 std::uint32_t ParolaTransponderWCXT(const DatiTransponder& tp) {
     int pol = tp.PolModFec & 0x03;
     std::uint32_t p = (pol == 1 || pol == 2) ? 2 : 1; // H and R horizontal, V and L vertical
-    return static_cast<std::uint16_t>(tp.SymbolRate) | (p << 20) | (CodiceDaFec((tp.PolModFec >> 4) & 0xF) << 24);
+    return static_cast<std::uint16_t>(tp.SymbolRate) | (p << 20) |
+           (static_cast<std::uint32_t>(NumeroFec(tp.PolModFec, NumerazioneFec::FrontendDVBS)) << 24);
 }
 
 void ScriviTransponderWCXT(ScrittoreByte& w, const LayoutWCXT& l, std::uint32_t satellite, std::int16_t frequenza,

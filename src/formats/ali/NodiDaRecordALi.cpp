@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "formatcore/LNBSingoli.h"
 #include "formats/ali/ModelliALi.h"
 #include "formats/ali/NomeALi.h"
 #include "platform/ErroreRuntime.h"
@@ -22,15 +23,19 @@ std::uint8_t FlagLNB(const DatiLNB& lnb) {
     return static_cast<std::uint8_t>(Tipi[(lnb.LNBType >> 6) & 3] | (Alimentato(lnb) ? 1 : 0));
 }
 
+// The receiver knows 11250 MHz where the list's code 7 stands for 11200.
+std::uint16_t OscillatoreSingoloALi(int codice) {
+    return static_cast<std::uint16_t>(codice == 7 ? 11250 : OscillatoreLNBSingolo(codice));
+}
+
 // The local-oscillator pair by the LNB's kind and code.
 std::pair<std::uint16_t, std::uint16_t> Oscillatori(const DatiLNB& lnb) {
-    static constexpr std::uint16_t Singoli[8] = {5150, 9750, 10000, 10050, 10600, 10750, 11250, 11475};
     const int codice = lnb.LNBType & 0x3F;
     const auto bassa = static_cast<std::uint16_t>(lnb.LNBFreqL);
     const auto alta = static_cast<std::uint16_t>(lnb.LNBFreqH);
     switch ((lnb.LNBType >> 6) & 3) {
     case 0:
-        if (codice >= 1 && codice <= 8) return {Singoli[codice - 1], 0};
+        if (codice >= 1 && codice <= 8) return {OscillatoreSingoloALi(codice), 0};
         return {bassa, 0};
     case 1:
         if (codice == 0) return {bassa, alta};

@@ -1,5 +1,6 @@
 #include "formats/ali/RecordDaNodiALi.h"
 
+#include "formatcore/CampiImportati.h"
 #include "formats/ali/NomeALi.h"
 
 namespace {
@@ -13,8 +14,9 @@ constexpr std::uint8_t LNBUniversale = 0x40;
 constexpr std::int32_t SogliaTerrestreKHz = 15000;
 constexpr std::uint16_t PidNessuno = 0x1FFF;
 
-// A single LNB whose oscillator has a code of its own; any other frequency is kept as a custom one.
-Byte CodiceLNBSingolo(std::uint16_t freq) {
+// A single LNB whose oscillator has a code of the list (11250 MHz standing for code 7, this receiver knowing no
+// 11200 and no 11475); any other frequency is kept as a custom one.
+Byte CodiceLNBSingoloALi(std::uint16_t freq) {
     switch (freq) {
     case 5150:
         return 1;
@@ -43,7 +45,7 @@ DatiLNB LNBDaNodo(const NodoSatelliteALi& n) {
     };
     switch (n.flagLNB & MascheraTipoLNB) {
     case LNBSingolo:
-        lnb.LNBType = CodiceLNBSingolo(n.freqBassa);
+        lnb.LNBType = CodiceLNBSingoloALi(n.freqBassa);
         if (lnb.LNBType == 0) coppia();
         break;
     case LNBCoppia:
@@ -132,7 +134,7 @@ bool TransponderTerrestreALi(const NodoTransponderALi& n, bool satTerrestre) {
 
 std::optional<DatiTransponder> TransponderDaNodoALi(const NodoTransponderALi& n, bool conTerrestri, bool satTerrestre) {
     DatiTransponder tp;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     if (TransponderTerrestreALi(n, satTerrestre)) {
         const std::int64_t f = CentinaiaKHz(n.frequenza32);
         if (f < 0 || f > 0xFFFF) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaFabbrica.h"
 #include "formats/coship2500/TestoCoship.h"
 #include "model/Modello.h"
@@ -16,14 +17,13 @@ struct ColonneLnb {
 };
 
 ColonneLnb Lnb(const DatiLNB& lnb) {
-    static const char* const singolo[] = {"5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int codice = lnb.LNBType & 0x3F;
     const std::string proprie =
         ColonnaFabbrica(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaFabbrica(QuattroCifre(lnb.LNBFreqH), 10);
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
         if (codice >= 1 && codice <= 8)
-            return {ColonnaFabbrica("5150", 10) + ColonnaFabbrica(singolo[codice - 1], 10), false};
+            return {ColonnaFabbrica("5150", 10) + ColonnaFabbrica(OscillatoreLNBSingolo(codice), 10), false};
         return {proprie, false};
     case 0x40:
         if (codice == 1) return {ColonnaFabbrica("9750", 10) + ColonnaFabbrica("10600", 10), true};

@@ -106,7 +106,7 @@ private:
 
     void Transponder(std::size_t p) {
         const int s = r_.U8At(p + 11);
-        if (s == TransponderVuoto) {
+        if (s == SatelliteDelTransponderVuoto) {
             transponder_.push_back(-1);
             return;
         }
@@ -116,13 +116,10 @@ private:
             ++esito_.scartati;
             return;
         }
-        DatiTransponder tp;
+        auto tp = TransponderImportato();
         tp.Frequenza = static_cast<std::int16_t>(static_cast<int>(mhz));
         tp.SymbolRate = static_cast<std::int16_t>(r_.U16BEAt(p));
         tp.PolModFec = static_cast<Byte>((Fec(r_.U8At(p + 9)) << 4) | (r_.U8At(p + 8) == 1 ? 1 : 0));
-        tp.NID = -1;
-        tp.ONID = -1;
-        tp.GMTError = GMTErrorAssente;
         transponder_.push_back(static_cast<int>(esito_.lista.transponder.size()));
         esito_.lista.transponder.push_back({tp, satellite_[s]});
     }

@@ -8,6 +8,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/TestoFinoANul.h"
 #include "formats/goldbox/BlocchiGoldBox.h"
 #include "formats/goldbox/FormatoGoldBox.h"
 #include "formats/goldbox/ListaGoldBox.h"
@@ -90,11 +91,12 @@ private:
             VoceCanale v;
             std::size_t p;
             if (conTCN) {
-                v.nome = Testo(s_.tcn.inizio + static_cast<std::size_t>(k) * DimensioneNome, DimensioneNome);
+                v.nome =
+                    TestoFinoANul(r_, s_.tcn.inizio + static_cast<std::size_t>(k) * DimensioneNome, DimensioneNome);
                 p = s_.tcs.inizio + static_cast<std::size_t>(k) * RecordCanale;
             } else {
                 const auto q = s_.tcs.inizio + static_cast<std::size_t>(k) * RecordCanaleConNome;
-                v.nome = Testo(q, DimensioneNome);
+                v.nome = TestoFinoANul(r_, q, DimensioneNome);
                 p = q + DimensioneNome;
             }
             v.flag = r_.U8At(p);
@@ -126,16 +128,6 @@ private:
         }
     }
 
-    std::string Testo(std::size_t p, std::size_t n) const {
-        std::string t;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto b = r_.U8At(p + i);
-            if (b == 0) break;
-            t.push_back(static_cast<char>(b));
-        }
-        return t;
-    }
-
     void LeggiSymbolRate() {
         if (!s_.tsr.trovato) {
             symbolRate_.assign(SymbolRatePredefiniti.begin(), SymbolRatePredefiniti.end());
@@ -159,7 +151,7 @@ private:
                 continue;
             }
             SatelliteLetto s{{}, LNBDiLavoro()};
-            ImpostaNome(s.sat, Testo(p, 13));
+            ImpostaNome(s.sat, TestoFinoANul(r_, p, 13));
             s.sat.Gradi = GradiDaTesto(r_, p + 25);
             if (const Byte porta = r_.U8At(p + 14); porta != 0) {
                 s.lnb.Switch = 1;
@@ -203,14 +195,14 @@ private:
     }
 
     // The table is written whole: the records after the last transponder are zero bytes and hold none.
-    bool RecordVuoto(std::size_t p) const {
+    bool RecordTransponderVuoto(std::size_t p) const {
         for (std::size_t i = 0; i < RecordTransponder; ++i)
             if (r_.U8At(p + i) != 0) return false;
         return true;
     }
 
     void Transponder(std::size_t p) {
-        if (RecordVuoto(p)) {
+        if (RecordTransponderVuoto(p)) {
             transponder_.push_back(-1);
             return;
         }
@@ -257,7 +249,7 @@ private:
     }
 
     // The file transponder (1-based number) a channel names; -1 when the file has no such transponder.
-    int TransponderDelCanale(const VoceCanale& v) const {
+    int IndiceTransponderDellaVoce(const VoceCanale& v) const {
         int j = v.numero;
         // The 16-byte records carry the number's ninth bit in their last byte, with or without satellite records.
         if (numTransponder_ > MaxTransponder254 && (v.alto & 1))
@@ -270,10 +262,10 @@ private:
 
     void Canale(const VoceCanale& v) {
         if (v.Vuota()) {
-            if (mantieniLayout_) Segnaposto();
+            if (mantieniLayout_) AggiungiSegnaposto();
             return;
         }
-        const int tp = TransponderDelCanale(v);
+        const int tp = IndiceTransponderDellaVoce(v);
         if (tp < 0) {
             ++esito_.scartati;
             return;
@@ -323,7 +315,7 @@ private:
     }
 
     // An empty entry kept as a blank channel on the file's first transponder, so that the layout survives.
-    void Segnaposto() {
+    void AggiungiSegnaposto() {
         int tp = -1;
         for (int t : transponder_)
             if (t >= 0) {

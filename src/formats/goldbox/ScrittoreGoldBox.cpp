@@ -25,7 +25,7 @@
 namespace goldbox {
 namespace {
 
-constexpr int Segnaposto = -1; // a written entry that stands for a placeholder channel
+constexpr int VoceSegnaposto = -1; // a written entry that stands for a placeholder channel
 
 void AvvisaLimiteGB(int indiceMsg, int limite) {
     AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[indiceMsg], {std::int64_t{limite}})), TipoMessaggio::Esclamazione);
@@ -87,8 +87,7 @@ private:
             if (IndiceSymbolRate(sr) >= 0) continue;
             if (static_cast<int>(symbolRate_.size()) == VociSymbolRate) {
                 AvvisaMessaggio(
-                    "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a " +
-                        std::to_string(VociSymbolRate) + "!",
+                    Cp1252AUtf8(sPrintF(TestiMsg[MsgSymbolRateOltreLimite], {std::int64_t{VociSymbolRate}})),
                     TipoMessaggio::Esclamazione);
                 return false;
             }
@@ -109,9 +108,9 @@ private:
             const auto& tp = m.TabTransponder[t];
             if (FrequenzaScrivibile(tp.Frequenza)) continue;
             const auto& sat = m.TabSatelliti[tp.IndiceSatellite % NumSlotSatelliti];
-            AvvisaMessaggio("Il Transponder " + std::to_string(tp.Frequenza) + " del satellite " +
-                                Cp1252AUtf8(sat.Nome) + " ha una frequenza che le liste GoldBox non possono contenere!",
-                            TipoMessaggio::Esclamazione);
+            AvvisaMessaggio(
+                Cp1252AUtf8(sPrintF(TestiMsg[MsgFrequenzaGoldBox], {std::to_string(tp.Frequenza), sat.Nome})),
+                TipoMessaggio::Esclamazione);
             return false;
         }
         return true;
@@ -132,7 +131,7 @@ private:
             if (reale)
                 voci_.push_back(i);
             else if (MantieniLayoutGB)
-                voci_.push_back(Segnaposto);
+                voci_.push_back(VoceSegnaposto);
         }
     }
 
@@ -204,7 +203,7 @@ private:
         ApriBlocco(CodiceBlocco(&CodiciStrong::tcn), "TCN", MaxCanali4091 * DimensioneNome);
         const auto& m = Lista();
         for (int i : voci_)
-            Nome(i == Segnaposto ? std::string() : m.TabCanali[i].Nome);
+            Nome(i == VoceSegnaposto ? std::string() : m.TabCanali[i].Nome);
         ChiudiBlocco();
     }
 
@@ -214,13 +213,13 @@ private:
         preferiti_ = MaschereGruppi(8);
         inPreferiti_ = CanaliNeiPreferiti();
         for (int i : voci_)
-            i == Segnaposto ? RecordVuoto() : RecordCanaleScritto(i);
+            i == VoceSegnaposto ? ScriviRecordVuoto() : RecordCanaleScritto(i);
         for (int k = static_cast<int>(voci_.size()); k < v_.canali; ++k)
-            RecordVuoto();
+            ScriviRecordVuoto();
         ChiudiBlocco();
     }
 
-    void RecordVuoto() {
+    void ScriviRecordVuoto() {
         if (!v_.tcn) w_.Riempi(DimensioneNome);
         w_.U8(0);
         w_.U8(v_.strong ? 255 : 0);

@@ -3,6 +3,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/EstraiCampi.h"
 #include "formatcore/NumeriTesto.h"
+#include "formatcore/SezioniTesto.h"
 #include "model/AiutiTesto.h"
 #include "platform/ErroreRuntime.h"
 
@@ -10,49 +11,13 @@ const char* const IntestazioneHumax = "[FORMULA V3 FILE]";
 
 namespace {
 
-enum class Sezione { Nessuna, Antenne, Transponder, Servizi, Preferiti, Provider };
-
-Sezione SezioneDi(const std::string& riga) {
-    if (riga == "[ANTENNA]") return Sezione::Antenne;
-    if (riga == "[TS]") return Sezione::Transponder;
-    if (riga == "[SERVICE]") return Sezione::Servizi;
-    if (riga == "[FAVORITE]") return Sezione::Preferiti;
-    if (riga == "[PROVIDER]") return Sezione::Provider;
-    return Sezione::Nessuna;
-}
-
 bool Vero(const std::string& campo) {
     return MaiuscoloTesto(campo) == "TRUE";
 }
 
 class LettoreHumax {
 public:
-    void Riga(const std::string& riga) {
-        if (!riga.empty() && riga.front() == '[') {
-            sezione_ = SezioneDi(riga);
-            return;
-        }
-        std::string_view resto = riga;
-        switch (sezione_) {
-        case Sezione::Antenne:
-            Antenna(resto);
-            break;
-        case Sezione::Transponder:
-            Transponder(resto);
-            break;
-        case Sezione::Servizi:
-            Servizio(resto);
-            break;
-        case Sezione::Preferiti:
-            Preferito(resto);
-            break;
-        case Sezione::Provider:
-            file_.provider.push_back(riga);
-            break;
-        case Sezione::Nessuna:
-            break;
-        }
-    }
+    void Riga(const std::string& riga) { sezioni_.Riga(*this, riga); }
 
     FileHumax Risultato() { return std::move(file_); }
 
@@ -104,6 +69,8 @@ private:
         file_.servizi.push_back(std::move(s));
     }
 
+    void Provider(std::string_view& r) { file_.provider.emplace_back(r); }
+
     void Preferito(std::string_view& r) {
         EstraiCampoTab(r);
         const std::int32_t lista = Campo32(EstraiCampoTab(r));
@@ -115,7 +82,11 @@ private:
         file_.preferiti.push_back({static_cast<int>(lista), servizio});
     }
 
-    Sezione sezione_ = Sezione::Nessuna;
+    SezioniTesto<LettoreHumax> sezioni_{{"[ANTENNA]", &LettoreHumax::Antenna},
+                                        {"[TS]", &LettoreHumax::Transponder},
+                                        {"[SERVICE]", &LettoreHumax::Servizio},
+                                        {"[FAVORITE]", &LettoreHumax::Preferito},
+                                        {"[PROVIDER]", &LettoreHumax::Provider}};
     FileHumax file_;
 };
 

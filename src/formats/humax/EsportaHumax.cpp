@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/TestoScritto.h"
 #include "formats/humax/AntenneHumax.h"
@@ -54,10 +55,9 @@ std::string RecordRiga(const std::string& nome) {
 }
 
 std::string TestoLNB(const DatiLNB& lnb) {
-    static const char* const singoli[] = {"5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int gruppo = lnb.LNBType & 0xC0, codice = lnb.LNBType & 0x3F;
     if (gruppo == 0xC0) return "";
-    if (gruppo == 0x00 && codice >= 1 && codice <= 8) return singoli[codice - 1];
+    if (gruppo == 0x00 && codice >= 1 && codice <= 8) return std::to_string(OscillatoreLNBSingolo(codice));
     if (gruppo == 0x40 && codice == 1) return "4294967295";
     if (gruppo == 0x40 && codice == 2) return "10750";
     // A single LNB's own frequency is its low one, which the reader reads back as such.

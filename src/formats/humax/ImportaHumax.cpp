@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ImportazioneCollegata.h"
 #include "formatcore/NumeriTesto.h"
@@ -82,7 +83,7 @@ DatiTransponder TransponderDi(const TransponderHumax& t) {
     tp.NID = t.nid;
     tp.TID = t.tid;
     tp.ONID = t.nid;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     return tp;
 }
 

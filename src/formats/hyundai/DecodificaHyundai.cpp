@@ -4,19 +4,11 @@
 #include "formatcore/CampiImportati.h"
 #include "formatcore/EstraiCampi.h"
 #include "formatcore/NumeriTesto.h"
+#include "formatcore/SezioniTesto.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "model/AiutiTesto.h"
 
 namespace {
-
-enum class Sezione { Nessuna, Satelliti, Transponder, Canali };
-
-Sezione SezioneDi(const std::string& riga) {
-    if (riga == "[SATELLITE]") return Sezione::Satelliti;
-    if (riga == "[DIGITAL TP]") return Sezione::Transponder;
-    if (riga == "[DIGITAL CHANNEL]") return Sezione::Canali;
-    return Sezione::Nessuna;
-}
 
 // The oscillator columns back to an antenna record, the rows of the table tried in order.
 void ImpostaLNB(DatiLNB& lnb, std::int16_t alto, std::int16_t basso) {
@@ -71,25 +63,8 @@ public:
 
     void Riga(const std::string& intera) {
         const std::string testo = TogliBlank(intera);
-        if (!testo.empty() && testo.front() == '[') {
-            sezione_ = SezioneDi(testo);
-            return;
-        }
         if (testo.empty() || testo.front() == '#') return;
-        std::string_view riga = testo;
-        switch (sezione_) {
-        case Sezione::Satelliti:
-            Satellite(riga);
-            break;
-        case Sezione::Transponder:
-            Transponder(riga);
-            break;
-        case Sezione::Canali:
-            Canale(riga);
-            break;
-        case Sezione::Nessuna:
-            break;
-        }
+        sezioni_.Riga(*this, testo);
     }
 
     ListaLetta Risultato() { return std::move(letta_); }
@@ -130,7 +105,7 @@ private:
         t.tp.TID = Campo16SenzaSegno(EstraiCampo(riga));
         t.tp.NID = Nid(EstraiCampo(riga));
         t.tp.ONID = t.tp.NID;
-        t.tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+        t.tp.GMTError = GMTErrorAssente;
         // Transponder lines are counted in file order, whether they are read or left out.
         if (satellite < 0 || satellite >= static_cast<int>(letta_.satelliti.size())) {
             ++saltati_;
@@ -195,7 +170,9 @@ private:
     };
 
     int& saltati_;
-    Sezione sezione_ = Sezione::Nessuna;
+    SezioniTesto<LettoreHyundai> sezioni_{{"[SATELLITE]", &LettoreHyundai::Satellite},
+                                          {"[DIGITAL TP]", &LettoreHyundai::Transponder},
+                                          {"[DIGITAL CHANNEL]", &LettoreHyundai::Canale}};
     ListaLetta letta_;
     std::vector<RigaTransponder> righeTransponder_;
     std::unordered_map<std::string, int> provider_;

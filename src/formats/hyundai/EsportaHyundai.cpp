@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "model/AiutiFormati.h"
@@ -43,9 +44,9 @@ std::string Oscillatore(std::int16_t mhz) {
 }
 
 std::string ColonneLNB(const DatiLNB& lnb) {
-    static const char* const singoli[] = {"5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int gruppo = lnb.LNBType & 0xC0, codice = lnb.LNBType & 0x3F;
-    if (gruppo == 0x00 && codice >= 1 && codice <= 8) return Colonna("0000", 9) + Colonna(singoli[codice - 1], 9);
+    if (gruppo == 0x00 && codice >= 1 && codice <= 8)
+        return Colonna("0000", 9) + Colonna(OscillatoreLNBSingolo(codice), 9);
     if (gruppo == 0x40 && codice == 1) return Colonna("10600", 9) + Colonna("9750", 9);
     if (gruppo == 0x40 && codice == 2) return Colonna("10750", 9) + Colonna("9750", 9);
     // Every other type, those with both top bits set included, keeps its own frequencies.

@@ -1,5 +1,6 @@
 #include "formats/iotronic7121/EsportaIotronic.h"
 
+#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaFabbrica.h"
 #include "formats/iotronic7121/TestoIotronic.h"
 #include "model/Modello.h"
@@ -9,14 +10,14 @@ namespace {
 // lnb_low, lnb_high and lnb_type. A universal LNB with its own oscillators, and the kinds above it, are written
 // "universal" with their frequencies: "normal" would read back as a single LNB.
 std::string ColonneLnb(const DatiLNB& lnb) {
-    static const char* const alta[] = {"5750", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
     const int codice = lnb.LNBType & 0x3F;
     const std::string proprie =
         ColonnaFabbrica(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaFabbrica(QuattroCifre(lnb.LNBFreqH), 10);
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
         if (codice < 1 || codice > 8) return proprie + ColonnaFabbrica("normal", 10);
-        return ColonnaFabbrica("5150", 10) + ColonnaFabbrica(alta[codice - 1], 10) +
+        // Code 1, the lone 5150 oscillator, is written as this list's C-band pair 5150/5750.
+        return ColonnaFabbrica("5150", 10) + ColonnaFabbrica(codice == 1 ? 5750 : OscillatoreLNBSingolo(codice), 10) +
                ColonnaFabbrica(codice == 1 ? "oscband" : "normal", 10);
     case 0x40:
         if (codice == 1)

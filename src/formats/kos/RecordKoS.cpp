@@ -1,5 +1,7 @@
 #include "formats/kos/RecordKoS.h"
 
+#include "formatcore/CampiImportati.h"
+
 DatiSatellite SatelliteKoS() {
     return DatiSatellite{};
 }
@@ -20,7 +22,7 @@ DatiTransponder TransponderKoS() {
     t.FreqDrift = 0;
     t.Riservato = 0;
     t.Spectrum = 0;
-    t.GMTError = static_cast<std::int32_t>(0x80000000u);
+    t.GMTError = GMTErrorAssente;
     return t;
 }
 

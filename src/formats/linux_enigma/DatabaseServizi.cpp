@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formatcore/CodiciFec.h"
 #include "formats/linux_enigma/BouquetEnigma.h"
 #include "formats/linux_enigma/NomiLinux.h"
 #include "formats/linux_enigma/TestiLinux.h"
@@ -84,8 +85,9 @@ void VociServizio(std::string& testo, const ContestoLinux& c) {
 
 std::string RigaDatiTransponder(const DatiTransponder& tp, std::int16_t gradi, int versione) {
     return "s " + NumeroSenzaSegno(tp.Frequenza) + "000:" + NumeroSenzaSegno(tp.SymbolRate) +
-           "000:" + PolarizzazioneLinux(tp.PolModFec) + ":" + FecLinux(tp.PolModFec) + ":" + PosizioneTesto(gradi) +
-           ":" + Inversione(tp.Spectrum) + ParteSistema(tp, versione);
+           "000:" + PolarizzazioneLinux(tp.PolModFec) + ":" +
+           std::to_string(NumeroFec(tp.PolModFec, NumerazioneFec::Enigma)) + ":" + PosizioneTesto(gradi) + ":" +
+           Inversione(tp.Spectrum) + ParteSistema(tp, versione);
 }
 
 std::string RigaDatiServizio(const ModelloLista& lista, const DatiCanale& ch) {

@@ -1,5 +1,6 @@
 #include "formats/linux_enigma/EsportaNeutrino.h"
 
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "formats/linux_enigma/CartellaRicevitore.h"
@@ -9,6 +10,7 @@
 #include "formats/linux_enigma/TipoServizio.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiPercorso.h"
+#include "model/TestiViste.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ std::string PidNeutrino(std::int16_t pid) {
 std::string TipoEPid(const DatiCanale& ch) {
     const int tipo = TipoServizioNeutrino(ch);
     std::string r = Attributo("t", Esadecimale(static_cast<unsigned>(tipo)));
-    if (ServizioDati(ch) || (ch.Flag & FlagRadio)) return r;
+    if (CanaleDati(ch) || (ch.Flag & FlagRadio)) return r;
     if (ch.NumVPid != 0 && (PrimoPid(ch.VPid) & MascheraPid) > 0) r += Attributo("v", PidNeutrino(PrimoPid(ch.VPid)));
     if (ch.NumAPid != 0 && (PrimoPid(ch.APid) & MascheraPid) > 0) r += Attributo("a", PidNeutrino(PrimoPid(ch.APid)));
     if (ch.PCR != 0) r += Attributo("p", Esadecimale(static_cast<std::uint16_t>(ch.PCR)));
@@ -48,9 +50,7 @@ std::string RigaServizio(const DatiCanale& ch) {
 // The code rate as zapit keeps it, in the numbering of the Linux DVB frontends: 9 is automatic (0 would be "none",
 // which zapit takes for an unknown rate), 4 is 4/5 and 5 is 5/6.
 std::string FecZapit(Byte polModFec) {
-    static const int codici[] = {9, 1, 2, 3, 5, 7, 8, 10, 4, 11};
-    const int fec = polModFec >> 4;
-    return std::to_string(fec < 10 ? codici[fec] : 9);
+    return std::to_string(NumeroFec(polModFec, NumerazioneFec::Frontend));
 }
 
 // Delivery system (0 DVB-S, 1 DVB-S2) and modulation (0 QPSK, 9 8PSK), without which zapit tunes every transponder

@@ -1,5 +1,6 @@
 #include "formats/linux_enigma/SatellitesXml.h"
 
+#include "formatcore/CodiciFec.h"
 #include "formats/linux_enigma/TestiLinux.h"
 
 namespace {
@@ -15,12 +16,6 @@ const char* const Intestazione[] = {
     "",
     "<satellites>",
 };
-
-// On DVB-S zapit knows only 1/2 to 7/8; everything else is "auto".
-std::string FecNeutrinoDVBS(Byte polModFec) {
-    const int fec = polModFec >> 4;
-    return fec >= 1 && fec <= 5 ? std::to_string(fec) : "0";
-}
 
 std::string SistemaEModulazione(Byte polModFec) {
     switch (polModFec & 0x0C) {
@@ -38,7 +33,9 @@ std::string RigaTransponder(const DatiTransponder& tp, VarianteSatellitesXml var
                     NumeroSenzaSegno(tp.SymbolRate) + "000\" polarization=\"" + PolarizzazioneLinux(tp.PolModFec) +
                     "\" fec_inner=\"";
     const bool dvbsNeutrino = variante == VarianteSatellitesXml::Neutrino && !tp.DVBS2();
-    r += (dvbsNeutrino ? FecNeutrinoDVBS(tp.PolModFec) : FecLinux(tp.PolModFec)) + "\"";
+    // On DVB-S zapit knows only 1/2 to 7/8; everything else is "auto".
+    const auto numerazione = dvbsNeutrino ? NumerazioneFec::NeutrinoDVBS : NumerazioneFec::Enigma;
+    r += std::to_string(NumeroFec(tp.PolModFec, numerazione)) + "\"";
     // zapit, like Enigma, reads a DVB-S2 transponder as DVB-S unless system and modulation say otherwise.
     return r + SistemaEModulazione(tp.PolModFec) + "/>";
 }

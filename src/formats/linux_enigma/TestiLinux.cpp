@@ -42,12 +42,6 @@ char PolarizzazioneLinux(Byte polModFec) {
     return codici[polModFec & 3];
 }
 
-std::string FecLinux(Byte polModFec) {
-    const int fec = polModFec >> 4;
-    if (fec <= 9) return std::to_string(fec);
-    return (polModFec & 0x0C) != 0 ? "1" : "0";
-}
-
 char SostitutoLinux() {
     return SostitutoScrittura();
 }

@@ -34,9 +34,6 @@ std::string NomeSatelliteGenerato(std::int16_t gradi);
 
 // Polarisation codes of the receivers: V 1, H 0, R 3, L 2.
 char PolarizzazioneLinux(Byte polModFec);
-// FEC codes of satellites.xml and of the Enigma service database: 0 to 9 as the list holds them (0 auto, 1 1/2 ...
-// 9 9/10); codes beyond the table are "auto" on DVB-S and 1/2 on DVB-S2.
-std::string FecLinux(Byte polModFec);
 
 // The character that stands in for those a file cannot hold: the first of CarattereSost when it is printable
 // ASCII, else "_".

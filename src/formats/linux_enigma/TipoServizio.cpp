@@ -1,6 +1,6 @@
 #include "formats/linux_enigma/TipoServizio.h"
 
-#include "formats/linux_enigma/NomiLinux.h"
+#include "model/TestiViste.h"
 
 namespace {
 
@@ -11,18 +11,12 @@ constexpr int TipoTelevisioneS2 = 25;
 
 } // namespace
 
-bool ServizioDati(const DatiCanale& ch) {
-    const bool senzaPid = ch.NumVPid == 0 && ch.NumAPid == 0;
-    const bool pidNulli = ch.NumVPid != 0 && ch.NumAPid != 0 && PrimoPid(ch.VPid) == 0 && PrimoPid(ch.APid) == 0;
-    return senzaPid || pidNulli;
-}
-
 int TipoServizioEnigma(const DatiCanale& ch, const DatiTransponder& tp) {
     const int tipo = TipoServizioNeutrino(ch);
     return tipo == TipoTelevisione && tp.DVBS2() ? TipoTelevisioneS2 : tipo;
 }
 
 int TipoServizioNeutrino(const DatiCanale& ch) {
-    if (ServizioDati(ch)) return TipoDati;
+    if (CanaleDati(ch)) return TipoDati;
     return (ch.Flag & FlagRadio) ? TipoRadio : TipoTelevisione;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/TestoScritto.h"
@@ -34,16 +35,12 @@ std::string RigaSatellite(const DatiSatellite& s) {
            (ovest ? " W" : " E") + FineRigaDAT;
 }
 
-const char* TestoFec(int codice) {
-    static const char* const testi[] = {"1/2", "2/3", "3/4", "5/6", "7/8"};
-    return codice >= 1 && codice <= 5 ? testi[codice - 1] : "1/1";
-}
-
 std::string RigaTransponder(const DatiTransponder& tp) {
     static const char* const polarizzazioni[] = {"V", "H", "R", "L"};
     return ":TRP " + NumeroSenzaSegno(tp.TID) + " " + std::to_string(tp.Frequenza) + "00 " +
            NumeroSenzaSegno(tp.SymbolRate) + "0 " + NumeroSenzaSegno(tp.NID) + " " +
-           polarizzazioni[tp.Polarizzazione()] + " 0 " + TestoFec(tp.PolModFec >> 4) + FineRigaDAT;
+           polarizzazioni[tp.Polarizzazione()] + " 0 " + FrazioneFec(tp.PolModFec >> 4, UltimoFecDVBS, "1/1") +
+           FineRigaDAT;
 }
 
 std::string RigaCanale(const DatiCanale& ch) {

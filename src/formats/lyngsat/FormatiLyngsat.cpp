@@ -4,16 +4,10 @@
 #include "model/Record.h"
 
 RigheFormati RigheFormatiLyngsat() {
-    FormatoLista f;
-    f.codice = LISTA_LYNGSAT;
-    f.importa = FacciaImporta{.titolo = "Lyngsat DAT",
-                              .nomeFiltro = "LyngsatDAT",
-                              .modelli = "*.dat",
-                              .leggi = LettoreSemplice(ImportaListaLyngsat)};
-    f.esporta = FacciaEsporta{.titolo = "Lyngsat DAT",
-                              .nomeFiltro = "LyngsatDAT",
-                              .modelli = "*.dat",
-                              .finale = "dat",
-                              .scrivi = EsportaListaLyngsatDAT};
-    return {f};
+    return {RigaImportaEsporta({.codice = LISTA_LYNGSAT,
+                                .titolo = "Lyngsat DAT",
+                                .nomeFiltro = "LyngsatDAT",
+                                .estensione = "dat",
+                                .leggi = ImportaListaLyngsat,
+                                .scrivi = EsportaListaLyngsatDAT})};
 }

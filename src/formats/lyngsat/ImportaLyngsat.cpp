@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "formatcore/CampiImportati.h"
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/EstraiCampi.h"
 #include "formatcore/ImportazioneCollegata.h"
@@ -26,18 +27,11 @@ DatiCanale CanaleIniziale() {
     return ch;
 }
 
-Byte CodiceFec(const std::string& fec) {
-    static const char* const testi[] = {"1/2", "2/3", "3/4", "5/6", "7/8"};
-    for (int k = 0; k < 5; ++k)
-        if (fec == testi[k]) return static_cast<Byte>(k + 1);
-    return 0;
-}
-
 // The working records of the lines read so far: a channel line takes the satellite and transponder lines before
 // it.
 class LettoreLyngsat {
 public:
-    LettoreLyngsat() { tp_.GMTError = static_cast<std::int32_t>(0x80000000u); }
+    LettoreLyngsat() { tp_.GMTError = GMTErrorAssente; }
 
     void Riga(std::string_view riga) {
         const std::string tag = MaiuscoloTesto(EstraiCampo(riga));
@@ -70,7 +64,8 @@ private:
         for (int k = 0; k < 4; ++k)
             if (polarizzazione == lettere[k]) tp_.PolModFec = static_cast<Byte>(k);
         EstraiCampo(riga);
-        tp_.PolModFec = static_cast<Byte>((tp_.PolModFec & 0x0F) | (CodiceFec(EstraiCampo(riga)) << 4));
+        tp_.PolModFec =
+            static_cast<Byte>((tp_.PolModFec & 0x0F) | (CodiceDaFrazioneFec(EstraiCampo(riga), UltimoFecDVBS) << 4));
     }
 
     void Canale(std::string_view& riga) {

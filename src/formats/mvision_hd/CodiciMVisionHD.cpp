@@ -5,40 +5,33 @@
 #include <cmath>
 #include <utility>
 
+#include "formatcore/LNBSingoli.h"
+
 namespace {
 
 constexpr std::array<int, 8> FrequenzeStandard = {5150, 5750, 9750, 10000, 10600, 10750, 11250, 11300};
 constexpr std::uint32_t TipoUniversale1 = 0, TipoUniversale2 = 1, TipoDoppio = 2, TipoStandard = 3, TipoAltro = 4;
 
+// This receiver's oscillator for the list's code 7 (11200 MHz), which it does not know.
+constexpr std::uint16_t OscillatoreCodice7 = 11250;
+
+bool Standard(std::uint16_t frequenza) {
+    return std::find(FrequenzeStandard.begin(), FrequenzeStandard.end(), frequenza) != FrequenzeStandard.end();
+}
+
+// A single oscillator: standard (kind 3) when the receiver's table holds it, else of its own (kind 4).
+OscillatoriHD UnOscillatore(std::uint16_t frequenza) {
+    return {Standard(frequenza) ? TipoStandard : TipoAltro, 0, frequenza};
+}
+
 OscillatoriHD Singolo(const DatiLNB& lnb) {
     const auto l = static_cast<std::uint16_t>(lnb.LNBFreqL);
     const auto h = static_cast<std::uint16_t>(lnb.LNBFreqH);
-    switch (lnb.LNBType) {
-    case 0: {
-        if (h != 0) return {TipoDoppio, l, h};
-        const bool standard =
-            std::find(FrequenzeStandard.begin(), FrequenzeStandard.end(), l) != FrequenzeStandard.end();
-        return {standard ? TipoStandard : TipoAltro, 0, l};
-    }
-    case 1:
-        return {TipoStandard, 0, 5150};
-    case 2:
-        return {TipoStandard, 0, 9750};
-    case 3:
-        return {TipoStandard, 0, 10000};
-    case 4:
-        return {TipoAltro, 0, 10050};
-    case 5:
-        return {TipoStandard, 0, 10600};
-    case 6:
-        return {TipoStandard, 0, 10750};
-    case 7:
-        return {TipoStandard, 0, 11250};
-    case 8:
-        return {TipoAltro, 0, 11475};
-    default:
-        return {TipoAltro, 0, l};
-    }
+    if (lnb.LNBType == 0) return h != 0 ? OscillatoriHD{TipoDoppio, l, h} : UnOscillatore(l);
+    if (lnb.LNBType == 7) return UnOscillatore(OscillatoreCodice7);
+    if (const int oscillatore = OscillatoreLNBSingolo(lnb.LNBType); oscillatore != 0)
+        return UnOscillatore(static_cast<std::uint16_t>(oscillatore));
+    return {TipoAltro, 0, l};
 }
 
 // S2 FEC codes of the list's FEC (0 Auto, 1 1/2, 2 2/3, 3 3/4, 4 5/6, 5 7/8, 6 8/9, 7 3/5, 8 4/5, 9 9/10).
@@ -94,15 +87,9 @@ void LNBLettoHD(std::uint16_t bassa, std::uint16_t lo, DatiLNB& lnb) {
         lnb.LNBFreqL = static_cast<std::int16_t>(bassa);
         lnb.LNBFreqH = static_cast<std::int16_t>(lo);
     } else {
-        constexpr std::array<std::pair<std::uint16_t, Byte>, 5> singoli = {
-            {{5150, 1}, {9750, 2}, {10000, 3}, {10600, 5}, {10750, 6}}};
-        for (auto [f, tipo] : singoli) {
-            if (f != lo) continue;
-            lnb.LNBType = tipo;
-            return;
-        }
-        lnb.LNBType = 0;
-        lnb.LNBFreqL = static_cast<std::int16_t>(lo);
+        // A code of the list's table only for an oscillator this receiver holds standard: 11250 stays its own.
+        lnb.LNBType = Standard(lo) ? CodiceLNBSingolo(lo) : Byte{0};
+        if (lnb.LNBType == 0) lnb.LNBFreqL = static_cast<std::int16_t>(lo);
     }
 }
 

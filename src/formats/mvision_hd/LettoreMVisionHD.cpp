@@ -1,5 +1,6 @@
 #include <array>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
 #include "formats/mvision_hd/CodiciMVisionHD.h"
 #include "formats/mvision_hd/ListaMVisionHD.h"
@@ -189,18 +190,11 @@ SatelliteLetto Satellite(const SatelliteHD& s) {
     return l;
 }
 
-DatiTransponder TransponderVuoto(const TransponderHD& t) {
-    DatiTransponder tp;
-    tp.ONID = -1;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
-    tp.TID = static_cast<std::int16_t>(t.tid);
-    tp.NID = static_cast<std::int16_t>(t.nid);
-    return tp;
-}
-
 // The transponder of a record, or nothing for a record the list cannot hold.
 std::optional<DatiTransponder> Transponder(const TransponderHD& t) {
-    auto tp = TransponderVuoto(t);
+    auto tp = TransponderImportato();
+    tp.TID = static_cast<std::int16_t>(t.tid);
+    tp.NID = static_cast<std::int16_t>(t.nid);
     if (t.Tipo() == TipoSatellite) {
         tp.Frequenza = static_cast<std::int16_t>(t.U16(0));
         tp.SymbolRate = static_cast<std::int16_t>(t.U16(2));

@@ -151,25 +151,6 @@ void SwitchLettoST5(std::uint32_t p, std::uint32_t q, DatiLNB& lnb) {
     }
 }
 
-std::uint32_t CodiceFecST5(Byte fec) {
-    switch (fec) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 3;
-    case 4:
-        return 5;
-    case 5:
-        return 7;
-    case 8:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 Byte FecLettoST5(std::uint32_t codice, bool marcato) {
     switch (codice) {
     case 1:

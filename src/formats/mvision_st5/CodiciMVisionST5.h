@@ -21,8 +21,8 @@ void LNBLettoST5(const LNBMVisionST5& f, DatiLNB& lnb);
 // Switch bits 0-1 and SwitchPort from the DiSEqC 1.0 input p and the 1.1 input q of a record.
 void SwitchLettoST5(std::uint32_t p, std::uint32_t q, DatiLNB& lnb);
 
-// FEC: the file code of the list's FEC, and the list's FEC of a code, for a transponder that a channel marks or not.
-std::uint32_t CodiceFecST5(Byte fec);
+// FEC: the list's FEC of a file code, for a transponder that a channel marks or not. The file writes the Linux
+// frontends' numbers of the DVB-S rates.
 Byte FecLettoST5(std::uint32_t codice, bool marcato);
 
 // Conditional access: the Codifiche byte of a channel that is scrambled or has systems, and back.

@@ -4,16 +4,9 @@
 #include "model/Record.h"
 
 RigheFormati RigheFormatiMVisionST5() {
-    FormatoLista f;
-    f.codice = LISTA_MVISION_ST5;
-    f.importa = FacciaImporta{.titolo = "M-Vision ST-5",
-                              .nomeFiltro = "M-Vision ST-5",
-                              .modelli = "*.sdb",
-                              .leggi = LettoreSemplice(ImportaListaMVisionST5)};
-    f.esporta = FacciaEsporta{.titolo = "M-Vision ST-5",
-                              .nomeFiltro = "M-Vision ST-5",
-                              .modelli = "*.sdb",
-                              .finale = "sdb",
-                              .scrivi = EsportaListaMVisionST5};
-    return {f};
+    return {RigaImportaEsporta({.codice = LISTA_MVISION_ST5,
+                                .titolo = "M-Vision ST-5",
+                                .estensione = "sdb",
+                                .leggi = ImportaListaMVisionST5,
+                                .scrivi = EsportaListaMVisionST5})};
 }

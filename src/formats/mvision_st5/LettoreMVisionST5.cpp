@@ -1,5 +1,6 @@
 #include <array>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
 #include "formats/mvision_st5/CodiciMVisionST5.h"
 #include "formats/mvision_st5/FormatoMVisionST5.h"
@@ -168,7 +169,7 @@ SatelliteLetto Satellite(const SatelliteST5& s, const DatiLNB& base) {
 DatiTransponder Transponder(const TransponderST5& t, bool terrestre, bool marcato) {
     DatiTransponder tp;
     tp.ONID = -1;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     tp.Frequenza = static_cast<std::int16_t>((t.parametri >> 7) & 0x7FFFu);
     if (terrestre)
         tp.SymbolRate = tp.Frequenza < 4700 ? 1 : 0;

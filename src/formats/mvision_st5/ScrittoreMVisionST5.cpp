@@ -2,6 +2,7 @@
 #include <array>
 
 #include "formatcore/CampiTesto.h"
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/mvision_st5/CodiciMVisionST5.h"
@@ -147,7 +148,8 @@ private:
 std::uint32_t ParametriTransponder(int satellite, const DatiTransponder& t) {
     const int pol = t.Polarizzazione();
     return static_cast<std::uint32_t>(satellite & 0x7F) | ((static_cast<std::uint32_t>(t.Frequenza) & 0x7FFFu) << 7) |
-           (CodiceFecST5(static_cast<Byte>(t.PolModFec >> 4)) << 22) | (pol == 1 || pol == 2 ? 1u << 25 : 0u);
+           (static_cast<std::uint32_t>(NumeroFec(t.PolModFec, NumerazioneFec::FrontendDVBS)) << 22) |
+           (pol == 1 || pol == 2 ? 1u << 25 : 0u);
 }
 
 void ScriviSatellite(Immagine& im, int f, int slot, const Scelta& scelta, std::vector<int>& recordTp) {

@@ -34,33 +34,38 @@ char PrimoCarattere(const std::string& valore) {
     return valore.empty() ? '\0' : valore.front();
 }
 
+// The numeric attributes of a CH line and their fields: a signed number, or an unsigned one kept in 16 bits.
+struct AttributoCanale {
+    const char* nome;
+    std::int16_t SlotCanaleNokia::*campo;
+    bool senzaSegno;
+};
+
+constexpr AttributoCanale AttributiCanale[] = {
+    {"Sid", &SlotCanaleNokia::Sid, true},
+    {"TP", &SlotCanaleNokia::TP, false},
+    {"VideoPid", &SlotCanaleNokia::VideoPid, false},
+    {"VideoEcm", &SlotCanaleNokia::VideoEcm, false},
+    {"AudioPid", &SlotCanaleNokia::AudioPid, false},
+    {"AudioEcm", &SlotCanaleNokia::AudioEcm, false},
+    {"TeletextPid", &SlotCanaleNokia::TeletextPid, false},
+    {"TeletextEcm", &SlotCanaleNokia::TeletextEcm, false},
+    {"SubtitlesPid", &SlotCanaleNokia::SubtitlesPid, false},
+    {"SubtitlesEcm", &SlotCanaleNokia::SubtitlesEcm, false},
+    {"PcrPid", &SlotCanaleNokia::PcrPid, true},
+    {"PmtPid", &SlotCanaleNokia::PmtPid, true},
+};
+
 void ImpostaAttributoCanale(SlotCanaleNokia& c, const std::string& nome, const std::string& valore) {
-    if (nome == "Name")
+    if (nome == "Name") {
         c.Name = DecodificaHTML(valore);
-    else if (nome == "Sid")
-        c.Sid = Campo16SenzaSegno(valore);
-    else if (nome == "TP")
-        c.TP = Campo16(valore);
-    else if (nome == "VideoPid")
-        c.VideoPid = Campo16(valore);
-    else if (nome == "VideoEcm")
-        c.VideoEcm = Campo16(valore);
-    else if (nome == "AudioPid")
-        c.AudioPid = Campo16(valore);
-    else if (nome == "AudioEcm")
-        c.AudioEcm = Campo16(valore);
-    else if (nome == "TeletextPid")
-        c.TeletextPid = Campo16(valore);
-    else if (nome == "TeletextEcm")
-        c.TeletextEcm = Campo16(valore);
-    else if (nome == "SubtitlesPid")
-        c.SubtitlesPid = Campo16(valore);
-    else if (nome == "SubtitlesEcm")
-        c.SubtitlesEcm = Campo16(valore);
-    else if (nome == "PcrPid")
-        c.PcrPid = Campo16SenzaSegno(valore);
-    else if (nome == "PmtPid")
-        c.PmtPid = Campo16SenzaSegno(valore);
+        return;
+    }
+    for (const auto& a : AttributiCanale) {
+        if (nome != a.nome) continue;
+        c.*a.campo = a.senzaSegno ? Campo16SenzaSegno(valore) : Campo16(valore);
+        return;
+    }
 }
 
 // A CH line's attributes: every name is followed by its value, known or not.

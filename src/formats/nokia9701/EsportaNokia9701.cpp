@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/TestoScritto.h"
 #include "formats/nokia9701/FileNokia9701.h"
@@ -44,7 +45,7 @@ private:
     std::vector<std::int16_t> voci_;
 };
 
-bool Segnaposto(const DatiCanale& ch) {
+bool CanaleSegnaposto(const DatiCanale& ch) {
     return ch.Nome == NomeCanaleVuoto && ch.PCR == 0 && ch.SID == 0;
 }
 
@@ -85,26 +86,11 @@ int ScriviCanali(std::string& testo, bool radio, bool soloSelezionati) {
         const auto& ch = m.TabCanali[k];
         if (((ch.Flag & FlagRadio) != 0) != radio) continue;
         if (soloSelezionati && !CanaleSelezionato(k)) continue;
-        testo += Segnaposto(ch) ? std::string(SlotVuoto) : RigaCanale(ch, !radio, preferiti[k]);
+        testo += CanaleSegnaposto(ch) ? std::string(SlotVuoto) : RigaCanale(ch, !radio, preferiti[k]);
         testo += FineRigaNokia;
         ++slot;
     }
     return slot;
-}
-
-const char* TestoFec(int codice) {
-    switch (codice) {
-    case 1:
-        return "1/2";
-    case 2:
-        return "2/3";
-    case 4:
-        return "5/6";
-    case 5:
-        return "7/8";
-    default:
-        return "3/4";
-    }
 }
 
 // The antenna input of a satellite behind a DiSEqC 1.0 switch on port 1 to 3.
@@ -121,7 +107,7 @@ std::string RigaTransponder(const DatiTransponder& tp, const TabellaSymbolRate& 
     std::string r = "  <TP" + Attributo("Frequency", NumeroSenzaSegno(tp.Frequenza) + ".00");
     r += Attributo("Polarity", polarizzazione == 1 || polarizzazione == 3 ? "H" : "V");
     r += Attributo("SR", std::to_string(std::max(sr.Posizione(tp.SymbolRate), 0) + 1));
-    r += Attributo("Fec", TestoFec(tp.PolModFec >> 4));
+    r += Attributo("Fec", FrazioneFec(tp.PolModFec >> 4, UltimoFecDVBS, "3/4"));
     r += Attributo("Band", "Low");
     if (auto lnb = Ingresso(tp)) r += Attributo("Lnb", *lnb);
     r += Attributo("Tid", NumeroSenzaSegno(tp.TID));

@@ -4,16 +4,9 @@
 #include "model/Record.h"
 
 RigheFormati RigheFormatiNokia9701() {
-    FormatoLista f;
-    f.codice = LISTA_NOKIA9701;
-    f.importa = FacciaImporta{.titolo = "Nokia 9701s",
-                              .nomeFiltro = "Nokia 9701s",
-                              .modelli = "*.xch",
-                              .leggi = LettoreSemplice(ImportaListaNokia9701)};
-    f.esporta = FacciaEsporta{.titolo = "Nokia 9701s",
-                              .nomeFiltro = "Nokia 9701s",
-                              .modelli = "*.xch",
-                              .finale = "xch",
-                              .scrivi = EsportaListaNokia9701};
-    return {f};
+    return {RigaImportaEsporta({.codice = LISTA_NOKIA9701,
+                                .titolo = "Nokia 9701s",
+                                .estensione = "xch",
+                                .leggi = ImportaListaNokia9701,
+                                .scrivi = EsportaListaNokia9701})};
 }

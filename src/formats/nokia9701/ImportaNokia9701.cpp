@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "formatcore/CampiImportati.h"
+#include "formatcore/CodiciFec.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ImportazioneCollegata.h"
 #include "formats/nokia9701/FileNokia9701.h"
@@ -38,23 +40,16 @@ void SatelliteDellIngresso(char lnb, DatiSatellite& sat, DatiLNB& antenna) {
     antenna.LNBType = 0x41;
 }
 
-Byte CodiceFec(const std::string& fec) {
-    static const char* const testi[] = {"1/2", "2/3", "3/4", "5/6", "7/8"};
-    for (int k = 0; k < 5; ++k)
-        if (fec == testi[k]) return static_cast<Byte>(k + 1);
-    return 0;
-}
-
 DatiTransponder TransponderDelloSlot(const SlotTransponderNokia& s, std::int16_t symbolRate) {
     DatiTransponder tp;
     tp.Frequenza = s.Frequency;
     tp.SymbolRate = symbolRate;
-    tp.PolModFec = static_cast<Byte>(CodiceFec(s.Fec) * 16 + (s.Polarity == 'H' ? 1 : 0));
+    tp.PolModFec = static_cast<Byte>(CodiceDaFrazioneFec(s.Fec, UltimoFecDVBS) * 16 + (s.Polarity == 'H' ? 1 : 0));
     tp.TID = s.Tid;
     tp.NID = s.Nid;
     tp.ONID = s.Nid;
     tp.Spectrum = s.Spectrum == "Inverse" ? 1 : 0;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     return tp;
 }
 

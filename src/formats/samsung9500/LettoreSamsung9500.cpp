@@ -4,6 +4,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/LNBSingoli.h"
 #include "formatcore/TabellaCodici.h"
 #include "formatcore/TestoFinoANul.h"
 #include "formats/samsung9500/FormatoSamsung9500.h"

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/NumeriTesto.h"
 #include "formats/satcodx/RecordLetto.h"
 #include "formats/satcodx/RecordSatcoDX.h"
@@ -78,7 +79,7 @@ void LeggiTransponder(std::string_view riga, int versione, bool mpeg4, RecordSat
     tp.TID = Intero16SenzaSegno(Numero(riga, sdx::Tid, sdx::LId));
     tp.ONID = tp.NID;
     if (versione >= 10) ImpostaNome(tp, TogliBlank(Campo(riga, sdx::NomeTransponder, sdx::LNomeTransponder)));
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
 }
 
 std::int16_t Pid(std::string_view riga, std::size_t inizio) {

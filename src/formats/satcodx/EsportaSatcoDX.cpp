@@ -11,6 +11,7 @@
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/TestiViste.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ std::string Pid(std::int16_t pid) {
 }
 
 char TipoServizio(const DatiCanale& ch) {
-    const bool senzaPid = (ch.NumVPid == 0 && ch.NumAPid == 0) ||
-                          (ch.NumVPid > 0 && ch.NumAPid > 0 && ch.VPid[0] == 0 && ch.APid[0] == 0);
-    if (senzaPid) return 'D';
+    if (CanaleDati(ch)) return 'D';
     return (ch.Flag & FlagRadio) ? 'R' : 'T';
 }
 

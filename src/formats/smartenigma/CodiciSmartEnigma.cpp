@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "formatcore/LNBSingoli.h"
+
 namespace {
 
 // List FEC codes: 0 Auto, 1 1/2, 2 2/3, 3 3/4, 4 5/6, 5 7/8, 6 8/9, 7 3/5, 8 4/5, 9 9/10.
@@ -23,8 +25,6 @@ constexpr std::array<std::pair<std::uint32_t, std::int32_t>, 12> CasScritti = {{
     {0x1000, CodFireCrypt},
     {0x8000, CodUnknown},
 }};
-
-constexpr std::array<std::uint16_t, 8> FrequenzeSingole = {5150, 9750, 10000, 10050, 10600, 10750, 11200, 11475};
 
 constexpr std::array<Byte, 24> CodiciLinguaSmart = {18, 21, 51, 20, 26, 15, 23, 44, 48, 30, 16, 46,
                                                     3,  9,  10, 17, 1,  24, 19, 41, 43, 45, 55, 11};
@@ -102,7 +102,8 @@ OscillatoriSmart OscillatoriDaLNBSmart(const DatiLNB& lnb) {
     const int sotto = SottoCodice(lnb.LNBType);
     switch (Tipo(lnb.LNBType)) {
     case 0:
-        if (sotto >= 1 && sotto <= 8) return {FrequenzeSingole[sotto - 1], FrequenzeSingole[sotto - 1], false};
+        if (const auto oscillatore = static_cast<std::uint16_t>(OscillatoreLNBSingolo(sotto)); oscillatore != 0)
+            return {oscillatore, oscillatore, false};
         return {l, h, false};
     case 1:
         if (sotto == 1) return {9750, 10600, true};
@@ -120,13 +121,8 @@ void LNBDaOscillatoriSmart(const OscillatoriSmart& o, DatiLNB& lnb) {
     lnb.LNBFreqL = 0;
     lnb.LNBFreqH = 0;
     if (!o.doppio) {
-        for (std::size_t k = 0; k < FrequenzeSingole.size(); ++k) {
-            if (FrequenzeSingole[k] == o.bassa) {
-                lnb.LNBType = static_cast<Byte>(k + 1);
-                return;
-            }
-        }
-        lnb.LNBType = 0;
+        lnb.LNBType = CodiceLNBSingolo(o.bassa);
+        if (lnb.LNBType != 0) return;
     } else if (o.bassa == 9750 && (o.alta == 10600 || o.alta == 10750)) {
         lnb.LNBType = o.alta == 10600 ? TipoUniversale + 1 : TipoUniversale + 2;
         return;

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/CampiTesto.h"
 #include "formatcore/ConfineErrori.h"
 #include "formats/smartenigma/CodiciSmartEnigma.h"
@@ -70,18 +71,9 @@ SatelliteLetto LeggiSatellite(LettoreByte& r, bool codificaVecchia) {
     return s;
 }
 
-DatiTransponder TransponderVuoto() {
-    DatiTransponder tp;
-    tp.NID = -1;
-    tp.TID = 0;
-    tp.ONID = -1;
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
-    return tp;
-}
-
 TransponderSmart LeggiTransponder(LettoreByte& r) {
     TransponderSmart t;
-    t.tp = TransponderVuoto();
+    t.tp = TransponderImportato();
     r.Salta(2); // the marker, which nothing relies on
     const std::uint16_t lunghezze = r.U16LE();
     t.tp.Frequenza = r.I16LE();

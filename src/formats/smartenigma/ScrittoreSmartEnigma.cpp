@@ -130,7 +130,7 @@ struct GruppoScritto {
     std::uint16_t numRadio = 0;
 };
 
-std::uint16_t PidOppureNessuno(Byte num, const std::vector<std::int16_t>& pid) {
+std::uint16_t PrimoPidSmart(Byte num, const std::vector<std::int16_t>& pid) {
     if (num == 0 || pid.empty() || pid[0] < 1) return PidNessuno;
     return static_cast<std::uint16_t>(pid[0] & 0x1FFF);
 }
@@ -174,10 +174,10 @@ void ScriviCanale(ScrittoreByte& w, int i, const DatiCanale& ch, std::uint16_t p
     w.U8(static_cast<Byte>(audio));
     w.U8(0);
     w.U8(Preferiti(i, ch, posTransponder, gruppi));
-    w.U16LE(PidOppureNessuno(ch.NumVPid, ch.VPid));
+    w.U16LE(PrimoPidSmart(ch.NumVPid, ch.VPid));
     w.U16LE(static_cast<std::uint16_t>(ch.PCR & 0x1FFF));
     w.U16LE(static_cast<std::uint16_t>(ch.PMT & 0x1FFF));
-    w.U16LE(PidOppureNessuno(ch.NumTPid, ch.TPid));
+    w.U16LE(PrimoPidSmart(ch.NumTPid, ch.TPid));
     w.U16LE(static_cast<std::uint16_t>(ch.SID));
     w.U16LE(posTransponder);
     w.U32LE(opzioni);

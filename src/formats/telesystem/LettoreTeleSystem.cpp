@@ -122,16 +122,13 @@ private:
                 Scarta(mappaCarrier_);
                 continue;
             }
-            DatiTransponder tp;
+            auto tp = TransponderImportato();
             tp.Frequenza = *frequenza;
             tp.SymbolRate = static_cast<std::int16_t>(symbolRate);
             const unsigned flag = r_.U16LEAt(p + 9);
             tp.PolModFec =
                 static_cast<Byte>((FecDaCodice((flag >> 6) & 7) << 4) | PolarizzazioneDaCodice((flag >> 2) & 3));
             ImpostaNome(tp, Nome(r_, p + 12));
-            tp.NID = -1;
-            tp.ONID = -1;
-            tp.GMTError = GMTErrorAssente;
             mappaCarrier_.push_back(static_cast<int>(esito_.lista.transponder.size()));
             esito_.lista.transponder.push_back({tp, mappaSatelliti_[s]});
         }

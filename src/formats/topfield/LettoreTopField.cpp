@@ -3,6 +3,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/LNBSingoli.h"
 #include "formatcore/TabellaCodici.h"
 #include "formatcore/TestoFinoANul.h"
 #include "formats/topfield/FormatoTopField.h"
@@ -88,14 +89,11 @@ private:
     }
 
     int Transponder(std::size_t p, int satellite) {
-        DatiTransponder tp;
+        auto tp = TransponderImportato();
         tp.PolModFec = r_.U8At(p + 1) == 1 ? 1 : 0;
         tp.Frequenza = static_cast<std::int16_t>(r_.U16LEAt(p + 2));
         tp.SymbolRate = static_cast<std::int16_t>(r_.U16LEAt(p + 4));
         tp.TID = static_cast<std::int16_t>(r_.U16LEAt(p + 6));
-        tp.NID = -1;
-        tp.ONID = -1;
-        tp.GMTError = GMTErrorAssente;
         const int indice = static_cast<int>(esito_.lista.transponder.size());
         esito_.lista.transponder.push_back({tp, satellite});
         return indice;

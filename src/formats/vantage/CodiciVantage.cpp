@@ -2,9 +2,9 @@
 
 #include <array>
 
-namespace {
+#include "formatcore/LNBSingoli.h"
 
-constexpr std::array<std::uint16_t, 8> FrequenzeSingole = {5150, 9750, 10000, 10050, 10600, 10750, 11200, 11475};
+namespace {
 
 void Oscillatori(const DatiLNB& lnb, SatelliteVantage& s) {
     const auto l = static_cast<std::uint16_t>(lnb.LNBFreqL);
@@ -15,8 +15,8 @@ void Oscillatori(const DatiLNB& lnb, SatelliteVantage& s) {
     switch (lnb.LNBType >> 6) {
     case 0:
         s.tipoLNB = 2;
-        if (codice >= 1 && codice <= 8) {
-            s.loBassa = s.loAlta = FrequenzeSingole[codice - 1];
+        if (const auto oscillatore = static_cast<std::uint16_t>(OscillatoreLNBSingolo(codice)); oscillatore != 0) {
+            s.loBassa = s.loAlta = oscillatore;
         } else {
             s.loBassa = l;
             s.loAlta = h;
@@ -55,12 +55,8 @@ void Tipo(std::uint16_t bassa, std::uint16_t alta, DatiLNB& lnb) {
         return;
     }
     if (bassa == 5150) {
-        for (std::size_t k = 0; k < FrequenzeSingole.size(); ++k) {
-            if (FrequenzeSingole[k] != alta) continue;
-            lnb.LNBType = static_cast<Byte>(k + 1);
-            return;
-        }
-        lnb.LNBType = 0;
+        lnb.LNBType = CodiceLNBSingolo(alta);
+        if (lnb.LNBType != 0) return;
     } else {
         lnb.LNBType = 0x40;
     }

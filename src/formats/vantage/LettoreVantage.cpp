@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
 #include "formats/vantage/CodiciVantage.h"
 #include "formats/vantage/ListaVantage.h"
@@ -92,7 +93,7 @@ std::optional<DatiTransponder> Transponder(const TransponderVantage& t, bool ter
     tp.NID = static_cast<std::int16_t>(t.nid);
     tp.ONID = static_cast<std::int16_t>(t.onid);
     tp.PolModFec = static_cast<Byte>(PolarizzazioneLettaVantage(t.polarizzazione) | FecLettoVantage(t.fec, variante22));
-    tp.GMTError = static_cast<std::int32_t>(0x80000000u);
+    tp.GMTError = GMTErrorAssente;
     if (terrestre) {
         // Terrestrial frequencies are whole MHz in the file, 100 kHz units in the list.
         const std::uint32_t frequenza = t.frequenza * 10u;

@@ -194,7 +194,7 @@ Tabelle SatellitiETransponder(const Scelta& s, const VarianteVantage& v) {
     return t;
 }
 
-std::uint16_t PidOppureNessuno(Byte num, const std::vector<std::int16_t>& pid) {
+std::uint16_t PrimoPidVantage(Byte num, const std::vector<std::int16_t>& pid) {
     if (num == 0 || pid.empty() || pid[0] < 1 || pid[0] == 8191) return 0x7FFF;
     return static_cast<std::uint16_t>(pid[0]);
 }
@@ -207,8 +207,8 @@ CanaleVantage CanaleDellaLista(const DatiCanale& ch, const Scelta& s, const Vari
     const bool conProvider = ch.IndiceProvider >= 0 && ch.IndiceProvider < m.NumProvider();
     c.provider = static_cast<std::uint16_t>(conProvider ? ch.IndiceProvider : m.NumProvider());
     c.transponder = static_cast<std::uint16_t>(s.transponder[ch.IndiceTransponder]);
-    c.video = PidOppureNessuno(ch.NumVPid, ch.VPid);
-    c.audio = PidOppureNessuno(ch.NumAPid, ch.APid);
+    c.video = PrimoPidVantage(ch.NumVPid, ch.VPid);
+    c.audio = PrimoPidVantage(ch.NumAPid, ch.APid);
     c.pcr = ch.PCR == 8191 ? 0x7FFF : static_cast<std::uint16_t>(ch.PCR);
     c.nome = CampoNomeVantage(ch.Nome);
     if (ch.CAS > 0 || (ch.Flag & FlagCodificato)) c.stato |= 0x01;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "FileGoldBoxDiProva.h"
 #include "formats/goldbox/ListaGoldBox.h"
@@ -340,6 +341,51 @@ TEST_F(ScritturaGoldBox, IlDuecentocinquantasettesimoSymbolRateERifiutato) {
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     const auto vecchio = LeggiFileIntero(percorso);
     EXPECT_EQ(std::string(vecchio.begin(), vecchio.end()), "vecchio");
+}
+
+// The writer's own refusals are language texts: the built-in Italian ones, or a language file's.
+TEST_F(ScritturaGoldBox, IRifiutiDelloScrittoreSonoTestiDellaLingua) {
+    const auto frequenzaFuori = [this] {
+        ImpostaNome(m().TabSatelliti[0], "Intelsat");
+        m().TabTransponder.push_back(TransponderDiProva(1));
+    };
+    const auto troppiSymbolRate = [this] {
+        for (int i = 0; i <= 256; ++i) {
+            auto t = TransponderDiProva(static_cast<std::int16_t>(10700 + i));
+            t.SymbolRate = static_cast<std::int16_t>(2000 + 3 * i);
+            m().TabTransponder.push_back(t);
+        }
+    };
+    const struct {
+        std::function<void()> lista;
+        const char* italiano;
+        const char* tradotto;
+    } casi[] = {
+        {frequenzaFuori,
+         "Il Transponder 1 del satellite Intelsat ha una frequenza che le liste GoldBox non possono "
+         "contenere!",
+         "Transponder 1 of Intelsat out of range"},
+        {troppiSymbolRate, "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a 256!",
+         "More than 256 symbol rates"},
+    };
+    const auto rifiuto = [&](const std::function<void()>& lista) {
+        SvuotaLista();
+        lista();
+        RiempiTutteLeViste();
+        messaggi.mostrati.clear();
+        EXPECT_FALSE(EsportaListaGoldBox(percorso, false, 106));
+        return messaggi.mostrati.size() == 1
+                   ? messaggi.mostrati[0].testo
+                   : std::string("(messages: ") + std::to_string(messaggi.mostrati.size()) + ")";
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(rifiuto(c.lista), c.italiano);
+    FileLingua = cartella + "/English.ini";
+    ScriviFileAtomico(FileLingua, std::string("[Msg]\r\n51=More than %d symbol rates\r\n"
+                                              "52=Transponder %s of %s out of range\r\n"));
+    CaricaLingua();
+    for (const auto& c : casi)
+        EXPECT_EQ(rifiuto(c.lista), c.tradotto);
 }
 
 TEST_F(ScritturaGoldBox, LimitiDiCanaliTransponderESatelliti) {
