@@ -51,12 +51,12 @@ void LeggiCanali(LettoreByte& r, const LayoutNDF& l, ContenutoNDF& c) {
     std::int16_t n = Conteggio16(r);
     c.canali.reserve(static_cast<std::size_t>(n));
     for (std::int16_t k = 0; k < n; ++k) {
-        auto ch = LeggiCanaleNDF(r, l);
+        auto& ch = c.canali.emplace_back();
+        LeggiCanaleNDF(r, l, ch);
         Verifica(ch.IndiceTransponder >= 0 && static_cast<std::size_t>(ch.IndiceTransponder) < c.transponder.size());
         ch.IdCanale = k;
         ch.IdTransponder = ch.IndiceTransponder;
         ch.IdProvider = l.Provider() ? ch.IndiceProvider : std::int16_t{-1};
-        c.canali.push_back(std::move(ch));
     }
 }
 
