@@ -1,5 +1,6 @@
 #include "exchange/ListaPrecedente.h"
 
+#include "model/CanaliUsati.h"
 #include "model/ListaSalvata.h"
 #include "model/Record.h"
 
@@ -30,6 +31,10 @@ ListaPrecedente::ListaPrecedente()
         selezionate_[v] = ServiziVista().RigheSelezionate(vista);
         correnti_[v] = ServiziVista().ElementoCorrente(vista);
     }
+}
+
+ListaPrecedente::~ListaPrecedente() {
+    ConservaCanaliUsati(std::move(lista_.TabCanali));
 }
 
 namespace {

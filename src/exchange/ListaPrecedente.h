@@ -16,6 +16,10 @@ class ListaPrecedente {
 public:
     // Takes the list's tables rather than copying them: the command empties the list next.
     ListaPrecedente();
+    // The old list's channel records are kept for the next list read to fill again.
+    ~ListaPrecedente();
+    ListaPrecedente(const ListaPrecedente&) = delete;
+    ListaPrecedente& operator=(const ListaPrecedente&) = delete;
     void Ripristina() const;
 
 private:

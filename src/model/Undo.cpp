@@ -38,13 +38,18 @@ public:
     // Puts the level's records into tab; a block of tab that holds them already is left as it is.
     void Ripristina(std::vector<T>& tab) const {
         if (tab.size() != n_) tab.resize(n_);
-        for (std::size_t k = 0; k < blocchi_.size(); ++k) {
-            const std::string& salvato = *blocchi_[k];
-            if (Uguale(tab, k, salvato)) continue;
-            std::size_t p = 0;
-            for (std::size_t i = k * Dim; i < std::min(n_, (k + 1) * Dim); ++i)
-                LeggiImmagine(salvato, p, tab[i]);
-        }
+        for (std::size_t k = 0; k < blocchi_.size(); ++k)
+            if (!Uguale(tab, k, *blocchi_[k])) LeggiBlocco(tab, k);
+    }
+
+    // The same, for a tab that holds the records of the level attuale, the one the list stands at: a block both
+    // levels share is already in tab, so only the blocks a step changed are read. A tab of another length than
+    // attuale's has changed since, and is compared block by block.
+    void Ripristina(std::vector<T>& tab, const TabellaCondivisa& attuale) const {
+        if (tab.size() != attuale.n_) return Ripristina(tab);
+        if (tab.size() != n_) tab.resize(n_);
+        for (std::size_t k = 0; k < blocchi_.size(); ++k)
+            if (k >= attuale.blocchi_.size() || blocchi_[k] != attuale.blocchi_[k]) LeggiBlocco(tab, k);
     }
 
     void Svuota() {
@@ -55,6 +60,12 @@ public:
 private:
     static constexpr std::size_t Dim = 64;
     using Blocco = std::shared_ptr<const std::string>;
+
+    void LeggiBlocco(std::vector<T>& tab, std::size_t k) const {
+        std::size_t p = 0;
+        for (std::size_t i = k * Dim; i < std::min(n_, (k + 1) * Dim); ++i)
+            LeggiImmagine(*blocchi_[k], p, tab[i]);
+    }
 
     static void ImmagineBlocco(const std::vector<T>& tab, std::size_t k, Immagine& immagine) {
         immagine.Svuota();
@@ -118,15 +129,18 @@ void SalvaLivello(int l, const Livello* precedente) {
     liv.idProvider = m.ProssimoIdProvider;
 }
 
-void RipristinaLivello(int l) {
+// The list holds level attuale, as every change saves a level once it is made: a step reads only what differs
+// between the two levels.
+void RipristinaLivello(int l, int attuale) {
     auto& m = Lista();
     const auto& liv = S().livelli[l];
-    liv.canali.Ripristina(m.TabCanali);
-    liv.transponder.Ripristina(m.TabTransponder);
+    const auto& da = S().livelli[attuale];
+    liv.canali.Ripristina(m.TabCanali, da.canali);
+    liv.transponder.Ripristina(m.TabTransponder, da.transponder);
     m.TabSatelliti = liv.satelliti;
     m.TabLNB = liv.lnb;
-    liv.preferiti.Ripristina(m.TabPreferiti);
-    liv.provider.Ripristina(m.TabProvider);
+    liv.preferiti.Ripristina(m.TabPreferiti, da.preferiti);
+    liv.provider.Ripristina(m.TabProvider, da.provider);
     m.ProssimoIdCanale = liv.idCanale;
     m.ProssimoIdTransponder = liv.idTransponder;
     m.ProssimoIdProvider = liv.idProvider;
@@ -135,7 +149,7 @@ void RipristinaLivello(int l) {
 void Sposta(int passo) {
     ClessidraAttiva clessidra;
     S().undo += passo;
-    RipristinaLivello(S().undo);
+    RipristinaLivello(S().undo, S().undo - passo);
     DimezzaUndo();
     AggiornaDopoUndo();
 }

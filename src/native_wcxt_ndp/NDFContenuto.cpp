@@ -1,7 +1,10 @@
 #include "native_wcxt_ndp/NDFContenuto.h"
 
+#include <algorithm>
+
 #include "formatcore/ConfineErrori.h"
 
+#include "model/CanaliUsati.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "native_wcxt_ndp/NDFRecord.h"
@@ -49,14 +52,20 @@ void LeggiTransponder(LettoreByte& r, const LayoutNDF& l, ContenutoNDF& c) {
 
 void LeggiCanali(LettoreByte& r, const LayoutNDF& l, ContenutoNDF& c) {
     std::int16_t n = Conteggio16(r);
+    // The records of the list last replaced are filled again, their PID lists in the memory they had.
+    c.canali = PrendiCanaliUsati();
+    const std::size_t usati = std::min(c.canali.size(), static_cast<std::size_t>(n));
+    c.canali.resize(usati);
     c.canali.reserve(static_cast<std::size_t>(n));
     for (std::int16_t k = 0; k < n; ++k) {
-        auto ch = LeggiCanaleNDF(r, l);
+        const auto i = static_cast<std::size_t>(k);
+        if (i < usati) RendiNuovo(c.canali[i]);
+        auto& ch = i < usati ? c.canali[i] : c.canali.emplace_back();
+        LeggiCanaleNDF(r, l, ch);
         Verifica(ch.IndiceTransponder >= 0 && static_cast<std::size_t>(ch.IndiceTransponder) < c.transponder.size());
         ch.IdCanale = k;
         ch.IdTransponder = ch.IndiceTransponder;
         ch.IdProvider = l.Provider() ? ch.IndiceProvider : std::int16_t{-1};
-        c.canali.push_back(std::move(ch));
     }
 }
 

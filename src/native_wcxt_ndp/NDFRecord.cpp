@@ -149,8 +149,7 @@ void ScriviTransponderNDF(ScrittoreByte& w, const DatiTransponder& t, const Layo
     }
 }
 
-DatiCanale LeggiCanaleNDF(LettoreByte& r, const LayoutNDF& l) {
-    DatiCanale c;
+void LeggiCanaleNDF(LettoreByte& r, const LayoutNDF& l, DatiCanale& c) {
     LeggiNomeNDF(r, c.LenNome, c.Nome);
     if (c.LenNome == 0) c.Nome = NomeCanaleVuoto;
     c.SID = r.I16LE();
@@ -171,7 +170,6 @@ DatiCanale LeggiCanaleNDF(LettoreByte& r, const LayoutNDF& l) {
     }
     if (l.Provider()) c.IndiceProvider = r.I16LE();
     if (l.TunerVideo()) c.TunerVideo = r.I16LE();
-    return c;
 }
 
 void ScriviCanaleNDF(ScrittoreByte& w, const DatiCanale& c, const LayoutNDF& l, std::int16_t transponder) {

@@ -21,7 +21,8 @@ void ScriviSatelliteNDF(ScrittoreByte& w, const DatiSatellite& s, const LayoutND
 DatiTransponder LeggiTransponderNDF(LettoreByte& r, const LayoutNDF& l);
 void ScriviTransponderNDF(ScrittoreByte& w, const DatiTransponder& t, const LayoutNDF& l, Byte satellite);
 
-// An empty stored name comes back as the one-character name 0xA0 with LenNome 0.
-DatiCanale LeggiCanaleNDF(LettoreByte& r, const LayoutNDF& l);
+// Reads into c, a record as newly made: a list's channels are read in their place in the table. An empty stored
+// name comes back as the one-character name 0xA0 with LenNome 0.
+void LeggiCanaleNDF(LettoreByte& r, const LayoutNDF& l, DatiCanale& c);
 // The transponder index written is the transponder's position in the file, which the caller knows.
 void ScriviCanaleNDF(ScrittoreByte& w, const DatiCanale& c, const LayoutNDF& l, std::int16_t transponder);

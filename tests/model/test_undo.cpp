@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -269,4 +271,37 @@ TEST_F(Undo, RicominciaUndoParteDallaListaComEOra) {
     EXPECT_EQ(m().TabCanali[1].Nome, "Dopo");
     ApplicaUndo();
     EXPECT_TRUE(Scatta() == base) << "nothing before the new base";
+}
+
+// Steps that change one record, cut the table inside a block and lengthen it across blocks: each undo and redo
+// gives back the list exactly as it stood at that level.
+TEST_F(Undo, OgniPassoTornaComEraAncheQuandoLaTabellaCambiaLunghezza) {
+    auto& tab = m().TabCanali;
+    for (int i = 0; i < 200; ++i)
+        tab.push_back(CanaleDiProva("Canale " + std::to_string(i), static_cast<std::int16_t>(i)));
+    ListaModificata();
+    const std::vector<std::function<void()>> passi = {
+        [&] { tab[5].Nome = "Primo blocco"; },
+        [&] { tab.resize(130); },
+        [&] { tab[129].SID = 7; },
+        [&] {
+            for (int i = 0; i < 70; ++i)
+                tab.push_back(CanaleDiProva("Nuovo " + std::to_string(i), static_cast<std::int16_t>(i)));
+        },
+        [&] { tab.erase(tab.begin()); },
+    };
+    std::vector<Foto> foto{Scatta()};
+    for (const auto& passo : passi) {
+        passo();
+        ListaModificata();
+        foto.push_back(Scatta());
+    }
+    for (auto k = foto.size() - 1; k > 0; --k) {
+        ApplicaUndo();
+        EXPECT_TRUE(Scatta() == foto[k - 1]) << "undo to level " << k - 1;
+    }
+    for (std::size_t k = 1; k < foto.size(); ++k) {
+        ApplicaRedo();
+        EXPECT_TRUE(Scatta() == foto[k]) << "redo to level " << k;
+    }
 }

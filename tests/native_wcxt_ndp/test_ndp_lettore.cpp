@@ -2,6 +2,7 @@
 // files that change nothing, and the import that merges a file at the current channel.
 #include <gtest/gtest.h>
 
+#include "model/CanaliUsati.h"
 #include "model/Impostazioni.h"
 #include "model/ServiziVista.h"
 #include "native_wcxt_ndp/NDFFormato.h"
@@ -69,6 +70,31 @@ TEST_F(LettoreNDF, AperturaNDPRestituisceOgniCampo) {
 }
 
 // What a variant keeps of a record; every field it does not hold takes its absent value.
+// A list read after another fills the old list's channel records again: whether they are fewer or more than the
+// file's channels, each comes back with the file's fields only, nothing of what it held before.
+TEST_F(LettoreNDF, IRecordDellaListaPrecedenteTornanoConISoliCampiDelFile) {
+    RiempiListaDiProva();
+    const auto f = ImmagineListaNDF(false, LISTA_NDP);
+    const auto attese = Fotografia();
+    for (std::size_t usati : {2u, 6u}) {
+        std::vector<DatiCanale> vecchi(usati);
+        for (auto& c : vecchi) {
+            ImpostaNome(c, "Un nome ben piu lungo di quindici caratteri");
+            c.SID = c.PMT = c.PCR = c.ExtraNDF = c.IndiceTransponder = c.VEcm = c.AEcm = 77;
+            c.IndiceProvider = c.TunerVideo = c.IdCanale = c.IdTransponder = c.IdProvider = 77;
+            c.NumVPid = c.NumAPid = c.NumTPid = 5;
+            c.TipoVPid = c.LinguaAPid = c.TipoTPid = {1, 2, 3, 4, 5};
+            c.VPid = c.APid = c.TPid = {11, 12, 13, 14, 15};
+            c.CAS = 0x7777;
+            c.Flag = c.Audio = c.Volume = 7;
+        }
+        SvuotaLista();
+        ConservaCanaliUsati(std::move(vecchi));
+        ASSERT_EQ(LeggiListaNDFDati(f, LISTA_NDP), 0);
+        EXPECT_EQ(Fotografia(), attese) << usati << " old records";
+    }
+}
+
 DatiTransponder AttesoTransponder(DatiTransponder t, const LayoutNDF& l) {
     if (!l.NomeTransponder()) {
         t.LenNome = 0;

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
@@ -245,6 +246,10 @@ int VistaLista::LarghezzaTestiInteri() const {
 void VistaLista::AdattaColonne() {
     auto* tv = qobject_cast<QTreeView*>(vista_);
     if (!tv || frazioni_.empty()) return;
+    // A view its frame hides is fitted when it is shown: a list filled behind another view costs no measuring of
+    // texts no one sees, and its widths come from where it is shown.
+    adattaAllaMostra_ = !isVisibleTo(window());
+    if (adattaAllaMostra_) return;
     const int larghezza = vista_->viewport()->width();
     const std::size_t n = frazioni_.size();
     const auto [intestazioni, minime, nome] = Misura();
@@ -328,6 +333,11 @@ void VistaLista::PianificaAdattamento() {
 void VistaLista::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     AdattaColonne();
+}
+
+void VistaLista::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (adattaAllaMostra_) AdattaColonne();
 }
 
 int VistaLista::NumeroRighe() const {

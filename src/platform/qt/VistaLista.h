@@ -153,6 +153,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -185,6 +186,7 @@ private:
     int corrente_ = 0; // the current row as the program and the user last set it
     bool daSincronizzare_ = false;
     bool daAdattare_ = false;
+    bool adattaAllaMostra_ = false; // filled while its frame hid it: fitted when shown
     bool sincronizzando_ = false;
     bool trascinamento_ = false;
     bool tastoDestro_ = false;
