@@ -1,6 +1,7 @@
 #include "model/ServiziAggiunta.h"
 
 #include <exception>
+#include <unordered_map>
 
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
@@ -10,6 +11,16 @@
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
+
+// Each pair of transponder and SID with the first channel of the table that holds it, for a table of righe rows.
+struct IndiceCanaliDoppi {
+    std::unordered_map<std::uint32_t, std::int16_t> primo;
+    std::size_t righe = 0;
+
+    static std::uint32_t Chiave(std::int16_t tp, std::int16_t sid) {
+        return static_cast<std::uint32_t>(static_cast<std::uint16_t>(tp)) << 16 | static_cast<std::uint16_t>(sid);
+    }
+};
 
 // The import under way, if any.
 struct StatoImportazione {
@@ -35,6 +46,30 @@ struct StatoImportazione {
     }
     static void AvvisaFuoriCerchio(std::size_t quanti) {
         AvvisaMessaggio(Cp1252AUtf8(TestoSatellitiFuoriCerchio(static_cast<int>(quanti))), TipoMessaggio::Esclamazione);
+    }
+
+    // The first channel on transponder tp with this SID, or -1. An import asks once per incoming channel, so it
+    // builds an index once and keeps it while the table keeps its size: until an import's new channels go in as
+    // one block, the table changes only where the duplicate check rewrites a channel in place, with the same
+    // transponder and SID. Outside an import a call stands alone and scans.
+    static int PrimoCanale(std::int16_t tp, std::int16_t sid) {
+        const auto& tab = Lista().TabCanali;
+        if (!corrente) {
+            for (std::size_t j = 0; j < tab.size(); ++j)
+                if (tab[j].IndiceTransponder == tp && tab[j].SID == sid) return static_cast<int>(j);
+            return -1;
+        }
+        auto& indice = corrente->canali_;
+        if (!indice || indice->righe != tab.size()) {
+            indice = std::make_unique<IndiceCanaliDoppi>();
+            indice->primo.reserve(tab.size());
+            for (std::size_t j = 0; j < tab.size(); ++j)
+                indice->primo.try_emplace(IndiceCanaliDoppi::Chiave(tab[j].IndiceTransponder, tab[j].SID),
+                                          static_cast<std::int16_t>(j));
+            indice->righe = tab.size();
+        }
+        const auto trovato = indice->primo.find(IndiceCanaliDoppi::Chiave(tp, sid));
+        return trovato == indice->primo.end() ? -1 : trovato->second;
     }
 };
 
@@ -184,19 +219,17 @@ std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
     auto& m = Lista();
     if (!ControllaCanaliDoppi) return -1;
     if (m.TabTransponder[tp].IndiceSatellite != sat) return -1;
-    for (std::size_t j = 0; j < m.TabCanali.size(); ++j) {
-        const auto& c = m.TabCanali[j];
-        if (c.IndiceTransponder != tp || c.SID != ch.SID) continue;
-        ch.IdTransponder = c.IdTransponder;
-        if (AggiornaCh) {
-            AggiornaDaDoppio(ch, c);
-            m.TabCanali[j] = ch;
-            ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(j));
-        }
-        ServiziVista().SelezionaRiga(Vista::Canali, static_cast<int>(j) + 1, true);
-        return static_cast<std::int16_t>(j);
+    const int j = StatoImportazione::PrimoCanale(tp, ch.SID);
+    if (j < 0) return -1;
+    const auto& c = m.TabCanali[static_cast<std::size_t>(j)];
+    ch.IdTransponder = c.IdTransponder;
+    if (AggiornaCh) {
+        AggiornaDaDoppio(ch, c);
+        m.TabCanali[static_cast<std::size_t>(j)] = ch;
+        ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(j));
     }
-    return -1;
+    ServiziVista().SelezionaRiga(Vista::Canali, j + 1, true);
+    return static_cast<std::int16_t>(j);
 }
 
 } // namespace
@@ -209,6 +242,8 @@ ImportazioneInCorso::ImportazioneInCorso() : precedente_(StatoImportazione::corr
 // reported as such.
 ImportazioneInCorso::~ImportazioneInCorso() {
     StatoImportazione::corrente = precedente_;
+    // This import may have changed the channels the enclosing one indexed.
+    if (precedente_) precedente_->canali_.reset();
     if (fuoriCerchio_.empty() || std::uncaught_exceptions() > 0) return;
     if (precedente_) {
         precedente_->fuoriCerchio_.merge(fuoriCerchio_);

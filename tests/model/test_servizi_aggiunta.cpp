@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/ServiziAggiunta.h"
@@ -247,6 +249,7 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
     Canale("Uno", 100, 0);
     Canale("Due", 200, 1);
     Canale("Tre", 200, 0);
+    Canale("Quattro", 200, 0); // the same pair again: the first channel is the duplicate
     Riempi();
     struct {
         bool controlla;
@@ -257,18 +260,44 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
                 {false, 200, 0, 4, -1},
                 {true, 300, 0, 4, -1},
                 {true, 200, 0, 5, -1}};
-    for (const auto& c : casi) {
-        ControllaCanaliDoppi = c.controlla;
-        auto ch = CanaleDiProva("Nuovo", c.sid);
-        std::int16_t sat = c.sat;
-        EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp;
-        EXPECT_EQ(ch.IndiceTransponder, c.tp);
-        EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
-        if (c.atteso >= 0) {
-            EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+    // Alone, and within an import (where the channels are looked up through an index).
+    for (bool inImportazione : {false, true}) {
+        std::optional<ImportazioneInCorso> importazione;
+        if (inImportazione) importazione.emplace();
+        for (const auto& c : casi) {
+            ControllaCanaliDoppi = c.controlla;
+            auto ch = CanaleDiProva("Nuovo", c.sid);
+            std::int16_t sat = c.sat;
+            EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp << " " << inImportazione;
+            EXPECT_EQ(ch.IndiceTransponder, c.tp);
+            EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
+            if (c.atteso >= 0) {
+                EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+            }
         }
     }
     EXPECT_EQ(m().TabCanali[2].Nome, "Tre"); // AggiornaCh off: nothing overwritten
+}
+
+TEST_F(ServiziAggiunta, CanaleDoppioSegueLaTabellaEntroLImportazione) {
+    ControllaCanaliDoppi = true;
+    AggiornaCh = true;
+    Slot(4, "Astra", 192);
+    Transponder(11000, 4, 0);
+    Canale("Uno", 100, 0);
+    Riempi();
+    ImportazioneInCorso importazione;
+    std::int16_t sat = 4;
+    auto ch = CanaleDiProva("Nuovo", 100);
+    EXPECT_EQ(TrovaCanaleDoppio(ch, 0, sat), 0);
+    EXPECT_EQ(m().TabCanali[0].Nome, "Nuovo"); // rewritten in place, still found
+    EXPECT_EQ(TrovaCanaleDoppio(ch, 0, sat), 0);
+    // A block goes in before it: the channel now stands second, and the block's channel is found too.
+    m().TabCanali.insert(m().TabCanali.begin(), CanaleDiProva("Blocco", 300, 0));
+    viste.RiempiListaCanali();
+    EXPECT_EQ(TrovaCanaleDoppio(ch, 0, sat), 1);
+    auto altro = CanaleDiProva("Altro", 300);
+    EXPECT_EQ(TrovaCanaleDoppio(altro, 0, sat), 0);
 }
 
 TEST_F(ServiziAggiunta, AggiornaChTieneEcmProviderEChiave) {
