@@ -1,7 +1,10 @@
 #include "model/ServiziAggiunta.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
@@ -12,13 +15,30 @@
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
 
-// Each pair of transponder and SID with the first channel of the table that holds it, for a table of righe rows.
-struct IndiceCanaliDoppi {
-    std::unordered_map<std::uint32_t, std::int16_t> primo;
-    std::size_t righe = 0;
+// What an import looks its records up by: each pair of transponder and SID with the first channel of the table
+// that holds it, for a table of righeCanali rows; each satellite, polarisation and frequency with the transponders
+// that hold it in table order, for the first righeTransponder rows.
+struct IndiciImportazione {
+    std::unordered_map<std::uint32_t, std::int16_t> primoCanale;
+    std::size_t righeCanali = 0;
+    bool canali = false;
+    std::unordered_map<std::uint32_t, std::vector<std::int16_t>> transponder;
+    std::size_t righeTransponder = 0;
 
-    static std::uint32_t Chiave(std::int16_t tp, std::int16_t sid) {
+    static std::uint32_t ChiaveCanale(std::int16_t tp, std::int16_t sid) {
         return static_cast<std::uint32_t>(static_cast<std::uint16_t>(tp)) << 16 | static_cast<std::uint16_t>(sid);
+    }
+    static std::uint32_t ChiaveTransponder(const DatiTransponder& t, int frequenza) {
+        return static_cast<std::uint32_t>(t.IndiceSatellite) << 18 |
+               static_cast<std::uint32_t>(t.Polarizzazione()) << 16 | static_cast<std::uint16_t>(frequenza);
+    }
+    void AggiungiTransponder(const DatiTransponder& t, std::int16_t riga) {
+        auto& righe = transponder[ChiaveTransponder(t, t.Frequenza)];
+        righe.insert(std::lower_bound(righe.begin(), righe.end(), riga), riga);
+    }
+    void TogliTransponder(const DatiTransponder& t, std::int16_t riga) {
+        auto& righe = transponder[ChiaveTransponder(t, t.Frequenza)];
+        righe.erase(std::lower_bound(righe.begin(), righe.end(), riga));
     }
 };
 
@@ -59,17 +79,71 @@ struct StatoImportazione {
                 if (tab[j].IndiceTransponder == tp && tab[j].SID == sid) return static_cast<int>(j);
             return -1;
         }
-        auto& indice = corrente->canali_;
-        if (!indice || indice->righe != tab.size()) {
-            indice = std::make_unique<IndiceCanaliDoppi>();
-            indice->primo.reserve(tab.size());
+        auto& indici = Indici();
+        if (!indici.canali || indici.righeCanali != tab.size()) {
+            indici.primoCanale.clear();
+            indici.primoCanale.reserve(tab.size());
             for (std::size_t j = 0; j < tab.size(); ++j)
-                indice->primo.try_emplace(IndiceCanaliDoppi::Chiave(tab[j].IndiceTransponder, tab[j].SID),
-                                          static_cast<std::int16_t>(j));
-            indice->righe = tab.size();
+                indici.primoCanale.try_emplace(IndiciImportazione::ChiaveCanale(tab[j].IndiceTransponder, tab[j].SID),
+                                               static_cast<std::int16_t>(j));
+            indici.righeCanali = tab.size();
+            indici.canali = true;
         }
-        const auto trovato = indice->primo.find(IndiceCanaliDoppi::Chiave(tp, sid));
-        return trovato == indice->primo.end() ? -1 : trovato->second;
+        const auto trovato = indici.primoCanale.find(IndiciImportazione::ChiaveCanale(tp, sid));
+        return trovato == indici.primoCanale.end() ? -1 : trovato->second;
+    }
+
+    // The first transponder on tp's satellite and polarisation at its exact frequency, else the first within 2 MHz
+    // either way, or -1. Within an import the index follows the table: the transponders an import adds are
+    // appended, and a merged one is rewritten through TransponderRiscritto; a table that shrank is indexed anew.
+    static int PrimoTransponder(const DatiTransponder& tp) {
+        const auto& tab = Lista().TabTransponder;
+        if (!corrente) {
+            auto simile = [&](const DatiTransponder& t) {
+                return t.IndiceSatellite == tp.IndiceSatellite && t.Polarizzazione() == tp.Polarizzazione();
+            };
+            for (std::size_t i = 0; i < tab.size(); ++i)
+                if (simile(tab[i]) && tab[i].Frequenza == tp.Frequenza) return static_cast<int>(i);
+            for (std::size_t i = 0; i < tab.size(); ++i) {
+                int f = tab[i].Frequenza;
+                if (simile(tab[i]) && f >= tp.Frequenza - 2 && f <= tp.Frequenza + 2) return static_cast<int>(i);
+            }
+            return -1;
+        }
+        auto& indici = Indici();
+        if (indici.righeTransponder > tab.size()) {
+            indici.transponder.clear();
+            indici.righeTransponder = 0;
+        }
+        for (; indici.righeTransponder < tab.size(); ++indici.righeTransponder)
+            indici.AggiungiTransponder(tab[indici.righeTransponder],
+                                       static_cast<std::int16_t>(indici.righeTransponder));
+        auto primo = [&](int frequenza) {
+            const auto trovato = indici.transponder.find(IndiciImportazione::ChiaveTransponder(tp, frequenza));
+            return trovato == indici.transponder.end() || trovato->second.empty() ? -1 : trovato->second.front();
+        };
+        if (int i = primo(tp.Frequenza); i >= 0) return i;
+        int migliore = -1;
+        for (int f = tp.Frequenza - 2; f <= tp.Frequenza + 2; ++f) {
+            const int i = f >= std::numeric_limits<std::int16_t>::min() && f <= std::numeric_limits<std::int16_t>::max()
+                              ? primo(f)
+                              : -1;
+            if (i >= 0 && (migliore < 0 || i < migliore)) migliore = i;
+        }
+        return migliore;
+    }
+    // Transponder i of the table is about to become nuovo.
+    static void TransponderRiscritto(std::int16_t i, const DatiTransponder& nuovo) {
+        if (!corrente || !corrente->indici_ || i >= static_cast<int>(corrente->indici_->righeTransponder)) return;
+        auto& indici = *corrente->indici_;
+        indici.TogliTransponder(Lista().TabTransponder[static_cast<std::size_t>(i)], i);
+        indici.AggiungiTransponder(nuovo, i);
+    }
+
+private:
+    static IndiciImportazione& Indici() {
+        if (!corrente->indici_) corrente->indici_ = std::make_unique<IndiciImportazione>();
+        return *corrente->indici_;
     }
 };
 
@@ -150,31 +224,18 @@ void Avvisa(const std::string& testo1252) {
     AvvisaMessaggio(Cp1252AUtf8(testo1252), TipoMessaggio::Esclamazione);
 }
 
-// The equal-transponder search: the exact frequency first, then within 2 MHz either way; same satellite index
-// and polarisation in both passes.
-int CercaTransponder(const DatiTransponder& tp) {
-    const auto& tab = Lista().TabTransponder;
-    auto simile = [&](const DatiTransponder& t) {
-        return t.IndiceSatellite == tp.IndiceSatellite && t.Polarizzazione() == tp.Polarizzazione();
-    };
-    for (std::size_t i = 0; i < tab.size(); ++i)
-        if (simile(tab[i]) && tab[i].Frequenza == tp.Frequenza) return static_cast<int>(i);
-    for (std::size_t i = 0; i < tab.size(); ++i) {
-        int f = tab[i].Frequenza;
-        if (simile(tab[i]) && f >= tp.Frequenza - 2 && f <= tp.Frequenza + 2) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // The merging step shared by both transponder services.
 std::int16_t TransponderInUnione(DatiTransponder& tp) {
     auto& m = Lista();
     if (!m.ModalitaUnione) return -1;
-    int i = CercaTransponder(tp);
+    // The equal-transponder search: the exact frequency first, then within 2 MHz either way; same satellite index
+    // and polarisation in both passes.
+    int i = StatoImportazione::PrimoTransponder(tp);
     if (i < 0) return -1;
     if (AggiornaTp) {
         tp.IdTransponder = m.TabTransponder[i].IdTransponder;
         tp.IdSatellite = m.TabTransponder[i].IdSatellite;
+        StatoImportazione::TransponderRiscritto(static_cast<std::int16_t>(i), tp);
         m.TabTransponder[i] = tp;
         ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i));
     }
@@ -243,7 +304,7 @@ ImportazioneInCorso::ImportazioneInCorso() : precedente_(StatoImportazione::corr
 ImportazioneInCorso::~ImportazioneInCorso() {
     StatoImportazione::corrente = precedente_;
     // This import may have changed the channels the enclosing one indexed.
-    if (precedente_) precedente_->canali_.reset();
+    if (precedente_) precedente_->indici_.reset();
     if (fuoriCerchio_.empty() || std::uncaught_exceptions() > 0) return;
     if (precedente_) {
         precedente_->fuoriCerchio_.merge(fuoriCerchio_);

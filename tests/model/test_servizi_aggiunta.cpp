@@ -157,21 +157,58 @@ TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
         {"il primo nell'ordine della tabella", {{11002, 4, 1}, {10999, 4, 1}}, 11000, 0},
         {"ai limiti dei 16 bit", {{32767, 4, 1}}, 32766, 0},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    // Alone, and within an import (where the transponders are looked up through an index).
+    for (bool inImportazione : {false, true})
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.caso) + (inImportazione ? ", in un'importazione" : ""));
+            SvuotaLista();
+            for (const auto& [f, s, p] : c.tabella)
+                Transponder(f, s, p);
+            Riempi();
+            m().ModalitaUnione = true;
+            std::optional<ImportazioneInCorso> importazione;
+            if (inImportazione) importazione.emplace();
+            auto tp = TransponderDiProva(c.freq, 0, 1);
+            std::int16_t sat = 4;
+            EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
+            EXPECT_EQ(tp.IndiceSatellite, 4);
+            EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
+            if (c.atteso >= 0) {
+                EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+            }
+        }
+}
+
+TEST_F(ServiziAggiunta, TransponderUgualeSegueLaTabellaEntroLImportazione) {
+    // Each transponder found is rewritten with the incoming one's frequency, and one is appended on the way: the
+    // same answers alone and within an import.
+    for (bool inImportazione : {false, true}) {
+        SCOPED_TRACE(inImportazione);
         SvuotaLista();
-        for (const auto& [f, s, p] : c.tabella)
-            Transponder(f, s, p);
+        Transponder(11000, 4, 1);
+        Transponder(12000, 4, 1);
         Riempi();
         m().ModalitaUnione = true;
-        auto tp = TransponderDiProva(c.freq, 0, 1);
-        std::int16_t sat = 4;
-        EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
-        EXPECT_EQ(tp.IndiceSatellite, 4);
-        EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
-        if (c.atteso >= 0) {
-            EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
-        }
+        AggiornaTp = true;
+        std::optional<ImportazioneInCorso> importazione;
+        if (inImportazione) importazione.emplace();
+        auto cerca = [](std::int16_t freq) {
+            auto tp = TransponderDiProva(freq, 0, 1);
+            std::int16_t sat = 4;
+            return TrovaTransponderDoppio(tp, sat);
+        };
+        EXPECT_EQ(cerca(12001), 1);
+        auto nuovo = TransponderDiProva(12003, 4, 1);
+        EXPECT_EQ(AggiungiTransponderNuovo(nuovo), 2);
+        EXPECT_EQ(cerca(12003), 2); // the exact one, though 12001 lies within 2 MHz
+        EXPECT_EQ(cerca(11999), 1);
+        EXPECT_EQ(cerca(12002), 2); // 11999 no longer within 2 MHz
+        EXPECT_EQ(cerca(12000), 1); // both within 2 MHz: the first in the table's order
+        EXPECT_EQ(cerca(11997), -1);
+        std::vector<int> frequenze;
+        for (const auto& t : m().TabTransponder)
+            frequenze.push_back(t.Frequenza);
+        EXPECT_EQ(frequenze, (std::vector<int>{11000, 12000, 12002}));
     }
 }
 
