@@ -17,13 +17,19 @@
 
 // What an import looks its records up by: each pair of transponder and SID with the first channel of the table
 // that holds it, for a table of righeCanali rows; each satellite, polarisation and frequency with the transponders
-// that hold it in table order, for the first righeTransponder rows.
+// that hold it in table order, for the first righeTransponder rows; each provider name (as ChiaveProvider puts it)
+// with its first provider, for the first righeProvider rows.
 struct IndiciImportazione {
     std::unordered_map<std::uint32_t, std::int16_t> primoCanale;
     std::size_t righeCanali = 0;
     bool canali = false;
     std::unordered_map<std::uint32_t, std::vector<std::int16_t>> transponder;
     std::size_t righeTransponder = 0;
+    std::unordered_map<std::string, std::int16_t> primoProvider;
+    std::size_t righeProvider = 0;
+
+    // Names that match regardless of letter case and trailing blanks give the same key.
+    static std::string ChiaveProvider(const std::string& nome) { return MaiuscoloTesto(TogliBlankDestra(nome)); }
 
     static std::uint32_t ChiaveCanale(std::int16_t tp, std::int16_t sid) {
         return static_cast<std::uint32_t>(static_cast<std::uint16_t>(tp)) << 16 | static_cast<std::uint16_t>(sid);
@@ -138,6 +144,22 @@ struct StatoImportazione {
         auto& indici = *corrente->indici_;
         indici.TogliTransponder(Lista().TabTransponder[static_cast<std::size_t>(i)], i);
         indici.AggiungiTransponder(nuovo, i);
+    }
+
+    // The index of the providers' names within an import, brought up to the table (an import only appends
+    // providers); nullptr outside one.
+    static const std::unordered_map<std::string, std::int16_t>* Provider() {
+        if (!corrente) return nullptr;
+        const auto& tab = Lista().TabProvider;
+        auto& indici = Indici();
+        if (indici.righeProvider > tab.size()) {
+            indici.primoProvider.clear();
+            indici.righeProvider = 0;
+        }
+        for (; indici.righeProvider < tab.size(); ++indici.righeProvider)
+            indici.primoProvider.try_emplace(IndiciImportazione::ChiaveProvider(tab[indici.righeProvider].Nome),
+                                             static_cast<std::int16_t>(indici.righeProvider));
+        return &indici.primoProvider;
     }
 
 private:
@@ -443,8 +465,13 @@ std::int16_t TrovaOAggiungiProvider(const std::string& nomeIntero) {
     if (nomeIntero.empty()) return -1;
     const std::string nome = NomeRegistrabile(nomeIntero);
     if (m.ModalitaUnione) {
-        for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
-            if (StessaChiaveNome(m.TabProvider[i].Nome, nome)) return static_cast<std::int16_t>(i);
+        if (const auto* indice = StatoImportazione::Provider()) {
+            const auto trovato = indice->find(IndiciImportazione::ChiaveProvider(nome));
+            if (trovato != indice->end()) return trovato->second;
+        } else {
+            for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
+                if (StessaChiaveNome(m.TabProvider[i].Nome, nome)) return static_cast<std::int16_t>(i);
+        }
     }
     if (m.TabProvider.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
     DatiProvider p;

@@ -409,36 +409,44 @@ TEST_F(ServiziAggiunta, CollegaCanaleCompletoAggiungeIlTransponderMancante) {
 }
 
 TEST_F(ServiziAggiunta, PreferitiEProvider) {
-    EXPECT_EQ(TrovaOAggiungiProvider(""), -1);
-    EXPECT_EQ(m().NumProvider(), 0);
-    m().ProssimoIdProvider = 5;
-    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 0);
-    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 1); // not merging: two providers
-    EXPECT_EQ(m().TabProvider[0].IdProvider, 5);
-    EXPECT_EQ(m().TabProvider[1].IdProvider, 6);
-    m().ModalitaUnione = true;
-    EXPECT_EQ(TrovaOAggiungiProvider("SKY "), 0);
-    EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 2);
-    EXPECT_EQ(m().TabProvider[2].LenNome, 6);
+    // Alone, and within an import (where the providers are looked up through an index).
+    for (bool inImportazione : {false, true}) {
+        SCOPED_TRACE(inImportazione);
+        SvuotaLista();
+        m().ModalitaUnione = false;
+        std::optional<ImportazioneInCorso> importazione;
+        if (inImportazione) importazione.emplace();
+        EXPECT_EQ(TrovaOAggiungiProvider(""), -1);
+        EXPECT_EQ(m().NumProvider(), 0);
+        m().ProssimoIdProvider = 5;
+        EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 0);
+        EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 1); // not merging: two providers
+        EXPECT_EQ(m().TabProvider[0].IdProvider, 5);
+        EXPECT_EQ(m().TabProvider[1].IdProvider, 6);
+        m().ModalitaUnione = true;
+        EXPECT_EQ(TrovaOAggiungiProvider("SKY "), 0);
+        EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 2);
+        EXPECT_EQ(m().TabProvider[2].LenNome, 6);
 
-    EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 0);
-    EXPECT_EQ(m().TabPreferiti[0].Nome, "Film "); // stored untrimmed
-    EXPECT_EQ(TrovaOAggiungiPreferito("film"), 0);
-    EXPECT_EQ(TrovaOAggiungiPreferito(""), 1);
-    m().ModalitaUnione = false;
-    EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 2);
-    EXPECT_EQ(m().TabPreferiti[2].NumVoci, 0);
+        EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 0);
+        EXPECT_EQ(m().TabPreferiti[0].Nome, "Film "); // stored untrimmed
+        EXPECT_EQ(TrovaOAggiungiPreferito("film"), 0);
+        EXPECT_EQ(TrovaOAggiungiPreferito(""), 1);
+        m().ModalitaUnione = false;
+        EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 2);
+        EXPECT_EQ(m().TabPreferiti[2].NumVoci, 0);
 
-    // A name longer than the name-length byte holds is cut, and merging it again finds the cut one.
-    const std::string lungo = std::string(255, 'x') + "yz";
-    EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
-    EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
-    EXPECT_EQ(m().TabPreferiti[3].LenNome, 255);
-    m().ModalitaUnione = true;
-    EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
-    EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
-    EXPECT_EQ(m().NumPreferiti(), 4);
-    EXPECT_EQ(m().NumProvider(), 4);
+        // A name longer than the name-length byte holds is cut, and merging it again finds the cut one.
+        const std::string lungo = std::string(255, 'x') + "yz";
+        EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
+        EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
+        EXPECT_EQ(m().TabPreferiti[3].LenNome, 255);
+        m().ModalitaUnione = true;
+        EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
+        EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
+        EXPECT_EQ(m().NumPreferiti(), 4);
+        EXPECT_EQ(m().NumProvider(), 4);
+    }
 }
 
 TEST_F(ServiziAggiunta, LimitiDeiConteggi) {
