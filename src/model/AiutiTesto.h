@@ -53,3 +53,6 @@ struct TestaNome {
     auto operator<=>(const TestaNome&) const = default;
 };
 TestaNome TestaChiaveNome(const std::string& nome);
+// A name of at most this many characters has all of its key in its head: two such names with equal heads are
+// equal for ConfrontaNomi, and a name whose head equals theirs is as short.
+constexpr std::size_t LettereInTesta = 7;

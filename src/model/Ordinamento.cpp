@@ -38,21 +38,28 @@ constexpr int ModoSconosciuto = 2;
 struct ChiaveCanale {
     TestaNome testa;
     const std::string* nome;
-    int slot;
     int frequenza;
-    int sid;
-    int numero;
+    std::int16_t slot;
+    std::int16_t sid;
+    std::int16_t numero;
+    bool nomeInTesta; // the head holds the name's whole key: equal heads are equal names
 };
 ChiaveCanale ChiaveDi(const DatiCanale& c) {
     const ChiaviTp tp = DelTransponder(c);
-    return {TestaChiaveNome(c.Nome), &c.Nome, tp.slot, tp.frequenza, c.SID, c.IndiceTransponder};
+    return {TestaChiaveNome(c.Nome),
+            &c.Nome,
+            tp.frequenza,
+            static_cast<std::int16_t>(tp.slot),
+            c.SID,
+            c.IndiceTransponder,
+            c.Nome.size() <= LettereInTesta};
 }
 
 int ConfrontoCanali(const ChiaveCanale& a, const ChiaveCanale& b, int modo) {
     if (modo > 30) modo -= 30;
     auto nome = [&] {
         if (a.testa != b.testa) return a.testa < b.testa ? -1 : 1;
-        return ConfrontaNomi(*a.nome, *b.nome);
+        return a.nomeInTesta ? 0 : ConfrontaNomi(*a.nome, *b.nome);
     };
     auto sid = [&] { return Segno(a.sid, b.sid); };
     auto slot = [&] { return Segno(a.slot, b.slot); };

@@ -115,7 +115,7 @@ TEST(AiutiTesto, LaTestaDellaChiaveOrdinaComeIlConfrontoDeiNomi) {
             const int atteso = segno(ConfrontaNomi(a, b));
             if (ta != tb) {
                 ASSERT_EQ(ta < tb ? -1 : 1, atteso) << a << " / " << b;
-            } else if (a.size() <= 7) {
+            } else if (a.size() <= LettereInTesta) {
                 ASSERT_EQ(atteso, 0) << a << " / " << b; // a short name's head holds all of its key
             }
         }
