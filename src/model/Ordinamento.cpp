@@ -55,7 +55,8 @@ ChiaveCanale ChiaveDi(const DatiCanale& c) {
             c.Nome.size() <= LettereInTesta};
 }
 
-int ConfrontoCanali(const ChiaveCanale& a, const ChiaveCanale& b, int modo) {
+// Inlined into the sort's loop, where a call would cost as much as the compare itself.
+[[gnu::always_inline]] inline int ConfrontoCanali(const ChiaveCanale& a, const ChiaveCanale& b, int modo) {
     if (modo > 30) modo -= 30;
     auto nome = [&] {
         if (a.testa != b.testa) return a.testa < b.testa ? -1 : 1;
