@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoriaTrattenuta.h"
 #include "platform/Messaggi.h"
+
+// Every benchmark keeps freed memory for reuse as the program does from its start.
+inline const bool MemoriaComeIlProgramma = (TrattieniMemoriaLiberata(), true);
 
 // The list sizes every work is timed at: three doublings up to the model's limit.
 inline const std::vector<int> DimensioniBanco = {4096, 8192, 16384, 32767};

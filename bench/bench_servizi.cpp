@@ -2,6 +2,7 @@
 // list and again into the same list while merging (duplicate channels looked for, as the setting allows), at four
 // list sizes.
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,12 +27,14 @@ struct Sorgente {
     std::vector<DatiTransponder> transponder;
     std::vector<DatiSatellite> satelliti;
     std::vector<std::vector<DatiCanale>> canali; // per transponder
+    int numeroCanali = 0;
 };
 
 // 820 transponders on 20 satellites, canali channels among them.
 Sorgente CreaSorgente(int canali) {
     std::mt19937 g(42);
     Sorgente s;
+    s.numeroCanali = canali;
     for (int k = 0; k < 20; ++k) {
         DatiSatellite sat;
         ImpostaNome(sat, "Sat " + std::to_string(k));
@@ -57,10 +60,14 @@ Sorgente CreaSorgente(int canali) {
     return s;
 }
 
-// As a reader places its records: the satellites, then each transponder followed by its channels.
+// As a reader places its records: within one import, the satellites, then each transponder followed by its
+// channels; the channels that found no duplicate go in as one block at the end.
 void Importa(const Sorgente& s) {
     auto& m = Lista();
     auto& v = ServiziVista();
+    ImportazioneInCorso importazione;
+    std::vector<DatiCanale> nuovi;
+    nuovi.reserve(static_cast<std::size_t>(s.numeroCanali));
     std::vector<std::int16_t> slot;
     for (auto sat : s.satelliti) {
         DatiLNB lnb;
@@ -75,13 +82,14 @@ void Importa(const Sorgente& s) {
             indiceTp = m.AggiungiTransponder(tp);
             v.AggiungiRiga(Vista::Transponder);
         }
-        for (auto ch : s.canali[t]) {
-            if (TrovaCanaleDoppio(ch, indiceTp, slotTp) >= 0) continue;
-            ch.IdCanale = m.NuovoIdCanale();
-            m.AggiungiCanale(ch);
-            v.AggiungiRiga(Vista::Canali);
-        }
+        for (auto ch : s.canali[t])
+            if (TrovaCanaleDoppio(ch, indiceTp, slotTp) < 0) nuovi.push_back(std::move(ch));
     }
+    for (auto& ch : nuovi)
+        ch.IdCanale = m.NuovoIdCanale();
+    m.TabCanali.insert(m.TabCanali.end(), std::make_move_iterator(nuovi.begin()), std::make_move_iterator(nuovi.end()));
+    for (std::size_t k = 0; k < nuovi.size(); ++k)
+        v.AggiungiRiga(Vista::Canali);
 }
 
 void ListaDiCanali(int n) {

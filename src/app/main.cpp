@@ -7,6 +7,7 @@
 #include "platform/Clessidra.h"
 #include "platform/ClientHttp.h"
 #include "platform/DialoghiFile.h"
+#include "platform/MemoriaTrattenuta.h"
 #include "platform/Messaggi.h"
 #include "platform/qt/AppuntiQt.h"
 #include "platform/qt/ClessidraQt.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/MessaggiQt.h"
 
 int main(int argc, char* argv[]) {
+    TrattieniMemoriaLiberata();
     ImpostaRigaComando(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <vector>
 
 namespace {
 
@@ -265,6 +266,28 @@ const TabellaPesi& Pesi() {
     return t;
 }
 
+// Each character's base-letter weight as its rank among the weights the code page uses, from 1: fewer than 255
+// weights exist, so a rank fits a byte and 0 stays free to end the name within its key.
+struct RanghiPesi {
+    std::uint8_t r[256];
+    RanghiPesi() {
+        const auto& t = Pesi().p;
+        std::vector<std::uint16_t> pesi;
+        for (const Peso& x : t)
+            pesi.push_back(x.primario);
+        std::sort(pesi.begin(), pesi.end());
+        pesi.erase(std::unique(pesi.begin(), pesi.end()), pesi.end());
+        for (int c = 0; c < 256; ++c)
+            r[c] = static_cast<std::uint8_t>(
+                1 + (std::lower_bound(pesi.begin(), pesi.end(), t[c].primario) - pesi.begin()));
+    }
+};
+
+const RanghiPesi& Ranghi() {
+    static const RanghiPesi r;
+    return r;
+}
+
 } // namespace
 
 int ConfrontaNomi(const std::string& a, const std::string& b) {
@@ -279,4 +302,25 @@ int ConfrontaNomi(const std::string& a, const std::string& b) {
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     return accenti;
+}
+
+// The key is the ranks of the base letters, a 0 byte, then the accents: compared byte by byte it orders names as
+// ConfrontaNomi does (a shorter name whose letters lead a longer one ends with the 0 and goes first; the accents
+// decide only between names of equal letters and length). The head keeps its first 16 bytes, 0 after the end.
+TestaNome TestaChiaveNome(const std::string& nome) {
+    const auto& rango = Ranghi().r;
+    const auto& t = Pesi().p;
+    unsigned char b[16] = {};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < nome.size() && k < 16; ++i)
+        b[k++] = rango[static_cast<unsigned char>(nome[i])];
+    if (k < 16) ++k; // the 0 that ends the letters
+    for (std::size_t i = 0; i < nome.size() && k < 16; ++i)
+        b[k++] = t[static_cast<unsigned char>(nome[i])].secondario;
+    TestaNome testa;
+    for (int i = 0; i < 8; ++i) {
+        testa.alta = testa.alta << 8 | b[i];
+        testa.bassa = testa.bassa << 8 | b[8 + i];
+    }
+    return testa;
 }

@@ -1,6 +1,8 @@
 // Text helpers shared by the whole program. Texts are Windows-1252 bytes, like the names in the list files.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -41,3 +43,16 @@ template <class Campo> void SelezionaTesto(Campo& campo) {
 // (an accent only decides between names otherwise equal), blanks and signs before digits before letters.
 // Negative, 0 or positive; 0 only for names equal but for letter case.
 int ConfrontaNomi(const std::string& a, const std::string& b);
+
+// The first 16 bytes of a name's sort key, packed so that comparing two heads as numbers orders them as
+// ConfrontaNomi orders their names; equal heads leave the order to ConfrontaNomi. A sort builds it once per row
+// instead of weighing every letter at every compare.
+struct TestaNome {
+    std::uint64_t alta = 0;
+    std::uint64_t bassa = 0;
+    auto operator<=>(const TestaNome&) const = default;
+};
+TestaNome TestaChiaveNome(const std::string& nome);
+// A name of at most this many characters has all of its key in its head: two such names with equal heads are
+// equal for ConfrontaNomi, and a name whose head equals theirs is as short.
+constexpr std::size_t LettereInTesta = 7;

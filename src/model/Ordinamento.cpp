@@ -34,13 +34,39 @@ ChiaviTp DelTransponder(const DatiCanale& c) {
 // <0, 0, >0 by the keys of the mode; nullopt-like 2 for a mode the compare does not know.
 constexpr int ModoSconosciuto = 2;
 
-int ConfrontoCanali(const DatiCanale& a, const DatiCanale& b, int modo) {
+// What a channel sorts by, read once per row: a sort compares each row many times. The record must stay in its
+// place while the key is used (the name's tail is read from it when two heads are equal).
+struct ChiaveCanale {
+    TestaNome testa;
+    const std::string* nome;
+    int frequenza;
+    std::int16_t slot;
+    std::int16_t sid;
+    std::int16_t numero;
+    bool nomeInTesta; // the head holds the name's whole key: equal heads are equal names
+};
+ChiaveCanale ChiaveDi(const DatiCanale& c) {
+    const ChiaviTp tp = DelTransponder(c);
+    return {TestaChiaveNome(c.Nome),
+            &c.Nome,
+            tp.frequenza,
+            static_cast<std::int16_t>(tp.slot),
+            c.SID,
+            c.IndiceTransponder,
+            c.Nome.size() <= LettereInTesta};
+}
+
+// Inlined into the sort's loop, where a call would cost as much as the compare itself.
+[[gnu::always_inline]] inline int ConfrontoCanali(const ChiaveCanale& a, const ChiaveCanale& b, int modo) {
     if (modo > 30) modo -= 30;
-    auto nome = [&] { return ConfrontaNomi(a.Nome, b.Nome); };
-    auto sid = [&] { return Segno(a.SID, b.SID); };
-    auto slot = [&] { return Segno(DelTransponder(a).slot, DelTransponder(b).slot); };
-    auto freq = [&] { return Segno(DelTransponder(a).frequenza, DelTransponder(b).frequenza); };
-    auto numero = [&] { return Segno(a.IndiceTransponder, b.IndiceTransponder); };
+    auto nome = [&] {
+        if (a.testa != b.testa) return a.testa < b.testa ? -1 : 1;
+        return a.nomeInTesta ? 0 : ConfrontaNomi(*a.nome, *b.nome);
+    };
+    auto sid = [&] { return Segno(a.sid, b.sid); };
+    auto slot = [&] { return Segno(a.slot, b.slot); };
+    auto freq = [&] { return Segno(a.frequenza, b.frequenza); };
+    auto numero = [&] { return Segno(a.numero, b.numero); };
     int r = 0;
     switch (modo) {
     case ORD_CH_NOME:
@@ -157,6 +183,23 @@ void Quicksort(int n, Elemento elemento, Confronta confronta, Scambia scambia) {
     } while (sp != 0);
 }
 
+// Puts the record that stood at posto[k] at k, for every k, moving each record once along its cycle.
+template <class T> void Permuta(std::vector<T>& tabella, const std::vector<int>& posto) {
+    std::vector<bool> fatto(tabella.size(), false);
+    for (std::size_t inizio = 0; inizio < tabella.size(); ++inizio) {
+        if (fatto[inizio]) continue;
+        T primo = std::move(tabella[inizio]);
+        std::size_t k = inizio;
+        for (auto da = static_cast<std::size_t>(posto[k]); da != inizio; da = static_cast<std::size_t>(posto[k])) {
+            tabella[k] = std::move(tabella[da]);
+            fatto[k] = true;
+            k = da;
+        }
+        tabella[k] = std::move(primo);
+        fatto[k] = true;
+    }
+}
+
 // Steps shared by the entry points: which indexes take part (asking about a selection of two or more rows).
 std::vector<std::int16_t> IndiciDaOrdinare(Vista vista, int righe) {
     auto& v = ServiziVista();
@@ -186,7 +229,7 @@ void Concludi() {
 } // namespace
 
 bool ConfrontaCanali(const DatiCanale& elemento, const DatiCanale& perno, bool verso, std::int16_t modo) {
-    return Verso(ConfrontoCanali(elemento, perno, modo), verso);
+    return Verso(ConfrontoCanali(ChiaveDi(elemento), ChiaveDi(perno), modo), verso);
 }
 bool ConfrontaTransponder(const DatiTransponder& elemento, const DatiTransponder& perno, bool verso,
                           std::int16_t modo) {
@@ -205,19 +248,26 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
     auto indice = [&](int posizione) { return indici[posizione - 1]; };
     switch (lista) {
     case VIS_CANALI: {
-        // The quicksort exchanges the channels' places in a table of positions, and each record moves once at the
+        // The quicksort exchanges the rows' keys, side by side in one table, and each record moves once at the
         // end: the same order, without moving whole records (and copying the pivot) at every step.
+        struct Voce {
+            ChiaveCanale chiave;
+            int riga;
+        };
+        std::vector<Voce> voci;
+        voci.reserve(static_cast<std::size_t>(n));
+        for (int p = 1; p <= n; ++p)
+            voci.push_back({ChiaveDi(m.TabCanali[static_cast<std::size_t>(indice(p))]), indice(p)});
+        auto voce = [&](int p) -> Voce& { return voci[static_cast<std::size_t>(p - 1)]; };
+        Quicksort<ChiaveCanale>(
+            n, [&](int p) -> const ChiaveCanale& { return voce(p).chiave; },
+            [&](const ChiaveCanale& e, const ChiaveCanale& p, bool v) { return Verso(ConfrontoCanali(e, p, modo), v); },
+            [&](int a, int b) { std::swap(voce(a), voce(b)); });
         std::vector<int> posto(m.TabCanali.size());
         std::iota(posto.begin(), posto.end(), 0);
-        Quicksort<const DatiCanale*>(
-            n, [&](int p) { return &m.TabCanali[static_cast<std::size_t>(posto[indice(p)])]; },
-            [&](const DatiCanale* e, const DatiCanale* p, bool v) { return ConfrontaCanali(*e, *p, v, modo); },
-            [&](int a, int b) { std::swap(posto[indice(a)], posto[indice(b)]); });
-        std::vector<DatiCanale> ordinati;
-        ordinati.reserve(m.TabCanali.size());
-        for (int k : posto)
-            ordinati.push_back(std::move(m.TabCanali[static_cast<std::size_t>(k)]));
-        m.TabCanali = std::move(ordinati);
+        for (int p = 1; p <= n; ++p)
+            posto[static_cast<std::size_t>(indice(p))] = voce(p).riga;
+        Permuta(m.TabCanali, posto);
         break;
     }
     case VIS_TRANSPONDER:
@@ -242,14 +292,20 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
         if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
         auto& g = m.TabPreferiti[gruppo];
-        auto canale = [&](std::int16_t c) -> const DatiCanale& {
+        std::vector<ChiaveCanale> chiavi;
+        chiavi.reserve(m.TabCanali.size());
+        for (const auto& c : m.TabCanali)
+            chiavi.push_back(ChiaveDi(c));
+        auto canale = [&](std::int16_t c) -> const ChiaveCanale& {
             if (c < 0 || c >= m.NumCanali()) throw ErroreRuntime::IndiceFuoriIntervallo();
-            return m.TabCanali[c];
+            return chiavi[static_cast<std::size_t>(c)];
         };
         // The pivot of a favourite entry is its channel index; entries compare by their channels.
         Quicksort<std::int16_t>(
             n, [&](int p) { return g.IndiciCanali[indice(p)]; },
-            [&](std::int16_t e, std::int16_t p, bool v) { return ConfrontaCanali(canale(e), canale(p), v, modo); },
+            [&](std::int16_t e, std::int16_t p, bool v) {
+                return Verso(ConfrontoCanali(canale(e), canale(p), modo), v);
+            },
             [&](int a, int b) {
                 std::swap(g.IndiciCanali[indice(a)], g.IndiciCanali[indice(b)]);
                 std::swap(g.IdCanali[indice(a)], g.IdCanali[indice(b)]);

@@ -1,6 +1,10 @@
 #include "model/ServiziAggiunta.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include "model/AiutiTesto.h"
 #include "model/Corrispondenze.h"
@@ -11,6 +15,39 @@
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
+
+// What an import looks its records up by: each pair of transponder and SID with the first channel of the table
+// that holds it, for a table of righeCanali rows; each satellite, polarisation and frequency with the transponders
+// that hold it in table order, for the first righeTransponder rows; each provider name (as ChiaveProvider puts it)
+// with its first provider, for the first righeProvider rows.
+struct IndiciImportazione {
+    std::unordered_map<std::uint32_t, std::int16_t> primoCanale;
+    std::size_t righeCanali = 0;
+    bool canali = false;
+    std::unordered_map<std::uint32_t, std::vector<std::int16_t>> transponder;
+    std::size_t righeTransponder = 0;
+    std::unordered_map<std::string, std::int16_t> primoProvider;
+    std::size_t righeProvider = 0;
+
+    // Names that match regardless of letter case and trailing blanks give the same key.
+    static std::string ChiaveProvider(const std::string& nome) { return MaiuscoloTesto(TogliBlankDestra(nome)); }
+
+    static std::uint32_t ChiaveCanale(std::int16_t tp, std::int16_t sid) {
+        return static_cast<std::uint32_t>(static_cast<std::uint16_t>(tp)) << 16 | static_cast<std::uint16_t>(sid);
+    }
+    static std::uint32_t ChiaveTransponder(const DatiTransponder& t, int frequenza) {
+        return static_cast<std::uint32_t>(t.IndiceSatellite) << 18 |
+               static_cast<std::uint32_t>(t.Polarizzazione()) << 16 | static_cast<std::uint16_t>(frequenza);
+    }
+    void AggiungiTransponder(const DatiTransponder& t, std::int16_t riga) {
+        auto& righe = transponder[ChiaveTransponder(t, t.Frequenza)];
+        righe.insert(std::lower_bound(righe.begin(), righe.end(), riga), riga);
+    }
+    void TogliTransponder(const DatiTransponder& t, std::int16_t riga) {
+        auto& righe = transponder[ChiaveTransponder(t, t.Frequenza)];
+        righe.erase(std::lower_bound(righe.begin(), righe.end(), riga));
+    }
+};
 
 // The import under way, if any.
 struct StatoImportazione {
@@ -36,6 +73,90 @@ struct StatoImportazione {
     }
     static void AvvisaFuoriCerchio(std::size_t quanti) {
         AvvisaMessaggio(Cp1252AUtf8(TestoSatellitiFuoriCerchio(static_cast<int>(quanti))), TipoMessaggio::Esclamazione);
+    }
+
+    // The first channel on transponder tp with this SID, or -1. An import asks once per incoming channel, so it
+    // builds an index once and keeps it while the table keeps its size: until an import's new channels go in as
+    // one block, the table changes only where the duplicate check rewrites a channel in place, with the same
+    // transponder and SID. Outside an import a call stands alone and scans.
+    static int PrimoCanale(std::int16_t tp, std::int16_t sid) {
+        const auto& tab = Lista().TabCanali;
+        if (!corrente) {
+            for (std::size_t j = 0; j < tab.size(); ++j)
+                if (tab[j].IndiceTransponder == tp && tab[j].SID == sid) return static_cast<int>(j);
+            return -1;
+        }
+        auto& indici = Indici();
+        if (!indici.canali || indici.righeCanali != tab.size()) {
+            indici.primoCanale.clear();
+            indici.primoCanale.reserve(tab.size());
+            for (std::size_t j = 0; j < tab.size(); ++j)
+                indici.primoCanale.try_emplace(IndiciImportazione::ChiaveCanale(tab[j].IndiceTransponder, tab[j].SID),
+                                               static_cast<std::int16_t>(j));
+            indici.righeCanali = tab.size();
+            indici.canali = true;
+        }
+        const auto trovato = indici.primoCanale.find(IndiciImportazione::ChiaveCanale(tp, sid));
+        return trovato == indici.primoCanale.end() ? -1 : trovato->second;
+    }
+
+    // TransponderUguale on tp's own slot. Within an import, where it is asked once per incoming transponder, the
+    // same answer comes from an index keyed by satellite, polarisation and frequency that follows the table: the
+    // transponders an import adds are appended, and a merged one is rewritten through TransponderRiscritto; a table
+    // that shrank is indexed anew.
+    static int PrimoTransponder(const DatiTransponder& tp) {
+        const auto& tab = Lista().TabTransponder;
+        if (!corrente) return TransponderUguale(tp, tp.IndiceSatellite);
+        auto& indici = Indici();
+        if (indici.righeTransponder > tab.size()) {
+            indici.transponder.clear();
+            indici.righeTransponder = 0;
+        }
+        for (; indici.righeTransponder < tab.size(); ++indici.righeTransponder)
+            indici.AggiungiTransponder(tab[indici.righeTransponder],
+                                       static_cast<std::int16_t>(indici.righeTransponder));
+        auto primo = [&](int frequenza) {
+            const auto trovato = indici.transponder.find(IndiciImportazione::ChiaveTransponder(tp, frequenza));
+            return trovato == indici.transponder.end() || trovato->second.empty() ? -1 : trovato->second.front();
+        };
+        if (int i = primo(tp.Frequenza); i >= 0) return i;
+        int migliore = -1;
+        for (int f = tp.Frequenza - 2; f <= tp.Frequenza + 2; ++f) {
+            const int i = f >= std::numeric_limits<std::int16_t>::min() && f <= std::numeric_limits<std::int16_t>::max()
+                              ? primo(f)
+                              : -1;
+            if (i >= 0 && (migliore < 0 || i < migliore)) migliore = i;
+        }
+        return migliore;
+    }
+    // Transponder i of the table is about to become nuovo.
+    static void TransponderRiscritto(std::int16_t i, const DatiTransponder& nuovo) {
+        if (!corrente || !corrente->indici_ || i >= static_cast<int>(corrente->indici_->righeTransponder)) return;
+        auto& indici = *corrente->indici_;
+        indici.TogliTransponder(Lista().TabTransponder[static_cast<std::size_t>(i)], i);
+        indici.AggiungiTransponder(nuovo, i);
+    }
+
+    // The index of the providers' names within an import, brought up to the table (an import only appends
+    // providers); nullptr outside one.
+    static const std::unordered_map<std::string, std::int16_t>* Provider() {
+        if (!corrente) return nullptr;
+        const auto& tab = Lista().TabProvider;
+        auto& indici = Indici();
+        if (indici.righeProvider > tab.size()) {
+            indici.primoProvider.clear();
+            indici.righeProvider = 0;
+        }
+        for (; indici.righeProvider < tab.size(); ++indici.righeProvider)
+            indici.primoProvider.try_emplace(IndiciImportazione::ChiaveProvider(tab[indici.righeProvider].Nome),
+                                             static_cast<std::int16_t>(indici.righeProvider));
+        return &indici.primoProvider;
+    }
+
+private:
+    static IndiciImportazione& Indici() {
+        if (!corrente->indici_) corrente->indici_ = std::make_unique<IndiciImportazione>();
+        return *corrente->indici_;
     }
 };
 
@@ -101,11 +222,14 @@ void Avvisa(const std::string& testo1252) {
 std::int16_t TransponderInUnione(DatiTransponder& tp) {
     auto& m = Lista();
     if (!m.ModalitaUnione) return -1;
-    int i = TransponderUguale(tp, tp.IndiceSatellite);
+    // The equal-transponder search: the exact frequency first, then within 2 MHz either way; same satellite index
+    // and polarisation in both passes.
+    int i = StatoImportazione::PrimoTransponder(tp);
     if (i < 0) return -1;
     if (AggiornaTp) {
         tp.IdTransponder = m.TabTransponder[i].IdTransponder;
         tp.IdSatellite = m.TabTransponder[i].IdSatellite;
+        StatoImportazione::TransponderRiscritto(static_cast<std::int16_t>(i), tp);
         m.TabTransponder[i] = tp;
         ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i));
     }
@@ -150,19 +274,17 @@ std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
     auto& m = Lista();
     if (!ControllaCanaliDoppi) return -1;
     if (m.TabTransponder[tp].IndiceSatellite != sat) return -1;
-    for (std::size_t j = 0; j < m.TabCanali.size(); ++j) {
-        const auto& c = m.TabCanali[j];
-        if (c.IndiceTransponder != tp || c.SID != ch.SID) continue;
-        ch.IdTransponder = c.IdTransponder;
-        if (AggiornaCh) {
-            AggiornaDaDoppio(ch, c);
-            m.TabCanali[j] = ch;
-            ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(j));
-        }
-        ServiziVista().SelezionaRiga(Vista::Canali, static_cast<int>(j) + 1, true);
-        return static_cast<std::int16_t>(j);
+    const int j = StatoImportazione::PrimoCanale(tp, ch.SID);
+    if (j < 0) return -1;
+    const auto& c = m.TabCanali[static_cast<std::size_t>(j)];
+    ch.IdTransponder = c.IdTransponder;
+    if (AggiornaCh) {
+        AggiornaDaDoppio(ch, c);
+        m.TabCanali[static_cast<std::size_t>(j)] = ch;
+        ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(j));
     }
-    return -1;
+    ServiziVista().SelezionaRiga(Vista::Canali, j + 1, true);
+    return static_cast<std::int16_t>(j);
 }
 
 } // namespace
@@ -175,6 +297,8 @@ ImportazioneInCorso::ImportazioneInCorso() : precedente_(StatoImportazione::corr
 // reported as such.
 ImportazioneInCorso::~ImportazioneInCorso() {
     StatoImportazione::corrente = precedente_;
+    // This import may have changed the channels the enclosing one indexed.
+    if (precedente_) precedente_->indici_.reset();
     if (fuoriCerchio_.empty() || std::uncaught_exceptions() > 0) return;
     if (precedente_) {
         precedente_->fuoriCerchio_.merge(fuoriCerchio_);
@@ -312,8 +436,13 @@ std::int16_t TrovaOAggiungiProvider(const std::string& nomeIntero) {
     if (nomeIntero.empty()) return -1;
     const std::string nome = NomeRegistrabile(nomeIntero);
     if (m.ModalitaUnione) {
-        for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
-            if (StessaChiaveNome(m.TabProvider[i].Nome, nome)) return static_cast<std::int16_t>(i);
+        if (const auto* indice = StatoImportazione::Provider()) {
+            const auto trovato = indice->find(IndiciImportazione::ChiaveProvider(nome));
+            if (trovato != indice->end()) return trovato->second;
+        } else {
+            for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
+                if (StessaChiaveNome(m.TabProvider[i].Nome, nome)) return static_cast<std::int16_t>(i);
+        }
     }
     if (m.TabProvider.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
     DatiProvider p;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@ constexpr bool PosizioneNelCerchio(std::int16_t gradi) {
 // The satellites refused for their position are counted, each once, and reported in one warning when the
 // outermost import ends without an error. A reader keeps one alive while it places its records; outside one,
 // every call stands alone.
+struct IndiciImportazione;
 class ImportazioneInCorso {
 public:
     ImportazioneInCorso();
@@ -36,6 +38,7 @@ private:
     bool tabellaPienaSegnalata_ = false;
     std::array<bool, NumSlotSatelliti> slotConDati_{};
     std::set<std::pair<std::string, std::int16_t>> fuoriCerchio_; // name and position of each satellite refused
+    std::unique_ptr<IndiciImportazione> indici_; // the duplicate checks' indexes, each built on its first question
 };
 
 // "Satelliti con posizione non valida ignorati durante l'importazione, con i loro transponder e canali: 2!"

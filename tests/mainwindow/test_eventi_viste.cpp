@@ -306,4 +306,31 @@ TEST_F(EventiTest, CasellaDiControlloNonCambia) {
     EXPECT_FALSE(v.Vista()->model()->flags(i) & Qt::ItemIsUserCheckable);
 }
 
+TEST_F(EventiTest, LeSpunteCambiateSiVedonoSulleRigheDisegnate) {
+    auto& v = vista(Vista::Canali);
+    auto* modello = v.Vista()->model();
+    const int righe = v.NumeroRighe();
+    ASSERT_GE(righe, 3);
+    Elabora();
+    std::vector<char> prima(static_cast<std::size_t>(righe));
+    for (int r = 1; r <= righe; ++r)
+        prima[static_cast<std::size_t>(r - 1)] = v.Spuntata(r) ? 1 : 0;
+    // Every row drawn but the last; every mark turned over.
+    v.RidisegnaTutto();
+    for (int r = 0; r < righe - 1; ++r)
+        modello->index(r, 0).data();
+    std::vector<char> dopo(prima.size());
+    for (std::size_t r = 0; r < prima.size(); ++r)
+        dopo[r] = prima[r] ? 0 : 1;
+    std::vector<std::pair<int, int>> segnali;
+    QObject::connect(modello, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& a, const QModelIndex& b) { segnali.emplace_back(a.row(), b.row()); });
+    v.ImpostaSpunte(dopo);
+    // The drawn rows are told of; the row never drawn shows its mark when it is drawn.
+    EXPECT_EQ(segnali, (std::vector<std::pair<int, int>>{{0, righe - 2}}));
+    for (int r = 1; r <= righe; ++r)
+        EXPECT_EQ(v.Spuntata(r), dopo[static_cast<std::size_t>(r - 1)] != 0) << r;
+    EXPECT_EQ(modello->index(righe - 1, 0).data(Qt::CheckStateRole).toInt(), dopo.back() ? Qt::Checked : Qt::Unchecked);
+}
+
 } // namespace

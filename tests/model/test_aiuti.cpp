@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "model/AiutiFormati.h"
 #include "model/AiutiPercorso.h"
@@ -72,6 +73,51 @@ TEST(AiutiTesto, UgualiSenzaCostruireITesti) {
         for (const auto& b : nomi) {
             EXPECT_EQ(UgualiMinuscolo(a, b), MinuscoloTesto(a) == MinuscoloTesto(b)) << a << " / " << b;
             EXPECT_EQ(UgualiMaiuscolo(a, b), MaiuscoloTesto(a) == MaiuscoloTesto(b)) << a << " / " << b;
+        }
+}
+
+TEST(AiutiTesto, LaTestaDellaChiaveOrdinaComeIlConfrontoDeiNomi) {
+    // Different heads order two names as ConfrontaNomi does; names it finds equal have equal heads. The names:
+    // prefixes of each other, case and accents, names alike in their first 16 letters, and random ones.
+    std::vector<std::string> nomi = {"",
+                                     "A",
+                                     "a",
+                                     "Ab",
+                                     "AB",
+                                     "Ab ",
+                                     "A b",
+                                     "\xC9lan",
+                                     "Elan",
+                                     "el\xE0n",
+                                     "Canale numero 00017",
+                                     "Canale numero 00018",
+                                     "Canale numero 0001",
+                                     "CANALE NUMERO 0001\xC0",
+                                     "abcdefgh",
+                                     "\xE0"
+                                     "bcdefgh",
+                                     std::string(1, '\0'),
+                                     "\xFF",
+                                     "~",
+                                     "9"};
+    std::mt19937 g(3);
+    const std::string lettere = "aAbB\xE0\xC0\xDF 1~\x01\xFF";
+    for (int k = 0; k < 300; ++k) {
+        std::string n;
+        for (auto l = g() % 21; l > 0; --l)
+            n += lettere[g() % lettere.size()];
+        nomi.push_back(n);
+    }
+    auto segno = [](int x) { return (x > 0) - (x < 0); };
+    for (const auto& a : nomi)
+        for (const auto& b : nomi) {
+            const TestaNome ta = TestaChiaveNome(a), tb = TestaChiaveNome(b);
+            const int atteso = segno(ConfrontaNomi(a, b));
+            if (ta != tb) {
+                ASSERT_EQ(ta < tb ? -1 : 1, atteso) << a << " / " << b;
+            } else if (a.size() <= LettereInTesta) {
+                ASSERT_EQ(atteso, 0) << a << " / " << b; // a short name's head holds all of its key
+            }
         }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/ServiziAggiunta.h"
@@ -155,21 +157,58 @@ TEST_F(ServiziAggiunta, TransponderUgualeInUnioneConTolleranzaDiDueMHz) {
         {"il primo nell'ordine della tabella", {{11002, 4, 1}, {10999, 4, 1}}, 11000, 0},
         {"ai limiti dei 16 bit", {{32767, 4, 1}}, 32766, 0},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    // Alone, and within an import (where the transponders are looked up through an index).
+    for (bool inImportazione : {false, true})
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.caso) + (inImportazione ? ", in un'importazione" : ""));
+            SvuotaLista();
+            for (const auto& [f, s, p] : c.tabella)
+                Transponder(f, s, p);
+            Riempi();
+            m().ModalitaUnione = true;
+            std::optional<ImportazioneInCorso> importazione;
+            if (inImportazione) importazione.emplace();
+            auto tp = TransponderDiProva(c.freq, 0, 1);
+            std::int16_t sat = 4;
+            EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
+            EXPECT_EQ(tp.IndiceSatellite, 4);
+            EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
+            if (c.atteso >= 0) {
+                EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
+            }
+        }
+}
+
+TEST_F(ServiziAggiunta, TransponderUgualeSegueLaTabellaEntroLImportazione) {
+    // Each transponder found is rewritten with the incoming one's frequency, and one is appended on the way: the
+    // same answers alone and within an import.
+    for (bool inImportazione : {false, true}) {
+        SCOPED_TRACE(inImportazione);
         SvuotaLista();
-        for (const auto& [f, s, p] : c.tabella)
-            Transponder(f, s, p);
+        Transponder(11000, 4, 1);
+        Transponder(12000, 4, 1);
         Riempi();
         m().ModalitaUnione = true;
-        auto tp = TransponderDiProva(c.freq, 0, 1);
-        std::int16_t sat = 4;
-        EXPECT_EQ(TrovaTransponderDoppio(tp, sat), c.atteso);
-        EXPECT_EQ(tp.IndiceSatellite, 4);
-        EXPECT_EQ(tp.IdSatellite, m().TabSatelliti[4].IdSatellite);
-        if (c.atteso >= 0) {
-            EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, c.atteso + 1));
-        }
+        AggiornaTp = true;
+        std::optional<ImportazioneInCorso> importazione;
+        if (inImportazione) importazione.emplace();
+        auto cerca = [](std::int16_t freq) {
+            auto tp = TransponderDiProva(freq, 0, 1);
+            std::int16_t sat = 4;
+            return TrovaTransponderDoppio(tp, sat);
+        };
+        EXPECT_EQ(cerca(12001), 1);
+        auto nuovo = TransponderDiProva(12003, 4, 1);
+        EXPECT_EQ(AggiungiTransponderNuovo(nuovo), 2);
+        EXPECT_EQ(cerca(12003), 2); // the exact one, though 12001 lies within 2 MHz
+        EXPECT_EQ(cerca(11999), 1);
+        EXPECT_EQ(cerca(12002), 2); // 11999 no longer within 2 MHz
+        EXPECT_EQ(cerca(12000), 1); // both within 2 MHz: the first in the table's order
+        EXPECT_EQ(cerca(11997), -1);
+        std::vector<int> frequenze;
+        for (const auto& t : m().TabTransponder)
+            frequenze.push_back(t.Frequenza);
+        EXPECT_EQ(frequenze, (std::vector<int>{11000, 12000, 12002}));
     }
 }
 
@@ -247,6 +286,7 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
     Canale("Uno", 100, 0);
     Canale("Due", 200, 1);
     Canale("Tre", 200, 0);
+    Canale("Quattro", 200, 0); // the same pair again: the first channel is the duplicate
     Riempi();
     struct {
         bool controlla;
@@ -257,18 +297,44 @@ TEST_F(ServiziAggiunta, CanaleDoppioAncheFuoriDallUnione) {
                 {false, 200, 0, 4, -1},
                 {true, 300, 0, 4, -1},
                 {true, 200, 0, 5, -1}};
-    for (const auto& c : casi) {
-        ControllaCanaliDoppi = c.controlla;
-        auto ch = CanaleDiProva("Nuovo", c.sid);
-        std::int16_t sat = c.sat;
-        EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp;
-        EXPECT_EQ(ch.IndiceTransponder, c.tp);
-        EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
-        if (c.atteso >= 0) {
-            EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+    // Alone, and within an import (where the channels are looked up through an index).
+    for (bool inImportazione : {false, true}) {
+        std::optional<ImportazioneInCorso> importazione;
+        if (inImportazione) importazione.emplace();
+        for (const auto& c : casi) {
+            ControllaCanaliDoppi = c.controlla;
+            auto ch = CanaleDiProva("Nuovo", c.sid);
+            std::int16_t sat = c.sat;
+            EXPECT_EQ(TrovaCanaleDoppio(ch, c.tp, sat), c.atteso) << c.sid << " " << c.tp << " " << inImportazione;
+            EXPECT_EQ(ch.IndiceTransponder, c.tp);
+            EXPECT_EQ(ch.IdTransponder, m().TabTransponder[c.tp].IdTransponder);
+            if (c.atteso >= 0) {
+                EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, c.atteso + 1));
+            }
         }
     }
     EXPECT_EQ(m().TabCanali[2].Nome, "Tre"); // AggiornaCh off: nothing overwritten
+}
+
+TEST_F(ServiziAggiunta, CanaleDoppioSegueLaTabellaEntroLImportazione) {
+    ControllaCanaliDoppi = true;
+    AggiornaCh = true;
+    Slot(4, "Astra", 192);
+    Transponder(11000, 4, 0);
+    Canale("Uno", 100, 0);
+    Riempi();
+    ImportazioneInCorso importazione;
+    std::int16_t sat = 4;
+    auto ch = CanaleDiProva("Nuovo", 100);
+    EXPECT_EQ(TrovaCanaleDoppio(ch, 0, sat), 0);
+    EXPECT_EQ(m().TabCanali[0].Nome, "Nuovo"); // rewritten in place, still found
+    EXPECT_EQ(TrovaCanaleDoppio(ch, 0, sat), 0);
+    // A block goes in before it: the channel now stands second, and the block's channel is found too.
+    m().TabCanali.insert(m().TabCanali.begin(), CanaleDiProva("Blocco", 300, 0));
+    viste.RiempiListaCanali();
+    EXPECT_EQ(TrovaCanaleDoppio(ch, 0, sat), 1);
+    auto altro = CanaleDiProva("Altro", 300);
+    EXPECT_EQ(TrovaCanaleDoppio(altro, 0, sat), 0);
 }
 
 TEST_F(ServiziAggiunta, AggiornaChTieneEcmProviderEChiave) {
@@ -343,36 +409,44 @@ TEST_F(ServiziAggiunta, CollegaCanaleCompletoAggiungeIlTransponderMancante) {
 }
 
 TEST_F(ServiziAggiunta, PreferitiEProvider) {
-    EXPECT_EQ(TrovaOAggiungiProvider(""), -1);
-    EXPECT_EQ(m().NumProvider(), 0);
-    m().ProssimoIdProvider = 5;
-    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 0);
-    EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 1); // not merging: two providers
-    EXPECT_EQ(m().TabProvider[0].IdProvider, 5);
-    EXPECT_EQ(m().TabProvider[1].IdProvider, 6);
-    m().ModalitaUnione = true;
-    EXPECT_EQ(TrovaOAggiungiProvider("SKY "), 0);
-    EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 2);
-    EXPECT_EQ(m().TabProvider[2].LenNome, 6);
+    // Alone, and within an import (where the providers are looked up through an index).
+    for (bool inImportazione : {false, true}) {
+        SCOPED_TRACE(inImportazione);
+        SvuotaLista();
+        m().ModalitaUnione = false;
+        std::optional<ImportazioneInCorso> importazione;
+        if (inImportazione) importazione.emplace();
+        EXPECT_EQ(TrovaOAggiungiProvider(""), -1);
+        EXPECT_EQ(m().NumProvider(), 0);
+        m().ProssimoIdProvider = 5;
+        EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 0);
+        EXPECT_EQ(TrovaOAggiungiProvider("Sky"), 1); // not merging: two providers
+        EXPECT_EQ(m().TabProvider[0].IdProvider, 5);
+        EXPECT_EQ(m().TabProvider[1].IdProvider, 6);
+        m().ModalitaUnione = true;
+        EXPECT_EQ(TrovaOAggiungiProvider("SKY "), 0);
+        EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 2);
+        EXPECT_EQ(m().TabProvider[2].LenNome, 6);
 
-    EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 0);
-    EXPECT_EQ(m().TabPreferiti[0].Nome, "Film "); // stored untrimmed
-    EXPECT_EQ(TrovaOAggiungiPreferito("film"), 0);
-    EXPECT_EQ(TrovaOAggiungiPreferito(""), 1);
-    m().ModalitaUnione = false;
-    EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 2);
-    EXPECT_EQ(m().TabPreferiti[2].NumVoci, 0);
+        EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 0);
+        EXPECT_EQ(m().TabPreferiti[0].Nome, "Film "); // stored untrimmed
+        EXPECT_EQ(TrovaOAggiungiPreferito("film"), 0);
+        EXPECT_EQ(TrovaOAggiungiPreferito(""), 1);
+        m().ModalitaUnione = false;
+        EXPECT_EQ(TrovaOAggiungiPreferito("Film "), 2);
+        EXPECT_EQ(m().TabPreferiti[2].NumVoci, 0);
 
-    // A name longer than the name-length byte holds is cut, and merging it again finds the cut one.
-    const std::string lungo = std::string(255, 'x') + "yz";
-    EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
-    EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
-    EXPECT_EQ(m().TabPreferiti[3].LenNome, 255);
-    m().ModalitaUnione = true;
-    EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
-    EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
-    EXPECT_EQ(m().NumPreferiti(), 4);
-    EXPECT_EQ(m().NumProvider(), 4);
+        // A name longer than the name-length byte holds is cut, and merging it again finds the cut one.
+        const std::string lungo = std::string(255, 'x') + "yz";
+        EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
+        EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
+        EXPECT_EQ(m().TabPreferiti[3].LenNome, 255);
+        m().ModalitaUnione = true;
+        EXPECT_EQ(TrovaOAggiungiPreferito(lungo), 3);
+        EXPECT_EQ(TrovaOAggiungiProvider(lungo), 3);
+        EXPECT_EQ(m().NumPreferiti(), 4);
+        EXPECT_EQ(m().NumProvider(), 4);
+    }
 }
 
 TEST_F(ServiziAggiunta, LimitiDeiConteggi) {

@@ -2,6 +2,7 @@
 
 #include "formatcore/CampiTesto.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/mvision_hd/CodiciMVisionHD.h"
 #include "formats/mvision_hd/ListaMVisionHD.h"
@@ -252,14 +253,14 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionHD(bool soloSelezionat
     std::vector<std::uint16_t> tv, radio;
     w.Vai(PosCanali);
     std::uint16_t record = 0;
+    const auto dentro = MaschereGruppi(gruppiLista);
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (!s.canale[i]) continue;
         const auto& ch = m.TabCanali[i];
         ScriviCanale(w, ch, s.recordTransponder[ch.IndiceTransponder]);
         (ch.Flag & FlagRadio ? radio : tv).push_back(record);
         for (int u = 0; u < gruppiLista; ++u)
-            if (gruppi[u].voci.size() < VociGruppo &&
-                CanaleInPreferito(static_cast<std::int16_t>(u), static_cast<std::int16_t>(i)))
+            if (gruppi[u].voci.size() < VociGruppo && (dentro[static_cast<std::size_t>(i)] >> u & 1u))
                 gruppi[u].voci.push_back(record);
         ++record;
     }

@@ -4,6 +4,7 @@
 #include "formatcore/CampiTesto.h"
 #include "formatcore/CodiciFec.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/mvision_st5/CodiciMVisionST5.h"
 #include "formats/mvision_st5/FormatoMVisionST5.h"
@@ -214,7 +215,8 @@ std::int16_t Primo(Byte num, const std::vector<std::int16_t>& pid) {
     return num > 0 && !pid.empty() ? pid[0] : 0;
 }
 
-void ScriviCanale(ScrittoreByte& w, int n, int i, int transponder, int satellite) {
+// gruppi: the channel's groups, one bit each.
+void ScriviCanale(ScrittoreByte& w, int n, int i, int transponder, int satellite, std::uint32_t gruppi) {
     const auto& ch = Lista().TabCanali[i];
     w.Vai(PosCanali + DimCanale * static_cast<std::size_t>(n));
     std::uint32_t parametri = (static_cast<std::uint32_t>(static_cast<std::uint16_t>(ch.SID)) << 16) | 1u;
@@ -231,11 +233,7 @@ void ScriviCanale(ScrittoreByte& w, int n, int i, int transponder, int satellite
     w.Testo(NomeTagliato(ch.Nome, 15), 16);
     w.U16LE(static_cast<std::uint16_t>(Primo(ch.NumTPid, ch.TPid) & 0x1FFF));
     w.U16LE(static_cast<std::uint16_t>(transponder));
-    Byte gruppi = 0;
-    for (int g = 0; g < std::min<int>(Lista().NumPreferiti(), NumGruppi); ++g)
-        if (CanaleInPreferito(static_cast<std::int16_t>(g), static_cast<std::int16_t>(i)))
-            gruppi |= static_cast<Byte>(1u << g);
-    w.U8(gruppi);
+    w.U8(static_cast<Byte>(gruppi));
     w.U8(static_cast<Byte>(satellite));
     w.U8(0);
     w.U8(ch.CAS > 0 || (ch.Flag & FlagCodificato) ? CodificheST5(ch.CAS) : 0);
@@ -274,11 +272,13 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionST5(bool soloSeleziona
     ScriviNomiGruppi(w);
 
     int n = 0;
+    const auto gruppi = MaschereGruppi(NumGruppi);
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (!scelta.canale[i]) continue;
         const auto t = m.TabCanali[i].IndiceTransponder;
         const auto& tp = m.TabTransponder[t];
-        ScriviCanale(w, n, i, recordTp[t], tp.Terrestre() ? RecordTerrestre : recordSat[tp.IndiceSatellite]);
+        ScriviCanale(w, n, i, recordTp[t], tp.Terrestre() ? RecordTerrestre : recordSat[tp.IndiceSatellite],
+                     gruppi[static_cast<std::size_t>(i)]);
         w.Vai(PosOrdineCanali + 2u * static_cast<std::size_t>(n));
         w.U16LE(static_cast<std::uint16_t>(n));
         ++n;

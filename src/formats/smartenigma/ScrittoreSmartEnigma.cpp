@@ -2,6 +2,7 @@
 
 #include "formatcore/CampiTesto.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/smartenigma/CodiciSmartEnigma.h"
 #include "formats/smartenigma/HeaderSmartEnigma.h"
@@ -144,12 +145,14 @@ std::uint32_t VoceAudio(const DatiCanale& ch, std::size_t j) {
     return voce | (static_cast<std::uint32_t>(CodiceLinguaSmartEnigma(lingua)) << 19);
 }
 
-// The favourite mask of channel i, with its entry in each group that still has room.
-Byte Preferiti(int i, const DatiCanale& ch, std::uint16_t posTransponder, std::vector<GruppoScritto>& gruppi) {
+// The favourite mask of a channel in the groups dentro names (one bit each), with its entry in each group that
+// still has room.
+Byte Preferiti(std::uint32_t dentro, const DatiCanale& ch, std::uint16_t posTransponder,
+               std::vector<GruppoScritto>& gruppi) {
     Byte maschera = 0;
     const bool radio = ch.Flag & FlagRadio;
     for (std::size_t u = 0; u < gruppi.size(); ++u) {
-        if (!CanaleInPreferito(static_cast<std::int16_t>(u), static_cast<std::int16_t>(i))) continue;
+        if (!(dentro >> u & 1u)) continue;
         maschera = static_cast<Byte>(maschera | (1u << u));
         auto& g = gruppi[u];
         if (g.numTV + g.numRadio >= VociGruppo) continue;
@@ -159,8 +162,8 @@ Byte Preferiti(int i, const DatiCanale& ch, std::uint16_t posTransponder, std::v
     return maschera;
 }
 
-void ScriviCanale(ScrittoreByte& w, int i, const DatiCanale& ch, std::uint16_t posTransponder, TransponderScritto& tp,
-                  std::vector<GruppoScritto>& gruppi) {
+void ScriviCanale(ScrittoreByte& w, std::uint32_t dentro, const DatiCanale& ch, std::uint16_t posTransponder,
+                  TransponderScritto& tp, std::vector<GruppoScritto>& gruppi) {
     const std::string nome = NomeTagliato(ch.Nome, MaxNomeCanale);
     const auto audio = std::min<std::size_t>({ch.NumAPid, ch.APid.size(), MaxAudio});
     std::uint32_t opzioni = 0;
@@ -173,7 +176,7 @@ void ScriviCanale(ScrittoreByte& w, int i, const DatiCanale& ch, std::uint16_t p
     w.U8(static_cast<Byte>(nome.size()));
     w.U8(static_cast<Byte>(audio));
     w.U8(0);
-    w.U8(Preferiti(i, ch, posTransponder, gruppi));
+    w.U8(Preferiti(dentro, ch, posTransponder, gruppi));
     w.U16LE(PrimoPidSmart(ch.NumVPid, ch.VPid));
     w.U16LE(static_cast<std::uint16_t>(ch.PCR & 0x1FFF));
     w.U16LE(static_cast<std::uint16_t>(ch.PMT & 0x1FFF));
@@ -242,12 +245,13 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
     auto transponder = Transponder(p);
     std::vector<GruppoScritto> gruppi(std::min<int>(m.NumPreferiti(), GruppiScritti));
     std::uint16_t numTV = 0, numRadio = 0;
+    const auto dentro = MaschereGruppi(GruppiScritti);
     for (int i = 0; i < m.NumCanali(); ++i) {
         const auto& ch = m.TabCanali[i];
         if (!Esportato(ch, i, p, soloSelezionati)) continue;
         const auto pos = static_cast<std::uint16_t>(p.transponder[ch.IndiceTransponder]);
         const bool isRadio = ch.Flag & FlagRadio;
-        ScriviCanale(isRadio ? radio : tv, i, ch, pos, transponder[pos], gruppi);
+        ScriviCanale(isRadio ? radio : tv, dentro[static_cast<std::size_t>(i)], ch, pos, transponder[pos], gruppi);
         ++(isRadio ? numRadio : numTV);
     }
     gruppi.resize(GruppiScritti);

@@ -206,6 +206,14 @@ void ModelloVistaLista::Spunta(int riga, bool spuntata) {
 
 void ModelloVistaLista::ImpostaSpunte(std::vector<char> spunte) {
     spunte.resize(static_cast<std::size_t>(righe_), 0);
+    // Only a row the view has drawn can show a mark that changed: one signal over the span of those rows, where one
+    // over every row would make the view measure every row of a full list.
+    int prima = -1, ultima = -1;
+    for (std::size_t r = 0; r < spunte.size(); ++r)
+        if (disegnata_[r] && (r >= spunte_.size() || (spunte[r] != 0) != (spunte_[r] != 0))) {
+            if (prima < 0) prima = static_cast<int>(r);
+            ultima = static_cast<int>(r);
+        }
     spunte_ = std::move(spunte);
-    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, 0), {Qt::CheckStateRole});
+    if (prima >= 0) emit dataChanged(index(prima, 0), index(ultima, 0), {Qt::CheckStateRole});
 }
