@@ -2,6 +2,7 @@
 
 #include "model/Modello.h"
 #include "model/Testi.h"
+#include "model/TestiViste.h"
 #include "selection/TestiSelezione.h"
 
 namespace {
@@ -28,35 +29,13 @@ int ColoreCanale(const DatiCanale& c, const DatiTransponder& t, TipoRigaCanale t
     return codificato ? COL_TV_CODIFICATO : COL_TV_LIBERO;
 }
 
-std::string TestoLNBFreq(int valore, const char* predefinito) {
-    return valore > 0 ? std::to_string(valore) : predefinito;
-}
-
+// The LNB cells read as the satellite view's: a type byte with both top bits set writes nothing.
 void CelleLNB(const DatiLNB& l, RigaElenco& r) {
-    static const char* const singolo[] = {nullptr, "5150",  "9750",  "10000", "10050",
-                                          "10600", "10750", "11200", "11475"};
-    const int codice = l.LNBType & 0x3F;
-    switch (l.LNBType & 0xC0) {
-    case 0x00:
-        r.celle[3] = "Single";
-        if (codice == 0)
-            r.celle[4] = TestoLNBFreq(l.LNBFreqL, "9750");
-        else
-            r.celle[4] = codice <= 8 ? singolo[codice] : "9750";
-        break;
-    case 0x40:
-        r.celle[3] = "Univ.";
-        r.celle[4] = (codice == 1 || codice == 2) ? "9750" : TestoLNBFreq(l.LNBFreqL, "9750");
-        r.celle[5] = codice == 1 ? "10600" : codice == 2 ? "10750" : TestoLNBFreq(l.LNBFreqH, "10600");
-        break;
-    case 0x80:
-        r.celle[3] = "Ocs";
-        r.celle[4] = codice == 0 ? TestoLNBFreq(l.LNBFreqL, "9750") : std::to_string(l.LNBFreqL);
-        r.celle[5] = codice == 0 ? TestoLNBFreq(l.LNBFreqH, "10600") : std::to_string(l.LNBFreqH);
-        break;
-    default:
-        break; // both type bits set: not written
-    }
+    const TestiLNB testi = TestoLNB(l, true);
+    if (!testi.scritti) return;
+    r.celle[3] = testi.tipo;
+    r.celle[4] = testi.freqL;
+    if (testi.freqHValida) r.celle[5] = testi.freqH;
 }
 
 } // namespace
@@ -109,7 +88,7 @@ void CelleTransponder(int indice, bool conCanali, RigaElenco& r) {
     } else {
         r.celle[3] = LetteraPolarita(t.PolModFec);
         r.celle[4] = std::to_string(ValoreSenzaSegno(t.SymbolRate));
-        r.celle[5] = TestoCodiceFec(t.PolModFec);
+        r.celle[5] = TestoFec(t.PolModFec);
         r.celle[6] = std::to_string(t.IndiceSatellite + 1);
         r.celle[7] = slot ? PosizioneSlot(slot->Gradi) + " - " + slot->Nome : std::string();
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/Modello.h"
+#include "model/TestiFec.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ std::string LetteraPolarita(Byte polModFec) {
     return lettere[polModFec & 0x03];
 }
 
-std::string TestoCodiceFec(Byte polModFec) {
-    static const char* const testi[] = {"Auto", "1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
-    const int codice = polModFec >> 4;
-    return codice <= 9 ? testi[codice] : "Auto";
-}
-
 int NumeroCanaleTerrestre(int f) {
     // Halves round to the even neighbour; the division then truncates toward zero.
     auto arrotonda = [](double x) { return static_cast<int>(std::nearbyint(x)); };
@@ -65,7 +60,7 @@ std::string VoceTransponderCompleta(int indice) {
         return voce + " - Ch." + std::to_string(NumeroCanaleTerrestre(ValoreSenzaSegno(t.Frequenza))) + " (" +
                TestoBanda(t.SymbolRate) + ") - Terrestrial";
     voce += " " + LetteraPolarita(t.PolModFec) + " " + std::to_string(ValoreSenzaSegno(t.SymbolRate)) + " " +
-            TestoCodiceFec(t.PolModFec) + " - ";
+            TestoFec(t.PolModFec) + " - ";
     if (const auto* s = SlotDelTransponder(t)) voce += PosizioneSlot(s->Gradi) + " " + s->Nome;
     return voce;
 }

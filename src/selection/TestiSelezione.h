@@ -14,8 +14,6 @@ std::string NumeroConZeri(int valore, int cifre);
 std::string PosizioneSlot(std::int16_t gradi);
 // "V", "H", "R" or "L" from bits 0-1 of PolModFec.
 std::string LetteraPolarita(Byte polModFec);
-// The FEC of bits 4-7 of PolModFec: "1/2" to "9/10"; every other code reads "Auto".
-std::string TestoCodiceFec(Byte polModFec);
 // The broadcast channel number of a terrestrial frequency field.
 int NumeroCanaleTerrestre(int frequenza);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ListaDiProva.h"
+#include "model/TestiFec.h"
 #include "selection/TestiSelezione.h"
 
 namespace {
@@ -20,11 +21,11 @@ TEST(TestiSelezione, PosizioniConPuntoEPuntoCardinale) {
 }
 
 TEST(TestiSelezione, FecBandaECanaleTerrestre) {
-    EXPECT_EQ(TestoCodiceFec(0x00), "Auto");
-    EXPECT_EQ(TestoCodiceFec(0x30), "3/4");
-    EXPECT_EQ(TestoCodiceFec(0x90), "9/10");
+    EXPECT_EQ(TestoFec(0x00), "Auto");
+    EXPECT_EQ(TestoFec(0x30), "3/4");
+    EXPECT_EQ(TestoFec(0x90), "9/10");
     for (int codice = 10; codice <= 15; ++codice)
-        EXPECT_EQ(TestoCodiceFec(static_cast<Byte>(codice << 4)), "Auto") << codice;
+        EXPECT_EQ(TestoFec(static_cast<Byte>(codice << 4)), "Auto") << codice;
     EXPECT_EQ(TestoBanda(0), "8 MHz");
     EXPECT_EQ(TestoBanda(1), "7 MHz");
     EXPECT_EQ(TestoBanda(3), "5 MHz");
