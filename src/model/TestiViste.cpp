@@ -44,7 +44,7 @@ std::string TestoTrasmissione(Byte polModFec) {
     }
 }
 
-int CanaleTerrestre(std::int16_t frequenza) {
+int CanaleTerrestre(int frequenza) {
     // Halves round to the even neighbour (the default rounding mode), then the quotient truncates.
     auto passo = [](int f, int base, int larghezza, int primo) {
         int decine = static_cast<int>(std::nearbyint((f - base) / 10.0));

@@ -18,7 +18,7 @@ std::string LetteraPolarizzazione(Byte polModFec);
 // "S2 QPSK", "S2 8PSK" or "DVB-S" from bits 2-3 of PolModFec.
 std::string TestoTrasmissione(Byte polModFec);
 // The broadcast channel number of a terrestrial transponder's frequency (tenths of MHz).
-int CanaleTerrestre(std::int16_t frequenza);
+int CanaleTerrestre(int frequenza);
 // The bandwidth in MHz of a terrestrial transponder's bandwidth code.
 int BandaTerrestre(std::int16_t codice);
 

@@ -60,7 +60,7 @@ void CelleCanale(int indice, RigaElenco& r, TipoRigaCanale tipo) {
     r.celle[7] =
         terrestre && tipo == TipoRigaCanale::Selezionati ? std::string() : std::to_string(c.IndiceTransponder + 1);
     r.celle[8] = std::to_string(t.Frequenza) +
-                 (terrestre ? " (" + TestoBanda(t.SymbolRate) + ")" : " " + LetteraPolarita(t.PolModFec));
+                 (terrestre ? " (" + TestoBanda(t.SymbolRate) + ")" : " " + LetteraPolarizzazione(t.PolModFec));
     const bool conProvider = c.IndiceProvider >= 0 && c.IndiceProvider < m.NumProvider();
     r.celle[9] = conProvider ? m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].Nome : std::string();
     if (terrestre) {
@@ -68,7 +68,7 @@ void CelleCanale(int indice, RigaElenco& r, TipoRigaCanale tipo) {
         r.celle[11] = "Terrestrial";
     } else {
         r.celle[10] = std::to_string(t.IndiceSatellite + 1);
-        r.celle[11] = slot ? PosizioneSlot(slot->Gradi) + " - " + slot->Nome : std::string();
+        r.celle[11] = slot ? TestoPosizione(slot->Gradi) + " - " + slot->Nome : std::string();
     }
     r.colore = ColoreCanale(c, t, tipo, r.grassetto);
 }
@@ -86,11 +86,11 @@ void CelleTransponder(int indice, bool conCanali, RigaElenco& r) {
         r.celle[6].clear();
         r.celle[7] = "Terrestrial";
     } else {
-        r.celle[3] = LetteraPolarita(t.PolModFec);
+        r.celle[3] = LetteraPolarizzazione(t.PolModFec);
         r.celle[4] = std::to_string(ValoreSenzaSegno(t.SymbolRate));
         r.celle[5] = TestoFec(t.PolModFec);
         r.celle[6] = std::to_string(t.IndiceSatellite + 1);
-        r.celle[7] = slot ? PosizioneSlot(slot->Gradi) + " - " + slot->Nome : std::string();
+        r.celle[7] = slot ? TestoPosizione(slot->Gradi) + " - " + slot->Nome : std::string();
     }
     r.colore = t.DVBS2() ? (conCanali ? COL_TP_S2_CON_CANALI : COL_TP_S2_SENZA_CANALI)
                          : (conCanali ? COL_TP_CON_CANALI : COL_TP_SENZA_CANALI);
@@ -104,7 +104,7 @@ void CelleSatellite(int slot, RigaElenco& r) {
     r.celle.assign(12, {});
     r.celle[0] = NumeroConZeri(slot + 1, 4);
     r.celle[1] = s.Nome;
-    r.celle[2] = PosizioneSlot(s.Gradi);
+    r.celle[2] = TestoPosizione(s.Gradi);
     CelleLNB(l, r);
     static const char* const alimentazione[] = {"Off", "13V", "18V", "On (Auto)"};
     r.celle[6] = alimentazione[l.Alimentazione & 0x03];

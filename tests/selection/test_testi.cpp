@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ListaDiProva.h"
-#include "model/TestiFec.h"
+#include "model/TestiViste.h"
 #include "selection/TestiSelezione.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST(TestiSelezione, PosizioniConPuntoEPuntoCardinale) {
     for (const auto& c :
          {Caso{192, "019.2" + Grado + "E"}, Caso{0, "000.0" + Grado + "E"}, Caso{1800, "180.0" + Grado + "E"},
           Caso{1801, "179.9" + Grado + "W"}, Caso{3300, "030.0" + Grado + "W"}, Caso{130, "013.0" + Grado + "E"}})
-        EXPECT_EQ(PosizioneSlot(c.gradi), c.testo) << c.gradi;
+        EXPECT_EQ(TestoPosizione(c.gradi), c.testo) << c.gradi;
 }
 
 TEST(TestiSelezione, FecBandaECanaleTerrestre) {
@@ -30,13 +30,13 @@ TEST(TestiSelezione, FecBandaECanaleTerrestre) {
     EXPECT_EQ(TestoBanda(1), "7 MHz");
     EXPECT_EQ(TestoBanda(3), "5 MHz");
     EXPECT_EQ(TestoBanda(7), "8 MHz");
-    EXPECT_EQ(NumeroCanaleTerrestre(4820), 22);
-    EXPECT_EQ(NumeroCanaleTerrestre(4740), 21);
-    EXPECT_EQ(NumeroCanaleTerrestre(1770), 5);
-    EXPECT_EQ(NumeroCanaleTerrestre(505), 2);
+    EXPECT_EQ(CanaleTerrestre(4820), 22);
+    EXPECT_EQ(CanaleTerrestre(4740), 21);
+    EXPECT_EQ(CanaleTerrestre(1770), 5);
+    EXPECT_EQ(CanaleTerrestre(505), 2);
     // (575 - 505) / 10 = 7 exactly; 7 / 7 + 2.
-    EXPECT_EQ(NumeroCanaleTerrestre(575), 3);
-    EXPECT_EQ(NumeroCanaleTerrestre(8580), 69);
+    EXPECT_EQ(CanaleTerrestre(575), 3);
+    EXPECT_EQ(CanaleTerrestre(8580), 69);
 }
 
 class VociElenco : public ListaDiProva {};
