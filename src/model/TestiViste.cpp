@@ -33,17 +33,6 @@ std::string LetteraPolarizzazione(Byte polModFec) {
     return lettere[polModFec & 3];
 }
 
-std::string TestoTrasmissione(Byte polModFec) {
-    switch (polModFec & 0x0C) {
-    case 0x04:
-        return "S2 QPSK";
-    case 0x0C:
-        return "S2 8PSK";
-    default:
-        return "DVB-S";
-    }
-}
-
 int CanaleTerrestre(int frequenza) {
     // Halves round to the even neighbour (the default rounding mode), then the quotient truncates.
     auto passo = [](int f, int base, int larghezza, int primo) {
@@ -65,6 +54,17 @@ int BandaTerrestre(std::int16_t codice) {
         return 5;
     default:
         return 8;
+    }
+}
+
+std::string TestoTrasmissione(Byte polModFec) {
+    switch (polModFec & 0x0C) {
+    case 0x04:
+        return "S2 QPSK";
+    case 0x0C:
+        return "S2 8PSK";
+    default:
+        return "DVB-S";
     }
 }
 

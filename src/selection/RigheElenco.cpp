@@ -106,39 +106,12 @@ void CelleSatellite(int slot, RigaElenco& r) {
     r.celle[1] = s.Nome;
     r.celle[2] = TestoPosizione(s.Gradi);
     CelleLNB(l, r);
-    static const char* const alimentazione[] = {"Off", "13V", "18V", "On (Auto)"};
-    r.celle[6] = alimentazione[l.Alimentazione & 0x03];
-    const int porta10 = (l.SwitchPort & 0x03) + 1;
-    const int porta11 = (l.SwitchPort >> 4) + 1;
-    switch (l.Switch & 0x03) {
-    case 0:
-        r.celle[7] = "OFF";
-        break;
-    case 1:
-        r.celle[7] = "1.0";
-        r.celle[8] = std::to_string(porta10);
-        break;
-    default:
-        r.celle[7] = "1.0/1.1";
-        r.celle[8] = std::to_string(porta10) + "/" + std::to_string(porta11);
-        break;
-    }
-    switch (l.Switch & 0x0C) {
-    case 0x00:
-        r.celle[9] = "OFF";
-        break;
-    case 0x04:
-        r.celle[9] = "1.2";
-        r.celle[10] = std::to_string(s.DiSEqCID);
-        break;
-    case 0x08:
-        r.celle[9] = "Usals";
-        break;
-    default:
-        r.celle[9] = "1.2/Usals";
-        r.celle[10] = std::to_string(s.DiSEqCID);
-        break;
-    }
+    r.celle[6] = TestoAlimentazione(l.Alimentazione);
+    r.celle[7] = TestoSwitch(l.Switch);
+    r.celle[8] = TestoPortaSwitch(l.Switch, l.SwitchPort);
+    r.celle[9] = TestoMotore(l.Switch, false);
+    // A DiSEqC 1.2 motor (alone or beside USALS) is driven by the satellite's DiSEqC number.
+    if (l.Switch & 0x04) r.celle[10] = std::to_string(s.DiSEqCID);
     r.celle[11] = (l.Switch & 0x80) ? TestiLabel[12] : std::string();
     r.colore = SatelliteHaTransponder(static_cast<std::int16_t>(slot)) ? COL_SAT_CON_TP : COL_SAT_SENZA_TP;
     r.grassetto = false;
