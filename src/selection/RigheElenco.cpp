@@ -7,10 +7,8 @@
 
 namespace {
 
-bool Codificato(const DatiCanale& c) {
-    return c.CAS > 0 || (c.Flag & FlagCodificato) != 0;
-}
-
+// Stricter than the views' CanaleDati: a channel whose counted first PID is missing, or whose count is negative,
+// is not a data channel here.
 bool Dati(const DatiCanale& c) {
     if (c.NumVPid == 0 && c.NumAPid == 0) return true;
     return c.NumVPid > 0 && c.NumAPid > 0 && !c.VPid.empty() && !c.APid.empty() && c.VPid[0] == 0 && c.APid[0] == 0;
@@ -23,7 +21,7 @@ int ColoreCanale(const DatiCanale& c, const DatiTransponder& t, TipoRigaCanale t
         return COL_CANALE_SALTATO;
     }
     if (Dati(c)) return COL_CANALE_DATI;
-    const bool codificato = Codificato(c);
+    const bool codificato = CodificatoPerColore(c);
     if (tipo == TipoRigaCanale::Selezionati && t.DVBS2()) return codificato ? COL_HD_CODIFICATO : COL_HD_LIBERO;
     if (c.Flag & FlagRadio) return codificato ? COL_RADIO_CODIFICATO : COL_RADIO_LIBERO;
     return codificato ? COL_TV_CODIFICATO : COL_TV_LIBERO;
@@ -55,7 +53,7 @@ void CelleCanale(int indice, RigaElenco& r, TipoRigaCanale tipo) {
         r.celle[5] = std::to_string(c.APid[0]);
         if (c.NumAPid > 1) r.celle[5] += " (" + std::to_string(c.NumAPid) + ")";
     }
-    r.celle[6] = Codificato(c) ? TestiLabel[12] : std::string();
+    r.celle[6] = CodificatoPerColore(c) ? TestiLabel[12] : std::string();
     const bool terrestre = t.Terrestre();
     r.celle[7] =
         terrestre && tipo == TipoRigaCanale::Selezionati ? std::string() : std::to_string(c.IndiceTransponder + 1);
