@@ -7,8 +7,7 @@
 
 namespace {
 
-// Stricter than the views' CanaleDati: a channel whose counted first PID is missing, or whose count is negative,
-// is not a data channel here.
+// Stricter than the views' CanaleDati: a channel whose counted first PID is missing is not a data channel here.
 bool Dati(const DatiCanale& c) {
     if (c.NumVPid == 0 && c.NumAPid == 0) return true;
     return c.NumVPid > 0 && c.NumAPid > 0 && !c.VPid.empty() && !c.APid.empty() && c.VPid[0] == 0 && c.APid[0] == 0;
