@@ -19,6 +19,7 @@
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/Impostazioni.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/TestiViste.h"
@@ -87,8 +88,8 @@ void FrmModSatellite::CreaControlli() {
     labGradi_->setObjectName("LabGradi");
     g->addWidget(labGradi_, 2, 2);
     QStringList frequenze;
-    for (const char* f : FrequenzeOscillatore)
-        frequenze << QString::fromLatin1(f);
+    for (int f : FrequenzeElencoLNB)
+        frequenze << QString::number(f);
     cLNBType_ = lista("CLNBType", "LNB " + TestoEtichetta(95), 3, 0, {"Single", "Universal", "Ocs"});
     cLNBFreqL_ = lista("CLNBFreqL", TestoEtichetta(90) + " L", 4, 0, frequenze);
     cLNBFreqH_ = lista("CLNBFreqH", TestoEtichetta(90) + " H", 4, 2, frequenze);

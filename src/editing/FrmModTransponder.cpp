@@ -20,6 +20,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
+#include "model/TestiFec.h"
 #include "model/TestiViste.h"
 #include "platform/qt/VistaLista.h"
 
@@ -247,10 +248,10 @@ void FrmModTransponder::CaricaFEC() {
     cFec_->blockSignals(true);
     cFec_->clear();
     if (s2)
-        for (const char* f : FecDVBS2)
+        for (const char* f : VociFecDVBS2)
             cFec_->addItem(QString::fromLatin1(f));
     else
-        for (const char* f : FecDVBS)
+        for (const char* f : VociFecDVBS)
             cFec_->addItem(QString::fromLatin1(f));
     cFec_->setCurrentIndex(
         VoceFecDopoCambio(s2 ? scelta : 0, trasmissionePrecedente_, ricordata, Lista().TmpTransponder.PolModFec));

@@ -6,6 +6,7 @@
 
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "model/TestiViste.h"
 
@@ -27,19 +28,9 @@ std::string Allinea(int valore, bool allinea) {
 
 } // namespace
 
-const char* const FecDVBS[6] = {"Auto", "1/2", "2/3", "3/4", "5/6", "7/8"};
-const char* const FecDVBS2[9] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
-const char* const FrequenzeOscillatore[10] = {"5150",  "5700",  "5750",  "9750",  "10000",
-                                              "10050", "10600", "10750", "11200", "11475"};
-
 std::string VoceSatellite(int slot) {
     const auto& s = Lista().TabSatelliti.at(static_cast<std::size_t>(slot));
     return Cifre(slot + 1, 2) + " - " + TestoPosizione(s.Gradi) + " " + s.Nome;
-}
-
-std::string TestoFecVoce(Byte polModFec) {
-    if (polModFec > 159) return "Auto";
-    return TestoFec(polModFec);
 }
 
 std::string VoceTransponder(int indice, bool allineata) {
@@ -50,7 +41,7 @@ std::string VoceTransponder(int indice, bool allineata) {
                std::to_string(CanaleTerrestre(t.Frequenza)) + " (" + std::to_string(BandaTerrestre(t.SymbolRate)) +
                " MHz)";
     return testo + Allinea(ValoreSenzaSegno(t.Frequenza), allineata) + " " + LetteraPolarizzazione(t.PolModFec) + " " +
-           Allinea(ValoreSenzaSegno(t.SymbolRate), allineata) + " " + TestoFecVoce(t.PolModFec);
+           Allinea(ValoreSenzaSegno(t.SymbolRate), allineata) + " " + TestoFec(t.PolModFec);
 }
 
 int VoceFecDopoCambio(int trasmissione, int precedente, int ricordata, Byte polModFec) {
@@ -131,30 +122,28 @@ std::string CompletaPosizione(const std::string& cifre) {
 
 StatoLNB LeggiLNB(const DatiLNB& lnb) {
     StatoLNB s;
-    const int codice = lnb.LNBType & 0x3F;
-    auto basso = [&] { return lnb.LNBFreqL > 0 ? std::to_string(lnb.LNBFreqL) : std::string("9750"); };
-    auto alto = [&] { return lnb.LNBFreqH > 0 ? std::to_string(lnb.LNBFreqH) : std::string("10600"); };
+    // The fields show what the satellite view shows, but for a single LNB's high field and an "Ocs" with
+    // frequencies of its own, which start empty.
+    const TestiLNB vista = TestoLNB(lnb, false);
     switch (lnb.LNBType & 0xC0) {
-    case 0x00: {
-        static const char* const fissi[] = {"5150", "9750", "10000", "10050", "10600", "10750", "11200", "11475"};
+    case 0x00:
         s.tipo = 0;
-        s.freqL = codice == 0 ? basso() : codice <= 8 ? fissi[codice - 1] : "9750";
+        s.freqL = vista.freqL;
         s.freqH = "10600";
         s.c22Abilitato = true;
         s.c22 = (lnb.Alimentazione & 0x04) != 0;
         break;
-    }
     case 0x40:
         s.tipo = 1;
-        s.freqL = codice == 1 || codice == 2 ? std::string("9750") : basso();
-        s.freqH = codice == 1 ? std::string("10600") : codice == 2 ? std::string("10750") : alto();
+        s.freqL = vista.freqL;
+        s.freqH = vista.freqH;
         s.freqHAbilitata = true;
         break;
     case 0x80:
         s.tipo = 2;
-        if (codice == 0) {
-            s.freqL = basso();
-            s.freqH = alto();
+        if ((lnb.LNBType & 0x3F) == 0) {
+            s.freqL = vista.freqL;
+            s.freqH = vista.freqH;
         }
         s.freqHAbilitata = true;
         s.c22Abilitato = true;
@@ -168,14 +157,14 @@ StatoLNB LeggiLNB(const DatiLNB& lnb) {
 
 void ScriviTipoLNB(DatiLNB& lnb, int tipo, int voceFreqL, const std::string& testoL, const std::string& testoH,
                    bool c22) {
-    // The single-LNB code of each entry of the frequency list; 5700 and 5750 have none.
-    static const Byte codici[10] = {1, 0, 0, 2, 3, 4, 5, 6, 7, 8};
     auto imposta22 = [&](bool acceso) {
         lnb.Alimentazione = static_cast<Byte>(acceso ? lnb.Alimentazione | 0x04 : lnb.Alimentazione & ~0x04);
     };
     switch (tipo) {
     case 0:
-        lnb.LNBType = voceFreqL >= 0 && voceFreqL < 10 ? codici[voceFreqL] : 0;
+        lnb.LNBType = voceFreqL >= 0 && voceFreqL < static_cast<int>(FrequenzeElencoLNB.size())
+                          ? CodiceLNBSingolo(FrequenzeElencoLNB[static_cast<std::size_t>(voceFreqL)])
+                          : 0;
         imposta22(c22);
         break;
     case 1:

@@ -15,12 +15,6 @@ std::string VoceSatellite(int slot);
 // "0001 - 10714 H 22000 5/6" (allineata: frequency and symbol rate right-aligned in five places) or, for a
 // terrestrial transponder, "0005 - 4820 - Ch.22 (8 MHz)".
 std::string VoceTransponder(int indice, bool allineata);
-// The FEC text of the pickers and the satellite editor's list: "Auto" above 159, else by bits 4-7.
-std::string TestoFecVoce(Byte polModFec);
-
-// The FEC lists: DVB-S (item k is code k, 0 "Auto") and DVB-S2 (item k is code k + 1).
-extern const char* const FecDVBS[6];
-extern const char* const FecDVBS2[9];
 // The FEC item shown after the list was filled for a new transmission choice (0 DVB-S, 1 and 2 DVB-S2, 3
 // terrestrial, -1 none): ricordata is the item shown before (-1 none), precedente the last satellite choice.
 int VoceFecDopoCambio(int trasmissione, int precedente, int ricordata, Byte polModFec);
@@ -47,7 +41,6 @@ std::string EtichettaPosizione(int decimi);
 std::string CompletaPosizione(const std::string& cifre);
 
 // The LNB record as the satellite editor shows it and writes it back.
-extern const char* const FrequenzeOscillatore[10];
 struct StatoLNB {
     int tipo = -1;            // 0 single, 1 universal, 2 Ocs, -1 none (type bits 0xC0)
     std::string freqL, freqH; // the texts of the two frequency fields (empty: not set)

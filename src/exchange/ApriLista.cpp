@@ -10,6 +10,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Record.h"
+#include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -132,7 +133,7 @@ bool ApriLista(const std::string& NomeFile) {
     v.AggiornaTitolo(m.NomeFileLista);
     RicominciaUndo();
     m.ListaAperta = true;
-    m.ModalitaUnione = true;
+    ApplicaRegolaUnione(RegolaUnione::Accesa);
     v.AbilitaSalvataggio();
     return true;
 }

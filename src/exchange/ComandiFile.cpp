@@ -13,6 +13,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Record.h"
+#include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
@@ -218,7 +219,7 @@ void Mnu_NuovaLista_Click() {
     auto& m = Lista();
     SvuotaLista();
     m.ListaAperta = true;
-    m.ModalitaUnione = true;
+    ApplicaRegolaUnione(RegolaUnione::Accesa);
     m.TipoListaAperta = TipoListaDefault;
     ImpostaPredefinitiTipo(m.TipoListaAperta);
     ListaModificata();

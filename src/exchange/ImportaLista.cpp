@@ -13,6 +13,7 @@
 #include "model/ErroriFile.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
@@ -112,7 +113,7 @@ std::string TestoInterrotta() {
 void RiportaRiuscita(bool interrotta, const std::string& aggiunta) {
     auto& m = Lista();
     m.ListaAperta = true;
-    m.ModalitaUnione = true;
+    ApplicaRegolaUnione(RegolaUnione::Accesa);
     ServiziVista().AbilitaComandi();
     ServiziVista().AggiornaInfo();
     const std::string testo = Riepilogo() + (aggiunta.empty() ? "" : "\r\n" + aggiunta);
@@ -137,7 +138,7 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     std::optional<ListaPrecedente> precedente;
     const bool unione = PreparaLista(precedente);
-    Lista().ModalitaUnione = true;
+    ApplicaRegolaUnione(RegolaUnione::Accesa);
     EsitoLettura esito;
     std::string erroreFile;
     {

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "model/TestiViste.h"
-
 namespace {
 
 // A numbering: the number of each of the list's codes 0 to 9, and of a code past 9 on DVB-S and on DVB-S2.
@@ -33,17 +31,14 @@ const Numeri& NumeriDi(NumerazioneFec numerazione) {
 
 } // namespace
 
-// The list's codes stop at 9 (9/10).
-constexpr int UltimoFec = 9;
-
 std::string FrazioneFec(int codice, int ultimo, const char* altrimenti) {
     if (codice < 1 || codice > ultimo || codice > UltimoFec) return altrimenti;
-    return TestoFec(static_cast<Byte>(codice << 4));
+    return TestiFec[static_cast<std::size_t>(codice)];
 }
 
 Byte CodiceDaFrazioneFec(const std::string& frazione, int ultimo) {
     for (int codice = 1; codice <= ultimo && codice <= UltimoFec; ++codice)
-        if (frazione == TestoFec(static_cast<Byte>(codice << 4))) return static_cast<Byte>(codice);
+        if (frazione == TestiFec[static_cast<std::size_t>(codice)]) return static_cast<Byte>(codice);
     return 0;
 }
 

@@ -1,14 +1,12 @@
-// The code rate of a transponder as the list keeps it, bits 4 to 7 of PolModFec: 0 automatic, 1 "1/2", 2 "2/3",
-// 3 "3/4", 4 "5/6", 5 "7/8", 6 "8/9", 7 "3/5", 8 "4/5", 9 "9/10". The families write it as a fraction or as a
-// number of their own: every table lives here, beside the others, so that a family's difference stays visible.
+// The code rate of a transponder as the families write it: as the fraction the views show (the model's one table of
+// texts) or as a number of their own. Every numbering lives here, beside the others, so that a family's difference
+// stays visible.
 #pragma once
 
 #include <string>
 
 #include "model/Record.h"
-
-// The code of the last DVB-S rate, 7/8: the text lists of the older receivers know 1/2 to 7/8 only.
-inline constexpr int UltimoFecDVBS = 5;
+#include "model/TestiFec.h"
 
 // The fraction ("1/2", ...) the views show for the codes 1 to ultimo; altrimenti for every other code.
 std::string FrazioneFec(int codice, int ultimo, const char* altrimenti);

@@ -4,8 +4,8 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/CodiciFec.h"
-#include "formatcore/LNBSingoli.h"
 #include "model/AiutiTesto.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"

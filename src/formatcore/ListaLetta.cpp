@@ -147,21 +147,6 @@ void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
     }
 }
 
-void ApplicaRegolaUnione(RegolaUnione regola) {
-    auto& m = Lista();
-    switch (regola) {
-    case RegolaUnione::SpentaSenzaLista:
-        if (!m.ListaAperta) m.ModalitaUnione = false;
-        break;
-    case RegolaUnione::ComeImpostata:
-        break;
-    case RegolaUnione::Accesa:
-    case RegolaUnione::Spenta:
-        m.ModalitaUnione = regola == RegolaUnione::Accesa;
-        break;
-    }
-}
-
 void ApplicaStato(const StatoListaLetta& stato) {
     auto& m = Lista();
     m.TipoListaAperta = stato.tipo;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/Record.h"
+#include "model/RegolaUnione.h"
 
 struct SatelliteLetto {
     DatiSatellite sat;
@@ -36,15 +37,6 @@ struct CanaleLetto {
 struct VoceLetta {
     int gruppo = 0; // index into ListaLetta::gruppi
     int canale = 0; // index into ListaLetta::canali
-};
-
-// Whether the add services look for equal records while the file's records go in: the import command switches
-// merging on and opening a list switches it off; each reader then says what its file does with that.
-enum class RegolaUnione {
-    SpentaSenzaLista, // as the command set it, but off when no list is open: a replaced list takes every record
-    ComeImpostata,    // as the command set it: a replacing import also merges the file's equal records
-    Accesa,           // the file decides, whatever the command set
-    Spenta,
 };
 
 // What the frame does with the file's favourite groups when the file brings no new channel.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/Orologio.h"
@@ -122,7 +123,7 @@ void SvuotaLista() {
     m.TabProvider.clear();
     m.ListaAperta = false;
     m.FlagModificata = false;
-    m.ModalitaUnione = false;
+    ApplicaRegolaUnione(RegolaUnione::Spenta);
     m.NomeFileLista.clear();
     m.ProssimoIdCanale = 0;
     m.ProssimoIdTransponder = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/Esadecimale.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 
 namespace {
@@ -32,24 +33,7 @@ std::string LetteraPolarizzazione(Byte polModFec) {
     return lettere[polModFec & 3];
 }
 
-std::string TestoFec(Byte polModFec) {
-    static const char* const fec[] = {"Auto", "1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
-    int codice = polModFec >> 4;
-    return codice < 10 ? fec[codice] : "Auto";
-}
-
-std::string TestoTrasmissione(Byte polModFec) {
-    switch (polModFec & 0x0C) {
-    case 0x04:
-        return "S2 QPSK";
-    case 0x0C:
-        return "S2 8PSK";
-    default:
-        return "DVB-S";
-    }
-}
-
-int CanaleTerrestre(std::int16_t frequenza) {
+int CanaleTerrestre(int frequenza) {
     // Halves round to the even neighbour (the default rounding mode), then the quotient truncates.
     auto passo = [](int f, int base, int larghezza, int primo) {
         int decine = static_cast<int>(std::nearbyint((f - base) / 10.0));
@@ -73,6 +57,17 @@ int BandaTerrestre(std::int16_t codice) {
     }
 }
 
+std::string TestoTrasmissione(Byte polModFec) {
+    switch (polModFec & 0x0C) {
+    case 0x04:
+        return "S2 QPSK";
+    case 0x0C:
+        return "S2 8PSK";
+    default:
+        return "DVB-S";
+    }
+}
+
 TestiLNB TestoLNB(const DatiLNB& lnb, bool nomeBreve) {
     TestiLNB t;
     const int tipo = lnb.LNBType & 0xC0;
@@ -81,11 +76,10 @@ TestiLNB TestoLNB(const DatiLNB& lnb, bool nomeBreve) {
     auto alto = [&] { return lnb.LNBFreqH > 0 ? std::to_string(lnb.LNBFreqH) : std::string("10600"); };
     switch (tipo) {
     case 0x00: {
-        static const char* const fissi[] = {nullptr, "5150",  "9750",  "10000", "10050",
-                                            "10600", "10750", "11200", "11475"};
+        const int fisso = OscillatoreLNBSingolo(codice);
         t.scritti = true;
         t.tipo = "Single";
-        t.freqL = codice == 0 ? basso() : codice <= 8 ? fissi[codice] : "9750";
+        t.freqL = codice == 0 ? basso() : fisso != 0 ? std::to_string(fisso) : std::string("9750");
         t.usa22KHz = true;
         break;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Record.h"
+#include "model/TestiFec.h"
 
 std::string NumeroHex16(std::int16_t v);
 
@@ -14,12 +15,10 @@ std::string NumeroHex16(std::int16_t v);
 std::string TestoPosizione(std::int16_t gradi);
 // "V", "H", "R" or "L" from bits 0-1 of PolModFec.
 std::string LetteraPolarizzazione(Byte polModFec);
-// The FEC of bits 4-7 of PolModFec: "1/2" ... "9/10", "Auto".
-std::string TestoFec(Byte polModFec);
 // "S2 QPSK", "S2 8PSK" or "DVB-S" from bits 2-3 of PolModFec.
 std::string TestoTrasmissione(Byte polModFec);
 // The broadcast channel number of a terrestrial transponder's frequency (tenths of MHz).
-int CanaleTerrestre(std::int16_t frequenza);
+int CanaleTerrestre(int frequenza);
 // The bandwidth in MHz of a terrestrial transponder's bandwidth code.
 int BandaTerrestre(std::int16_t codice);
 

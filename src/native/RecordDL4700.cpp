@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formatcore/CampiImportati.h"
-#include "formatcore/LNBSingoli.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
 #include "platform/ErroreRuntime.h"

@@ -1,6 +1,6 @@
 #include "native_wcxt_ndp/WCXTSatellite.h"
 
-#include "formatcore/LNBSingoli.h"
+#include "model/LNBSingoli.h"
 
 namespace {
 

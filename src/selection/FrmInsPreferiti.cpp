@@ -12,6 +12,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
+#include "model/TestiViste.h"
 #include "platform/Clessidra.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/GruppiPreferiti.h"
@@ -65,7 +66,7 @@ FrmInsPreferiti::FrmInsPreferiti(int gruppo, QWidget* padre) : QDialog(padre), g
     CSatellite->addItem(Etichetta(114));
     for (int s = 0; s < NumSlotSatelliti; ++s) {
         const auto& sat = m.TabSatelliti[static_cast<std::size_t>(s)];
-        CSatellite->addItem(TestoQt(PosizioneSlot(sat.Gradi) + " - " + sat.Nome));
+        CSatellite->addItem(TestoQt(TestoPosizione(sat.Gradi) + " - " + sat.Nome));
     }
     CSatellite->addItem(QStringLiteral("Terrestrial"));
     CSatellite->setCurrentIndex(0);
@@ -140,7 +141,7 @@ void FrmInsPreferiti::CSatellite_Click() {
         const auto& tp = tab[static_cast<std::size_t>(t)];
         const std::string voce =
             std::to_string(tp.Frequenza) + " " +
-            (tp.Terrestre() ? "(" + TestoBanda(tp.SymbolRate) + ")" : LetteraPolarita(tp.PolModFec));
+            (tp.Terrestre() ? "(" + TestoBanda(tp.SymbolRate) + ")" : LetteraPolarizzazione(tp.PolModFec));
         CTransponder->addItem(TestoQt(voce), t);
     }
     CTransponder->setCurrentIndex(0);

@@ -11,6 +11,7 @@
 
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
@@ -49,8 +50,8 @@ FrmModDatiSatelliti::FrmModDatiSatelliti(QWidget* padre) : QDialog(padre) {
     CLNBType->addItems({"Single", "Universal", "Ocs"});
     CLNBType->setCurrentIndex(1);
     for (QComboBox* c : {CLNBFreqL, CLNBFreqH})
-        for (const char* f : FrequenzeLNB)
-            c->addItem(QString::fromLatin1(f));
+        for (int f : FrequenzeElencoLNB)
+            c->addItem(QString::number(f));
     CLNBFreqL->setCurrentIndex(3);
     CLNBFreqH->setCurrentIndex(6);
     CLNBPower->addItems({"Off", "13V", "18V", "On (Auto)"});

@@ -10,6 +10,7 @@
 
 #include "model/Modello.h"
 #include "model/Testi.h"
+#include "model/TestiFec.h"
 #include "platform/Clessidra.h"
 #include "platform/qt/Nominato.h"
 #include "selection/AiutiDialogo.h"
@@ -147,10 +148,12 @@ void FrmModDatiTransponder::CaricaFEC() {
     CFec->clear();
     const int tipo = CTrasmissione->currentIndex();
     if (tipo == TRASM_S2_8PSK || tipo == TRASM_S2_QPSK) {
-        CFec->addItems({"1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"});
+        for (const char* f : VociFecDVBS2)
+            CFec->addItem(QString::fromLatin1(f));
         CkPilot->setEnabled(true);
     } else {
-        CFec->addItems({"Auto", "1/2", "2/3", "3/4", "5/6", "7/8"});
+        for (const char* f : VociFecDVBS)
+            CFec->addItem(QString::fromLatin1(f));
         CkPilot->setEnabled(false);
     }
     CFec->setCurrentIndex(0);

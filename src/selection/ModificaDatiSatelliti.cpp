@@ -1,29 +1,18 @@
 #include "selection/ModificaDatiSatelliti.h"
 
 #include "model/AiutiTesto.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "selection/ControlloNumero.h"
 #include "selection/RigheDaModificare.h"
 
-const char* const FrequenzeLNB[10] = {"5150",  "5700",  "5750",  "9750",  "10000",
-                                      "10050", "10600", "10750", "11200", "11475"};
-
 namespace {
-
-constexpr int CodiciSingolo[10] = {1, 0, 0, 2, 3, 4, 5, 6, 7, 8};
 
 Byte ConCodice(Byte tipo, int codice) {
     return static_cast<Byte>((tipo & 0xC0) | (codice & 0x3F));
 }
 
 } // namespace
-
-int CodiceLNBSingolo(const std::string& testoFreqL) {
-    const std::string t = TogliBlank(testoFreqL);
-    for (int i = 0; i < 10; ++i)
-        if (t == FrequenzeLNB[i]) return CodiciSingolo[i];
-    return 0;
-}
 
 void ApplicaASlot(const SceltaDatiSatelliti& s, DatiLNB& l, DatiSatellite& sat) {
     const std::string freqL = TogliBlank(s.testoFreqL);

@@ -7,9 +7,6 @@
 
 #include "model/Record.h"
 
-// The list entries of the two frequency boxes.
-extern const char* const FrequenzeLNB[10];
-
 struct SceltaDatiSatelliti {
     // Ticks.
     bool tipoLNB = false;
@@ -37,10 +34,6 @@ struct SceltaDatiSatelliti {
     std::string testoDiseqcID;
     bool valSkew = false;
 };
-
-// The frequency code of a single LNB for the text of the low-frequency box: the code of the list entry it names,
-// 0 for a frequency of its own.
-int CodiceLNBSingolo(const std::string& testoFreqL);
 
 // The ten steps on one slot's antenna and satellite records.
 void ApplicaASlot(const SceltaDatiSatelliti& s, DatiLNB& lnb, DatiSatellite& sat);

@@ -2,14 +2,12 @@
 
 #include "model/Modello.h"
 #include "model/Testi.h"
+#include "model/TestiViste.h"
 #include "selection/TestiSelezione.h"
 
 namespace {
 
-bool Codificato(const DatiCanale& c) {
-    return c.CAS > 0 || (c.Flag & FlagCodificato) != 0;
-}
-
+// Stricter than the views' CanaleDati: a channel whose counted first PID is missing is not a data channel here.
 bool Dati(const DatiCanale& c) {
     if (c.NumVPid == 0 && c.NumAPid == 0) return true;
     return c.NumVPid > 0 && c.NumAPid > 0 && !c.VPid.empty() && !c.APid.empty() && c.VPid[0] == 0 && c.APid[0] == 0;
@@ -22,41 +20,19 @@ int ColoreCanale(const DatiCanale& c, const DatiTransponder& t, TipoRigaCanale t
         return COL_CANALE_SALTATO;
     }
     if (Dati(c)) return COL_CANALE_DATI;
-    const bool codificato = Codificato(c);
+    const bool codificato = CodificatoPerColore(c);
     if (tipo == TipoRigaCanale::Selezionati && t.DVBS2()) return codificato ? COL_HD_CODIFICATO : COL_HD_LIBERO;
     if (c.Flag & FlagRadio) return codificato ? COL_RADIO_CODIFICATO : COL_RADIO_LIBERO;
     return codificato ? COL_TV_CODIFICATO : COL_TV_LIBERO;
 }
 
-std::string TestoLNBFreq(int valore, const char* predefinito) {
-    return valore > 0 ? std::to_string(valore) : predefinito;
-}
-
+// The LNB cells read as the satellite view's: a type byte with both top bits set writes nothing.
 void CelleLNB(const DatiLNB& l, RigaElenco& r) {
-    static const char* const singolo[] = {nullptr, "5150",  "9750",  "10000", "10050",
-                                          "10600", "10750", "11200", "11475"};
-    const int codice = l.LNBType & 0x3F;
-    switch (l.LNBType & 0xC0) {
-    case 0x00:
-        r.celle[3] = "Single";
-        if (codice == 0)
-            r.celle[4] = TestoLNBFreq(l.LNBFreqL, "9750");
-        else
-            r.celle[4] = codice <= 8 ? singolo[codice] : "9750";
-        break;
-    case 0x40:
-        r.celle[3] = "Univ.";
-        r.celle[4] = (codice == 1 || codice == 2) ? "9750" : TestoLNBFreq(l.LNBFreqL, "9750");
-        r.celle[5] = codice == 1 ? "10600" : codice == 2 ? "10750" : TestoLNBFreq(l.LNBFreqH, "10600");
-        break;
-    case 0x80:
-        r.celle[3] = "Ocs";
-        r.celle[4] = codice == 0 ? TestoLNBFreq(l.LNBFreqL, "9750") : std::to_string(l.LNBFreqL);
-        r.celle[5] = codice == 0 ? TestoLNBFreq(l.LNBFreqH, "10600") : std::to_string(l.LNBFreqH);
-        break;
-    default:
-        break; // both type bits set: not written
-    }
+    const TestiLNB testi = TestoLNB(l, true);
+    if (!testi.scritti) return;
+    r.celle[3] = testi.tipo;
+    r.celle[4] = testi.freqL;
+    if (testi.freqHValida) r.celle[5] = testi.freqH;
 }
 
 } // namespace
@@ -76,12 +52,12 @@ void CelleCanale(int indice, RigaElenco& r, TipoRigaCanale tipo) {
         r.celle[5] = std::to_string(c.APid[0]);
         if (c.NumAPid > 1) r.celle[5] += " (" + std::to_string(c.NumAPid) + ")";
     }
-    r.celle[6] = Codificato(c) ? TestiLabel[12] : std::string();
+    r.celle[6] = CodificatoPerColore(c) ? TestiLabel[12] : std::string();
     const bool terrestre = t.Terrestre();
     r.celle[7] =
         terrestre && tipo == TipoRigaCanale::Selezionati ? std::string() : std::to_string(c.IndiceTransponder + 1);
     r.celle[8] = std::to_string(t.Frequenza) +
-                 (terrestre ? " (" + TestoBanda(t.SymbolRate) + ")" : " " + LetteraPolarita(t.PolModFec));
+                 (terrestre ? " (" + TestoBanda(t.SymbolRate) + ")" : " " + LetteraPolarizzazione(t.PolModFec));
     const bool conProvider = c.IndiceProvider >= 0 && c.IndiceProvider < m.NumProvider();
     r.celle[9] = conProvider ? m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].Nome : std::string();
     if (terrestre) {
@@ -89,7 +65,7 @@ void CelleCanale(int indice, RigaElenco& r, TipoRigaCanale tipo) {
         r.celle[11] = "Terrestrial";
     } else {
         r.celle[10] = std::to_string(t.IndiceSatellite + 1);
-        r.celle[11] = slot ? PosizioneSlot(slot->Gradi) + " - " + slot->Nome : std::string();
+        r.celle[11] = slot ? TestoPosizione(slot->Gradi) + " - " + slot->Nome : std::string();
     }
     r.colore = ColoreCanale(c, t, tipo, r.grassetto);
 }
@@ -107,11 +83,11 @@ void CelleTransponder(int indice, bool conCanali, RigaElenco& r) {
         r.celle[6].clear();
         r.celle[7] = "Terrestrial";
     } else {
-        r.celle[3] = LetteraPolarita(t.PolModFec);
+        r.celle[3] = LetteraPolarizzazione(t.PolModFec);
         r.celle[4] = std::to_string(ValoreSenzaSegno(t.SymbolRate));
-        r.celle[5] = TestoCodiceFec(t.PolModFec);
+        r.celle[5] = TestoFec(t.PolModFec);
         r.celle[6] = std::to_string(t.IndiceSatellite + 1);
-        r.celle[7] = slot ? PosizioneSlot(slot->Gradi) + " - " + slot->Nome : std::string();
+        r.celle[7] = slot ? TestoPosizione(slot->Gradi) + " - " + slot->Nome : std::string();
     }
     r.colore = t.DVBS2() ? (conCanali ? COL_TP_S2_CON_CANALI : COL_TP_S2_SENZA_CANALI)
                          : (conCanali ? COL_TP_CON_CANALI : COL_TP_SENZA_CANALI);
@@ -125,41 +101,14 @@ void CelleSatellite(int slot, RigaElenco& r) {
     r.celle.assign(12, {});
     r.celle[0] = NumeroConZeri(slot + 1, 4);
     r.celle[1] = s.Nome;
-    r.celle[2] = PosizioneSlot(s.Gradi);
+    r.celle[2] = TestoPosizione(s.Gradi);
     CelleLNB(l, r);
-    static const char* const alimentazione[] = {"Off", "13V", "18V", "On (Auto)"};
-    r.celle[6] = alimentazione[l.Alimentazione & 0x03];
-    const int porta10 = (l.SwitchPort & 0x03) + 1;
-    const int porta11 = (l.SwitchPort >> 4) + 1;
-    switch (l.Switch & 0x03) {
-    case 0:
-        r.celle[7] = "OFF";
-        break;
-    case 1:
-        r.celle[7] = "1.0";
-        r.celle[8] = std::to_string(porta10);
-        break;
-    default:
-        r.celle[7] = "1.0/1.1";
-        r.celle[8] = std::to_string(porta10) + "/" + std::to_string(porta11);
-        break;
-    }
-    switch (l.Switch & 0x0C) {
-    case 0x00:
-        r.celle[9] = "OFF";
-        break;
-    case 0x04:
-        r.celle[9] = "1.2";
-        r.celle[10] = std::to_string(s.DiSEqCID);
-        break;
-    case 0x08:
-        r.celle[9] = "Usals";
-        break;
-    default:
-        r.celle[9] = "1.2/Usals";
-        r.celle[10] = std::to_string(s.DiSEqCID);
-        break;
-    }
+    r.celle[6] = TestoAlimentazione(l.Alimentazione);
+    r.celle[7] = TestoSwitch(l.Switch);
+    r.celle[8] = TestoPortaSwitch(l.Switch, l.SwitchPort);
+    r.celle[9] = TestoMotore(l.Switch, false);
+    // A DiSEqC 1.2 motor (alone or beside USALS) is driven by the satellite's DiSEqC number.
+    if (l.Switch & 0x04) r.celle[10] = std::to_string(s.DiSEqCID);
     r.celle[11] = (l.Switch & 0x80) ? TestiLabel[12] : std::string();
     r.colore = SatelliteHaTransponder(static_cast<std::int16_t>(slot)) ? COL_SAT_CON_TP : COL_SAT_SENZA_TP;
     r.grassetto = false;

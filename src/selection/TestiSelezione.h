@@ -1,6 +1,6 @@
-// The texts that the selection dialogs write for the records: zero-padded numbers, orbital positions, polarisation
-// letters, FEC and bandwidth texts, terrestrial channel numbers, and the list entries that name a transponder, a
-// satellite slot or a provider. Texts are Windows-1252 bytes like the names they are joined with.
+// The texts that the selection dialogs write for the records: zero-padded numbers, bandwidth texts, and the list
+// entries that name a transponder, a satellite slot or a provider, built on the views' texts (positions,
+// polarisation, FEC, terrestrial channel numbers). Texts are Windows-1252 bytes like the names they are joined with.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +10,6 @@
 
 // valore in decimal, padded with leading zeros to at least cifre digits ("0007").
 std::string NumeroConZeri(int valore, int cifre);
-// A position in tenths of a degree: 192 reads "019.2°E", 1801 "179.9°W"; the decimal point is always ".".
-std::string PosizioneSlot(std::int16_t gradi);
-// "V", "H", "R" or "L" from bits 0-1 of PolModFec.
-std::string LetteraPolarita(Byte polModFec);
-// The FEC of bits 4-7 of PolModFec: "1/2" to "9/10"; every other code reads "Auto".
-std::string TestoCodiceFec(Byte polModFec);
-// The broadcast channel number of a terrestrial frequency field.
-int NumeroCanaleTerrestre(int frequenza);
 
 // Slot s of a transponder, or nullptr when its satellite index names no slot (terrestrial or out of range).
 const DatiSatellite* SlotDelTransponder(const DatiTransponder& t);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ListaDiProva.h"
+#include "model/TestiViste.h"
 #include "selection/TestiSelezione.h"
 
 namespace {
@@ -16,26 +17,26 @@ TEST(TestiSelezione, PosizioniConPuntoEPuntoCardinale) {
     for (const auto& c :
          {Caso{192, "019.2" + Grado + "E"}, Caso{0, "000.0" + Grado + "E"}, Caso{1800, "180.0" + Grado + "E"},
           Caso{1801, "179.9" + Grado + "W"}, Caso{3300, "030.0" + Grado + "W"}, Caso{130, "013.0" + Grado + "E"}})
-        EXPECT_EQ(PosizioneSlot(c.gradi), c.testo) << c.gradi;
+        EXPECT_EQ(TestoPosizione(c.gradi), c.testo) << c.gradi;
 }
 
 TEST(TestiSelezione, FecBandaECanaleTerrestre) {
-    EXPECT_EQ(TestoCodiceFec(0x00), "Auto");
-    EXPECT_EQ(TestoCodiceFec(0x30), "3/4");
-    EXPECT_EQ(TestoCodiceFec(0x90), "9/10");
+    EXPECT_EQ(TestoFec(0x00), "Auto");
+    EXPECT_EQ(TestoFec(0x30), "3/4");
+    EXPECT_EQ(TestoFec(0x90), "9/10");
     for (int codice = 10; codice <= 15; ++codice)
-        EXPECT_EQ(TestoCodiceFec(static_cast<Byte>(codice << 4)), "Auto") << codice;
+        EXPECT_EQ(TestoFec(static_cast<Byte>(codice << 4)), "Auto") << codice;
     EXPECT_EQ(TestoBanda(0), "8 MHz");
     EXPECT_EQ(TestoBanda(1), "7 MHz");
     EXPECT_EQ(TestoBanda(3), "5 MHz");
     EXPECT_EQ(TestoBanda(7), "8 MHz");
-    EXPECT_EQ(NumeroCanaleTerrestre(4820), 22);
-    EXPECT_EQ(NumeroCanaleTerrestre(4740), 21);
-    EXPECT_EQ(NumeroCanaleTerrestre(1770), 5);
-    EXPECT_EQ(NumeroCanaleTerrestre(505), 2);
+    EXPECT_EQ(CanaleTerrestre(4820), 22);
+    EXPECT_EQ(CanaleTerrestre(4740), 21);
+    EXPECT_EQ(CanaleTerrestre(1770), 5);
+    EXPECT_EQ(CanaleTerrestre(505), 2);
     // (575 - 505) / 10 = 7 exactly; 7 / 7 + 2.
-    EXPECT_EQ(NumeroCanaleTerrestre(575), 3);
-    EXPECT_EQ(NumeroCanaleTerrestre(8580), 69);
+    EXPECT_EQ(CanaleTerrestre(575), 3);
+    EXPECT_EQ(CanaleTerrestre(8580), 69);
 }
 
 class VociElenco : public ListaDiProva {};

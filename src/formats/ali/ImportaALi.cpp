@@ -13,6 +13,7 @@
 #include "formats/ali/RecordDaNodiALi.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/RegolaUnione.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "platform/ErroreRuntime.h"
@@ -35,13 +36,13 @@ public:
     // Before each pass: the saved switches; merging off when the import replaces the list.
     void InizioPasso() const {
         Ripristina();
-        if (!Lista().ListaAperta) Lista().ModalitaUnione = false;
+        ApplicaRegolaUnione(RegolaUnione::SpentaSenzaLista);
     }
     // From the journal on, every node is compared with what is there.
     static void Giornale() {
         ControllaCanaliDoppi = true;
         AggiornaTp = true;
-        Lista().ModalitaUnione = true;
+        ApplicaRegolaUnione(RegolaUnione::Accesa);
     }
 
 private:

@@ -4,9 +4,9 @@
 #include <tuple>
 #include <utility>
 
-#include "formatcore/LNBSingoli.h"
 #include "formats/ali/ModelliALi.h"
 #include "formats/ali/NomeALi.h"
+#include "model/LNBSingoli.h"
 #include "platform/ErroreRuntime.h"
 
 namespace {

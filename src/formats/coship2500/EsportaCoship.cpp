@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaFabbrica.h"
 #include "formats/coship2500/TestoCoship.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/TestoScritto.h"
 #include "formats/humax/AntenneHumax.h"
@@ -11,6 +10,7 @@
 #include "formats/humax/ListaHumax.h"
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "formatcore/ElementiTralasciati.h"
-#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "model/AiutiFormati.h"
 #include "model/Esadecimale.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 
 namespace {

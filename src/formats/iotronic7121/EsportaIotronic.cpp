@@ -1,8 +1,8 @@
 #include "formats/iotronic7121/EsportaIotronic.h"
 
-#include "formatcore/LNBSingoli.h"
 #include "formatcore/ScritturaFabbrica.h"
 #include "formats/iotronic7121/TestoIotronic.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "formatcore/CodiciFec.h"
 #include "model/AiutiTesto.h"
 #include "platform/ErroreRuntime.h"
 
@@ -86,10 +87,7 @@ Byte CodicePolarizzazione(const std::string& cella) {
 }
 
 Byte CodiceFEC(const std::string& testo) {
-    static const char* const testi[] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
-    for (int k = 0; k < 9; ++k)
-        if (testo == testi[k]) return static_cast<Byte>((k + 1) << 4);
-    return 0;
+    return static_cast<Byte>(CodiceDaFrazioneFec(testo, UltimoFec) << 4);
 }
 
 std::int32_t CodiciAccesso(const std::string& t) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "formatcore/LNBSingoli.h"
+#include "model/LNBSingoli.h"
 
 namespace {
 

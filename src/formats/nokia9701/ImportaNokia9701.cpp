@@ -8,6 +8,7 @@
 #include "formats/nokia9701/ListaNokia9701.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/RegolaUnione.h"
 #include "model/ServiziAggiunta.h"
 #include "platform/FileBinario.h"
 
@@ -148,7 +149,7 @@ bool ImportaListaNokia9701(const std::string& path) {
         const auto mappa = CollegaTransponder(file, saltati);
         // The file's transponders merge with each other and with the list; its channels are new unless the
         // duplicate check finds them in a list that was open before.
-        if (!Lista().ListaAperta) Lista().ModalitaUnione = false;
+        ApplicaRegolaUnione(RegolaUnione::SpentaSenzaLista);
         return CollegaCanali(file, mappa, saltati);
     });
     if (riuscito) AvvisaRecordSaltati(saltati);

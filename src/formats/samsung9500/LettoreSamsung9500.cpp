@@ -4,12 +4,12 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
-#include "formatcore/LNBSingoli.h"
 #include "formatcore/TabellaCodici.h"
 #include "formatcore/TestoFinoANul.h"
 #include "formats/samsung9500/FormatoSamsung9500.h"
 #include "formats/samsung9500/ListaSamsung9500.h"
 #include "model/AiutiTesto.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "platform/LettoreByte.h"
 

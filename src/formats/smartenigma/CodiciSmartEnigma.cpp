@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "formatcore/LNBSingoli.h"
+#include "model/LNBSingoli.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "formatcore/TestoScritto.h"
 #include "model/AiutiPercorso.h"
 #include "model/Modello.h"
+#include "model/TestiFec.h"
 #include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
 
@@ -16,9 +17,9 @@ std::string SuffissoPolarizzazione(Byte polModFec) {
 }
 
 std::string TestoFEC(Byte polModFec) {
-    static const char* const testi[] = {"Auto", "1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
-    const int codice = (polModFec & 0xF0) >> 4;
-    return codice < 10 ? testi[codice] : "";
+    // Unlike the views, a code past 9 leaves the cell empty.
+    const std::size_t codice = polModFec >> 4;
+    return codice < TestiFec.size() ? TestiFec[codice] : "";
 }
 
 std::string TestoPosizioneTabella(std::int16_t gradi) {

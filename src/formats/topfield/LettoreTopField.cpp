@@ -3,12 +3,12 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
-#include "formatcore/LNBSingoli.h"
 #include "formatcore/TabellaCodici.h"
 #include "formatcore/TestoFinoANul.h"
 #include "formats/topfield/FormatoTopField.h"
 #include "formats/topfield/ListaTopField.h"
 #include "model/AiutiTesto.h"
+#include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "platform/LettoreByte.h"
 

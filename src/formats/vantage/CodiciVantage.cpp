@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "formatcore/LNBSingoli.h"
+#include "model/LNBSingoli.h"
 
 namespace {
 

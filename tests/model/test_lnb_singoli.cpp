@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "formatcore/LNBSingoli.h"
+#include "model/LNBSingoli.h"
 
 namespace {
 
