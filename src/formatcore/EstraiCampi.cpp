@@ -40,10 +40,16 @@ void PerOgniRiga(std::span<const std::uint8_t> testo, FineRiga fine,
                  const std::function<void(std::string_view)>& riga) {
     const char* const dati = reinterpret_cast<const char*>(testo.data());
     const std::string_view tutto(dati, testo.size());
-    const char* const fineRiga = fine == FineRiga::CRoLF ? "\r\n" : "\r";
+    const bool ancheLF = fine == FineRiga::CRoLF;
+    // A plain scan: find_first_of asks memchr of the two ends for every byte.
+    auto cercaFine = [&](std::size_t da) {
+        for (std::size_t p = da; p < tutto.size(); ++p)
+            if (tutto[p] == '\r' || (ancheLF && tutto[p] == '\n')) return p;
+        return std::string_view::npos;
+    };
     std::size_t inizio = 0;
     while (inizio < tutto.size()) {
-        const std::size_t termine = tutto.find_first_of(fineRiga, inizio);
+        const std::size_t termine = cercaFine(inizio);
         if (termine == std::string_view::npos) {
             riga(tutto.substr(inizio));
             return;
