@@ -15,7 +15,8 @@ struct CanaleDiPagina {
     std::string accesso; // the CA cell, tags and all
     std::string sid = "1";
     std::string video = "0";
-    bool mp4 = false;             // the video line in the site's light green
+    bool mp4 = false;             // the video line in the site's light green; today the video cell's class "mpeg4"
+    bool mpeg2 = false;           // today: the video cell's class "mpeg2"
     bool videoConColspan = false; // a row without the audio line
     std::string audio;            // the audio cell, "<br>" between the PIDs
     std::string pmt = "0";
@@ -41,9 +42,16 @@ struct TransponderDiPagina {
 };
 
 // The page's lines joined with fineRiga (also after the last line).
+// PaginaDiProva lays the tables out as the site once did, a cell a line; PaginaOdiernaDiProva as it does today:
+// a heading table, then per transponder a table of one row (position and satellite cells, then frequency,
+// polarisation, transponder number, coverage, system, modulation, symbol rate and FEC, network, NID and TID,
+// written as they stand) and a channel table with a heading row and a row of cells per channel. The name, package,
+// CA and audio cells are markup; utf8 adds the head's declaration of UTF-8.
 std::string PaginaDiProva(const std::string& titolo, const std::vector<TransponderDiPagina>& transponder,
                           const std::string& fineRiga = "\r\n");
 // A title line's text as the site writes it for a TV page of satellite nome at posizione ("19.2°E").
+std::string PaginaOdiernaDiProva(const std::string& titolo, const std::vector<TransponderDiPagina>& transponder,
+                                 const std::string& fineRiga = "\n", bool utf8 = true);
 std::string TitoloTv(const std::string& nome, const std::string& posizione);
 std::string TitoloRadio(const std::string& nome, const std::string& posizione);
 

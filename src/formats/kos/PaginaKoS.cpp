@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "formatcore/BloccoCanali.h"
@@ -13,6 +15,8 @@
 #include "formats/kos/RigaCanaleKoS.h"
 #include "formats/kos/RigaFrequenzaKoS.h"
 #include "formats/kos/RigheHtml.h"
+#include "formats/kos/TabellaOdiernaKoS.h"
+#include "formats/kos/TestoPagina.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
 #include "model/Impostazioni.h"
@@ -72,6 +76,9 @@ public:
         const std::string colore = MinuscoloTesto(KoSTableColor);
         p1_ = "class=\"frq\" bgcolor=\"white\"><tr bgcolor=\"" + colore + "\">";
         p2_ = "class=\"frq\" bgcolor=\"white\"><tr bgcolor=\"#f5f1e5\">";
+        // Today the table has no background of its own; its row has the same colours.
+        odierni_[0] = "class=\"frq\"><tr bgcolor=\"" + colore + "\">";
+        odierni_[1] = "class=\"frq\"><tr bgcolor=\"#f5f1e5\">";
     }
 
     // False for a page that says it was not found.
@@ -84,7 +91,16 @@ public:
 private:
     std::string Riga() { return pagina_.LeggiRigaHtml(); }
     bool InizioTabella(const std::string& riga) const { return InizioTabellaBasso(MinuscoloTesto(riga)); }
-    bool InizioTabellaBasso(const std::string& basso) const { return Contiene(basso, p1_) || Contiene(basso, p2_); }
+    bool InizioTabellaBasso(const std::string& basso) const {
+        return Contiene(basso, p1_) || Contiene(basso, p2_) || DopoInizioOdierno(basso, 0) != std::string::npos;
+    }
+    // Where the first table start of today's pages at or after da ends; npos for none.
+    std::size_t DopoInizioOdierno(const std::string& basso, std::size_t da) const {
+        std::size_t dopo = std::string::npos;
+        for (const auto& p : odierni_)
+            if (const std::size_t i = basso.find(p, da); i != std::string::npos) dopo = std::min(dopo, i + p.size());
+        return dopo;
+    }
     static bool RigaConCanale(const std::string& riga) {
         const std::string basso = MinuscoloTesto(riga);
         return std::any_of(std::begin(ClassiCanale), std::end(ClassiCanale),
@@ -96,11 +112,17 @@ private:
     }
 
     EsitoTitolo Titolo();
-    std::string Tabella();
+    std::string Tabella(const std::string& rigaInizio);
+    std::string TabellaARighe();
     bool TransponderDellaRiga(const std::string& riga1, const std::string& riga2, const std::string& rigaFrequenza);
+    std::string TabelleOdierne(const std::string& rigaInizio);
+    void TabellaOdierna(std::string_view testo);
+    // Places the transponder that leggi gives (and on a bouquet page its satellite); false when there is none.
+    bool Transponder(const std::function<void(std::optional<DatiTransponder>&, std::optional<DatiSatellite>&)>& leggi);
     void CollegaTransponder(DatiTransponder& tp, std::optional<DatiSatellite>& sat);
     std::string Canali();
-    void Canale(const RigheCanale& righe);
+    // The channel of the cells that celle gives for the current transponder's system (DVB-S2 or not).
+    void Canale(const std::function<CelleCanale(bool dvbs2)>& celle);
     std::string Prossima();
     // Runs the conversion of one row; a row whose values do not fit is counted and left out, without a message of
     // its own: the page reports them all at its end.
@@ -119,6 +141,7 @@ private:
     PaginaHtml pagina_;
     TipoPaginaKoS tipo_;
     std::string p1_, p2_;
+    std::string odierni_[2];
     std::int16_t satIdx_ = 0;
     std::int16_t tpIdx_ = -1;
     std::vector<CanaleInAttesa> inAttesa_;
@@ -145,9 +168,15 @@ EsitoTitolo LettorePagina::Titolo() {
     return satIdx_ < 0 ? EsitoTitolo::NessunSatellite : EsitoTitolo::Satellite;
 }
 
-// A frequency table: the transponder row and the channel rows under it. Returns the line the table search goes
-// on with.
-std::string LettorePagina::Tabella() {
+// A frequency table, laid out in lines as the site's older pages or in tags as today's. Returns the line the table
+// search goes on with.
+std::string LettorePagina::Tabella(const std::string& rigaInizio) {
+    const std::string basso = MinuscoloTesto(rigaInizio);
+    return Contiene(basso, p1_) || Contiene(basso, p2_) ? TabellaARighe() : TabelleOdierne(rigaInizio);
+}
+
+// The transponder row and the channel rows under it, each cell on a line of its own.
+std::string LettorePagina::TabellaARighe() {
     const std::string riga1 = Riga();
     const std::string riga2 = Riga();
     const std::string rigaFrequenza = Riga();
@@ -158,12 +187,52 @@ std::string LettorePagina::Tabella() {
 
 bool LettorePagina::TransponderDellaRiga(const std::string& riga1, const std::string& riga2,
                                          const std::string& rigaFrequenza) {
-    std::optional<DatiTransponder> tp;
-    std::optional<DatiSatellite> sat;
-    const bool convertita = Converti([&] {
+    return Transponder([&](std::optional<DatiTransponder>& tp, std::optional<DatiSatellite>& sat) {
         tp = LeggiRigaFrequenza(rigaFrequenza);
         if (tp && tipo_ == TipoPaginaKoS::Bouquet) sat = SatelliteDelBouquet(riga1, riga2);
     });
+}
+
+// Today's tables: the text from the end of the start tag up to the next line that starts a table, cut at every
+// start within it (a page may hold several on one line). Each piece is read once, as rows and cells.
+std::string LettorePagina::TabelleOdierne(const std::string& rigaInizio) {
+    std::string testo = rigaInizio;
+    std::string riga;
+    while (!pagina_.Finita()) {
+        riga = Riga();
+        if (InizioTabella(riga)) break;
+        testo += '\n';
+        testo += riga;
+        riga.clear();
+    }
+    const std::string basso = MinuscoloTesto(testo);
+    for (std::size_t dopo = DopoInizioOdierno(basso, 0); dopo != std::string::npos;) {
+        const std::size_t prossimo = DopoInizioOdierno(basso, dopo);
+        TabellaOdierna(
+            std::string_view(testo).substr(dopo, prossimo == std::string::npos ? std::string::npos : prossimo - dopo));
+        dopo = prossimo;
+    }
+    return riga;
+}
+
+void LettorePagina::TabellaOdierna(std::string_view testo) {
+    const TabellaFrequenzaHtml tabella = LeggiTabellaFrequenza(testo);
+    const bool letta = Transponder([&](std::optional<DatiTransponder>& tp, std::optional<DatiSatellite>& sat) {
+        const auto celle = CelleFrequenzaOdierne(tabella.transponder);
+        if (!celle) return;
+        tp = TransponderDelleCelle(*celle);
+        if (tipo_ == TipoPaginaKoS::Bouquet) sat = SatelliteOdierno(tabella.transponder);
+    });
+    if (!letta) return;
+    for (const auto& riga : tabella.canali)
+        if (RigaDiCanale(riga)) Canale([&](bool dvbs2) { return CelleCanaleOdierne(riga, dvbs2); });
+}
+
+bool LettorePagina::Transponder(
+    const std::function<void(std::optional<DatiTransponder>&, std::optional<DatiSatellite>&)>& leggi) {
+    std::optional<DatiTransponder> tp;
+    std::optional<DatiSatellite> sat;
+    const bool convertita = Converti([&] { leggi(tp, sat); });
     if (!convertita || !tp || (tipo_ == TipoPaginaKoS::Bouquet && !sat)) return false;
     CollegaTransponder(*tp, sat);
     if (tpIdx_ >= 0) letto_ = true;
@@ -194,18 +263,19 @@ std::string LettorePagina::Canali() {
     while (!RigaConCanale(riga) && !pagina_.Finita());
     if (!FineCanali(riga)) riga = Riga();
     while (!FineCanali(riga) && !pagina_.Finita()) {
-        Canale(LeggiRigheCanale(riga, [this] { return Riga(); }));
+        const RigheCanale righe = LeggiRigheCanale(riga, [this] { return Riga(); });
+        Canale([&](bool dvbs2) { return CelleDelleRighe(righe, dvbs2); });
         riga = Prossima();
     }
     return riga;
 }
 
-void LettorePagina::Canale(const RigheCanale& righe) {
+void LettorePagina::Canale(const std::function<CelleCanale(bool dvbs2)>& celle) {
     auto& m = Lista();
     const bool dvbs2 = m.TabTransponder[static_cast<std::size_t>(tpIdx_)].DVBS2();
     std::optional<CanaleLettoKoS> letto;
     // A row whose values do not fit is left out whole; its lines are read all the same.
-    if (!Converti([&] { letto = ConvertiCanale(righe, dvbs2); })) return;
+    if (!Converti([&] { letto = ConvertiCanale(celle(dvbs2)); })) return;
     DatiCanale& ch = letto->canale;
     ch.IndiceProvider = TrovaOAggiungiProvider(letto->provider);
     ch.IdProvider = ch.IndiceProvider == -1 ? std::int16_t{-1}
@@ -242,9 +312,9 @@ bool LettorePagina::Leggi() {
             break;
         }
     }
-    std::string riga = Riga();
-    while (!pagina_.Finita())
-        riga = InizioTabella(riga) ? Tabella() : Riga();
+    // The last line is looked at too: a page saved without line ends holds all its tables on it.
+    for (std::string riga = Riga(); !riga.empty() || !pagina_.Finita();)
+        riga = InizioTabella(riga) ? Tabella(riga) : Riga();
     return true;
 }
 
@@ -282,6 +352,9 @@ void AggiornaViste() {
     v.RiempiListaPreferiti();
 }
 
+// The page held no frequency table that could be read: its title's satellite alone is no import.
+struct NessunaTabella {};
+
 } // namespace
 
 bool ImportaPaginaKoS(const std::string& testo, TipoPaginaKoS tipo) {
@@ -294,26 +367,35 @@ bool ImportaPaginaKoS(const std::string& testo, TipoPaginaKoS tipo) {
     m.NumSatellitiImportati = satellitiPrima;
     m.NumPreferitiImportati = gruppiPrima;
     bool trovata = true;
+    bool niente = false;
     int saltate = 0;
     // Running out of room in a table ends the page: it is taken back whole. So is a page of which every row was
-    // left out: nothing of it was read.
+    // left out, and one without a frequency table: nothing of it was read.
     const auto esito = EntroConfine([&] {
-        ModificaIntera([&] {
-            LettorePagina lettore(testo, tipo);
-            trovata = lettore.Leggi();
-            saltate = lettore.Saltate();
-            if (!trovata) return;
-            if (saltate > 0 && !lettore.LettoQualcosa()) throw FileNonValido{};
-            if (!lettore.InAttesa().empty()) InserisciInAttesa(lettore.InAttesa());
-            AggiornaViste();
-            ListaModificata();
-            m.NumCanaliImportati = static_cast<std::int16_t>(lettore.InAttesa().size());
-        });
+        try {
+            ModificaIntera([&] {
+                LettorePagina lettore(TestoPagina(testo), tipo);
+                trovata = lettore.Leggi();
+                saltate = lettore.Saltate();
+                if (!trovata) return;
+                if (!lettore.LettoQualcosa()) {
+                    if (saltate > 0) throw FileNonValido{};
+                    throw NessunaTabella{};
+                }
+                if (!lettore.InAttesa().empty()) InserisciInAttesa(lettore.InAttesa());
+                AggiornaViste();
+                ListaModificata();
+                m.NumCanaliImportati = static_cast<std::int16_t>(lettore.InAttesa().size());
+            });
+        } catch (const NessunaTabella&) {
+            niente = true;
+        }
     });
     AvvisaRecordSaltati(saltate);
-    if (!trovata || esito != EsitoConfine::Riuscito) {
+    if (!trovata || niente || esito != EsitoConfine::Riuscito) {
         m.NumCanaliImportati = m.NumTransponderImportati = m.NumSatellitiImportati = m.NumPreferitiImportati = 0;
-        return false;
+        // A page read to its end with nothing in it is no failure: the import tells that nothing was recognised.
+        return niente && trovata && esito == EsitoConfine::Riuscito;
     }
     m.NumSatellitiImportati = static_cast<std::int16_t>(ContaSatelliti() - satellitiPrima);
     m.NumPreferitiImportati = static_cast<std::int16_t>(m.NumPreferiti() - gruppiPrima);

@@ -47,10 +47,15 @@ void PidTelevideo(DatiCanale& ch, const std::string& cella) {
     ch.TPid = {NumeroPid(cella)};
 }
 
-// A video line marked with the site's light green is MPEG-4; otherwise a DVB-S2 transponder carries H.264.
+// A video line marked with the site's light green is MPEG-4.
 std::int16_t FormatoVideo(const std::string& rigaVideo, bool dvbs2) {
-    if (Contiene(rigaVideo, "#DDFFDD")) return 4;
-    return dvbs2 ? 2 : 0;
+    return Contiene(rigaVideo, "#DDFFDD") ? FormatoMP4 : FormatoVideoDelSistema(dvbs2);
+}
+
+// The AC3 marks a page gives, on the PIDs read from the lines they belong to.
+void MarcaAC3(DatiCanale& ch, const std::vector<bool>& ac3) {
+    for (std::size_t i = 0; i < ac3.size() && i < ch.APid.size(); ++i)
+        if (ac3[i]) ch.APid[i] = static_cast<std::int16_t>(ch.APid[i] | PidAC3);
 }
 
 } // namespace
@@ -89,25 +94,51 @@ void PidAudio(DatiCanale& ch, std::string a) {
     }
 }
 
-CanaleLettoKoS ConvertiCanale(const RigheCanale& r, bool dvbs2) {
+std::int16_t FormatoVideoDelSistema(bool dvbs2) {
+    return dvbs2 ? 2 : 0;
+}
+
+CelleCanale CelleDelleRighe(const RigheCanale& r, bool dvbs2) {
+    CelleCanale c;
+    c.nome = Cella(r.nome);
+    c.gruppo = Cella(r.gruppo);
+    c.provider = Cella(r.provider);
+    c.accesso = Cella(r.accesso);
+    c.sid = Cella(r.sid);
+    c.video = Cella(r.video);
+    c.audio = Cella(r.audio);
+    c.pmt = Cella(r.pmt);
+    c.pcr = Cella(r.pcr);
+    c.televideo = Cella(r.televideo);
+    c.formatoVideo = FormatoVideo(r.video, dvbs2);
+    return c;
+}
+
+CanaleLettoKoS ConvertiCanale(const CelleCanale& c) {
     CanaleLettoKoS letto;
     DatiCanale& ch = letto.canale;
     ch = CanaleKoS();
-    const std::string nome = DecodificaHTML(Cella(r.nome));
-    ImpostaNomeOVuoto(ch, nome);
-    letto.gruppo = Cella(r.gruppo);
-    letto.provider = DecodificaHTML(Cella(r.provider));
+    ImpostaNomeOVuoto(ch, DecodificaHTML(c.nome));
+    letto.gruppo = c.gruppo;
+    letto.provider = DecodificaHTML(c.provider);
     // The names are looked for in the text of the cell, never in its tags.
-    ch.CAS = CodiciAccesso(MinuscoloTesto(Cella(r.accesso)));
-    ch.SID = Numero16(Cella(r.sid));
-    ch.TunerVideo = FormatoVideo(r.video, dvbs2);
-    PidVideo(ch, Cella(r.video));
-    if (!r.audio.empty()) PidAudio(ch, Cella(r.audio));
-    ch.PMT = Numero16(Cella(r.pmt));
+    ch.CAS = CodiciAccesso(MinuscoloTesto(c.accesso));
+    ch.SID = Numero16(c.sid);
+    ch.TunerVideo = c.formatoVideo;
+    PidVideo(ch, c.video);
+    if (!c.audio.empty()) {
+        PidAudio(ch, c.audio);
+        MarcaAC3(ch, c.audioAC3);
+    }
+    ch.PMT = Numero16(c.pmt);
     if (ch.PMT == 0) ch.PMT = -1;
-    ch.PCR = Numero16(Cella(r.pcr));
-    if (ch.PCR == 0) ch.PCR = ch.NumVPid > 0 ? ch.VPid[0] : ch.NumAPid > 0 ? ch.APid[0] : std::int16_t{-1};
-    PidTelevideo(ch, Cella(r.televideo));
+    ch.PCR = Numero16(c.pcr);
+    // The PCR is a PID: an audio PID's AC3 mark stays on the audio PID.
+    if (ch.PCR == 0)
+        ch.PCR = ch.NumVPid > 0   ? ch.VPid[0]
+                 : ch.NumAPid > 0 ? static_cast<std::int16_t>(ch.APid[0] & MascheraPid)
+                                  : std::int16_t{-1};
+    PidTelevideo(ch, c.televideo);
     ch.Flag = 0;
     if (ch.NumVPid == 0 && ch.NumAPid != 0) ch.Flag |= FlagRadio;
     if (ch.CAS != 0) ch.Flag |= FlagCodificato;

@@ -25,23 +25,21 @@ std::optional<std::string> CellaCon(CelleRiga& celle, const char* marcatore) {
 
 // The value of a "NID:"/"TID:" cell: written in the cell after the marker, or in the next cell. A row without the
 // marker has no value.
-std::int16_t ValoreMarcato(CelleRiga& celle, const char* marcatore) {
+std::string ValoreMarcato(CelleRiga& celle, const char* marcatore) {
     const auto cella = CellaCon(celle, marcatore);
-    if (!cella) return 0;
-    return Numero16(cella->size() > 4 ? cella->substr(4) : celle.Prossima());
+    if (!cella) return "";
+    return cella->size() > 4 ? cella->substr(4) : celle.Prossima();
 }
 
-void SistemaEModulazione(CelleRiga& celle, const std::string& sistema, DatiTransponder& tp) {
+void SistemaEModulazione(const std::string& sistema, const std::string& modulazione, DatiTransponder& tp) {
     tp.Pilot = 0;
-    if (MaiuscoloTesto(sistema) != "DVB-S2") {
-        celle.Prossima(); // the modulation of a DVB-S row says nothing new
-        return;
-    }
-    const std::string modulazione = MaiuscoloTesto(celle.Prossima());
-    if (modulazione == "8PSK") {
+    // The modulation of a DVB-S row says nothing new.
+    if (MaiuscoloTesto(sistema) != "DVB-S2") return;
+    const std::string m = MaiuscoloTesto(modulazione);
+    if (m == "8PSK") {
         tp.PolModFec = static_cast<Byte>(tp.PolModFec + 0x0C);
         tp.Pilot = 1;
-    } else if (modulazione == "QPSK") {
+    } else if (m == "QPSK") {
         tp.PolModFec = static_cast<Byte>(tp.PolModFec + 0x04);
     }
 }
@@ -60,36 +58,57 @@ std::string NomeRete(const std::string& cella) {
 
 // A cell's text decoded, without the control characters in front (while more than one is left) and without the
 // spaces around it.
-std::string CellaPulita(std::string riga) {
-    std::string t = DecodificaHTML(EstraiTestoCella(riga));
+std::string TestoPulito(const std::string& cella) {
+    std::string t = DecodificaHTML(cella);
     std::size_t via = 0;
     while (t.size() - via > 1 && static_cast<unsigned char>(t[via]) < 32)
         ++via;
     return TogliBlank(t.substr(via));
 }
 
+std::string Cella(std::string riga) {
+    return EstraiTestoCella(riga);
+}
+
 } // namespace
 
 std::optional<DatiTransponder> LeggiRigaFrequenza(const std::string& riga) {
     CelleRiga celle(riga);
-    auto tp = TransponderKoS();
-    tp.Frequenza = Frequenza16(celle.Prossima());
-    tp.PolModFec = CodicePolarizzazione(celle.Prossima());
+    CelleFrequenza c;
+    c.frequenza = celle.Prossima();
+    c.polarizzazione = celle.Prossima();
     const auto sistema = CellaCon(celle, "DVB-S");
     if (!sistema) return std::nullopt;
-    SistemaEModulazione(celle, *sistema, tp);
-    SymbolRateEFEC(celle.Prossima(), tp);
-    ImpostaNome(tp, NomeRete(celle.Prossima()));
-    tp.NID = ValoreMarcato(celle, "NID:");
+    c.sistema = *sistema;
+    c.modulazione = celle.Prossima();
+    c.symbolRateFec = celle.Prossima();
+    c.rete = celle.Prossima();
+    c.nid = ValoreMarcato(celle, "NID:");
+    c.tid = ValoreMarcato(celle, "TID:");
+    return TransponderDelleCelle(c);
+}
+
+DatiTransponder TransponderDelleCelle(const CelleFrequenza& c) {
+    auto tp = TransponderKoS();
+    tp.Frequenza = Frequenza16(c.frequenza);
+    tp.PolModFec = CodicePolarizzazione(c.polarizzazione);
+    SistemaEModulazione(c.sistema, c.modulazione, tp);
+    SymbolRateEFEC(c.symbolRateFec, tp);
+    ImpostaNome(tp, NomeRete(c.rete));
+    tp.NID = Numero16(c.nid);
     if (tp.NID == 0) tp.NID = -1;
     tp.ONID = tp.NID;
-    tp.TID = ValoreMarcato(celle, "TID:");
+    tp.TID = Numero16(c.tid);
     return tp;
 }
 
 std::optional<DatiSatellite> SatelliteDelBouquet(const std::string& riga1, const std::string& riga2) {
-    const std::string posizione = CellaPulita(riga1);
-    const std::string nome = CellaPulita(riga2);
+    return SatelliteDelleCelle(Cella(riga1), Cella(riga2));
+}
+
+std::optional<DatiSatellite> SatelliteDelleCelle(const std::string& cellaPosizione, const std::string& cellaNome) {
+    const std::string posizione = TestoPulito(cellaPosizione);
+    const std::string nome = TestoPulito(cellaNome);
     if (posizione.empty() && nome.empty()) return std::nullopt;
     auto sat = SatelliteKoS();
     sat.Gradi = GradiPagina(posizione);

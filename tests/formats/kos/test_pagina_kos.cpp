@@ -242,7 +242,7 @@ TEST_F(PaginaKoS, TitoloESatellite) {
     for (const auto& c : casi) {
         SvuotaLista();
         m().ModalitaUnione = true;
-        EXPECT_TRUE(Tv(PaginaDiProva(c.titolo, {})));
+        EXPECT_TRUE(Tv(PaginaDiProva(c.titolo, {Tp("11000", {Canale("A", "1")})})));
         ASSERT_EQ(ContaSatelliti(), 1) << c.titolo;
         EXPECT_EQ(m().TabSatelliti[0].Nome, c.nome) << c.titolo;
         EXPECT_EQ(m().TabSatelliti[0].Gradi, c.gradi) << c.titolo;

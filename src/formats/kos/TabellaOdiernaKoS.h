@@ -1,0 +1,23 @@
+// The frequency tables of King Of Sat pages as the site writes them today: the transponder row's cells by their
+// place, the channel rows' cells by their class, turned into the texts the page readers convert.
+#pragma once
+
+#include <optional>
+
+#include "formats/kos/RigaCanaleKoS.h"
+#include "formats/kos/RigaFrequenzaKoS.h"
+#include "formats/kos/TabellaHtml.h"
+
+// The row's cells in the order position, satellite, frequency, polarisation, transponder number, coverage,
+// system, modulation, symbol rate and FEC, network and bit rate, NID, TID. Nothing when no cell after the
+// polarisation holds "DVB-S".
+std::optional<CelleFrequenza> CelleFrequenzaOdierne(const RigaHtml& riga);
+// The satellite of the row's position and satellite cells (the count of channels in front of its name left out).
+// Nothing when both are empty.
+std::optional<DatiSatellite> SatelliteOdierno(const RigaHtml& riga);
+
+// A row of the channel table that is a channel's: the class of its first cell names its kind (TV, radio, feed or
+// data). The table's heading rows are not.
+bool RigaDiCanale(const RigaHtml& riga);
+// The cells of a channel row on a DVB-S (dvbs2 false) or DVB-S2 transponder.
+CelleCanale CelleCanaleOdierne(const RigaHtml& riga, bool dvbs2);
