@@ -60,7 +60,7 @@ std::optional<CelleFrequenza> CelleFrequenzaOdierne(const RigaHtml& riga) {
     std::size_t s = CellaPolarizzazione + 1;
     while (s < riga.size() && TestoCella(riga[s].contenuto).find("DVB-S") == std::string::npos)
         ++s;
-    if (s == riga.size()) return std::nullopt;
+    if (s >= riga.size()) return std::nullopt;
     CelleFrequenza c;
     c.frequenza = TestoDi(riga, CellaFrequenza);
     c.polarizzazione = TestoDi(riga, CellaPolarizzazione);

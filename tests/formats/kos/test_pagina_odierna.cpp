@@ -269,6 +269,23 @@ TEST_F(PaginaOdierna, BouquetConIlSatelliteDiOgniRiga) {
     EXPECT_EQ(m().NumCanali(), 2);
 }
 
+// A row without a "DVB-S" cell, or cut short before one, is left out with its channels.
+TEST_F(PaginaOdierna, UnaRigaSenzaDvbSSiSaltaConISuoiCanali) {
+    TransponderDiPagina analogico = Tp("11000", {Canale("Perso", "1")});
+    analogico.sistema = "Analog";
+    TransponderDiPagina corto = Tp("11500", {Canale("Perso anche", "2")});
+    corto.polarizzazione = "TAGLIO";
+    std::string pagina =
+        PaginaOdiernaDiProva(TitoloTv("Astra", "19.2E"), {analogico, corto, Tp("12000", {Canale("Letto", "3")})});
+    const std::size_t taglio = pagina.rfind("<td", pagina.find("TAGLIO"));
+    pagina.erase(taglio, pagina.find("</tr>", taglio) - taglio); // no cell after the frequency
+    ASSERT_TRUE(ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv));
+    ASSERT_EQ(m().NumTransponder(), 1);
+    EXPECT_EQ(m().TabTransponder[0].Frequenza, 12000);
+    ASSERT_EQ(m().NumCanali(), 1);
+    EXPECT_EQ(m().TabCanali[0].Nome, "Letto");
+}
+
 // Mended: a page with a satellite in its title and no frequency table recognised nothing. It adds nothing, not
 // even the satellite, and the import says so instead of reporting a success.
 TEST_F(PaginaOdierna, UnTitoloSenzaTabelleNonImportaNiente) {
