@@ -65,9 +65,9 @@ TabellaNome TabellaDelSelettore(std::string_view byte, TabellaNome predefinita) 
 }
 
 std::string NomeDaTrasmissione(std::string_view byte, TabellaNome predefinita) {
-    byte = byte.substr(0, byte.find('\0'));
     const Selettore selettore = LeggiSelettore(byte);
-    const std::string testo(byte.substr(selettore.lunghezza));
+    byte.remove_prefix(selettore.lunghezza);
+    const std::string testo(byte.substr(0, byte.find('\0')));
     TabellaNome tabella = selettore.conosciuta ? selettore.tabella : predefinita;
     if (!selettore.conosciuta && HaLettereOltreASCII(testo) && TestoUtf8Valido(testo)) tabella = TabellaNome::Utf8;
     switch (tabella) {

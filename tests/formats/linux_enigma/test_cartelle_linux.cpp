@@ -80,7 +80,8 @@ TEST_F(CartelleLinux, Enigma2SiRileggeConLaLetturaRigorosa) {
         EXPECT_EQ(db.ultimaRiga, "Exported by Vestrelle Ver.1.0.0");
         ASSERT_EQ(db.transponder.size(), 4u) << "with channels, not terrestrial";
         ASSERT_EQ(db.servizi.size(), 6u) << "all but the terrestrial channel";
-        const std::vector<std::string> nomi = {"Das Erste", "Radio _t__", "HD <&>", "No Name", "Dati_riga", ""};
+        const std::vector<std::string> nomi = {
+            "Das Erste", "Radio \xC3\xA9t\xC3\xA9\xE2\x82\xAC", "HD <&>", "No Name", "Dati_riga", ""};
         const std::vector<int> numeri = {1, 2, 3, 4, 5, 7};
         const std::vector<int> tipi = {1, 2, 25, 192, 192, 1};
         for (std::size_t i = 0; i < 6; ++i) {
@@ -97,12 +98,12 @@ TEST_F(CartelleLinux, Enigma2SiRileggeConLaLetturaRigorosa) {
         EXPECT_EQ(bouquet.at("userbouquet.dbe01.tv").nome, "Provider 02");
         EXPECT_EQ(bouquet.at("userbouquet.dbe02.tv").nome, "All Satellites");
         EXPECT_EQ(Riferimenti(bouquet.at("userbouquet.dbe02.tv")),
-                  (std::vector<std::string>{"6FEE:C00000", "marker HD <&>", "marker _", "8001:820000"}));
+                  (std::vector<std::string>{"6FEE:C00000", "marker HD <&>", "marker \xC2\xA0", "8001:820000"}));
         EXPECT_EQ(Riferimenti(bouquet.at("userbouquet.dbe02.radio")), (std::vector<std::string>{"1:C00000"}));
         EXPECT_EQ(bouquet.at("userbouquet.dbe03.tv").nome, "Astra 19.2E");
         EXPECT_EQ(bouquet.at("userbouquet.dbe04.tv").nome, "Satellite 005.0\xC2\xB0W");
-        EXPECT_EQ(bouquet.at("userbouquet.dbe05.tv").nome, "Hot & <Bird> \"13\" __");
-        EXPECT_EQ(bouquet.at("userbouquet.dbe06.tv").nome, "Preferiti _");
+        EXPECT_EQ(bouquet.at("userbouquet.dbe05.tv").nome, "Hot & <Bird> \"13\" \xC3\xA9\xE2\x82\xAC");
+        EXPECT_EQ(bouquet.at("userbouquet.dbe06.tv").nome, "Preferiti \xE2\x82\xAC");
         EXPECT_EQ(Riferimenti(bouquet.at("userbouquet.dbe06.tv")),
                   (std::vector<std::string>{"6FEE:C00000", "marker HD <&>", "6FEE:C00000"}));
         EXPECT_EQ(bouquet.at("userbouquet.dbe07.radio").nome, "Favorites 002");
@@ -251,7 +252,7 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
         "\t\t<TS id=\"044D\" on=\"0001\" frq=\"11778000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\" mod=\"0\" "
         "sys=\"0\">",
         "\t\t\t<S i=\"6FEE\" n=\"Das Erste\" t=\"1\" v=\"65\" a=\"66\" p=\"65\" pmt=\"64\" tx=\"68\"/>",
-        "\t\t\t<S i=\"0001\" n=\"Radio _t_\xE2\x82\xAC\" t=\"2\"/>",
+        "\t\t\t<S i=\"0001\" n=\"Radio \xC3\xA9t\xC3\xA9\xE2\x82\xAC\" t=\"2\"/>",
         "\t\t</TS>",
         "\t\t<TS id=\"FFFF\" on=\"0085\" frq=\"11362000\" inv=\"2\" sr=\"27500000\" fec=\"2\" pol=\"1\" mod=\"9\" "
         "sys=\"1\">",
@@ -282,7 +283,7 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
                         "\t\t<S i=\"8001\" n=\"\" t=\"03E8\" on=\"013E\" s=\"130\" frq=\"10719\" />"),
               bouquet.end());
     EXPECT_NE(std::find(bouquet.begin(), bouquet.end(),
-                        "\t<Bouquet name=\"Hot &amp; &lt;Bird&gt; &quot;13&quot; _\xE2\x82\xAC\" hidden=\"0\" "
+                        "\t<Bouquet name=\"Hot &amp; &lt;Bird&gt; &quot;13&quot; \xC3\xA9\xE2\x82\xAC\" hidden=\"0\" "
                         "locked=\"0\">"),
               bouquet.end());
     EXPECT_NE(std::find(bouquet.begin(), bouquet.end(), "\t<Bouquet name=\"Provider 002\" hidden=\"0\" locked=\"0\">"),
