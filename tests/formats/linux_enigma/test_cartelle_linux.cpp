@@ -1,6 +1,7 @@
 // Whole exports into a folder: every file the receivers read, read back by the strict reader and by xmllint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,11 +9,15 @@
 #include <tuple>
 
 #include "LetturaRigorosa.h"
+#include "LetturaZapit.h"
 #include "ListaLinux.h"
 #include "exchange/TabellaFormati.h"
 #include "formats/linux_enigma/EsportaEnigma.h"
 #include "formats/linux_enigma/EsportaNeutrino.h"
+#include "formats/satcodx/ListaSatcoDX.h"
 #include "model/Modello.h"
+#include "support/CampioniPubblici.h"
+#include "support/TestoDiProva.h"
 
 namespace fs = std::filesystem;
 
@@ -295,4 +300,53 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
 
     ASSERT_TRUE(Esporta(LISTA_NEUTRINO3));
     EXPECT_EQ(RigheLF(File("services.xml"))[1], "<zapit api=\"3\">");
+}
+
+// The SatcoDX lists of real receivers give no PIDs: their television and radio channels still go out as
+// television and radio, with no PID the list does not know, and their names keep their letters in UTF-8.
+TEST_F(CartelleLinux, LeListeRealiEsconoColTipoEINomiDelFile) {
+    struct Campione {
+        const char* file;
+        std::size_t televisione, radio;
+        const char* nome; // one of its names, in UTF-8
+    };
+    const Campione campioni[] = {
+        {"satcodx/silva_schneider.sdx", 948, 160, "WDR HD K\xC3\xB6ln"},
+        {"satcodx/sirfi_turksat.sdx", 368, 166, "CNN T\xC3\x9CRK HD"},
+        {"satcodx/telefunken105.sdx", 627, 87,
+         "BR Fernsehen S\xC3\xBC"
+         "d HD"},
+    };
+    for (const auto& c : campioni) {
+        SCOPED_TRACE(c.file);
+        CAMPIONE_O_SALTA(percorso, c.file);
+        PreparaImportazione(false);
+        ASSERT_TRUE(ImportaListaSatcoDX(percorso));
+
+        ASSERT_TRUE(Esporta(LISTA_ENIGMA2));
+        const auto db = LeggiLamedbRigoroso(File("lamedb"));
+        std::map<int, std::size_t> tipi;
+        for (const auto& s : db.servizi) {
+            ++tipi[s.tipo == 25 ? 1 : s.tipo];
+            EXPECT_EQ(s.dati, (std::vector<std::string>{"p:NETWORK"})) << s.nome;
+        }
+        EXPECT_EQ(tipi, (std::map<int, std::size_t>{{1, c.televisione}, {2, c.radio}}));
+        EXPECT_TRUE(std::any_of(db.servizi.begin(), db.servizi.end(), [&](const auto& s) { return s.nome == c.nome; }));
+        const auto bouquet = BouquetEnigma2(db);
+        EXPECT_EQ(bouquet.at("userbouquet.dbe00.radio").voci.size(), c.radio) << "All Satellites";
+        EXPECT_EQ(bouquet.at("userbouquet.dbe00.tv").voci.size(), c.televisione);
+
+        ASSERT_TRUE(Esporta(LISTA_NEUTRINO3));
+        std::map<std::uint32_t, std::size_t> tipiZapit;
+        bool trovato = false;
+        for (const auto& sat : LeggiServiziZapitRigoroso(File("services.xml")).satelliti)
+            for (const auto& tp : sat.transponder)
+                for (const auto& s : tp.servizi) {
+                    ++tipiZapit[s.tipo];
+                    EXPECT_FALSE(s.pid.count("v") || s.pid.count("a") || s.pid.count("p")) << s.nome;
+                    trovato |= s.nome == c.nome;
+                }
+        EXPECT_EQ(tipiZapit, (std::map<std::uint32_t, std::size_t>{{1, c.televisione}, {2, c.radio}}));
+        EXPECT_TRUE(trovato);
+    }
 }
