@@ -43,6 +43,10 @@ const Campione Campioni[] = {
      {"Das Erste HD", "WDR HD K\xF6ln", "tv oberfranken HD", "N24/WELT Interimskanal"}},
 };
 
+void PrintTo(const Campione& c, std::ostream* os) {
+    *os << c.file;
+}
+
 class CampioniSatcoDX : public ModelloPulito, public ::testing::WithParamInterface<Campione> {
 protected:
     std::map<TipoCanale, int> Tipi() {
