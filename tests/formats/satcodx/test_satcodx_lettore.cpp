@@ -429,4 +429,11 @@ TEST_F(LettoreSatcoDX, SoloIRecordDelloStessoNomeSonoTracceAudio) {
     ASSERT_TRUE(Importa(altroNome.Riga() + "\r"));
     EXPECT_EQ(m().NumCanali(), 2);
     EXPECT_EQ(m().NumCanaliImportati, 0);
+
+    // A first record that gives no audio PID leaves its place to the next one's.
+    Record senzaAudio = primo, conAudio = primo;
+    senzaAudio.apid = "____", conAudio.lingua = "ENG";
+    ASSERT_TRUE(ImportaNuova({senzaAudio, conAudio}));
+    EXPECT_EQ(m().TabCanali[0].APid, (std::vector<std::int16_t>{650}));
+    EXPECT_EQ(m().TabCanali[0].LinguaAPid, (std::vector<Byte>{0}));
 }
