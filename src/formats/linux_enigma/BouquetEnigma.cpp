@@ -101,11 +101,11 @@ std::vector<int> CanaliDelGruppo(const ContestoLinux& c, const DatiPreferito& p)
 }
 
 std::string NomeSatelliteBouquet(const DatiSatellite& sat) {
-    return sat.LenNome != 0 ? NomeASCII(NomeDi(sat)) : TestoUtf8(NomeSatelliteGenerato(sat.Gradi));
+    return sat.LenNome != 0 ? NomeUtf8(NomeDi(sat)) : TestoUtf8(NomeSatelliteGenerato(sat.Gradi));
 }
 
 std::string NomeGruppo(const DatiPreferito& p, int g) {
-    return p.LenNome != 0 ? NomeASCII(NomeDi(p)) : "Favorites " + NumeroCifre(g + 1, 3);
+    return p.LenNome != 0 ? NomeUtf8(NomeDi(p)) : "Favorites " + NumeroCifre(g + 1, 3);
 }
 
 // Enigma 1 keeps its provider bouquets apart, in the "bouquets" file.
@@ -117,7 +117,7 @@ std::string FileProviderEnigma1(const ContestoLinux& c) {
     for (int p = 0; p < c.lista.NumProvider(); ++p) {
         const auto& provider = c.lista.TabProvider[static_cast<std::size_t>(p)];
         Riga(testo, std::to_string(p - 180));
-        Riga(testo, NumeroCifre(p + 1, 3) + " " + (provider.LenNome != 0 ? NomeASCII(NomeDi(provider)) : "Provider"));
+        Riga(testo, NumeroCifre(p + 1, 3) + " " + (provider.LenNome != 0 ? NomeUtf8(NomeDi(provider)) : "Provider"));
         for (int i : perProvider[static_cast<std::size_t>(p)])
             if (c.InBouquet(i)) Riga(testo, CreaRiferimentoEnigma1(c, i));
         Riga(testo, "/");
@@ -141,7 +141,7 @@ std::string RiferimentoServizioEnigma(const ContestoLinux& c, int canale) {
 std::string CreaVoceBouquetEnigma(const ContestoLinux& c, int canale) {
     const auto& ch = c.lista.TabCanali[static_cast<std::size_t>(canale)];
     if (ch.Flag & FlagSalta)
-        return std::string("#SERVICE 1:64:0:0:0:0:0:0:0:0:") + FineRigaLinux + "#DESCRIPTION " + NomeASCII(NomeDi(ch));
+        return std::string("#SERVICE 1:64:0:0:0:0:0:0:0:0:") + FineRigaLinux + "#DESCRIPTION " + NomeUtf8(NomeDi(ch));
     return RiferimentoServizioEnigma(c, canale);
 }
 
@@ -181,7 +181,7 @@ void ScriviBouquetsEnigma(const ContestoLinux& c, std::int16_t tipo, std::vector
         for (int p = 0; p < c.lista.NumProvider(); ++p) {
             const auto& provider = c.lista.TabProvider[static_cast<std::size_t>(p)];
             const std::string nome =
-                provider.LenNome != 0 ? NomeASCII(NomeDi(provider)) : "Provider " + NumeroCifre(p + 1, 2);
+                provider.LenNome != 0 ? NomeUtf8(NomeDi(provider)) : "Provider " + NumeroCifre(p + 1, 2);
             indice.Bouquet(nome, perProvider[static_cast<std::size_t>(p)], file);
         }
     }

@@ -33,6 +33,11 @@ std::string Pid4(std::int16_t pid) {
     return Esadecimale4(static_cast<std::int16_t>(pid & MascheraPid));
 }
 
+// The receiver keeps a cached PID for good: one the list does not know (0) is left to its own search.
+bool PidNoto(Byte numero, const std::vector<std::int16_t>& pid) {
+    return numero > 0 && (PrimoPid(pid) & MascheraPid) != 0;
+}
+
 int SommaFlag(Byte flag) {
     return ((flag & FlagNonAggNome) ? 1 : 0) + ((flag & FlagSalta) ? 2 : 0) + ((flag & FlagNonAggPID) ? 4 : 0) +
            ((flag & FlagNonAggSID) ? 8 : 0);
@@ -40,7 +45,7 @@ int SommaFlag(Byte flag) {
 
 // The loaders split the data line at every comma: a comma in the provider's name would end it there.
 std::string NomeProvider(const DatiProvider& p) {
-    std::string nome = NomeASCII(NomeDi(p));
+    std::string nome = NomeUtf8(NomeDi(p));
     const char sostituto = SostitutoLinux() == ',' ? '_' : SostitutoLinux();
     std::replace(nome.begin(), nome.end(), ',', sostituto);
     return nome;
@@ -55,7 +60,7 @@ std::string Provider(const ModelloLista& lista, const DatiCanale& ch) {
 }
 
 std::string NomeServizio(const DatiCanale& ch) {
-    return NomeVuotoLetto(ch) ? "No Name" : NomeASCII(NomeDi(ch));
+    return NomeVuotoLetto(ch) ? "No Name" : NomeUtf8(NomeDi(ch));
 }
 
 void VociTransponder(std::string& testo, const ContestoLinux& c, int versione) {
@@ -94,10 +99,11 @@ std::string RigaDatiServizio(const ModelloLista& lista, const DatiCanale& ch) {
     std::string r;
     auto voce = [&r](const std::string& v) { (r += v) += ","; };
     if (const int flag = SommaFlag(ch.Flag); flag > 0) voce("f:" + Esadecimale4(static_cast<std::int16_t>(flag)));
-    if (ch.NumVPid > 0) voce("c:00" + Pid4(PrimoPid(ch.VPid)));
-    const bool ac3 = ch.NumAPid > 0 && (PrimoPid(ch.APid) & PidAC3) != 0;
-    if (ch.NumAPid > 0 && !ac3) voce("c:01" + Pid4(PrimoPid(ch.APid)));
-    if (ch.NumTPid > 0) voce("c:02" + Pid4(PrimoPid(ch.TPid)));
+    if (PidNoto(ch.NumVPid, ch.VPid)) voce("c:00" + Pid4(PrimoPid(ch.VPid)));
+    const bool audio = PidNoto(ch.NumAPid, ch.APid);
+    const bool ac3 = audio && (PrimoPid(ch.APid) & PidAC3) != 0;
+    if (audio && !ac3) voce("c:01" + Pid4(PrimoPid(ch.APid)));
+    if (PidNoto(ch.NumTPid, ch.TPid)) voce("c:02" + Pid4(PrimoPid(ch.TPid)));
     if (ch.PCR != 0) voce("c:03" + Esadecimale4(ch.PCR));
     if (ac3) voce("c:04" + Pid4(PrimoPid(ch.APid)));
     return r + Provider(lista, ch);

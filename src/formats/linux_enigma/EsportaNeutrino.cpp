@@ -10,7 +10,7 @@
 #include "formats/linux_enigma/TipoServizio.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiPercorso.h"
-#include "model/TestiViste.h"
+#include "model/TipoCanale.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string PidNeutrino(std::int16_t pid) {
 std::string TipoEPid(const DatiCanale& ch) {
     const int tipo = TipoServizioNeutrino(ch);
     std::string r = Attributo("t", Esadecimale(static_cast<unsigned>(tipo)));
-    if (CanaleDati(ch) || (ch.Flag & FlagRadio)) return r;
+    if (TipoDelCanale(ch) != TipoCanale::Televisione) return r;
     if (ch.NumVPid != 0 && (PrimoPid(ch.VPid) & MascheraPid) > 0) r += Attributo("v", PidNeutrino(PrimoPid(ch.VPid)));
     if (ch.NumAPid != 0 && (PrimoPid(ch.APid) & MascheraPid) > 0) r += Attributo("a", PidNeutrino(PrimoPid(ch.APid)));
     if (ch.PCR != 0) r += Attributo("p", Esadecimale(static_cast<std::uint16_t>(ch.PCR)));
@@ -43,7 +43,7 @@ std::string TipoEPid(const DatiCanale& ch) {
 }
 
 std::string RigaServizio(const DatiCanale& ch) {
-    const std::string nome = NomeVuotoLetto(ch) || ch.LenNome == 0 ? "No Name" : SostituisciNonASCII(NomeDi(ch));
+    const std::string nome = NomeVuotoLetto(ch) || ch.LenNome == 0 ? "No Name" : NomeDi(ch);
     return "\t\t\t<S" + Attributo("i", Esadecimale4(ch.SID)) + Attributo("n", TestoXML(nome)) + TipoEPid(ch) + "/>";
 }
 
@@ -123,7 +123,7 @@ struct CanaliRaggruppati {
 };
 
 std::string NomeElenco(const std::string& nome, Byte lunghezza, const std::string& altrimenti) {
-    return lunghezza != 0 ? TestoXML(SostituisciNonASCII(nome)) : TestoXML(altrimenti);
+    return lunghezza != 0 ? TestoXML(nome) : TestoXML(altrimenti);
 }
 
 } // namespace
@@ -131,7 +131,7 @@ std::string NomeElenco(const std::string& nome, Byte lunghezza, const std::strin
 std::string CreaVoceBouquetNeutrino(const ContestoLinux& c, int canale) {
     const auto& ch = c.lista.TabCanali[static_cast<std::size_t>(canale)];
     const auto& tp = *c.TransponderDi(ch);
-    const std::string nome = NomeVuotoLetto(ch) ? "No Name" : SostituisciNonASCII(NomeDi(ch));
+    const std::string nome = NomeVuotoLetto(ch) ? "No Name" : NomeDi(ch);
     return "\t\t<S" + Attributo("i", Esadecimale4(ch.SID)) + Attributo("n", TestoXML(nome)) +
            Attributo("t", Identificativo4(tp.TID)) + Attributo("on", Identificativo4(tp.NID)) +
            Attributo("s", PosizioneTesto(c.lista.TabSatelliti[tp.IndiceSatellite].Gradi)) +

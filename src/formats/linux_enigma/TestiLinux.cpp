@@ -46,12 +46,28 @@ char SostitutoLinux() {
     return SostitutoScrittura();
 }
 
-std::string NomeASCII(const std::string& nome) {
-    std::string r = nome;
+namespace {
+
+// C0 and C1 controls, DEL and the code page's five unassigned bytes (which stand for C1 controls).
+bool Controllo(unsigned char byte) {
+    const char32_t punto = UnicodeDaCp1252(byte);
+    return punto < 0x20 || (punto >= 0x7F && punto < 0xA0);
+}
+
+} // namespace
+
+std::string NomeUtf8(const std::string& nome1252) {
+    std::string r;
+    r.reserve(nome1252.size() + 8);
     const char sostituto = SostitutoLinux();
-    for (char& ch : r) {
+    for (char ch : nome1252) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c < 32 || c >= 128) ch = sostituto;
+        if (Controllo(c))
+            r += sostituto;
+        else if (c < 0x80)
+            r += ch;
+        else
+            r += Cp1252AUtf8(std::string(1, ch));
     }
     return r;
 }
@@ -81,10 +97,8 @@ std::string TestoUtf8(const std::string& testo1252) {
 std::string TestoXML(const std::string& testo1252) {
     std::string r;
     r.reserve(testo1252.size() + 8);
-    const char sostituto = SostitutoLinux();
     for (char ch : testo1252) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
+        switch (ch) {
         case '&':
             r += "&amp;";
             break;
@@ -98,12 +112,7 @@ std::string TestoXML(const std::string& testo1252) {
             r += "&quot;";
             break;
         default:
-            if (c < 32)
-                r += sostituto;
-            else if (c < 128)
-                r += ch;
-            else
-                r += Cp1252AUtf8(std::string(1, ch));
+            r += NomeUtf8(std::string(1, ch));
         }
     }
     return r;

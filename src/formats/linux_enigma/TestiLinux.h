@@ -38,11 +38,10 @@ char PolarizzazioneLinux(Byte polModFec);
 // The character that stands in for those a file cannot hold: the first of CarattereSost when it is printable
 // ASCII, else "_".
 char SostitutoLinux();
-// A name from the list as plain ASCII for the receivers' text files: every byte from 128 on, and every control
-// character (a line end inside a name would split the record), becomes SostitutoLinux().
-std::string NomeASCII(const std::string& nome);
+// A name from the list in UTF-8, as the receivers read their text files: every control character (a line end
+// inside a name would split the record) becomes SostitutoLinux().
+std::string NomeUtf8(const std::string& nome1252);
 // Text of our own (generated names with the degree sign) in UTF-8.
 std::string TestoUtf8(const std::string& testo1252);
-// A text for an XML attribute: "&", "<", ">" and the double quote as references, control characters as
-// SostitutoLinux(), everything else converted to UTF-8.
+// A text for an XML attribute: "&", "<", ">" and the double quote as references, the rest as NomeUtf8 writes it.
 std::string TestoXML(const std::string& testo1252);

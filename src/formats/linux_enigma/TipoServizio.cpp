@@ -1,6 +1,6 @@
 #include "formats/linux_enigma/TipoServizio.h"
 
-#include "model/TestiViste.h"
+#include "model/TipoCanale.h"
 
 namespace {
 
@@ -17,6 +17,12 @@ int TipoServizioEnigma(const DatiCanale& ch, const DatiTransponder& tp) {
 }
 
 int TipoServizioNeutrino(const DatiCanale& ch) {
-    if (CanaleDati(ch)) return TipoDati;
-    return (ch.Flag & FlagRadio) ? TipoRadio : TipoTelevisione;
+    switch (TipoDelCanale(ch)) {
+    case TipoCanale::Dati:
+        return TipoDati;
+    case TipoCanale::Radio:
+        return TipoRadio;
+    default:
+        return TipoTelevisione;
+    }
 }

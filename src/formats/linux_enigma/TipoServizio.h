@@ -5,8 +5,7 @@
 
 #include "model/Record.h"
 
-// A data channel (CanaleDati: no PIDs, or first video and audio PIDs both 0) is listed as data (192).
-// 192 data, 2 radio, 25 television on DVB-S2, 1 television.
+// The channel's kind (TipoDelCanale) decides: 192 data, 2 radio, 25 television on DVB-S2, 1 television.
 int TipoServizioEnigma(const DatiCanale& ch, const DatiTransponder& tp);
 // 192 data, 2 radio, 1 television.
 int TipoServizioNeutrino(const DatiCanale& ch);

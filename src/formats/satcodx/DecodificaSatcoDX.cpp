@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
 #include "model/CodiciLingua.h"
+#include "model/TipoCanale.h"
 
 namespace {
 
@@ -86,51 +88,58 @@ std::int16_t Pid(std::string_view riga, std::size_t inizio) {
     return Intero16(Numero(riga, inizio, sdx::LPid));
 }
 
+TipoCanale TipoDelRecord(char servizio) {
+    if (servizio == 'R') return TipoCanale::Radio;
+    return servizio == 'D' ? TipoCanale::Dati : TipoCanale::Televisione;
+}
+
+// The AC3 PID of version 10 marks the record's audio PID when it is that PID, else follows it as a PID of its own.
+void AggiungiAc3(std::int16_t ac3, Byte lingua, DatiCanale& ch) {
+    if (ac3 <= 0) return;
+    if (ch.NumAPid > 0 && ac3 == ch.APid[0]) {
+        ch.APid[0] = static_cast<std::int16_t>(ch.APid[0] | PidAC3);
+        return;
+    }
+    ++ch.NumAPid;
+    ch.APid.push_back(static_cast<std::int16_t>(ac3 | PidAC3));
+    ch.LinguaAPid.push_back(lingua);
+}
+
 void LeggiPidCanale(std::string_view riga, int versione, DatiCanale& ch) {
     ch.PCR = Pid(riga, sdx::PcrPid);
     ch.PMT = -1;
     if (versione == 4) ch.PMT = Pid(riga, sdx::PmtV04);
     if (versione >= 10) ch.PMT = Pid(riga, sdx::PmtV10);
-    ch.NumVPid = 1;
-    ch.TipoVPid = {255};
-    ch.VPid = {Pid(riga, sdx::VideoPid)};
-    ch.NumAPid = 1;
-    ch.LinguaAPid = {IndiceLinguaAudio(Campo(riga, sdx::Lingua, sdx::LLingua))};
-    ch.APid = {Pid(riga, sdx::AudioPid)};
+    const Byte lingua = IndiceLinguaAudio(Campo(riga, sdx::Lingua, sdx::LLingua));
+    ImpostaTipoEPid(ch, TipoDelRecord(riga[sdx::TipoServizio]), Pid(riga, sdx::VideoPid), Pid(riga, sdx::AudioPid),
+                    lingua);
     if (versione < 10) return;
     if (const std::int16_t televideo = Pid(riga, sdx::TeletextV10); televideo > 0) {
         ch.NumTPid = 1;
         ch.TipoTPid = {255};
         ch.TPid = {televideo};
     }
-    const std::int16_t ac3 = Pid(riga, sdx::Ac3V10);
-    if (ac3 <= 0) return;
-    if (ac3 == ch.APid[0]) {
-        ch.APid[0] = static_cast<std::int16_t>(ch.APid[0] | PidAC3);
-        return;
-    }
-    ch.NumAPid = 2;
-    ch.APid.push_back(static_cast<std::int16_t>(ac3 | PidAC3));
-    ch.LinguaAPid.push_back(ch.LinguaAPid[0]);
+    AggiungiAc3(Pid(riga, sdx::Ac3V10), lingua, ch);
 }
 
-// The length of the name's continuation at offset 115; a version read by its common part alone has none.
-std::size_t ContinuazioneNome(int versione) {
+// The length of the name's continuation at offset 115: fixed in versions 04 and 10; in the others it runs to the
+// end of the line (real lists of version 03 carry 13 characters there, those of version 05 17), to at most the
+// 56 characters of version 10.
+std::size_t ContinuazioneNome(std::string_view riga, int versione) {
     if (versione >= 10) return sdx::LNome2V10;
-    if (versione == 3 || versione == 4) return sdx::LNome2V03;
-    return 0;
+    if (versione == 4) return sdx::LNome2V03;
+    return riga.size() > sdx::FineComune ? std::min(riga.size() - sdx::FineComune, sdx::LNome2V10) : 0;
 }
 
-void LeggiCanale(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
+void LeggiCanale(std::string_view riga, int versione, bool mpeg4, TabellaNome tabella, RecordSatcoDXLetto& r) {
     auto& ch = r.ch;
-    const std::size_t continua = ContinuazioneNome(versione);
-    const std::string nome = TogliBlank(Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, continua));
-    ImpostaNomeOVuoto(ch, nome);
+    const std::string byteNome =
+        Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, ContinuazioneNome(riga, versione));
+    ImpostaNomeOVuoto(ch, TogliBlank(NomeDaTrasmissione(byteNome, tabella)));
     ch.SID = Intero16SenzaSegno(Numero(riga, sdx::Sid, sdx::LId));
-    LeggiPidCanale(riga, versione, ch);
     const std::string codifica = Campo(riga, sdx::Codifica, sdx::LCodifica);
-    ch.Flag = static_cast<Byte>((riga[sdx::TipoServizio] == 'R' ? FlagRadio : 0) |
-                                (sdx::InChiaro(codifica) ? 0 : FlagCodificato));
+    ch.Flag = sdx::InChiaro(codifica) ? 0 : FlagCodificato;
+    LeggiPidCanale(riga, versione, ch);
     ch.CAS = sdx::MascheraCodifica(codifica);
     ch.TunerVideo = mpeg4 ? 4 : 0;
     ch.ExtraNDF = -1;
@@ -144,7 +153,12 @@ void LeggiCanale(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXL
 
 } // namespace
 
-TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record) {
+TabellaNome TabellaNomiSatcoDX(std::string_view riga, TabellaNome finora) {
+    if (finora != TabellaNome::Windows1252 || !SuperaTestRecord(riga) || riga.size() <= sdx::Nome1) return finora;
+    return TabellaDelSelettore(riga.substr(sdx::Nome1), finora) == TabellaNome::Turca ? TabellaNome::Turca : finora;
+}
+
+TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record, TabellaNome tabellaNomi) {
     if (!SuperaTestRecord(riga)) return TipoRigaSatcoDX::AltroTesto;
     const int versione = static_cast<int>(Numero(riga, sdx::Versione, sdx::LVersione));
     if (riga.size() < sdx::LunghezzaVersione(versione) || !NumeriValidi(riga, versione))
@@ -153,6 +167,6 @@ TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto&
     const bool mpeg4 = Campo(riga, sdx::TipoVideo, sdx::LTipoVideo) == "MPG4";
     LeggiSatellite(riga, record);
     LeggiTransponder(riga, versione, mpeg4, record);
-    LeggiCanale(riga, versione, mpeg4, record);
+    LeggiCanale(riga, versione, mpeg4, tabellaNomi, record);
     return TipoRigaSatcoDX::Record;
 }

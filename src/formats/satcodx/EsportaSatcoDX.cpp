@@ -12,6 +12,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/TestiViste.h"
+#include "model/TipoCanale.h"
 
 namespace {
 
@@ -37,8 +38,14 @@ std::string Pid(std::int16_t pid) {
 }
 
 char TipoServizio(const DatiCanale& ch) {
-    if (CanaleDati(ch)) return 'D';
-    return (ch.Flag & FlagRadio) ? 'R' : 'T';
+    switch (TipoDelCanale(ch)) {
+    case TipoCanale::Dati:
+        return 'D';
+    case TipoCanale::Radio:
+        return 'R';
+    default:
+        return 'T';
+    }
 }
 
 std::string PidPcr(const DatiCanale& ch) {

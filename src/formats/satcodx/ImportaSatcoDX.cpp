@@ -18,13 +18,14 @@
 namespace {
 
 // The channels of the file that found no equal one in the list, in file order. Further records of a channel (the
-// same service on the same transponder of a satellite at the same position) add their audio PIDs to it.
+// same name for the same service on the same transponder of a satellite at the same position) add their audio
+// PIDs to it; a record under another name is a channel of its own, as receivers list a service twice.
 class CanaliInAttesa {
 public:
     void Aggiungi(DatiCanale ch, std::int16_t gradi) {
         auto& stessi = indice_[Chiave(ch)];
         for (int k : stessi)
-            if (GradiDelCanale(canali_[k]) == gradi) {
+            if (GradiDelCanale(canali_[k]) == gradi && canali_[k].Nome == ch.Nome) {
                 AggiungiAudio(canali_[k], ch);
                 return;
             }
@@ -47,8 +48,14 @@ private:
 
     // The record's first audio PID, unless the channel has it already (AC3 mark included).
     static void AggiungiAudio(DatiCanale& ch, const DatiCanale& record) {
+        if (record.NumAPid == 0) return;
         const std::int16_t pid = record.APid[0];
         if (std::find(ch.APid.begin(), ch.APid.begin() + ch.NumAPid, pid) != ch.APid.begin() + ch.NumAPid) return;
+        if (ch.NumAPid == 1 && ch.APid[0] == 0) { // the first record gave none: this one's is the first
+            ch.APid[0] = pid;
+            ch.LinguaAPid[0] = record.LinguaAPid[0];
+            return;
+        }
         if (ch.NumAPid == 255) throw ErroreRuntime::Overflow();
         ch.APid.resize(ch.NumAPid);
         ch.LinguaAPid.resize(ch.NumAPid);
@@ -113,8 +120,11 @@ std::vector<DatiCanale> Collega(std::span<const std::uint8_t> dati, int& scartat
     ProviderTrovati provider;
     CollegamentiRipetuti collegamenti;
     RecordSatcoDXLetto r;
+    TabellaNome tabellaNomi = TabellaNome::Windows1252;
+    PerOgniRiga(dati, FineRiga::CRoLF,
+                [&](std::string_view riga) { tabellaNomi = TabellaNomiSatcoDX(riga, tabellaNomi); });
     PerOgniRiga(dati, FineRiga::CRoLF, [&](std::string_view riga) {
-        const auto tipo = DecodificaRigaSatcoDX(riga, r);
+        const auto tipo = DecodificaRigaSatcoDX(riga, r, tabellaNomi);
         if (tipo == TipoRigaSatcoDX::Scartata) ++scartati;
         if (tipo != TipoRigaSatcoDX::Record) return;
         if (!r.provider.empty()) {

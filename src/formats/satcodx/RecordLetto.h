@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "formatcore/NomeTrasmesso.h"
 #include "model/Record.h"
 
 struct RecordSatcoDXLetto {
@@ -24,5 +25,11 @@ enum class TipoRigaSatcoDX {
 };
 
 // Reads one line (without its end). The record test looks at the format mark, the video type and the service
-// type; then the version decides the length the line must have.
-TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record);
+// type; then the version decides the length the line must have. Names without a table of their own are read in
+// tabellaNomi.
+TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record,
+                                      TabellaNome tabellaNomi = TabellaNome::Windows1252);
+
+// The table of the names of a file: ISO 8859-9 when one of its records marks its name so (a receiver keeps the
+// names of one list in one table, and marks only some), else Windows-1252.
+TabellaNome TabellaNomiSatcoDX(std::string_view riga, TabellaNome finora);

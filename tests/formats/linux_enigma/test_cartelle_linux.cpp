@@ -1,6 +1,7 @@
 // Whole exports into a folder: every file the receivers read, read back by the strict reader and by xmllint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,11 +9,15 @@
 #include <tuple>
 
 #include "LetturaRigorosa.h"
+#include "LetturaZapit.h"
 #include "ListaLinux.h"
 #include "exchange/TabellaFormati.h"
 #include "formats/linux_enigma/EsportaEnigma.h"
 #include "formats/linux_enigma/EsportaNeutrino.h"
+#include "formats/satcodx/ListaSatcoDX.h"
 #include "model/Modello.h"
+#include "support/CampioniPubblici.h"
+#include "support/TestoDiProva.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +85,8 @@ TEST_F(CartelleLinux, Enigma2SiRileggeConLaLetturaRigorosa) {
         EXPECT_EQ(db.ultimaRiga, "Exported by Vestrelle Ver.1.0.0");
         ASSERT_EQ(db.transponder.size(), 4u) << "with channels, not terrestrial";
         ASSERT_EQ(db.servizi.size(), 6u) << "all but the terrestrial channel";
-        const std::vector<std::string> nomi = {"Das Erste", "Radio _t__", "HD <&>", "No Name", "Dati_riga", ""};
+        const std::vector<std::string> nomi = {
+            "Das Erste", "Radio \xC3\xA9t\xC3\xA9\xE2\x82\xAC", "HD <&>", "No Name", "Dati_riga", ""};
         const std::vector<int> numeri = {1, 2, 3, 4, 5, 7};
         const std::vector<int> tipi = {1, 2, 25, 192, 192, 1};
         for (std::size_t i = 0; i < 6; ++i) {
@@ -97,12 +103,12 @@ TEST_F(CartelleLinux, Enigma2SiRileggeConLaLetturaRigorosa) {
         EXPECT_EQ(bouquet.at("userbouquet.dbe01.tv").nome, "Provider 02");
         EXPECT_EQ(bouquet.at("userbouquet.dbe02.tv").nome, "All Satellites");
         EXPECT_EQ(Riferimenti(bouquet.at("userbouquet.dbe02.tv")),
-                  (std::vector<std::string>{"6FEE:C00000", "marker HD <&>", "marker _", "8001:820000"}));
+                  (std::vector<std::string>{"6FEE:C00000", "marker HD <&>", "marker \xC2\xA0", "8001:820000"}));
         EXPECT_EQ(Riferimenti(bouquet.at("userbouquet.dbe02.radio")), (std::vector<std::string>{"1:C00000"}));
         EXPECT_EQ(bouquet.at("userbouquet.dbe03.tv").nome, "Astra 19.2E");
         EXPECT_EQ(bouquet.at("userbouquet.dbe04.tv").nome, "Satellite 005.0\xC2\xB0W");
-        EXPECT_EQ(bouquet.at("userbouquet.dbe05.tv").nome, "Hot & <Bird> \"13\" __");
-        EXPECT_EQ(bouquet.at("userbouquet.dbe06.tv").nome, "Preferiti _");
+        EXPECT_EQ(bouquet.at("userbouquet.dbe05.tv").nome, "Hot & <Bird> \"13\" \xC3\xA9\xE2\x82\xAC");
+        EXPECT_EQ(bouquet.at("userbouquet.dbe06.tv").nome, "Preferiti \xE2\x82\xAC");
         EXPECT_EQ(Riferimenti(bouquet.at("userbouquet.dbe06.tv")),
                   (std::vector<std::string>{"6FEE:C00000", "marker HD <&>", "6FEE:C00000"}));
         EXPECT_EQ(bouquet.at("userbouquet.dbe07.radio").nome, "Favorites 002");
@@ -251,7 +257,7 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
         "\t\t<TS id=\"044D\" on=\"0001\" frq=\"11778000\" inv=\"2\" sr=\"27500000\" fec=\"3\" pol=\"0\" mod=\"0\" "
         "sys=\"0\">",
         "\t\t\t<S i=\"6FEE\" n=\"Das Erste\" t=\"1\" v=\"65\" a=\"66\" p=\"65\" pmt=\"64\" tx=\"68\"/>",
-        "\t\t\t<S i=\"0001\" n=\"Radio _t_\xE2\x82\xAC\" t=\"2\"/>",
+        "\t\t\t<S i=\"0001\" n=\"Radio \xC3\xA9t\xC3\xA9\xE2\x82\xAC\" t=\"2\"/>",
         "\t\t</TS>",
         "\t\t<TS id=\"FFFF\" on=\"0085\" frq=\"11362000\" inv=\"2\" sr=\"27500000\" fec=\"2\" pol=\"1\" mod=\"9\" "
         "sys=\"1\">",
@@ -282,7 +288,7 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
                         "\t\t<S i=\"8001\" n=\"\" t=\"03E8\" on=\"013E\" s=\"130\" frq=\"10719\" />"),
               bouquet.end());
     EXPECT_NE(std::find(bouquet.begin(), bouquet.end(),
-                        "\t<Bouquet name=\"Hot &amp; &lt;Bird&gt; &quot;13&quot; _\xE2\x82\xAC\" hidden=\"0\" "
+                        "\t<Bouquet name=\"Hot &amp; &lt;Bird&gt; &quot;13&quot; \xC3\xA9\xE2\x82\xAC\" hidden=\"0\" "
                         "locked=\"0\">"),
               bouquet.end());
     EXPECT_NE(std::find(bouquet.begin(), bouquet.end(), "\t<Bouquet name=\"Provider 002\" hidden=\"0\" locked=\"0\">"),
@@ -294,4 +300,53 @@ TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {
 
     ASSERT_TRUE(Esporta(LISTA_NEUTRINO3));
     EXPECT_EQ(RigheLF(File("services.xml"))[1], "<zapit api=\"3\">");
+}
+
+// The SatcoDX lists of real receivers give no PIDs: their television and radio channels still go out as
+// television and radio, with no PID the list does not know, and their names keep their letters in UTF-8.
+TEST_F(CartelleLinux, LeListeRealiEsconoColTipoEINomiDelFile) {
+    struct Campione {
+        const char* file;
+        std::size_t televisione, radio;
+        const char* nome; // one of its names, in UTF-8
+    };
+    const Campione campioni[] = {
+        {"satcodx/silva_schneider.sdx", 948, 160, "WDR HD K\xC3\xB6ln"},
+        {"satcodx/sirfi_turksat.sdx", 368, 166, "CNN T\xC3\x9CRK HD"},
+        {"satcodx/telefunken105.sdx", 627, 87,
+         "BR Fernsehen S\xC3\xBC"
+         "d HD"},
+    };
+    for (const auto& c : campioni) {
+        SCOPED_TRACE(c.file);
+        CAMPIONE_O_SALTA(percorso, c.file);
+        PreparaImportazione(false);
+        ASSERT_TRUE(ImportaListaSatcoDX(percorso));
+
+        ASSERT_TRUE(Esporta(LISTA_ENIGMA2));
+        const auto db = LeggiLamedbRigoroso(File("lamedb"));
+        std::map<int, std::size_t> tipi;
+        for (const auto& s : db.servizi) {
+            ++tipi[s.tipo == 25 ? 1 : s.tipo];
+            EXPECT_EQ(s.dati, (std::vector<std::string>{"p:NETWORK"})) << s.nome;
+        }
+        EXPECT_EQ(tipi, (std::map<int, std::size_t>{{1, c.televisione}, {2, c.radio}}));
+        EXPECT_TRUE(std::any_of(db.servizi.begin(), db.servizi.end(), [&](const auto& s) { return s.nome == c.nome; }));
+        const auto bouquet = BouquetEnigma2(db);
+        EXPECT_EQ(bouquet.at("userbouquet.dbe00.radio").voci.size(), c.radio) << "All Satellites";
+        EXPECT_EQ(bouquet.at("userbouquet.dbe00.tv").voci.size(), c.televisione);
+
+        ASSERT_TRUE(Esporta(LISTA_NEUTRINO3));
+        std::map<std::uint32_t, std::size_t> tipiZapit;
+        bool trovato = false;
+        for (const auto& sat : LeggiServiziZapitRigoroso(File("services.xml")).satelliti)
+            for (const auto& tp : sat.transponder)
+                for (const auto& s : tp.servizi) {
+                    ++tipiZapit[s.tipo];
+                    EXPECT_FALSE(s.pid.count("v") || s.pid.count("a") || s.pid.count("p")) << s.nome;
+                    trovato |= s.nome == c.nome;
+                }
+        EXPECT_EQ(tipiZapit, (std::map<std::uint32_t, std::size_t>{{1, c.televisione}, {2, c.radio}}));
+        EXPECT_TRUE(trovato);
+    }
 }

@@ -55,10 +55,12 @@ TEST_F(FormeLinux, FormeDegliIdentificativi) {
 }
 
 TEST_F(FormeLinux, TestiPerIFileDeiRicevitori) {
-    EXPECT_EQ(NomeASCII("Caf\xE9 \x80\n\x7F"), "Caf_ __\x7F");
+    // The receivers read UTF-8: a name keeps its letters; only control characters (and the code page's unassigned
+    // bytes, which stand for controls) are replaced.
+    EXPECT_EQ(NomeUtf8("WDR HD K\xF6ln \xC7\x80\n\x7F\x81"), "WDR HD K\xC3\xB6ln \xC3\x87\xE2\x82\xAC___");
     EXPECT_EQ(TestoXML("A&B <c> \"d\" \xB0\x80\x01"), "A&amp;B &lt;c&gt; &quot;d&quot; \xC2\xB0\xE2\x82\xAC_");
     CarattereSost = "\xE9";
-    EXPECT_EQ(NomeASCII("\xE9"), "_") << "a substitute that is not ASCII would not be one";
+    EXPECT_EQ(NomeUtf8("\xE9\x01"), "\xC3\xA9_") << "a substitute that is not ASCII would not be one";
 }
 
 TEST_F(FormeLinux, RigheDeiTransponderNelDatabase) {
@@ -112,12 +114,24 @@ TEST_F(FormeLinux, RigheDatiDeiServizi) {
     ImpostaNome(p, "Sky \xE9");
     m().TabProvider = {p};
     tv.IndiceProvider = 0;
-    EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky _");
+    EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky \xC3\xA9");
     // The loaders split the data line at every comma.
     ImpostaNome(m().TabProvider[0], "Sky, Italia,");
     EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky_ Italia_");
     CarattereSost = ",";
     EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky_ Italia_");
+
+    // A PID the list does not know (0) is no cached PID: the receiver finds it itself.
+    auto senzaPid = CanaleDiProva("T", 1);
+    senzaPid.NumAPid = 1;
+    senzaPid.APid = {0};
+    senzaPid.LinguaAPid = {22};
+    EXPECT_EQ(RigaDatiServizio(m(), senzaPid), "p:NETWORK");
+    EXPECT_EQ(TipoServizioEnigma(senzaPid, Tp(0x0C, 1, 1)), 25);
+    senzaPid.NumVPid = 1;
+    senzaPid.VPid = {0};
+    senzaPid.APid = {PidAC3 | 0x60};
+    EXPECT_EQ(RigaDatiServizio(m(), senzaPid), "c:040060,p:NETWORK");
 
     auto dati = CanaleDiProva("D", 1);
     EXPECT_EQ(TipoServizioEnigma(dati, Tp(0, 1, 1)), 192);

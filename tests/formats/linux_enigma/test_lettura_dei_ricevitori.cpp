@@ -115,7 +115,8 @@ TEST_F(LetturaDeiRicevitori, NomiEProviderRestanoSuUnaRigaSenzaVirgole) {
     EXPECT_EQ(db.servizi[0].nome, std::string(254, 'A'));
     EXPECT_EQ(db.servizi[0].dati.back(), "p:" + std::string(120, 'P') + "_" + std::string(254 - 120 - 1 - 2 - 36, 'Q'));
     EXPECT_EQ(db.servizi[1].dati.back(), "p:Sky_ Inc_ Ltd");
-    EXPECT_EQ(db.servizi[5].nome, std::string(250, 'D') + "___");
+    // Cut at the line's limit, never inside a letter's UTF-8 sequence.
+    EXPECT_EQ(db.servizi[5].nome, std::string(250, 'D') + "_\xC3\xA0");
     EXPECT_EQ(db.servizi[10].nome, "1,2,3") << "a comma in a name line is the name's own";
     const auto gruppo = LeggiBouquetRigoroso(File("userbouquet.dbe08.tv"));
     EXPECT_EQ(gruppo.nome, std::string(254 - 6, 'G'));

@@ -4,6 +4,7 @@
 #include "formats/satcodx/ListaSatcoDX.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/TipoCanale.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 
@@ -253,7 +254,7 @@ TEST_F(LettoreSatcoDX, AndataRitornoV10) {
 }
 
 // As public lists carry them: radio records of video type "MPG1" among "MPG2" ones, and records of version 05
-// ("SATCODX105", 132 bytes) whose tail is not known. Every record is read; of the latter the common part.
+// ("SATCODX105", 132 bytes) whose tail holds the rest of the name. Every record is read.
 TEST_F(LettoreSatcoDX, RecordMPG1EDiVersioneNonNota) {
     std::string testo;
     for (int k = 0; k < 6; ++k) {
@@ -269,7 +270,7 @@ TEST_F(LettoreSatcoDX, RecordMPG1EDiVersioneNonNota) {
         r.sid = "0200" + std::to_string(k);
         r.nome = "Nuovo " + std::to_string(k);
         if (k == 3) r.servizio = 'R', r.video = "MPG1";
-        const std::string riga = r.Riga().substr(0, 115) + "Coda ignota 0100";
+        const std::string riga = r.Riga().substr(0, 115) + "resto del nome  ";
         ASSERT_EQ(riga.size() + 1, 132u);
         testo += riga + "\r\n";
     }
@@ -285,7 +286,7 @@ TEST_F(LettoreSatcoDX, RecordMPG1EDiVersioneNonNota) {
     }
     EXPECT_EQ(radio, 4);
     const auto& nuovo = m().TabCanali[9];
-    EXPECT_EQ(nuovo.Nome, "Nuovo 3");
+    EXPECT_EQ(nuovo.Nome, "Nuovo 3 resto del nome");
     EXPECT_EQ(nuovo.SID, 2003);
     EXPECT_EQ(nuovo.PMT, -1);
     EXPECT_EQ(nuovo.NumTPid, 0);
@@ -307,4 +308,132 @@ TEST_F(LettoreSatcoDX, PosizioneFuoriDalCerchioLasciaFuoriIRecord) {
     EXPECT_EQ(m().NumTransponder(), 1);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_NE(messaggi.mostrati[0].testo.find(": 1!"), std::string::npos) << messaggi.mostrati[0].testo;
+}
+
+// The record's kind is the channel's, with or without PIDs: real lists give none ("____"), and a television or
+// radio channel must not come back as data from any writer.
+TEST_F(LettoreSatcoDX, IlTipoDelRecordRestaAncheSenzaPid) {
+    struct Caso {
+        char servizio;
+        const char* vpid;
+        const char* apid;
+        TipoCanale tipo;
+        std::vector<std::int16_t> video, audio;
+    };
+    const Caso casi[] = {
+        {'T', "____", "____", TipoCanale::Televisione, {}, {0}},
+        {'R', "____", "____", TipoCanale::Radio, {}, {0}},
+        {'D', "____", "____", TipoCanale::Dati, {}, {}},
+        {'T', "0512", "0000", TipoCanale::Televisione, {512}, {0}},
+        {'T', "0512", "0650", TipoCanale::Televisione, {512}, {650}},
+        {'R', "0000", "0650", TipoCanale::Radio, {}, {650}},
+        {'D', "0000", "0000", TipoCanale::Dati, {}, {}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(1, caso.servizio) + caso.vpid + caso.apid);
+        Record r;
+        r.servizio = caso.servizio, r.vpid = caso.vpid, r.apid = caso.apid, r.pcr = "____", r.lingua = "TUR";
+        ASSERT_TRUE(ImportaNuova({r}));
+        const auto& ch = m().TabCanali[0];
+        EXPECT_EQ(TipoDelCanale(ch), caso.tipo);
+        EXPECT_EQ(ch.VPid, caso.video);
+        EXPECT_EQ(ch.APid, caso.audio);
+        if (!caso.audio.empty()) {
+            EXPECT_EQ(ch.LinguaAPid, (std::vector<Byte>{22}));
+        }
+
+        const std::string path = CartellaTemporanea() + "/tipo.sdx";
+        ASSERT_TRUE(EsportaListaSatcoDX(path, false, LISTA_SATCODX));
+        EXPECT_EQ(LeggiTestoDiProva(path).substr(28, 1), std::string(1, caso.servizio));
+    }
+}
+
+// The name is read whole from any version whose line holds its rest, in the table it is written in, without the
+// byte that selects that table, and only up to a NUL.
+TEST_F(LettoreSatcoDX, INomiSonoInteriEInWindows1252) {
+    struct Caso {
+        const char* versione;
+        std::string nome; // the bytes from offset 43 (8) and from 115 to the line's end
+        std::string atteso;
+    };
+    using std::string_literals::operator""s;
+    const Caso casi[] = {
+        {"05", "WDR HD K\xC3\xB6ln             ", "WDR HD K\xF6ln"},
+        {"05", "MDR TH\xC3\x9CRINGEN           ", "MDR TH\xDCRINGEN"},
+        {"05", "N24/WELT Interimskanal\0\0\xE4"s, "N24/WELT Interimskanal"},
+        {"05",
+         "Sky Cinema Best of HD\0"
+         "24 "s,
+         "Sky Cinema Best of HD"},
+        {"03", "TRT EBA TV ILKOKUL HD", "TRT EBA TV ILKOKUL HD"},
+        {"03",
+         "\x05"
+         "CNN T\xDCRK HD        ",
+         "CNN T\xDCRK HD"},
+        {"03",
+         "BR Fernsehen S\xFC"
+         "d    ",
+         "BR Fernsehen S\xFC"
+         "d"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.atteso);
+        Record r;
+        r.versione = caso.versione;
+        const std::string riga =
+            r.Riga().substr(0, 43) + caso.nome.substr(0, 8) + r.Riga().substr(51, 64) + caso.nome.substr(8);
+        PreparaImportazione(false);
+        ASSERT_TRUE(Importa(riga + "\n"));
+        ASSERT_EQ(m().NumCanali(), 1) << (messaggi.mostrati.empty() ? riga : messaggi.mostrati[0].testo);
+        EXPECT_EQ(m().TabCanali[0].Nome, caso.atteso);
+        EXPECT_EQ(m().TabCanali[0].LenNome, caso.atteso.size());
+    }
+}
+
+// A receiver keeps the names of one list in one table and marks only some of them: once a name says ISO 8859-9,
+// the Turkish letters of the others are read so too.
+TEST_F(LettoreSatcoDX, UnNomeMarcatoTurcoDecideLaTabellaDelFile) {
+    Record marcato, altro;
+    marcato.nome = "\x05"
+                   "DREAM T\xDCRK";
+    altro.nome = "U\xC7"
+                 "ANKU\xDE",
+    altro.sid = "03402";
+    ASSERT_TRUE(ImportaNuova({altro, marcato}));
+    ASSERT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(m().TabCanali[0].Nome, "U\xC7"
+                                     "ANKUS");
+    EXPECT_EQ(m().TabCanali[1].Nome, "DREAM T\xDCRK");
+    ASSERT_TRUE(ImportaNuova({altro}));
+    EXPECT_EQ(m().TabCanali[0].Nome, "U\xC7"
+                                     "ANKU\xDE")
+        << "a list without the mark keeps its Windows-1252 letters";
+}
+
+// Records of one service under names of their own are channels of their own; only records of the same name are
+// the audio tracks of one channel. A channel equal to one in the list is left out when the setting asks so.
+TEST_F(LettoreSatcoDX, SoloIRecordDelloStessoNomeSonoTracceAudio) {
+    Record primo, traccia, altroNome;
+    primo.nome = "Das Erste HD";
+    traccia = primo, traccia.apid = "0651", traccia.lingua = "ENG";
+    altroNome = primo, altroNome.nome = "tv oberfranken HD", altroNome.apid = "0660";
+    ASSERT_TRUE(ImportaNuova({primo, altroNome, traccia}));
+    ASSERT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(m().TabCanali[0].Nome, "Das Erste HD");
+    EXPECT_EQ(m().TabCanali[0].APid, (std::vector<std::int16_t>{650, 651}));
+    EXPECT_EQ(m().TabCanali[1].Nome, "tv oberfranken HD");
+    EXPECT_EQ(m().TabCanali[1].APid, (std::vector<std::int16_t>{660}));
+
+    ControllaCanaliDoppi = true;
+    PreparaImportazione(true);
+    ASSERT_TRUE(Importa(altroNome.Riga() + "\r"));
+    EXPECT_EQ(m().NumCanali(), 2);
+    EXPECT_EQ(m().NumCanaliImportati, 0);
+
+    // A first record that gives no audio PID leaves its place to the next one's.
+    Record senzaAudio = primo, conAudio = primo;
+    senzaAudio.apid = "____", conAudio.lingua = "ENG";
+    ASSERT_TRUE(ImportaNuova({senzaAudio, conAudio}));
+    EXPECT_EQ(m().TabCanali[0].APid, (std::vector<std::int16_t>{650}));
+    EXPECT_EQ(m().TabCanali[0].LinguaAPid, (std::vector<Byte>{0}));
 }
