@@ -11,6 +11,7 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
+#include "support/CampioniPubblici.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 #include "support/PagineKoS.h"
@@ -133,17 +134,6 @@ void ControllaTransponder(const std::vector<DatiTransponder>& tabella, const Tra
     EXPECT_EQ(tp.NID, a.nid);
     EXPECT_EQ(tp.ONID, a.nid);
     EXPECT_EQ(tp.TID, a.tid);
-}
-
-// The sample pages of real sites lie in the shared folder beside the source tree (or beside a folder above it, for
-// a working copy kept deeper).
-std::filesystem::path PaginaDelSito(const std::string& nome) {
-    for (auto d = std::filesystem::path(CARTELLA_SORGENTI).parent_path(); !d.empty(); d = d.parent_path()) {
-        const auto p = d / "shared" / "samples" / "kos" / nome;
-        if (std::filesystem::exists(p)) return p;
-        if (d == d.root_path()) break;
-    }
-    return {};
 }
 
 } // namespace
@@ -315,9 +305,8 @@ TEST_F(PaginaOdierna, UnTitoloSenzaTabelleNonImportaNiente) {
 
 // A page saved from the site: 39 transponders and 292 channels (TV, radio and feeds) of one satellite.
 TEST_F(PaginaOdierna, PaginaSalvataDalSito) {
-    const auto percorso = PaginaDelSito("kos_28.2E.html");
-    if (percorso.empty()) GTEST_SKIP() << "no saved page of the site: the shared samples folder is not there";
-    ASSERT_TRUE(ImportaListaKoSTv(percorso.string()));
+    CAMPIONE_O_SALTA(percorso, "kos/kos_28.2E.html");
+    ASSERT_TRUE(ImportaListaKoSTv(percorso));
 
     ASSERT_EQ(ContaSatelliti(), 1);
     EXPECT_EQ(m().TabSatelliti[0].Nome, "Astra 2E / Astra 2F / Astra 2G");
