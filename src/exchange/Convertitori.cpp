@@ -39,18 +39,28 @@ std::string CercaLanciatore() {
     return {};
 }
 
-// The program to start and the arguments that come before the converter's own; nullopt for a Windows program
-// without a launcher.
+// The program to start, the arguments that come before the converter's own, and whether the converter is a
+// Windows program; nullopt for a Windows program without a launcher.
 struct Avvio {
     std::string programma;
     std::vector<std::string> argomenti;
+    bool windows = false;
 };
 
 std::optional<Avvio> AvvioDi(const std::string& percorso) {
     if (!ProgrammaWindows(percorso)) return Avvio{percorso, {}};
     const std::string lanciatore = CercaLanciatore();
     if (lanciatore.empty()) return std::nullopt;
-    return Avvio{lanciatore, {percorso}};
+    return Avvio{lanciatore, {percorso}, true};
+}
+
+// The launcher shows the whole file system to a Windows program as drive Z:. A Windows program may take a path
+// that begins with '/' for a switch, so it gets the drive form.
+std::string PercorsoPerWindows(const std::string& percorso) {
+    std::string windows = "Z:" + percorso;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    return windows;
 }
 
 } // namespace
@@ -77,8 +87,9 @@ bool EseguiConvertitore(const std::string& programma, const std::string& sorgent
     const auto avvio = AvvioDi(PercorsoConvertitore(programma));
     if (!avvio) return false;
     std::vector<std::string> argomenti = avvio->argomenti;
-    argomenti.push_back(sorgente);
-    argomenti.push_back(destinazione);
+    for (const std::string* percorso : {&sorgente, &destinazione})
+        argomenti.push_back(avvio->windows ? PercorsoPerWindows(std::filesystem::absolute(*percorso).string())
+                                           : *percorso);
     if (!EseguiEAttendi(avvio->programma, argomenti, LimiteConvertitore)) return false;
     std::error_code e;
     const auto dimensione = std::filesystem::file_size(destinazione, e);

@@ -50,6 +50,7 @@ bool AggiornaTp;
 bool AggiornaSat;
 std::int16_t DecoderCom;
 std::int16_t PortaCom;
+std::string PortaDispositivo;
 std::array<std::int32_t, 16> ColoriPredefiniti = ColoriDiFabbrica;
 std::array<std::int32_t, 16> ColoreElemento = ColoriDiFabbrica;
 

@@ -56,6 +56,9 @@ extern bool AggiornaTp;
 extern bool AggiornaSat;
 extern std::int16_t DecoderCom;
 extern std::int16_t PortaCom;
+// The device of the port last used, by a name that stays with it (seriallink/PortaRicordata.h); empty in a
+// settings file that predates it.
+extern std::string PortaDispositivo;
 
 // Element colours (indexes ElementoColore of Record.h); a colour is red + 256 * green + 65536 * blue.
 extern std::array<std::int32_t, 16> ColoriPredefiniti;

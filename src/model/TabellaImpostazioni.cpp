@@ -237,6 +237,7 @@ Righe Costruisci() {
     r.push_back(Testo(Opzioni, "SettingsALi", SettingsALi, "SettingsALi.ini"));
     r.push_back(Numero("DecoderCom", DecoderCom, 0));
     r.push_back(Numero("PortaCom", PortaCom, 0));
+    r.push_back(Testo(Opzioni, "PortaDispositivo", PortaDispositivo, ""));
     for (int i = 0; i < static_cast<int>(ColoreElemento.size()); ++i)
         r.push_back(Colore(i));
     r.push_back(NumeroLetto("TipoConnessione", TipoConnessione));

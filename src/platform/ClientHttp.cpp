@@ -36,6 +36,26 @@ RispostaHttp RispostaIndirizzoNonAmmesso() {
     return r;
 }
 
+RispostaHttp RispostaDeviazioneNonAmmessa() {
+    RispostaHttp r;
+    r.errore =
+        "Il server rimanda a un indirizzo che non \xC3\xA8 una pagina http:// o https://: non \xC3\xA8 stato seguito";
+    return r;
+}
+
+RispostaHttp RispostaTroppeDeviazioni() {
+    RispostaHttp r;
+    r.errore = "Troppi reindirizzamenti: il server rimanda di indirizzo in indirizzo senza dare la pagina";
+    return r;
+}
+
+RispostaHttp RispostaTempoScaduto(int limiteMs) {
+    RispostaHttp r;
+    r.errore = "Tempo scaduto: la pagina non \xC3\xA8 arrivata entro " + std::to_string((limiteMs + 999) / 1000) +
+               (limiteMs > 1000 ? " secondi" : " secondo");
+    return r;
+}
+
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte) {
     constexpr std::size_t MB = 1024u * 1024u;
     const std::string misura =

@@ -57,3 +57,33 @@ std::vector<std::string> ElencaPorteSeriali(const std::string& cartellaDev, cons
 std::vector<std::string> ElencaPorteSeriali(std::size_t massimo) {
     return ElencaPorteSeriali("/dev", "/sys/class/tty", massimo);
 }
+
+namespace {
+
+// The file a path leads to after every link; empty when it leads nowhere.
+fs::path Destinazione(const std::string& percorso) {
+    std::error_code ec;
+    fs::path p = fs::canonical(percorso, ec);
+    return ec ? fs::path() : p;
+}
+
+} // namespace
+
+std::string NomeStabileDelDispositivo(const std::string& dispositivo, const std::string& cartellaPerId) {
+    const fs::path bersaglio = Destinazione(dispositivo);
+    if (bersaglio.empty()) return dispositivo;
+    std::vector<std::string> collegamenti;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartellaPerId, ec), fine; !ec && it != fine; it.increment(ec))
+        if (Destinazione(it->path().string()) == bersaglio) collegamenti.push_back(it->path().string());
+    if (collegamenti.empty()) return dispositivo;
+    std::sort(collegamenti.begin(), collegamenti.end());
+    return collegamenti.front();
+}
+
+int PosizioneDelDispositivo(const std::vector<std::string>& porte, const std::string& nome) {
+    const fs::path bersaglio = Destinazione(nome);
+    for (std::size_t i = 0; i < porte.size(); ++i)
+        if (porte[i] == nome || (!bersaglio.empty() && Destinazione(porte[i]) == bersaglio)) return static_cast<int>(i);
+    return -1;
+}

@@ -12,3 +12,11 @@ std::vector<std::string> ElencaPorteSeriali(std::size_t massimo = 16);
 // (a ttyS port counts when its "type" file holds a number other than 0).
 std::vector<std::string> ElencaPorteSeriali(const std::string& cartellaDev, const std::string& cartellaTty,
                                             std::size_t massimo);
+
+// A name of the device that stays with it whatever else is plugged in: the link of /dev/serial/by-id (cartellaPerId)
+// that leads to it, or the device path itself when it has none.
+std::string NomeStabileDelDispositivo(const std::string& dispositivo,
+                                      const std::string& cartellaPerId = "/dev/serial/by-id");
+
+// The position in porte of the device that nome (a device path or a link to one) leads to; -1 when none does.
+int PosizioneDelDispositivo(const std::vector<std::string>& porte, const std::string& nome);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace {
 
@@ -27,25 +31,43 @@ ProxyLetto Errore(const std::string& testo, const std::string& motivo) {
     return p;
 }
 
-// A host name or IPv4 address: letters, digits, dots, hyphens and underscores.
-bool HostValido(const std::string& host) {
-    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '_';
-    });
+bool Cifra(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// An IPv6 address: hexadecimal digits and colons, with at least two colons (an IPv4 tail may end it).
+// One label of a DNS name: 1 to 63 letters, digits and hyphens, neither first nor last a hyphen.
+bool EtichettaDns(std::string_view etichetta) {
+    return !etichetta.empty() && etichetta.size() <= 63 && etichetta.front() != '-' && etichetta.back() != '-' &&
+           std::all_of(etichetta.begin(), etichetta.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-'; });
+}
+
+// A host name of DNS labels, or an IPv4 address in its dotted form; a name of digits and dots alone is taken for an
+// address and must be one.
+bool HostValido(const std::string& host) {
+    if (host.empty() || host.size() > 253) return false;
+    if (std::all_of(host.begin(), host.end(), [](char c) { return Cifra(c) || c == '.'; })) {
+        in_addr indirizzo{};
+        return inet_pton(AF_INET, host.c_str(), &indirizzo) == 1;
+    }
+    std::string_view resto = host;
+    for (;;) {
+        const auto punto = resto.find('.');
+        if (!EtichettaDns(resto.substr(0, punto))) return false;
+        if (punto == std::string_view::npos) return true;
+        resto.remove_prefix(punto + 1);
+    }
+}
+
 bool Ipv6Valido(const std::string& host) {
-    return std::count(host.begin(), host.end(), ':') >= 2 && std::all_of(host.begin(), host.end(), [](char c) {
-               return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
-           });
+    in6_addr indirizzo{};
+    return inet_pton(AF_INET6, host.c_str(), &indirizzo) == 1;
 }
 
 // A decimal port from 1 to 65535.
 bool LeggiPorta(const std::string& testo, std::uint16_t& porta) {
     if (testo.empty() || testo.size() > 5) return false;
-    if (!std::all_of(testo.begin(), testo.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return false;
+    if (!std::all_of(testo.begin(), testo.end(), Cifra)) return false;
     const int valore = std::stoi(testo);
     if (valore < 1 || valore > 65535) return false;
     porta = static_cast<std::uint16_t>(valore);

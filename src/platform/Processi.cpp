@@ -25,6 +25,23 @@ private:
     bool ok_ = false;
 };
 
+// The program starts as the leader of a process group of its own, so that the programs it starts in turn can be
+// ended with it.
+class GruppoProprio {
+public:
+    GruppoProprio() {
+        ok_ = posix_spawnattr_init(&attributi_) == 0 &&
+              posix_spawnattr_setflags(&attributi_, POSIX_SPAWN_SETPGROUP) == 0 &&
+              posix_spawnattr_setpgroup(&attributi_, 0) == 0;
+    }
+    ~GruppoProprio() { posix_spawnattr_destroy(&attributi_); }
+    const posix_spawnattr_t* Get() const { return ok_ ? &attributi_ : nullptr; }
+
+private:
+    posix_spawnattr_t attributi_{};
+    bool ok_ = false;
+};
+
 } // namespace
 
 bool EseguiEAttendi(const std::string& programma, const std::vector<std::string>& argomenti,
@@ -41,9 +58,12 @@ bool EseguiEAttendi(const std::string& programma, const std::vector<std::string>
     if (posix_spawn_file_actions_addopen(azioni.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0) return false;
     if (!cartella.empty() && posix_spawn_file_actions_addchdir_np(azioni.Get(), cartella.c_str()) != 0) return false;
 
+    GruppoProprio gruppo;
+    if (!gruppo.Get()) return false;
+
     pid_t pid = 0;
     // posix_spawn, not posix_spawnp: the program is a path, never looked up or interpreted by a shell.
-    if (posix_spawn(&pid, programma.c_str(), azioni.Get(), nullptr, argv.data(), environ) != 0) return false;
+    if (posix_spawn(&pid, programma.c_str(), azioni.Get(), gruppo.Get(), argv.data(), environ) != 0) return false;
 
     const auto scadenza = std::chrono::steady_clock::now() + limite;
     auto attesa = std::chrono::milliseconds(1);
@@ -53,7 +73,7 @@ bool EseguiEAttendi(const std::string& programma, const std::vector<std::string>
         if (r == pid) return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
         if (r < 0 && errno != EINTR) return false;
         if (std::chrono::steady_clock::now() >= scadenza) {
-            ::kill(pid, SIGKILL);
+            ::kill(-pid, SIGKILL);
             while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
             }
             return false;

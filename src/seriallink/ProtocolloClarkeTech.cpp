@@ -11,6 +11,7 @@
 #include "platform/FileTemporaneo.h"
 #include "platform/LettoreByte.h"
 #include "platform/Messaggi.h"
+#include "seriallink/PortaRicordata.h"
 #include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"
 
@@ -143,7 +144,7 @@ EsitoClarkeTech Trasferimento::Esegui() {
     l_.boolFerma = false;
     if (!ApriPorta()) return esito_;
     if (!r_.ricezione && r_.posizioneModello >= 0) DecoderCom = static_cast<std::int16_t>(r_.posizioneModello);
-    if (r_.posizionePorta >= 0) PortaCom = static_cast<std::int16_t>(r_.posizionePorta);
+    RicordaPorta(r_.posizionePorta, r_.dispositivo);
     f_.ControlliTrasferimento();
     if (!Cerca()) return esito_;
     f_.MostraProgresso(0);

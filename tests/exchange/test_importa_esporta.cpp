@@ -2,6 +2,7 @@
 // real writers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -340,6 +341,13 @@ private:
     std::string prima_;
 };
 
+// path as a Windows program started by the launcher sees it.
+std::string PercorsoWindows(const std::string& path) {
+    std::string windows = "Z:" + path;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+}
+
 void ScriviProgramma(const std::string& percorso, const std::string& testo) {
     { std::ofstream(percorso, std::ios::binary) << testo; }
     fs::permissions(percorso, fs::perms::owner_all);
@@ -375,8 +383,16 @@ TEST_F(ImportaEsporta, ConvertitoreWindowsAttraversoIlLanciatore) {
         bool atteso;
     };
     const Caso casi[] = {
-        // The launcher gets the converter first, then the converter's own two arguments.
-        {"#!/bin/sh\n[ \"$1\" = \"" + convertitore + "\" ] || exit 9\n/bin/cp \"$2\" \"$3\"\n", true},
+        // The launcher gets the converter first, then the converter's own two arguments as the Windows program
+        // reads them: the drive the launcher maps the file system to, and backslashes.
+        {"#!/bin/sh\n[ \"$1\" = \"" + convertitore +
+             "\" ] || exit 9\n"
+             "[ \"$2\" = '" +
+             PercorsoWindows(sorgente) + "' ] && [ \"$3\" = '" + PercorsoWindows(uscita) +
+             "' ] || exit 8\n"
+             "/bin/cp \"" +
+             sorgente + "\" \"" + uscita + "\"\n",
+         true},
         {"#!/bin/sh\n/bin/cp \"$2\" \"$3\"\nexit 3\n", false},
         {"#!/bin/sh\nexec /bin/sleep 5\n", false},
     };

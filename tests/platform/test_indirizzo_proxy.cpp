@@ -20,6 +20,9 @@ TEST(IndirizzoProxy, LeFormeCheGliUtentiScrivono) {
         {"http://[2001:db8::10]:3128/", "2001:db8::10", 3128},
         {"[::ffff:10.0.0.1]:1", "::ffff:10.0.0.1", 1},
         {"proxy-1.example:65535", "proxy-1.example", 65535},
+        {"localhost:3128", "localhost", 3128},
+        {"Proxy.Example.COM", "Proxy.Example.COM", 80},
+        {"255.255.255.255:8080", "255.255.255.255", 8080},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -49,6 +52,15 @@ TEST(IndirizzoProxy, UnValoreSbagliatoHaIlSuoMotivo) {
         {"[::1:8080", "manca la ']'"},
         {"[::1]8080", "dopo la ']'"},
         {"[proxy.example]:8080", "l'indirizzo IPv6 non \xC3\xA8 valido"},
+        {"[:::1]:8080", "l'indirizzo IPv6 non \xC3\xA8 valido"},
+        {"[1::2::3]", "l'indirizzo IPv6 non \xC3\xA8 valido"},
+        {".", "il nome dell'host non \xC3\xA8 valido"},
+        {"a..b:8080", "il nome dell'host non \xC3\xA8 valido"},
+        {"proxy.example.:8080", "il nome dell'host non \xC3\xA8 valido"},
+        {"-proxy.example", "il nome dell'host non \xC3\xA8 valido"},
+        {"proxy_1.example", "il nome dell'host non \xC3\xA8 valido"},
+        {"999.0.0.1:8080", "il nome dell'host non \xC3\xA8 valido"},
+        {"10.0.1:8080", "il nome dell'host non \xC3\xA8 valido"},
         {"https://proxy.example:8080", "solo indirizzi http://"},
         {"socks5://proxy.example:1080", "solo indirizzi http://"},
         {"http://io:segreto@proxy.example:8080", "utente e password vanno nei campi appositi"},

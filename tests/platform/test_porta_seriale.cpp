@@ -168,3 +168,28 @@ TEST(ElencoPorteSeriali, USBAdaptersFirstThenBuiltInPortsWithAUartEachByNumber) 
     EXPECT_EQ(ElencaPorteSeriali(dev, tty, 2).size(), 2u);
     EXPECT_TRUE(ElencaPorteSeriali(base + "/niente", tty, 16).empty());
 }
+
+// A device keeps its name through the links of the by-id folder, however the adapters are numbered today.
+TEST(ElencoPorteSeriali, ADeviceIsFoundAgainByTheLinkThatStaysWithIt) {
+    namespace fs = std::filesystem;
+    const std::string base = CartellaTemporanea();
+    const std::string dev = base + "/dev", perId = base + "/by-id";
+    fs::create_directories(dev);
+    fs::create_directories(perId);
+    for (const char* n : {"ttyS0", "ttyUSB0", "ttyUSB1"})
+        std::ofstream(dev + "/" + n);
+    fs::create_symlink("../dev/ttyUSB0", perId + "/usb-Adattatore_A-if00-port0");
+    const std::string stabile = NomeStabileDelDispositivo(dev + "/ttyUSB0", perId);
+    EXPECT_EQ(stabile, perId + "/usb-Adattatore_A-if00-port0");
+    EXPECT_EQ(NomeStabileDelDispositivo(dev + "/ttyS0", perId), dev + "/ttyS0"); // no link: the path itself
+    EXPECT_EQ(NomeStabileDelDispositivo(dev + "/manca", perId), dev + "/manca");
+
+    // The adapter comes back as ttyUSB1 after another took its number: the link follows it.
+    fs::remove(perId + "/usb-Adattatore_A-if00-port0");
+    fs::create_symlink("../dev/ttyUSB1", perId + "/usb-Adattatore_A-if00-port0");
+    const std::vector<std::string> porte = {dev + "/ttyUSB0", dev + "/ttyUSB1", dev + "/ttyS0"};
+    EXPECT_EQ(PosizioneDelDispositivo(porte, stabile), 1);
+    EXPECT_EQ(PosizioneDelDispositivo(porte, dev + "/ttyS0"), 2);
+    EXPECT_EQ(PosizioneDelDispositivo(porte, dev + "/manca"), -1);
+    EXPECT_EQ(PosizioneDelDispositivo({dev + "/ttyS0"}, stabile), -1);
+}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <unistd.h>
 
 #include "platform/Processi.h"
 #include "support/ModelloDiProva.h"
@@ -33,6 +38,32 @@ TEST(Processi, LimiteDiTempo) {
     auto inizio = std::chrono::steady_clock::now();
     EXPECT_FALSE(EseguiEAttendi("/bin/sleep", {"10"}, 200ms));
     EXPECT_LT(std::chrono::steady_clock::now() - inizio, 5s);
+}
+
+// Whether a live (not yet reaped-and-gone, not zombie) process has marca among its arguments.
+bool ProcessoVivoCon(const std::string& marca) {
+    for (const auto& voce : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream riga(voce.path() / "cmdline", std::ios::binary);
+        std::string argomenti((std::istreambuf_iterator<char>(riga)), std::istreambuf_iterator<char>());
+        if (argomenti.find(marca) == std::string::npos) continue;
+        std::ifstream stato(voce.path() / "stat");
+        std::string statoTesto;
+        std::getline(stato, statoTesto);
+        const auto chiusa = statoTesto.rfind(')');
+        if (chiusa != std::string::npos && chiusa + 2 < statoTesto.size() && statoTesto[chiusa + 2] != 'Z') return true;
+    }
+    return false;
+}
+
+// At the limit the programs the program started go too: a converter's helper must not outlive it.
+TEST(Processi, AlLimiteFinisconoAncheIProgrammiCheHaAvviato) {
+    const std::string marca = "1000." + std::to_string(::getpid());
+    EXPECT_FALSE(EseguiEAttendi("/bin/sh", {"-c", "/bin/sleep " + marca + " & wait"}, 500ms));
+    // A killed process disappears a moment after the signal: wait for it, within a bound.
+    const auto fine = std::chrono::steady_clock::now() + 20s;
+    while (ProcessoVivoCon(marca) && std::chrono::steady_clock::now() < fine)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(ProcessoVivoCon(marca));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 #include "platform/IndirizzoProxy.h"
 
@@ -57,6 +58,31 @@ bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, s
     return true;
 }
 
+// A real page is never this many redirects away; a chain this long goes round in a circle.
+constexpr int MassimoDeviazioni = 20;
+
+// What stopped a download before its answer was whole.
+struct Fermata {
+    bool troppoGrande, deviato, troppeDeviazioni, scaduto, annullato;
+    int deviazioni;
+};
+
+// The refusals of the client's own, whatever status the server had sent by then: the status of a redirect not
+// followed, or the 200 of a page cut short, is not the server's answer to the user's request.
+std::optional<RispostaHttp> Rifiuto(const QNetworkReply& risposta, const RichiestaHttp& richiesta, Fermata f) {
+    if (f.annullato) return std::nullopt;
+    const auto errore = risposta.error();
+    const int stato = risposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A chain of redirects that goes round ends on an interim or a redirect status of its own, with no page.
+    const bool giro = f.deviazioni > 0 && ((stato > 0 && stato < 200) || (stato >= 300 && stato < 400));
+    if (f.troppoGrande) return RispostaPaginaTroppoGrande(richiesta.limiteByte);
+    if (f.deviato || errore == QNetworkReply::InsecureRedirectError || errore == QNetworkReply::ProtocolUnknownError)
+        return RispostaDeviazioneNonAmmessa();
+    if (f.troppeDeviazioni || errore == QNetworkReply::TooManyRedirectsError || giro) return RispostaTroppeDeviazioni();
+    if (f.scaduto) return RispostaTempoScaduto(richiesta.limiteMs);
+    return std::nullopt;
+}
+
 } // namespace
 
 ClientHttpQt::ClientHttpQt(QWidget* finestra, bool conProgresso) : finestra_(finestra), conProgresso_(conProgresso) {}
@@ -70,11 +96,19 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     QNetworkRequest r{indirizzo};
     // Every redirect is looked at: it may lead only to another web page, and never from https down to http.
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // A compressed page is held to the same limit as any other, counted as it expands (below), with the one message.
+    r.setDecompressedSafetyCheckThreshold(-1);
     std::unique_ptr<QNetworkReply> risposta(rete.get(r));
 
     QEventLoop attesa;
-    bool scaduto = false, annullato = false, troppoGrande = false, deviato = false;
+    bool scaduto = false, annullato = false, troppoGrande = false, deviato = false, troppeDeviazioni = false;
+    int deviazioni = 0;
     QObject::connect(risposta.get(), &QNetworkReply::redirected, [&](const QUrl& verso) {
+        if (++deviazioni > MassimoDeviazioni) {
+            troppeDeviazioni = true;
+            risposta->abort();
+            return;
+        }
         const bool menoSicuro = indirizzo.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
                                 verso.scheme().compare("https", Qt::CaseInsensitive) != 0;
         if (IndirizzoWebAmmesso(verso.toString().toStdString()) && !menoSicuro) {
@@ -132,22 +166,21 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     controllo.stop();
     if (progresso) progresso->reset();
 
-    if (troppoGrande) return RispostaPaginaTroppoGrande(richiesta.limiteByte);
-    if (deviato) return RispostaIndirizzoNonAmmesso();
+    if (const auto rifiuto =
+            Rifiuto(*risposta, richiesta, {troppoGrande, deviato, troppeDeviazioni, scaduto, annullato, deviazioni}))
+        return *rifiuto;
     RispostaHttp esito;
     esito.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    esito.annullata = annullato;
-    if (esito.stato <= 0 && !annullato)
-        esito.numeroErrore =
-            scaduto ? static_cast<int>(QNetworkReply::TimeoutError) : static_cast<int>(risposta->error());
     if (annullato) {
+        esito.annullata = true;
         esito.errore = "Interrotto dall'utente";
-    } else if (scaduto) {
-        esito.errore = "Tempo scaduto";
     } else if (risposta->error() != QNetworkReply::NoError) {
-        esito.errore = esito.stato > 0
-                           ? risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString()
-                           : risposta->errorString().toStdString();
+        if (esito.stato > 0) {
+            esito.errore = risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+        } else {
+            esito.numeroErrore = static_cast<int>(risposta->error());
+            esito.errore = risposta->errorString().toStdString();
+        }
     } else {
         const QByteArray corpo = risposta->readAll();
         esito.corpo.assign(corpo.constData(), static_cast<std::size_t>(corpo.size()));

@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 
+#include "model/Impostazioni.h"
+#include "seriallink/PortaRicordata.h"
+
 std::string TestoVocePorta(int i, const std::string& dispositivo) {
     return "COM " + std::to_string(i + 1) + " (" + dispositivo + ")";
 }
@@ -20,6 +23,12 @@ void RiempiComboPorte(QComboBox* combo, const std::vector<std::string>& porte, i
         combo->addItem(QString::fromStdString(TestoVocePorta(static_cast<int>(i), porte[i])));
     if (porte.empty()) return;
     combo->setCurrentIndex(posizione >= 0 && posizione < combo->count() ? posizione : 0);
+}
+
+void MostraPortaRicordata(QComboBox* combo, const std::vector<std::string>& porte) {
+    const int posizione = PosizionePortaRicordata(porte);
+    RiempiComboPorte(combo, porte, posizione);
+    if (posizione < 0) combo->setEditText(QString::fromStdString(PortaDispositivo));
 }
 
 PortaScelta PortaDallaCombo(const QComboBox* combo, const std::vector<std::string>& porte) {

@@ -155,7 +155,7 @@ void FrmComm::Form_Load() {
     Label4->setText(TestoFinestra(180));
     Label6->setText(TestoFinestra(181));
 
-    RiempiComboPorte(CComm, porte_, PortaCom);
+    MostraPortaRicordata(CComm, porte_);
     BChiudi->setEnabled(false);
     BFerma->setEnabled(false);
     LabStato->setText(TestoFinestra(166));

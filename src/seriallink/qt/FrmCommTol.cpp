@@ -26,6 +26,7 @@
 #include "platform/ElencoPorteSeriali.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/Messaggi.h"
+#include "seriallink/PortaRicordata.h"
 #include "seriallink/ProtocolloA.h"
 #include "seriallink/ProtocolloB.h"
 #include "seriallink/StatoDecoder.h"
@@ -125,7 +126,7 @@ void FrmCommTol::Form_Load() {
     for (const auto& m : ModelliDecoderTol)
         CDecoder->addItem(QString::fromUtf8(m.nome));
     CDecoder->setCurrentIndex(ModelloPreselezionato());
-    RiempiComboPorte(CComm, porte_, PortaCom);
+    MostraPortaRicordata(CComm, porte_);
 
     BFerma->setEnabled(false);
     BInizia->setDefault(true);
@@ -160,7 +161,7 @@ void FrmCommTol::BInizia_Click() {
     const ModelloDecoderTol& m = ModelliDecoderTol[modello];
     const PortaScelta porta = PortaDallaCombo(CComm, porte_);
     DecoderCom = static_cast<std::int16_t>(modello);
-    if (porta.posizione >= 0) PortaCom = static_cast<std::int16_t>(porta.posizione);
+    RicordaPorta(porta.posizione, porta.dispositivo);
 
     // The temporary file is created exclusively, and removed on every path but a successful receive.
     std::unique_ptr<FileTemporaneo> file;

@@ -106,6 +106,34 @@ TEST_F(TabelleCanali, CaratteriDiControlloNeiNomi) {
               std::string::npos);
 }
 
+// A name that a spreadsheet would run as a formula goes out as text; the tab-separated text keeps names as they are.
+TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
+    const struct {
+        const char* nome;
+        const char* cella;
+    } casi[] = {
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"Rai 1 = 2", "Rai 1 = 2"},
+        {"'quoted", "'quoted"},
+    };
+    ListaPiccola();
+    for (const auto& caso : casi) {
+        ImpostaNome(m().TabCanali[0], caso.nome);
+        ImpostaNome(m().TabProvider[0], caso.nome);
+        ImpostaNome(m().TabSatelliti[0], caso.nome);
+        const std::string csv = TestoListaCsv(false);
+        const std::string cella = caso.cella;
+        EXPECT_NE(csv.find("\r\n1;" + cella + ";40000;"), std::string::npos) << caso.nome;
+        EXPECT_NE(csv.find(";1;" + cella + ";" + cella + "\r\n"), std::string::npos) << caso.nome;
+        EXPECT_NE(TestoListaTesto(false).find(std::string("\t") + caso.nome), std::string::npos) << caso.nome;
+    }
+    m().NomeFileLista = "/home/u/=lista.ndp";
+    EXPECT_EQ(TestoListaCsv(false).rfind("'=lista.ndp\r\n", 0), 0u);
+}
+
 TEST_F(TabelleCanali, SoloSelezionatiTengonoIlLoroNumero) {
     ListaPiccola();
     viste.SelezionaRiga(Vista::Canali, 3, true);

@@ -169,7 +169,7 @@ TEST(ClientHttp, UnServerCheNonRispondeFinisceAlLimite) {
     const auto r = client.Scarica(Diretta(server.Url("/"), 300), {});
     EXPECT_FALSE(r.riuscita);
     EXPECT_FALSE(r.annullata);
-    EXPECT_EQ(r.errore, "Tempo scaduto");
+    EXPECT_EQ(r.errore, RispostaTempoScaduto(300).errore);
 }
 
 TEST(ClientHttp, InterrottoDallUtente) {
@@ -311,4 +311,50 @@ TEST(ClientHttp, LaFinestraDiProgressoFermaLoScaricamento) {
     EXPECT_FALSE(r.riuscita);
     EXPECT_TRUE(r.annullata);
     EXPECT_EQ(r.errore, "Interrotto dall'utente");
+}
+
+// A download the client itself refused says what happened, with no status of the server's: the server never
+// answered with those.
+TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
+    const QByteArray compresso = qCompress(QByteArray(20 * 1024 * 1024, '\0'), 9).mid(4);
+    ServerProva server([&](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /file ")) return Risposta(302, "Found", "", "Location: file:///etc/hostname\r\n");
+        if (richiesta.startsWith("GET /ftp ")) return Risposta(301, "Moved", "", "Location: ftp://a/b\r\n");
+        if (richiesta.startsWith("GET /dati ")) return Risposta(302, "Found", "", "Location: data:text/plain,x\r\n");
+        if (richiesta.startsWith("GET /giro ")) return Risposta(302, "Found", "", "Location: /giro\r\n");
+        if (richiesta.startsWith("GET /catena")) {
+            const int anello = richiesta.mid(11, richiesta.indexOf(' ', 11) - 11).toInt();
+            return Risposta(302, "Found", "", "Location: /catena" + QByteArray::number(anello + 1) + "\r\n");
+        }
+        if (richiesta.startsWith("GET /andata ")) return Risposta(302, "Found", "", "Location: /ritorno\r\n");
+        if (richiesta.startsWith("GET /ritorno "))
+            return Risposta(307, "Temporary Redirect", "", "Location: /andata\r\n");
+        if (richiesta.startsWith("GET /compressa "))
+            return Risposta(200, "OK", compresso, "Content-Encoding: deflate\r\n");
+        // The head, then a body that never comes.
+        return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nabc");
+    });
+    const struct {
+        const char* percorso;
+        std::string errore;
+    } casi[] = {
+        {"/file", RispostaDeviazioneNonAmmessa().errore},
+        {"/ftp", RispostaDeviazioneNonAmmessa().errore},
+        {"/dati", RispostaDeviazioneNonAmmessa().errore},
+        {"/giro", RispostaTroppeDeviazioni().errore},
+        {"/andata", RispostaTroppeDeviazioni().errore},
+        {"/catena1", RispostaTroppeDeviazioni().errore},
+        {"/compressa", RispostaPaginaTroppoGrande(LimitePaginaPredefinito).errore},
+        {"/lenta", RispostaTempoScaduto(800).errore},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.percorso);
+        const auto r = client.Scarica(Diretta(server.Url(c.percorso), 800), {});
+        EXPECT_FALSE(r.riuscita);
+        EXPECT_TRUE(r.corpo.empty());
+        EXPECT_EQ(r.stato, 0);
+        EXPECT_EQ(r.numeroErrore, 0);
+        EXPECT_EQ(r.errore, c.errore);
+    }
 }
