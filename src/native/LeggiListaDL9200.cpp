@@ -68,14 +68,16 @@ public:
         Richiedi(dati.size() >= InizioSezioni + 2, EsitoLettura::Dimensioni);
         esito_.tipo = TipoDaModello(intero.U32BEAt(24), tipo_);
         const auto fine = static_cast<std::int32_t>(dati.size());
+        const std::uint64_t lunghezza = intero.U32BEAt(InizioBlocco + 12);
+        // A file that fails its CRC and is shorter than its block header says was cut off.
+        const bool troncato = lunghezza + InizioSezioni > dati.size();
         Richiedi(static_cast<std::uint16_t>(CRC16Memoria(dati, InizioBlocco + 1, fine - 67)) ==
                      intero.U16BEAt(dati.size() - 2),
-                 EsitoLettura::ErroreChecksum);
+                 troncato ? EsitoLettura::Dimensioni : EsitoLettura::ErroreChecksum);
         esito_.header.assign(dati.begin(), dati.begin() + DimensioneHeaderDL9200);
 
         // The sections end where the CRC begins: no section can read it.
         LettoreByte r(dati.first(dati.size() - 2));
-        const std::uint64_t lunghezza = intero.U32BEAt(InizioBlocco + 12);
         const std::uint64_t termine = std::min<std::uint64_t>(lunghezza + 77, dati.size() - 3);
         r.Vai(InizioSezioni);
         while (r.Posizione() < termine)

@@ -317,7 +317,7 @@ TEST_F(ComandiFile, OpenSaysWhatIsWrongOrReadsTheContent) {
     const Caso casi[] = {
         {"DL4700 troncato", LISTA_DL4700, "a.qvs", tronca, 30},
         {"REC-Z47 troncato", LISTA_RECZ47, "a.z47", tronca, 30},
-        {"REC-T7 troncato", LISTA_RECT7, "a.bin", tronca, 27},
+        {"REC-T7 troncato", LISTA_RECT7, "a.bin", tronca, 30},
         {"REC-T7 con un byte cambiato", LISTA_RECT7, "a.qv2", [](auto& b) { b[100] ^= 0x40; }, 27},
         {"DL4700 con troppi satelliti", LISTA_DL4700, "a.qvs", [](auto& b) { b[1] = 1; }, 28},
         {"DL4700 senza segno di apertura", LISTA_DL4700, "a.qvs", [](auto& b) { b[6] = 0; }, 31},
