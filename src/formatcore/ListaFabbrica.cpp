@@ -121,11 +121,11 @@ DatiLNB Lnb(const ImpiantoFabbrica& i, const RegoleFabbrica& regole) {
             frequenzeProprie(0x40);
     } else if (Tra(tipo, regole.lettereSingolo)) {
         const int codice = i.bassa == 5150 ? CodiceOscillatore(i.alta, regole) : 0;
+        const bool universale = regole.singoloConDueOscillatoriUniversale && DueOscillatoriFabbrica(i.bassa, i.alta);
         if (codice > 0)
             lnb.LNBType = static_cast<Byte>(codice);
         else
-            frequenzeProprie(DueOscillatoriFabbrica(i.bassa, i.alta) && regole.singoloConDueOscillatoriUniversale ? 0x40
-                                                                                                                  : 0);
+            frequenzeProprie(universale ? 0x40 : 0);
     } else {
         frequenzeProprie(0x40);
     }
