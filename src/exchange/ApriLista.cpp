@@ -2,6 +2,7 @@
 
 #include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
+#include "exchange/TipoFile.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
@@ -40,17 +41,29 @@ EsitoLettura LeggiListaDelTipo(const std::string& percorso, std::int16_t& tipo) 
     return esito;
 }
 
+// A file that the type its name gives refuses is read as the type its content shows, when that is another: a list
+// of one receiver saved under another's extension still opens, as .bin files do, and a damaged one is told what
+// is wrong with it as that type. A content that no type shows keeps the first refusal.
+EsitoLettura LeggiSecondoIlContenuto(const std::string& percorso, std::int16_t& tipo, const EsitoLettura& rifiuto) {
+    const auto contenuto = TipoListaDaContenuto(percorso);
+    if (!contenuto || *contenuto == tipo) return rifiuto;
+    std::int16_t altro = *contenuto;
+    const EsitoLettura esito = LeggiListaDelTipo(percorso, altro);
+    if (esito.Riuscito()) tipo = altro;
+    return esito;
+}
+
 int MessaggioDiLettura(int stato) {
     switch (stato) {
-    case 1:
+    case EsitoLettura::NonValido:
         return 28;
-    case 2:
+    case EsitoLettura::ErroreChecksum:
         return 27;
-    case 3:
+    case EsitoLettura::Dimensioni:
         return 30;
-    case 4:
+    case EsitoLettura::Versione:
         return 29;
-    case 5:
+    case EsitoLettura::Formato:
         return 31;
     default:
         return 19;
@@ -111,7 +124,8 @@ bool ApriLista(const std::string& NomeFile) {
     SvuotaLista();
     m.CanaleCorrente = 0;
 
-    const EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
+    EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
+    if (esito.stato > EsitoLettura::Riuscita) esito = LeggiSecondoIlContenuto(NomeFile, tipo, esito);
     if (!esito.Riuscito()) {
         precedente.Ripristina();
         AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(esito.stato), NomeFile), TipoMessaggio::Critico);

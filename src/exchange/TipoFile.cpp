@@ -26,15 +26,19 @@ std::int16_t TipoListaRipiego() {
     return LISTA_NDP;
 }
 
-std::int16_t TipoListaDaHeader(const std::string& percorso, bool distingueModello) {
+std::optional<std::int16_t> TipoListaDaContenuto(const std::string& percorso, bool distingueModello) {
     // A short or unreadable file reads as zeros past its end, so it fails every test whose bytes it lacks.
     std::array<std::uint8_t, LunghezzaSonda> b{};
     std::ifstream f(percorso, std::ios::binary);
     if (f) f.read(reinterpret_cast<char*>(b.data()), b.size());
     for (const auto& r : TabellaFormati())
         if (r.nativa && r.nativa->provaHeader)
-            if (auto tipo = r.nativa->provaHeader(b, distingueModello)) return *tipo;
-    return TipoListaRipiego();
+            if (auto tipo = r.nativa->provaHeader(b, distingueModello)) return tipo;
+    return std::nullopt;
+}
+
+std::int16_t TipoListaDaHeader(const std::string& percorso, bool distingueModello) {
+    return TipoListaDaContenuto(percorso, distingueModello).value_or(TipoListaRipiego());
 }
 
 std::int16_t TipoListaDaFile(const std::string& percorso, bool distingueModello) {

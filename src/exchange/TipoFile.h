@@ -19,6 +19,10 @@ std::optional<std::int16_t> TipoListaDaNome(const std::string& percorso, bool di
 // only fails the tests whose bytes it lacks.
 std::int16_t TipoListaDaHeader(const std::string& percorso, bool distingueModello = false);
 
+// The type whose header the file's first bytes show (the families' probes: REC-Z47, DL4700, 0x55AA55AA, "WCXT");
+// nullopt when none does.
+std::optional<std::int16_t> TipoListaDaContenuto(const std::string& percorso, bool distingueModello = false);
+
 // The type that Save as gives for the "all files" filter entry by the chosen name's extension; any extension it
 // does not know keeps tipoAttuale. .bin is not probed here.
 std::int16_t TipoListaDaEstensioneSalva(const std::string& percorso, std::int16_t tipoAttuale);

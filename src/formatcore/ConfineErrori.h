@@ -6,12 +6,17 @@
 
 #include <functional>
 
-// Thrown while a file is decoded when it fails a check of its layout, a count, a record number or a field's
-// range. The file is refused: nothing is added and no message is shown (the caller reports the failure).
-struct FileNonValido {};
+#include "formatcore/FormatoLista.h"
 
-inline void Richiedi(bool condizione) {
-    if (!condizione) throw FileNonValido{};
+// Thrown while a file is decoded when it fails a check of its layout, a count, a record number or a field's
+// range. The file is refused: nothing is added and no message is shown (the caller reports the failure, by stato:
+// one of the refusal statuses of EsitoLettura).
+struct FileNonValido {
+    int stato = EsitoLettura::NonValido;
+};
+
+inline void Richiedi(bool condizione, int stato = EsitoLettura::NonValido) {
+    if (!condizione) throw FileNonValido{stato};
 }
 
 // How a guarded step ended.

@@ -16,6 +16,11 @@
 struct EsitoLettura {
     static constexpr int Riuscita = 0;
     static constexpr int Fallita = -1;
+    static constexpr int NonValido = 1;
+    static constexpr int ErroreChecksum = 2;
+    static constexpr int Dimensioni = 3;
+    static constexpr int Versione = 4;
+    static constexpr int Formato = 5;
     int stato = Fallita;
     bool interrotta = false; // the user stopped it (a download): what was read before the stop counts
 
@@ -52,7 +57,9 @@ struct FacciaNativa {
     std::vector<std::string> estensioniSalva{}; // extensions that choose this type under "all files" in Save as
     std::string filtroApri{};                   // the entry's text after "Lista Canali", as the dialogs show it
     std::string filtroSalva{};
-    ProvaHeader provaHeader{}; // .bin files: the family's header test, on the family's first row
+    // The family's test of a file's first bytes, on the family's first row: it tells .bin files apart, and the
+    // content of a file that the type its name gives refuses.
+    ProvaHeader provaHeader{};
     LettoreLista leggi{};
     ScrittoreLista scrivi{}; // writes the whole list (Save, Save as)
     bool ripiego = false;    // the type of a file that no name or header tells apart

@@ -36,6 +36,7 @@ SatelliteFabbrica Satellite(ParoleFabbrica& p, const SintassiFabbrica& sintassi)
     s.estOvest = p.Minuscolo();
     s.motore = p.Minuscolo() == "y";
     if (sintassi.codaSatellite) sintassi.codaSatellite(p, s);
+    s.valido = p.Valida();
     return s;
 }
 
@@ -48,6 +49,7 @@ TransponderFabbrica Transponder(ParoleFabbrica& p) {
     p.Byte();
     p.Byte();
     t.fec = p.Testo();
+    t.valido = p.Valida();
     return t;
 }
 
@@ -66,22 +68,26 @@ ServizioFabbrica Servizio(ParoleFabbrica& p) {
     s.codificato = p.Vero();
     s.preferiti = p.Testo();
     s.bloccato = p.Vero();
+    s.valido = p.Valida();
     return s;
 }
 
-// The LNB and switch of a satellite: from the antenna line its first service names, where the family says so and
-// that service names one, else from the satellite line itself.
-ImpiantoFabbrica Impianto(const RigheFabbrica& righe, int numero, const RegoleFabbrica& regole, ErroriLettura& errori) {
+// The antenna line a service names, or nullptr for none (0) or a number past the antenna lines: such a service still
+// comes in, its satellite taking the LNB of its own line.
+const ImpiantoFabbrica* AntennaDelServizio(const RigheFabbrica& righe, const ServizioFabbrica& servizio) {
+    if (servizio.antenna == 0 || servizio.antenna > righe.antenne.size()) return nullptr;
+    return &righe.antenne[servizio.antenna - 1u];
+}
+
+// The LNB and switch of a satellite: from the antenna line its first readable service names, where the family says
+// so and that line could be read, else from the satellite line itself.
+ImpiantoFabbrica Impianto(const RigheFabbrica& righe, int numero, const RegoleFabbrica& regole) {
     const auto& s = righe.satelliti[static_cast<std::size_t>(numero)];
     if (!regole.antennaDalServizio) return s.impianto;
     for (const auto& servizio : righe.servizi) {
-        if (servizio.satellite != numero + 1) continue;
-        if (servizio.antenna == 0) break;
-        if (servizio.antenna > righe.antenne.size()) {
-            errori.Segna(ErroreRuntime::IndiceFuoriIntervallo());
-            break;
-        }
-        return righe.antenne[servizio.antenna - 1u];
+        if (servizio.satellite != numero + 1 || !servizio.valido) continue;
+        const auto* antenna = AntennaDelServizio(righe, servizio);
+        return antenna && antenna->valido ? *antenna : s.impianto;
     }
     return s.impianto;
 }
@@ -97,7 +103,7 @@ int CodiceOscillatore(std::int16_t alta, const RegoleFabbrica& regole) {
 }
 
 // A fresh record for every satellite: nothing of the previous one carries over. A single LNB whose oscillators have
-// no code keeps them as a single LNB, whatever its low one: read as universal it would come back as another kind.
+// no code keeps them, as a single LNB unless the family reads two different ones as a universal LNB.
 DatiLNB Lnb(const ImpiantoFabbrica& i, const RegoleFabbrica& regole) {
     DatiLNB lnb{0, 0, 0, 0, 0, 0};
     const char tipo = i.tipoLnb.empty() ? '\0' : i.tipoLnb[0];
@@ -115,10 +121,11 @@ DatiLNB Lnb(const ImpiantoFabbrica& i, const RegoleFabbrica& regole) {
             frequenzeProprie(0x40);
     } else if (Tra(tipo, regole.lettereSingolo)) {
         const int codice = i.bassa == 5150 ? CodiceOscillatore(i.alta, regole) : 0;
+        const bool universale = regole.singoloConDueOscillatoriUniversale && DueOscillatoriFabbrica(i.bassa, i.alta);
         if (codice > 0)
             lnb.LNBType = static_cast<Byte>(codice);
         else
-            frequenzeProprie(0);
+            frequenzeProprie(universale ? 0x40 : 0);
     } else {
         frequenzeProprie(0x40);
     }
@@ -142,32 +149,30 @@ std::optional<std::int16_t> Posizione(const SatelliteFabbrica& s) {
     return gradi;
 }
 
-// The index of the satellite in letta, or Scartato for a filler line or a position out of range.
-int AggiungiSatellite(const RigheFabbrica& righe, int numero, const RegoleFabbrica& regole, ListaLetta& letta,
-                      ErroriLettura& errori) {
+// The index of the satellite in letta; Scartato for a filler line, and, counted, for a line that is not valid (a
+// position beyond 180 degrees or a DiSEqC position beyond a byte among them).
+int AggiungiSatellite(const RigheFabbrica& righe, int numero, const RegoleFabbrica& regole,
+                      ListaLettaConScarti& esito) {
     const auto& s = righe.satelliti[static_cast<std::size_t>(numero)];
     if (SegnapostoFabbrica(s)) return Scartato;
     const auto gradi = Posizione(s);
-    if (!gradi) {
-        errori.Segna(ErroreRuntime::Overflow());
+    if (!s.valido || !gradi || s.numeroDiseqc < 0 || s.numeroDiseqc > 255) {
+        ++esito.scartati;
         return Scartato;
     }
     SatelliteLetto sl;
     ImpostaNome(sl.sat, s.nome);
     sl.sat.Gradi = *gradi;
-    if (s.numeroDiseqc >= 0 && s.numeroDiseqc <= 255)
-        sl.sat.DiSEqCID = static_cast<Byte>(s.numeroDiseqc);
-    else
-        errori.Segna(ErroreRuntime::Overflow());
-    sl.lnb = Lnb(Impianto(righe, numero, regole, errori), regole);
+    sl.sat.DiSEqCID = static_cast<Byte>(s.numeroDiseqc);
+    sl.lnb = Lnb(Impianto(righe, numero, regole), regole);
     // Only a line that names a motor gives one: a fixed dish stays fixed. The column does not tell a DiSEqC 1.2
     // motor from a USALS one, so a motor away from 0 gets both.
     if (s.motore) {
         sl.lnb.Switch |= 0x04;
         if (sl.sat.Gradi > 0) sl.lnb.Switch |= 0x08;
     }
-    letta.satelliti.push_back(sl);
-    return static_cast<int>(letta.satelliti.size()) - 1;
+    esito.lista.satelliti.push_back(sl);
+    return static_cast<int>(esito.lista.satelliti.size()) - 1;
 }
 
 Byte PolModFec(const TransponderFabbrica& t) {
@@ -176,17 +181,18 @@ Byte PolModFec(const TransponderFabbrica& t) {
     return v;
 }
 
-// The transponders of every satellite line, in file order; mappa gets their index in letta or Scartato.
-void AggiungiTransponder(const RigheFabbrica& righe, const std::vector<int>& satelliti, ListaLetta& letta,
-                         std::vector<int>& mappa, ErroriLettura& errori) {
+// The transponders of every satellite line, in file order; mappa gets their index in the list read or Scartato.
+void AggiungiTransponder(const RigheFabbrica& righe, const std::vector<int>& satelliti, ListaLettaConScarti& esito,
+                         std::vector<int>& mappa) {
+    auto& letta = esito.lista;
     mappa.assign(righe.transponder.size(), Scartato);
     for (std::size_t s = 0; s < righe.satelliti.size(); ++s) {
         for (int t : righe.satelliti[s].transponder) {
-            if (satelliti[s] == Scartato) {
-                errori.Segna(ErroreRuntime::IndiceFuoriIntervallo());
+            const auto& riga = righe.transponder[static_cast<std::size_t>(t)];
+            if (satelliti[s] == Scartato || !riga.valido) {
+                ++esito.scartati;
                 continue;
             }
-            const auto& riga = righe.transponder[static_cast<std::size_t>(t)];
             auto tp = TransponderImportato();
             tp.Frequenza = riga.frequenza;
             tp.SymbolRate = riga.symbolRate;
@@ -234,18 +240,19 @@ int TransponderDelServizio(const RigheFabbrica& righe, const ServizioFabbrica& s
 }
 
 void AggiungiServizi(const RigheFabbrica& righe, const std::vector<int>& mappa, const RegoleFabbrica& regole,
-                     ListaLetta& letta, ErroriLettura& errori) {
+                     ListaLettaConScarti& esito) {
+    auto& letta = esito.lista;
     std::vector<int> gruppi;
     for (const auto& s : righe.servizi) {
         const int tp = TransponderDelServizio(righe, s, mappa);
-        if (tp == Scartato) {
-            errori.Segna(ErroreRuntime::IndiceFuoriIntervallo());
+        gruppi.clear();
+        if (!s.valido || tp == Scartato ||
+            (regole.gruppiDelServizio && !regole.gruppiDelServizio(s.preferiti, gruppi, esito.scartati))) {
+            ++esito.scartati;
             continue;
         }
         letta.canali.push_back({Canale(s), tp, -1});
         const int canale = static_cast<int>(letta.canali.size()) - 1;
-        gruppi.clear();
-        if (regole.gruppiDelServizio) regole.gruppiDelServizio(s.preferiti, gruppi, errori);
         for (int g : gruppi)
             if (g >= 0 && g < static_cast<int>(regole.gruppi.size())) letta.voci.push_back({g, canale});
     }
@@ -253,9 +260,18 @@ void AggiungiServizi(const RigheFabbrica& righe, const std::vector<int>& mappa, 
 
 } // namespace
 
-ParoleFabbrica::ParoleFabbrica(std::string riga, EstrattoreParola estrai, ErroriLettura& errori)
-    : riga_(std::move(riga)), estrai_(estrai), errori_(errori) {
+ParoleFabbrica::ParoleFabbrica(std::string riga, EstrattoreParola estrai) : riga_(std::move(riga)), estrai_(estrai) {
     tag_ = MinuscoloTesto(estrai_(riga_));
+}
+
+template <class T> T ParoleFabbrica::Numero(T (*campo)(const std::string&)) {
+    const std::string parola = Testo();
+    try {
+        return campo(parola);
+    } catch (const ErroreRuntime&) {
+        valida_ = false;
+        return T{};
+    }
 }
 
 std::string ParoleFabbrica::Minuscolo() {
@@ -265,7 +281,7 @@ std::string ParoleFabbrica::Minuscolo() {
 std::string ParoleFabbrica::Nome() {
     const std::string parola = Testo();
     if (parola.size() < 2) {
-        errori_.Segna(ErroreRuntime::ChiamataNonValida());
+        valida_ = false;
         return {};
     }
     std::string nome = TogliBlank(parola.substr(1, parola.size() - 2));
@@ -273,20 +289,21 @@ std::string ParoleFabbrica::Nome() {
     return nome;
 }
 
-RigheFabbrica LeggiRigheFabbrica(const std::string& testo, const SintassiFabbrica& sintassi, ErroriLettura& errori) {
+RigheFabbrica LeggiRigheFabbrica(const std::string& testo, const SintassiFabbrica& sintassi) {
     RigheFabbrica r;
     PerOgniRiga(testo, [&](const std::string& grezza) {
         const std::string riga = TogliBlank(grezza);
         if (riga.empty()) return;
         const std::string tipo = MinuscoloTesto(riga.substr(0, 1));
-        ParoleFabbrica parole(riga, sintassi.estrai, errori);
+        ParoleFabbrica parole(riga, sintassi.estrai);
         if (tipo == "a" && sintassi.antenna) {
             r.antenne.push_back(sintassi.antenna(parole));
+            r.antenne.back().valido = parole.Valida();
         } else if (tipo == "s") {
             r.satelliti.push_back(Satellite(parole, sintassi));
         } else if (tipo == "t") {
             if (r.satelliti.empty()) {
-                errori.Segna(ErroreRuntime::IndiceFuoriIntervallo());
+                ++r.scartate;
                 return;
             }
             r.transponder.push_back(Transponder(parole));
@@ -298,34 +315,36 @@ RigheFabbrica LeggiRigheFabbrica(const std::string& testo, const SintassiFabbric
     return r;
 }
 
+bool DueOscillatoriFabbrica(std::int16_t bassa, std::int16_t alta) {
+    return bassa != 5150 && bassa != 0 && alta != 0 && bassa != alta;
+}
+
 bool SegnapostoFabbrica(const SatelliteFabbrica& satellite) {
     return satellite.nome.empty() && satellite.transponder.empty() &&
            ArrotondaPari(NumeroIniziale(satellite.angolo) * 10) == 0;
 }
 
-ListaLetta DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& regole, ErroriLettura& errori) {
-    ListaLetta letta;
-    letta.unione = RegolaUnione::ComeImpostata;
+ListaLettaConScarti DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& regole) {
+    ListaLettaConScarti esito;
+    esito.scartati = righe.scartate;
+    for (const auto& a : righe.antenne)
+        if (!a.valido) ++esito.scartati;
+    esito.lista.unione = RegolaUnione::ComeImpostata;
     std::vector<int> satelliti;
     for (int s = 0; s < static_cast<int>(righe.satelliti.size()); ++s)
-        satelliti.push_back(AggiungiSatellite(righe, s, regole, letta, errori));
+        satelliti.push_back(AggiungiSatellite(righe, s, regole, esito));
     std::vector<int> mappa;
-    AggiungiTransponder(righe, satelliti, letta, mappa, errori);
-    letta.gruppi = regole.gruppi;
+    AggiungiTransponder(righe, satelliti, esito, mappa);
+    esito.lista.gruppi = regole.gruppi;
     // The family's groups go in also with an import that brings no new channel.
-    letta.gruppiSenzaCanali = GruppiSenzaCanaliNuovi::SoloGruppi;
-    AggiungiServizi(righe, mappa, regole, letta, errori);
-    return letta;
+    esito.lista.gruppiSenzaCanali = GruppiSenzaCanaliNuovi::SoloGruppi;
+    AggiungiServizi(righe, mappa, regole, esito);
+    return esito;
 }
 
 bool ImportaListaFabbrica(const std::string& percorso, const SintassiFabbrica& sintassi, const RegoleFabbrica& regole) {
     AzzeraContatoriImportazione(true);
-    ErroriLettura errori;
-    auto decodifica = [&](std::span<const std::uint8_t> dati) {
-        return DecodificaFabbrica(LeggiRigheFabbrica(std::string(dati.begin(), dati.end()), sintassi, errori), regole,
-                                  errori);
-    };
-    const bool riuscita = LeggiConDecodificatore(percorso, decodifica);
-    if (riuscita) errori.Riporta();
-    return riuscita;
+    return LeggiConScarti(percorso, [&](std::span<const std::uint8_t> dati) {
+        return DecodificaFabbrica(LeggiRigheFabbrica(std::string(dati.begin(), dati.end()), sintassi), regole);
+    });
 }

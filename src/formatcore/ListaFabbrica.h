@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "formatcore/CampiParola.h"
-#include "formatcore/ListaLetta.h"
+#include "formatcore/LetturaConScarti.h"
+#include "formatcore/NumeriTesto.h"
 
-// The LNB and switch columns of an antenna or satellite line.
+// The LNB and switch columns of an antenna or satellite line. valido: every column could be read.
 struct ImpiantoFabbrica {
+    bool valido = true;
     std::string tipoLnb; // lower-cased: its first letter tells the kind
     std::int16_t bassa = 0, alta = 0;
     std::string diseqc = "n"; // the switch port "a" to "d", "n" none
@@ -22,6 +23,7 @@ struct ImpiantoFabbrica {
 };
 
 struct SatelliteFabbrica {
+    bool valido = true; // every column could be read
     std::string nome;
     ImpiantoFabbrica impianto;
     std::string angolo, estOvest; // as written; east_west lower-cased
@@ -31,11 +33,13 @@ struct SatelliteFabbrica {
 };
 
 struct TransponderFabbrica {
+    bool valido = true;
     std::int16_t frequenza = 0, symbolRate = 0;
     std::string polarizzazione, fec;
 };
 
 struct ServizioFabbrica {
+    bool valido = true;
     std::string tag, nome;
     std::uint8_t antenna = 0, satellite = 0;
     std::int16_t transponder = 0, sid = 0, video = 0, audio = 0, pcr = 0, televideo = 0;
@@ -48,31 +52,36 @@ struct RigheFabbrica {
     std::vector<SatelliteFabbrica> satelliti;
     std::vector<TransponderFabbrica> transponder;
     std::vector<ServizioFabbrica> servizi;
+    int scartate = 0; // lines that belong to nothing: transponder lines before any satellite line
 };
 
 // Removes the next word from riga and returns it, leaving riga without the blanks that followed it.
 using EstrattoreParola = std::string (*)(std::string& riga);
 
-// The words of a record line, taken one by one after its tag; a line that ends early gives empty words. Fields out
-// of their range are noted and read as 0.
+// The words of a record line, taken one by one after its tag; a line that ends early gives empty words. A field
+// that cannot be read (a number outside its field, a name word of fewer than two characters) reads as 0 or empty
+// and makes the line not valid: the reader leaves such a line out instead of keeping a value the file does not hold.
 class ParoleFabbrica {
 public:
-    ParoleFabbrica(std::string riga, EstrattoreParola estrai, ErroriLettura& errori);
+    ParoleFabbrica(std::string riga, EstrattoreParola estrai);
     const std::string& Tag() const { return tag_; }
+    bool Valida() const { return valida_; }
     std::string Testo() { return estrai_(riga_); }
     std::string Minuscolo();
-    std::int16_t Intero() { return Intero16(Testo(), errori_); }
-    std::int16_t SenzaSegno() { return SenzaSegno16(Testo(), errori_); }
-    std::uint8_t Byte() { return ByteParola(Testo(), errori_); }
-    bool Vero() { return NumeroParola(Testo()) != 0; }
-    // A name in double quotes: the word without its first and last character, trimmed, at most 255 characters. A
-    // shorter word names nothing and is noted.
+    std::int16_t Intero() { return Numero(Campo16); }
+    // A field that holds 0 to 65535: a number above 32767 is kept as its 16-bit pattern.
+    std::int16_t SenzaSegno() { return Numero(Campo16SenzaSegno); }
+    std::uint8_t Byte() { return Numero(CampoByte); }
+    bool Vero() { return NumeroTesto(Testo()) != 0; }
+    // A name in double quotes: the word without its first and last character, trimmed, at most 255 characters.
     std::string Nome();
 
 private:
+    template <class T> T Numero(T (*campo)(const std::string&));
+
     std::string riga_, tag_;
     EstrattoreParola estrai_;
-    ErroriLettura& errori_;
+    bool valida_ = true;
 };
 
 // How a family's lines are written.
@@ -85,8 +94,8 @@ struct SintassiFabbrica {
 };
 
 // The record lines of the text (lines end at CR, LF or both), converted column by column in file order. A
-// transponder line before any satellite line names no satellite: it is passed over and noted.
-RigheFabbrica LeggiRigheFabbrica(const std::string& testo, const SintassiFabbrica& sintassi, ErroriLettura& errori);
+// transponder line before any satellite line names no satellite: it is passed over and counted.
+RigheFabbrica LeggiRigheFabbrica(const std::string& testo, const SintassiFabbrica& sintassi);
 
 // How a family's records are read.
 struct RegoleFabbrica {
@@ -96,21 +105,29 @@ struct RegoleFabbrica {
     // The antenna line named by the first service of a satellite gives its LNB and switch, instead of the
     // satellite line.
     bool antennaDalServizio = false;
+    // Two different oscillators on a single-LNB line mean a universal LNB with those oscillators, as other writers
+    // of the family's files hold it; one oscillator, or both equal, a single LNB.
+    bool singoloConDueOscillatoriUniversale = false;
     std::vector<std::string> gruppi; // the favourite groups, found or added on every import
-    // The groups a service's favourite word names, as indexes into gruppi; a bad word or character is noted.
-    void (*gruppiDelServizio)(const std::string& preferiti, std::vector<int>& gruppi, ErroriLettura& errori) = nullptr;
+    // The groups a service's favourite word names, as indexes into gruppi; entries that name no group are counted
+    // in vociScartate. False when the word cannot be read at all: the service is then left out.
+    bool (*gruppiDelServizio)(const std::string& preferiti, std::vector<int>& gruppi, int& vociScartate) = nullptr;
 };
+
+// Whether the oscillators of a single-LNB line are two different ones (5150 MHz as the low one names a single LNB).
+bool DueOscillatoriFabbrica(std::int16_t bassa, std::int16_t alta);
 
 // Whether a satellite line is its writer's filler for a slot not in use: no name, position 0 and no transponder
 // line. Every other line gives a satellite, a named one at 0.0 and one with a single oscillator among them.
 bool SegnapostoFabbrica(const SatelliteFabbrica& satellite);
 
-// The file's records as the reading frame places them. Records that name lines the file does not have, and the
-// transponders and services of satellite lines that give no satellite, are left out and noted. Merging is as the
-// import command set it: equal transponders of one file become one also when the list is replaced.
-ListaLetta DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& regole, ErroriLettura& errori);
+// The file's records as the reading frame places them. Lines that are not valid, records that name lines the file
+// does not have, and the transponders and services of satellite lines that give no satellite are left out and
+// counted in scartati (with the favourite entries that name no group). Merging is as the import command set it:
+// equal transponders of one file become one also when the list is replaced.
+ListaLettaConScarti DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& regole);
 
 // Reads the list at percorso into the open list; false when the file cannot be read or placed (after the message).
-// Bad fields and left-out records are told in one message at the end. The groups exist after every import, also
+// What was left out is told in one message at the end, with its count. The groups exist after every import, also
 // one that brought no new channel.
 bool ImportaListaFabbrica(const std::string& percorso, const SintassiFabbrica& sintassi, const RegoleFabbrica& regole);

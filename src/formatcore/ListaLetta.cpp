@@ -212,18 +212,23 @@ bool InserisciListaLetta(const ListaLetta& letta) {
     return EntroConfine([&] { ModificaIntera([&] { Inserisci(letta); }); }) == EsitoConfine::Riuscito;
 }
 
-bool LeggiConDecodificatore(const std::string& path,
-                            const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica) {
+EsitoLettura LetturaConDecodificatore(const std::string& path,
+                                      const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica) {
     std::vector<std::uint8_t> dati;
-    if (EntroConfine([&] { dati = LeggiFileIntero(path); }) != EsitoConfine::Riuscito) return false;
+    if (EntroConfine([&] { dati = LeggiFileIntero(path); }) != EsitoConfine::Riuscito) return {};
     ListaLetta letta;
     try {
         letta = decodifica(dati);
-    } catch (const FileNonValido&) {
-        return false;
+    } catch (const FileNonValido& rifiuto) {
+        return {rifiuto.stato};
     } catch (const ErroreRuntime&) {
-        // Only an over-read of a file shorter than its own layout gets here: a refusal like any other.
-        return false;
+        // Only an over-read of a file shorter than its own layout gets here.
+        return {EsitoLettura::Dimensioni};
     }
-    return InserisciListaLetta(letta);
+    return EsitoLettura::Da(InserisciListaLetta(letta));
+}
+
+bool LeggiConDecodificatore(const std::string& path,
+                            const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica) {
+    return LetturaConDecodificatore(path, decodifica).Riuscito();
 }

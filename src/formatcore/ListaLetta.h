@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/FormatoLista.h"
 #include "model/Record.h"
 #include "model/RegolaUnione.h"
 
@@ -83,3 +84,7 @@ bool InserisciListaLetta(const ListaLetta& letta);
 // decodes it (a file that fails a check or ends early is refused silently: nothing added, false) and places it.
 bool LeggiConDecodificatore(const std::string& path,
                             const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica);
+// The same, saying why a file was refused: the status its decoder gave, Dimensioni for a file that ends before its
+// own layout does; Fallita for a file that could not be read or placed (already reported).
+EsitoLettura LetturaConDecodificatore(const std::string& path,
+                                      const std::function<ListaLetta(std::span<const std::uint8_t>)>& decodifica);

@@ -5,11 +5,32 @@
 #include "native/ListaDL4700.h"
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
+#include "native/RecordDL4700.h"
 #include "platform/LettoreByte.h"
 
 namespace {
 
 constexpr std::uint32_t ModelloRECQB8 = 0x07F2D241u;
+
+std::uint32_t U32LE(std::span<const std::uint8_t> b, std::size_t p) {
+    if (b.size() < p + 4) return 0;
+    return std::uint32_t{b[p]} | (std::uint32_t{b[p + 1]} << 8) | (std::uint32_t{b[p + 2]} << 16) |
+           (std::uint32_t{b[p + 3]} << 24);
+}
+
+// A REC-Z47 list opens with the marker before its channel index.
+std::optional<std::int16_t> ProvaHeaderRECZ47(std::span<const std::uint8_t> inizio, bool) {
+    if (U32LE(inizio, 0) != MarkerApertura) return std::nullopt;
+    return LISTA_RECZ47;
+}
+
+// A DL4700 list opens with its satellite count (1 to 64), two more counts and the marker before the satellites.
+std::optional<std::int16_t> ProvaHeaderDL4700(std::span<const std::uint8_t> inizio, bool) {
+    if (U32LE(inizio, 6) != MarkerApertura) return std::nullopt;
+    const int satelliti = inizio[0] | (inizio[1] << 8);
+    if (satelliti < 1 || satelliti > NumSlotSatelliti) return std::nullopt;
+    return LISTA_DL4700;
+}
 
 // A 0x55AA55AA file is a REC-T7 list unless its model word (offset 24) asks for REC-QB8 and the caller tells the
 // models apart.
@@ -25,7 +46,12 @@ std::optional<std::int16_t> ProvaHeaderDL9200(std::span<const std::uint8_t> iniz
 }
 
 EsitoLettura LeggiDL9200(const std::string& percorso, std::int16_t& tipo) {
-    return EsitoLettura::Da(LeggiListaDL9200(percorso, tipo));
+    return LetturaListaDL9200(percorso, tipo);
+}
+
+template <EsitoLettura (*lettura)(const std::string&)>
+EsitoLettura LettoreNativo(const std::string& percorso, std::int16_t&) {
+    return lettura(percorso);
 }
 
 ScrittoreLista ScrittoreDL9200(std::int16_t tipo) {
@@ -53,14 +79,16 @@ RigheFormati RigheFormatiNativi() {
                                           .estensioniSalva = {"Z47", "WDB"},
                                           .filtroApri = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
                                           .filtroSalva = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
-                                          .leggi = LettoreSemplice(LeggiListaRECZ47),
+                                          .provaHeader = ProvaHeaderRECZ47,
+                                          .leggi = LettoreNativo<LetturaListaRECZ47>,
                                           .scrivi = SalvaListaRECZ47}));
     righe.push_back(Nativa(LISTA_DL4700, {.modello = "DL4700",
                                           .estensioni = {"QVS"},
                                           .estensioniSalva = {"QVS"},
                                           .filtroApri = " DL4700 (*.qvs)|*.qvs",
                                           .filtroSalva = " DL4700 (*.qvs)|*.qvs",
-                                          .leggi = LettoreSemplice(LeggiListaDL4700),
+                                          .provaHeader = ProvaHeaderDL4700,
+                                          .leggi = LettoreNativo<LetturaListaDL4700>,
                                           .scrivi = SalvaListaDL4700}));
     righe.push_back(Nativa(LISTA_DL9200, {.modello = "DL9200",
                                           .estensioni = {"QVP"},

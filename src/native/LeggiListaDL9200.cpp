@@ -64,17 +64,20 @@ public:
     ListaLetta operator()(std::span<const std::uint8_t> dati) {
         dati_ = dati;
         LettoreByte intero(dati);
-        Richiedi(intero.U32BEAt(0) == MagicDL9200);
+        Richiedi(dati.size() >= 4 && intero.U32BEAt(0) == MagicDL9200, EsitoLettura::Formato);
+        Richiedi(dati.size() >= InizioSezioni + 2, EsitoLettura::Dimensioni);
         esito_.tipo = TipoDaModello(intero.U32BEAt(24), tipo_);
-        Richiedi(dati.size() >= InizioSezioni + 2);
         const auto fine = static_cast<std::int32_t>(dati.size());
+        const std::uint64_t lunghezza = intero.U32BEAt(InizioBlocco + 12);
+        // A file that fails its CRC and is shorter than its block header says was cut off.
+        const bool troncato = lunghezza + InizioSezioni > dati.size();
         Richiedi(static_cast<std::uint16_t>(CRC16Memoria(dati, InizioBlocco + 1, fine - 67)) ==
-                 intero.U16BEAt(dati.size() - 2));
+                     intero.U16BEAt(dati.size() - 2),
+                 troncato ? EsitoLettura::Dimensioni : EsitoLettura::ErroreChecksum);
         esito_.header.assign(dati.begin(), dati.begin() + DimensioneHeaderDL9200);
 
         // The sections end where the CRC begins: no section can read it.
         LettoreByte r(dati.first(dati.size() - 2));
-        const std::uint64_t lunghezza = intero.U32BEAt(InizioBlocco + 12);
         const std::uint64_t termine = std::min<std::uint64_t>(lunghezza + 77, dati.size() - 3);
         r.Vai(InizioSezioni);
         while (r.Posizione() < termine)
@@ -205,7 +208,7 @@ private:
 
 } // namespace
 
-bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo) {
+EsitoLettura LetturaListaDL9200(const std::string& path, std::int16_t& tipo) {
     AzzeraContatoriImportazione(true);
     FileDL9200 esito;
     DecodificaDL9200 decodifica(tipo, esito);
@@ -216,7 +219,7 @@ bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo) {
         if (TipoEsteso(esito.tipo)) l.stato->sezioneF0DL9200 = esito.sezioneF0;
         return l;
     };
-    if (!LeggiConDecodificatore(path, conStato)) return false;
-    tipo = esito.tipo;
-    return true;
+    const auto letta = LetturaConDecodificatore(path, conStato);
+    if (letta.Riuscito()) tipo = esito.tipo;
+    return letta;
 }

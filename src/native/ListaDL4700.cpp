@@ -75,9 +75,9 @@ std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
 
 } // namespace
 
-bool LeggiListaDL4700(const std::string& path) {
+EsitoLettura LetturaListaDL4700(const std::string& path) {
     AzzeraContatoriImportazione(false);
-    return LeggiConDecodificatore(path, DecodificaDL4700);
+    return LetturaConDecodificatore(path, DecodificaDL4700);
 }
 
 bool SalvaListaDL4700(const std::string& path, bool soloSelezionati) {

@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <string>
 
-// Reads the file into the open list (opening or merging, as the caller prepared the list). False, with nothing
-// added, when the file fails a check.
-bool LeggiListaDL4700(const std::string& path);
+#include "formatcore/FormatoLista.h"
+
+// Reads the file into the open list (opening or merging, as the caller prepared the list). With nothing added when
+// the file fails a check: the result says which (its size, its layout, a count or a record number).
+EsitoLettura LetturaListaDL4700(const std::string& path);
+inline bool LeggiListaDL4700(const std::string& path) {
+    return LetturaListaDL4700(path).Riuscito();
+}
 
 // Writes the open list; with soloSelezionati, writes only the channels selected in the channel view.
 // False after a limit message or a reported runtime error; the old file at path is then left as it was.

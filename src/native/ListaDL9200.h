@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/FormatoLista.h"
 #include "model/Record.h"
 
 constexpr std::uint32_t MagicDL9200 = 0x55AA55AA;
@@ -17,8 +18,12 @@ constexpr std::size_t DimensioneHeaderDL9200 = 64;
 // Reads the file into the open list (opening or merging, as the caller prepared the list). tipo is the type the
 // caller assumes (17, 18 or 19); the header's model ID may make it 18 or 19. Only when the read succeeds do tipo
 // and the open list's type take the file's type, and the kept header and 0xF0 section those of the file.
-// False, with nothing added, when the file fails a check (magic, CRC, limits, counts, record numbers).
-bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo);
+// With nothing added when the file fails a check (magic, size, CRC, limits, counts, record numbers): the result
+// says which.
+EsitoLettura LetturaListaDL9200(const std::string& path, std::int16_t& tipo);
+inline bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo) {
+    return LetturaListaDL9200(path, tipo).Riuscito();
+}
 
 // Writes the open list as a file of type tipo (17, 18 or 19); with soloSelezionati, writes only the
 // channels selected in the channel view. False after a limit message or a reported runtime error; the old file

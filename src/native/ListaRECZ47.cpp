@@ -240,9 +240,9 @@ std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
 
 } // namespace
 
-bool LeggiListaRECZ47(const std::string& path) {
+EsitoLettura LetturaListaRECZ47(const std::string& path) {
     AzzeraContatoriImportazione(true);
-    return LeggiConDecodificatore(path, DecodificaRECZ47);
+    return LetturaConDecodificatore(path, DecodificaRECZ47);
 }
 
 bool SalvaListaRECZ47(const std::string& path, bool soloSelezionati) {

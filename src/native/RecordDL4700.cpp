@@ -315,7 +315,7 @@ CanaleQV LeggiCanaleQV(LettoreByte& r, bool formatoZ47) {
 }
 
 void LeggiMarker(LettoreByte& r, std::uint32_t marker) {
-    Richiedi(r.U32LE() == marker);
+    Richiedi(r.U32LE() == marker, EsitoLettura::Formato);
 }
 
 void ScriviTransponderECanaliQV(ScrittoreByte& w, const std::vector<int>& canali,

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "exchange/ComandiFile.h"
+#include "exchange/TipoFile.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
@@ -186,30 +188,40 @@ TEST_F(ComandiFile, OpenTakesTheTypeFromTheEntryForANameThatTellsNothing) {
     EXPECT_TRUE(messaggi.mostrati.empty());
 
     SvuotaLista();
-    dialoghi.Scegli(percorso, 9); // "all files": the NDP reader, which refuses a DL4700 list
+    // "all files": the NDP reader refuses a DL4700 list, whose content then tells its type.
+    dialoghi.Scegli(percorso, 9);
+    Mnu_ApriLista_Click();
+    ControllaListaAperta(percorso, LISTA_DL4700);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+
+    SvuotaLista();
+    const std::string testo = Percorso("testo.dat");
+    ScriviFileAtomico(testo, std::string(40, 'x'));
+    dialoghi.Scegli(testo, 9);
     Mnu_ApriLista_Click();
     EXPECT_FALSE(Lista().ListaAperta);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_TRUE(Messaggio(27, percorso, TipoMessaggio::Critico) || Messaggio(28, percorso, TipoMessaggio::Critico));
+    EXPECT_TRUE(Messaggio(27, testo, TipoMessaggio::Critico) || Messaggio(28, testo, TipoMessaggio::Critico));
 }
 
 // A file that cannot be opened costs nothing: the list on screen stays as it was, with its name, type, changes,
 // history and title.
-TEST_F(ComandiFile, RefusedFileGivesMessage19AndKeepsTheOpenList) {
+TEST_F(ComandiFile, RefusedFileSaysWhyAndKeepsTheOpenList) {
     std::string buono = FileDiProva(LISTA_DL4700, "buono.qvs");
     auto byte = LeggiFileIntero(buono);
     struct Caso {
         const char* nome;
         std::vector<std::uint8_t> byte;
+        int messaggio;
     };
     std::vector<std::uint8_t> corrotto = byte;
     for (std::size_t i = 0; i < corrotto.size(); i += 3)
         corrotto[i] = 0xFF;
     const Caso casi[] = {
-        {"troncato.qvs", std::vector<std::uint8_t>(byte.begin(), byte.begin() + byte.size() / 2)},
-        {"corrotto.qvs", corrotto},
-        {"vuoto.qvs", {}},
-        {"cartella.qvs", {}},
+        {"troncato.qvs", std::vector<std::uint8_t>(byte.begin(), byte.begin() + byte.size() / 2), 30},
+        {"corrotto.qvs", corrotto, 28},
+        {"vuoto.qvs", {}, 30},
+        {"cartella.qvs", {}, 19},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -245,7 +257,7 @@ TEST_F(ComandiFile, RefusedFileGivesMessage19AndKeepsTheOpenList) {
         EXPECT_EQ(LivelloUndo(), 1);
         // The save question, then the refusal alone: a folder, too, gets no runtime error of its own.
         ASSERT_EQ(messaggi.mostrati.size(), 2u);
-        EXPECT_EQ(messaggi.mostrati.back().testo, MsgConPercorso(19, percorso));
+        EXPECT_EQ(messaggi.mostrati.back().testo, MsgConPercorso(c.messaggio, percorso));
         EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Critico);
         EXPECT_EQ(FileRecente[0], "/altro/uno.qvs");
         EXPECT_EQ(FileRecente[1], "");
@@ -289,7 +301,51 @@ TEST_F(ComandiFile, RefusedFileWithoutAListLeavesNone) {
     EXPECT_EQ(viste.Titolo(), TitoloApplicazione);
     EXPECT_FALSE(viste.PulsanteAbilitato("SalvaLista"));
     EXPECT_FALSE(viste.VistaAbilitata(Vista::Canali));
-    EXPECT_TRUE(Messaggio(19, percorso, TipoMessaggio::Critico));
+    EXPECT_TRUE(Messaggio(30, percorso, TipoMessaggio::Critico));
+}
+
+// A damaged list says what is wrong with it; a list under another type's extension opens as what it holds.
+TEST_F(ComandiFile, OpenSaysWhatIsWrongOrReadsTheContent) {
+    struct Caso {
+        const char* nome;
+        std::int16_t scritto; // the list type written
+        const char* aperto;   // the name it is opened under
+        std::function<void(std::vector<std::uint8_t>&)> danno;
+        int messaggio; // 0: the list opens as the type written
+    };
+    const auto tronca = [](std::vector<std::uint8_t>& b) { b.resize(b.size() / 2); };
+    const Caso casi[] = {
+        {"DL4700 troncato", LISTA_DL4700, "a.qvs", tronca, 30},
+        {"REC-Z47 troncato", LISTA_RECZ47, "a.z47", tronca, 30},
+        {"REC-T7 troncato", LISTA_RECT7, "a.bin", tronca, 30},
+        {"REC-T7 con un byte cambiato", LISTA_RECT7, "a.qv2", [](auto& b) { b[100] ^= 0x40; }, 27},
+        {"DL4700 con troppi satelliti", LISTA_DL4700, "a.qvs", [](auto& b) { b[1] = 1; }, 28},
+        {"DL4700 senza segno di apertura", LISTA_DL4700, "a.qvs", [](auto& b) { b[6] = 0; }, 31},
+        {"REC-Z47 senza segno di apertura", LISTA_RECZ47, "a.wdb", [](auto& b) { b[0] = 0; }, 31},
+        {"DL4700 come .z47", LISTA_DL4700, "b.z47", nullptr, 0},
+        {"REC-T7 come .qvs", LISTA_RECT7, "b.qvs", nullptr, 0},
+        {"REC-Z47 come .qvp", LISTA_RECZ47, "b.qvp", nullptr, 0},
+        {"DL4700 troncato come .z47", LISTA_DL4700, "c.z47", tronca, 30},
+        {"testo come .z47", LISTA_DL4700, "d.z47", [](auto& b) { b.assign(40, 'x'); }, 31},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto byte = LeggiFileIntero(FileDiProva(c.scritto, "scritto"));
+        if (c.danno) c.danno(byte);
+        const std::string percorso = Percorso(c.aperto);
+        ScriviFileAtomico(percorso, byte);
+        messaggi.mostrati.clear();
+        const bool aperta = ApriListaDiTipo(percorso, TipoListaDaFile(percorso));
+        if (c.messaggio == 0) {
+            ASSERT_TRUE(aperta);
+            ControllaListaAperta(percorso, c.scritto);
+            EXPECT_TRUE(messaggi.mostrati.empty());
+        } else {
+            EXPECT_FALSE(aperta);
+            ASSERT_EQ(messaggi.mostrati.size(), 1u);
+            EXPECT_EQ(messaggi.mostrati[0].testo, MsgConPercorso(c.messaggio, percorso));
+        }
+    }
 }
 
 TEST_F(ComandiFile, TypeWithoutAReaderIsRefusedWithMessage19) {

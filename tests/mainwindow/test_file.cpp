@@ -121,7 +121,7 @@ TEST_F(FileEAvvio, FileRifiutatoNonLasciaListe) {
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), 0);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    const std::string atteso = Cp1252AUtf8(TestiMsg[19]);
+    const std::string atteso = Cp1252AUtf8(TestiMsg[28]);
     EXPECT_EQ(messaggi.mostrati[0].testo.substr(0, atteso.find('%')), atteso.substr(0, atteso.find('%')));
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
     EXPECT_EQ(f().windowTitle(), "Vestrelle");

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "formatcore/ScritturaLista.h"
+#include "formatcore/SlotInUso.h"
 #include "formats/ali/IdNodoALi.h"
 #include "formats/ali/ModelliALi.h"
 #include "formats/ali/NodiDaRecordALi.h"
@@ -63,20 +64,33 @@ private:
         return static_cast<std::uint32_t>(out_.satelliti.size() + 1) * UnitaSatelliteALi;
     }
 
+    // Whether a node of the list's own is the receiver's "DVB-C" satellite.
+    static bool NodoDVBC(const NodoSatelliteALi& n) { return ConvertiNomeALi(n.nome, NomeDaALi) == "DVB-C"; }
+
+    // Every slot in use gets a node while there are places; the combined models keep one place for their "DVB-C"
+    // node, which a last slot of that name takes itself. A slot past the places is left out with its transponders
+    // and channels, and counted.
     void Satelliti() {
         const auto& m = Lista();
         if (conTerrestri_) {
             slot_[IndiceTerrestre] = ProssimoSatellite();
             AggiungiSatellite(NodoFissoALi("DVB-T", slot_[IndiceTerrestre], false));
         }
-        for (std::int16_t s = 0; s < NumSlotSatelliti; ++s) {
-            if (!SatelliteUsato(s)) continue;
-            const std::uint32_t id = ProssimoSatellite();
-            AggiungiSatellite(NodoDaSatelliteALi(m.TabSatelliti[s], m.TabLNB[s], id, tipo_));
-            slot_[s] = id;
+        std::vector<std::int16_t> usati;
+        for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
+            if (SlotInUso(s)) usati.push_back(s);
+        for (std::int16_t s : usati) {
+            auto nodo = NodoDaSatelliteALi(m.TabSatelliti[s], m.TabLNB[s], ProssimoSatellite(), tipo_);
+            const bool riservaDVBC = conTerrestri_ && !(s == usati.back() && NodoDVBC(nodo));
+            if (out_.satelliti.size() + (riservaDVBC ? 1 : 0) >= MaxNodiSatelliteEsportaALi) {
+                ++out_.tralasciati.satelliti;
+                continue;
+            }
+            slot_[s] = nodo.id;
+            AggiungiSatellite(std::move(nodo));
         }
         if (out_.satelliti.empty()) throw ErroreRuntime::IndiceFuoriIntervallo();
-        if (conTerrestri_ && ConvertiNomeALi(out_.satelliti.back().nome, NomeDaALi) != "DVB-C")
+        if (conTerrestri_ && !NodoDVBC(out_.satelliti.back()))
             AggiungiSatellite(NodoFissoALi("DVB-C", ProssimoSatellite(), true));
     }
 

@@ -24,9 +24,10 @@ struct TabelleEsportaALi {
 
 // nullopt after the message of a limit passed: the model's channels or transponders, or more than 1023
 // transponders on one satellite or programs on one transponder (a key holds no more). A list the model cannot
-// take at all (no transponder, no satellite, no channel for the combined models, too many satellites for them, a
-// node too long) raises a runtime error. Channels on terrestrial transponders are left out for the models
-// without terrestrial tuner: their transponders are not written. What is left out, and the favourite groups past
-// the receiver's count, are counted in tralasciati.
+// take at all (no transponder, no satellite slot in use, no channel for the combined models, a node too long)
+// raises a runtime error. A slot in use holds transponders, named or not. The satellites past the 64 places (63
+// for the combined models, whose "DVB-C" node keeps one) are left out with their transponders and channels, and
+// channels on terrestrial transponders for the models without terrestrial tuner. What is left out, and the
+// favourite groups past the receiver's count, are counted in tralasciati.
 std::optional<TabelleEsportaALi> CostruisciTabelleALi(std::int16_t tipo, bool soloSelezionati,
                                                       const ImpostazioniALi& impostazioni);

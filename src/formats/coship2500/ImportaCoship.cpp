@@ -1,16 +1,23 @@
 #include "formats/coship2500/ImportaCoship.h"
 
 #include "formats/coship2500/RigheCoship.h"
+#include "platform/ErroreRuntime.h"
 
 const char* const GruppiCoship[8] = {"Movies", "Music", "Cartoons", "News", "Sports", "Education", "Adult", "Leisure"};
 
 namespace {
 
-// The favourite word is a mask: bit n names group n.
-void GruppiDellaMaschera(const std::string& preferiti, std::vector<int>& gruppi, ErroriLettura& errori) {
-    const auto maschera = ByteParola(preferiti, errori);
+// The favourite word is a mask: bit n names group n. A number that does not fit the byte cannot be read.
+bool GruppiDellaMaschera(const std::string& preferiti, std::vector<int>& gruppi, int&) {
+    Byte maschera = 0;
+    try {
+        maschera = CampoByte(preferiti);
+    } catch (const ErroreRuntime&) {
+        return false;
+    }
     for (int bit = 0; bit < 8; ++bit)
         if (maschera & (1 << bit)) gruppi.push_back(bit);
+    return true;
 }
 
 RegoleFabbrica RegoleCoship() {

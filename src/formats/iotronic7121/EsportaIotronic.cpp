@@ -1,11 +1,20 @@
 #include "formats/iotronic7121/EsportaIotronic.h"
 
+#include "formatcore/ListaFabbrica.h"
 #include "formatcore/ScritturaFabbrica.h"
 #include "formats/iotronic7121/TestoIotronic.h"
 #include "model/LNBSingoli.h"
 #include "model/Modello.h"
 
 namespace {
+
+// A single LNB with its own oscillator. Two different oscillators on a "normal" line mean a universal LNB to the
+// files' readers: a second oscillator that the single LNB does not use is written as its only one.
+std::string SingoloProprio(const DatiLNB& lnb) {
+    const std::int16_t alta = DueOscillatoriFabbrica(lnb.LNBFreqL, lnb.LNBFreqH) ? lnb.LNBFreqL : lnb.LNBFreqH;
+    return ColonnaFabbrica(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaFabbrica(QuattroCifre(alta), 10) +
+           ColonnaFabbrica("normal", 10);
+}
 
 // lnb_low, lnb_high and lnb_type. A universal LNB with its own oscillators, and the kinds above it, are written
 // "universal" with their frequencies: "normal" would read back as a single LNB.
@@ -15,7 +24,7 @@ std::string ColonneLnb(const DatiLNB& lnb) {
         ColonnaFabbrica(QuattroCifre(lnb.LNBFreqL), 10) + ColonnaFabbrica(QuattroCifre(lnb.LNBFreqH), 10);
     switch (lnb.LNBType & 0xC0) {
     case 0x00:
-        if (codice < 1 || codice > 8) return proprie + ColonnaFabbrica("normal", 10);
+        if (codice < 1 || codice > 8) return SingoloProprio(lnb);
         // Code 1, the lone 5150 oscillator, is written as this list's C-band pair 5150/5750.
         return ColonnaFabbrica("5150", 10) + ColonnaFabbrica(codice == 1 ? 5750 : OscillatoreLNBSingolo(codice), 10) +
                ColonnaFabbrica(codice == 1 ? "oscband" : "normal", 10);

@@ -6,15 +6,17 @@ namespace {
 
 constexpr int NumGruppi = 8;
 
-// Each digit 1 to 8 names a group; "0" alone names none; any other character is noted and adds nothing.
-void GruppiDelleCifre(const std::string& preferiti, std::vector<int>& gruppi, ErroriLettura& errori) {
-    if (preferiti == "0") return;
+// Each digit 1 to 8 names a group; "0" alone names none; any other character is an entry that names no group: it
+// adds nothing and is counted.
+bool GruppiDelleCifre(const std::string& preferiti, std::vector<int>& gruppi, int& vociScartate) {
+    if (preferiti == "0") return true;
     for (char c : preferiti) {
         if (c >= '1' && c <= '0' + NumGruppi)
             gruppi.push_back(c - '1');
         else
-            errori.Segna(ErroreRuntime::IndiceFuoriIntervallo());
+            ++vociScartate;
     }
+    return true;
 }
 
 RegoleFabbrica RegoleIotronic() {
@@ -22,6 +24,7 @@ RegoleFabbrica RegoleIotronic() {
     r.lettereUniversale = "uw";
     r.lettereSingolo = "no";
     r.altraCodice1 = 5750;
+    r.singoloConDueOscillatoriUniversale = true;
     for (int g = 0; g < NumGruppi; ++g)
         r.gruppi.push_back("Fav" + std::to_string(g + 1));
     r.gruppiDelServizio = GruppiDelleCifre;

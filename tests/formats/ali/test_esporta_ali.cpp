@@ -458,18 +458,11 @@ TEST_F(EsportaALiTest, ListeCheIlModelloNonPrende) {
     };
     const Caso casi[] = {
         {"nessun transponder", LISTA_ALI_TRS82, [&] { Satellite(0, "Astra", 192); }},
-        {"nessun satellite", LISTA_ALI_TRS82, [&] { Tp(11778, 0, 1); }},
+        {"nessun satellite", LISTA_ALI_TRS82, [&] { Tp(4740, SatelliteTerrestre, 0); }},
         {"nessun canale", LISTA_ALI_EDISIONMINI,
          [&] {
              Satellite(0, "Astra", 192);
              Tp(11778, 0, 1);
-         }},
-        {"troppi satelliti", LISTA_ALI_EDISIONMINI,
-         [&] {
-             for (int s = 0; s < 63; ++s)
-                 Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1));
-             Tp(11778, 0, 1);
-             Ch("A", 1, 0);
          }},
     };
     for (const auto& c : casi) {
@@ -493,6 +486,62 @@ TEST_F(EsportaALiTest, ListeCheIlModelloNonPrende) {
     m().TabSatelliti[62].Gradi = 1;
     EXPECT_TRUE(EsportaListaALi(cartella + "/x.udf", false, LISTA_ALI_EDISIONMINI));
     EXPECT_EQ(Rileggi(cartella + "/x.udf", LISTA_ALI_EDISIONMINI).satelliti.size(), 64u);
+}
+
+// The satellites past the places of the database are left out with their transponders and channels, and told once;
+// the rest is written.
+TEST_F(EsportaALiTest, SatellitiOltreIPostiLasciatiFuoriEContati) {
+    Ambiente amb;
+    const struct {
+        std::int16_t tipo;
+        int satelliti;
+        int tralasciati; // of the last satellites, each with a transponder and a channel
+    } casi[] = {{LISTA_ALI_EDISIONMINI, 63, 1}, {LISTA_ALI_GOLDENMEDIA9080, 64, 2}, {LISTA_ALI_TRS82, 64, 0}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.tipo);
+        SvuotaLista();
+        messaggi.mostrati.clear();
+        for (int s = 0; s < caso.satelliti; ++s) {
+            Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1));
+            Tp(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s), 1);
+            Ch("C" + std::to_string(s), static_cast<std::int16_t>(s + 1), static_cast<std::int16_t>(s));
+        }
+        RiempiTutteLeViste();
+        const std::string percorso = cartella + "/pieno.udf";
+        ASSERT_TRUE(EsportaListaALi(percorso, false, caso.tipo));
+        if (caso.tralasciati == 0) {
+            EXPECT_TRUE(messaggi.mostrati.empty());
+        } else {
+            ASSERT_EQ(messaggi.mostrati.size(), 1u);
+            const int n = caso.tralasciati;
+            EXPECT_EQ(messaggi.mostrati[0].testo,
+                      Cp1252AUtf8(TestoElementiTralasciati({.satelliti = n, .transponder = n, .canali = n})));
+        }
+        const auto letto = Rileggi(percorso, caso.tipo);
+        EXPECT_EQ(letto.satelliti.size(), 64u);
+        EXPECT_EQ(letto.programmi.size(), static_cast<std::size_t>(caso.satelliti - caso.tralasciati));
+    }
+}
+
+// A list whose channels all lie on a slot without name at 0.0 (as some imports leave them) is written with that
+// slot as its satellite, for every model.
+TEST_F(EsportaALiTest, UnoSlotSenzaNomeConCanaliEScritto) {
+    Ambiente amb;
+    for (std::int16_t tipo = PrimoTipoALi; tipo <= UltimoTipoALi; ++tipo) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        messaggi.mostrati.clear();
+        Tp(11778, 0, 1);
+        Ch("A", 1, 0);
+        RiempiTutteLeViste();
+        const std::string percorso =
+            cartella + "/senza_nome" + std::to_string(tipo) + (tipo == LISTA_ALI_MVISION400HD ? ".upd" : ".udf");
+        ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        const auto letto = Rileggi(percorso, tipo);
+        EXPECT_EQ(letto.transponder.size(), 1u);
+        EXPECT_EQ(letto.programmi.size(), 1u);
+    }
 }
 
 TEST_F(EsportaALiTest, ScritturaFallitaSegnalata) {
@@ -534,9 +583,9 @@ TEST_F(EsportaALiTest, CopiaDellImmagine) {
     EXPECT_EQ(generica[base], 0xFC);
 }
 
-// Mended: the transponders of a satellite that is not written (a slot without name or position) went out with a
-// key of no satellite and were lost on reading: they are left out with their channels, and told.
-TEST_F(EsportaALiTest, TransponderDiUnSatelliteNonScrittoContati) {
+// Mended: the transponders of a slot without name or position went out with a key of no satellite and were lost on
+// reading: such a slot is in use, written as a satellite of its own with its transponders and channels.
+TEST_F(EsportaALiTest, TransponderDiUnoSlotSenzaNomeScritti) {
     Ambiente amb;
     ListaEsempio();
     Tp(11000, 7, 0);
@@ -544,9 +593,12 @@ TEST_F(EsportaALiTest, TransponderDiUnSatelliteNonScrittoContati) {
     RiempiTutteLeViste();
     const std::string percorso = cartella + "/orfano.udf";
     ASSERT_TRUE(EsportaListaALi(percorso, false, LISTA_ALI_EDISIONMINI));
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1})));
-    EXPECT_EQ(Rileggi(percorso, LISTA_ALI_EDISIONMINI).transponder.size(), 3u);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    const auto letto = Rileggi(percorso, LISTA_ALI_EDISIONMINI);
+    EXPECT_EQ(letto.transponder.size(), 4u);
+    EXPECT_EQ(letto.satelliti.size(), 5u);
+    const auto& orfano = letto.transponder.back();
+    EXPECT_EQ(orfano.id & 0xFFF00000u, letto.satelliti[3].id) << "the slot's node comes after Astra and Hotbird";
 }
 
 // Mended: a database bigger than the image's database chunk is refused before any copy is made; it would have

@@ -286,7 +286,7 @@ TEST_F(Coship, IlLimiteDi2000Canali) {
 
 TEST_F(Coship, LetturaDelleRigheScritteAMano) {
     Scrivi({"# commento", "a  1 universal 9750 10600 f c 22 12 0", "  s \"Uno\" 5150 9750 normal 19.2 east n 0",
-            "  t 11000 27500 hor 0 14 0 7/8", "  s \"Due\" 5150 9000 NORMAL 30.0 West y 300",
+            "  t 11000 27500 hor 0 14 0 7/8", "  s \"Due\" 5150 9000 NORMAL 30.0 West y 200",
             "  t 40000 22000 ver 0 14 0 8/9", "  s ASTRA 9750 10600 u 0.00 east n 0",
             "  s \"\" 0 0 normal 0.0 east n -90", "V \"Tv\" 1 1 1 65535 100 101 8191 0 0 5 1",
             "vr \"\" 0 2 1 7 0 0 0 0 1 0 0", "v \"Perso\" 0 4 1 8 100 101 0 0 0 0 0",
@@ -299,7 +299,7 @@ TEST_F(Coship, LetturaDelleRigheScritteAMano) {
     // The antenna line named by the first service of the satellite gives its switch and power.
     EXPECT_EQ(m().TabLNB[0], (DatiLNB{0x01, 1 | 0x04 | 0x08, 2, 0x41, 0, 0}));
     EXPECT_EQ(m().TabSatelliti[1].Gradi, 3300);
-    EXPECT_EQ(m().TabSatelliti[1].DiSEqCID, 0) << "300 does not fit a byte";
+    EXPECT_EQ(m().TabSatelliti[1].DiSEqCID, 200);
     EXPECT_EQ(m().TabLNB[1], (DatiLNB{0x04 | 0x08, 3, 0, 0, 5150, 9000})) << "nothing carried over from Uno";
     EXPECT_EQ(m().TabSatelliti[2].Nome, "STR");
     EXPECT_EQ(m().TabSatelliti[2].Gradi, 0);
@@ -322,6 +322,56 @@ TEST_F(Coship, LetturaDelleRigheScritteAMano) {
     EXPECT_EQ(m().TabPreferiti[0].Nome, "Movies");
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, std::vector<std::int16_t>{0});
     EXPECT_EQ(m().TabPreferiti[2].IndiciCanali, std::vector<std::int16_t>{0});
+}
+
+// A line with a field that cannot be read is left out whole, with the records that need it, and counted in the one
+// message: no value the file does not hold comes in.
+TEST_F(Coship, UnCampoCheNonSiLeggeLasciaFuoriLaRigaEVieneContato) {
+    const std::vector<std::string> base = {
+        "a  1 universal 9750 10600 f n 0 0 0", "  s \"Uno\" 9750 10600 universal 19.2 east n 0",
+        "  t 11000 27500 hor 0 14 0 3/4", "v \"Buono\" 1 1 1 100 101 102 101 0 0 1 0"};
+    const struct {
+        std::vector<std::string> righe;
+        int scartati;
+    } casi[] = {
+        {{"v \"Sid\" 1 1 1 99999 101 102 101 0 0 0 0"}, 1},
+        {{"v \"Video\" 1 1 1 7 40000 102 101 0 0 0 0"}, 1},
+        {{"v \"Audio\" 1 1 1 7 101 -40000 101 0 0 0 0"}, 1},
+        {{"v \"Pcr\" 1 1 1 7 101 102 70000 0 0 0 0"}, 1},
+        {{"v \"Txt\" 1 1 1 7 101 102 101 1e9 0 0 0"}, 1},
+        {{"v \"Antenna\" 300 1 1 7 101 102 101 0 0 0 0"}, 1},
+        {{"v \"Satellite\" 1 256 1 7 101 102 101 0 0 0 0"}, 1},
+        {{"v \"Tp\" 1 1 99999 7 101 102 101 0 0 0 0"}, 1},
+        {{"v \"Preferiti\" 1 1 1 7 101 102 101 0 0 300 0"}, 1},
+        {{"v x 1 1 1 7 101 102 101 0 0 0 0"}, 1},
+        {{"  t 99999 27500 hor 0 14 0 3/4", "v \"Sotto\" 1 1 2 7 101 102 101 0 0 0 0"}, 2},
+        {{"  t 12000 27500 hor 0 300 0 3/4"}, 1},
+        {{"  s \"Due\" 9750 10600 universal 30.0 east n 300", "  t 12000 27500 hor 0 14 0 3/4",
+          "v \"Due\" 0 2 1 7 101 102 101 0 0 0 0"},
+         3},
+        {{"  s \"Tre\" 9750 70000 universal 30.0 east n 0", "  t 12000 27500 hor 0 14 0 3/4"}, 2},
+        {{"  s \"Lontano\" 9750 10600 universal 190.0 east n 0"}, 1},
+        {{"a  2 universal 99999 10600 f n 0 0 0"}, 1},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.righe.front());
+        SvuotaLista();
+        messaggi.mostrati.clear();
+        auto righe = base;
+        righe.insert(righe.end(), caso.righe.begin(), caso.righe.end());
+        Scrivi(righe);
+        ASSERT_TRUE(Importa());
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  "Record non validi ignorati durante l'importazione: " + std::to_string(caso.scartati) + "!");
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+        ASSERT_EQ(m().NumCanali(), 1);
+        EXPECT_EQ(m().TabCanali[0].Nome, "Buono");
+        EXPECT_EQ(m().TabPreferiti[0].NumVoci, 1);
+        EXPECT_EQ(m().NumTransponder(), 1);
+        EXPECT_EQ(ContaSatelliti(), 1);
+        EXPECT_EQ(m().TabLNB[0].LNBType, 0x41) << "an antenna line that cannot be read gives no LNB";
+    }
 }
 
 TEST_F(Coship, UnioneConTuttiIDoppiNonAggiungeVoci) {

@@ -134,7 +134,8 @@ TEST_F(Iotronic, IlFileScritto) {
     EXPECT_EQ(r[20], "  s \"            \"  9750      10600     universal 0.0       east      n         n         "
                      "0         0         ");
     EXPECT_EQ(r[20].size(), 110u);
-    EXPECT_EQ(r[21], "  s \"Amos _ _Co_ \"  0950      9000      normal    19.2      west      n         n         "
+    // A single LNB's oscillator that it does not use is not written as a second one.
+    EXPECT_EQ(r[21], "  s \"Amos _ _Co_ \"  0950      0950      normal    19.2      west      n         n         "
                      "0         12        ");
     EXPECT_EQ(r[22], "      t   10872           40000     ver       0         18        0         7/8");
     for (std::size_t i = 17; i < 17 + 64 + 3; ++i) {
@@ -188,7 +189,7 @@ TEST_F(Iotronic, EsportaPoiImportaRitrovaLaLista) {
     EXPECT_EQ(m().TabTransponder[1].PolModFec, 0x30);
     EXPECT_EQ(m().TabSatelliti[1].Nome, "Amos _ _Co_");
     EXPECT_EQ(m().TabLNB[0], (DatiLNB{1, 3 | 0x04, 2, 0x41, 0, 0})) << "a fixed dish stays fixed";
-    EXPECT_EQ(m().TabLNB[1], (DatiLNB{0, 3 | 0x08, 0, 0, 950, 9000})) << "a single LNB stays single";
+    EXPECT_EQ(m().TabLNB[1], (DatiLNB{0, 3 | 0x08, 0, 0, 950, 950})) << "a single LNB stays single";
     EXPECT_EQ(m().TabPreferiti[0].Nome, "Fav1");
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, std::vector<std::int16_t>{0});
     EXPECT_EQ(m().TabPreferiti[2].IndiciCanali, std::vector<std::int16_t>{0});
@@ -243,7 +244,7 @@ TEST_F(Iotronic, LetturaDelleRigheScritteAMano) {
     EXPECT_EQ(m().TabLNB[1], (DatiLNB{0, 3, 0, 0x41, 0, 0})) << "no motor named: none read";
     EXPECT_EQ(m().TabSatelliti[2].Nome, "Tre") << "a named satellite at 0.0 is no filler";
     EXPECT_EQ(m().TabSatelliti[2].Gradi, 0);
-    EXPECT_EQ(m().TabLNB[2], (DatiLNB{0, 3, 0, 0, 9750, 10700})) << "a single LNB with its own oscillators";
+    EXPECT_EQ(m().TabLNB[2], (DatiLNB{0, 3, 0, 0x40, 9750, 10700})) << "two oscillators: a universal LNB";
     EXPECT_EQ(m().TabLNB[3].LNBType, 1);
     ASSERT_EQ(m().NumTransponder(), 3) << "before any satellite none is read";
     EXPECT_EQ(m().TabTransponder[0].PolModFec, 0x01);
@@ -260,6 +261,58 @@ TEST_F(Iotronic, LetturaDelleRigheScritteAMano) {
     EXPECT_EQ(m().TabCanali[1].Flag, FlagRadio | FlagCodificato | FlagSalta);
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 1}));
     EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{0}));
+}
+
+// A "normal" line with two different oscillators is a universal LNB with its own oscillators, as other writers hold
+// it; one oscillator, both equal, or 5150 as the low one, a single LNB.
+TEST_F(Iotronic, LeLineeNormalConDueOscillatori) {
+    const struct {
+        const char* colonne;
+        DatiLNB lnb;
+    } casi[] = {
+        {"9750 11300 normal", {0, 3, 0, 0x40, 9750, 11300}}, {"10750 11250 o", {0, 3, 0, 0x40, 10750, 11250}},
+        {"9750 9750 normal", {0, 3, 0, 0, 9750, 9750}},      {"0950 0000 normal", {0, 3, 0, 0, 950, 0}},
+        {"5150 9000 normal", {0, 3, 0, 0, 5150, 9000}},      {"5150 9750 normal", {0, 3, 0, 2, 0, 0}},
+        {"9750 10600 universal", {0, 3, 0, 0x41, 0, 0}},     {"9750 11300 universal", {0, 3, 0, 0x40, 9750, 11300}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.colonne);
+        SvuotaLista();
+        Scrivi({std::string("  s \"Uno\" ") + caso.colonne + " 19.2 east n n 0 0", "  t 11000 27500 hor 0 18 0 3/4"});
+        ASSERT_TRUE(Importa());
+        EXPECT_EQ(m().TabLNB[0], caso.lnb);
+    }
+}
+
+// A single LNB is written so that it reads back single: an oscillator it does not use is not written as a second.
+TEST_F(Iotronic, UnLnbSingoloSiRileggeSingolo) {
+    for (const DatiLNB lnb : {DatiLNB{0, 3, 0, 0, 9750, 10600}, DatiLNB{0, 3, 0, 0, 950, 0}}) {
+        SvuotaLista();
+        ImpostaNome(m().TabSatelliti[0], "Uno");
+        m().TabSatelliti[0].Gradi = 192;
+        m().TabLNB[0] = lnb;
+        m().TabTransponder = {TransponderDiProva(11000, 0, 0x31)};
+        RiempiTutteLeViste();
+        ASSERT_TRUE(Esporta());
+        SvuotaLista();
+        ASSERT_TRUE(Importa());
+        EXPECT_EQ(m().TabLNB[0].LNBType, 0);
+        EXPECT_EQ(m().TabLNB[0].LNBFreqL, lnb.LNBFreqL);
+    }
+}
+
+// A service with a number that does not fit is left out and counted in the one message; a favourite digit that
+// names no group adds nothing and is counted, the service kept.
+TEST_F(Iotronic, ICampiCheNonSiLeggonoSonoContatiInUnMessaggio) {
+    Scrivi({"  s \"Uno\" 9750 10600 universal 19.2 east n n 0 0", "  t 11000 27500 hor 0 18 0 3/4",
+            "  v \"Sid\" 0 1 1 99999 100 101 100 0 0 0 0", "  v \"Buono\" 0 1 1 8 100 101 100 0 0 19 0",
+            "  v \"Pcr\" 0 1 1 9 100 101 65536 0 0 0 0"});
+    ASSERT_TRUE(Importa());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Record non validi ignorati durante l'importazione: 3!");
+    ASSERT_EQ(m().NumCanali(), 1);
+    EXPECT_EQ(m().TabCanali[0].Nome, "Buono");
+    EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, std::vector<std::int16_t>{0});
 }
 
 TEST_F(Iotronic, SoloCommentiCreaIGruppi) {
