@@ -4,6 +4,7 @@
 
 #include "model/PosizioniPerChiave.h"
 #include "model/RegolaUnione.h"
+#include "model/SeguiChiaviProvider.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/Orologio.h"
@@ -90,6 +91,7 @@ std::int16_t ModelloLista::NuovoIdProvider() {
             const auto n = nuova[static_cast<std::uint16_t>(ch.IdProvider)];
             if (n >= 0) ch.IdProvider = static_cast<std::int16_t>(n);
         }
+        ChiaviProviderRinumerate(nuova);
     });
 }
 

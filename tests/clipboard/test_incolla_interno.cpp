@@ -8,6 +8,7 @@
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
 #include "model/Ordinamento.h"
+#include "model/ServiziAggiunta.h"
 #include "model/Undo.h"
 #include "selection/CopiaProvider.h"
 
@@ -531,6 +532,35 @@ TEST_F(IncollaInterno, IlPasteRicollegaIRecordDalleChiavi) {
         EXPECT_EQ(collegamenti, caso.atteso);
         EXPECT_TRUE(CollegamentiGiusti());
         EXPECT_TRUE(messaggi.mostrati.empty());
+    }
+}
+
+// Providers whose key counter has run out take the keys 0, 1, 2, ... when the next one is added, through the
+// provider manager or the add service: a cut channel's provider key follows, or it would name another provider.
+TEST_F(IncollaInterno, UnTaglioSegueLeChiaviDeiProviderRinumerate) {
+    const std::function<void()> aggiunte[] = {
+        [] {
+            CopiaProvider copia;
+            copia.Aggiungi(Provider("Mediaset"), 0);
+            copia.Applica();
+        },
+        [] { TrovaOAggiungiProvider("Mediaset"); },
+    };
+    for (const auto& aggiungi : aggiunte) {
+        CreaLista();
+        auto sky = Provider("Sky");
+        sky.IdProvider = 5;
+        m().TabProvider.insert(m().TabProvider.begin(), sky);
+        m().TabCanali[0].IndiceProvider = 1; // RAI, key 0
+        m().ProssimoIdProvider = -1;
+        Seleziona(Vista::Canali, {1});
+        Mnu_Taglia_Click();
+        aggiungi();
+        Seleziona(Vista::Canali, {5});
+        Mnu_Incolla_Click();
+        ASSERT_EQ(Selezionate(Vista::Canali).size(), 1u);
+        EXPECT_EQ(Collegamento(Vista::Canali, Selezionate(Vista::Canali)[0]), "11766 RAI");
+        EXPECT_TRUE(CollegamentiGiusti());
     }
 }
 
