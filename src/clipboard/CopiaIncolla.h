@@ -14,7 +14,10 @@ void CopiaCanaliPreferiti();
 
 // Paste a view's buffer at its current row (after the last row when that one is current; the whole table when the
 // view is empty). A paste is one undo step; one that cannot be done whole (the table would overflow, no selected
-// row to paste at) changes nothing, keeps the buffer and, for an overflow, says so.
+// row to paste at) changes nothing, keeps the buffer and, for an overflow, says so. The buffered records find their
+// transponder, provider, satellite slot or channel by key in the list as it is at paste time; those whose
+// transponder, slot or channel has gone stay out and one message counts them (a cut leaves their originals where
+// they are), and a buffer with nothing left to paste is emptied.
 void IncollaCanali();
 void IncollaTransponder();
 void IncollaSatelliti();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "model/PosizioniPerChiave.h"
 #include "model/RegolaUnione.h"
+#include "model/SeguiChiaviProvider.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/Orologio.h"
@@ -89,6 +91,7 @@ std::int16_t ModelloLista::NuovoIdProvider() {
             const auto n = nuova[static_cast<std::uint16_t>(ch.IdProvider)];
             if (n >= 0) ch.IdProvider = static_cast<std::int16_t>(n);
         }
+        ChiaviProviderRinumerate(nuova);
     });
 }
 
@@ -209,9 +212,8 @@ void RicollegaCanaliTransponder() {
     auto& m = Lista();
     // The first transponder carrying each key, found in one pass: a search per channel would cost channels times
     // transponders on a full list.
-    std::vector<std::int32_t> primoPerId(65536, -1);
-    for (std::size_t i = m.TabTransponder.size(); i-- > 0;)
-        primoPerId[static_cast<std::uint16_t>(m.TabTransponder[i].IdTransponder)] = static_cast<std::int32_t>(i);
+    const auto primoPerId =
+        PrimaPosizionePerChiave(m.TabTransponder, [](const DatiTransponder& t) { return t.IdTransponder; });
     for (auto& ch : m.TabCanali) {
         auto i = primoPerId[static_cast<std::uint16_t>(ch.IdTransponder)];
         if (i >= 0) ch.IndiceTransponder = static_cast<std::int16_t>(i);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/Modello.h"
+#include "model/SeguiChiaviProvider.h"
 
 CopiaProvider::CopiaProvider() : tab_(Lista().TabProvider), prossimoId_(Lista().ProssimoIdProvider) {}
 
@@ -97,6 +98,7 @@ void CopiaProvider::Applica() const {
     auto& m = Lista();
     m.TabProvider = tab_;
     m.ProssimoIdProvider = prossimoId_;
+    if (!chiaviLista_.empty()) ChiaviProviderRinumerate(chiaviLista_);
     // The first record of each key, as a search from the top finds it.
     std::unordered_map<std::int16_t, std::int16_t> posizione;
     for (std::size_t j = tab_.size(); j-- > 0;)
