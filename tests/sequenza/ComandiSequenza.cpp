@@ -41,7 +41,8 @@ const std::vector<std::int16_t>& TipiNativi() {
 
 // The imports a sequence runs: the families that read back what they write, without outside programs or files.
 const std::vector<std::int16_t>& CodiciImporta() {
-    static const std::vector<std::int16_t> codici = {LISTA_CLARKETECH, LISTA_NDP, LISTA_SATCODX, LISTA_DL4700};
+    static const std::vector<std::int16_t> codici = {LISTA_CLARKETECH, LISTA_SATCODX, LISTA_DL4700, LISTA_RECZ47,
+                                                     LISTA_DL9200,     LISTA_RECT7,   LISTA_RECQB8, LISTA_DLT6};
     return codici;
 }
 
@@ -116,7 +117,7 @@ void EseguiProvider(Sessione& s, const Passo& p) {
     const int righe = copia.Num();
     const int riga = righe == 0 ? 0 : static_cast<int>(p.b % static_cast<std::uint32_t>(righe)) + 1;
     DatiProvider nuovo;
-    ImpostaNome(nuovo, "P" + std::to_string(p.c % 50));
+    ImpostaNome(nuovo, std::string(p.c % 40, 'p') + std::to_string(p.c % 7));
     switch (p.a % 5) {
     case 0:
     case 1:
@@ -165,14 +166,26 @@ void SalvaERiapri(Sessione& s, const Passo& p) {
     if (SalvaCome(s, percorso, tipo)) Apri(percorso, tipo);
 }
 
+// The file an import reads: the list written by the format's export, or for a native type as Save as writes it,
+// with the type's own defaults (which the list then takes back).
+bool ScriviSorgente(Sessione& s, const FormatoLista& f, const std::string& percorso) {
+    if (f.esporta) return RiuscitoEntroConfine([&] { return f.esporta->scrivi(percorso, false); });
+    if (!f.nativa) return false;
+    const StatoCompleto prima(s);
+    if (f.nativa->impostaPredefiniti) f.nativa->impostaPredefiniti(f.codice);
+    const bool scritto = RiuscitoEntroConfine([&] { return f.nativa->scrivi(percorso, false); });
+    prima.Ripristina(s);
+    return scritto;
+}
+
 void EseguiImporta(Sessione& s, const Passo& p) {
     const auto& codici = CodiciImporta();
     auto codice = codici[p.a % codici.size()];
     const auto* f = FormatoDi(codice);
-    if (!f || !f->esporta || !f->importa) return;
-    const std::string percorso = s.cartella + "/importa" + std::to_string(codice) + "." +
-                                 (f->esporta->finale.empty() ? std::string("txt") : f->esporta->finale);
-    if (!RiuscitoEntroConfine([&] { return f->esporta->scrivi(percorso, false); })) return;
+    if (!f || !f->importa) return;
+    const std::string estensione = f->esporta ? f->esporta->finale : f->nativa ? Estensione(*f->nativa) : "txt";
+    const std::string percorso = s.cartella + "/importa" + std::to_string(codice) + "." + estensione;
+    if (!ScriviSorgente(s, *f, percorso)) return;
     s.messaggi.unisci = ImportaUnisce(p);
     s.dialoghi.Scegli(percorso, 1);
     ImportaListaMenu(codice);

@@ -222,7 +222,7 @@ Passi LeggiPassi(const std::string& testo) {
     return passi;
 }
 
-std::optional<Guasto> EseguiSequenza(const Passi& passi) {
+std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati) {
     Sessione s;
     IniziaLista(s);
     StoriaAttesa storia;
@@ -230,7 +230,10 @@ std::optional<Guasto> EseguiSequenza(const Passi& passi) {
     for (std::size_t i = 0; i < passi.size(); ++i) {
         EseguiPasso(s, passi[i]);
         auto d = Controlla(s, passi[i], storia, i);
-        if (d.empty()) continue;
+        if (d.empty()) {
+            if (giudicati) ++*giudicati;
+            continue;
+        }
         // TEMPORARY, until Paste relinks what it pastes: a paste that leaves stale links ends the sequence
         // unjudged, so that the faults of the other commands still show.
         if (PassoIncolla(passi[i]) && d.starts_with("link: ")) return std::nullopt;

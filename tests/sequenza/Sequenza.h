@@ -29,8 +29,9 @@ struct Guasto {
     std::string descrizione;
 };
 
-// Runs the steps on a fresh list and checks after each; the first fault, or none.
-std::optional<Guasto> EseguiSequenza(const Passi& passi);
+// Runs the steps on a fresh list and checks after each; the first fault, or none. giudicati, when given, counts
+// the steps that ran and passed their checks.
+std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati = nullptr);
 
 // A shorter sequence that still fails with a fault at its last step (the steps after the failing one dropped,
 // then single steps and runs of steps left out while it keeps failing).

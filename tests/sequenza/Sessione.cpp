@@ -26,12 +26,14 @@ Risposta MessaggiSequenza::Mostra(const std::string& testo, TipoMessaggio tipo, 
 
 namespace {
 
+// Names of every length a file may cut, with blanks where a cut or a trim would show, and Windows-1252 letters.
 std::string Nome(Sessione& s, std::size_t minimo) {
-    static const char lettere[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 +-.\xE8\xE0";
-    const std::size_t n = minimo + s.Caso(22);
+    static const char lettere[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789  +-.\xE8\xE0";
+    const std::size_t n = minimo + (s.Caso(4) == 0 ? s.Caso(40) : s.Caso(12));
     std::string nome;
     for (std::size_t i = 0; i < n; ++i)
         nome += lettere[s.Caso(sizeof lettere - 1)];
+    if (s.Caso(8) == 0) nome += "  ";
     return nome;
 }
 
@@ -50,7 +52,8 @@ std::int16_t Pid(Sessione& s) {
 void CanaleCasuale(Sessione& s, DatiCanale& c) {
     const auto& m = Lista();
     ImpostaNome(c, Nome(s, 1));
-    c.SID = static_cast<std::int16_t>(s.Caso(30000));
+    // Few SIDs and frequencies, so that channels and transponders meet their doubles.
+    c.SID = static_cast<std::int16_t>(s.Caso(2) ? s.Caso(40) : s.Caso(30000));
     c.PMT = Pid(s);
     c.PCR = Pid(s);
     c.NumVPid = static_cast<Byte>(s.Caso(3));
@@ -91,7 +94,7 @@ void TransponderCasuale(Sessione& s, DatiTransponder& t) {
     } else {
         t.IndiceSatellite = static_cast<Byte>(s.Caso(NumSlotSatelliti));
         t.IdSatellite = m.TabSatelliti[t.IndiceSatellite].IdSatellite;
-        t.Frequenza = static_cast<std::int16_t>(10700 + s.Caso(2050));
+        t.Frequenza = static_cast<std::int16_t>(s.Caso(2) ? 11000 + s.Caso(8) : 10700 + s.Caso(2050));
         t.SymbolRate = static_cast<std::int16_t>(1000 + s.Caso(29000));
         static const Byte modulazione[] = {0, 0x04, 0x0C};
         t.PolModFec = static_cast<Byte>(s.Caso(4) | modulazione[s.Caso(3)] | (s.Caso(10) << 4));
@@ -154,7 +157,7 @@ void EditoreSatellite(Sessione& s) {
     const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
     auto sat = m.TabSatelliti.at(slot);
     ImpostaNome(sat, s.Caso(5) ? Nome(s, 1) : std::string());
-    sat.Gradi = static_cast<std::int16_t>(2 * s.Caso(1800));
+    sat.Gradi = static_cast<std::int16_t>(s.Caso(2) ? 190 + s.Caso(6) : 2 * s.Caso(1800));
     sat.DiSEqCID = static_cast<Byte>(s.Caso(3));
     auto& lnb = m.TabLNB.at(slot);
     lnb.Switch = static_cast<Byte>(s.Caso(4));

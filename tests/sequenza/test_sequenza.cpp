@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "ComandiSequenza.h"
@@ -38,13 +39,15 @@ TEST(Sequenza, ComandiCasualiLascianoLaListaSana) {
     const auto seme = Variabile("VESTRELLE_SEQUENZA_SEME", 1);
     const auto semi = Variabile("VESTRELLE_SEQUENZA_SEMI", 1);
     const auto numero = static_cast<int>(Variabile("VESTRELLE_SEQUENZA_PASSI", 120));
+    std::size_t giudicati = 0;
     for (std::uint32_t k = 0; k < semi; ++k) {
         const auto passi = PassiCasuali(seme + k, numero);
-        if (EseguiSequenza(passi)) {
+        if (EseguiSequenza(passi, &giudicati)) {
             ADD_FAILURE() << "seme " << seme + k << ": " << Rapporto(passi);
             return;
         }
     }
+    std::cout << giudicati << " comandi controllati\n";
 }
 
 TEST(Sequenza, UnPassoSiRileggeDalSuoTesto) {
