@@ -1,5 +1,6 @@
 #include "clipboard/AvvisiAppunti.h"
 
+#include "model/Formattatore.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
@@ -15,4 +16,10 @@ void AvvisaTestoNonValido() {
 
 void AvvisaLimite(int indiceMsg) {
     AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(indiceMsg)]), TipoMessaggio::Esclamazione);
+}
+
+void AvvisaNonIncollati(int quanti) {
+    if (quanti > 0)
+        AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[MsgNonIncollati], {std::to_string(quanti)})),
+                        TipoMessaggio::Esclamazione);
 }

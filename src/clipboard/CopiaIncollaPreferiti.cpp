@@ -3,21 +3,21 @@
 // one group this moves entries; into another group it adds the channels there.
 #include <unordered_set>
 
+#include "clipboard/AvvisiAppunti.h"
 #include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/PosizioniPerChiave.h"
 #include "model/Testi.h"
 
 namespace {
 
 // The channel positions of the buffered keys, in buffer order, for the keys that still name a channel.
 std::vector<std::pair<std::int16_t, std::int16_t>> VociDaIncollare(const std::vector<std::int16_t>& chiavi) {
-    const auto& tab = Lista().TabCanali;
-    std::vector<std::int32_t> indicePerChiave(65536, -1);
-    for (std::size_t j = tab.size(); j-- > 0;)
-        indicePerChiave[static_cast<std::uint16_t>(tab[j].IdCanale)] = static_cast<std::int32_t>(j);
+    const auto indicePerChiave =
+        PrimaPosizionePerChiave(Lista().TabCanali, [](const DatiCanale& c) { return c.IdCanale; });
     std::vector<std::pair<std::int16_t, std::int16_t>> voci;
     for (auto chiave : chiavi) {
         auto j = indicePerChiave[static_cast<std::uint16_t>(chiave)];
@@ -122,13 +122,16 @@ void IncollaCanaliPreferiti() {
         return;
     }
     const bool tolte = TogliVoci(gruppo, insieme) > 0;
+    const int esclusi = static_cast<int>(chiavi.size() - voci.size());
     if (voci.empty()) {
         // Every buffered channel has gone from the list: nothing to paste.
         m.NumCopiaPreferiti = 0;
         if (tolte) ListaModificata();
+        AvvisaNonIncollati(esclusi);
         return;
     }
     if (!InserisciVoci(gruppo, voci)) return;
     m.NumCopiaPreferiti = 0;
     ListaModificata();
+    AvvisaNonIncollati(esclusi);
 }

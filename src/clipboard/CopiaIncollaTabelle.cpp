@@ -4,6 +4,7 @@
 #include "clipboard/AvvisiAppunti.h"
 #include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
+#include "clipboard/RicollegaBuffer.h"
 #include "clipboard/RigheVista.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -28,6 +29,7 @@ template <> struct Tabella<DatiCanale> {
     static void SvuotaInfo() { ServiziVista().SvuotaInfoCanale(); }
     // A moved channel keeps its favourite-group memberships; a copy belongs to no group.
     static void Ricollega() { RicollegaPreferiti(); }
+    static int RicollegaBuffer(std::vector<DatiCanale>& b) { return RicollegaCanaliBuffer(b); }
     static std::int16_t& Corrente() { return Lista().CanaleCorrente; }
 };
 
@@ -46,6 +48,7 @@ template <> struct Tabella<DatiTransponder> {
     static void SvuotaInfo() { ServiziVista().SvuotaInfoTransponder(); }
     // A moved transponder keeps its channels; a copy has none.
     static void Ricollega() { RicollegaCanaliTransponder(); }
+    static int RicollegaBuffer(std::vector<DatiTransponder>& b) { return RicollegaTransponderBuffer(b); }
     static std::int16_t& Corrente() { return Lista().TransponderCorrente; }
 };
 
@@ -135,6 +138,14 @@ template <class T> void IncollaDalBuffer() {
     using Tb = Tabella<T>;
     auto buffer = ContenutoBuffer(Tb::Buf(), Tb::Conteggio());
     if (buffer.empty()) return;
+    // The records whose transponder or satellite has gone since the cut or copy stay out; a cut keeps their
+    // originals where they are.
+    const int esclusi = Tb::RicollegaBuffer(buffer);
+    if (buffer.empty()) {
+        Tb::Conteggio() = 0;
+        AvvisaNonIncollati(esclusi);
+        return;
+    }
     const bool taglio = !Tb::Copia();
     std::size_t restano = Tb::Tab().size();
     if (taglio) {
@@ -154,6 +165,7 @@ template <class T> void IncollaDalBuffer() {
             s.AggiornaInfo();
             s.AggiornaCanaliPreferito();
             ListaModificata();
+            AvvisaNonIncollati(esclusi);
         });
     } catch (const ErroreRuntime& e) {
         MostraErroreRuntime(e);

@@ -146,7 +146,8 @@ const Serie MsgItaliani[] = {
     {50,
      {"Record non validi ignorati durante l'importazione: %s!",
       "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a %d!",
-      "Il Transponder %s del satellite %s ha una frequenza che le liste GoldBox non possono contenere!"}},
+      "Il Transponder %s del satellite %s ha una frequenza che le liste GoldBox non possono contenere!",
+      "Elementi non incollati perché ciò a cui erano collegati non esiste più: %s!"}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

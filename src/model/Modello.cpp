@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/PosizioniPerChiave.h"
 #include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
@@ -209,9 +210,8 @@ void RicollegaCanaliTransponder() {
     auto& m = Lista();
     // The first transponder carrying each key, found in one pass: a search per channel would cost channels times
     // transponders on a full list.
-    std::vector<std::int32_t> primoPerId(65536, -1);
-    for (std::size_t i = m.TabTransponder.size(); i-- > 0;)
-        primoPerId[static_cast<std::uint16_t>(m.TabTransponder[i].IdTransponder)] = static_cast<std::int32_t>(i);
+    const auto primoPerId =
+        PrimaPosizionePerChiave(m.TabTransponder, [](const DatiTransponder& t) { return t.IdTransponder; });
     for (auto& ch : m.TabCanali) {
         auto i = primoPerId[static_cast<std::uint16_t>(ch.IdTransponder)];
         if (i >= 0) ch.IndiceTransponder = static_cast<std::int16_t>(i);

@@ -1,4 +1,4 @@
-// The language tables: 330 labels and 53 messages, chosen by index, with built-in Italian texts.
+// The language tables: 330 labels and 54 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 330;
-constexpr int NumTestiMsg = 53;
+constexpr int NumTestiMsg = 54;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
@@ -15,6 +15,8 @@ constexpr int MsgRecordScartati = 50;
 constexpr int MsgSymbolRateOltreLimite = 51;
 // A transponder's frequency (%s) of a satellite (%s) that a GoldBox list cannot hold.
 constexpr int MsgFrequenzaGoldBox = 52;
+// "Elementi non incollati perché ciò a cui erano collegati non esiste più: %s!": the buffered items a paste left out.
+constexpr int MsgNonIncollati = 53;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

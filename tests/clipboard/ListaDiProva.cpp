@@ -101,7 +101,7 @@ void ListaAppunti::CreaLista() {
     CreaListaDiProva();
 }
 
-void ListaAppunti::Seleziona(Vista v, std::initializer_list<int> righe) {
+void ListaAppunti::Seleziona(Vista v, const std::vector<int>& righe) {
     viste.DeselezionaTutto(v);
     for (auto it = std::rbegin(righe); it != std::rend(righe); ++it)
         viste.SelezionaRiga(v, *it, true);
@@ -121,4 +121,38 @@ void ListaAppunti::DaUnAltraCopia() {
     ASSERT_NE(p, std::string::npos);
     testo.replace(p, mio.size(), "HWND=" + std::to_string(IdIstanza() == 4242 ? 4343 : 4242) + "\r\n");
     appunti.ImpostaTesto(testo);
+}
+
+namespace {
+
+template <class T> const T* Elemento(const std::vector<T>& tab, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < tab.size() ? &tab[static_cast<std::size_t>(i)] : nullptr;
+}
+
+bool CanaleCollegato(const DatiCanale& c) {
+    const auto& l = Lista();
+    const auto* t = Elemento(l.TabTransponder, c.IndiceTransponder);
+    if (!t || t->IdTransponder != c.IdTransponder) return false;
+    if (c.IndiceProvider == -1) return c.IdProvider == -1;
+    const auto* p = Elemento(l.TabProvider, c.IndiceProvider);
+    return p && p->IdProvider == c.IdProvider;
+}
+
+bool TransponderCollegato(const DatiTransponder& t) {
+    return t.Terrestre() || (t.IndiceSatellite < NumSlotSatelliti &&
+                             Lista().TabSatelliti[t.IndiceSatellite].IdSatellite == t.IdSatellite);
+}
+
+} // namespace
+
+bool CollegamentiGiusti() {
+    const auto& l = Lista();
+    if (!std::all_of(l.TabCanali.begin(), l.TabCanali.end(), CanaleCollegato)) return false;
+    if (!std::all_of(l.TabTransponder.begin(), l.TabTransponder.end(), TransponderCollegato)) return false;
+    for (const auto& g : l.TabPreferiti)
+        for (int k = 0; k < g.NumVoci; ++k) {
+            const auto* c = Elemento(l.TabCanali, g.IndiciCanali[static_cast<std::size_t>(k)]);
+            if (!c || c->IdCanale != g.IdCanali[static_cast<std::size_t>(k)]) return false;
+        }
+    return true;
 }

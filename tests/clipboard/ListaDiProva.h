@@ -22,7 +22,7 @@ protected:
 
     void CreaLista();
     // Selects exactly the given rows (1-based) of a view; the first one becomes the current row, as a click does.
-    void Seleziona(Vista v, std::initializer_list<int> righe);
+    void Seleziona(Vista v, const std::vector<int>& righe);
     // Names of the channels in table order.
     std::vector<std::string> NomiCanali() const;
     // The clipboard text as another running copy would have written it: this copy's number replaced.
@@ -30,6 +30,10 @@ protected:
 
     AppuntiInMemoria appunti;
 };
+
+// Every link of the open list names the record that holds its key: each channel's transponder and provider (or no
+// provider), each satellite transponder's slot, each favourite entry's channel.
+bool CollegamentiGiusti();
 
 // Each key of the table appears once.
 template <class T, class F> bool ChiaviUniche(const std::vector<T>& tab, F chiave) {

@@ -5,7 +5,11 @@
 #include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/MenuAppunti.h"
+#include "editing/ComandiModifica.h"
+#include "editing/Dialoghi.h"
+#include "model/Ordinamento.h"
 #include "model/Undo.h"
+#include "selection/CopiaProvider.h"
 
 namespace {
 
@@ -18,19 +22,6 @@ protected:
     }
     void Vista_(std::int16_t vista) { m().ListaCorrente = vista; }
     std::vector<int> Selezionate(Vista v) const { return viste.RigheSelezionate(v); }
-    // Every channel's transponder index names the transponder with the channel's transponder key.
-    bool CollegamentiGiusti() const {
-        const auto& l = Lista();
-        for (const auto& c : l.TabCanali)
-            if (l.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder != c.IdTransponder)
-                return false;
-        for (const auto& t : l.TabTransponder)
-            if (!t.Terrestre() && l.TabSatelliti[t.IndiceSatellite].IdSatellite != t.IdSatellite) return false;
-        for (const auto& g : l.TabPreferiti)
-            for (int k = 0; k < g.NumVoci; ++k)
-                if (l.TabCanali[static_cast<std::size_t>(g.IndiciCanali[k])].IdCanale != g.IdCanali[k]) return false;
-        return true;
-    }
     void MostraGruppo(int g) {
         viste.DeselezionaTutto(Vista::Preferiti);
         viste.SelezionaRiga(Vista::Preferiti, g + 1, true);
@@ -379,6 +370,19 @@ TEST_F(IncollaVoci, IlBufferTieneICanaliAncheSeLaTabellaCambia) {
     EXPECT_TRUE(CollegamentiGiusti());
 }
 
+TEST_F(IncollaVoci, UnaVoceIlCuiCanaleNonCEPiuResta_FuoriEVieneContata) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Taglia_Click();
+    Seleziona(Vista::Canali, {2});
+    CancellaCanali();
+    MostraGruppo(1);
+    Mnu_Incolla_Click();
+    EXPECT_EQ(NomiVoci(1), (Nomi{"Gamma"}));
+    EXPECT_TRUE(CollegamentiGiusti());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Elementi non incollati perché ciò a cui erano collegati non esiste più: 1!");
+}
+
 TEST_F(IncollaVoci, CopiaNonTocca_IlBuffer) {
     Seleziona(Vista::CanaliPre, {2});
     Mnu_Copia_Click();
@@ -387,6 +391,184 @@ TEST_F(IncollaVoci, CopiaNonTocca_IlBuffer) {
     Seleziona(Vista::Satelliti, {1});
     Mnu_Copia_Click();
     EXPECT_EQ(m().NumCopiaSatelliti, 0);
+}
+
+// What a channel or transponder links to, as the user sees it: a channel's transponder frequency and provider name,
+// a transponder's satellite name; "?" for a link that names no record.
+std::string Collegamento(Vista v, int riga) {
+    const auto& l = Lista();
+    const auto i = static_cast<std::size_t>(riga - 1);
+    if (v == Vista::Transponder) {
+        const auto& t = l.TabTransponder[i];
+        if (t.Terrestre()) return "terrestre";
+        return t.IndiceSatellite < NumSlotSatelliti ? l.TabSatelliti[t.IndiceSatellite].Nome : "?";
+    }
+    const auto& c = l.TabCanali[i];
+    std::string testo = c.IndiceTransponder >= 0 && c.IndiceTransponder < l.NumTransponder()
+                            ? std::to_string(l.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].Frequenza)
+                            : "?";
+    if (c.IndiceProvider == -1) return testo;
+    return testo + " " +
+           (c.IndiceProvider >= 0 && c.IndiceProvider < l.NumProvider()
+                ? l.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].Nome
+                : "?");
+}
+
+DatiProvider Provider(const std::string& nome) {
+    DatiProvider p;
+    ImpostaNome(p, nome);
+    return p;
+}
+
+// Records taken into a buffer, then the list changed under them by a real command, then pasted: every pasted record
+// links to what it linked to when it was taken (a provider that has gone leaves the channel without one).
+TEST_F(IncollaInterno, IlPasteRicollegaIRecordDalleChiavi) {
+    const DatiTransponder nuovoTp = m().TabTransponder[0];
+    CollegaDialogo(Dialogo::ModTransponder, [nuovoTp] {
+        Lista().TmpTransponder = nuovoTp;
+        Lista().TmpTransponder.Frequenza = 10700;
+        Lista().OkTransponder = true;
+    });
+    auto gestore = [](const std::function<void(CopiaProvider&)>& modifica) {
+        return [modifica] {
+            CopiaProvider copia;
+            modifica(copia);
+            copia.Applica();
+        };
+    };
+    struct Caso {
+        const char* nome;
+        std::int16_t vista;
+        Vista v;
+        bool taglio;
+        std::vector<int> righe;
+        std::function<void()> cambia;
+        int rigaIncolla;
+        Nomi atteso;
+    };
+    const Caso casi[] = {
+        {"canale tagliato, transponder ordinati",
+         VIS_CANALI,
+         Vista::Canali,
+         true,
+         {1},
+         [] { OrdinaTransponder(ORD_TP_POL_SAT); },
+         5,
+         {"11766 RAI"}},
+        {"canali tagliati, un transponder inserito davanti",
+         VIS_CANALI,
+         Vista::Canali,
+         true,
+         {4, 5},
+         [this] {
+             Seleziona(Vista::Transponder, {1});
+             InserisciTransponder();
+         },
+         10,
+         {"12000", "12000"}},
+        {"canali copiati, un provider aggiunto davanti",
+         VIS_CANALI,
+         Vista::Canali,
+         false,
+         {1, 2},
+         gestore([](CopiaProvider& c) { c.Aggiungi(Provider("Mediaset"), 1); }),
+         9,
+         {"11766 RAI", "11766"}},
+        {"canali tagliati, il provider cancellato",
+         VIS_CANALI,
+         Vista::Canali,
+         true,
+         {1, 2},
+         gestore([](CopiaProvider& c) { c.Cancella({1}); }),
+         9,
+         {"11766", "11766"}},
+        {"canale tagliato, due provider spostati davanti",
+         VIS_CANALI,
+         Vista::Canali,
+         true,
+         {1},
+         gestore([](CopiaProvider& c) {
+             c.Aggiungi(Provider("Sky"), 0);
+             c.Aggiungi(Provider("Mediaset"), 0);
+             c.Sposta({2, 3}, 1);
+         }),
+         9,
+         {"11766 RAI"}},
+        {"transponder copiati, satelliti ordinati",
+         VIS_TRANSPONDER,
+         Vista::Transponder,
+         false,
+         {1, 3},
+         [] { OrdinaSatelliti(ORD_SAT_GRADI); },
+         2,
+         {"Hotbird", "Astra"}},
+        {"transponder tagliati, satelliti ordinati",
+         VIS_TRANSPONDER,
+         Vista::Transponder,
+         true,
+         {3, 4},
+         [] { OrdinaSatelliti(ORD_SAT_NOME); },
+         1,
+         {"Astra", "terrestre"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CreaLista();
+        Vista_(caso.vista);
+        Seleziona(caso.v, caso.righe);
+        if (caso.taglio)
+            Mnu_Taglia_Click();
+        else
+            Mnu_Copia_Click();
+        caso.cambia();
+        Vista_(caso.vista);
+        Seleziona(caso.v, {caso.rigaIncolla});
+        Mnu_Incolla_Click();
+        const auto incollate = Selezionate(caso.v);
+        Nomi collegamenti;
+        for (int r : incollate)
+            collegamenti.push_back(Collegamento(caso.v, r));
+        EXPECT_EQ(collegamenti, caso.atteso);
+        EXPECT_TRUE(CollegamentiGiusti());
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    }
+}
+
+// A buffered channel whose transponder has gone from the list stays out of the paste, its original stays where it
+// was, and one message says how many stayed out; a buffer with nothing left to paste is emptied.
+TEST_F(IncollaInterno, UnCanaleIlCuiTransponderNonCEPiuResta_Fuori) {
+    struct Caso {
+        std::vector<int> taglio;
+        Nomi atteso;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {{1, 7}, {"Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Terra", "Alfa"}, "1"},
+        {{7, 8, 9}, {"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Terra"}, "3"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.messaggio);
+        CreaLista();
+        messaggi.mostrati.clear();
+        Vista_(VIS_CANALI);
+        Seleziona(Vista::Canali, caso.taglio);
+        Mnu_Taglia_Click();
+        // The channels of the Astra transponder are deleted, then the transponder itself.
+        Seleziona(Vista::Canali, {7, 8, 9});
+        CancellaCanali();
+        Seleziona(Vista::Transponder, {3});
+        CancellaTransponder();
+        ASSERT_EQ(m().NumTransponder(), 3);
+        Seleziona(Vista::Canali, {7});
+        Mnu_Incolla_Click();
+        EXPECT_EQ(NomiCanali(), caso.atteso);
+        EXPECT_TRUE(CollegamentiGiusti());
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  std::string("Elementi non incollati perché ciò a cui erano collegati non esiste più: ") +
+                      caso.messaggio + "!");
+        EXPECT_EQ(m().NumCopiaCanali, 0);
+    }
 }
 
 } // namespace

@@ -45,16 +45,6 @@ protected:
         viste.SelezionaRiga(Vista::Preferiti, g + 1, true);
         viste.RiempiCanaliPreferito();
     }
-    bool CollegamentiGiusti() const {
-        const auto& l = Lista();
-        for (const auto& c : l.TabCanali)
-            if (l.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder != c.IdTransponder)
-                return false;
-        for (const auto& g : l.TabPreferiti)
-            for (int k = 0; k < g.NumVoci; ++k)
-                if (l.TabCanali[static_cast<std::size_t>(g.IndiciCanali[k])].IdCanale != g.IdCanali[k]) return false;
-        return true;
-    }
 };
 
 using Nomi = std::vector<std::string>;

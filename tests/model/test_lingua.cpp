@@ -35,7 +35,7 @@ TEST_F(Lingua, TestiPredefiniti) {
     for (const auto& t : TestiMsgPredefiniti)
         msg += !t.empty();
     EXPECT_EQ(label, 237); // with label 246 "&Impostazioni"
-    EXPECT_EQ(msg, 47);    // with messages 50-52: the records an import left out, two GoldBox refusals
+    EXPECT_EQ(msg, 48);    // with messages 50-53: records an import left out, GoldBox refusals, items a paste left out
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
@@ -55,11 +55,17 @@ TEST_F(Lingua, IPostiDeiTestiCheIChiamantiFormattano) {
         const std::string* testo;
         int valori;
     } casi[] = {
-        {&TestiLabelPredefiniti[182], 1}, {&TestiLabelPredefiniti[183], 1},
-        {&TestiMsgPredefiniti[7], 1},     {&TestiMsgPredefiniti[12], 2},
-        {&TestiMsgPredefiniti[14], 3},    {&TestiMsgPredefiniti[17], 2},
-        {&TestiMsgPredefiniti[21], 1},    {&TestiMsgPredefiniti[37], 1},
-        {&TestiMsgPredefiniti[48], 1},    {&TestiMsgPredefiniti[MsgRecordScartati], 1},
+        {&TestiLabelPredefiniti[182], 1},
+        {&TestiLabelPredefiniti[183], 1},
+        {&TestiMsgPredefiniti[7], 1},
+        {&TestiMsgPredefiniti[12], 2},
+        {&TestiMsgPredefiniti[14], 3},
+        {&TestiMsgPredefiniti[17], 2},
+        {&TestiMsgPredefiniti[21], 1},
+        {&TestiMsgPredefiniti[37], 1},
+        {&TestiMsgPredefiniti[48], 1},
+        {&TestiMsgPredefiniti[MsgRecordScartati], 1},
+        {&TestiMsgPredefiniti[MsgNonIncollati], 1},
     };
     for (const auto& c : casi) {
         std::vector<ValoreFormato> v(c.valori, std::string("x"));
