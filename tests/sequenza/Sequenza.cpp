@@ -174,10 +174,6 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia, std::si
     return PuntoFissoSalvataggio(s, TipoNativoDelPasso(indice));
 }
 
-bool PassoIncolla(const Passo& p) {
-    return p.comando == Incolla || p.comando == IncollaClipboard;
-}
-
 std::uint32_t Numero(std::mt19937& g) {
     return g() % 1000000u;
 }
@@ -234,9 +230,6 @@ std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati)
             if (giudicati) ++*giudicati;
             continue;
         }
-        // TEMPORARY, until Paste relinks what it pastes: a paste that leaves stale links ends the sequence
-        // unjudged, so that the faults of the other commands still show.
-        if (PassoIncolla(passi[i]) && d.starts_with("link: ")) return std::nullopt;
         return Guasto{i, NomeComando(passi[i].comando) + ": " + d};
     }
     return std::nullopt;
