@@ -7,6 +7,7 @@
 #include "ControlliLista.h"
 #include "clipboard/MenuAppunti.h"
 #include "editing/ComandiModifica.h"
+#include "editing/Normalizzazione.h"
 #include "editing/Trascinamento.h"
 #include "editing/Unione.h"
 #include "exchange/ApriLista.h"
@@ -148,6 +149,33 @@ void EseguiTrascina(Sessione& s, const Passo& p) {
     const int righe = s.viste.NumeroRighe(v);
     if (righe == 0) return;
     RilasciaSuVista(v, static_cast<int>(p.c % static_cast<std::uint32_t>(righe)) + 1);
+}
+
+// Delete of the selected rows, of the others, or of every row of the focused view, as the Edit menu runs it.
+void EseguiElimina(Sessione& s, const Passo& p) {
+    SelezionaNellaVista(s, p);
+    const auto fuoco = VisteComandi[p.a % 4] == Vista::Preferiti ? FuocoPreferiti::Voci : FuocoPreferiti::Nessuno;
+    switch (p.c % 3) {
+    case 0:
+        Mnu_EliminaSelezionati_Click(fuoco);
+        break;
+    case 1:
+        Mnu_EliminaNonSelezionati_Click(fuoco);
+        break;
+    default:
+        Mnu_EliminaTutto_Click();
+        break;
+    }
+}
+
+// A channel renamed in place: a name typed with a number prefix, blank, long, or the edit abandoned.
+void EseguiRinomina(Sessione& s, const Passo& p) {
+    const int righe = s.viste.NumeroRighe(Vista::Canali);
+    if (righe == 0) return;
+    const int riga = static_cast<int>(p.a % static_cast<std::uint32_t>(righe)) + 1;
+    static const std::string testi[] = {"12 - Nuovo", "-Trattino", "", std::string(300, 'x'), "Rai  "};
+    const auto i = p.b % (std::size(testi) + 1);
+    RinominaCanale(riga, i < std::size(testi) ? &testi[i] : nullptr);
 }
 
 bool SalvaCome(Sessione& s, const std::string& percorso, std::int16_t tipo) {
@@ -319,6 +347,16 @@ void EseguiPasso(Sessione& s, const Passo& p) {
         case Trascina:
             EseguiTrascina(s, p);
             break;
+        case Elimina:
+            EseguiElimina(s, p);
+            break;
+        case RinominaInLinea:
+            EseguiRinomina(s, p);
+            break;
+        case NormalizzaNomi:
+            SelezionaNellaVista(s, p);
+            AggiustaNomi(static_cast<OperazioneNome>(p.c % 6));
+            break;
         default:
             Modifica(s, p);
             break;
@@ -336,9 +374,9 @@ void StatoCompleto::Ripristina(Sessione& s) const {
     Buffer() = buffer_;
 }
 
-std::int16_t TipoNativoDelPasso(std::size_t indice) {
+std::int16_t TipoNativoDelPasso(const Passo& p) {
     const auto& tipi = TipiNativi();
-    return tipi[indice % tipi.size()];
+    return tipi[(p.a / 7 + p.b / 11 + p.c / 13) % tipi.size()];
 }
 
 namespace {

@@ -39,6 +39,9 @@ enum Comando {
     SalvaRiapri,
     Importa,
     Trascina,
+    Elimina,
+    RinominaInLinea,
+    NormalizzaNomi,
     NumComandi
 };
 
@@ -64,8 +67,9 @@ private:
     BufferCopia buffer_;
 };
 
-// The native list type whose save and reopen is checked after step indice: each type in turn.
-std::int16_t TipoNativoDelPasso(std::size_t indice);
+// The native list type whose save and reopen is checked after a step, drawn from the step's own numbers so that
+// a step keeps its check when the steps around it are left out.
+std::int16_t TipoNativoDelPasso(const Passo& p);
 // Saves the list as tipo, reopens it, saves and reopens again: the two reopened lists must be equal. A save that
 // the writer refuses with a message is no fault; one that reports success for a file that does not open is. The
 // list and its history are put back afterwards.

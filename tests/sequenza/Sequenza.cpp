@@ -40,6 +40,9 @@ constexpr std::array<int, NumComandi> Pesi = {
     2,  // SalvaRiapri
     2,  // Importa
     2,  // Trascina
+    2,  // Elimina
+    2,  // RinominaInLinea
+    1,  // NormalizzaNomi
 };
 
 int ComandoCasuale(std::mt19937& g) {
@@ -150,7 +153,7 @@ std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
     return esito;
 }
 
-std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia, std::size_t indice) {
+std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     const auto effetto = EffettoDi(p);
     if (auto d = LinkNonValidi(); !d.empty()) return "link: " + d;
     switch (effetto) {
@@ -171,7 +174,7 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia, std::si
         if (auto d = storia.DopoRedo(); !d.empty()) return d;
         break;
     }
-    return PuntoFissoSalvataggio(s, TipoNativoDelPasso(indice));
+    return PuntoFissoSalvataggio(s, TipoNativoDelPasso(p));
 }
 
 std::uint32_t Numero(std::mt19937& g) {
@@ -225,7 +228,7 @@ std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati)
     storia.Ricomincia();
     for (std::size_t i = 0; i < passi.size(); ++i) {
         EseguiPasso(s, passi[i]);
-        auto d = Controlla(s, passi[i], storia, i);
+        auto d = Controlla(s, passi[i], storia);
         if (d.empty()) {
             if (giudicati) ++*giudicati;
             continue;
@@ -258,16 +261,20 @@ Passi RiduciSequenza(Passi passi) {
     if (!primo) return passi;
     const std::string tipo = Tipo(*primo);
     passi.resize(primo->passo + 1);
-    for (std::size_t blocco = passi.size() / 2; blocco >= 1; blocco /= 2) {
-        for (std::size_t i = 0; i + 1 < passi.size();) {
-            Passi prova = passi;
-            const auto fine = std::min(i + blocco, prova.size() - 1); // the failing step itself stays
-            prova.erase(prova.begin() + static_cast<std::ptrdiff_t>(i),
-                        prova.begin() + static_cast<std::ptrdiff_t>(fine));
-            if (auto ridotta = FallisceAncora(prova, tipo))
-                passi = *ridotta;
-            else
-                i += blocco;
+    // Runs of steps left out, long ones first, over and over while that still shortens the sequence.
+    for (std::size_t prima = 0; prima != passi.size();) {
+        prima = passi.size();
+        for (std::size_t blocco = passi.size() / 2; blocco >= 1; blocco /= 2) {
+            for (std::size_t i = 0; i + 1 < passi.size();) {
+                Passi prova = passi;
+                const auto fine = std::min(i + blocco, prova.size() - 1); // the failing step itself stays
+                prova.erase(prova.begin() + static_cast<std::ptrdiff_t>(i),
+                            prova.begin() + static_cast<std::ptrdiff_t>(fine));
+                if (auto ridotta = FallisceAncora(prova, tipo))
+                    passi = *ridotta;
+                else
+                    i += blocco;
+            }
         }
     }
     return passi;

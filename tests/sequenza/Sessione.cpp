@@ -6,6 +6,7 @@
 
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
+#include "editing/Normalizzazione.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
 #include "model/GruppoPreferitiCorrente.h"
@@ -222,4 +223,5 @@ void Sessione::CollegaEditori() {
     CollegaDialogo(Dialogo::ModSatellite, [this] { EditoreSatellite(*this); });
     CollegaDialogo(Dialogo::ModPreferito, [this] { EditoreGruppo(*this); });
     CollegaDialogo(Dialogo::InsPreferiti, [this] { SceltaCanaliGruppo(*this); });
+    CollegaDialogo(Dialogo::LenNome, [this] { LunghezzaNomi = static_cast<std::int16_t>(Caso(20)); });
 }

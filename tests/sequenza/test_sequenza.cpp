@@ -2,7 +2,7 @@
 // seed for a fixed number of commands; by hand:
 //   VESTRELLE_SEQUENZA_SEME=n       the first seed (default 1)
 //   VESTRELLE_SEQUENZA_SEMI=k       how many seeds, one sequence each (default 1)
-//   VESTRELLE_SEQUENZA_PASSI=n      commands per sequence (default 120)
+//   VESTRELLE_SEQUENZA_PASSI=n      commands per sequence (default 400)
 //   VESTRELLE_SEQUENZA_RIPETI='...' runs the steps of a failure report instead
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(Sequenza, ComandiCasualiLascianoLaListaSana) {
     }
     const auto seme = Variabile("VESTRELLE_SEQUENZA_SEME", 1);
     const auto semi = Variabile("VESTRELLE_SEQUENZA_SEMI", 1);
-    const auto numero = static_cast<int>(Variabile("VESTRELLE_SEQUENZA_PASSI", 120));
+    const auto numero = static_cast<int>(Variabile("VESTRELLE_SEQUENZA_PASSI", 400));
     std::size_t giudicati = 0;
     for (std::uint32_t k = 0; k < semi; ++k) {
         const auto passi = PassiCasuali(seme + k, numero);
