@@ -113,7 +113,7 @@ void EseguiOrdina(Sessione& s, const Passo& p) {
     }
 }
 
-void EseguiProvider(Sessione& s, const Passo& p) {
+void EseguiProvider(const Passo& p) {
     CopiaProvider copia;
     const int righe = copia.Num();
     const int riga = righe == 0 ? 0 : static_cast<int>(p.b % static_cast<std::uint32_t>(righe)) + 1;
@@ -134,7 +134,6 @@ void EseguiProvider(Sessione& s, const Passo& p) {
         copia.Rinomina(riga, nuovo);
         break;
     }
-    (void)s;
     copia.Applica();
 }
 
@@ -324,7 +323,7 @@ void EseguiPasso(Sessione& s, const Passo& p) {
             Appunti(s, p);
             break;
         case Provider:
-            EseguiProvider(s, p);
+            EseguiProvider(p);
             break;
         case UnisciTransponder:
             UnisciTransponderUguali();
