@@ -7,6 +7,7 @@
 #include "model/LNBSingoli.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
+#include "native/ScritturaNativa.h"
 #include "platform/ErroreRuntime.h"
 
 namespace {
@@ -262,10 +263,8 @@ void ScriviCanaleQV(ScrittoreByte& w, const DatiCanale& ch, int numeroTransponde
     w.U16LE(static_cast<std::uint16_t>(ch.SID));
     w.U16LE(static_cast<std::uint16_t>(numeroTransponder));
     w.U16LE(static_cast<std::uint16_t>(ch.PMT));
-    const bool video = ch.NumVPid > 0 && !ch.VPid.empty() && ch.VPid[0] >= 1;
-    const bool audio = ch.NumAPid > 0 && !ch.APid.empty() && ch.APid[0] >= 1;
-    w.U16LE(video ? static_cast<std::uint16_t>(ch.VPid[0]) : 0xFFFF);
-    w.U16LE(audio ? static_cast<std::uint16_t>(ch.APid[0]) : 0xFFFF);
+    w.U16LE(CampoPid(ch.VPid, ch.NumVPid, 0xFFFF));
+    w.U16LE(CampoPid(ch.APid, ch.NumAPid, 0xFFFF));
     w.U16LE(static_cast<std::uint16_t>(ch.PCR));
     const auto nome = NomeTagliato(ch.Nome, 16);
     w.U8(static_cast<Byte>(nome.size()));

@@ -4,6 +4,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "native/LetturaNativa.h"
+#include "native/ScritturaNativa.h"
 
 namespace {
 
@@ -232,10 +233,8 @@ void ScriviCanaleDL9200(ScrittoreByte& w, const DatiCanale& ch, int numeroTransp
     w.U16BE(static_cast<std::uint16_t>(ch.SID));
     ScriviNomeDL9200(w, ch.Nome, LunghezzaNomeGruppoDL9200);
     w.U16BE(static_cast<std::uint16_t>(ch.PMT));
-    const bool video = ch.NumVPid > 0 && !ch.VPid.empty() && ch.VPid[0] >= 1;
-    const bool audio = ch.NumAPid > 0 && !ch.APid.empty() && ch.APid[0] > 0;
-    w.U16BE(video ? static_cast<std::uint16_t>(ch.VPid[0]) : MascheraPid);
-    w.U16BE(audio ? static_cast<std::uint16_t>(ch.APid[0]) : MascheraPid);
+    w.U16BE(CampoPid(ch.VPid, ch.NumVPid, MascheraPid));
+    w.U16BE(CampoPid(ch.APid, ch.NumAPid, MascheraPid));
     w.U16BE(static_cast<std::uint16_t>(ch.PCR));
     w.U8(0);
     w.U8(ch.CAS > 0 || (ch.Flag & FlagCodificato) ? 1 : 0);

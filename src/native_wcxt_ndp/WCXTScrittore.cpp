@@ -1,6 +1,7 @@
 #include "native_wcxt_ndp/WCXTScrittore.h"
 
 #include "formatcore/ScritturaLista.h"
+#include "formatcore/SlotInUso.h"
 #include "platform/Orologio.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void Immagine::Satelliti() {
     const auto& m = Lista();
     std::vector<std::int16_t> usati;
     for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
-        if (SatelliteUsato(s)) usati.push_back(s);
+        if (SlotInUso(s)) usati.push_back(s);
     ApriSezione(w_, OffsetSatellitiWCXT, OffsetTransponderWCXT, usati.size() + (l_.terrestre ? 1 : 0),
                 DimSatelliteWCXT);
     std::uint32_t n = 0;

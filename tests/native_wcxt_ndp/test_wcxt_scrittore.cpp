@@ -141,18 +141,22 @@ TEST_F(ScrittoreDLT6, ListRecordsGoToTheirSectionsInListOrder) {
     EXPECT_TRUE(Riempito(b, RecordRadio(2), 0x51080));
 }
 
-TEST_F(ScrittoreDLT6, SlotWithoutNameAndPositionIsSkippedAndItsTranspondersPointAtRecordZero) {
+// A slot without name and position is free unless it holds transponders: emptied in the satellite view, it keeps
+// them, and they keep a satellite of their own.
+TEST_F(ScrittoreDLT6, SlotWithoutNameAndPositionIsWrittenOnlyWhenItHoldsTransponders) {
     auto& m = Lista();
     ImpostaNome(m.TabSatelliti[3], "Secondo");
     m.TabSatelliti[3].Gradi = 90;
     ImpostaNome(m.TabSatelliti[1], "   ");
+    ImpostaNome(m.TabSatelliti[5], "   ");
     m.TabTransponder.push_back(TransponderDiProva(11000, 1));
     m.TabTransponder.push_back(TransponderDiProva(12000, 3));
     auto b = Salva();
-    EXPECT_EQ(Numero(b, OffsetSatellitiWCXT), 2);
-    EXPECT_EQ(U16In(b, RecordSat(0)), 90);
+    EXPECT_EQ(Numero(b, OffsetSatellitiWCXT), 3); // slots 1 and 3 and the pseudo-satellite
+    EXPECT_EQ(U16In(b, RecordSat(0)), 0);
+    EXPECT_EQ(U16In(b, RecordSat(1)), 90);
     EXPECT_EQ(U32In(b, RecordTp(LayoutDLT6, 0)), 0u);
-    EXPECT_EQ(U32In(b, RecordTp(LayoutDLT6, 1)), 0u);
+    EXPECT_EQ(U32In(b, RecordTp(LayoutDLT6, 1)), 1u);
     EXPECT_EQ(Numero(b, OffsetTransponderWCXT), 62); // two of the list plus the plan
 }
 

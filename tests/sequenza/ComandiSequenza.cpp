@@ -1,0 +1,459 @@
+#include "ComandiSequenza.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "ControlliLista.h"
+#include "clipboard/MenuAppunti.h"
+#include "editing/ComandiModifica.h"
+#include "editing/Normalizzazione.h"
+#include "editing/Trascinamento.h"
+#include "editing/Unione.h"
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/ImportaLista.h"
+#include "exchange/TabellaFormati.h"
+#include "exchange/TipoFile.h"
+#include "formatcore/ConfineErrori.h"
+#include "model/GruppoPreferitiCorrente.h"
+#include "model/Ordinamento.h"
+#include "selection/CopiaProvider.h"
+
+namespace {
+
+constexpr Vista VisteComandi[] = {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti};
+
+std::string Estensione(const FacciaNativa& f) {
+    std::string e = f.estensioni.empty() ? "bin" : f.estensioni.front();
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return e;
+}
+
+const std::vector<std::int16_t>& TipiNativi() {
+    static const std::vector<std::int16_t> tipi = [] {
+        std::vector<std::int16_t> t;
+        for (const auto& f : TabellaFormati())
+            if (f.nativa && f.nativa->leggi && f.nativa->scrivi) t.push_back(f.codice);
+        return t;
+    }();
+    return tipi;
+}
+
+// The imports a sequence runs: the families that read back what they write, without outside programs or files.
+const std::vector<std::int16_t>& CodiciImporta() {
+    static const std::vector<std::int16_t> codici = {LISTA_CLARKETECH, LISTA_SATCODX, LISTA_DL4700, LISTA_RECZ47,
+                                                     LISTA_DL9200,     LISTA_RECT7,   LISTA_RECQB8, LISTA_DLT6};
+    return codici;
+}
+
+bool ImportaUnisce(const Passo& p) {
+    return p.b % 2 == 0;
+}
+
+std::string Percorso(const Sessione& s, const std::string& nome, std::int16_t tipo) {
+    const auto* f = ListaNativaDi(tipo);
+    return s.cartella + "/" + nome + "." + (f ? Estensione(*f) : std::string("txt"));
+}
+
+// Selects count rows of a view from row first (both taken modulo the rows it has) and makes the first current.
+// False when the view has no rows.
+bool Seleziona(Sessione& s, Vista v, std::uint32_t primo, std::uint32_t quanti) {
+    const int righe = s.viste.NumeroRighe(v);
+    s.viste.DeselezionaTutto(v);
+    if (righe == 0) return false;
+    const int da = static_cast<int>(primo % static_cast<std::uint32_t>(righe)) + 1;
+    const int fino = std::min(righe, da + static_cast<int>(quanti % 4));
+    for (int r = da; r <= fino; ++r)
+        s.viste.SelezionaRiga(v, r, true);
+    s.viste.SelezionaRiga(v, da, true);
+    return true;
+}
+
+// The group of the favourites view made current, its entries shown.
+bool ScegliGruppo(Sessione& s, std::uint32_t n) {
+    const bool c = Seleziona(s, Vista::Preferiti, n, 0);
+    s.viste.RiempiCanaliPreferito();
+    return c;
+}
+
+void MostraVista(Sessione& s, std::uint32_t n) {
+    const auto i = n % 4;
+    Lista().ListaCorrente = static_cast<std::int16_t>(VIS_CANALI + i);
+    s.viste.FuocoVista(VisteComandi[i]);
+}
+
+// Rows of the focused view selected as the step says: for the favourites view a group and its entries.
+void SelezionaNellaVista(Sessione& s, const Passo& p) {
+    MostraVista(s, p.a);
+    const Vista v = VisteComandi[p.a % 4];
+    if (v == Vista::Preferiti) {
+        ScegliGruppo(s, p.b / 7);
+        Seleziona(s, Vista::CanaliPre, p.b, p.c);
+    } else {
+        Seleziona(s, v, p.b, p.c);
+    }
+}
+
+void EseguiOrdina(Sessione& s, const Passo& p) {
+    SelezionaNellaVista(s, p);
+    switch (p.a % 4) {
+    case 0:
+        OrdinaCanali(static_cast<std::int16_t>(ORD_CH_NOME + p.c % 6));
+        break;
+    case 1:
+        OrdinaTransponder(static_cast<std::int16_t>(ORD_TP_FREQ + p.c % 4));
+        break;
+    case 2:
+        OrdinaSatelliti(static_cast<std::int16_t>(ORD_SAT_GRADI + p.c % 3));
+        break;
+    default:
+        OrdinaCanaliPreferito(static_cast<std::int16_t>(ORD_PRE_NOME + p.c % 6));
+        break;
+    }
+}
+
+void EseguiProvider(const Passo& p) {
+    CopiaProvider copia;
+    const int righe = copia.Num();
+    const int riga = righe == 0 ? 0 : static_cast<int>(p.b % static_cast<std::uint32_t>(righe)) + 1;
+    DatiProvider nuovo;
+    ImpostaNome(nuovo, std::string(p.c % 40, 'p') + std::to_string(p.c % 7));
+    switch (p.a % 5) {
+    case 0:
+    case 1:
+        copia.Aggiungi(nuovo, riga);
+        break;
+    case 2:
+        copia.Cancella({riga});
+        break;
+    case 3:
+        if (righe > 0) copia.Sposta({riga}, static_cast<int>(p.c % static_cast<std::uint32_t>(righe)) + 1);
+        break;
+    default:
+        copia.Rinomina(riga, nuovo);
+        break;
+    }
+    copia.Applica();
+}
+
+void EseguiTrascina(Sessione& s, const Passo& p) {
+    SelezionaNellaVista(s, p);
+    Vista v = VisteComandi[p.a % 4];
+    if (v == Vista::Preferiti && p.c % 2) {
+        v = Vista::CanaliPre;
+    } else if (v == Vista::Preferiti) {
+        Seleziona(s, Vista::Preferiti, p.b, p.c / 3);
+    }
+    const int righe = s.viste.NumeroRighe(v);
+    if (righe == 0) return;
+    RilasciaSuVista(v, static_cast<int>(p.c % static_cast<std::uint32_t>(righe)) + 1);
+}
+
+// Delete of the selected rows, of the others, or of every row of the focused view, as the Edit menu runs it.
+void EseguiElimina(Sessione& s, const Passo& p) {
+    SelezionaNellaVista(s, p);
+    const auto fuoco = VisteComandi[p.a % 4] == Vista::Preferiti ? FuocoPreferiti::Voci : FuocoPreferiti::Nessuno;
+    switch (p.c % 3) {
+    case 0:
+        Mnu_EliminaSelezionati_Click(fuoco);
+        break;
+    case 1:
+        Mnu_EliminaNonSelezionati_Click(fuoco);
+        break;
+    default:
+        Mnu_EliminaTutto_Click();
+        break;
+    }
+}
+
+// A channel renamed in place: a name typed with a number prefix, blank, long, or the edit abandoned.
+void EseguiRinomina(Sessione& s, const Passo& p) {
+    const int righe = s.viste.NumeroRighe(Vista::Canali);
+    if (righe == 0) return;
+    const int riga = static_cast<int>(p.a % static_cast<std::uint32_t>(righe)) + 1;
+    static const std::string testi[] = {"12 - Nuovo", "-Trattino", "", std::string(300, 'x'), "Rai  "};
+    const auto i = p.b % (std::size(testi) + 1);
+    RinominaCanale(riga, i < std::size(testi) ? &testi[i] : nullptr);
+}
+
+bool SalvaCome(Sessione& s, const std::string& percorso, std::int16_t tipo) {
+    s.dialoghi.Scegli(percorso, VoceFiltroDaTipo(tipo));
+    return SalvaListaCome();
+}
+
+bool Apri(const std::string& percorso, std::int16_t tipo) {
+    return ApriListaDiTipo(percorso, TipoListaDaNome(percorso, true).value_or(tipo));
+}
+
+void SalvaERiapri(Sessione& s, const Passo& p) {
+    const auto& tipi = TipiNativi();
+    const auto tipo = tipi[p.a % tipi.size()];
+    const auto percorso = Percorso(s, "salvata" + std::to_string(p.b % 3), tipo);
+    if (SalvaCome(s, percorso, tipo)) Apri(percorso, tipo);
+}
+
+// The file an import reads: the list written by the format's export, or for a native type as Save as writes it,
+// with the type's own defaults (which the list then takes back).
+bool ScriviSorgente(Sessione& s, const FormatoLista& f, const std::string& percorso) {
+    if (f.esporta) return RiuscitoEntroConfine([&] { return f.esporta->scrivi(percorso, false); });
+    if (!f.nativa) return false;
+    const StatoCompleto prima(s);
+    if (f.nativa->impostaPredefiniti) f.nativa->impostaPredefiniti(f.codice);
+    const bool scritto = RiuscitoEntroConfine([&] { return f.nativa->scrivi(percorso, false); });
+    prima.Ripristina(s);
+    return scritto;
+}
+
+void EseguiImporta(Sessione& s, const Passo& p) {
+    const auto& codici = CodiciImporta();
+    auto codice = codici[p.a % codici.size()];
+    const auto* f = FormatoDi(codice);
+    if (!f || !f->importa) return;
+    const std::string estensione = f->esporta ? f->esporta->finale : f->nativa ? Estensione(*f->nativa) : "txt";
+    const std::string percorso = s.cartella + "/importa" + std::to_string(codice) + "." + estensione;
+    if (!ScriviSorgente(s, *f, percorso)) return;
+    s.messaggi.unisci = ImportaUnisce(p);
+    s.dialoghi.Scegli(percorso, 1);
+    ImportaListaMenu(codice);
+}
+
+void Modifica(Sessione& s, const Passo& p) {
+    switch (p.comando) {
+    case InsCanale:
+        Seleziona(s, Vista::Canali, p.a, 0);
+        TastoInsCanali();
+        break;
+    case ModCanale:
+        if (Seleziona(s, Vista::Canali, p.a, 0)) ModificaCanaleCorrente();
+        break;
+    case CancCanali:
+        Seleziona(s, Vista::Canali, p.a, p.b);
+        TastoCancCanali();
+        break;
+    case InsTransponder:
+        Seleziona(s, Vista::Transponder, p.a, 0);
+        InserisciTransponder();
+        break;
+    case ModTransponder:
+        if (Seleziona(s, Vista::Transponder, p.a, 0)) ModificaTransponderCorrente();
+        break;
+    case CancTransponder:
+        Seleziona(s, Vista::Transponder, p.a, p.b);
+        TastoCancTransponder();
+        break;
+    case ModSatellite:
+        if (Seleziona(s, Vista::Satelliti, p.a, 0)) ModificaSatelliteCorrente();
+        break;
+    case SvuotaSatelliti:
+        Seleziona(s, Vista::Satelliti, p.a, p.b);
+        SvuotaSatellitiSelezionati();
+        break;
+    case NuovoGruppo:
+        BPreferitiAdd_Click();
+        break;
+    case RinominaGruppo:
+        if (ScegliGruppo(s, p.a)) BPreferitiMod_Click();
+        break;
+    case CancGruppo:
+        if (ScegliGruppo(s, p.a)) BPreferitiCanc_Click();
+        break;
+    case AggiungiVoci:
+        if (ScegliGruppo(s, p.a)) AggiungiVociAlGruppo();
+        break;
+    case TogliVoci:
+        if (ScegliGruppo(s, p.a) && Seleziona(s, Vista::CanaliPre, p.b, p.c)) TogliVociSelezionate();
+        break;
+    default:
+        break;
+    }
+}
+
+void Appunti(Sessione& s, const Passo& p) {
+    SelezionaNellaVista(s, p);
+    switch (p.comando) {
+    case Taglia:
+        Mnu_Taglia_Click();
+        break;
+    case Copia:
+        Mnu_Copia_Click();
+        break;
+    case Incolla:
+        Mnu_Incolla_Click();
+        break;
+    default:
+        Mnu_IncollaDaClipboard_Click();
+        break;
+    }
+}
+
+} // namespace
+
+Effetto EffettoDi(const Passo& p) {
+    switch (p.comando) {
+    case Undo:
+        return Effetto::Undo;
+    case Redo:
+        return Effetto::Redo;
+    case SalvaRiapri:
+        return Effetto::Ricomincia;
+    case Importa:
+        return ImportaUnisce(p) ? Effetto::Modifica : Effetto::Ricomincia;
+    default:
+        return Effetto::Modifica;
+    }
+}
+
+void IniziaLista(Sessione&) {
+    Mnu_NuovaLista_Click();
+}
+
+void EseguiPasso(Sessione& s, const Passo& p) {
+    s.caso.seed(p.a ^ (p.b << 11) ^ (p.c << 22));
+    // The window runs every command inside the error boundary, which reports a runtime error.
+    EntroConfine([&] {
+        switch (p.comando) {
+        case Ordina:
+            EseguiOrdina(s, p);
+            break;
+        case Taglia:
+        case Copia:
+        case Incolla:
+        case IncollaClipboard:
+            Appunti(s, p);
+            break;
+        case Provider:
+            EseguiProvider(p);
+            break;
+        case UnisciTransponder:
+            UnisciTransponderUguali();
+            break;
+        case UnisciSatelliti:
+            UnisciSatellitiUguali();
+            break;
+        case Undo:
+            if (LivelloUndo() > 0) ApplicaUndo();
+            break;
+        case Redo:
+            if (LivelloUndo() < LivelloRedo()) ApplicaRedo();
+            break;
+        case SalvaRiapri:
+            SalvaERiapri(s, p);
+            break;
+        case Importa:
+            EseguiImporta(s, p);
+            break;
+        case Trascina:
+            EseguiTrascina(s, p);
+            break;
+        case Elimina:
+            EseguiElimina(s, p);
+            break;
+        case RinominaInLinea:
+            EseguiRinomina(s, p);
+            break;
+        case NormalizzaNomi:
+            SelezionaNellaVista(s, p);
+            AggiustaNomi(static_cast<OperazioneNome>(p.c % 6));
+            break;
+        default:
+            Modifica(s, p);
+            break;
+        }
+    });
+}
+
+StatoCompleto::StatoCompleto(const Sessione& s)
+    : lista_(Lista()), storia_(CopiaStoriaUndo()), viste_(s.viste), buffer_(Buffer()) {}
+
+void StatoCompleto::Ripristina(Sessione& s) const {
+    Lista() = lista_;
+    RipristinaStoriaUndo(storia_);
+    s.viste = viste_;
+    Buffer() = buffer_;
+}
+
+std::int16_t TipoNativoDelPasso(const Passo& p) {
+    const auto& tipi = TipiNativi();
+    return tipi[(p.a / 7 + p.b / 11 + p.c / 13) % tipi.size()];
+}
+
+namespace {
+
+// Provider keys keep rising from one list read to the next: two reopened lists are compared with their providers
+// numbered in table order.
+Istantanea ConProviderNumerati(Istantanea x) {
+    for (std::size_t i = 0; i < x.provider.size(); ++i)
+        x.provider[i].IdProvider = static_cast<std::int16_t>(i);
+    for (auto& c : x.canali)
+        c.IdProvider = c.IndiceProvider;
+    x.idProvider = 0;
+    return x;
+}
+
+std::string NomeTipo(std::int16_t tipo) {
+    const auto* f = ListaNativaDi(tipo);
+    return f ? f->modello : std::to_string(tipo);
+}
+
+std::string Riapri(Sessione& s, const std::string& percorso, std::int16_t tipo, Istantanea& letta) {
+    s.messaggi.ultimo.clear();
+    if (!Apri(percorso, tipo)) return "salvata come " + NomeTipo(tipo) + ", non si riapre (" + s.messaggi.ultimo + ")";
+    if (auto d = LinkNonValidi(); !d.empty()) return "riaperta come " + NomeTipo(tipo) + ": " + d;
+    letta = ConProviderNumerati(Istantanea::DellaLista());
+    return {};
+}
+
+std::string VerificaPuntoFisso(Sessione& s, std::int16_t tipo) {
+    const auto primo = Percorso(s, "punto-fisso-1", tipo);
+    const auto secondo = Percorso(s, "punto-fisso-2", tipo);
+    if (!SalvaCome(s, primo, tipo)) return {};
+    Istantanea prima, dopo;
+    if (auto d = Riapri(s, primo, tipo, prima); !d.empty()) return d;
+    const auto tipoLetto = Lista().TipoListaAperta;
+    if (!SalvaCome(s, secondo, tipoLetto))
+        return "riaperta come " + NomeTipo(tipo) + ", non si salva di nuovo (" + s.messaggi.ultimo + ")";
+    if (auto d = Riapri(s, secondo, tipoLetto, dopo); !d.empty()) return d;
+    if (auto d = Differenza(prima, dopo); !d.empty())
+        return "salva e riapri come " + NomeTipo(tipo) + " cambia la lista: " + d;
+    return {};
+}
+
+} // namespace
+
+std::string PuntoFissoSalvataggio(Sessione& s, std::int16_t tipo) {
+    const StatoCompleto prima(s);
+    const auto esito = VerificaPuntoFisso(s, tipo);
+    prima.Ripristina(s);
+    return esito;
+}
+
+std::string NomeComando(int comando) {
+    static const char* const nomi[] = {"InsCanale",
+                                       "ModCanale",
+                                       "CancCanali",
+                                       "InsTransponder",
+                                       "ModTransponder",
+                                       "CancTransponder",
+                                       "ModSatellite",
+                                       "SvuotaSatelliti",
+                                       "NuovoGruppo",
+                                       "RinominaGruppo",
+                                       "CancGruppo",
+                                       "AggiungiVoci",
+                                       "TogliVoci",
+                                       "Ordina",
+                                       "Taglia",
+                                       "Copia",
+                                       "Incolla",
+                                       "IncollaClipboard",
+                                       "Provider",
+                                       "UnisciTransponder",
+                                       "UnisciSatelliti",
+                                       "Undo",
+                                       "Redo",
+                                       "SalvaRiapri",
+                                       "Importa",
+                                       "Trascina"};
+    return comando >= 0 && comando < NumComandi ? nomi[comando] : "?";
+}

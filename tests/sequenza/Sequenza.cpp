@@ -1,0 +1,281 @@
+#include "Sequenza.h"
+
+#include <array>
+#include <functional>
+#include <sstream>
+
+#include "ComandiSequenza.h"
+#include "ControlliLista.h"
+#include "Sessione.h"
+#include "model/Undo.h"
+
+namespace {
+
+// How often a command is drawn: the list grows faster than it shrinks, and the commands that reopen or merge the
+// whole list come now and then.
+constexpr std::array<int, NumComandi> Pesi = {
+    10, // InsCanale
+    4,  // ModCanale
+    3,  // CancCanali
+    6,  // InsTransponder
+    3,  // ModTransponder
+    2,  // CancTransponder
+    4,  // ModSatellite
+    2,  // SvuotaSatelliti
+    2,  // NuovoGruppo
+    1,  // RinominaGruppo
+    1,  // CancGruppo
+    3,  // AggiungiVoci
+    2,  // TogliVoci
+    3,  // Ordina
+    3,  // Taglia
+    3,  // Copia
+    5,  // Incolla
+    2,  // IncollaClipboard
+    3,  // Provider
+    1,  // UnisciTransponder
+    1,  // UnisciSatelliti
+    3,  // Undo
+    2,  // Redo
+    2,  // SalvaRiapri
+    2,  // Importa
+    2,  // Trascina
+    2,  // Elimina
+    2,  // RinominaInLinea
+    1,  // NormalizzaNomi
+};
+
+int ComandoCasuale(std::mt19937& g) {
+    int totale = 0;
+    for (int p : Pesi)
+        totale += p;
+    int x = static_cast<int>(g() % static_cast<std::uint32_t>(totale));
+    for (int c = 0; c < NumComandi; ++c) {
+        if (x < Pesi[static_cast<std::size_t>(c)]) return c;
+        x -= Pesi[static_cast<std::size_t>(c)];
+    }
+    return 0;
+}
+
+// The undo levels as the sequence saw them made: what each level must give back.
+class StoriaAttesa {
+public:
+    // A new history: the level the list stands at is what it holds now; the levels below it (a replaced list's
+    // empty base) are learnt when an undo first reaches them.
+    void Ricomincia() {
+        undo_ = LivelloUndo();
+        redo_ = LivelloRedo();
+        noti_.fill(false);
+        Impara(undo_);
+    }
+
+    // After a command that changes the list through its undo steps.
+    std::string DopoModifica() {
+        const auto ora = Istantanea::DellaLista();
+        const int l = LivelloUndo();
+        if (l == undo_) {
+            if (noti_[static_cast<std::size_t>(undo_)] && !(ora == Livello(undo_)))
+                return "lista cambiata senza un livello di undo: " + Differenza(Livello(undo_), ora);
+        } else if (l == undo_ + 1) {
+            Impara(l);
+            undo_ = redo_ = l;
+        } else if (undo_ == NumLivelliUndo - 2 && l == 25) {
+            // The history was full: its older half went.
+            Impara(NumLivelliUndo - 1);
+            for (std::size_t i = 0; i <= 25; ++i) {
+                livelli_[i] = livelli_[i + 25];
+                noti_[i] = noti_[i + 25];
+            }
+            undo_ = redo_ = 25;
+        } else {
+            return "livello di undo da " + std::to_string(undo_) + " a " + std::to_string(l);
+        }
+        if (LivelloRedo() != redo_)
+            return "livello di redo " + std::to_string(LivelloRedo()) + " invece di " + std::to_string(redo_);
+        return {};
+    }
+
+    // After a command that reopens or replaces the list: a new history, or none at all when the command changed
+    // nothing (a refused file).
+    std::string DopoRicomincia() {
+        if (LivelloUndo() == undo_ && LivelloRedo() == redo_ && noti_[static_cast<std::size_t>(undo_)] &&
+            Livello(undo_) == Istantanea::DellaLista())
+            return {};
+        Ricomincia();
+        return {};
+    }
+
+    std::string DopoUndo() { return DopoSpostamento(undo_ > 0 ? undo_ - 1 : undo_); }
+    std::string DopoRedo() { return DopoSpostamento(undo_ < redo_ ? undo_ + 1 : undo_); }
+
+    int Undo() const { return undo_; }
+    bool Noto(int l) const { return noti_[static_cast<std::size_t>(l)]; }
+    const Istantanea& Livello(int l) const { return livelli_[static_cast<std::size_t>(l)]; }
+
+private:
+    void Impara(int l) {
+        livelli_[static_cast<std::size_t>(l)] = Istantanea::DellaLista();
+        noti_[static_cast<std::size_t>(l)] = true;
+    }
+
+    std::string DopoSpostamento(int atteso) {
+        if (LivelloUndo() != atteso)
+            return "undo/redo al livello " + std::to_string(LivelloUndo()) + " invece di " + std::to_string(atteso);
+        undo_ = atteso;
+        if (!Noto(atteso)) {
+            Impara(atteso);
+            return {};
+        }
+        if (auto d = Differenza(Livello(atteso), Istantanea::DellaLista()); !d.empty())
+            return "il livello " + std::to_string(atteso) + " non torna: " + d;
+        return {};
+    }
+
+    std::array<Istantanea, NumLivelliUndo> livelli_{};
+    std::array<bool, NumLivelliUndo> noti_{};
+    int undo_ = 0, redo_ = 0;
+};
+
+// Undo then redo of the step just made, each compared with its level; the list, the views and the copy buffers
+// are then as they were, since undo empties the buffers and moves the selection.
+std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
+    if (storia.Undo() == 0 || !storia.Noto(storia.Undo() - 1)) return {};
+    const StatoCompleto prima(s);
+    std::string esito;
+    ApplicaUndo();
+    if (auto d = Differenza(storia.Livello(storia.Undo() - 1), Istantanea::DellaLista()); !d.empty())
+        esito = "undo non torna al livello prima: " + d;
+    ApplicaRedo();
+    if (esito.empty())
+        if (auto d = Differenza(storia.Livello(storia.Undo()), Istantanea::DellaLista()); !d.empty())
+            esito = "redo non torna al livello dopo: " + d;
+    prima.Ripristina(s);
+    return esito;
+}
+
+std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
+    const auto effetto = EffettoDi(p);
+    if (auto d = LinkNonValidi(); !d.empty()) return "link: " + d;
+    switch (effetto) {
+    case Effetto::Ricomincia:
+        if (auto d = storia.DopoRicomincia(); !d.empty()) return d;
+        break;
+    case Effetto::Modifica: {
+        const int prima = storia.Undo();
+        if (auto d = storia.DopoModifica(); !d.empty()) return d;
+        if (storia.Undo() != prima)
+            if (auto d = SondaUndo(s, storia); !d.empty()) return d;
+        break;
+    }
+    case Effetto::Undo:
+        if (auto d = storia.DopoUndo(); !d.empty()) return d;
+        break;
+    case Effetto::Redo:
+        if (auto d = storia.DopoRedo(); !d.empty()) return d;
+        break;
+    }
+    return PuntoFissoSalvataggio(s, TipoNativoDelPasso(p));
+}
+
+std::uint32_t Numero(std::mt19937& g) {
+    return g() % 1000000u;
+}
+
+} // namespace
+
+Passi PassiCasuali(std::uint32_t seme, int n) {
+    std::mt19937 g(seme);
+    Passi passi;
+    for (int i = 0; i < n; ++i) {
+        Passo p;
+        p.comando = ComandoCasuale(g);
+        p.a = Numero(g);
+        p.b = Numero(g);
+        p.c = Numero(g);
+        passi.push_back(p);
+    }
+    return passi;
+}
+
+std::string TestoPassi(const Passi& passi) {
+    std::string t;
+    for (const auto& p : passi) {
+        if (!t.empty()) t += ' ';
+        t += std::to_string(p.comando) + '.' + std::to_string(p.a) + '.' + std::to_string(p.b) + '.' +
+             std::to_string(p.c);
+    }
+    return t;
+}
+
+Passi LeggiPassi(const std::string& testo) {
+    Passi passi;
+    std::istringstream in(testo);
+    std::string parola;
+    while (in >> parola) {
+        Passo p;
+        char punto = 0;
+        std::istringstream campi(parola);
+        campi >> p.comando >> punto >> p.a >> punto >> p.b >> punto >> p.c;
+        if (campi && p.comando >= 0 && p.comando < NumComandi) passi.push_back(p);
+    }
+    return passi;
+}
+
+std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati) {
+    Sessione s;
+    IniziaLista(s);
+    StoriaAttesa storia;
+    storia.Ricomincia();
+    for (std::size_t i = 0; i < passi.size(); ++i) {
+        EseguiPasso(s, passi[i]);
+        auto d = Controlla(s, passi[i], storia);
+        if (d.empty()) {
+            if (giudicati) ++*giudicati;
+            continue;
+        }
+        return Guasto{i, NomeComando(passi[i].comando) + ": " + d};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The kind of a fault: its description up to the first detail, so that shrinking keeps the same fault.
+std::string Tipo(const Guasto& g) {
+    const auto due = g.descrizione.find(':', g.descrizione.find(':') + 1);
+    return g.descrizione.substr(0, due);
+}
+
+// The sequence cut after its failing step when it still fails with the same kind of fault; nullopt otherwise.
+std::optional<Passi> FallisceAncora(Passi prova, const std::string& tipo) {
+    const auto g = EseguiSequenza(prova);
+    if (!g || Tipo(*g) != tipo) return std::nullopt;
+    prova.resize(g->passo + 1);
+    return prova;
+}
+
+} // namespace
+
+Passi RiduciSequenza(Passi passi) {
+    const auto primo = EseguiSequenza(passi);
+    if (!primo) return passi;
+    const std::string tipo = Tipo(*primo);
+    passi.resize(primo->passo + 1);
+    // Runs of steps left out, long ones first, over and over while that still shortens the sequence.
+    for (std::size_t prima = 0; prima != passi.size();) {
+        prima = passi.size();
+        for (std::size_t blocco = passi.size() / 2; blocco >= 1; blocco /= 2) {
+            for (std::size_t i = 0; i + 1 < passi.size();) {
+                Passi prova = passi;
+                const auto fine = std::min(i + blocco, prova.size() - 1); // the failing step itself stays
+                prova.erase(prova.begin() + static_cast<std::ptrdiff_t>(i),
+                            prova.begin() + static_cast<std::ptrdiff_t>(fine));
+                if (auto ridotta = FallisceAncora(prova, tipo))
+                    passi = *ridotta;
+                else
+                    i += blocco;
+            }
+        }
+    }
+    return passi;
+}

@@ -1,0 +1,227 @@
+#include "Sessione.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "editing/ComandiModifica.h"
+#include "editing/Dialoghi.h"
+#include "editing/Normalizzazione.h"
+#include "exchange/TabellaFormati.h"
+#include "exchange/TestiDialoghiFile.h"
+#include "model/GruppoPreferitiCorrente.h"
+#include "model/Modello.h"
+#include "model/Undo.h"
+#include "platform/StatoProgramma.h"
+#include "selection/GruppiPreferiti.h"
+#include "support/ModelloDiProva.h"
+
+Risposta MessaggiSequenza::Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio, Risposta predefinita,
+                                  const std::string&) {
+    ultimo = testo;
+    if (tipo != TipoMessaggio::Domanda) return predefinita;
+    if (testo == MessaggioUtf8(0)) return Risposta::No;
+    if (testo == MessaggioUtf8(6)) return unisci ? Risposta::Si : Risposta::No;
+    return Risposta::Si;
+}
+
+namespace {
+
+// Names of every length a file may cut, with blanks where a cut or a trim would show, and Windows-1252 letters.
+std::string Nome(Sessione& s, std::size_t minimo) {
+    static const char lettere[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789  +-.\xE8\xE0";
+    const std::size_t n = minimo + (s.Caso(4) == 0 ? s.Caso(40) : s.Caso(12));
+    std::string nome;
+    for (std::size_t i = 0; i < n; ++i)
+        nome += lettere[s.Caso(sizeof lettere - 1)];
+    if (s.Caso(8) == 0) nome += "  ";
+    return nome;
+}
+
+std::int16_t Pid(Sessione& s) {
+    switch (s.Caso(6)) {
+    case 0:
+        return 0;
+    case 1:
+        return MascheraPid;
+    default:
+        return static_cast<std::int16_t>(s.Caso(0x1FFF));
+    }
+}
+
+// What the channel editor lets the user change, drawn afresh; the key and the links to records stay the editor's.
+void CanaleCasuale(Sessione& s, DatiCanale& c) {
+    const auto& m = Lista();
+    ImpostaNome(c, Nome(s, 1));
+    // Few SIDs and frequencies, so that channels and transponders meet their doubles.
+    c.SID = static_cast<std::int16_t>(s.Caso(2) ? s.Caso(40) : s.Caso(30000));
+    c.PMT = Pid(s);
+    c.PCR = Pid(s);
+    c.NumVPid = static_cast<Byte>(s.Caso(3));
+    c.VPid.assign(c.NumVPid, 0);
+    c.TipoVPid.assign(c.NumVPid, LinguaNessuna);
+    for (auto& p : c.VPid)
+        p = Pid(s);
+    c.NumAPid = static_cast<Byte>(s.Caso(3));
+    c.APid.assign(c.NumAPid, 0);
+    c.LinguaAPid.assign(c.NumAPid, LinguaNessuna);
+    for (auto& p : c.APid)
+        p = static_cast<std::int16_t>(Pid(s) | (s.Caso(4) == 0 ? PidAC3 : 0));
+    c.Flag = static_cast<Byte>(s.Caso(256) & (FlagCodificato | FlagBloccato | FlagSalta | FlagRadio));
+    c.CAS = s.Caso(3) == 0 ? static_cast<std::int32_t>(s.Caso(0x4000)) : 0;
+    c.Audio = static_cast<Byte>(s.Caso(3) * 0x20);
+    c.TunerVideo = static_cast<std::int16_t>(s.Caso(2));
+    if (!m.TabTransponder.empty()) {
+        c.IndiceTransponder = static_cast<std::int16_t>(s.Caso(static_cast<std::uint32_t>(m.TabTransponder.size())));
+        c.IdTransponder = m.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder;
+    }
+    if (m.TabProvider.empty() || s.Caso(3) == 0) {
+        c.IndiceProvider = -1;
+        c.IdProvider = -1;
+    } else {
+        c.IndiceProvider = static_cast<std::int16_t>(s.Caso(static_cast<std::uint32_t>(m.TabProvider.size())));
+        c.IdProvider = m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].IdProvider;
+    }
+}
+
+void TransponderCasuale(Sessione& s, DatiTransponder& t) {
+    const auto& m = Lista();
+    if (s.Caso(6) == 0) {
+        t.IndiceSatellite = SatelliteTerrestre;
+        t.IdSatellite = -1;
+        t.Frequenza = static_cast<std::int16_t>(474 + 8 * s.Caso(49));
+        t.SymbolRate = static_cast<std::int16_t>(s.Caso(3));
+        t.PolModFec = 0;
+    } else {
+        t.IndiceSatellite = static_cast<Byte>(s.Caso(NumSlotSatelliti));
+        t.IdSatellite = m.TabSatelliti[t.IndiceSatellite].IdSatellite;
+        t.Frequenza = static_cast<std::int16_t>(s.Caso(2) ? 11000 + s.Caso(8) : 10700 + s.Caso(2050));
+        t.SymbolRate = static_cast<std::int16_t>(1000 + s.Caso(29000));
+        static const Byte modulazione[] = {0, 0x04, 0x0C};
+        t.PolModFec = static_cast<Byte>(s.Caso(4) | modulazione[s.Caso(3)] | (s.Caso(10) << 4));
+        t.Pilot = static_cast<Byte>(s.Caso(2));
+    }
+    ImpostaNome(t, s.Caso(2) ? Nome(s, 0) : std::string());
+    t.NID = static_cast<std::int16_t>(s.Caso(100));
+    t.ONID = t.NID;
+    t.TID = static_cast<std::int16_t>(s.Caso(100));
+    t.FreqDrift = static_cast<Byte>(s.Caso(3));
+}
+
+void EditoreCanale(Sessione& s) {
+    auto& m = Lista();
+    if (m.ModoEditor == MODO_INSERISCI) {
+        DatiCanale c = DatiCanale::Nuovo();
+        CanaleCasuale(s, c);
+        m.TmpCanale = c;
+        GruppiNuovoCanale.assign(m.TabPreferiti.size(), false);
+        for (std::size_t g = 0; g < GruppiNuovoCanale.size(); ++g)
+            GruppiNuovoCanale[g] = s.Caso(3) == 0;
+        m.OkCanale = true;
+        return;
+    }
+    DatiCanale c = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente));
+    CanaleCasuale(s, c);
+    m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)) = c;
+    for (std::int16_t g = 0; g < m.NumPreferiti(); ++g) {
+        const bool spuntato = s.Caso(3) == 0;
+        if (spuntato && !CanaleInPreferito(g, m.CanaleCorrente)) {
+            auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
+            p.IndiciCanali.push_back(m.CanaleCorrente);
+            p.IdCanali.push_back(c.IdCanale);
+            ++p.NumVoci;
+        } else if (!spuntato) {
+            TogliCanaleDaPreferito(g, m.CanaleCorrente);
+        }
+    }
+    ListaModificata();
+    m.OkCanale = true;
+}
+
+void EditoreTransponder(Sessione& s) {
+    auto& m = Lista();
+    if (m.ModoEditor == MODO_INSERISCI) {
+        DatiTransponder t;
+        TransponderCasuale(s, t);
+        m.TmpTransponder = t;
+    } else {
+        auto t = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente));
+        TransponderCasuale(s, t);
+        m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente)) = t;
+        ListaModificata();
+    }
+    m.OkTransponder = true;
+}
+
+void EditoreSatellite(Sessione& s) {
+    auto& m = Lista();
+    const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
+    auto sat = m.TabSatelliti.at(slot);
+    ImpostaNome(sat, s.Caso(5) ? Nome(s, 1) : std::string());
+    sat.Gradi = static_cast<std::int16_t>(s.Caso(2) ? 190 + s.Caso(6) : 2 * s.Caso(1800));
+    sat.DiSEqCID = static_cast<Byte>(s.Caso(3));
+    auto& lnb = m.TabLNB.at(slot);
+    lnb.Switch = static_cast<Byte>(s.Caso(4));
+    lnb.SwitchPort = static_cast<Byte>(s.Caso(4));
+    lnb.Alimentazione = static_cast<Byte>(s.Caso(4));
+    lnb.LNBFreqL = 9750;
+    lnb.LNBFreqH = 10600;
+    m.TabSatelliti.at(slot) = sat;
+    m.OkSatellite = true;
+    ListaModificata();
+}
+
+void EditoreGruppo(Sessione& s) {
+    if (Lista().ModoEditor == MODO_INSERISCI && !SpazioPerNuovoGruppo()) return;
+    SalvaNomePreferito(Nome(s, 1));
+}
+
+void SceltaCanaliGruppo(Sessione& s) {
+    const int g = GruppoPreferitiCorrente();
+    if (g < 0) return;
+    std::vector<int> scelti;
+    for (int c : CanaliPerGruppo(g, {}))
+        if (s.Caso(3) == 0) scelti.push_back(c);
+    AggiungiCanaliAlGruppo(g, scelti);
+}
+
+// The session's files live in memory where the machine offers a memory file system: a sequence saves and reopens
+// its list after every command, and each save waits for the disk.
+std::string CartellaInMemoria() {
+    std::string modello = "/dev/shm/vestrelle-sequenza-XXXXXX";
+    if (::access("/dev/shm", W_OK) == 0 && ::mkdtemp(modello.data())) return modello;
+    return CartellaTemporanea();
+}
+
+} // namespace
+
+StatoAzzerato::StatoAzzerato() {
+    AzzeraStatoProgramma();
+}
+
+StatoAzzerato::~StatoAzzerato() {
+    AzzeraStatoProgramma();
+}
+
+Sessione::Sessione() {
+    InstallaTabellaFormati();
+    ImpostaServiziVista(&viste);
+    cartella = CartellaInMemoria();
+    CollegaEditori();
+}
+
+Sessione::~Sessione() {
+    ScollegaDialoghi();
+    ImpostaServiziVista(nullptr);
+    std::error_code e;
+    std::filesystem::remove_all(cartella, e);
+}
+
+void Sessione::CollegaEditori() {
+    CollegaDialogo(Dialogo::ModCanale, [this] { EditoreCanale(*this); });
+    CollegaDialogo(Dialogo::ModTransponder, [this] { EditoreTransponder(*this); });
+    CollegaDialogo(Dialogo::ModSatellite, [this] { EditoreSatellite(*this); });
+    CollegaDialogo(Dialogo::ModPreferito, [this] { EditoreGruppo(*this); });
+    CollegaDialogo(Dialogo::InsPreferiti, [this] { SceltaCanaliGruppo(*this); });
+    CollegaDialogo(Dialogo::LenNome, [this] { LunghezzaNomi = static_cast<std::int16_t>(Caso(20)); });
+}

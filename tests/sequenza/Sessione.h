@@ -1,0 +1,52 @@
+// The stand-ins a sequence runs among: in-memory views, message boxes that answer as the step says, file dialogs
+// that choose the files the step names, and editors that store what the step drew, as the real editors store
+// it on Ok. One session per run of a sequence, on a program state reset before it.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "model/ServiziVista.h"
+#include "platform/Messaggi.h"
+#include "support/DialoghiScriptati.h"
+
+// Message boxes: the save question is answered No, the merge question as the import step says, every other
+// question Yes; what was shown last is kept for the report.
+class MessaggiSequenza : public IMessaggi {
+public:
+    MessaggiSequenza() { ImpostaMessaggi(this); }
+    ~MessaggiSequenza() override { ImpostaMessaggi(nullptr); }
+    void Beep() override {}
+    Risposta Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
+                    const std::string& titolo) override;
+
+    bool unisci = false;
+    std::string ultimo;
+};
+
+// The program state reset before the session's stand-ins install themselves, and again when they are gone.
+struct StatoAzzerato {
+    StatoAzzerato();
+    ~StatoAzzerato();
+};
+
+class Sessione {
+    StatoAzzerato azzerato_;
+
+public:
+    Sessione();
+    ~Sessione();
+
+    // The random source of the editors' contents: reseeded by each step from its own numbers.
+    std::mt19937 caso;
+    std::uint32_t Caso(std::uint32_t n) { return n == 0 ? 0 : caso() % n; }
+
+    VisteInMemoria viste;
+    MessaggiSequenza messaggi;
+    DialoghiScriptati dialoghi;
+    std::string cartella;
+
+private:
+    void CollegaEditori();
+};

@@ -1,0 +1,152 @@
+// Every native list type, saved and reopened: a list that was saved opens again, and a second save and reopen
+// gives the first reopened list back.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/TabellaFormati.h"
+#include "support/ModelloDiProva.h"
+#include "support/NomiCasi.h"
+
+namespace {
+
+struct TipoNativo {
+    const char* nome;
+    std::int16_t tipo;
+    const char* estensione;
+};
+
+const TipoNativo TipiNativi[] = {
+    {"DL4700", LISTA_DL4700, "qvs"}, {"RECZ47", LISTA_RECZ47, "z47"}, {"DL9200", LISTA_DL9200, "qvp"},
+    {"RECT7", LISTA_RECT7, "qv2"},   {"RECQB8", LISTA_RECQB8, "qvb"}, {"DLT6", LISTA_DLT6, "bin"},
+    {"RECT5", LISTA_RECT5, "bin"},   {"NDP", LISTA_NDP, "ndp"},       {"NDPCompresso", LISTA_NDP, "cndp"},
+};
+
+void PrintTo(const TipoNativo& t, std::ostream* os) {
+    *os << t.nome;
+}
+
+class SalvaRiapri : public ModelloPulito, public ::testing::WithParamInterface<TipoNativo> {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        m().ListaAperta = true;
+        m().TipoListaAperta = GetParam().tipo;
+        const auto* nativa = ListaNativaDi(GetParam().tipo);
+        ASSERT_NE(nativa, nullptr);
+        if (nativa->impostaPredefiniti) nativa->impostaPredefiniti(GetParam().tipo);
+    }
+
+    // Saves the list as the row's type and opens the file again; false when either step failed.
+    bool SalvaERiapri(const std::string& nome) {
+        const auto percorso = cartella + "/" + nome + "." + GetParam().estensione;
+        return ScriviListaTipo(percorso, m().TipoListaAperta) && ApriListaDiTipo(percorso, m().TipoListaAperta);
+    }
+
+    // Two saves and reopens give the same list: what the first reopen gave is what the type holds.
+    void VerificaPuntoFisso() {
+        ASSERT_TRUE(SalvaERiapri("prima"));
+        const auto prima = m();
+        ASSERT_TRUE(SalvaERiapri("dopo"));
+        EXPECT_EQ(m().TabCanali, prima.TabCanali);
+        EXPECT_EQ(m().TabTransponder, prima.TabTransponder);
+        EXPECT_EQ(m().TabSatelliti, prima.TabSatelliti);
+    }
+
+    void Satellite(int slot, const std::string& nome, std::int16_t gradi) {
+        auto& s = m().TabSatelliti[static_cast<std::size_t>(slot)];
+        ImpostaNome(s, nome);
+        s.Gradi = gradi;
+    }
+
+    std::int16_t Transponder(std::int16_t freq, Byte slot, Byte polModFec) {
+        DatiTransponder t = TransponderDiProva(freq, slot, polModFec);
+        t.IdSatellite = m().TabSatelliti[slot].IdSatellite;
+        t.IdTransponder = m().NuovoIdTransponder();
+        return m().AggiungiTransponder(t);
+    }
+
+    DatiCanale& Canale(const std::string& nome, std::int16_t sid, std::int16_t tp) {
+        DatiCanale c = CanaleDiProva(nome, sid, tp);
+        c.IdTransponder = m().TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
+        c.IdCanale = m().NuovoIdCanale();
+        return m().TabCanali[static_cast<std::size_t>(m().AggiungiCanale(c))];
+    }
+
+    const DatiCanale* CanaleDi(const std::string& nome) const {
+        for (const auto& c : Lista().TabCanali)
+            if (c.Nome == nome) return &c;
+        return nullptr;
+    }
+
+    // The transponder of channel nome as the reopened list holds it.
+    const DatiTransponder& TransponderDi(const std::string& nome) const {
+        const auto* c = CanaleDi(nome);
+        if (!c) throw std::runtime_error("channel " + nome + " did not come back");
+        return Lista().TabTransponder.at(static_cast<std::size_t>(c->IndiceTransponder));
+    }
+
+    std::string cartella = CartellaTemporanea();
+};
+
+// Delete in the satellite view empties a slot and leaves its transponders on it: the slot is still in use, and
+// its transponders and channels come back on a satellite of their own, as they were.
+TEST_P(SalvaRiapri, UnoSlotSvuotatoConTransponderSiRilegge) {
+    Canale("Svuotato", 102, Transponder(12111, 0, 0x30));
+    Satellite(1, "Alfa", 192);
+    Canale("Alfa", 101, Transponder(11778, 1, 0x31));
+
+    ASSERT_TRUE(SalvaERiapri("svuotato"));
+    const auto& tp = TransponderDi("Svuotato");
+    EXPECT_FALSE(tp.Terrestre());
+    EXPECT_EQ(tp.Frequenza, 12111);
+    EXPECT_EQ(tp.PolModFec & 0x31, 0x30);
+    EXPECT_NE(tp.IndiceSatellite, TransponderDi("Alfa").IndiceSatellite);
+    VerificaPuntoFisso();
+}
+
+TEST_P(SalvaRiapri, UnaListaConIlSoloSlotSvuotatoSiRilegge) {
+    Canale("Svuotato", 102, Transponder(12111, 3, 0x30));
+
+    ASSERT_TRUE(SalvaERiapri("solo-svuotato"));
+    const auto& tp = TransponderDi("Svuotato");
+    EXPECT_FALSE(tp.Terrestre());
+    EXPECT_EQ(tp.PolModFec & 0x31, 0x30);
+    VerificaPuntoFisso();
+}
+
+// A PID 0 is a PID the files hold: it comes back as 0, never as the "no PID" mark.
+TEST_P(SalvaRiapri, IPidZeroTornanoZero) {
+    Satellite(0, "Alfa", 192);
+    const auto tp = Transponder(11778, 0, 0x30);
+    auto& zero = Canale("Zero", 101, tp);
+    zero.NumVPid = 1;
+    zero.VPid = {0};
+    zero.TipoVPid = {LinguaNessuna};
+    zero.NumAPid = 1;
+    zero.APid = {0};
+    zero.LinguaAPid = {LinguaNessuna};
+    auto& ac3 = Canale("AC3", 102, tp);
+    ac3.NumAPid = 1;
+    ac3.APid = {PidAC3};
+    ac3.LinguaAPid = {LinguaNessuna};
+
+    ASSERT_TRUE(SalvaERiapri("zero"));
+    const auto* c = CanaleDi("Zero");
+    ASSERT_NE(c, nullptr);
+    ASSERT_GE(c->NumVPid, 1);
+    EXPECT_EQ(c->VPid.at(0), 0);
+    ASSERT_GE(c->NumAPid, 1);
+    EXPECT_EQ(c->APid.at(0), 0);
+    c = CanaleDi("AC3");
+    ASSERT_NE(c, nullptr);
+    ASSERT_GE(c->NumAPid, 1);
+    EXPECT_EQ(c->APid.at(0) & MascheraPid, 0);
+    VerificaPuntoFisso();
+}
+
+INSTANTIATE_TEST_SUITE_P(TipiNativi, SalvaRiapri, ::testing::ValuesIn(TipiNativi), NomeDelCaso{});
+
+} // namespace

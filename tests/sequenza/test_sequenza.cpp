@@ -1,0 +1,61 @@
+// Random sequences of the program's commands on one list, checked after every command. The build runs a fixed
+// seed for a fixed number of commands; by hand:
+//   VESTRELLE_SEQUENZA_SEME=n       the first seed (default 1)
+//   VESTRELLE_SEQUENZA_SEMI=k       how many seeds, one sequence each (default 1)
+//   VESTRELLE_SEQUENZA_PASSI=n      commands per sequence (default 400)
+//   VESTRELLE_SEQUENZA_RIPETI='...' runs the steps of a failure report instead
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "ComandiSequenza.h"
+#include "Sequenza.h"
+
+namespace {
+
+std::uint32_t Variabile(const char* nome, std::uint32_t predefinito) {
+    const char* v = std::getenv(nome);
+    return v && *v ? static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10)) : predefinito;
+}
+
+// The failure of a sequence, shrunk, as a line that replays it.
+std::string Rapporto(const Passi& passi) {
+    const Passi ridotta = RiduciSequenza(passi);
+    const auto guasto = EseguiSequenza(ridotta);
+    std::string testo = guasto ? "passo " + std::to_string(guasto->passo) + ", " + guasto->descrizione
+                               : std::string("(la sequenza ridotta non fallisce piu')");
+    return testo + "\nVESTRELLE_SEQUENZA_RIPETI='" + TestoPassi(ridotta) + "' bin/test_sequenza";
+}
+
+TEST(Sequenza, ComandiCasualiLascianoLaListaSana) {
+    if (const char* ripeti = std::getenv("VESTRELLE_SEQUENZA_RIPETI"); ripeti && *ripeti) {
+        const auto passi = LeggiPassi(ripeti);
+        const auto guasto = EseguiSequenza(passi);
+        EXPECT_FALSE(guasto) << "passo " << guasto->passo << ", " << guasto->descrizione;
+        return;
+    }
+    const auto seme = Variabile("VESTRELLE_SEQUENZA_SEME", 1);
+    const auto semi = Variabile("VESTRELLE_SEQUENZA_SEMI", 1);
+    const auto numero = static_cast<int>(Variabile("VESTRELLE_SEQUENZA_PASSI", 400));
+    std::size_t giudicati = 0;
+    for (std::uint32_t k = 0; k < semi; ++k) {
+        const auto passi = PassiCasuali(seme + k, numero);
+        if (EseguiSequenza(passi, &giudicati)) {
+            ADD_FAILURE() << "seme " << seme + k << ": " << Rapporto(passi);
+            return;
+        }
+    }
+    std::cout << giudicati << " comandi controllati\n";
+}
+
+TEST(Sequenza, UnPassoSiRileggeDalSuoTesto) {
+    const auto passi = PassiCasuali(7, 30);
+    const auto riletti = LeggiPassi(TestoPassi(passi));
+    ASSERT_EQ(riletti.size(), passi.size());
+    for (std::size_t i = 0; i < passi.size(); ++i)
+        EXPECT_EQ(TestoPassi({riletti[i]}), TestoPassi({passi[i]}));
+}
+
+} // namespace
