@@ -7,8 +7,9 @@
 #include "seriallink/qt/FrmCommTol.h"
 
 void Quando(std::function<bool()> condizione, std::function<void()> azione) {
+    // Checked at every round of events, so that the action comes at the same point of a transfer at any load.
     auto timer = new QTimer;
-    timer->setInterval(2);
+    timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, [timer, condizione, azione] {
         if (!condizione()) return;
         timer->stop();

@@ -33,6 +33,7 @@ TempiClarkeTech TempiClarkeTechDiProva() {
 void ProvaCollegamento::SetUp() {
     CaricaTestiPredefiniti();
     CaricaLingua();
+    UsaLineeSimulate();
     cartella = CartellaTemporanea();
 }
 

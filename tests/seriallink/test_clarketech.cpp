@@ -158,6 +158,17 @@ TEST_F(ProvaClarkeTech, AReceivedListIsLeftInATemporaryNdfFile) {
     std::filesystem::remove(e.fileRicevuto);
 }
 
+// A receiver whose answers are held up in real time, longer than the program's longest wait, as on a busy
+// machine: the program's clock counts only the program's own waits, so the transfer goes through.
+TEST_F(ProvaClarkeTech, AReceiverHeldUpByABusyMachineStillSendsItsList) {
+    const Bytes lista = Casuali(2500, 12);
+    const EsitoClarkeTech e = Ricevi(lista, {Guasto::Trattenuto, "0x21:1"});
+    EXPECT_TRUE(e.riuscito);
+    EXPECT_EQ(LeggiTuttoIlFile(e.fileRicevuto), lista);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    std::filesystem::remove(e.fileRicevuto);
+}
+
 // The stages that try again: a lost or garbled answer is asked for again and the transfer still succeeds.
 TEST_F(ProvaClarkeTech, LostAndGarbledAnswersAreAskedForAgain) {
     const Bytes lista = Casuali(3000, 13);

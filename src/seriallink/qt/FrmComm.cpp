@@ -44,7 +44,7 @@ private:
 
 FrmComm::FrmComm(QWidget* parent, TempiClarkeTech tempi, std::vector<std::string> porte, std::string cartellaTemporanea)
     : QDialog(parent), porte_(porte.empty() ? ElencaPorteSeriali() : std::move(porte)),
-      cartellaTemporanea_(std::move(cartellaTemporanea)), link_(porta_, pompa_, tempi) {
+      cartellaTemporanea_(std::move(cartellaTemporanea)), link_(*porta_, pompa_, tempi) {
     setObjectName("FrmComm");
     setModal(true);
     CreaControlli();
