@@ -27,6 +27,8 @@ TempiClarkeTech TempiClarkeTechDiProva() {
     t.pausaPortaAperta = 25ms;
     t.scrittura = 1s;
     t.attesaMassima = 600ms;
+    // The tests run the line check themselves, at set points, never on the window's own timer.
+    t.intervalloControllo = 24h;
     return t;
 }
 

@@ -18,7 +18,8 @@
 
 // Limits for the tests: a silent decoder is given up after 400 ms.
 TempiTol TempiDiProva();
-// The Clarke-Tech link's waits for the tests: 25 ms for an answer, a silent receiver given up after 600 ms.
+// The Clarke-Tech link's waits for the tests: 25 ms for an answer, a silent receiver given up after 600 ms, no
+// line check of the window's own.
 TempiClarkeTech TempiClarkeTechDiProva();
 
 class ProvaCollegamento : public ::testing::Test {

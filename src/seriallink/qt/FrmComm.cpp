@@ -84,7 +84,7 @@ void FrmComm::CreaControlli() {
     LabVersioneSW = Nominato(new QLabel, "LabVersioneSW");
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
+    Timer1->setInterval(static_cast<int>(link_.Tempi().intervalloControllo.count()));
 
     auto* porta = new QGridLayout;
     porta->addWidget(Label1, 0, 0);
