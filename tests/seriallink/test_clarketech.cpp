@@ -211,6 +211,7 @@ TEST_P(RicezioneCTFallita, LeavesNoFileAndTheListTypeAsItWas) {
     EXPECT_EQ(Messaggi(),
               c.messaggio < 0 ? std::vector<std::string>{} : std::vector<std::string>{TestoMsg(c.messaggio)});
     if (!c.chiude) {
+        ASSERT_FALSE(f.eventi.empty());
         EXPECT_EQ(f.eventi.back(), "fine");
     }
 }
@@ -238,9 +239,10 @@ TEST_F(ProvaClarkeTech, TheOpenListIsSentAsAnNdfFile) {
     EXPECT_TRUE(decoder->errori.empty()) << decoder->errori.front();
     EXPECT_EQ(decoder->ricostruito, file);
     EXPECT_EQ(decoder->headerRicevuto, Bytes(file.begin() + 4, file.begin() + 16));
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(41)});
+    ASSERT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(41)});
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
     EXPECT_EQ(f.stati, (std::vector<int>{165, 168}));
+    ASSERT_FALSE(f.progressi.empty());
     EXPECT_EQ(f.progressi.back(), 100);
     EXPECT_EQ(DecoderCom, 2);
     EXPECT_TRUE(CartellaVuota());
@@ -286,7 +288,9 @@ TEST_P(InvioCTFallito, DeletesItsFileAndGoesBackToTheOpenState) {
     else
         EXPECT_EQ(Messaggi(),
                   c.messaggio < 0 ? std::vector<std::string>{} : std::vector<std::string>{TestoMsg(c.messaggio)});
+    ASSERT_FALSE(f.eventi.empty());
     EXPECT_EQ(f.eventi.back(), "fine");
+    ASSERT_FALSE(f.timer.empty());
     EXPECT_TRUE(f.timer.back());
 }
 
