@@ -1,7 +1,6 @@
 #include "platform/Attesa.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -10,18 +9,18 @@ constexpr std::chrono::milliseconds PassoAttesa{10};
 
 } // namespace
 
-std::chrono::milliseconds TempoRimasto(Orologio::time_point scadenza) {
-    const auto rimasto = std::chrono::ceil<std::chrono::milliseconds>(scadenza - Orologio::now());
+std::chrono::milliseconds TempoRimasto(Istante scadenza) {
+    const auto rimasto = std::chrono::ceil<std::chrono::milliseconds>(scadenza - Ora());
     return std::max(rimasto, std::chrono::milliseconds{0});
 }
 
 void Attendi(std::chrono::milliseconds durata, IPompaEventi& pompa, const std::function<bool()>& interrompi) {
-    const auto scadenza = Orologio::now() + durata;
-    while (Orologio::now() < scadenza) {
+    const auto scadenza = Ora() + durata;
+    while (Ora() < scadenza) {
         pompa.Elabora();
         if (interrompi && interrompi()) return;
-        const auto rimasto = scadenza - Orologio::now();
-        if (rimasto <= Orologio::duration::zero()) return;
-        std::this_thread::sleep_for(std::min<Orologio::duration>(rimasto, PassoAttesa));
+        const auto rimasto = TempoRimasto(scadenza);
+        if (rimasto.count() <= 0) return;
+        Dormi(std::min(rimasto, PassoAttesa));
     }
 }

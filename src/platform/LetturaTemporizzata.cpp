@@ -9,8 +9,7 @@ namespace {
 // The longest stretch the read waits on the device before it lets window events through again.
 constexpr std::chrono::milliseconds FettaAttesa{20};
 
-Orologio::time_point Scadenza(const TempiLettura& tempi, Orologio::time_point totale, std::size_t letti,
-                              Orologio::time_point ultimoByte) {
+Istante Scadenza(const TempiLettura& tempi, Istante totale, std::size_t letti, Istante ultimoByte) {
     if (letti == 0 || tempi.intervallo.count() <= 0) return totale;
     return std::min(totale, ultimoByte + tempi.intervallo);
 }
@@ -20,7 +19,7 @@ Orologio::time_point Scadenza(const TempiLettura& tempi, Orologio::time_point to
 EsitoLetturaPorta LeggiConLimiti(IPortaSeriale& porta, std::span<std::uint8_t> buffer, const TempiLettura& tempi,
                                  IPompaEventi& pompa, const std::function<bool()>& interrompi) {
     EsitoLetturaPorta esito;
-    const auto inizio = Orologio::now();
+    const auto inizio = Ora();
     const auto totale = inizio + tempi.Totale(buffer.size());
     auto ultimoByte = inizio;
     while (esito.letti < buffer.size()) {
@@ -38,7 +37,7 @@ EsitoLetturaPorta LeggiConLimiti(IPortaSeriale& porta, std::span<std::uint8_t> b
         }
         const EsitoLetturaPorta parte = porta.LeggiArrivati(buffer.subspan(esito.letti));
         esito.letti += parte.letti;
-        if (parte.letti > 0) ultimoByte = Orologio::now();
+        if (parte.letti > 0) ultimoByte = Ora();
         if (parte.portaPersa) {
             esito.portaPersa = true;
             break;

@@ -2,6 +2,7 @@
 
 #include "platform/StatoProgramma.h"
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -17,6 +18,22 @@ std::function<DataOra()>& Orologio() {
     return orologio;
 }
 
+class OrologioMonotonoDiSistema : public IOrologioMonotono {
+public:
+    Istante Ora() override { return std::chrono::steady_clock::now(); }
+    void Dormi(std::chrono::milliseconds durata) override { std::this_thread::sleep_for(durata); }
+};
+
+OrologioMonotonoDiSistema& MonotonoDiSistema() {
+    static OrologioMonotonoDiSistema orologio;
+    return orologio;
+}
+
+IOrologioMonotono*& Monotono() {
+    static IOrologioMonotono* orologio = &MonotonoDiSistema();
+    return orologio;
+}
+
 } // namespace
 
 DataOra Adesso() {
@@ -27,6 +44,21 @@ void ImpostaOrologio(std::function<DataOra()> orologio) {
     Orologio() = orologio ? std::move(orologio) : OrologioDiSistema;
 }
 
+Istante Ora() {
+    return Monotono()->Ora();
+}
+
+void Dormi(std::chrono::milliseconds durata) {
+    if (durata.count() > 0) Monotono()->Dormi(durata);
+}
+
+void ImpostaOrologioMonotono(IOrologioMonotono* orologio) {
+    Monotono() = orologio ? orologio : &MonotonoDiSistema();
+}
+
 namespace {
-const AzzeramentoStato azzera([] { ImpostaOrologio({}); });
+const AzzeramentoStato azzera([] {
+    ImpostaOrologio({});
+    ImpostaOrologioMonotono(nullptr);
+});
 } // namespace

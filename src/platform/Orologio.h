@@ -1,6 +1,8 @@
-// The one road to the date and time of day. The program reads the system's local clock; tests fix it.
+// The program's two clocks: the date and time of day, and the monotonic clock on which waits and time limits are
+// measured. The program reads the system's clocks; tests fix the date and script the monotonic clock.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 struct DataOra {
@@ -17,3 +19,23 @@ DataOra Adesso();
 
 // Replaces the clock (tests); an empty function puts the system's clock back.
 void ImpostaOrologio(std::function<DataOra()> orologio);
+
+// A moment of the monotonic clock, which neither the time of day nor a change of date can move.
+using Istante = std::chrono::steady_clock::time_point;
+
+// The monotonic clock: the moment now, and a pause. Every wait of the program goes through it, so that a scripted
+// clock can let time pass where the program waits, whatever the machine's speed or load.
+class IOrologioMonotono {
+public:
+    virtual ~IOrologioMonotono() = default;
+    virtual Istante Ora() = 0;
+    // Lets durata pass (the system's clock sleeps; a scripted one moves on).
+    virtual void Dormi(std::chrono::milliseconds durata) = 0;
+};
+
+// The monotonic moment now.
+Istante Ora();
+// Lets durata pass; nothing when it is 0 or less.
+void Dormi(std::chrono::milliseconds durata);
+// Replaces the monotonic clock (tests); nullptr puts the system's clock back. The clock must outlive its use.
+void ImpostaOrologioMonotono(IOrologioMonotono* orologio);

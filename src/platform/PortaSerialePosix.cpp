@@ -64,7 +64,7 @@ bool PortaSerialePosix::Chiudi() {
 
 EsitoScrittura PortaSerialePosix::Scrivi(std::span<const std::uint8_t> dati, std::chrono::milliseconds limite) {
     if (fd_ < 0) return EsitoScrittura::NonScritto;
-    const auto scadenza = Orologio::now() + limite;
+    const auto scadenza = Ora() + limite;
     std::size_t scritti = 0;
     while (scritti < dati.size()) {
         const ssize_t n = ::write(fd_, dati.data() + scritti, dati.size() - scritti);

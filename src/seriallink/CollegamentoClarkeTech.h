@@ -57,8 +57,8 @@ public:
     bool Risposta(std::uint8_t codice, std::size_t minimo = 2) const;
 
     // Bounds of the stages that try again and again: no stop, the device still there, time left.
-    void IniziaAttesa() { scadenzaAttesa_ = Orologio::now() + tempi_.attesaMassima; }
-    bool ProseguiAttesa() const { return !boolFerma && !portaPersa_ && Orologio::now() < scadenzaAttesa_; }
+    void IniziaAttesa() { scadenzaAttesa_ = Ora() + tempi_.attesaMassima; }
+    bool ProseguiAttesa() const { return !boolFerma && !portaPersa_ && Ora() < scadenzaAttesa_; }
     bool PortaPersa() const { return portaPersa_; }
 
 private:
@@ -76,7 +76,7 @@ private:
     TempiClarkeTech tempi_;
     clarketech::Bytes BufferRicezione_;
     bool portaPersa_ = false;
-    Orologio::time_point scadenzaAttesa_ = Orologio::time_point::max();
+    Istante scadenzaAttesa_ = Istante::max();
 };
 
 // Two info bytes as the labels show them: upper-case hexadecimal without leading zeros, joined by a point.

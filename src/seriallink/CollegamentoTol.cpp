@@ -32,7 +32,7 @@ bool CollegamentoTol::InviaDatiDecoder(std::span<const std::uint8_t> BufferInvio
 }
 
 bool CollegamentoTol::Interrompere() const {
-    return boolFerma || Orologio::now() >= scadenzaAttesa_;
+    return boolFerma || Ora() >= scadenzaAttesa_;
 }
 
 bool CollegamentoTol::RiceviDatiDecoder(std::span<std::uint8_t> buffer) {
@@ -45,12 +45,12 @@ bool CollegamentoTol::RiceviDatiDecoder(std::span<std::uint8_t> buffer) {
 }
 
 void CollegamentoTol::IniziaAttesa() {
-    scadenzaAttesa_ = Orologio::now() + tempi_.attesaMassima;
+    scadenzaAttesa_ = Ora() + tempi_.attesaMassima;
 }
 
 bool CollegamentoTol::ProseguiAttesa() {
     pompa_.Elabora();
-    return !boolFerma && !portaPersa_ && Orologio::now() < scadenzaAttesa_;
+    return !boolFerma && !portaPersa_ && Ora() < scadenzaAttesa_;
 }
 
 bool CollegamentoTol::AttendiMessaggio(std::span<std::uint8_t> buffer) {

@@ -84,7 +84,7 @@ private:
     int numeroPorta_ = 0;
     bool ricezione_ = false;
     bool portaPersa_ = false;
-    Orologio::time_point scadenzaAttesa_ = Orologio::time_point::max();
+    Istante scadenzaAttesa_ = Istante::max();
 };
 
 // The progress bar's value for k of n: k / n * 100 rounded to the nearest whole number, a half to the even one.

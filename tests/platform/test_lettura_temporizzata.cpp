@@ -4,6 +4,7 @@
 
 #include "platform/Attesa.h"
 #include "platform/LetturaTemporizzata.h"
+#include "support/OrologioScriptato.h"
 #include "support/PompaEventiScriptata.h"
 #include "support/PortaSerialeScriptata.h"
 
@@ -26,15 +27,22 @@ Lettura Leggi(PortaSerialeScriptata& porta, std::size_t n, IPompaEventi& pompa,
     porta.Apri("/dev/prova");
     Lettura l;
     l.buffer.assign(n, 0xEE);
-    const auto inizio = Orologio::now();
+    const auto inizio = Ora();
     l.esito = LeggiConLimiti(porta, l.buffer, Tempi, pompa, interrompi);
-    l.durata = std::chrono::duration_cast<std::chrono::milliseconds>(Orologio::now() - inizio);
+    l.durata = std::chrono::duration_cast<std::chrono::milliseconds>(Ora() - inizio);
     return l;
 }
 
+// The reads and waits below run on the scripted clock: they take the time they wait, exactly, at any load.
+class LetturaTemporizzata : public ::testing::Test {
+protected:
+    void SetUp() override { UsaOrologioScriptato(); }
+};
+using Attesa = LetturaTemporizzata;
+
 } // namespace
 
-TEST(LetturaTemporizzata, BytesThatComeInTimeAreReadWhole) {
+TEST_F(LetturaTemporizzata, BytesThatComeInTimeAreReadWhole) {
     PortaSerialeScriptata porta;
     PompaEventiScriptata pompa;
     porta.Arriva(0ms, {1, 2});
@@ -43,10 +51,10 @@ TEST(LetturaTemporizzata, BytesThatComeInTimeAreReadWhole) {
     EXPECT_EQ(l.esito.letti, 5u);
     EXPECT_FALSE(l.esito.portaPersa);
     EXPECT_EQ(l.buffer, (Bytes{1, 2, 3, 4, 5}));
-    EXPECT_LT(l.durata, 100ms);
+    EXPECT_EQ(l.durata, 15ms);
 }
 
-TEST(LetturaTemporizzata, AShortAnswerEndsAtTheOverallLimitWithItsBytesKept) {
+TEST_F(LetturaTemporizzata, AShortAnswerEndsAtTheOverallLimitWithItsBytesKept) {
     PortaSerialeScriptata porta;
     PompaEventiScriptata pompa;
     // One byte every 30 ms, within the pause allowed, but ten of them take longer than 60 + 10 * 20 ms.
@@ -55,42 +63,39 @@ TEST(LetturaTemporizzata, AShortAnswerEndsAtTheOverallLimitWithItsBytesKept) {
     auto l = Leggi(porta, 10, pompa);
     EXPECT_EQ(l.esito.letti, 9u);
     EXPECT_EQ(l.buffer, (Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 0xEE}));
-    EXPECT_GE(l.durata, 250ms);
-    EXPECT_LT(l.durata, 290ms);
+    EXPECT_EQ(l.durata, 260ms);
 }
 
-TEST(LetturaTemporizzata, APauseLongerThanTheIntervalEndsTheRead) {
+TEST_F(LetturaTemporizzata, APauseLongerThanTheIntervalEndsTheRead) {
     PortaSerialeScriptata porta;
     PompaEventiScriptata pompa;
     porta.Arriva(0ms, {1});
     porta.Arriva(120ms, {2, 3});
     auto l = Leggi(porta, 3, pompa);
     EXPECT_EQ(l.esito.letti, 1u);
-    EXPECT_GE(l.durata, 40ms);
-    EXPECT_LT(l.durata, 110ms);
+    EXPECT_EQ(l.durata, 40ms);
 }
 
-TEST(LetturaTemporizzata, NothingAtAllWaitsTheOverallLimitAndLetsEventsThrough) {
+TEST_F(LetturaTemporizzata, NothingAtAllWaitsTheOverallLimitAndLetsEventsThrough) {
     PortaSerialeScriptata porta;
     PompaEventiScriptata pompa;
     auto l = Leggi(porta, 1, pompa);
     EXPECT_EQ(l.esito.letti, 0u);
-    EXPECT_GE(l.durata, 80ms);
-    EXPECT_LT(l.durata, 200ms);
+    EXPECT_EQ(l.durata, 80ms);
     EXPECT_GE(pompa.chiamate, 2);
 }
 
-TEST(LetturaTemporizzata, AStopEndsTheReadAtOnce) {
+TEST_F(LetturaTemporizzata, AStopEndsTheReadAtOnce) {
     PortaSerialeScriptata porta;
     PompaEventiScriptata pompa;
     bool ferma = false;
     pompa.azione = [&] { ferma = true; };
     auto l = Leggi(porta, 256, pompa, [&] { return ferma; });
     EXPECT_EQ(l.esito.letti, 0u);
-    EXPECT_LT(l.durata, 60ms);
+    EXPECT_LE(l.durata, 20ms);
 }
 
-TEST(LetturaTemporizzata, ALostDeviceEndsTheReadAndSaysSo) {
+TEST_F(LetturaTemporizzata, ALostDeviceEndsTheReadAndSaysSo) {
     PortaSerialeScriptata porta;
     PompaEventiScriptata pompa;
     porta.Arriva(0ms, {1});
@@ -100,24 +105,24 @@ TEST(LetturaTemporizzata, ALostDeviceEndsTheReadAndSaysSo) {
     EXPECT_EQ(l.esito.letti, 1u);
 }
 
-TEST(Attesa, WaitsItsTimeOnTheMonotonicClockLettingEventsThrough) {
+TEST_F(Attesa, WaitsItsTimeOnTheMonotonicClockLettingEventsThrough) {
     PompaEventiScriptata pompa;
-    const auto inizio = Orologio::now();
+    const auto inizio = Ora();
     Attendi(50ms, pompa);
-    EXPECT_GE(Orologio::now() - inizio, 50ms);
+    EXPECT_EQ(Ora() - inizio, 50ms);
     EXPECT_GE(pompa.chiamate, 2);
 }
 
-TEST(Attesa, AWaitOfNothingReturnsAtOnceWithoutEvents) {
+TEST_F(Attesa, AWaitOfNothingReturnsAtOnceWithoutEvents) {
     PompaEventiScriptata pompa;
     Attendi(0ms, pompa);
     Attendi(-5ms, pompa);
     EXPECT_EQ(pompa.chiamate, 0);
 }
 
-TEST(Attesa, EndsEarlyWhenAskedTo) {
+TEST_F(Attesa, EndsEarlyWhenAskedTo) {
     PompaEventiScriptata pompa;
-    const auto inizio = Orologio::now();
+    const auto inizio = Ora();
     Attendi(5s, pompa, [&] { return pompa.chiamate >= 3; });
-    EXPECT_LT(Orologio::now() - inizio, 1s);
+    EXPECT_EQ(Ora() - inizio, 20ms);
 }

@@ -116,7 +116,9 @@ TEST(PortaSerialePosix, EveryByteValueTravelsUnchangedBothWays) {
 
     ASSERT_EQ(::write(pty.master, tutti.data(), tutti.size()), 256);
     Bytes letti(256);
-    const auto esito = LeggiConLimiti(porta, letti, TempiLettura{100ms, 100ms, 10ms}, pompa);
+    // Limits far above what the bytes already written need: the kernel may pass them on in pieces, late on a busy
+    // machine.
+    const auto esito = LeggiConLimiti(porta, letti, TempiLettura{2s, 2s, 10ms}, pompa);
     EXPECT_EQ(esito.letti, 256u);
     EXPECT_EQ(letti, tutti);
 }

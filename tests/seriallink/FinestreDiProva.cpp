@@ -1,14 +1,39 @@
 #include "FinestreDiProva.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
+#include "platform/StatoProgramma.h"
 #include "seriallink/qt/FrmCommTol.h"
 
+namespace {
+
+std::vector<QPointer<QTimer>>& TimerInVita() {
+    static std::vector<QPointer<QTimer>> timer;
+    return timer;
+}
+
+const AzzeramentoStato azzeraTimer([] {
+    for (const QPointer<QTimer>& t : TimerInVita())
+        delete t.data();
+    TimerInVita().clear();
+});
+
+} // namespace
+
+QTimer* TimerDiProva(int intervalloMs) {
+    auto* timer = new QTimer;
+    timer->setInterval(intervalloMs);
+    TimerInVita().emplace_back(timer);
+    return timer;
+}
+
 void Quando(std::function<bool()> condizione, std::function<void()> azione) {
-    auto timer = new QTimer;
-    timer->setInterval(2);
+    // Checked at every round of events, so that the action comes at the same point of a transfer at any load.
+    auto timer = TimerDiProva(0);
     QObject::connect(timer, &QTimer::timeout, [timer, condizione, azione] {
         if (!condizione()) return;
         timer->stop();

@@ -14,14 +14,17 @@
 #include <string>
 #include <vector>
 
+// A timer that checks from the event loop, deleted by the reset after the test at the latest: what it looks at
+// belongs to the test.
+QTimer* TimerDiProva(int intervalloMs);
+
 // Once a visible window of class T appears, runs azione on it (from inside its modal loop); fails the test when
 // none appears within limite, unless the window is not required.
 template <class T>
 void QuandoAppare(std::function<void(T&)> azione, std::chrono::milliseconds limite = std::chrono::seconds(20),
                   bool richiesta = true) {
-    auto timer = new QTimer;
+    auto timer = TimerDiProva(5);
     auto inizio = std::chrono::steady_clock::now();
-    timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, azione, inizio, limite, richiesta] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {

@@ -27,12 +27,15 @@ TempiClarkeTech TempiClarkeTechDiProva() {
     t.pausaPortaAperta = 25ms;
     t.scrittura = 1s;
     t.attesaMassima = 600ms;
+    // The tests run the line check themselves, at set points, never on the window's own timer.
+    t.intervalloControllo = 24h;
     return t;
 }
 
 void ProvaCollegamento::SetUp() {
     CaricaTestiPredefiniti();
     CaricaLingua();
+    UsaLineeSimulate();
     cartella = CartellaTemporanea();
 }
 

@@ -1,5 +1,5 @@
-// The fixture of the protocol tests: a simulated decoder on a pseudo-terminal, the real POSIX port on its slave
-// side, the transfer link with time limits scaled down, a recording window, scripted messages, and an event pump
+// The fixture of the protocol tests: a simulated decoder, the simulated port on its line, the program's clock
+// scripted, the transfer link with time limits scaled down, a recording window, scripted messages, and an event pump
 // that presses Stop when the decoder's scenario says so.
 #pragma once
 
@@ -9,16 +9,17 @@
 #include <string>
 
 #include "FinestraRegistrata.h"
-#include "platform/PortaSerialePosix.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/TempiClarkeTech.h"
 #include "support/DecoderSimulato.h"
 #include "support/MessaggiScriptati.h"
 #include "support/PompaEventiScriptata.h"
+#include "support/PortaSerialeSimulata.h"
 
 // Limits for the tests: a silent decoder is given up after 400 ms.
 TempiTol TempiDiProva();
-// The Clarke-Tech link's waits for the tests: 25 ms for an answer, a silent receiver given up after 600 ms.
+// The Clarke-Tech link's waits for the tests: 25 ms for an answer, a silent receiver given up after 600 ms, no
+// line check of the window's own.
 TempiClarkeTech TempiClarkeTechDiProva();
 
 class ProvaCollegamento : public ::testing::Test {
@@ -37,7 +38,7 @@ protected:
     MessaggiScriptati messaggi;
     FinestraRegistrata finestra;
     PompaEventiScriptata pompa;
-    PortaSerialePosix porta;
+    PortaSerialeSimulata porta;
     std::unique_ptr<DecoderSimulato> decoder;
     std::unique_ptr<CollegamentoTol> link;
 };

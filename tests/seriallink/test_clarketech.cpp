@@ -158,6 +158,17 @@ TEST_F(ProvaClarkeTech, AReceivedListIsLeftInATemporaryNdfFile) {
     std::filesystem::remove(e.fileRicevuto);
 }
 
+// A receiver whose answers are held up in real time, longer than the program's longest wait, as on a busy
+// machine: the program's clock counts only the program's own waits, so the transfer goes through.
+TEST_F(ProvaClarkeTech, AReceiverHeldUpByABusyMachineStillSendsItsList) {
+    const Bytes lista = Casuali(2500, 12);
+    const EsitoClarkeTech e = Ricevi(lista, {Guasto::Trattenuto, "0x21:1"});
+    EXPECT_TRUE(e.riuscito);
+    EXPECT_EQ(LeggiTuttoIlFile(e.fileRicevuto), lista);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    std::filesystem::remove(e.fileRicevuto);
+}
+
 // The stages that try again: a lost or garbled answer is asked for again and the transfer still succeeds.
 TEST_F(ProvaClarkeTech, LostAndGarbledAnswersAreAskedForAgain) {
     const Bytes lista = Casuali(3000, 13);
@@ -200,6 +211,7 @@ TEST_P(RicezioneCTFallita, LeavesNoFileAndTheListTypeAsItWas) {
     EXPECT_EQ(Messaggi(),
               c.messaggio < 0 ? std::vector<std::string>{} : std::vector<std::string>{TestoMsg(c.messaggio)});
     if (!c.chiude) {
+        ASSERT_FALSE(f.eventi.empty());
         EXPECT_EQ(f.eventi.back(), "fine");
     }
 }
@@ -227,9 +239,10 @@ TEST_F(ProvaClarkeTech, TheOpenListIsSentAsAnNdfFile) {
     EXPECT_TRUE(decoder->errori.empty()) << decoder->errori.front();
     EXPECT_EQ(decoder->ricostruito, file);
     EXPECT_EQ(decoder->headerRicevuto, Bytes(file.begin() + 4, file.begin() + 16));
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(41)});
+    ASSERT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(41)});
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
     EXPECT_EQ(f.stati, (std::vector<int>{165, 168}));
+    ASSERT_FALSE(f.progressi.empty());
     EXPECT_EQ(f.progressi.back(), 100);
     EXPECT_EQ(DecoderCom, 2);
     EXPECT_TRUE(CartellaVuota());
@@ -275,7 +288,9 @@ TEST_P(InvioCTFallito, DeletesItsFileAndGoesBackToTheOpenState) {
     else
         EXPECT_EQ(Messaggi(),
                   c.messaggio < 0 ? std::vector<std::string>{} : std::vector<std::string>{TestoMsg(c.messaggio)});
+    ASSERT_FALSE(f.eventi.empty());
     EXPECT_EQ(f.eventi.back(), "fine");
+    ASSERT_FALSE(f.timer.empty());
     EXPECT_TRUE(f.timer.back());
 }
 

@@ -8,6 +8,7 @@
 #include "seriallink/Crc32.h"
 #include "support/MessaggiScriptati.h"
 #include "support/ModelloDiProva.h"
+#include "support/OrologioScriptato.h"
 #include "support/PompaEventiScriptata.h"
 #include "support/PortaSerialeScriptata.h"
 
@@ -47,6 +48,7 @@ protected:
     void SetUp() override {
         CaricaTestiPredefiniti();
         CaricaLingua();
+        UsaOrologioScriptato();
         TempiTol t;
         t.lettura = TempiLettura{30ms, 20ms, 5ms};
         t.attesaMassima = 150ms;
@@ -104,10 +106,11 @@ TEST_F(CollegamentoScriptato, AShortReadIsNoMessageButKeepsItsBytes) {
 TEST_F(CollegamentoScriptato, AWaitForASilentDecoderEndsAtItsBound) {
     ASSERT_TRUE(link->Apertura());
     Bytes b(5);
-    const auto inizio = Orologio::now();
+    const auto inizio = Ora();
     EXPECT_FALSE(link->AttendiMessaggio(b));
-    EXPECT_GE(Orologio::now() - inizio, 150ms);
-    EXPECT_LT(Orologio::now() - inizio, 400ms);
+    // The bound is looked at between the slices (of at most 20 ms) of the wait for bytes.
+    EXPECT_GE(Ora() - inizio, 150ms);
+    EXPECT_LE(Ora() - inizio, 170ms);
 }
 
 TEST_F(CollegamentoScriptato, StopEndsAWaitAtOnce) {
@@ -125,10 +128,10 @@ TEST_F(CollegamentoScriptato, ALostDeviceEndsTheWaitWithoutTryingAgain) {
     porta.PerdiDopo(10ms);
     ASSERT_TRUE(link->Apertura());
     Bytes b(5);
-    const auto inizio = Orologio::now();
+    const auto inizio = Ora();
     EXPECT_FALSE(link->AttendiMessaggio(b));
     EXPECT_TRUE(link->PortaPersa());
-    EXPECT_LT(Orologio::now() - inizio, 100ms);
+    EXPECT_EQ(Ora() - inizio, 10ms);
 }
 
 TEST_F(CollegamentoScriptato, AWriteIsTheWholeBufferOrFails) {

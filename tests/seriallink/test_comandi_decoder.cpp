@@ -21,10 +21,12 @@
 #include "seriallink/qt/FrmCommTol.h"
 #include "support/CopioniDecoder.h"
 #include "support/ModelloDiProva.h"
+#include "support/PortaSerialeSimulata.h"
 
 class ComandiDecoder : public ::testing::Test {
 protected:
     void SetUp() override {
+        UsaLineeSimulate();
         Lista().Reimposta();
         ReimpostaImpostazioni();
         AzzeraUndo();

@@ -105,6 +105,16 @@ TEST_F(ProtocolloAConDecoder, AReceivedListIsWrittenWithTheSizeOfItsHeader) {
                                                   ">\tNumero Pacchetti: 4", ">\tDimensione: 1000"}));
 }
 
+// A decoder held up in real time, longer than the program's longest wait, as on a busy machine: the program's
+// clock counts only the program's own waits, so the transfer goes through.
+TEST_F(ProtocolloAConDecoder, ADecoderHeldUpByABusyMachineStillSendsItsList) {
+    const Bytes lista = Casuali(1000, 4);
+    ASSERT_TRUE(Ricevi(lista, {Guasto::Trattenuto, "pacchetto"}));
+    VerificaDecoder();
+    EXPECT_EQ(LeggiTuttoIlFile(percorso), lista);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
 TEST_F(ProtocolloAConDecoder, APortThatDoesNotOpenIsReportedAndNothingElseHappens) {
     Prepara({}, false);
     link->ImpostaPorta("/dev/non-esiste-ttyUSB7", 7);
@@ -125,7 +135,7 @@ TEST_F(ProtocolloAConDecoder, ASendFileThatCannotBeReadEndsAsAFailure) {
 }
 
 TEST_F(ProtocolloAConDecoder, AHungUpLineFailsAtOnceInsteadOfWaiting) {
-    const auto inizio = std::chrono::steady_clock::now();
+    const auto inizio = Ora();
     Prepara({Guasto::ChiudiMaster, "pacchetto"}, false);
     TempiTol lunghi = TempiDiProva();
     lunghi.attesaMassima = 20s;
@@ -135,7 +145,7 @@ TEST_F(ProtocolloAConDecoder, AHungUpLineFailsAtOnceInsteadOfWaiting) {
     ScriviTuttoIlFile(percorso, Casuali(2000, 5));
     decoder->Avvia([](DecoderSimulato& d) { DecoderARiceve(d); });
     EXPECT_FALSE(TrasferisciListaDL4700_RECZ47(*link, percorso, LISTA_DL4700));
-    EXPECT_LT(std::chrono::steady_clock::now() - inizio, 5s);
+    EXPECT_LT(Ora() - inizio, 1s);
     EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(39)});
 }
 

@@ -110,6 +110,16 @@ TEST_F(ProtocolloBConDecoder, AStopDuringTheFinalDrainStillEndsInSuccess) {
     EXPECT_EQ(decoder->ricostruito, file);
 }
 
+// A decoder held up in real time, longer than the program's longest wait, as on a busy machine: the program's
+// clock counts only the program's own waits, so the transfer goes through.
+TEST_F(ProtocolloBConDecoder, ADecoderHeldUpByABusyMachineStillTakesTheList) {
+    const Bytes file = FileB(3000);
+    EXPECT_TRUE(Invia(file, LISTA_RECT7, {Guasto::Trattenuto, "blocco"}));
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{TestoMsg(41)});
+    VerificaDecoder();
+    EXPECT_EQ(decoder->ricostruito, file);
+}
+
 TEST_F(ProtocolloBConDecoder, AHeaderLengthOutOfRangeFailsTheReceive) {
     for (std::uint32_t L : {0x80000000u, 0x7FFFFFFFu, static_cast<std::uint32_t>(protocollo_b::MaxLunghezza) + 1}) {
         Bytes file = FileB(0);

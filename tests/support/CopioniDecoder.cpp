@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <thread>
 
 namespace {
 
@@ -172,7 +171,7 @@ void DecoderBRiceve(DecoderSimulato& d, std::int16_t tipo) {
         d.Errore("padding of the last block");
     d.ricostruito.resize(usati);
     // Trailing bytes that the program reads and drops; the stage comes once the program is surely draining.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    d.Pausa(std::chrono::milliseconds(30));
     d.Fase("scarico");
     d.Scrivi(Bytes{0x42, 0x43});
 }

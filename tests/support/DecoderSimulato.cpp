@@ -1,11 +1,8 @@
 #include "support/DecoderSimulato.h"
 
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
+#include "platform/Orologio.h"
 
-#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -13,36 +10,27 @@ struct Fine {};
 
 } // namespace
 
-DecoderSimulato::DecoderSimulato(Scenario scenario) : scenario_(std::move(scenario)) {
-    char nome[256] = {};
-    if (::openpty(&master_, &slave_, nome, nullptr, nullptr) != 0) return;
-    percorso_ = nome;
-    // Raw from the start: bytes the decoder writes before the program has set the line up are not echoed back
-    // or held as a line. The test keeps the slave side open, so the program's closing never hangs the line up.
-    termios t{};
-    ::tcgetattr(slave_, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave_, TCSANOW, &t);
-}
+DecoderSimulato::DecoderSimulato(Scenario scenario) : scenario_(std::move(scenario)) {}
 
 DecoderSimulato::~DecoderSimulato() {
     Termina();
-    if (master_ >= 0) ::close(master_);
-    if (slave_ >= 0) ::close(slave_);
 }
 
 void DecoderSimulato::Avvia(std::function<void(DecoderSimulato&)> copione) {
+    linea_->DecoderPresente();
     thread_ = std::thread([this, copione = std::move(copione)] {
         try {
+            if (!linea_->AttendiTurno()) Interrompi();
             copione(*this);
             completato = true;
         } catch (const Fine&) {
         }
+        linea_->DecoderFinito();
     });
 }
 
 void DecoderSimulato::Termina() {
-    fine_ = true;
+    linea_->Termina();
     if (thread_.joinable()) thread_.join();
 }
 
@@ -51,32 +39,23 @@ void DecoderSimulato::Interrompi() {
 }
 
 void DecoderSimulato::Scrivi(const Bytes& dati) {
-    std::size_t scritti = 0;
-    while (scritti < dati.size() && master_ >= 0) {
-        const ssize_t n = ::write(master_, dati.data() + scritti, dati.size() - scritti);
-        if (n > 0) {
-            scritti += static_cast<std::size_t>(n);
-            continue;
-        }
-        pollfd p{master_, POLLOUT, 0};
-        ::poll(&p, 1, 10);
-        if (fine_) Interrompi();
-    }
+    linea_->Consegna(dati);
 }
 
 Bytes DecoderSimulato::Leggi(std::size_t n) {
     Bytes b;
-    const auto scadenza = std::chrono::steady_clock::now() + limiteLettura;
-    while (b.size() < n) {
-        if (fine_ || master_ < 0 || std::chrono::steady_clock::now() >= scadenza) Interrompi();
-        pollfd p{master_, POLLIN, 0};
-        if (::poll(&p, 1, 10) <= 0) continue;
-        std::uint8_t buf[2048];
-        const ssize_t r = ::read(master_, buf, std::min(sizeof buf, n - b.size()));
-        if (r < 0) Interrompi();
-        b.insert(b.end(), buf, buf + r);
+    const auto scadenza = Ora() + limiteLettura;
+    for (;;) {
+        linea_->Prendi(b, n);
+        if (b.size() == n) return b;
+        if (Ora() >= scadenza || !linea_->Cedi()) Interrompi();
     }
-    return b;
+}
+
+void DecoderSimulato::Pausa(std::chrono::milliseconds durata) {
+    const auto scadenza = Ora() + durata;
+    while (Ora() < scadenza)
+        if (!linea_->Cedi()) Interrompi();
 }
 
 std::string DecoderSimulato::LeggiTesto(std::size_t n) {
@@ -105,9 +84,12 @@ void DecoderSimulato::Fase(const std::string& nome) {
         Interrompi();
     case Guasto::ChiudiMaster:
         colpito_ = true;
-        ::close(master_);
-        master_ = -1;
+        linea_->Riaggancia();
         Interrompi();
+    case Guasto::Trattenuto:
+        colpito_ = true;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return;
     default:
         return;
     }

@@ -1,7 +1,6 @@
 #include "support/PortaSerialeScriptata.h"
 
 #include <algorithm>
-#include <thread>
 
 void PortaSerialeScriptata::Arriva(std::chrono::milliseconds quando, Bytes dati) {
     auto dove = std::upper_bound(inArrivo_.begin(), inArrivo_.end(), quando,
@@ -13,16 +12,16 @@ bool PortaSerialeScriptata::Apri(const std::string& dispositivo) {
     aperture.push_back(dispositivo);
     if (!apribile) return false;
     aperta_ = true;
-    apertura_ = Clock::now();
+    apertura_ = Ora();
     return true;
 }
 
 bool PortaSerialeScriptata::Persa() const {
-    return persaDopo_ != std::chrono::milliseconds::max() && Clock::now() >= apertura_ + persaDopo_;
+    return persaDopo_ != std::chrono::milliseconds::max() && Ora() >= apertura_ + persaDopo_;
 }
 
 void PortaSerialeScriptata::SpostaArrivati() {
-    while (!inArrivo_.empty() && Clock::now() >= apertura_ + inArrivo_.front().quando) {
+    while (!inArrivo_.empty() && Ora() >= apertura_ + inArrivo_.front().quando) {
         arrivati_.insert(arrivati_.end(), inArrivo_.front().dati.begin(), inArrivo_.front().dati.end());
         inArrivo_.pop_front();
     }
@@ -37,16 +36,16 @@ EsitoScrittura PortaSerialeScriptata::Scrivi(std::span<const std::uint8_t> dati,
 
 StatoIngresso PortaSerialeScriptata::AttendiIngresso(std::chrono::milliseconds limite) {
     if (!aperta_) return StatoIngresso::PortaPersa;
-    const auto fine = Clock::now() + limite;
+    const auto fine = Ora() + limite;
     for (;;) {
         if (Persa()) return StatoIngresso::PortaPersa;
         SpostaArrivati();
         if (!arrivati_.empty()) return StatoIngresso::Dati;
-        if (Clock::now() >= fine) return StatoIngresso::Nessuno;
+        if (Ora() >= fine) return StatoIngresso::Nessuno;
         auto prossimo = fine;
         if (!inArrivo_.empty()) prossimo = std::min(prossimo, apertura_ + inArrivo_.front().quando);
         if (persaDopo_ != std::chrono::milliseconds::max()) prossimo = std::min(prossimo, apertura_ + persaDopo_);
-        std::this_thread::sleep_until(prossimo);
+        Dormi(std::chrono::ceil<std::chrono::milliseconds>(prossimo - Ora()));
     }
 }
 

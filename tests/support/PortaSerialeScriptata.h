@@ -1,6 +1,6 @@
-// A scripted serial port: bytes arrive at times the test sets (counted from the moment the port opens), the
-// device can be lost at a set time, and every write is recorded. For the read and wait logic above the port;
-// the protocols are tested on a real pseudo-terminal.
+// A scripted serial port: bytes arrive at times the test sets (counted from the moment the port opens, on the
+// program's monotonic clock), the device can be lost at a set time, and every write is recorded. For the read and
+// wait logic above the port; the protocols are tested against a simulated decoder.
 #pragma once
 
 #include <chrono>
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Orologio.h"
 #include "platform/PortaSeriale.h"
 
 class PortaSerialeScriptata : public IPortaSeriale {
 public:
     using Bytes = std::vector<std::uint8_t>;
-    using Clock = std::chrono::steady_clock;
 
     // The bytes become readable quando after the port opens.
     void Arriva(std::chrono::milliseconds quando, Bytes dati);
@@ -50,7 +50,7 @@ private:
     void SpostaArrivati();
 
     bool aperta_ = false;
-    Clock::time_point apertura_{};
+    Istante apertura_{};
     std::chrono::milliseconds persaDopo_ = std::chrono::milliseconds::max();
     std::deque<Arrivo> inArrivo_;
     std::deque<std::uint8_t> arrivati_;

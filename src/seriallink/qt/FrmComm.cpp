@@ -44,7 +44,7 @@ private:
 
 FrmComm::FrmComm(QWidget* parent, TempiClarkeTech tempi, std::vector<std::string> porte, std::string cartellaTemporanea)
     : QDialog(parent), porte_(porte.empty() ? ElencaPorteSeriali() : std::move(porte)),
-      cartellaTemporanea_(std::move(cartellaTemporanea)), link_(porta_, pompa_, tempi) {
+      cartellaTemporanea_(std::move(cartellaTemporanea)), link_(*porta_, pompa_, tempi) {
     setObjectName("FrmComm");
     setModal(true);
     CreaControlli();
@@ -84,7 +84,7 @@ void FrmComm::CreaControlli() {
     LabVersioneSW = Nominato(new QLabel, "LabVersioneSW");
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
+    Timer1->setInterval(static_cast<int>(link_.Tempi().intervalloControllo.count()));
 
     auto* porta = new QGridLayout;
     porta->addWidget(Label1, 0, 0);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PortaSerialePosix.h"
+#include "platform/FabbricaPortaSeriale.h"
 #include "platform/qt/PompaEventiQt.h"
 #include "seriallink/ProtocolloClarkeTech.h"
 #include "seriallink/qt/ControlliComuni.h"
@@ -69,7 +69,7 @@ private:
     std::vector<std::string> porte_;
     std::string cartellaTemporanea_;
     bool ricezione_ = false;
-    PortaSerialePosix porta_;
+    std::unique_ptr<IPortaSeriale> porta_ = NuovaPortaSeriale();
     PompaEventiQt pompa_;
     PompaEventiQt pompaSenzaInput_{true};
     CollegamentoClarkeTech link_;

@@ -57,7 +57,7 @@ struct CopiaHeader {
 
 FrmCommTol::FrmCommTol(QWidget* parent, TempiTol tempi, std::vector<std::string> porte, std::string cartellaTemporanea)
     : QDialog(parent), porte_(porte.empty() ? ElencaPorteSeriali() : std::move(porte)),
-      cartellaTemporanea_(std::move(cartellaTemporanea)), link_(porta_, pompa_, *this, tempi) {
+      cartellaTemporanea_(std::move(cartellaTemporanea)), link_(*porta_, pompa_, *this, tempi) {
     setObjectName("FrmCommTol");
     setModal(true);
     CreaControlli();

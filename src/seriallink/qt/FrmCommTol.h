@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PortaSerialePosix.h"
+#include "platform/FabbricaPortaSeriale.h"
 #include "platform/qt/PompaEventiQt.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/FinestraTrasferimento.h"
@@ -61,7 +61,7 @@ private:
 
     std::vector<std::string> porte_;
     std::string cartellaTemporanea_;
-    PortaSerialePosix porta_;
+    std::unique_ptr<IPortaSeriale> porta_ = NuovaPortaSeriale();
     PompaEventiQt pompa_;
     CollegamentoTol link_;
     bool inCorso_ = false;

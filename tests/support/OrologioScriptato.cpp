@@ -1,0 +1,7 @@
+#include "support/OrologioScriptato.h"
+
+OrologioScriptato& UsaOrologioScriptato() {
+    static OrologioScriptato orologio;
+    ImpostaOrologioMonotono(&orologio);
+    return orologio;
+}
