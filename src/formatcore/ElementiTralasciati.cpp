@@ -29,11 +29,11 @@ struct Voce {
 std::vector<Voce> VociPresenti(const ElementiTralasciati& t) {
     const Voce tutte[] = {
         {t.satelliti, {"satellite", "satelliti", false}},
-        {t.posizioni, {"posizione orbitale", "posizioni orbitali", true}},
         {t.transponder, {"transponder", "transponder", false}},
         {t.canali, {"canale", "canali", false}},
         {t.gruppi, {"gruppo di preferiti", "gruppi di preferiti", false}},
         {t.voci, {"voce dei preferiti", "voci dei preferiti", true}},
+        {t.posizioni, {"posizione orbitale", "posizioni orbitali", true}},
     };
     std::vector<Voce> presenti;
     for (const auto& v : tutte)

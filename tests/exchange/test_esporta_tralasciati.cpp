@@ -85,7 +85,7 @@ TEST(TestoTralasciati, IlVerboENomiConcordanoConIlNumero) {
         {{.gruppi = 1}, "non sar\xC3\xA0 scritto 1 gruppo di preferiti."},
         {{.gruppi = 5}, "non saranno scritti 5 gruppi di preferiti."},
         {{.voci = 1}, "non sar\xC3\xA0 scritta 1 voce dei preferiti."},
-        {{.voci = 3, .posizioni = 2}, "non saranno scritte 2 posizioni orbitali e 3 voci dei preferiti."},
+        {{.voci = 3, .posizioni = 2}, "non saranno scritte 3 voci dei preferiti e 2 posizioni orbitali."},
         {{.satelliti = 1}, "non sar\xC3\xA0 scritto 1 satellite."},
         {{.transponder = 1, .canali = 2, .gruppi = 16, .voci = 1924},
          "non saranno scritti 1 transponder, 2 canali, 16 gruppi di preferiti e 1924 voci dei preferiti."},
