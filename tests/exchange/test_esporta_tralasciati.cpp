@@ -147,7 +147,8 @@ TEST_F(EsportaTralasciati, ConNoNonSiScriveNulla) {
     }
 }
 
-// The limits come first: a file that will not be written asks nothing, and its refusal is the one message.
+// The limits come first: a file that will not be written asks nothing, and its refusal is the one message. The
+// list: 20 groups (past every capacity), 33 satellites and 6101 satellite channels.
 TEST_F(EsportaTralasciati, IlLimiteVienePrimaEDaSolo) {
     RiempiLista(20);
     auto& l = Lista();
@@ -157,20 +158,34 @@ TEST_F(EsportaTralasciati, IlLimiteVienePrimaEDaSolo) {
         DatiTransponder tp = TransponderDiProva(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s), 0);
         tp.IdTransponder = l.NuovoIdTransponder();
         l.AggiungiTransponder(tp);
-        DatiCanale c = CanaleDiProva("Sat " + std::to_string(s), static_cast<std::int16_t>(500 + s),
-                                     static_cast<std::int16_t>(l.NumTransponder() - 1));
+    }
+    for (int k = l.NumCanali(); k < 6102; ++k) {
+        const std::int16_t tp = static_cast<std::int16_t>(k < 6000 ? 0 : 2 + k % 33);
+        DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(1000 + k), tp);
         c.IdCanale = l.NuovoIdCanale();
-        c.IdTransponder = tp.IdTransponder;
+        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
         l.AggiungiCanale(c);
     }
     RiempiTutteLeViste();
-    const std::string percorso = cartella + "/h.txt";
-    dialoghi.Scegli(percorso, 1);
-    EsportaListaMenu(LISTA_HYUNDAI32);
-    ASSERT_EQ(messaggi.mostrati.size(), 1u) << messaggi.mostrati.back().testo;
-    EXPECT_EQ(messaggi.mostrati[0].testo, Msg(43) + " (32)");
-    EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::Ok);
-    EXPECT_FALSE(fs::exists(percorso));
+    const struct {
+        std::int16_t codice;
+        int msg;
+        int limite;
+    } casi[] = {
+        {LISTA_HYUNDAI32, 43, 32},    {LISTA_SMARTENIGMA, 45, 6100}, {LISTA_MVISION200HD, 45, 4700},
+        {LISTA_TELESYSTEM, 45, 4000}, {LISTA_ZODIAC, 45, 4000},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        messaggi.mostrati.clear();
+        const std::string percorso = cartella + "/limite" + std::to_string(c.codice);
+        dialoghi.Scegli(percorso, 2);
+        EsportaListaMenu(c.codice);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << messaggi.mostrati.back().testo;
+        EXPECT_EQ(messaggi.mostrati[0].testo, Msg(c.msg) + " (" + std::to_string(c.limite) + ")");
+        EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::Ok);
+        EXPECT_FALSE(fs::exists(percorso));
+    }
 }
 
 // A builder's refusal and what it reports while it builds reach the frame, which says each once.
