@@ -35,7 +35,9 @@ TEST_F(Lingua, TestiPredefiniti) {
     for (const auto& t : TestiMsgPredefiniti)
         msg += !t.empty();
     EXPECT_EQ(label, 237); // with label 246 "&Impostazioni"
-    EXPECT_EQ(msg, 47);    // with messages 50-52: the records an import left out, two GoldBox refusals
+    // with messages 50-52 (the records an import left out, two GoldBox refusals) and 65-67 (what an export leaves
+    // out)
+    EXPECT_EQ(msg, 50);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
@@ -60,6 +62,7 @@ TEST_F(Lingua, IPostiDeiTestiCheIChiamantiFormattano) {
         {&TestiMsgPredefiniti[14], 3},    {&TestiMsgPredefiniti[17], 2},
         {&TestiMsgPredefiniti[21], 1},    {&TestiMsgPredefiniti[37], 1},
         {&TestiMsgPredefiniti[48], 1},    {&TestiMsgPredefiniti[MsgRecordScartati], 1},
+        {&TestiMsgPredefiniti[65], 1},    {&TestiMsgPredefiniti[67], 1},
     };
     for (const auto& c : casi) {
         std::vector<ValoreFormato> v(c.valori, std::string("x"));
