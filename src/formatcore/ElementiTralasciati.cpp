@@ -1,5 +1,6 @@
 #include "formatcore/ElementiTralasciati.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -79,6 +80,26 @@ void GruppiNonContenuti(bool soloSelezionati, int gruppiScritti, ElementiTralasc
     }
 }
 
+// In the groups the file writes, the entries of written channels past the places of their kind.
+void VociOltreIPosti(bool soloSelezionati, const CapienzaFormato& capienza, ElementiTralasciati& t) {
+    const auto& m = Lista();
+    for (int g = 0; g < std::min<int>(capienza.gruppi, m.NumPreferiti()); ++g) {
+        const auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
+        int tv = 0, radio = 0;
+        for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
+            const int c = p.IndiciCanali[static_cast<std::size_t>(e)];
+            if (c < 0 || c >= m.NumCanali() || !CanaleEsportato(c, soloSelezionati)) continue;
+            const auto& ch = m.TabCanali[static_cast<std::size_t>(c)];
+            const int tp = ch.IndiceTransponder;
+            if (!capienza.terrestri && TransponderValido(tp) &&
+                m.TabTransponder[static_cast<std::size_t>(tp)].Terrestre())
+                continue;
+            ++((ch.Flag & FlagRadio) ? radio : tv);
+        }
+        t.voci += std::max(tv - capienza.vociPerGenere, 0) + std::max(radio - capienza.vociPerGenere, 0);
+    }
+}
+
 // The satellites that carry a channel that goes out.
 int SatellitiEsportati(bool soloSelezionati) {
     const auto& m = Lista();
@@ -109,6 +130,7 @@ ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFor
     ElementiTralasciati t;
     if (!capienza.terrestri) t += TerrestriTralasciati(soloSelezionati);
     GruppiNonContenuti(soloSelezionati, capienza.gruppi, t);
+    if (capienza.vociPerGenere > 0) VociOltreIPosti(soloSelezionati, capienza, t);
     if (!capienza.posizioni) t.posizioni = SatellitiEsportati(soloSelezionati);
     return t;
 }

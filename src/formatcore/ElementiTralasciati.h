@@ -27,13 +27,15 @@ struct ElementiTralasciati {
 // (too many channels, transponders, satellites) are the writers' own and are checked before.
 struct CapienzaFormato {
     int gruppi = 0;         // the list's first favourite groups that the file holds; 0 for none
+    int vociPerGenere = 0;  // the entries a written group holds of each kind (TV, radio) of its channels; 0: all
     bool terrestri = false; // channels on terrestrial transponders
     bool posizioni = true;  // the satellites' orbital positions
 };
 
-// What the export of the whole list (or of the selected channels) holds and a file of that capacity will not:
-// the favourite groups past its own and their entries that go out, the terrestrial channels and their
-// transponders, the satellites that carry the channels that go out, without their positions.
+// What the writing of the whole list (or of the selected channels) holds and a file of that capacity will not:
+// the favourite groups past its own and their entries that go out, the entries of written groups past their
+// places, the terrestrial channels and their transponders, the satellites that carry the channels that go out,
+// without their positions.
 ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFormato& capienza);
 
 // "Il formato non può contenere tutta la lista: non saranno scritti 3 gruppi di preferiti e 20 canali."
