@@ -15,8 +15,9 @@ int VersioneDatabase(std::int16_t tipo) {
     return tipo == LISTA_ENIGMA1 ? 2 : tipo == LISTA_ENIGMA2 ? 3 : 4;
 }
 
-// The version 3 database keeps the line that older receivers read as DVB-S whatever follows: the DVB-S2
-// transponders it writes are told, and the version 4 export names them for every receiver.
+// The version 3 database keeps the line that older receivers read as DVB-S whatever follows. Its DVB-S2
+// transponders are still written, since the receivers that read the system fields tune them, and told with their
+// count: the version 4 export names them for every receiver.
 int TransponderS2InVersione3(const ContestoLinux& c, std::int16_t tipo) {
     if (tipo != LISTA_ENIGMA2) return 0;
     int s2 = 0;
