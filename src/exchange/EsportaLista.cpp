@@ -8,6 +8,7 @@
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/ScritturaLista.h"
 #include "model/AiutiPercorso.h"
 #include "model/ErroriFile.h"
 #include "model/Modello.h"
@@ -78,14 +79,19 @@ void EsportaListaMenu(std::int16_t codice) {
 
     bool riuscita = false;
     bool fileNonScritto = false;
+    bool giaDetto = false;
     {
         ClessidraAttiva clessidra;
         const FileSegnalatoDalComando nominato;
+        const ScritturaChiesta chiesta;
         riuscita = RiuscitoEntroConfine([&] {
             return f.convertitore ? ScriviConConvertitore(f, destinazione, solo) : f.scrivi(destinazione, solo);
         });
         fileNonScritto = nominato.ErroreTaciuto();
+        // The user chose not to go on, or the writer said why it refused: nothing more to say.
+        giaDetto = chiesta.Rinunciata() || chiesta.RifiutoSpiegato();
     }
+    if (!riuscita && giaDetto) return;
     Beep();
     if (riuscita)
         MostraMessaggio(MessaggioUtf8(5), TipoMessaggio::Informazione);

@@ -1,42 +1,166 @@
 #include "formatcore/ElementiTralasciati.h"
 
+#include <algorithm>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "formatcore/ScritturaLista.h"
+#include "model/Formattatore.h"
 #include "model/Modello.h"
+#include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
 
 namespace {
 
-std::string Conteggio(int quanti, const char* uno, const char* molti) {
-    return std::to_string(quanti) + " " + (quanti == 1 ? uno : molti);
+RaccoltaTralasciati* raccoltaAttiva = nullptr;
+
+// A kind of record with its two forms; femminile gives the participle its ending.
+struct Genere {
+    const char* uno;
+    const char* molti;
+    bool femminile;
+};
+
+struct Voce {
+    int quanti;
+    Genere genere;
+};
+
+std::vector<Voce> VociPresenti(const ElementiTralasciati& t) {
+    const Voce tutte[] = {
+        {t.satelliti, {"satellite", "satelliti", false}},
+        {t.transponder, {"transponder", "transponder", false}},
+        {t.canali, {"canale", "canali", false}},
+        {t.gruppi, {"gruppo di preferiti", "gruppi di preferiti", false}},
+        {t.voci, {"voce dei preferiti", "voci dei preferiti", true}},
+        {t.posizioni, {"posizione orbitale", "posizioni orbitali", true}},
+    };
+    std::vector<Voce> presenti;
+    for (const auto& v : tutte)
+        if (v.quanti > 0) presenti.push_back(v);
+    return presenti;
+}
+
+// "non sarà scritto 1 canale", "non saranno scritte 3 voci dei preferiti", "non saranno scritti 2 gruppi di
+// preferiti e 1 voce dei preferiti": the verb agrees with the whole of what follows it.
+std::string FraseTralasciati(const std::vector<Voce>& voci) {
+    bool femminile = true;
+    for (const auto& v : voci)
+        femminile = femminile && v.genere.femminile;
+    const bool singolare = voci.size() == 1 && voci[0].quanti == 1;
+    std::string frase = singolare ? (femminile ? "non sar\xE0 scritta " : "non sar\xE0 scritto ")
+                                  : (femminile ? "non saranno scritte " : "non saranno scritti ");
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        if (k > 0) frase += k + 1 == voci.size() ? " e " : ", ";
+        const auto& v = voci[k];
+        frase += std::to_string(v.quanti) + " " + (v.quanti == 1 ? v.genere.uno : v.genere.molti);
+    }
+    return frase;
+}
+
+bool CanaleEsportato(int canale, bool soloSelezionati) {
+    return !soloSelezionati || CanaleSelezionato(canale);
+}
+
+bool TransponderValido(int tp) {
+    return tp >= 0 && tp < Lista().NumTransponder();
+}
+
+// The favourite groups past the file's own and their entries whose channel goes out.
+void GruppiNonContenuti(bool soloSelezionati, int gruppiScritti, ElementiTralasciati& t) {
+    const auto& m = Lista();
+    for (int g = gruppiScritti; g < m.NumPreferiti(); ++g) {
+        const auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
+        ++t.gruppi;
+        for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
+            const int c = p.IndiciCanali[static_cast<std::size_t>(e)];
+            if (c >= 0 && c < m.NumCanali() && CanaleEsportato(c, soloSelezionati)) ++t.voci;
+        }
+    }
+}
+
+// In the groups the file writes, the entries of written channels past the places of their kind.
+void VociOltreIPosti(bool soloSelezionati, const CapienzaFormato& capienza, ElementiTralasciati& t) {
+    const auto& m = Lista();
+    for (int g = 0; g < std::min<int>(capienza.gruppi, m.NumPreferiti()); ++g) {
+        const auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
+        int tv = 0, radio = 0;
+        for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
+            const int c = p.IndiciCanali[static_cast<std::size_t>(e)];
+            if (c < 0 || c >= m.NumCanali() || !CanaleEsportato(c, soloSelezionati)) continue;
+            const auto& ch = m.TabCanali[static_cast<std::size_t>(c)];
+            const int tp = ch.IndiceTransponder;
+            if (!capienza.terrestri && TransponderValido(tp) &&
+                m.TabTransponder[static_cast<std::size_t>(tp)].Terrestre())
+                continue;
+            ++((ch.Flag & FlagRadio) ? radio : tv);
+        }
+        t.voci += std::max(tv - capienza.vociPerGenere, 0) + std::max(radio - capienza.vociPerGenere, 0);
+    }
+}
+
+// The satellites that carry a channel that goes out.
+int SatellitiEsportati(bool soloSelezionati) {
+    const auto& m = Lista();
+    std::set<int> slot;
+    for (int i = 0; i < m.NumCanali(); ++i) {
+        const int tp = m.TabCanali[static_cast<std::size_t>(i)].IndiceTransponder;
+        if (!TransponderValido(tp) || !CanaleEsportato(i, soloSelezionati)) continue;
+        const auto& t = m.TabTransponder[static_cast<std::size_t>(tp)];
+        if (!t.Terrestre()) slot.insert(t.IndiceSatellite);
+    }
+    return static_cast<int>(slot.size());
 }
 
 } // namespace
 
+ElementiTralasciati& ElementiTralasciati::operator+=(const ElementiTralasciati& altri) {
+    satelliti += altri.satelliti;
+    transponder += altri.transponder;
+    canali += altri.canali;
+    gruppi += altri.gruppi;
+    voci += altri.voci;
+    posizioni += altri.posizioni;
+    transponderS2 += altri.transponderS2;
+    return *this;
+}
+
+ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFormato& capienza) {
+    ElementiTralasciati t;
+    if (!capienza.terrestri) t += TerrestriTralasciati(soloSelezionati);
+    GruppiNonContenuti(soloSelezionati, capienza.gruppi, t);
+    if (capienza.vociPerGenere > 0) VociOltreIPosti(soloSelezionati, capienza, t);
+    if (!capienza.posizioni) t.posizioni = SatellitiEsportati(soloSelezionati);
+    return t;
+}
+
 std::string TestoElementiTralasciati(const ElementiTralasciati& t) {
-    const std::vector<std::pair<int, std::pair<const char*, const char*>>> voci = {
-        {t.satelliti, {"satellite", "satelliti"}},
-        {t.transponder, {"transponder", "transponder"}},
-        {t.canali, {"canale", "canali"}},
-        {t.gruppi, {"gruppo preferiti", "gruppi preferiti"}},
-        {t.voci, {"voce preferiti", "voci preferiti"}},
-    };
-    std::string elenco;
-    for (const auto& [quanti, nomi] : voci) {
-        if (quanti <= 0) continue;
-        if (!elenco.empty()) elenco += ", ";
-        elenco += Conteggio(quanti, nomi.first, nomi.second);
-    }
-    return "Il formato non pu\xF2 contenere tutta la lista: non saranno scritti " + elenco + ".";
+    std::vector<std::string> frasi;
+    const auto voci = VociPresenti(t);
+    if (!voci.empty()) frasi.push_back(sPrintF(TestiMsg[65], {FraseTralasciati(voci)}));
+    if (t.transponderS2 > 0) frasi.push_back(sPrintF(TestiMsg[67], {std::int64_t{t.transponderS2}}));
+    std::string testo;
+    for (const auto& f : frasi)
+        testo += (testo.empty() ? "" : "\n") + f;
+    return testo;
 }
 
 void AvvisaElementiTralasciati(const ElementiTralasciati& tralasciati) {
+    if (raccoltaAttiva) {
+        raccoltaAttiva->elementi_ += tralasciati;
+        return;
+    }
     if (tralasciati.Nessuno()) return;
     AvvisaMessaggio(Cp1252AUtf8(TestoElementiTralasciati(tralasciati)), TipoMessaggio::Esclamazione);
+}
+
+RaccoltaTralasciati::RaccoltaTralasciati() : precedente_(raccoltaAttiva) {
+    raccoltaAttiva = this;
+}
+
+RaccoltaTralasciati::~RaccoltaTralasciati() {
+    raccoltaAttiva = precedente_;
 }
 
 ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const std::function<bool(int tp)>& scritto) {
@@ -44,9 +168,9 @@ ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const st
     ElementiTralasciati t;
     std::set<int> transponder;
     for (int i = 0; i < m.NumCanali(); ++i) {
-        const int tp = m.TabCanali[i].IndiceTransponder;
-        if (tp < 0 || tp >= m.NumTransponder() || scritto(tp)) continue;
-        if (soloSelezionati && !CanaleSelezionato(i)) continue;
+        const int tp = m.TabCanali[static_cast<std::size_t>(i)].IndiceTransponder;
+        if (!TransponderValido(tp) || scritto(tp)) continue;
+        if (!CanaleEsportato(i, soloSelezionati)) continue;
         ++t.canali;
         transponder.insert(tp);
     }

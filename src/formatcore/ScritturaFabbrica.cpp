@@ -54,13 +54,6 @@ std::vector<std::vector<int>> GruppiDeiCanali(const ModelloLista& m) {
     return gruppi;
 }
 
-int VociDeiGruppi(const ModelloLista& m, int da) {
-    int voci = 0;
-    for (int g = da; g < m.NumPreferiti(); ++g)
-        voci += m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci;
-    return voci;
-}
-
 std::string RigaServizio(const DatiCanale& ch, int slot, int numeroTp, const std::string& preferiti,
                          const SchemaFabbrica& schema) {
     std::string r = schema.testaServizio(ch, slot);
@@ -84,8 +77,6 @@ std::vector<Byte> Testo(bool soloSelezionati, const SchemaFabbrica& schema) {
 
     ElementiTralasciati tralasciati;
     tralasciati.transponder = static_cast<int>(std::count(numeri.begin(), numeri.end(), 0));
-    tralasciati.gruppi = std::max(0, m.NumPreferiti() - NumGruppiFabbrica);
-    tralasciati.voci = VociDeiGruppi(m, NumGruppiFabbrica);
     std::vector<std::string> servizi;
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
@@ -173,7 +164,10 @@ std::string NomeCanaleFabbrica(const DatiCanale& ch) {
 }
 
 bool EsportaListaFabbrica(const std::string& percorso, bool soloSelezionati, const SchemaFabbrica& schema) {
-    return ScriviFileCostruito(percorso, [&]() -> std::optional<std::vector<Byte>> {
+    // The groups past the eight are the capacity's; the channels without a transponder line are counted as the
+    // text is built.
+    const CapienzaFormato capienza{.gruppi = NumGruppiFabbrica, .terrestri = true};
+    return ScriviFileCostruito(percorso, soloSelezionati, capienza, [&]() -> std::optional<std::vector<Byte>> {
         if (CanaliDaContare(soloSelezionati) > schema.limiteCanali) {
             AvvisaLimite(45, schema.limiteCanali);
             return std::nullopt;

@@ -9,13 +9,59 @@
 #include "platform/FileBinario.h"
 #include "platform/Messaggi.h"
 
-bool ScriviFileCostruito(const std::string& path, const std::function<std::optional<std::vector<Byte>>()>& costruisci) {
+namespace {
+
+ScritturaChiesta* scritturaChiesta = nullptr;
+
+} // namespace
+
+ScritturaChiesta::ScritturaChiesta() : precedente_(scritturaChiesta) {
+    scritturaChiesta = this;
+}
+
+ScritturaChiesta::~ScritturaChiesta() {
+    scritturaChiesta = precedente_;
+}
+
+bool ConfermaTralasciati(const ElementiTralasciati& tralasciati) {
+    if (tralasciati.Nessuno()) return true;
+    const std::string testo = Cp1252AUtf8(TestoElementiTralasciati(tralasciati));
+    if (!scritturaChiesta) {
+        AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
+        return true;
+    }
+    // A user may rather move a group or a channel first: nothing is written on No.
+    const auto risposta = AvvisaMessaggio(testo + "\n\n" + Cp1252AUtf8(TestiMsg[66]), TipoMessaggio::Esclamazione,
+                                          PulsantiMessaggio::SiNo, Risposta::Si);
+    if (risposta == Risposta::Si) return true;
+    scritturaChiesta->rinunciata_ = true;
+    return false;
+}
+
+bool ScriviFileCostruito(const std::string& path, bool soloSelezionati, const CapienzaFormato& capienza,
+                         const CostruttoreFile& costruisci) {
     return RiuscitoEntroConfine([&] {
-        const auto dati = costruisci();
-        if (!dati) return false;
+        std::optional<std::vector<Byte>> dati;
+        ElementiTralasciati tralasciati;
+        {
+            const RaccoltaTralasciati raccolta;
+            dati = costruisci();
+            tralasciati = raccolta.Elementi();
+        }
+        if (!dati) {
+            if (scritturaChiesta) scritturaChiesta->rifiutoSpiegato_ = true;
+            return false;
+        }
+        tralasciati += ElementiNonContenuti(soloSelezionati, capienza);
+        if (!ConfermaTralasciati(tralasciati)) return false;
         ScriviFileAtomico(path, *dati);
         return true;
     });
+}
+
+// A writer without a capacity of its own holds the whole list, but for what its builder reports.
+bool ScriviFileCostruito(const std::string& path, const CostruttoreFile& costruisci) {
+    return ScriviFileCostruito(path, false, {.gruppi = MaxPreferiti, .terrestri = true}, costruisci);
 }
 
 void AvvisaLimite(int indiceMsg, int limite) {

@@ -148,6 +148,10 @@ const Serie MsgItaliani[] = {
       "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a %d!",
       "Il Transponder %s del satellite %s ha una frequenza che le liste GoldBox non possono contenere!",
       "Elementi non incollati perché ciò a cui erano collegati non esiste più: %s!"}},
+    {65,
+     {"Il formato non può contenere tutta la lista: %s.", "Continuare l'esportazione?",
+      "Transponder DVB-S2 che i ricevitori meno recenti leggeranno come DVB-S: %d. L'esportazione DreamBox "
+      "(Enigma 2 v.4) li scrive nella forma che leggono tutti."}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

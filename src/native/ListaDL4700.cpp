@@ -1,11 +1,11 @@
 #include "native/ListaDL4700.h"
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
-#include "native_wcxt_ndp/TralasciatiNativi.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
     const auto& m = Lista();
     if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
     // The file holds no terrestrial transponder and no favourite group.
-    AvvisaElementiTralasciati(TralasciatiNativi(soloSelezionati, {.terrestri = false, .gruppi = 0}));
+    AvvisaElementiTralasciati(ElementiNonContenuti(soloSelezionati, {.gruppi = 0, .terrestri = false}));
 
     int p = 0;
     const auto numero = NumeraTransponderSatellitari(p);

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
-#include "native_wcxt_ndp/TralasciatiNativi.h"
 #include "platform/ErroreRuntime.h"
 
 namespace {
@@ -186,8 +186,8 @@ std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
     if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
     // Record 0 is "No Name": more providers than the remaining 999 records cannot be kept.
     if (m.NumProvider() > MaxRecordProvider - 1) throw ErroreRuntime::Overflow();
-    AvvisaElementiTralasciati(TralasciatiNativi(
-        soloSelezionati, {.terrestri = false, .gruppi = ListePreferiti, .vociPerGenere = PostiPreferiti}));
+    AvvisaElementiTralasciati(ElementiNonContenuti(
+        soloSelezionati, {.gruppi = ListePreferiti, .vociPerGenere = PostiPreferiti, .terrestri = false}));
 
     const auto n = NumeraCanali(soloSelezionati);
     int p = 0;

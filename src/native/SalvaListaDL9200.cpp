@@ -1,12 +1,12 @@
 #include <array>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "native/CRC16.h"
 #include "native/ListaDL9200.h"
 #include "native/RecordDL9200.h"
 #include "native/ScritturaNativa.h"
 #include "native_wcxt_ndp/SommeByte.h"
-#include "native_wcxt_ndp/TralasciatiNativi.h"
 #include "platform/ErroreRuntime.h"
 
 namespace {
@@ -118,8 +118,8 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
         AvvisaLimite(45, limiti.canali);
         return std::nullopt;
     }
-    AvvisaElementiTralasciati(TralasciatiNativi(
-        soloSelezionati, {.terrestri = false, .gruppi = limiti.gruppi, .vociPerGenere = MaxVociPerTipo}));
+    AvvisaElementiTralasciati(ElementiNonContenuti(
+        soloSelezionati, {.gruppi = limiti.gruppi, .vociPerGenere = MaxVociPerTipo, .terrestri = false}));
 
     // A kept header or 0xF0 section that is not one of the family gives way to the type's default.
     const auto header = HeaderDL9200Valido(m.HeaderDL9200) ? m.HeaderDL9200 : HeaderPredefinitoDL9200(tipo);

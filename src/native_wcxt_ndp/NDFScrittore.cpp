@@ -2,13 +2,13 @@
 
 #include "formatcore/ScritturaLista.h"
 
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "native_wcxt_ndp/NDFFormato.h"
 #include "native_wcxt_ndp/NDFRecord.h"
-#include "native_wcxt_ndp/TralasciatiNativi.h"
 #include "platform/FileBinario.h"
 
 namespace {
@@ -163,7 +163,8 @@ std::vector<std::uint8_t> ScrittoreNDF::Scrivi() {
 std::vector<std::uint8_t> ImmagineListaNDF(bool soloSelezionati, std::int16_t tipo) {
     const auto* v = VariantePerTipo(tipo);
     if (!v) throw ErroreRuntime::ChiamataNonValida();
-    AvvisaElementiTralasciati(TralasciatiNativi(soloSelezionati, {.terrestri = v->terrestri}));
+    AvvisaElementiTralasciati(
+        ElementiNonContenuti(soloSelezionati, {.gruppi = MaxPreferiti, .terrestri = v->terrestri}));
     return ScrittoreNDF(*v, soloSelezionati).Scrivi();
 }
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "native_wcxt_ndp/TralasciatiNativi.h"
 #include "native_wcxt_ndp/WCXTCanale.h"
 #include "native_wcxt_ndp/WCXTSatellite.h"
 #include "native_wcxt_ndp/WCXTTransponder.h"
@@ -225,7 +225,8 @@ bool SalvaListaWCXT(const std::string& path, bool soloSelezionati, const LayoutW
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
         auto canali = ScegliCanaliWCXT(soloSelezionati, l);
         if (!EntroLimiti(canali, l)) return std::nullopt;
-        AvvisaElementiTralasciati(TralasciatiNativi(soloSelezionati, {.terrestri = l.terrestre, .gruppi = GruppiWCXT}));
+        AvvisaElementiTralasciati(
+            ElementiNonContenuti(soloSelezionati, {.gruppi = GruppiWCXT, .terrestri = l.terrestre}));
         return CostruisciImmagineWCXT(canali, l);
     });
 }

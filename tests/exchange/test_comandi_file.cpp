@@ -657,13 +657,15 @@ TEST_F(ComandiFile, SaveAsTellsWhatTheFormatLeavesOut) {
         ElementiTralasciati atteso;
     };
     const Caso casi[] = {
-        {LISTA_RECZ47, "x.z47", 1, {.transponder = 1, .canali = 1, .gruppi = 8, .voci = 21}},
-        {LISTA_DL4700, "x.qvs", 2, {.transponder = 1, .canali = 1, .gruppi = 20}},
-        {LISTA_DL9200, "x.qvp", 3, {.transponder = 1, .canali = 1, .gruppi = 10, .voci = 1}},
-        {LISTA_RECT7, "x.qv2", 4, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 1}},
-        {LISTA_RECQB8, "x.qvb", 5, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 1}},
-        {LISTA_DLT6, "dlt6.bin", 6, {.gruppi = 4}},
-        {LISTA_RECT5, "t5.bin", 7, {.transponder = 1, .canali = 1, .gruppi = 4}},
+        // The entries: those of the groups left out, one each (all 101 of the first where none is kept), and those
+        // past the places of a group that is written.
+        {LISTA_RECZ47, "x.z47", 1, {.transponder = 1, .canali = 1, .gruppi = 8, .voci = 8 + 21}},
+        {LISTA_DL4700, "x.qvs", 2, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 101 + 19}},
+        {LISTA_DL9200, "x.qvp", 3, {.transponder = 1, .canali = 1, .gruppi = 10, .voci = 10 + 1}},
+        {LISTA_RECT7, "x.qv2", 4, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 12 + 1}},
+        {LISTA_RECQB8, "x.qvb", 5, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 12 + 1}},
+        {LISTA_DLT6, "dlt6.bin", 6, {.gruppi = 4, .voci = 4}},
+        {LISTA_RECT5, "t5.bin", 7, {.transponder = 1, .canali = 1, .gruppi = 4, .voci = 4}},
         {LISTA_NDP, "x.ndp", 8, {}},
     };
     for (const auto& c : casi) {

@@ -108,14 +108,13 @@ TEST_F(FormatiTesto, OgniCodiceDallaListaAlFileEIndietro) {
         std::int16_t esporta, importa;
         const char* nome;
     };
-    // Every satellite channel comes back; the terrestrial one only where the format keeps a transponder for it.
+    // Every satellite channel comes back; the terrestrial one does not: none of these formats tunes it.
     const Caso casi[] = {{LISTA_NOKIA9701, LISTA_NOKIA9701, "a.xch"}, {LISTA_LYNGSAT, LISTA_LYNGSAT, "a.dat"},
                          {LISTA_SATCODX, LISTA_SATCODX, "a.sdx"},     {LISTA_SATCODX_V10, LISTA_SATCODX, "b.sdx"},
                          {LISTA_HYUNDAI32, LISTA_HYUNDAI, "a.txt"},   {LISTA_HYUNDAI40, LISTA_HYUNDAI, "b.txt"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const int attesi = c.esporta == LISTA_NOKIA9701 ? 10 : 9;
-        EXPECT_EQ(EsportaEReimporta(c.esporta, c.importa, c.nome), attesi);
+        EXPECT_EQ(EsportaEReimporta(c.esporta, c.importa, c.nome), 9);
     }
 }
 

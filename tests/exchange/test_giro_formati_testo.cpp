@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/TestoScritto.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "formats/lyngsat/ListaLyngsat.h"
@@ -15,6 +16,7 @@
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 
@@ -150,7 +152,12 @@ TEST_F(GiroFormatiTesto, OgniFamigliaRileggeCioCheScrive) {
             EXPECT_EQ(it->second.nome, a.nome);
             EXPECT_EQ(it->second, a);
         }
-        EXPECT_TRUE(messaggi.mostrati.empty()) << messaggi.mostrati.front().testo;
+        // A family without satellite positions says so, and nothing else.
+        const int satelliti = 4; // the list's
+        const std::string tralasciati =
+            f.posizioni ? "" : Cp1252AUtf8(TestoElementiTralasciati({.posizioni = satelliti}));
+        EXPECT_EQ(messaggi.mostrati.empty() ? "" : messaggi.mostrati.front().testo, tralasciati);
+        EXPECT_LE(messaggi.mostrati.size(), 1u);
         messaggi.mostrati.clear();
     }
 }

@@ -312,11 +312,12 @@ TEST_F(DL4700, ScritturaFallitaSegnalataEVecchioFileIntatto) {
     // The warning of what the format leaves out (the terrestrial records), then the failure.
     ASSERT_EQ(messaggi.mostrati.size(), 2u);
     EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Il formato non pu", 0), 0u);
-    // A transponder linked to no slot stops the writer before the old file is touched.
+    // A transponder linked to no slot stops the writer before the old file is touched: its error alone, since no
+    // file is written that would leave anything out.
     const auto path = ScriviFileProva("intatto.qvs", Bytes{9, 9});
     m().TabTransponder[0].IndiceSatellite = 70;
     EXPECT_FALSE(SalvaListaDL4700(path, 0));
-    EXPECT_EQ(messaggi.mostrati.size(), 4u);
+    EXPECT_EQ(messaggi.mostrati.size(), 3u);
     EXPECT_EQ(LeggiFileProva(path), (Bytes{9, 9}));
 }
 

@@ -27,9 +27,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The warning of a DL4700 upload of the test list, whose one favourite group the format cannot hold.
+// The warning of a DL4700 upload of the test list, whose one favourite group (of two entries) the format cannot
+// hold.
 std::string GruppoTralasciato() {
-    return Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 1}));
+    return Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 1, .voci = 2}));
 }
 
 } // namespace

@@ -59,8 +59,9 @@ void ScriviRecord(ScrittoreByte& w, const DatiCanale& ch, const DatiTransponder&
 } // namespace dvb2000
 
 bool EsportaListaDVB2000(const std::string& path, bool soloSelezionati) {
-    return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<Byte>> {
-        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
+    // The file names no satellite: each channel carries its tuning, without the position it is found at.
+    const CapienzaFormato capienza{.posizioni = false};
+    return ScriviFileCostruito(path, soloSelezionati, capienza, [&]() -> std::optional<std::vector<Byte>> {
         const auto& m = Lista();
         ScrittoreByte w;
         for (int i = 0; i < m.NumCanali(); ++i) {

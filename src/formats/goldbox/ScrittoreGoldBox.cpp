@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/goldbox/FormatoGoldBox.h"
@@ -26,6 +25,7 @@ namespace goldbox {
 namespace {
 
 constexpr int VoceSegnaposto = -1; // a written entry that stands for a placeholder channel
+constexpr int GruppiTPA = 8;       // the groups of the layouts with satellite records
 
 void AvvisaLimiteGB(int indiceMsg, int limite) {
     AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[indiceMsg], {std::int64_t{limite}})), TipoMessaggio::Esclamazione);
@@ -43,9 +43,6 @@ public:
         if (v_.tpa && static_cast<int>(satelliti_.size()) > SatellitiTPA) return Rifiuta(25, SatellitiTPA);
         if (!TabellaSymbolRate() || !FrequenzeScrivibili()) return std::nullopt;
         Voci();
-        // Groups: the layouts without satellite records hold none, the others eight.
-        tralasciati_.gruppi = std::max(0, Lista().NumPreferiti() - (v_.tpa ? 8 : 0));
-        AvvisaElementiTralasciati(tralasciati_);
         Scrivi();
         return std::move(w_.Dati());
     }
@@ -62,10 +59,7 @@ private:
         const auto& m = Lista();
         numeroTransponder_.assign(m.TabTransponder.size(), -1);
         for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
-            if (m.TabTransponder[t].Terrestre()) {
-                ++tralasciati_.transponder;
-                continue;
-            }
+            if (m.TabTransponder[t].Terrestre()) continue;
             numeroTransponder_[t] = static_cast<int>(transponder_.size());
             transponder_.push_back(static_cast<int>(t));
         }
@@ -123,10 +117,7 @@ private:
         for (int i = 0; i < m.NumCanali(); ++i) {
             if (solo_ && !CanaleSelezionato(i)) continue;
             const auto& ch = m.TabCanali[i];
-            if (TransponderDelCanale(ch).Terrestre()) {
-                ++tralasciati_.canali;
-                continue;
-            }
+            if (TransponderDelCanale(ch).Terrestre()) continue;
             const bool reale = ch.Nome != NomeCanaleVuoto || ch.PCR != 0 || ch.SID != 0;
             if (reale)
                 voci_.push_back(i);
@@ -210,7 +201,7 @@ private:
     void BloccoTCS() {
         const std::size_t dimensione = v_.tcn ? RecordCanale : RecordCanaleConNome;
         ApriBlocco(CodiceBlocco(&CodiciStrong::tcs), "TCS", static_cast<std::uint32_t>(v_.canali * dimensione));
-        preferiti_ = MaschereGruppi(8);
+        preferiti_ = MaschereGruppi(GruppiTPA);
         inPreferiti_ = CanaliNeiPreferiti();
         for (int i : voci_)
             i == VoceSegnaposto ? ScriviRecordVuoto() : RecordCanaleScritto(i);
@@ -345,7 +336,6 @@ private:
     ScrittoreByte w_;
     std::size_t inizioBlocco_ = 0;
     int blocchi_ = 0;
-    ElementiTralasciati tralasciati_; // the terrestrial part of the list and the groups the layout has no room for
 };
 
 } // namespace
@@ -354,5 +344,8 @@ private:
 bool EsportaListaGoldBox(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
     const auto* variante = goldbox::VarianteDi(tipo);
     if (!variante) return false;
-    return ScriviFileCostruito(path, [&] { return goldbox::Costruttore(*variante, soloSelezionati).Costruisci(); });
+    // Groups: the layouts without satellite records hold none, the others eight.
+    const CapienzaFormato capienza{.gruppi = variante->tpa ? goldbox::GruppiTPA : 0};
+    return ScriviFileCostruito(path, soloSelezionati, capienza,
+                               [&] { return goldbox::Costruttore(*variante, soloSelezionati).Costruisci(); });
 }

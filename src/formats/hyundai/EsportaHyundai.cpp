@@ -162,11 +162,13 @@ std::string Esadecimale(std::int16_t valore) {
     return EsadecimaleMaiuscolo(static_cast<std::uint32_t>(ValoreSenzaSegno(valore)));
 }
 
+constexpr int GruppiHyundai = 5;
+
 // For each channel, bit g set when it is in favourite group g, for the first five groups.
 std::vector<int> BitPreferiti() {
     const auto& m = Lista();
     std::vector<int> bit(m.TabCanali.size(), 0);
-    const int gruppi = std::min<int>(5, m.NumPreferiti());
+    const int gruppi = std::min<int>(GruppiHyundai, m.NumPreferiti());
     for (int g = 0; g < gruppi; ++g) {
         const auto& p = m.TabPreferiti[g];
         for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
@@ -239,8 +241,6 @@ std::optional<std::vector<Byte>> TestoHyundai(bool soloSelezionati, int posti) {
 } // namespace
 
 bool EsportaListaHyundai(const std::string& path, bool soloSelezionati, int posti) {
-    return ScriviFileCostruito(path, [&] {
-        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
-        return TestoHyundai(soloSelezionati, posti);
-    });
+    return ScriviFileCostruito(path, soloSelezionati, {.gruppi = GruppiHyundai},
+                               [&] { return TestoHyundai(soloSelezionati, posti); });
 }

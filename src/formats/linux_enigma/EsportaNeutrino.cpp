@@ -3,6 +3,7 @@
 #include "formatcore/CodiciFec.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/ScritturaLista.h"
 #include "formats/linux_enigma/CartellaRicevitore.h"
 #include "formats/linux_enigma/NomiLinux.h"
 #include "formats/linux_enigma/SatellitesXml.h"
@@ -206,12 +207,12 @@ std::string ScriviBouquetUtenteNeutrino(const ContestoLinux& c) {
 bool EsportaListaNeutrino(const std::string& percorso, bool soloSelezionati, std::int16_t tipo) {
     return RiuscitoEntroConfine([&] {
         const ContestoLinux c(Lista(), soloSelezionati);
-        AvvisaElementiTralasciati(ElementiTralasciati{.canali = c.CanaliTralasciati()});
         std::vector<FileDellInsieme> file;
         file.push_back({"satellites.xml", ScriviSatellitesXml(c, VarianteSatellitesXml::Neutrino)});
         file.push_back({"services.xml", ScriviServiziNeutrino(c, tipo)});
         file.push_back({"bouquets.xml", ScriviBouquetNeutrino(c)});
         file.push_back({"ubouquets.xml", ScriviBouquetUtenteNeutrino(c)});
+        if (!ConfermaTralasciati({.canali = c.CanaliTralasciati()})) return false;
         ScriviCartellaRicevitore(CartellaDaPercorso(percorso), file, false);
         return true;
     });

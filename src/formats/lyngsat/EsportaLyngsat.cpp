@@ -84,8 +84,7 @@ std::string TestoDAT(bool soloSelezionati) {
 } // namespace
 
 bool EsportaListaLyngsatDAT(const std::string& path, bool soloSelezionati) {
-    return ScriviFileCostruito(path, [&] {
-        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
+    return ScriviFileCostruito(path, soloSelezionati, CapienzaFormato{}, [&] {
         const std::string testo = TestoDAT(soloSelezionati);
         return std::optional(std::vector<Byte>(testo.begin(), testo.end()));
     });

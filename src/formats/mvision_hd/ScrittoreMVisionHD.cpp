@@ -239,10 +239,10 @@ void ScriviCopia(ScrittoreByte& w, const std::vector<std::uint16_t>& tv, const s
 std::optional<std::vector<std::uint8_t>> CostruisciMVisionHD(bool soloSelezionati, const ModelloMVisionHD& modello) {
     const auto& m = Lista();
     const auto s = Scegli(soloSelezionati);
+    if (!EntroLimiti(s, modello)) return std::nullopt;
     // Channels on a slot not in use have no written transponder.
     AvvisaElementiTralasciati(
         CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return s.recordTransponder[tp] >= 0; }));
-    if (!EntroLimiti(s, modello)) return std::nullopt;
 
     ScrittoreByte w(modello.dimFile, 0xFF);
     ScriviSatelliti(w, s);
@@ -281,5 +281,6 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionHD(bool soloSelezionat
 bool EsportaListaMVisionHD(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
     const auto modello = ModelloMVisionHDDi(tipo);
     if (!modello) return false;
-    return ScriviFileCostruito(path, [&] { return CostruisciMVisionHD(soloSelezionati, *modello); });
+    return ScriviFileCostruito(path, soloSelezionati, {.gruppi = NumGruppi, .terrestri = true},
+                               [&] { return CostruisciMVisionHD(soloSelezionati, *modello); });
 }

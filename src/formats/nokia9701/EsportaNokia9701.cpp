@@ -21,12 +21,12 @@ std::string Attributo(const char* nome, const std::string& valore) {
     return std::string(" ") + nome + "=\"" + valore + "\"";
 }
 
-// The symbol rates of the transponders, each once: a rate within 1 kS/s of an entry shares it.
+// The symbol rates of the satellite transponders, each once: a rate within 1 kS/s of an entry shares it.
 class TabellaSymbolRate {
 public:
     TabellaSymbolRate() {
         for (const auto& tp : Lista().TabTransponder)
-            if (Posizione(tp.SymbolRate) < 0) {
+            if (!tp.Terrestre() && Posizione(tp.SymbolRate) < 0) {
                 if (voci_.size() == MaxSymbolRate) throw ErroreRuntime::IndiceFuoriIntervallo();
                 voci_.push_back(tp.SymbolRate);
             }
@@ -45,6 +45,27 @@ private:
     std::vector<std::int16_t> voci_;
 };
 
+// The file tunes satellites only: a terrestrial transponder gets no line (it would read back as a satellite's), and
+// the others are numbered among themselves, from 1.
+class NumeriTransponder {
+public:
+    NumeriTransponder() {
+        for (const auto& tp : Lista().TabTransponder)
+            numeri_.push_back(tp.Terrestre() ? 0 : ++scritti_);
+    }
+
+    bool Terrestre(int indice) const { return Valido(indice) && numeri_[static_cast<std::size_t>(indice)] == 0; }
+    // An index outside the table keeps the number it names.
+    int Numero(int indice) const { return Valido(indice) ? numeri_[static_cast<std::size_t>(indice)] : indice + 1; }
+    int Scritti() const { return scritti_; }
+
+private:
+    bool Valido(int indice) const { return indice >= 0 && indice < static_cast<int>(numeri_.size()); }
+
+    std::vector<int> numeri_;
+    int scritti_ = 0;
+};
+
 bool CanaleSegnaposto(const DatiCanale& ch) {
     return ch.Nome == NomeCanaleVuoto && ch.PCR == 0 && ch.SID == 0;
 }
@@ -56,10 +77,10 @@ std::optional<std::string> Ecm(const DatiCanale& ch, std::int16_t ecm) {
     return std::nullopt;
 }
 
-std::string RigaCanale(const DatiCanale& ch, bool tv, bool preferito) {
+std::string RigaCanale(const DatiCanale& ch, int numeroTransponder, bool tv, bool preferito) {
     std::string r =
         "  <CH" + Attributo("Name", CodificaXML(SenzaControllo(ch.Nome))) + Attributo("Sid", NumeroSenzaSegno(ch.SID));
-    r += Attributo("TP", (ch.Flag & FlagSalta) ? std::string("0") : std::to_string(ch.IndiceTransponder + 1));
+    r += Attributo("TP", (ch.Flag & FlagSalta) ? std::string("0") : std::to_string(numeroTransponder));
     if (tv) {
         r += Attributo("VideoPid", ch.NumVPid > 0 ? std::to_string(ch.VPid[0]) : std::string("0"));
         if (ch.NumVPid > 0)
@@ -78,7 +99,7 @@ std::string RigaCanale(const DatiCanale& ch, bool tv, bool preferito) {
 }
 
 // One pass over the channels of one kind; returns the number of slots written.
-int ScriviCanali(std::string& testo, bool radio, bool soloSelezionati) {
+int ScriviCanali(std::string& testo, bool radio, bool soloSelezionati, const NumeriTransponder& numeri) {
     const auto& m = Lista();
     const auto preferiti = CanaliNeiPreferiti();
     int slot = 0;
@@ -86,7 +107,9 @@ int ScriviCanali(std::string& testo, bool radio, bool soloSelezionati) {
         const auto& ch = m.TabCanali[k];
         if (((ch.Flag & FlagRadio) != 0) != radio) continue;
         if (soloSelezionati && !CanaleSelezionato(k)) continue;
-        testo += CanaleSegnaposto(ch) ? std::string(SlotVuoto) : RigaCanale(ch, !radio, preferiti[k]);
+        if (numeri.Terrestre(ch.IndiceTransponder)) continue;
+        testo += CanaleSegnaposto(ch) ? std::string(SlotVuoto)
+                                      : RigaCanale(ch, numeri.Numero(ch.IndiceTransponder), !radio, preferiti[k]);
         testo += FineRigaNokia;
         ++slot;
     }
@@ -135,15 +158,16 @@ std::vector<int> CanaliPerTransponder() {
 std::string TestoNokia9701(bool soloSelezionati) {
     const auto& m = Lista();
     const TabellaSymbolRate sr;
+    const NumeriTransponder numeri;
     std::string t = "<TCS" + Attributo("Size", "5997") + ">" + FineRigaNokia;
-    for (int slot = ScriviCanali(t, false, soloSelezionati); slot < PrimoSlotRadioNokia; ++slot)
+    for (int slot = ScriviCanali(t, false, soloSelezionati, numeri); slot < PrimoSlotRadioNokia; ++slot)
         t += std::string(SlotVuoto) + FineRigaNokia;
-    ScriviCanali(t, true, soloSelezionati);
+    ScriviCanali(t, true, soloSelezionati, numeri);
     t += std::string("</TCS>") + FineRigaNokia + FineRigaNokia;
-    t += "<TPT" + Attributo("Size", DimensioneTabella(m.NumTransponder())) + ">" + FineRigaNokia;
+    t += "<TPT" + Attributo("Size", DimensioneTabella(numeri.Scritti())) + ">" + FineRigaNokia;
     const auto canali = CanaliPerTransponder();
     for (int k = 0; k < m.NumTransponder(); ++k)
-        t += RigaTransponder(m.TabTransponder[k], sr, canali[k]) + FineRigaNokia;
+        if (!numeri.Terrestre(k)) t += RigaTransponder(m.TabTransponder[k], sr, canali[k]) + FineRigaNokia;
     t += std::string("</TPT>") + FineRigaNokia + FineRigaNokia + "<TSR>" + FineRigaNokia;
     for (auto v : sr.Voci())
         t += "  <SR" + Attributo("Value", NumeroSenzaSegno(v)) + "/>" + FineRigaNokia;
@@ -153,7 +177,9 @@ std::string TestoNokia9701(bool soloSelezionati) {
 } // namespace
 
 bool EsportaListaNokia9701(const std::string& path, bool soloSelezionati) {
-    return ScriviFileCostruito(path, [&] {
+    // Its favourite mark is no group, and its transponders name no satellite.
+    const CapienzaFormato capienza{.posizioni = false};
+    return ScriviFileCostruito(path, soloSelezionati, capienza, [&] {
         const std::string testo = TestoNokia9701(soloSelezionati);
         return std::optional(std::vector<Byte>(testo.begin(), testo.end()));
     });

@@ -126,8 +126,7 @@ std::string TestoSatcoDX(bool soloSelezionati, bool v10) {
 } // namespace
 
 bool EsportaListaSatcoDX(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
-    return ScriviFileCostruito(path, [&] {
-        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
+    return ScriviFileCostruito(path, soloSelezionati, CapienzaFormato{}, [&] {
         const std::string testo = TestoSatcoDX(soloSelezionati, tipo == LISTA_SATCODX_V10);
         return std::optional(std::vector<Byte>(testo.begin(), testo.end()));
     });

@@ -23,6 +23,7 @@ constexpr int MaxProviderTransponder = 4;
 constexpr std::uint32_t SlotNessunProvider = 4;
 constexpr int GruppiScritti = 8;
 constexpr int VociGruppo = 300;
+constexpr CapienzaFormato CapienzaSmartEnigma{.gruppi = GruppiScritti};
 constexpr std::size_t MaxNomeCanale = 27;
 constexpr std::size_t MaxNome16 = 15;
 constexpr std::uint16_t PidNessuno = 0x1FFF;
@@ -234,10 +235,10 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
                                                                std::span<const std::uint8_t> modelloHeader) {
     const auto& m = Lista();
     const auto p = CalcolaPosizioni();
-    // Terrestrial channels and those on a slot not in use have no written transponder.
-    AvvisaElementiTralasciati(
-        CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return p.transponder[tp] >= 0; }));
     if (!EntroLimiti(p, soloSelezionati)) return std::nullopt;
+    // Channels on a slot not in use have no written transponder (the terrestrial ones are the capacity's).
+    AvvisaElementiTralasciati(CanaliSenzaTransponderScritto(
+        soloSelezionati, [&](int tp) { return p.transponder[tp] >= 0 || m.TabTransponder[tp].Terrestre(); }));
 
     ScrittoreByte satelliti, tv, radio;
     for (int s = 0; s < NumSlotSatelliti; ++s)
@@ -275,12 +276,13 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
 }
 
 bool EsportaListaSmartEnigmaDa(const std::string& path, bool soloSelezionati, const std::string& cartellaModello) {
-    return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
-        const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
-        std::vector<std::uint8_t> header;
-        if (EsisteFileRegolare(modello)) header = LeggiFileIntero(modello);
-        return CostruisciSmartEnigma(soloSelezionati, header);
-    });
+    return ScriviFileCostruito(path, soloSelezionati, CapienzaSmartEnigma,
+                               [&]() -> std::optional<std::vector<std::uint8_t>> {
+                                   const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
+                                   std::vector<std::uint8_t> header;
+                                   if (EsisteFileRegolare(modello)) header = LeggiFileIntero(modello);
+                                   return CostruisciSmartEnigma(soloSelezionati, header);
+                               });
 }
 
 bool EsportaListaSmartEnigma(const std::string& path, bool soloSelezionati) {

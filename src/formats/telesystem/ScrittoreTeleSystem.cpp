@@ -173,13 +173,13 @@ private:
 } // namespace telesystem
 
 bool EsportaListaTeleSystem(const std::string& path, bool soloSelezionati) {
-    const int numero = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : Lista().NumCanali();
-    if (numero > telesystem::MaxCanali) {
-        AvvisaLimite(45, telesystem::MaxCanali);
-        return false;
-    }
-    return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<Byte>> {
-        AvvisaElementiTralasciati(TerrestriTralasciati(soloSelezionati));
+    const CapienzaFormato capienza{.gruppi = telesystem::GruppiPreferiti};
+    return ScriviFileCostruito(path, soloSelezionati, capienza, [&]() -> std::optional<std::vector<Byte>> {
+        const int numero = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : Lista().NumCanali();
+        if (numero > telesystem::MaxCanali) {
+            AvvisaLimite(45, telesystem::MaxCanali);
+            return std::nullopt;
+        }
         return telesystem::Costruttore(soloSelezionati).Costruisci();
     });
 }

@@ -71,8 +71,8 @@ Scelta Scegli(bool soloSelezionati) {
     return s;
 }
 
-// What the file has no place for: the transponders of satellites that are not written with the channels on them,
-// the favourite groups past nine and the entries past the last a group holds.
+// What the file has no place for beyond its capacity: the transponders of satellites that are not written with the
+// channels on them and the entries past the last a group holds.
 ElementiTralasciati Tralasciati(const Scelta& s, bool soloSelezionati) {
     const auto& m = Lista();
     ElementiTralasciati t;
@@ -80,7 +80,6 @@ ElementiTralasciati Tralasciati(const Scelta& s, bool soloSelezionati) {
         if (v < 0) ++t.transponder;
     for (int i = 0; i < m.NumCanali(); ++i)
         if (s.canale[i] < 0 && (!soloSelezionati || CanaleSelezionato(i))) ++t.canali;
-    t.gruppi = std::max(0, m.NumPreferiti() - NumGruppi);
     for (int g = 0; g < std::min(NumGruppi, static_cast<int>(m.NumPreferiti())); ++g) {
         const auto& p = m.TabPreferiti[g];
         int scritte = 0;
@@ -324,7 +323,7 @@ CostruisciVantage(bool soloSelezionati, int variante,
 
 bool EsportaListaVantageDa(const std::string& path, bool soloSelezionati, int variante,
                            const std::string& cartellaModelli) {
-    return ScriviFileCostruito(path, [&] {
+    return ScriviFileCostruito(path, soloSelezionati, {.gruppi = NumGruppi, .terrestri = true}, [&] {
         return CostruisciVantage(soloSelezionati, variante,
                                  [&] { return CaricaModello(cartellaModelli, *VarianteVantageDi(variante)); });
     });

@@ -30,7 +30,7 @@ std::vector<Byte> Testo(bool soloSelezionati) {
 } // namespace
 
 bool EsportaListaZodiac(const std::string& percorso, bool soloSelezionati) {
-    return ScriviFileCostruito(percorso, [&]() -> std::optional<std::vector<Byte>> {
+    return ScriviFileCostruito(percorso, soloSelezionati, CapienzaFormato{}, [&]() -> std::optional<std::vector<Byte>> {
         if (CanaliDaContare(soloSelezionati) > LimiteCanaliZodiac) {
             AvvisaLimite(45, LimiteCanaliZodiac);
             return std::nullopt;

@@ -4,11 +4,13 @@
 #include <sstream>
 
 #include "exchange/TabellaFormati.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formatcore/SlotInUso.h"
 #include "formats/dvb2000/ListaDVB2000.h"
 #include "formats/dvb2000/RecordDVB2000.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
 #include "support/ModelloDiProva.h"
@@ -206,10 +208,11 @@ TEST_F(DVB2000, UnaScritturaFallitaLasciaIlVecchioFile) {
     std::filesystem::create_directory(p);
     EXPECT_FALSE(EsportaListaDVB2000(p, false));
     EXPECT_TRUE(std::filesystem::is_directory(p));
-    // The warning of the terrestrial channel the format leaves out, then the runtime-error message.
+    // The warning of the terrestrial channel and of the satellite position the format leaves out, then the
+    // runtime-error message.
     ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("non saranno scritti 1 transponder, 1 canale"), std::string::npos)
-        << messaggi.mostrati[0].testo;
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .posizioni = 1})));
 }
 
 TEST_F(DVB2000, EsportaEReimportaDannoLaStessaLista) {

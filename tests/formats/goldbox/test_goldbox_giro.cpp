@@ -277,7 +277,7 @@ TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
         EXPECT_TRUE(messaggi.mostrati.empty());
     } else {
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 2})));
+        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 2, .voci = 4})));
     }
     ConfrontaGiroBinario(prima, {.lunghezzaNome = 16, .posizioni = conSatelliti, .gruppi = false});
     if (!conSatelliti) {

@@ -159,8 +159,8 @@ TEST_F(Iotronic, EsportaPoiImportaRitrovaLaLista) {
     Lista();
     ASSERT_TRUE(Esporta());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo,
-              "Il formato non può contenere tutta la lista: non saranno scritti 1 gruppo preferiti, 2 voci preferiti.")
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Il formato non può contenere tutta la lista: non saranno scritti 1 gruppo "
+                                          "di preferiti e 2 voci dei preferiti.")
         << "the ninth group is beyond the eight of the file";
     messaggi.mostrati.clear();
     const auto prima = m();
@@ -359,7 +359,7 @@ TEST_F(Iotronic, UnoSlotSenzaNomeConTransponderEScrittoEUnCanaleTerrestreEDetto)
     RiempiTutteLeViste();
     ASSERT_TRUE(Esporta());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("1 transponder, 1 canale."), std::string::npos)
+    EXPECT_NE(messaggi.mostrati[0].testo.find("1 transponder e 1 canale."), std::string::npos)
         << messaggi.mostrati[0].testo;
     EXPECT_NE(File().find("Senza nome"), std::string::npos);
     EXPECT_EQ(File().find("Terra"), std::string::npos);

@@ -12,10 +12,12 @@
 #include "LetturaZapit.h"
 #include "ListaLinux.h"
 #include "exchange/TabellaFormati.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/linux_enigma/EsportaEnigma.h"
 #include "formats/linux_enigma/EsportaNeutrino.h"
 #include "formats/satcodx/ListaSatcoDX.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
 #include "support/CampioniPubblici.h"
 #include "support/TestoDiProva.h"
 
@@ -240,7 +242,9 @@ TEST_F(CartelleLinux, ICanaliTerrestriTralasciatiSonoContati) {
     messaggi.mostrati.clear();
     viste.SelezionaRiga(Vista::Canali, 1, true);
     ASSERT_TRUE(Esporta(LISTA_ENIGMA2, true));
-    EXPECT_TRUE(messaggi.mostrati.empty()) << "channels not chosen are not left out";
+    // Channels not chosen are not left out; the DVB-S2 transponders go out all the same.
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponderS2 = 1})));
 }
 
 TEST_F(CartelleLinux, NeutrinoScriveQuattroFileXmlValidi) {

@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/nokia9701/ListaNokia9701.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 
@@ -26,13 +28,14 @@ std::map<std::string, Portato> Portati(bool scritti) {
     std::map<std::string, Portato> p;
     for (const auto& ch : m.TabCanali) {
         const auto& tp = m.TabTransponder[ch.IndiceTransponder];
+        if (scritti && tp.Terrestre()) continue; // the file tunes satellites only
         const bool radio = (ch.Flag & FlagRadio) != 0;
         // The writer's FEC: 3/4 for every rate it cannot name; its antenna input: the DiSEqC 1.0 port.
         const int fec = tp.PolModFec >> 4;
         std::string sat;
         if (!scritti)
             sat = m.TabSatelliti[tp.IndiceSatellite].Nome;
-        else if (tp.Terrestre() || m.TabLNB[tp.IndiceSatellite].Switch == 0)
+        else if (m.TabLNB[tp.IndiceSatellite].Switch == 0)
             sat = "Sat 1";
         else
             sat = "Sat " + std::to_string(m.TabLNB[tp.IndiceSatellite].SwitchPort + 1);
@@ -68,5 +71,8 @@ TEST_F(AndataRitornoNokia, UnaListaRiccaTornaComeIlFormatoLaPorta) {
     // TV channels first, then radio, each in list order.
     EXPECT_EQ(m().TabCanali[0].Nome, "Sky Uno");
     EXPECT_EQ(m().TabCanali[m().NumCanali() - 1].Nome, "Rai Radio 1");
-    EXPECT_TRUE(messaggi.mostrati.empty());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(
+        messaggi.mostrati[0].testo,
+        Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 3, .voci = 5, .posizioni = 3})));
 }

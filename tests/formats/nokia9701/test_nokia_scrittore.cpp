@@ -121,14 +121,14 @@ TEST_F(ScrittoreNokia, EcmIngressiESymbolRateCondivisi) {
     ASSERT_EQ(ch.size(), 2u);
     EXPECT_EQ(ch[0].find("Ecm"), std::string::npos);
     EXPECT_NE(ch[1].find("VideoEcm=\"0\" AudioPid=\"101\" AudioEcm=\"0\""), std::string::npos);
+    // The terrestrial transponder gets no line: it would read back as a satellite's.
     const auto tp = Righe(righe, "  <TP ");
-    ASSERT_EQ(tp.size(), 5u);
+    ASSERT_EQ(tp.size(), 4u);
     EXPECT_NE(tp[0].find("SR=\"1\" Fec=\"3/4\" Band=\"Low\" Lnb=\"D\""), std::string::npos);
     EXPECT_NE(tp[1].find("SR=\"1\" Fec=\"3/4\" Band=\"Low\" Tid"), std::string::npos);
     EXPECT_NE(tp[2].find("SR=\"2\" Fec=\"3/4\" Band=\"Low\" Tid"), std::string::npos);
-    EXPECT_NE(tp[3].find("SR=\"1\" Fec=\"3/4\" Band=\"Low\" Tid"), std::string::npos);
-    EXPECT_NE(tp[4].find("Polarity=\"V\" SR=\"3\""), std::string::npos);
-    EXPECT_NE(tp[4].find("Spectrum=\"Inverse\""), std::string::npos);
+    EXPECT_NE(tp[3].find("Polarity=\"V\" SR=\"3\""), std::string::npos);
+    EXPECT_NE(tp[3].find("Spectrum=\"Inverse\""), std::string::npos);
     EXPECT_EQ(Righe(righe, "  <SR "), (std::vector<std::string>{"  <SR Value=\"27500\"/>", "  <SR Value=\"22000\"/>",
                                                                 "  <SR Value=\"22002\"/>"}));
 }

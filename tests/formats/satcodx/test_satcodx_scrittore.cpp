@@ -150,6 +150,6 @@ TEST_F(ScrittoreSatcoDX, TerrestriSelezioneEFileSostituito) {
     // Each export tells of the terrestrial channel it leaves out; the failed one then reports its error.
     ASSERT_EQ(messaggi.mostrati.size(), 4u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_NE(messaggi.mostrati[i].testo.find("1 transponder, 1 canale"), std::string::npos)
+        EXPECT_NE(messaggi.mostrati[i].testo.find("1 transponder e 1 canale"), std::string::npos)
             << messaggi.mostrati[i].testo;
 }

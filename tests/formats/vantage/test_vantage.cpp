@@ -730,7 +730,8 @@ TEST_F(ProvaVantage, ElementiTralasciatiContati) {
     ASSERT_TRUE(Esporta(22));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo,
-              Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1})));
+              Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 1, .voci = 2})))
+        << "the entry past the full group's places and the one of the tenth group";
 }
 
 TEST_F(ProvaVantage, CampiScritti) {

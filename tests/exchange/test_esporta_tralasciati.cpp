@@ -1,0 +1,230 @@
+// File > Esporta to a format that cannot hold the whole list: what is left out is counted by one rule and asked
+// about once, after the format's limits and before anything is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "exchange/EsportaLista.h"
+#include "formatcore/ElementiTralasciati.h"
+#include "formatcore/ScritturaLista.h"
+#include "model/Lingua.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "support/DialoghiScriptati.h"
+#include "support/ModelloDiProva.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Msg(int n) {
+    return Cp1252AUtf8(TestiMsg[n]);
+}
+
+std::string Domanda(const ElementiTralasciati& t) {
+    return Cp1252AUtf8(TestoElementiTralasciati(t)) + "\n\n" + Msg(66);
+}
+
+class EsportaTralasciati : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        CaricaTestiPredefiniti();
+        cartella = CartellaTemporanea();
+    }
+
+    // A satellite at 19.2E with three channels on one transponder, a terrestrial channel, and gruppi favourite
+    // groups that each hold the three satellite channels and the terrestrial one.
+    void RiempiLista(int gruppi) {
+        auto& l = Lista();
+        ImpostaNome(l.TabSatelliti[0], "Astra");
+        l.TabSatelliti[0].Gradi = 192;
+        DatiTransponder sat = TransponderDiProva(11000, 0, 0);
+        sat.IdTransponder = l.NuovoIdTransponder();
+        l.AggiungiTransponder(sat);
+        DatiTransponder terra = TransponderDiProva(650, SatelliteTerrestre, 0);
+        terra.IdTransponder = l.NuovoIdTransponder();
+        terra.IdSatellite = -1;
+        l.AggiungiTransponder(terra);
+        for (int k = 0; k < 4; ++k) {
+            DatiCanale c =
+                CanaleDiProva("Canale " + std::to_string(k), static_cast<std::int16_t>(100 + k), k < 3 ? 0 : 1);
+            c.IdCanale = l.NuovoIdCanale();
+            c.IdTransponder = k < 3 ? sat.IdTransponder : terra.IdTransponder;
+            l.AggiungiCanale(c);
+        }
+        for (int g = 0; g < gruppi; ++g) {
+            DatiPreferito p;
+            ImpostaNome(p, "Gruppo " + std::to_string(g + 1));
+            p.NumVoci = 4;
+            for (std::int16_t c = 0; c < 4; ++c) {
+                p.IndiciCanali.push_back(c);
+                p.IdCanali.push_back(l.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+            }
+            l.TabPreferiti.push_back(p);
+        }
+        RiempiTutteLeViste();
+        l.ListaAperta = true;
+    }
+
+    std::string cartella;
+    DialoghiScriptati dialoghi;
+};
+
+} // namespace
+
+TEST(TestoTralasciati, IlVerboENomiConcordanoConIlNumero) {
+    CaricaTestiPredefiniti();
+    const std::string inizio = "Il formato non pu\xC3\xB2 contenere tutta la lista: ";
+    const struct {
+        ElementiTralasciati t;
+        const char* resto;
+    } casi[] = {
+        {{.gruppi = 1}, "non sar\xC3\xA0 scritto 1 gruppo di preferiti."},
+        {{.gruppi = 5}, "non saranno scritti 5 gruppi di preferiti."},
+        {{.voci = 1}, "non sar\xC3\xA0 scritta 1 voce dei preferiti."},
+        {{.voci = 3, .posizioni = 2}, "non saranno scritte 3 voci dei preferiti e 2 posizioni orbitali."},
+        {{.satelliti = 1}, "non sar\xC3\xA0 scritto 1 satellite."},
+        {{.transponder = 1, .canali = 2, .gruppi = 16, .voci = 1924},
+         "non saranno scritti 1 transponder, 2 canali, 16 gruppi di preferiti e 1924 voci dei preferiti."},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(Cp1252AUtf8(TestoElementiTralasciati(c.t)), inizio + c.resto);
+}
+
+// Each family declares what it holds; the one question counts the groups past its own with their entries, the
+// terrestrial channels with their transponder, and the satellites written without their position.
+TEST_F(EsportaTralasciati, OgniFormatoContaCioCheNonContiene) {
+    const struct {
+        std::int16_t codice;
+        ElementiTralasciati atteso;
+    } casi[] = {
+        {LISTA_TELESYSTEM, {.transponder = 1, .canali = 1, .gruppi = 16, .voci = 64}},
+        {LISTA_SMARTENIGMA, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 48}},
+        {LISTA_MVISION200HD, {.gruppi = 12, .voci = 48}},
+        {LISTA_MVISION300HD, {.gruppi = 12, .voci = 48}},
+        {LISTA_NOKIA9701, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_LYNGSAT, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+        {LISTA_SATCODX, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+        {LISTA_DVB2000, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_HYUNDAI32, {.transponder = 1, .canali = 1, .gruppi = 15, .voci = 60}},
+        {LISTA_GB_PIOPHILIPS_1999, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+        {LISTA_ZODIAC, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+    };
+    RiempiLista(20);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        messaggi.mostrati.clear();
+        const std::string sotto = cartella + "/" + std::to_string(c.codice);
+        fs::create_directory(sotto);
+        dialoghi.Scegli(sotto + "/lista", 1);
+        EsportaListaMenu(c.codice);
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, Domanda(c.atteso));
+        EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::SiNo);
+        EXPECT_EQ(messaggi.mostrati[1].testo, Msg(5));
+        EXPECT_FALSE(fs::is_empty(sotto));
+    }
+}
+
+// No: nothing is written, and no failure is reported; an old file stays as it was.
+TEST_F(EsportaTralasciati, ConNoNonSiScriveNulla) {
+    RiempiLista(20);
+    for (const std::int16_t codice : {LISTA_TELESYSTEM, LISTA_NOKIA9701, LISTA_ENIGMA2}) {
+        SCOPED_TRACE(codice);
+        const std::string sotto = cartella + "/" + std::to_string(codice);
+        fs::create_directory(sotto);
+        const std::string percorso = sotto + "/lamedb";
+        messaggi.mostrati.clear();
+        dialoghi.Scegli(percorso, 1);
+        messaggi.Rispondi(Risposta::No);
+        EsportaListaMenu(codice);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::SiNo);
+        EXPECT_TRUE(fs::is_empty(sotto));
+    }
+}
+
+// The limits come first: a file that will not be written asks nothing, and its refusal is the one message. The
+// list: 20 groups (past every capacity), 33 satellites and 6101 satellite channels.
+TEST_F(EsportaTralasciati, IlLimiteVienePrimaEDaSolo) {
+    RiempiLista(20);
+    auto& l = Lista();
+    for (int s = 1; s <= 33; ++s) {
+        ImpostaNome(l.TabSatelliti[static_cast<std::size_t>(s)], "Sat " + std::to_string(s));
+        l.TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(10 * s);
+        DatiTransponder tp = TransponderDiProva(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s), 0);
+        tp.IdTransponder = l.NuovoIdTransponder();
+        l.AggiungiTransponder(tp);
+    }
+    for (int k = l.NumCanali(); k < 6102; ++k) {
+        const std::int16_t tp = static_cast<std::int16_t>(k < 6000 ? 0 : 2 + k % 33);
+        DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(1000 + k), tp);
+        c.IdCanale = l.NuovoIdCanale();
+        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
+        l.AggiungiCanale(c);
+    }
+    RiempiTutteLeViste();
+    const struct {
+        std::int16_t codice;
+        int msg;
+        int limite;
+    } casi[] = {
+        {LISTA_HYUNDAI32, 43, 32},    {LISTA_SMARTENIGMA, 45, 6100}, {LISTA_MVISION200HD, 45, 4700},
+        {LISTA_TELESYSTEM, 45, 4000}, {LISTA_ZODIAC, 45, 4000},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        messaggi.mostrati.clear();
+        const std::string percorso = cartella + "/limite" + std::to_string(c.codice);
+        dialoghi.Scegli(percorso, 2);
+        EsportaListaMenu(c.codice);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << messaggi.mostrati.back().testo;
+        EXPECT_EQ(messaggi.mostrati[0].testo, Msg(c.msg) + " (" + std::to_string(c.limite) + ")");
+        EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::Ok);
+        EXPECT_FALSE(fs::exists(percorso));
+    }
+}
+
+// A builder's refusal and what it reports while it builds reach the frame, which says each once.
+TEST_F(EsportaTralasciati, LaCorniceRaccoglieEChiedeUnaVolta) {
+    RiempiLista(0);
+    const std::string percorso = cartella + "/x.bin";
+    {
+        const ScritturaChiesta chiesta;
+        EXPECT_FALSE(ScriviFileCostruito(percorso, [] {
+            AvvisaElementiTralasciati({.canali = 3});
+            return std::optional<std::vector<Byte>>();
+        }));
+        EXPECT_TRUE(chiesta.RifiutoSpiegato());
+        EXPECT_FALSE(chiesta.Rinunciata());
+    }
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_TRUE(ScriviFileCostruito(percorso, false, {.gruppi = 0}, [] {
+        AvvisaElementiTralasciati({.canali = 3});
+        AvvisaElementiTralasciati({.transponder = 2});
+        return std::optional(std::vector<Byte>{1, 2, 3});
+    }));
+    // Without a command that asks, the one message is a warning.
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 3, .canali = 4})));
+    EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::Ok);
+}
+
+// The version 3 service database names DVB-S2 transponders in a form that older receivers read as DVB-S.
+TEST_F(EsportaTralasciati, Enigma2Versione3DiceITransponderDVBS2) {
+    RiempiLista(0);
+    Lista().TabTransponder[0].PolModFec |= 0x04;
+    for (const std::int16_t codice : {LISTA_ENIGMA2, LISTA_ENIGMA2_V4}) {
+        SCOPED_TRACE(codice);
+        messaggi.mostrati.clear();
+        dialoghi.Scegli(cartella + "/lamedb", 1);
+        EsportaListaMenu(codice);
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        const ElementiTralasciati atteso{.canali = 1, .transponderS2 = codice == LISTA_ENIGMA2 ? 1 : 0};
+        EXPECT_EQ(messaggi.mostrati[0].testo, Domanda(atteso));
+    }
+    EXPECT_NE(Cp1252AUtf8(TestoElementiTralasciati({.transponderS2 = 1})).find("Enigma 2 v.4"), std::string::npos);
+}
