@@ -139,13 +139,21 @@ TEST_F(StatiComandi, PulsantiSenzaListaEConLista) {
     EXPECT_FALSE(Pulsante("Elimina"));
     EXPECT_FALSE(Pulsante("Incolla"));
 
-    // Favourites with the group list focused: delete, but neither cut nor copy nor paste.
+    // Favourites with the group list focused: delete; cut and copy as the Edit menu has them, only for a group
+    // with entries; paste only with favourites in the buffer.
     f().Mnu_VisPreferiti_Click();
     f().FuocoVista(Vista::Preferiti);
     f().AbilitaComandi();
     EXPECT_TRUE(Pulsante("Elimina"));
-    EXPECT_FALSE(Pulsante("Taglia"));
+    EXPECT_TRUE(Pulsante("Taglia"));
     EXPECT_FALSE(Pulsante("Incolla"));
+    vista(Vista::Preferiti).DeselezionaTutto();
+    vista(Vista::Preferiti).Seleziona(2, true);
+    f().RiempiCanaliPreferito();
+    f().AbilitaComandi();
+    EXPECT_FALSE(Pulsante("Taglia"));
+    EXPECT_FALSE(Pulsante("Copia"));
+    EXPECT_TRUE(Pulsante("Elimina"));
 }
 
 TEST_F(StatiComandi, CanaliVuotiDataSiTrovaNo) {
