@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -334,6 +336,8 @@ TEST_F(StatiComandi, CambioDiVistaEPannelli) {
 TEST_F(StatiComandi, TestiDiQtNellaLinguaDelFile) {
     auto annulla = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(); };
     EXPECT_EQ(annulla(), "Annulla"); // the built-in texts and Italiano.ini are Italian
+    // The file dialogs' type of a folder too.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QString::fromStdString(cartella))), "Cartella");
     const std::string inglese = cartella + "/English.ini";
     std::ofstream(inglese) << "[Label]\r\n0=Channel\r\n";
     FileLingua = inglese;
