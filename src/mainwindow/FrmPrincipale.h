@@ -116,6 +116,7 @@ public:
     void TrovaSuccessivo(bool indietro);
     // Captions of menus, toolbar, panels and column headers from the language texts.
     void ApplicaLingua();
+    void SegnaLinguaCorrente();
 
     // What tests and the other windows look at.
     VistaLista* ListaVista(Vista v) const { return viste_[static_cast<int>(v)]; }

@@ -6,7 +6,7 @@
 
 #include "platform/ErroreRuntime.h"
 
-constexpr int NumTestiLabel = 330;
+constexpr int NumTestiLabel = 331;
 constexpr int NumTestiMsg = 53;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.

@@ -373,3 +373,20 @@ TEST_F(StatiComandi, LinguaApplicataAllaFinestra) {
     // A missing text keeps the built-in one.
     EXPECT_EQ(f().Azione("Mnu_VisTransponder")->text(), "Transponder");
 }
+
+// The language menu marks the language in use, and the status bar speaks a new language at once.
+TEST_F(StatiComandi, LinguaSegnataEBarraDiStatoSubitoTradotta) {
+    ASSERT_TRUE(f().Azione("Mnu_Lingua(0)")->isVisible()); // Lang/Italiano.ini beside the program
+    EXPECT_TRUE(f().EseguiComando("Mnu_Lingua(0)"));
+    EXPECT_TRUE(f().Azione("Mnu_Lingua(0)")->isChecked());
+    EXPECT_EQ(f().Pannello("Elementi"), "Canali: 0");
+
+    const std::string inglese = cartella + "/English.ini";
+    std::ofstream(inglese) << "[Label]\r\n1=Channels\r\n150=Selected channels\r\n";
+    FileLingua = inglese;
+    CaricaLingua();
+    EXPECT_EQ(f().Pannello("Elementi"), "Channels: 0");
+    EXPECT_EQ(f().Pannello("Selezionati"), "Selected channels: 0/0");
+    // A file that is not in the menu: no entry is marked.
+    EXPECT_FALSE(f().Azione("Mnu_Lingua(0)")->isChecked());
+}
