@@ -117,6 +117,7 @@ public:
     // Captions of menus, toolbar, panels and column headers from the language texts.
     void ApplicaLingua();
     void SegnaLinguaCorrente();
+    void NessunTransponderMostrato();
 
     // What tests and the other windows look at.
     VistaLista* ListaVista(Vista v) const { return viste_[static_cast<int>(v)]; }
