@@ -20,6 +20,7 @@
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
+#include "platform/qt/TitoliFinestre.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ QString TreCifre(int valore) {
 FrmModificaData::FrmModificaData(QWidget* parent) : DialogoEditor(parent) {
     setObjectName("FrmModificaData");
     setWindowTitle(TestoEtichetta(72));
+    // The calendar alone would make the window too narrow for its title.
+    setMinimumWidth(LarghezzaDelTitolo(*this));
     oData_ = new QRadioButton(TestoEtichetta(108), this);
     oData_->setObjectName("OData");
     oVersione_ = new QRadioButton(TestoEtichetta(109), this);

@@ -164,8 +164,8 @@ void ImportaListaMenu(std::int16_t& codice) {
         ServiziVista().AggiornaContatori();
         ServiziVista().AbilitaComandi();
     }
-    if (esito.interrotta)
-        MostraMessaggio(TestoInterrotta(), TipoMessaggio::Esclamazione);
+    if (esito.interrotta) // a stopped transfer, told as the decoder link tells it
+        MostraMessaggio(TestoInterrotta(), TipoMessaggio::Critico);
     else if (!erroreFile.empty()) // one message, that names the file
         MostraMessaggio(TestoMsgConPercorso(19, sorgente.percorso), TipoMessaggio::Critico);
     else if (niente)

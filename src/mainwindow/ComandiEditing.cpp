@@ -165,31 +165,11 @@ void RegistraModifica(FrmPrincipale& f) {
     }
 }
 
-// The Delete submenu's own rule: Selected and Not selected need a row and a selected row in the view's list.
+// The Delete submenu opened by itself (the context menu's) shows the Edit menu's states of its items.
 void RegolaMenuElimina(FrmPrincipale& f) {
     QMenu* elimina = f.Menu("Mnu_Elimina");
     if (!elimina) return;
-    QObject::connect(elimina, &QMenu::aboutToShow, &f, [&f] {
-        Vista v = Vista::CanaliPre;
-        switch (Lista().ListaCorrente) {
-        case VIS_CANALI:
-            v = Vista::Canali;
-            break;
-        case VIS_TRANSPONDER:
-            v = Vista::Transponder;
-            break;
-        case VIS_SATELLITI:
-            v = Vista::Satelliti;
-            break;
-        default:
-            if (f.FuocoSuGruppi()) v = Vista::Preferiti;
-            break;
-        }
-        const VistaLista* l = f.ListaVista(v);
-        const bool abilitati = l->NumeroRighe() > 0 && l->ContaSelezionati() > 0;
-        f.Azione("Mnu_EliminaSelezionati")->setEnabled(abilitati);
-        f.Azione("Mnu_EliminaNonSelezionati")->setEnabled(abilitati);
-    });
+    QObject::connect(elimina, &QMenu::aboutToShow, &f, [&f] { f.Mnu_Modifica_Click(); });
 }
 
 } // namespace

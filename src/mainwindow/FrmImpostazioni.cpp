@@ -30,6 +30,14 @@
 
 namespace {
 
+// The first connection choice takes the proxy the system gives: on Windows from its registry, elsewhere from the
+// system's proxy settings; its text says which.
+#ifdef Q_OS_WIN
+constexpr int EtichettaConnessioneDiSistema = 318;
+#else
+constexpr int EtichettaConnessioneDiSistema = 330;
+#endif
+
 QString Etichetta(int indice) {
     return QString::fromStdString(Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)]));
 }
@@ -384,7 +392,7 @@ void FrmImpostazioni::Form_Load() {
         {cControllaCanaliDoppi_, 326},
         {findChild<QLabel*>("LabKoSTableColor"), 317},
         {findChild<QLabel*>("LabCarattereSost"), 325},
-        {oIntRegistro_, 318},
+        {oIntRegistro_, EtichettaConnessioneDiSistema},
         {oIntDiretta_, 319},
         {oIntProxy_, 320},
         {cProxyUsaAutenticazione_, 321},

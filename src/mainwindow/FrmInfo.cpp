@@ -73,7 +73,7 @@ void FrmInfo::Form_Load() {
     const QString titolo = QString::fromUtf8(TitoloApplicazione);
     // The menu item's "..." promises a further step; the window it opens is that step, so its title goes without.
     setWindowTitle(Etichetta(84) + " " + titolo);
-    findChild<QLabel*>("Label2")->setText(titolo + " v" + QString::fromStdString(TestoVersione()) + "\n\n" +
+    findChild<QLabel*>("Label2")->setText(titolo + "\n" + QString::fromStdString(RigaVersione()) + "\n\n" +
                                           QString::fromStdString(RigaCrediti()));
     findChild<QLabel*>("Label3")->setText(Etichetta(75));
     findChild<QLabel*>("Label1")->setText(Etichetta(76));

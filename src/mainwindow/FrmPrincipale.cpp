@@ -280,6 +280,17 @@ void FrmPrincipale::PrendiElencoLingue() {
     }
 }
 
+// The language menu marks the entry of the language file in use; none when that file is not in the menu.
+void FrmPrincipale::SegnaLinguaCorrente() {
+    const QFileInfo inUso(QString::fromStdString(FileLingua));
+    for (int i = 0; i < 10; ++i) {
+        QAction* voce = azioni_.at("Mnu_Lingua(" + std::to_string(i) + ")");
+        voce->setCheckable(true);
+        voce->setChecked(i < static_cast<int>(ElencoLingue.size()) && !FileLingua.empty() &&
+                         QFileInfo(QString::fromStdString(ElencoLingue[static_cast<std::size_t>(i)])) == inUso);
+    }
+}
+
 void FrmPrincipale::Mnu_Lingua_Click(int indice) {
     if (indice < 0 || indice >= static_cast<int>(ElencoLingue.size())) return;
     FileLingua = ElencoLingue[static_cast<std::size_t>(indice)];
@@ -288,7 +299,10 @@ void FrmPrincipale::Mnu_Lingua_Click(int indice) {
 
 void FrmPrincipale::ApplicaLingua() {
     CaricaTraduzioniQt(FileLingua);
+    SegnaLinguaCorrente();
     DimensionaPannelli();
+    // The status bar's counters speak the new language at once.
+    AggiornaContatori();
     for (const auto& t : TestiFinestraPrincipale()) {
         const QString testo = Testo(t.testo);
         switch (t.proprieta) {

@@ -116,6 +116,8 @@ public:
     void TrovaSuccessivo(bool indietro);
     // Captions of menus, toolbar, panels and column headers from the language texts.
     void ApplicaLingua();
+    void SegnaLinguaCorrente();
+    void NessunTransponderMostrato();
 
     // What tests and the other windows look at.
     VistaLista* ListaVista(Vista v) const { return viste_[static_cast<int>(v)]; }
@@ -188,6 +190,9 @@ private:
     void VistaSuccessiva(int passo);
     void SelezioneUtente();
     bool ComandoPresente(const std::string& nome) const;
+    // The item is enabled and shown, its command present, and its submenu enabled: what a click or a key would run.
+    bool ComandoEseguibile(const std::string& nome) const;
+    void AllineaPulsante(const char* chiave);
 
     // The toolbar buttons whose state AbilitaComandi decides; the others only need their command present.
     static const char* const PulsantiConRegole[10];

@@ -86,7 +86,7 @@ QLabel* FrmSplash::NuovaEtichetta(const char* nome) {
 }
 
 void FrmSplash::Form_Load() {
-    findChild<QLabel*>("lblVersion")->setText(Etichetta(13) + " " + QString::fromStdString(TestoVersione()));
+    findChild<QLabel*>("lblVersion")->setText(QString::fromStdString(RigaVersione()));
     findChild<QLabel*>("lblProductName")->setText(QString::fromUtf8(TitoloApplicazione));
     crediti_->setText(QString::fromStdString(RigaCrediti()));
     findChild<QLabel*>("Label3")->setText(Etichetta(75));

@@ -268,16 +268,21 @@ void FrmPrincipale::EseguiDaMenu(const std::string& nome) {
 }
 
 bool FrmPrincipale::EseguiComando(const std::string& nome) {
-    QAction* a = Azione(nome);
-    if (!a) return false;
+    if (!Azione(nome)) return false;
     // A shortcut key may come long after its menu last dropped down: the menu's rules decide again first.
     auto s = menuSuperiore_.find(nome);
     if (s != menuSuperiore_.end()) ApplicaRegoleMenu(s->second);
-    if (!a->isEnabled() || !a->isVisible() || !gestori_.count(nome)) return false;
+    if (!ComandoEseguibile(nome)) return false;
+    gestori_.at(nome)();
+    return true;
+}
+
+bool FrmPrincipale::ComandoEseguibile(const std::string& nome) const {
+    QAction* a = Azione(nome);
+    if (!a || !a->isEnabled() || !a->isVisible() || !gestori_.count(nome)) return false;
     // Every submenu on the way must be enabled too.
     for (QObject* o : a->associatedObjects())
         if (auto* m = qobject_cast<QMenu*>(o); m && !m->menuAction()->isEnabled()) return false;
-    gestori_.at(nome)();
     return true;
 }
 
@@ -339,10 +344,10 @@ void FrmPrincipale::Mnu_About_Click() {
 
 void FrmPrincipale::Mnu_Modifica_Click() {
     // 1. Reset.
-    for (const char* n :
-         {"Mnu_Undo", "Mnu_Redo", "Mnu_ModificaSelezionati", "Mnu_ModificaUnione", "Mnu_Inserisci", "Mnu_Taglia",
-          "Mnu_Copia", "Mnu_CopiaQRV", "Mnu_Incolla", "Mnu_IncollaDaClipboard", "Mnu_Elimina", "Mnu_Seleziona",
-          "Mnu_SelezionaChCodificati", "Mnu_Ordina", "Mnu_AggiustaNomi", "Mnu_Unisci", "Mnu_Trova"})
+    for (const char* n : {"Mnu_Undo", "Mnu_Redo", "Mnu_ModificaSelezionati", "Mnu_ModificaUnione", "Mnu_Inserisci",
+                          "Mnu_Taglia", "Mnu_Copia", "Mnu_CopiaQRV", "Mnu_Incolla", "Mnu_IncollaDaClipboard",
+                          "Mnu_Elimina", "Mnu_EliminaSelezionati", "Mnu_EliminaNonSelezionati", "Mnu_Seleziona",
+                          "Mnu_SelezionaChCodificati", "Mnu_Ordina", "Mnu_AggiustaNomi", "Mnu_Unisci", "Mnu_Trova"})
         Abilita(n, false);
     Mostra("Mnu_Separator05", true);
     Mostra("Mnu_OrdinaChNome", true);
@@ -363,11 +368,10 @@ void FrmPrincipale::Mnu_Modifica_Click() {
         Mostra(n, false);
     Mostra("Mnu_AggiustaNomiSatGradi", false);
     // Items that no rule changes keep their state: always enabled when their command is present.
-    for (const char* n :
-         {"Mnu_SelezionaTutti", "Mnu_SelezionaInverti", "Mnu_SelezionaCodificaTutte", "Mnu_EliminaSelezionati",
-          "Mnu_EliminaNonSelezionati", "Mnu_EliminaTutto", "Mnu_UnisciTrUguali", "Mnu_UnisciSatUguali",
-          "Mnu_AggiustaNomiSentenza", "Mnu_AggiustaNomiPrimaMaiuscola", "Mnu_AggiustaNomiMaiuscolo",
-          "Mnu_AggiustaNomiMinuscolo", "Mnu_AggiustaNomiLunghezza", "Mnu_AggiustaNomiSatGradi"})
+    for (const char* n : {"Mnu_SelezionaTutti", "Mnu_SelezionaInverti", "Mnu_SelezionaCodificaTutte",
+                          "Mnu_EliminaTutto", "Mnu_UnisciTrUguali", "Mnu_UnisciSatUguali", "Mnu_AggiustaNomiSentenza",
+                          "Mnu_AggiustaNomiPrimaMaiuscola", "Mnu_AggiustaNomiMaiuscolo", "Mnu_AggiustaNomiMinuscolo",
+                          "Mnu_AggiustaNomiLunghezza", "Mnu_AggiustaNomiSatGradi"})
         Abilita(n, true);
     for (int i = 0; i < 15; ++i)
         Abilita("Mnu_SelezionaCodifica(" + std::to_string(i) + ")", true);
@@ -451,6 +455,9 @@ void FrmPrincipale::Mnu_Modifica_Click() {
             const bool taglia = m.ListaCorrente != VIS_PREFERITI || ListaVista(Vista::CanaliPre)->NumeroRighe() > 0;
             Abilita("Mnu_Taglia", taglia);
             Abilita("Mnu_Copia", taglia);
+            // Selected and Not selected need a selected row of the view's list.
+            Abilita("Mnu_EliminaSelezionati", true);
+            Abilita("Mnu_EliminaNonSelezionati", true);
         }
         Abilita("Mnu_Elimina", m.ListaCorrente != VIS_SATELLITI);
         Abilita("Mnu_Seleziona", true);

@@ -280,7 +280,7 @@ void FrmPrincipale::AggiornaInfo() {
     case VIS_TRANSPONDER: {
         auto* v = ListaVista(Vista::Transponder);
         if (v->ContaSelezionati() == 0 || m.NumTransponder() == 0 || v->NumeroRighe() == 0)
-            SvuotaInfoTransponder();
+            NessunTransponderMostrato();
         else
             VisualizzaInfoTransponder(v->Corrente());
         break;
@@ -381,10 +381,16 @@ void FrmPrincipale::InfoTransponderComune(std::int16_t indice) {
     ImpostaTesto("LabGMTError", t.GMTError == INT32_MIN ? std::string() : std::to_string(t.GMTError));
 }
 
+// With no transponder to show, its satellite panel shows none either, rather than a satellite of an earlier view.
+void FrmPrincipale::NessunTransponderMostrato() {
+    SvuotaInfoTransponder();
+    SvuotaInfoSatellite();
+}
+
 void FrmPrincipale::VisualizzaInfoTransponder(int riga) {
     auto* v = ListaVista(Vista::Transponder);
     if (v->NumeroRighe() == 0 || v->ContaSelezionati() == 0) {
-        SvuotaInfoTransponder();
+        NessunTransponderMostrato();
         return;
     }
     const auto& tab = Lista().TabTransponder;

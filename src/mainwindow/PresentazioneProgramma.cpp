@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+
 #ifndef VESTRELLE_VERSIONE_MAGGIORE
 #define VESTRELLE_VERSIONE_MAGGIORE 1
 #endif
@@ -24,8 +27,15 @@ std::string TestoVersione() {
     return TestoVersione(VESTRELLE_VERSIONE_MAGGIORE, VESTRELLE_VERSIONE_MINORE);
 }
 
+std::string RigaVersione() {
+    return Cp1252AUtf8(TestiLabel[13]) + " " + TestoVersione();
+}
+
 std::string RigaCrediti(int annoCorrente) {
-    return "Editor di liste canali, 2026-" + std::to_string(annoCorrente);
+    constexpr int PrimoAnno = 2026;
+    std::string anni = std::to_string(PrimoAnno);
+    if (annoCorrente > PrimoAnno) anni += "-" + std::to_string(annoCorrente);
+    return "Editor di liste canali, " + anni;
 }
 
 std::string RigaCrediti() {

@@ -9,7 +9,11 @@
 std::string TestoVersione(int maggiore, int minore);
 std::string TestoVersione();
 
-// The fixed credit text, which ends with the program's first year and a hyphen, followed by the year given.
+// The version as the splash and the About box both show it: the language's "Versione", a space, the version text.
+std::string RigaVersione();
+
+// The fixed credit text and the program's years: its first year, and from a later year on a hyphen and the year
+// given.
 std::string RigaCrediti(int annoCorrente);
 // The same with the current year.
 std::string RigaCrediti();

@@ -10,7 +10,6 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "model/Undo.h"
 #include "platform/CodePage1252.h"
 
 namespace {
@@ -33,60 +32,31 @@ QString TestoTitolo(const std::string& titolo) {
 const char* const FrmPrincipale::PulsantiConRegole[10] = {
     "SalvaLista", "Taglia", "Copia", "Incolla", "Elimina", "Trova", "Undo", "Redo", "DataLista", "UploadDecoder"};
 
-void FrmPrincipale::AbilitaPulsante(const std::string& chiave, bool abilitato) {
-    auto p = pulsanti_.find(chiave);
-    if (p == pulsanti_.end()) return;
-    // A button whose command is not present stays disabled whatever the rules say.
-    p->second->setEnabled(abilitato && gestori_.count(p->second->data().toString().toStdString()));
+// The model tells of a change that moves a button's rule (a new undo level, a list now modified): the window
+// recomputes every command's state, so that the menu items and their shortcut keys move with the button.
+void FrmPrincipale::AbilitaPulsante(const std::string&, bool) {
+    AbilitaComandi();
+}
+
+// A button runs a menu item: it is enabled exactly when that item would run, so that button, item and shortcut
+// key never disagree.
+void FrmPrincipale::AllineaPulsante(const char* chiave) {
+    QAction* p = pulsanti_.at(chiave);
+    p->setEnabled(ComandoEseguibile(p->data().toString().toStdString()));
 }
 
 void FrmPrincipale::AbilitaSalvataggio() {
-    const bool aperta = Lista().ListaAperta;
-    AbilitaPulsante("SalvaLista", aperta);
-    AbilitaPulsante("UploadDecoder", aperta);
+    ApplicaRegoleMenu("Mnu_File");
+    AllineaPulsante("SalvaLista");
+    AllineaPulsante("UploadDecoder");
 }
 
+// One rule decides each command's state: the menus' rules set the items (and so their shortcut keys) from the
+// list as it stands, and the toolbar follows the items.
 void FrmPrincipale::AbilitaComandi() {
-    for (const char* k : PulsantiConRegole)
-        AbilitaPulsante(k, false);
-    const auto& m = Lista();
-    if (m.ListaAperta) {
-        VistaLista* l = nullptr;
-        bool incolla = false;
-        switch (m.ListaCorrente) {
-        case VIS_CANALI:
-            l = ListaVista(Vista::Canali);
-            incolla = m.NumCopiaCanali > 0;
-            break;
-        case VIS_TRANSPONDER:
-            l = ListaVista(Vista::Transponder);
-            incolla = m.NumCopiaTransponder > 0;
-            break;
-        case VIS_SATELLITI:
-            l = ListaVista(Vista::Satelliti);
-            incolla = m.NumCopiaSatelliti > 0;
-            break;
-        default:
-            l = ListaVista(FuocoSuGruppi() ? Vista::Preferiti : Vista::CanaliPre);
-            break;
-        }
-        AbilitaPulsante("Incolla", incolla);
-        if (l->NumeroRighe() > 0) {
-            if (l->ContaSelezionati() > 0) {
-                const bool gruppi = l == ListaVista(Vista::Preferiti);
-                AbilitaPulsante("Taglia", !gruppi);
-                AbilitaPulsante("Copia", !gruppi);
-                AbilitaPulsante("Elimina", m.ListaCorrente != VIS_SATELLITI);
-            }
-            AbilitaPulsante("Trova", true);
-        }
-        AbilitaPulsante("DataLista", true);
-        AbilitaPulsante("Undo", LivelloUndo() != 0);
-        AbilitaPulsante("Redo", LivelloRedo() != LivelloUndo());
-    }
-    AbilitaSalvataggio();
-    // Shortcut keys follow the rules the menus apply when they drop down.
     ApplicaRegoleTuttiMenu();
+    for (const char* k : PulsantiConRegole)
+        AllineaPulsante(k);
 }
 
 void FrmPrincipale::AggiornaContatori() {

@@ -105,6 +105,7 @@ const Serie LabelItaliane[] = {
      {"Usa Proxy", "Usa autenticazione per il Proxy", "Nome Utente", "Password", "Aggiorna Dati nelle Importazioni",
       "Carattere Sostitutivo", "Abilita il controllo dei Canali Doppi", "Mantieni valori precedenti", "Longitudine",
       "Latitudine"}},
+    {330, {"Usa il proxy del sistema"}},
 };
 
 const Serie MsgItaliani[] = {

@@ -1,4 +1,4 @@
-// The language tables: 330 labels and 73 messages, chosen by index, with built-in Italian texts.
+// The language tables: 331 labels and 73 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "platform/ErroreRuntime.h"
 
-constexpr int NumTestiLabel = 330;
+constexpr int NumTestiLabel = 331;
 constexpr int NumTestiMsg = 73;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.

@@ -217,7 +217,8 @@ void FrmModDatiCanali::CaricaDati() {
     CFormatoVideo->addItems(
         {QStringLiteral("MPG"), QStringLiteral("H264"), QStringLiteral("MP4"), QStringLiteral("VC1")});
     CAudio->setCurrentIndex(0);
-    CVolume->setCurrentIndex(0);
+    // The volume starts where a new channel's does, not at silence.
+    CVolume->setCurrentIndex(DatiCanale::Nuovo().Volume);
     CFormatoVideo->setCurrentIndex(0);
     // 5.
     RiempiTendina(CProvider, m.NumProvider() + 1,

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "model/AiutiTesto.h"
@@ -147,6 +149,21 @@ FrmModSelezionati::FrmModSelezionati(QWidget* padre) : QDialog(padre), vista_(Li
         CaricaListaPreferiti();
         break;
     }
+    AllargaPerITesti();
+}
+
+// The design's width cuts long names and satellites short: the window grows, as far as the screen allows, until the
+// list shows every text whole.
+void FrmModSelezionati::AllargaPerITesti() {
+    QAbstractItemView* v = ListaSelezionati->Vista();
+    const int bordi = 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    int manca = ListaSelezionati->LarghezzaTestiInteri() + bordi - ListaSelezionati->width();
+    if (const QScreen* schermo = screen()) manca = std::min(manca, schermo->availableGeometry().width() - width() - 40);
+    if (manca <= 0) return;
+    setFixedSize(width() + manca, height());
+    ListaSelezionati->resize(ListaSelezionati->width() + manca, ListaSelezionati->height());
+    LabSelezionati->resize(LabSelezionati->width() + manca, LabSelezionati->height());
+    BChiudi->move(BChiudi->x() + manca / 2, BChiudi->y());
 }
 
 void FrmModSelezionati::CreaColonne() {

@@ -34,6 +34,7 @@ public:
 
 private:
     void CreaColonne();
+    void AllargaPerITesti();
     // The list's selected row: its current row when that is selected, else its first selected row; 0 for none.
     int RigaScelta() const;
     void ApriCanale(int riga);

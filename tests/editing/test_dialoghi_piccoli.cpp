@@ -11,6 +11,7 @@
 #include "editing/FrmModificaData.h"
 #include "editing/Normalizzazione.h"
 #include "model/Undo.h"
+#include "platform/qt/TitoliFinestre.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ TEST_F(DataListaDialogo, DataScrittaERiaperta) {
     EXPECT_EQ(LivelloUndo(), 1);
     FrmModificaData e;
     EXPECT_EQ(e.Calendario()->selectedDate(), QDate(1999, 3, 15));
+}
+
+// The window is wide enough for the window manager to show its title whole.
+TEST_F(DataListaDialogo, TitoloIntero) {
+    FrmModificaData d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Modifica Data Lista");
+    EXPECT_GE(d.width(), LarghezzaDelTitolo(d));
 }
 
 TEST_F(DataListaDialogo, VersioneAreaC7) {

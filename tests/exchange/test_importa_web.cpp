@@ -274,7 +274,7 @@ TEST_F(ImportaWeb, LoScaricamentoFermatoDallUtenteSiDiceTale) {
     EXPECT_EQ(client.richieste.size(), 1u);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, "Interrotto dall'utente!");
-    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico); // as the decoder link has it
     EXPECT_FALSE(Lista().ListaAperta);
 
     // Stopped after a page that was read: what was read, and that the rest was not.

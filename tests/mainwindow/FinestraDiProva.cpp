@@ -190,10 +190,14 @@ void FinestraDiProva::RispondiDialogo(const std::string& percorso, int voce) {
 }
 
 void FinestraDiProva::Premi(int tasto, Qt::KeyboardModifiers modificatori) {
+    PremiSubito(tasto, modificatori);
+    Elabora();
+}
+
+void FinestraDiProva::PremiSubito(int tasto, Qt::KeyboardModifiers modificatori) {
     QWindow* w = finestra->windowHandle();
     qt_handleKeyEvent(w, QEvent::KeyPress, tasto, modificatori);
     qt_handleKeyEvent(w, QEvent::KeyRelease, tasto, modificatori);
-    Elabora();
 }
 
 std::string LeggiTesto(const std::string& percorso) {

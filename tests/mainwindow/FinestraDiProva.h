@@ -39,6 +39,8 @@ protected:
     void RispondiDialogo(const std::string& percorso, int voce);
     // Sends a key press and release to the window as the keyboard would.
     void Premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    // The same, acted on at once: nothing the event loop would do meanwhile (a deferred refresh) runs first.
+    void PremiSubito(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     static void Elabora();
 
     std::string cartella;

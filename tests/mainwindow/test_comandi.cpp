@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -139,13 +141,21 @@ TEST_F(StatiComandi, PulsantiSenzaListaEConLista) {
     EXPECT_FALSE(Pulsante("Elimina"));
     EXPECT_FALSE(Pulsante("Incolla"));
 
-    // Favourites with the group list focused: delete, but neither cut nor copy nor paste.
+    // Favourites with the group list focused: delete; cut and copy as the Edit menu has them, only for a group
+    // with entries; paste only with favourites in the buffer.
     f().Mnu_VisPreferiti_Click();
     f().FuocoVista(Vista::Preferiti);
     f().AbilitaComandi();
     EXPECT_TRUE(Pulsante("Elimina"));
-    EXPECT_FALSE(Pulsante("Taglia"));
+    EXPECT_TRUE(Pulsante("Taglia"));
     EXPECT_FALSE(Pulsante("Incolla"));
+    vista(Vista::Preferiti).DeselezionaTutto();
+    vista(Vista::Preferiti).Seleziona(2, true);
+    f().RiempiCanaliPreferito();
+    f().AbilitaComandi();
+    EXPECT_FALSE(Pulsante("Taglia"));
+    EXPECT_FALSE(Pulsante("Copia"));
+    EXPECT_TRUE(Pulsante("Elimina"));
 }
 
 TEST_F(StatiComandi, CanaliVuotiDataSiTrovaNo) {
@@ -326,6 +336,8 @@ TEST_F(StatiComandi, CambioDiVistaEPannelli) {
 TEST_F(StatiComandi, TestiDiQtNellaLinguaDelFile) {
     auto annulla = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(); };
     EXPECT_EQ(annulla(), "Annulla"); // the built-in texts and Italiano.ini are Italian
+    // The file dialogs' type of a folder too.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QString::fromStdString(cartella))), "Cartella");
     const std::string inglese = cartella + "/English.ini";
     std::ofstream(inglese) << "[Label]\r\n0=Channel\r\n";
     FileLingua = inglese;
@@ -360,4 +372,21 @@ TEST_F(StatiComandi, LinguaApplicataAllaFinestra) {
     EXPECT_EQ(f().Pannello("Selezionati"), "Selected channels: 0/0");
     // A missing text keeps the built-in one.
     EXPECT_EQ(f().Azione("Mnu_VisTransponder")->text(), "Transponder");
+}
+
+// The language menu marks the language in use, and the status bar speaks a new language at once.
+TEST_F(StatiComandi, LinguaSegnataEBarraDiStatoSubitoTradotta) {
+    ASSERT_TRUE(f().Azione("Mnu_Lingua(0)")->isVisible()); // Lang/Italiano.ini beside the program
+    EXPECT_TRUE(f().EseguiComando("Mnu_Lingua(0)"));
+    EXPECT_TRUE(f().Azione("Mnu_Lingua(0)")->isChecked());
+    EXPECT_EQ(f().Pannello("Elementi"), "Canali: 0");
+
+    const std::string inglese = cartella + "/English.ini";
+    std::ofstream(inglese) << "[Label]\r\n1=Channels\r\n150=Selected channels\r\n";
+    FileLingua = inglese;
+    CaricaLingua();
+    EXPECT_EQ(f().Pannello("Elementi"), "Channels: 0");
+    EXPECT_EQ(f().Pannello("Selezionati"), "Selected channels: 0/0");
+    // A file that is not in the menu: no entry is marked.
+    EXPECT_FALSE(f().Azione("Mnu_Lingua(0)")->isChecked());
 }

@@ -334,3 +334,69 @@ TEST_F(EventiTest, LeSpunteCambiateSiVedonoSulleRigheDisegnate) {
 }
 
 } // namespace
+
+// The undo key undoes a delete at once, before the event loop runs again, on a short list as on a long one.
+TEST_F(EventiTest, AnnullaDaTastieraSubitoDopoUnaCancellazione) {
+    for (int canali : {7, 30000}) {
+        auto& m = Lista();
+        const DatiCanale modello = m.TabCanali[0];
+        while (m.NumCanali() < canali)
+            m.TabCanali.push_back(modello);
+        f().RiempiListaCanali();
+        RicominciaUndo();
+        f().AbilitaComandi();
+        vista(Vista::Canali).Seleziona(2, true);
+        Focus(Vista::Canali);
+        f().PulsanteToolbar("Elimina")->trigger();
+        ASSERT_EQ(m.NumCanali(), canali - 1) << canali;
+        PremiSubito(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(m.NumCanali(), canali) << canali;
+        Elabora();
+    }
+}
+
+// After each command the toolbar button, the menu item and so its shortcut key agree, and follow the list.
+TEST_F(EventiTest, PulsanteVoceETastoConcordanoDopoOgniComando) {
+    const std::pair<const char*, const char*> comandi[] = {
+        {"SalvaLista", "Mnu_SalvaLista"},
+        {"Taglia", "Mnu_Taglia"},
+        {"Copia", "Mnu_Copia"},
+        {"Incolla", "Mnu_Incolla"},
+        {"Elimina", "Mnu_EliminaSelezionati"},
+        {"Trova", "Mnu_Trova"},
+        {"Undo", "Mnu_Undo"},
+        {"Redo", "Mnu_Redo"},
+        {"DataLista", "Mnu_ModificaData"},
+        {"UploadDecoder", "Mnu_CommUpload"},
+    };
+    auto voceAttiva = [&](const char* nome) {
+        QAction* a = f().Azione(nome);
+        for (QObject* o : a->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(o); menu && !menu->menuAction()->isEnabled()) return false;
+        return a->isEnabled();
+    };
+    auto controlla = [&](const std::string& dopo) {
+        for (const auto& [pulsante, voce] : comandi)
+            EXPECT_EQ(f().PulsanteToolbar(pulsante)->isEnabled(), voceAttiva(voce)) << voce << " after " << dopo;
+        EXPECT_EQ(voceAttiva("Mnu_Undo"), LivelloUndo() != 0) << dopo;
+        EXPECT_EQ(voceAttiva("Mnu_Redo"), LivelloRedo() != LivelloUndo()) << dopo;
+    };
+    // Each step is a command with the rows it selects first; the checks come before the event loop runs again.
+    const struct {
+        const char* comando;
+        std::vector<int> righe;
+    } passi[] = {
+        {"Mnu_EliminaSelezionati", {2}}, {"Mnu_Undo", {}},         {"Mnu_Redo", {}},
+        {"Mnu_Copia", {1, 3}},           {"Mnu_Incolla", {1}},     {"Mnu_OrdinaChNome", {}},
+        {"Mnu_SelezionaTutti", {}},      {"Mnu_Undo", {}},         {"Mnu_Taglia", {4}},
+        {"Mnu_VisTransponder", {}},      {"Mnu_VisPreferiti", {}}, {"Mnu_VisCanali", {}},
+    };
+    for (const auto& p : passi) {
+        for (int r : p.righe)
+            vista(Vista::Canali).Seleziona(r, true);
+        ASSERT_TRUE(f().EseguiComando(p.comando)) << p.comando;
+        controlla(p.comando);
+        Elabora();
+        vista(Vista::Canali).DeselezionaTutto();
+    }
+}

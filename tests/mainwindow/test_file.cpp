@@ -415,3 +415,16 @@ TEST_F(FileEAvvio, SalvaComeRifiutaUnaCartellaInesistente) {
     EXPECT_TRUE(Lista().FlagModificata);
     EXPECT_FALSE(std::filesystem::exists(manca));
 }
+
+// A file dialog opened by a menu item takes the item's text as its title, without the "..." of the menu.
+TEST_F(FileEAvvio, TitoloDelSalvaComeSenzaPuntini) {
+    ApriListaDiProva();
+    QString titolo;
+    AttesaDialogo<QFileDialog> salva([&](QFileDialog& d) {
+        titolo = d.windowTitle();
+        d.reject();
+    });
+    EXPECT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    EXPECT_TRUE(salva.Mostrato());
+    EXPECT_EQ(titolo, "Salva Lista Come");
+}

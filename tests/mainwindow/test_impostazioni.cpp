@@ -219,6 +219,9 @@ TEST_F(DialogoImpostazioni, RegoleDellaConnessione) {
         {"OIntRegistro", false, false, false, false},
     };
     Apri();
+    // The first choice names what it takes on this system: its proxy settings, not a Windows registry.
+    EXPECT_EQ(O("OIntRegistro")->text(), "Usa il proxy del sistema");
+    EXPECT_EQ(O("OIntDiretta")->text(), "Connessione Diretta");
     T("TProxyUserName")->setText("resta");
     for (const auto& c : casi) {
         O(c.opzione)->click();

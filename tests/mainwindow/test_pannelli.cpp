@@ -111,12 +111,23 @@ TEST_F(PannelliInfo, TransponderESuoSatellite) {
     EXPECT_EQ(Etichetta("LabDiSEqC"), "Usals/1.2");
     EXPECT_EQ(Etichetta("LabDiSEqCID"), "7");
 
-    // No selection clears only the transponder panel.
+    // No selection: no transponder, and so no satellite of one.
     vista(Vista::Transponder).DeselezionaTutto();
     f().AggiornaInfo();
     EXPECT_EQ(Etichetta("LabFreq"), "");
     EXPECT_FALSE(Spuntata("CPilot"));
-    EXPECT_EQ(Etichetta("LabLNBType"), "Single");
+    EXPECT_EQ(Etichetta("LabLNBType"), "");
+}
+
+// The transponder view entered with nothing selected shows no satellite, not the one the channel view showed.
+TEST_F(PannelliInfo, TransponderSenzaSelezioneNessunSatellite) {
+    ApriListaDiProva();
+    vista(Vista::Canali).Seleziona(1, true);
+    f().AggiornaInfo();
+    ASSERT_EQ(Etichetta("LabSatelliteSa"), "Astra");
+    f().Mnu_VisTransponder_Click();
+    for (const char* n : {"LabSatelliteSa", "LabGradiSa", "LabPosSatelliteSa", "LabLNBType"})
+        EXPECT_EQ(Etichetta(n), "") << n;
 }
 
 TEST_F(PannelliInfo, SatelliteConSkew) {

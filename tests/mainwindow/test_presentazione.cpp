@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string AnnoCorrente() {
-    return std::to_string(QDate::currentDate().year());
-}
-
 void Clicca(QWidget* w) {
     QMouseEvent clic(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -37,8 +33,13 @@ TEST(Presentazione, TestoVersioneERigaCrediti) {
     EXPECT_EQ(TestoVersione(2, 12), "2.12");
     EXPECT_EQ(TestoVersione(3, 0), "3.00");
     EXPECT_EQ(TestoVersione(), "1.00");
-    EXPECT_EQ(RigaCrediti(2031), "Editor di liste canali, 2026-2031");
-    EXPECT_EQ(RigaCrediti(), "Editor di liste canali, 2026-" + AnnoCorrente());
+    EXPECT_EQ(RigaVersione(), "Versione 1.00");
+    // One year while the program is in its first; from the next on, the span.
+    const std::pair<int, const char*> anni[] = {{2025, "Editor di liste canali, 2026"},
+                                                {2026, "Editor di liste canali, 2026"},
+                                                {2031, "Editor di liste canali, 2026-2031"}};
+    for (const auto& [anno, riga] : anni)
+        EXPECT_EQ(RigaCrediti(anno), riga) << anno;
 }
 
 class Splash : public FinestraDiProva {
@@ -54,7 +55,7 @@ TEST_F(Splash, Testi) {
     FrmSplash s(&f());
     EXPECT_EQ(L(s, "lblProductName")->text(), "Vestrelle");
     EXPECT_EQ(L(s, "lblVersion")->text(), "Versione 1.00");
-    EXPECT_EQ(L(s, "lblCrediti")->text().toStdString(), "Editor di liste canali, 2026-" + AnnoCorrente());
+    EXPECT_EQ(L(s, "lblCrediti")->text().toStdString(), RigaCrediti(QDate::currentDate().year()));
     EXPECT_EQ(L(s, "lblFreeware")->text(), "Freeware");
     EXPECT_EQ(L(s, "Label3")->text(), "Forum di riferimento:");
     EXPECT_EQ(L(s, "Label1")->text(), "Pagina del download:");
@@ -136,7 +137,7 @@ TEST_F(Info, TestiELineeSenzaIndirizzo) {
     EXPECT_EQ(i.windowIcon().cacheKey(), f().windowIcon().cacheKey());
     EXPECT_TRUE(i.isModal());
     EXPECT_EQ(i.findChild<QLabel*>("Label2")->text().toStdString(),
-              "Vestrelle v1.00\n\nEditor di liste canali, 2026-" + AnnoCorrente());
+              "Vestrelle\nVersione 1.00\n\n" + RigaCrediti(QDate::currentDate().year()));
     EXPECT_EQ(i.findChild<QLabel*>("Label3")->text(), "Forum di riferimento:");
     EXPECT_EQ(i.findChild<QLabel*>("Label1")->text(), "Pagina del download:");
     // The lines of the addresses are plain text: no link, nothing to open.

@@ -34,7 +34,7 @@ TEST_F(Lingua, TestiPredefiniti) {
         label += !t.empty();
     for (const auto& t : TestiMsgPredefiniti)
         msg += !t.empty();
-    EXPECT_EQ(label, 237); // with label 246 "&Impostazioni"
+    EXPECT_EQ(label, 238); // with label 246 "&Impostazioni" and 330, the system proxy choice
     // with messages 50-53 (the records an import left out, two GoldBox refusals, the items a paste left out) and
     // 65-67 (what an export leaves out)
     EXPECT_EQ(msg, 51);
@@ -43,6 +43,7 @@ TEST_F(Lingua, TestiPredefiniti) {
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
     EXPECT_EQ(TestiLabelPredefiniti[260], "Seleziona Transponder HD");
     EXPECT_EQ(TestiLabelPredefiniti[329], "Latitudine");
+    EXPECT_EQ(TestiLabelPredefiniti[330], "Usa il proxy del sistema");
     EXPECT_EQ(TestiMsgPredefiniti[0], "La lista \xE8 stata modificata. Salvare i cambiamenti?");
     EXPECT_EQ(TestiMsgPredefiniti[49], "Il carattere inserito non \xE8 valido!");
     for (int i : {19, 87, 89, 119, 135, 149, 155, 164, 193, 199, 207, 209, 214, 219, 223, 230, 261, 299})

@@ -200,6 +200,7 @@ TEST_F(FinestraModificaCanali, OkSiAbilitaConUnaSpuntaEScriveLeSelezionate) {
     EXPECT_FALSE(f.BOk->isEnabled());
     EXPECT_FALSE(f.CAudio->isEnabled());
     EXPECT_EQ(f.CVolume->count(), 101);
+    EXPECT_EQ(f.CVolume->currentText(), "100"); // a new channel's volume
     EXPECT_EQ(f.CProvider->currentIndex(), -1);
     EXPECT_EQ(f.CTransponder->count(), 5);
     EXPECT_EQ(f.LabSatellite->text(), QString::fromUtf8("1 - 019.2°E Astra"));

@@ -2,10 +2,18 @@
 // after a sort, and what an editor's Ok redraws.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "ListaDiProva.h"
+#include "model/Modello.h"
+#include "platform/qt/VistaLista.h"
 #include "selection/EditoriElementi.h"
+#include "selection/FrmInsPreferiti.h"
 #include "selection/FrmModSelezionati.h"
 #include "selection/ListaOrdinabile.h"
 #include "selection/RigheElenco.h"
@@ -296,3 +304,49 @@ TEST_F(Selezionati, SenzaRigaSelezionataNonSiApreNulla) {
 }
 
 } // namespace
+
+namespace {
+
+// Long channel and satellite names, so that the lists of the dialogs are short of room.
+void NomiLunghi(ModelloLista& l, const std::string& canale, const std::string& satellite) {
+    l.TabSatelliti[0].Nome = satellite;
+    for (std::size_t i = 0; i < l.TabCanali.size(); i += 2)
+        l.TabCanali[i].Nome = canale;
+}
+
+// Every name and satellite text of the list is whole: its column is as wide as its widest text in bold.
+void TestiInteri(QWidget& dialogo, const char* lista, std::initializer_list<int> colonne) {
+    dialogo.show();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto* v = dialogo.findChild<VistaLista*>(lista);
+    ASSERT_NE(v, nullptr);
+    QFont grassetto = v->Vista()->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    auto* tv = qobject_cast<QTreeView*>(v->Vista());
+    for (int c : colonne) {
+        int massima = 0;
+        for (int r = 1; r <= v->NumeroRighe(); ++r)
+            massima = std::max(massima, fm.horizontalAdvance(v->TestoCella(r, c)));
+        EXPECT_GT(tv->header()->sectionSize(c - 1), massima) << lista << " column " << c;
+    }
+}
+
+} // namespace
+
+TEST_F(Selezionati, NomiESatellitiInteriNellElencoDeiPreferiti) {
+    NomiLunghi(m(), "Sky Cinema Uno HD", "Astra 1KR");
+    m().ListaCorrente = VIS_PREFERITI;
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    viste.RiempiCanaliPreferito();
+    Seleziona(Vista::CanaliPre, {1, 2});
+    FrmModSelezionati s;
+    TestiInteri(s, "ListaSelezionati", {3, 12});
+}
+
+TEST_F(Selezionati, NomiESatellitiInteriNellInserimentoNeiPreferiti) {
+    NomiLunghi(m(), "Sky Cinema Premiere +24 HD", "Astra 1KR/1L/1M/1N Orb");
+    FrmInsPreferiti f(0);
+    TestiInteri(f, "ListaInsPreferiti", {3, 12});
+}

@@ -262,7 +262,7 @@ TEST_F(ImportaWebLocale, AnnullaAllaPrimaPagina) {
     EXPECT_EQ(server.richieste, (std::vector<std::string>{"/lento.php"}));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, "Interrotto dall'utente!");
-    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico); // as the decoder link has it
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }

@@ -15,6 +15,7 @@
 
 #include "platform/Messaggi.h"
 #include "platform/StatoProgramma.h"
+#include "platform/qt/TitoliFinestre.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ QStringList FiltriQt(const std::string& filtro) {
 }
 
 EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
-    DialogoFile dialogo(QApplication::activeWindow(), QString::fromStdString(richiesta.titolo), richiesta);
+    DialogoFile dialogo(QApplication::activeWindow(), TitoloDaVoceMenu(QString::fromStdString(richiesta.titolo)),
+                        richiesta);
     if (!ultimaCartella.isEmpty() && QDir(ultimaCartella).exists()) dialogo.setDirectory(ultimaCartella);
     QStringList filtri = FiltriQt(richiesta.filtro);
     if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);

@@ -1,11 +1,12 @@
 #include "platform/qt/MessaggiQt.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+
+#include "platform/qt/TitoliFinestre.h"
 
 namespace {
 
@@ -69,16 +70,11 @@ Risposta DaPulsante(int pulsante, PulsantiMessaggio p) {
 }
 
 // A box sizes itself to its text, and a short text made it so narrow that the window manager cut its title down
-// to a few letters. The box is made at least as wide as its title in a title bar's bold face, with room for the
-// title bar's icon and buttons.
-void LarghezzaDelTitolo(QMessageBox& box) {
+// to a few letters: the box is made at least as wide as its title needs.
+void AllargaPerIlTitolo(QMessageBox& box) {
     auto* griglia = qobject_cast<QGridLayout*>(box.layout());
     if (!griglia) return;
-    QFont grassetto = box.font();
-    grassetto.setBold(true);
-    const int titolo = QFontMetrics(grassetto).horizontalAdvance(box.windowTitle()) * 5 / 4;
-    constexpr int BarraDelTitolo = 160;
-    griglia->addItem(new QSpacerItem(titolo + BarraDelTitolo, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+    griglia->addItem(new QSpacerItem(LarghezzaDelTitolo(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                      griglia->rowCount(), 0, 1, griglia->columnCount());
 }
 
@@ -94,7 +90,7 @@ Risposta MessaggiQt::Mostra(const std::string& testo, TipoMessaggio tipo, Pulsan
     QMessageBox box(Icona(tipo), caption, QString::fromStdString(testo), Pulsanti(pulsanti),
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    LarghezzaDelTitolo(box);
+    AllargaPerIlTitolo(box);
     if (auto* b = box.button(Pulsante(predefinita))) box.setDefaultButton(qobject_cast<QPushButton*>(b));
     if (pulsanti == PulsantiMessaggio::SiNo) box.setEscapeButton(QMessageBox::No);
     QApplication::setOverrideCursor(Qt::ArrowCursor); // the hourglass may be showing

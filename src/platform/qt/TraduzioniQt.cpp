@@ -59,6 +59,18 @@ constexpr NomeLingua Lingue[] = {
     {"arabic", "ar"},
 };
 
+// Qt names the file types of its file dialog ("Folder", "%1 File") in a context that the translations installed
+// with it may lack; the same texts of the file dialog's own context then stand in for them.
+class TraduttoreQt : public QTranslator {
+public:
+    QString translate(const char* contesto, const char* testo, const char* chiarimento, int n) const override {
+        QString tradotto = QTranslator::translate(contesto, testo, chiarimento, n);
+        if (tradotto.isEmpty() && qstrcmp(contesto, "QAbstractFileIconProvider") == 0)
+            tradotto = QTranslator::translate("QFileDialog", testo, chiarimento, n);
+        return tradotto;
+    }
+};
+
 std::unique_ptr<QTranslator>& Installato() {
     static std::unique_ptr<QTranslator> traduttore;
     return traduttore;
@@ -89,7 +101,7 @@ void CaricaTraduzioniQt(const std::string& fileLingua) {
     // not the machine's locale, which may well be "C". Numbers the program reads and writes never go through it.
     QLocale::setDefault(codice.empty() ? QLocale::system() : QLocale(QString::fromStdString(codice)));
     if (codice.empty()) return;
-    auto traduttore = std::make_unique<QTranslator>();
+    std::unique_ptr<QTranslator> traduttore = std::make_unique<TraduttoreQt>();
     if (!traduttore->load(QStringLiteral("qtbase_") + QString::fromStdString(codice),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return;

@@ -238,9 +238,18 @@ VistaLista::MisureColonne VistaLista::Misura() const {
     return m;
 }
 
+int VistaLista::LarghezzaStretta(int colonna, int minima) const {
+    auto* tv = qobject_cast<QTreeView*>(vista_);
+    const int intestazione = tv ? tv->header()->sectionSizeHint(colonna) : 0;
+    return std::min(minima, std::max(intestazione, LarghezzaContenuto(colonna)));
+}
+
 int VistaLista::LarghezzaTestiInteri() const {
-    const auto minime = Misura().minime;
-    return std::accumulate(minime.begin(), minime.end(), 0);
+    const auto [intestazioni, minime, nome] = Misura();
+    int totale = 0;
+    for (std::size_t i = 0; i < minime.size(); ++i)
+        totale += nome[i] ? minime[i] : LarghezzaStretta(static_cast<int>(i), minime[i]);
+    return totale;
 }
 
 void VistaLista::AdattaColonne() {
@@ -289,29 +298,40 @@ void VistaLista::AdattaColonne() {
         larghezze = minime;
         if (frazioniAltre > 0) distribuisci(larghezza - totaleMinimo, false, frazioniAltre);
     } else {
-        // Not even that fits: the other columns keep only what their texts need, and the name columns whose names
-        // need more than half their share are cut down to it, when that makes the columns fit; when it cannot, the
-        // view scrolls sideways and no name is cut.
-        // The cut is shared by the names in proportion to what each can give, so that no one name loses it all.
+        // Not even that fits: the other columns give up the room their widest possible text holds beyond what the
+        // rows show, before a single name is cut.
         larghezze = minime;
-        std::vector<int> cedibili(n);
-        int cedibile = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            if (nome[i])
-                cedibile += cedibili[i] = std::max(0, minime[i] - std::max(intestazioni[i], proporzionali[i] / 2));
-        const int eccesso = totaleMinimo - larghezza;
-        if (eccesso <= cedibile) {
-            int tolto = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const int ceduta = static_cast<int>(static_cast<long long>(eccesso) * cedibili[i] / cedibile);
-                larghezze[i] -= ceduta;
-                tolto += ceduta;
-            }
-            // What rounding left goes from the first names that can still give.
-            for (std::size_t i = 0; i < n && tolto < eccesso; ++i) {
-                const int ancora = std::min(eccesso - tolto, larghezze[i] - (minime[i] - cedibili[i]));
-                larghezze[i] -= ancora;
-                tolto += ancora;
+        int totaleStretto = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!nome[i]) larghezze[i] = LarghezzaStretta(static_cast<int>(i), minime[i]);
+            totaleStretto += larghezze[i];
+        }
+        if (totaleStretto <= larghezza) {
+            if (frazioniAltre > 0) distribuisci(larghezza - totaleStretto, false, frazioniAltre);
+        } else {
+            // Then the name columns whose names need more than half their share are cut down to it, when that makes
+            // the columns fit; when it cannot, the view scrolls sideways and no name is cut.
+            // The cut is shared by the names in proportion to what each can give, so that no one name loses it all.
+            std::vector<int> cedibili(n);
+            int cedibile = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                if (nome[i])
+                    cedibile += cedibili[i] = std::max(0, minime[i] - std::max(intestazioni[i], proporzionali[i] / 2));
+            const int eccesso = totaleStretto - larghezza;
+            if (eccesso <= cedibile) {
+                int tolto = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    const int ceduta = static_cast<int>(static_cast<long long>(eccesso) * cedibili[i] / cedibile);
+                    larghezze[i] -= ceduta;
+                    tolto += ceduta;
+                }
+                // What rounding left goes from the first names that can still give.
+                for (std::size_t i = 0; i < n && tolto < eccesso; ++i) {
+                    if (!nome[i]) continue;
+                    const int ancora = std::min(eccesso - tolto, larghezze[i] - (minime[i] - cedibili[i]));
+                    larghezze[i] -= ancora;
+                    tolto += ancora;
+                }
             }
         }
     }

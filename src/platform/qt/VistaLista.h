@@ -69,7 +69,7 @@ public:
     QString Intestazione(int colonna) const;
     int NumeroColonne() const;
     void AdattaColonne();
-    // The width the columns need to show every header and every text whole, none wider than that.
+    // The width the columns need to show every header and every text the rows hold whole, none wider than that.
     int LarghezzaTestiInteri() const;
 
     // Rows.
@@ -165,6 +165,8 @@ private:
     MisureColonne Misura() const;
     int LarghezzaMinima(int colonna) const;    // colonna counted from 0
     int LarghezzaContenuto(int colonna) const; // the widest text of the column's rows; colonna from 0
+    // A column of a fixed kind of text as narrow as its header and the texts its rows show allow, at most minima.
+    int LarghezzaStretta(int colonna, int minima) const;
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
     void ImpostaNelloSpecchio(int riga, bool selezionata);
     void PianificaSincronia();

@@ -1,0 +1,18 @@
+#include "platform/qt/TitoliFinestre.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+QString TitoloDaVoceMenu(const QString& testo) {
+    QString titolo = testo.trimmed();
+    while (titolo.endsWith('.'))
+        titolo.chop(1);
+    return titolo.trimmed();
+}
+
+int LarghezzaDelTitolo(const QWidget& finestra) {
+    QFont grassetto = finestra.font();
+    grassetto.setBold(true);
+    constexpr int BarraDelTitolo = 160;
+    return QFontMetrics(grassetto).horizontalAdvance(finestra.windowTitle()) * 5 / 4 + BarraDelTitolo;
+}
