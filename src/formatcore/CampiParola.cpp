@@ -1,5 +1,6 @@
 #include "formatcore/CampiParola.h"
 
+#include "formatcore/AvvisiLettura.h"
 #include "model/AiutiTesto.h"
 #include "model/Testi.h"
 
@@ -15,7 +16,7 @@ std::optional<double> EntroIntervallo(double valore, double minimo, double massi
 } // namespace
 
 void ErroriLettura::Riporta() const {
-    if (primo_) MostraErroreRuntime(*primo_);
+    if (primo_) AvvisaErroreLettura(*primo_, numero_);
 }
 
 double NumeroParola(const std::string& parola) {

@@ -147,6 +147,9 @@ const Serie MsgItaliani[] = {
      {"Record non validi ignorati durante l'importazione: %s!",
       "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a %d!",
       "Il Transponder %s del satellite %s ha una frequenza che le liste GoldBox non possono contenere!"}},
+    {60,
+     {"La lista contiene %s Canali, ma una lista %s ne può salvare al massimo %s: con Salva Lista Come... si può "
+      "scegliere un tipo di lista che li contenga!"}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

@@ -1,4 +1,4 @@
-// The language tables: 330 labels and 53 messages, chosen by index, with built-in Italian texts.
+// The language tables: 330 labels and 61 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 330;
-constexpr int NumTestiMsg = 53;
+constexpr int NumTestiMsg = 61;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
@@ -15,6 +15,10 @@ constexpr int MsgRecordScartati = 50;
 constexpr int MsgSymbolRateOltreLimite = 51;
 // A transponder's frequency (%s) of a satellite (%s) that a GoldBox list cannot hold.
 constexpr int MsgFrequenzaGoldBox = 52;
+
+// "La lista contiene %s Canali, ma una lista %s ne può salvare al massimo %s: …": an import left the list with more
+// channels than its type saves.
+constexpr int MsgOltreCapienzaTipo = 60;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

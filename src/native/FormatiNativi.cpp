@@ -5,6 +5,7 @@
 #include "native/ListaDL4700.h"
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
+#include "native/ScritturaNativa.h"
 #include "platform/LettoreByte.h"
 
 namespace {
@@ -54,21 +55,24 @@ RigheFormati RigheFormatiNativi() {
                                           .filtroApri = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
                                           .filtroSalva = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
                                           .leggi = LettoreSemplice(LeggiListaRECZ47),
-                                          .scrivi = SalvaListaRECZ47}));
+                                          .scrivi = SalvaListaRECZ47,
+                                          .maxCanali = MaxCanaliQV}));
     righe.push_back(Nativa(LISTA_DL4700, {.modello = "DL4700",
                                           .estensioni = {"QVS"},
                                           .estensioniSalva = {"QVS"},
                                           .filtroApri = " DL4700 (*.qvs)|*.qvs",
                                           .filtroSalva = " DL4700 (*.qvs)|*.qvs",
                                           .leggi = LettoreSemplice(LeggiListaDL4700),
-                                          .scrivi = SalvaListaDL4700}));
+                                          .scrivi = SalvaListaDL4700,
+                                          .maxCanali = MaxCanaliQV}));
     righe.push_back(Nativa(LISTA_DL9200, {.modello = "DL9200",
                                           .estensioni = {"QVP"},
                                           .estensioniSalva = {"QVP"},
                                           .filtroApri = " DL9200 (*.qvp)|*.qvp",
                                           .filtroSalva = " DL9200 (*.qvp)|*.qvp",
                                           .leggi = LeggiDL9200,
-                                          .scrivi = ScrittoreDL9200(LISTA_DL9200)}));
+                                          .scrivi = ScrittoreDL9200(LISTA_DL9200),
+                                          .maxCanali = MaxCanaliDL9200(LISTA_DL9200)}));
     righe.push_back(Nativa(LISTA_RECT7, {.modello = "REC-T7",
                                          .estensioni = {"BIN", "QV2"},
                                          .estensioniSalva = {"BIN", "QV2"},
@@ -76,14 +80,16 @@ RigheFormati RigheFormatiNativi() {
                                          .filtroSalva = " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2",
                                          .provaHeader = ProvaHeaderDL9200,
                                          .leggi = LeggiDL9200,
-                                         .scrivi = ScrittoreDL9200(LISTA_RECT7)}));
+                                         .scrivi = ScrittoreDL9200(LISTA_RECT7),
+                                         .maxCanali = MaxCanaliDL9200(LISTA_RECT7)}));
     righe.push_back(Nativa(LISTA_RECQB8, {.modello = "REC-QB8",
                                           .estensioni = {"BIN", "QVB"},
                                           .estensioniSalva = {"QVB"},
                                           .filtroApri = " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb",
                                           .filtroSalva = " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb",
                                           .leggi = LeggiDL9200,
-                                          .scrivi = ScrittoreDL9200(LISTA_RECQB8)}));
+                                          .scrivi = ScrittoreDL9200(LISTA_RECQB8),
+                                          .maxCanali = MaxCanaliDL9200(LISTA_RECQB8)}));
     righe[0].importa = Importa("Tolvaro REC-Z47", "*.z47;*.wdb", righe[0].nativa->leggi);
     righe[1].importa = Importa("Tolvaro DL4700", "*.qvs", righe[1].nativa->leggi);
     righe[2].importa = Importa("Tolvaro DL9200", "*.qvp", LeggiDL9200);

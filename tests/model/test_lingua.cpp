@@ -35,7 +35,7 @@ TEST_F(Lingua, TestiPredefiniti) {
     for (const auto& t : TestiMsgPredefiniti)
         msg += !t.empty();
     EXPECT_EQ(label, 237); // with label 246 "&Impostazioni"
-    EXPECT_EQ(msg, 47);    // with messages 50-52: the records an import left out, two GoldBox refusals
+    EXPECT_EQ(msg, 48);    // with messages 50-52: the records an import left out, two GoldBox refusals; and 60
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
