@@ -121,6 +121,17 @@ void SegnalaSalvataggioFallito(const std::string& percorso) {
     AvvisaMessaggio(TestoMsgConPercorso(7, percorso), TipoMessaggio::Critico);
 }
 
+// Writes the list for Save and Save as. A failure is told once: by the writer, when it refused the list and said
+// why (a limit of its type), else by the failed save naming the file (the file could not be written, or the writer
+// returned without a word).
+bool SalvaNelFile(const std::string& percorso, std::int16_t tipo) {
+    const FileSegnalatoDalComando nominato;
+    const int detti = MessaggiMostrati();
+    if (ScriviListaTipo(percorso, tipo)) return true;
+    if (nominato.ErroreTaciuto() || MessaggiMostrati() == detti) SegnalaSalvataggioFallito(percorso);
+    return false;
+}
+
 } // namespace
 
 int VoceFiltroDaTipo(std::int16_t tipo) {
@@ -166,10 +177,7 @@ bool SalvaLista() {
         m.NomeFileLista = esito.percorso;
     }
 
-    if (!ScriviListaTipo(m.NomeFileLista, m.TipoListaAperta)) {
-        SegnalaSalvataggioFallito(m.NomeFileLista);
-        return false;
-    }
+    if (!SalvaNelFile(m.NomeFileLista, m.TipoListaAperta)) return false;
     m.FlagModificata = false;
     ServiziVista().AggiornaTitolo(m.NomeFileLista);
     ServiziVista().AbilitaSalvataggio();
@@ -193,9 +201,8 @@ bool SalvaListaCome() {
     if (nuovoTipo != prima.tipo) ImpostaPredefinitiTipo(nuovoTipo);
     m.TipoListaAperta = nuovoTipo;
 
-    if (!ScriviListaTipo(esito.percorso, nuovoTipo)) {
+    if (!SalvaNelFile(esito.percorso, nuovoTipo)) {
         prima.Ripristina();
-        SegnalaSalvataggioFallito(esito.percorso);
         return false;
     }
     m.NomeFileLista = esito.percorso;

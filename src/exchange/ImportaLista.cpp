@@ -9,14 +9,18 @@
 #include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
+#include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/ErroriFile.h"
+#include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
+#include "model/Testi.h"
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
+#include "platform/CodePage1252.h"
 #include "platform/DialoghiFile.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/Messaggi.h"
@@ -36,21 +40,23 @@ SorgenteImportazione ScegliSorgente(const FacciaImporta& f) {
     return {esito.annullato ? std::string() : esito.percorso};
 }
 
-// Merge or replace. Returns whether the import merges; a replaced list is kept in precedente.
+// Merge or replace. Returns whether the import merges. The list as it was is kept in precedente: copied for a
+// merge, taken for a replace, and put back when the import fails or brings nothing.
 bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
     auto& m = Lista();
     auto& v = ServiziVista();
-    m.CanaleCorrente = 0;
     if (m.ListaAperta) {
         if (AvvisaMessaggio(MessaggioUtf8(6), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
             Risposta::Si) {
+            precedente.emplace(PresaLista::Copia);
+            m.CanaleCorrente = 0;
             if (v.ContaSelezionati(Vista::Canali) > 0)
                 m.CanaleCorrente = static_cast<std::int16_t>(std::max(v.ElementoCorrente(Vista::Canali) - 1, 0));
             return true;
         }
     }
-    // Replace: the old list is kept for an import that fails; where no list was open, the views are refreshed
-    // for the empty one.
+    // Replace: where no list was open, the views are refreshed for the empty one.
+    m.CanaleCorrente = 0;
     const bool nessunaListaAperta = !m.ListaAperta;
     precedente.emplace();
     SvuotaLista();
@@ -93,16 +99,61 @@ std::string Riepilogo() {
     return testo;
 }
 
-// Counters were reported and every one is 0: the file was read but nothing in it was recognised.
-bool NienteRiconosciuto() {
+// The favourite entries of the whole list.
+int VociPreferiti() {
+    int voci = 0;
+    for (const auto& p : Lista().TabPreferiti)
+        voci += p.NumVoci;
+    return voci;
+}
+
+// Counters were reported and the file brought no channel, transponder, satellite or favourite entry. The groups
+// a reader finds or adds on every import (a family's fixed groups) are not something the file held.
+bool NienteRiconosciuto(int vociPrima) {
     const auto& m = Lista();
     bool riportato = false;
     for (std::int16_t n :
-         {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati, m.NumPreferitiImportati}) {
+         {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati, m.NumPreferitiImportati})
+        riportato = riportato || n >= 0;
+    for (std::int16_t n : {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati})
         if (n > 0) return false;
-        riportato = riportato || n == 0;
+    return riportato && VociPreferiti() <= vociPrima;
+}
+
+// How the read came out, as the command tells it.
+enum class Esito { Riuscito, Niente, Fallito };
+
+// A replacing import that brought no channel (a file cut before its channels, or whose channel records were all
+// bad) would put a shell of the file in place of the list: the list stays. It failed when records were left out.
+Esito EsitoDellImportazione(const EsitoLettura& esito, bool unione, const AvvisiRaccolti& avvisi, int vociPrima) {
+    if (!esito.Riuscito()) return Esito::Fallito;
+    if (!unione && Lista().NumCanaliImportati == 0) return avvisi.RecordPersi() ? Esito::Fallito : Esito::Niente;
+    return NienteRiconosciuto(vociPrima) ? Esito::Niente : Esito::Riuscito;
+}
+
+// The outcome's text, followed by what the read gathered on its way: one message.
+std::string ConAvvisi(std::string testo, const AvvisiRaccolti& avvisi) {
+    for (const auto& a : avvisi.Testi())
+        testo += "\r\n" + a;
+    return testo;
+}
+
+// A list that the import left with more channels than its type saves is told so now, once, rather than first by a
+// refused save. A language text without its places still gets the numbers, after it.
+void AvvisaOltreCapienza() {
+    const auto& m = Lista();
+    const FacciaNativa* nativa = ListaNativaDi(m.TipoListaAperta);
+    if (!nativa || nativa->maxCanali <= 0 || m.NumCanali() <= nativa->maxCanali) return;
+    const std::string modello = Cp1252AUtf8(TestiMsg[MsgOltreCapienzaTipo]);
+    const std::vector<ValoreFormato> valori = {std::to_string(m.NumCanali()), nativa->modello,
+                                               std::to_string(nativa->maxCanali)};
+    std::string testo;
+    try {
+        testo = sPrintF(modello, valori);
+    } catch (const ErroreRuntime&) {
+        testo = modello + " " + std::to_string(m.NumCanali()) + " " + nativa->modello;
     }
-    return riportato;
+    AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
 }
 
 std::string TestoInterrotta() {
@@ -138,9 +189,11 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     std::optional<ListaPrecedente> precedente;
     const bool unione = PreparaLista(precedente);
+    const int vociPrima = VociPreferiti();
     ApplicaRegolaUnione(RegolaUnione::Accesa);
     EsitoLettura esito;
     std::string erroreFile;
+    AvvisiRaccolti avvisi;
     {
         ClessidraAttiva clessidra;
         // A file picked in the open dialog that cannot be read is told by one message that names it.
@@ -152,24 +205,25 @@ void ImportaListaMenu(std::int16_t& codice) {
         ServiziVista().AbilitaComandi();
     }
     Beep();
-    const bool niente = esito.Riuscito() && NienteRiconosciuto();
-    if (esito.Riuscito() && !niente) {
+    const Esito risultato = EsitoDellImportazione(esito, unione, avvisi, vociPrima);
+    if (risultato == Esito::Riuscito) {
+        for (const auto& a : avvisi.Testi())
+            AvvisaMessaggio(a, TipoMessaggio::Esclamazione);
         RiportaRiuscita(esito.interrotta, erroreFile);
+        AvvisaOltreCapienza();
         return;
     }
-    // An import that failed, was stopped or recognised nothing changes nothing: a merge was undone whole by its
-    // reader (or added nothing), a replaced list comes back.
-    if (!unione && precedente) {
-        precedente->Ripristina();
-        ServiziVista().AggiornaContatori();
-        ServiziVista().AbilitaComandi();
-    }
+    // An import that failed, was stopped or recognised nothing changes nothing: the list comes back as it was,
+    // with its title, its modified mark and its undo history.
+    precedente->Ripristina();
+    ServiziVista().AggiornaContatori();
+    ServiziVista().AbilitaComandi();
     if (esito.interrotta) // a stopped transfer, told as the decoder link tells it
-        MostraMessaggio(TestoInterrotta(), TipoMessaggio::Critico);
+        MostraMessaggio(ConAvvisi(TestoInterrotta(), avvisi), TipoMessaggio::Critico);
     else if (!erroreFile.empty()) // one message, that names the file
         MostraMessaggio(TestoMsgConPercorso(19, sorgente.percorso), TipoMessaggio::Critico);
-    else if (niente)
-        MostraMessaggio(MessaggioUtf8(36), TipoMessaggio::Esclamazione);
+    else if (risultato == Esito::Niente)
+        MostraMessaggio(ConAvvisi(MessaggioUtf8(36), avvisi), TipoMessaggio::Esclamazione);
     else
-        MostraMessaggio(MessaggioUtf8(35), TipoMessaggio::Critico);
+        MostraMessaggio(ConAvvisi(MessaggioUtf8(35), avvisi), TipoMessaggio::Critico);
 }

@@ -23,8 +23,9 @@ ModelloLista PrendiLista() {
 
 } // namespace
 
-ListaPrecedente::ListaPrecedente()
-    : lista_(PrendiLista()), storia_(CopiaStoriaUndo()), titolo_(ServiziVista().Titolo()) {
+ListaPrecedente::ListaPrecedente(PresaLista presa)
+    : lista_(presa == PresaLista::Prendi ? PrendiLista() : Lista()), storia_(CopiaStoriaUndo()),
+      titolo_(ServiziVista().Titolo()) {
     for (int v = 0; v < NumViste; ++v) {
         const auto vista = static_cast<Vista>(v);
         abilitate_[v] = ServiziVista().VistaAbilitata(vista);

@@ -12,10 +12,13 @@
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
 
+// Prendi: the command empties the list next, so its tables are taken rather than copied. Copia: the command adds
+// to the list in place (a merging import), which must come back as it was when the command brings nothing.
+enum class PresaLista { Prendi, Copia };
+
 class ListaPrecedente {
 public:
-    // Takes the list's tables rather than copying them: the command empties the list next.
-    ListaPrecedente();
+    explicit ListaPrecedente(PresaLista presa = PresaLista::Prendi);
     // The old list's channel records are kept for the next list read to fill again.
     ~ListaPrecedente();
     ListaPrecedente(const ListaPrecedente&) = delete;

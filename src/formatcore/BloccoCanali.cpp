@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "formatcore/ConfineErrori.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/ErroreRuntime.h"
 
 int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
     auto& m = Lista();
     auto& v = ServiziVista();
     const int numero = m.NumCanali();
     const int quanti = static_cast<int>(nuovi.size());
-    if (numero + quanti > MaxRecord16) throw ErroreRuntime::Overflow();
+    if (numero + quanti > MaxRecord16) throw TabellaPiena::Canali();
     int inizio = std::clamp<int>(m.CanaleCorrente, 0, numero);
     if (numero > 0 && m.CanaleCorrente == numero - 1) {
         inizio = numero;

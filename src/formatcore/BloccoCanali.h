@@ -8,6 +8,6 @@
 
 // Inserts nuovi (their keys are given here) and returns the index of the first; CanaleCorrente becomes it. The
 // channel view grows by their rows, the row that was current loses its selection when the block goes after it,
-// and the new rows are selected. A list that would pass 32,767 channels raises the overflow error before anything
+// and the new rows are selected. A list that would pass 32,767 channels raises TabellaPiena before anything
 // changes. The favourite groups are not relinked here: the caller does it once its own entries are in.
 int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi);

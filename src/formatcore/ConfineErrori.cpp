@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "formatcore/AvvisiLettura.h"
+#include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/Messaggi.h"
@@ -18,7 +20,14 @@ void SegnalaErroreInatteso(const std::exception& e) {
                     TipoMessaggio::Critico);
 }
 
+// "Si è superato il numero massimo di Canali consentito!"
+constexpr int MsgTroppiCanali = 45;
+
 } // namespace
+
+TabellaPiena TabellaPiena::Canali() {
+    return {MsgTroppiCanali, MaxRecord16};
+}
 
 EsitoConfine EntroConfine(const std::function<void()>& passo) {
     try {
@@ -26,10 +35,12 @@ EsitoConfine EntroConfine(const std::function<void()>& passo) {
         return EsitoConfine::Riuscito;
     } catch (const FileNonValido&) {
         return EsitoConfine::Rifiutato;
+    } catch (const TabellaPiena& piena) {
+        AvvisaTabellaPiena(piena.messaggio, piena.limite);
     } catch (const ErroreRuntime& e) {
-        MostraErroreRuntime(e);
+        AvvisaErroreLettura(e, 1);
     } catch (const std::bad_alloc&) {
-        MostraErroreRuntime(ErroreRuntime::MemoriaEsaurita());
+        AvvisaErroreLettura(ErroreRuntime::MemoriaEsaurita(), 1);
     } catch (const std::exception& e) {
         SegnalaErroreInatteso(e);
     }

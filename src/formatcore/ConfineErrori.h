@@ -19,6 +19,14 @@ inline void Richiedi(bool condizione, int stato = EsitoLettura::NonValido) {
     if (!condizione) throw FileNonValido{stato};
 }
 
+// Thrown when what a file brings would take a table of the list past the most it can hold: the import is refused
+// whole, and the user is told the limit in the language's own words rather than by a bare runtime error.
+struct TabellaPiena {
+    int messaggio; // the language message that names the table
+    int limite;
+    static TabellaPiena Canali();
+};
+
 // How a guarded step ended.
 enum class EsitoConfine {
     Riuscito,
@@ -27,8 +35,9 @@ enum class EsitoConfine {
 };
 
 // Runs passo inside the boundary. With segnalaRifiuto a refusal is silent all the same: the caller owns that
-// message. A runtime error is shown as the runtime-error message; std::bad_alloc as "Out of memory"; any other
-// exception as an internal error naming its type and text.
+// message. A full table is told with its limit. A runtime error is shown as the runtime-error message; std::bad_alloc
+// as "Out of memory"; any other exception as an internal error naming its type and text. While the import command
+// gathers a read's warnings (formatcore/AvvisiLettura.h), the limit and the runtime error wait for its one message.
 EsitoConfine EntroConfine(const std::function<void()>& passo);
 
 // The same, for a step that returns whether it succeeded: true only when it ran through and returned true.

@@ -62,6 +62,7 @@ struct FacciaNativa {
     ProvaHeader provaHeader{};
     LettoreLista leggi{};
     ScrittoreLista scrivi{}; // writes the whole list (Save, Save as)
+    int maxCanali = 0;       // the most channels its writer saves, told when an import passes it; 0: none told
     bool ripiego = false;    // the type of a file that no name or header tells apart
     // Gives a list that takes this type anew (new list, first name, another type in Save as) the type's own
     // defaults, such as a file header.

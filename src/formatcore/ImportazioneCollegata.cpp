@@ -2,14 +2,11 @@
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
-#include "formatcore/LetturaConScarti.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -21,7 +18,7 @@ void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& 
     const std::int16_t satellitiPrima = ContaSatelliti();
     const std::int16_t transponderPrima = m.NumTransponder();
     auto nuovi = collega();
-    // A block that would pass the channel table's limit raises the overflow error in the insertion.
+    // A block that would pass the channel table's limit is refused by the insertion, with the limit.
     const int quanti = static_cast<int>(nuovi.size());
     int inizio = -1;
     if (quanti > 0) {
@@ -42,8 +39,4 @@ bool ImportaCollegando(bool conPreferiti, const std::function<std::vector<DatiCa
                        const std::function<void(int)>& dopoBlocco) {
     return EntroConfine([&] { ModificaIntera([&] { Importa(conPreferiti, collega, dopoBlocco); }); }) ==
            EsitoConfine::Riuscito;
-}
-
-void AvvisaRecordSaltati(int quanti) {
-    if (quanti > 0) AvvisaMessaggio(Cp1252AUtf8(TestoRecordScartati(quanti)), TipoMessaggio::Esclamazione);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "formatcore/AvvisiLettura.h" // the importers tell the records they left out
 #include "model/Record.h"
 
 // collega links satellites, transponders, providers and groups and returns the channels that found no equal one
@@ -17,7 +18,3 @@
 // at 0 and collega counts them), else the counter is -1.
 bool ImportaCollegando(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& collega,
                        const std::function<void(int inizio)>& dopoBlocco = {});
-
-// Records of a file that referred to nothing that could be read (a missing transponder, a satellite index out of
-// range) are left out of an import that goes on with the rest: the user is told once, with their count.
-void AvvisaRecordSaltati(int quanti);

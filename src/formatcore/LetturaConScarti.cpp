@@ -1,10 +1,9 @@
 #include "formatcore/LetturaConScarti.h"
 
+#include "formatcore/AvvisiLettura.h"
 #include "model/Formattatore.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
-#include "platform/Messaggi.h"
 
 // A language file whose text lacks its "%s" place still gets the count shown, after the text: the warning comes
 // after the records went in and must not turn the read into an error.
@@ -25,7 +24,6 @@ bool LeggiConScarti(const std::string& path,
         scartati = letta.scartati;
         return std::move(letta.lista);
     });
-    if (riuscita && scartati > 0)
-        AvvisaMessaggio(Cp1252AUtf8(TestoRecordScartati(scartati)), TipoMessaggio::Esclamazione);
+    if (riuscita) AvvisaRecordSaltati(scartati);
     return riuscita;
 }

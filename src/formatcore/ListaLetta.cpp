@@ -165,7 +165,7 @@ void Inserisci(const ListaLetta& letta) {
     const auto provider = AggiungiProvider(letta);
     std::vector<int> mappa;
     auto nuovi = CollegaCanali(letta, transponder, provider, mappa);
-    // More new channels than the table holds raise the overflow error in the insertion, never wrap.
+    // More new channels than the table holds are refused by the insertion with the limit, never wrap.
     const int quanti = static_cast<int>(nuovi.size());
     int inizio = -1;
     if (quanti > 0) {

@@ -31,7 +31,7 @@ bool ConfermaTralasciati(const ElementiTralasciati& tralasciati) {
         return true;
     }
     // A user may rather move a group or a channel first: nothing is written on No.
-    const auto risposta = AvvisaMessaggio(testo + "\n\n" + Cp1252AUtf8(TestiMsg[66]), TipoMessaggio::Esclamazione,
+    const auto risposta = AvvisaMessaggio(testo + "\n\n" + Cp1252AUtf8(TestiMsg[MsgContinuareEsportazione]), TipoMessaggio::Esclamazione,
                                           PulsantiMessaggio::SiNo, Risposta::Si);
     if (risposta == Risposta::Si) return true;
     scritturaChiesta->rinunciata_ = true;

@@ -1,4 +1,4 @@
-// The language tables: 331 labels and 73 messages, chosen by index, with built-in Italian texts.
+// The language tables: 331 labels and 58 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 331;
-constexpr int NumTestiMsg = 73;
+constexpr int NumTestiMsg = 58;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
@@ -17,6 +17,16 @@ constexpr int MsgSymbolRateOltreLimite = 51;
 constexpr int MsgFrequenzaGoldBox = 52;
 // "Elementi non incollati perché ciò a cui erano collegati non esiste più: %s!": the buffered items a paste left out.
 constexpr int MsgNonIncollati = 53;
+
+// "La lista contiene %s Canali, ma una lista %s ne può salvare al massimo %s: …": an import left the list with more
+// channels than its type saves.
+constexpr int MsgOltreCapienzaTipo = 54;
+// "Il formato non può contenere tutta la lista: %s.": what an export leaves out, counted.
+constexpr int MsgNonContenuti = 55;
+// "Continuare l'esportazione?": asked after that count, before anything is written.
+constexpr int MsgContinuareEsportazione = 56;
+// DVB-S2 transponders (%d) that an older receiver reads as DVB-S.
+constexpr int MsgTransponderS2Vecchi = 57;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

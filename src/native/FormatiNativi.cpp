@@ -6,6 +6,7 @@
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
 #include "native/RecordDL4700.h"
+#include "native/ScritturaNativa.h"
 #include "platform/LettoreByte.h"
 
 namespace {
@@ -81,7 +82,8 @@ RigheFormati RigheFormatiNativi() {
                                           .filtroSalva = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
                                           .provaHeader = ProvaHeaderRECZ47,
                                           .leggi = LettoreNativo<LetturaListaRECZ47>,
-                                          .scrivi = SalvaListaRECZ47}));
+                                          .scrivi = SalvaListaRECZ47,
+                                          .maxCanali = MaxCanaliQV}));
     righe.push_back(Nativa(LISTA_DL4700, {.modello = "DL4700",
                                           .estensioni = {"QVS"},
                                           .estensioniSalva = {"QVS"},
@@ -89,14 +91,16 @@ RigheFormati RigheFormatiNativi() {
                                           .filtroSalva = " DL4700 (*.qvs)|*.qvs",
                                           .provaHeader = ProvaHeaderDL4700,
                                           .leggi = LettoreNativo<LetturaListaDL4700>,
-                                          .scrivi = SalvaListaDL4700}));
+                                          .scrivi = SalvaListaDL4700,
+                                          .maxCanali = MaxCanaliQV}));
     righe.push_back(Nativa(LISTA_DL9200, {.modello = "DL9200",
                                           .estensioni = {"QVP"},
                                           .estensioniSalva = {"QVP"},
                                           .filtroApri = " DL9200 (*.qvp)|*.qvp",
                                           .filtroSalva = " DL9200 (*.qvp)|*.qvp",
                                           .leggi = LeggiDL9200,
-                                          .scrivi = ScrittoreDL9200(LISTA_DL9200)}));
+                                          .scrivi = ScrittoreDL9200(LISTA_DL9200),
+                                          .maxCanali = MaxCanaliDL9200(LISTA_DL9200)}));
     righe.push_back(Nativa(LISTA_RECT7, {.modello = "REC-T7",
                                          .estensioni = {"BIN", "QV2"},
                                          .estensioniSalva = {"BIN", "QV2"},
@@ -104,14 +108,16 @@ RigheFormati RigheFormatiNativi() {
                                          .filtroSalva = " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2",
                                          .provaHeader = ProvaHeaderDL9200,
                                          .leggi = LeggiDL9200,
-                                         .scrivi = ScrittoreDL9200(LISTA_RECT7)}));
+                                         .scrivi = ScrittoreDL9200(LISTA_RECT7),
+                                         .maxCanali = MaxCanaliDL9200(LISTA_RECT7)}));
     righe.push_back(Nativa(LISTA_RECQB8, {.modello = "REC-QB8",
                                           .estensioni = {"BIN", "QVB"},
                                           .estensioniSalva = {"QVB"},
                                           .filtroApri = " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb",
                                           .filtroSalva = " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb",
                                           .leggi = LeggiDL9200,
-                                          .scrivi = ScrittoreDL9200(LISTA_RECQB8)}));
+                                          .scrivi = ScrittoreDL9200(LISTA_RECQB8),
+                                          .maxCanali = MaxCanaliDL9200(LISTA_RECQB8)}));
     righe[0].importa = Importa("Tolvaro REC-Z47", "*.z47;*.wdb", righe[0].nativa->leggi);
     righe[1].importa = Importa("Tolvaro DL4700", "*.qvs", righe[1].nativa->leggi);
     righe[2].importa = Importa("Tolvaro DL9200", "*.qvp", LeggiDL9200);

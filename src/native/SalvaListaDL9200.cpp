@@ -21,7 +21,7 @@ struct LimitiTipo {
 };
 
 LimitiTipo LimitiDi(std::int16_t tipo) {
-    return tipo == LISTA_DL9200 ? LimitiTipo{4000, 10} : LimitiTipo{5000, 8};
+    return {MaxCanaliDL9200(tipo), tipo == LISTA_DL9200 ? 10 : 8};
 }
 
 // The record numbers the file gives the list's records; -1 for what is not written.
@@ -100,6 +100,14 @@ void ScriviGruppi(ScrittoreByte& w, const Numerazione& n, int gruppi) {
     w.U32BE(static_cast<std::uint32_t>(sezione.Dati().size()));
     w.Blocco(sezione.Dati());
 }
+
+} // namespace
+
+int MaxCanaliDL9200(std::int16_t tipo) {
+    return tipo == LISTA_DL9200 ? 4000 : 5000;
+}
+
+namespace {
 
 std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int16_t tipo) {
     if (!FamigliaDL9200(tipo)) throw ErroreRuntime::ChiamataNonValida();

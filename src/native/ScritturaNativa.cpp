@@ -5,15 +5,15 @@
 #include "platform/ErroreRuntime.h"
 
 bool EntroLimitiQV(bool soloSelezionati) {
-    constexpr int MaxTransponder = 1600, MaxCanali = 6000;
+    constexpr int MaxTransponder = 1600;
     const auto& m = Lista();
     if (m.NumTransponder() > MaxTransponder) {
         AvvisaLimite(44, MaxTransponder);
         return false;
     }
     const int canali = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : m.NumCanali();
-    if (canali > MaxCanali) {
-        AvvisaLimite(45, MaxCanali);
+    if (canali > MaxCanaliQV) {
+        AvvisaLimite(45, MaxCanaliQV);
         return false;
     }
     return true;

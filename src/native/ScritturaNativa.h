@@ -9,6 +9,8 @@
 
 #include "formatcore/ScritturaLista.h"
 
+constexpr int MaxCanaliQV = 6000;
+
 // The capacity of the DL4700 and REC-Z47 writers, counted over the whole tables (or the selected channels):
 // beyond it the limit message is shown and false returned.
 bool EntroLimitiQV(bool soloSelezionati);

@@ -12,6 +12,7 @@
 #include "native_wcxt_ndp/NDFLettore.h"
 #include "native_wcxt_ndp/NDFScrittore.h"
 #include "native_wcxt_ndp/RECT5Lista.h"
+#include "native_wcxt_ndp/WCXTFormato.h"
 #include "platform/FileBinario.h"
 
 namespace {
@@ -76,13 +77,15 @@ RigheFormati RigheFormatiWCXTNDP() {
                                             .filtroSalva = " DLT-6 (*.bin)|*.bin",
                                             .provaHeader = ProvaHeaderWCXT,
                                             .leggi = LettoreSemplice(LeggiListaDLT6),
-                                            .scrivi = SalvaListaDLT6}));
+                                            .scrivi = SalvaListaDLT6,
+                                            .maxCanali = LayoutDLT6.maxTv + LayoutDLT6.maxRadio}));
     righe.push_back(RigaNativa(LISTA_RECT5, {.modello = "REC-T5",
                                              .estensioni = {"BIN"},
                                              .filtroApri = " REC-T5 (*.bin)|*.bin",
                                              .filtroSalva = " REC-T5 (*.bin)|*.bin",
                                              .leggi = LettoreSemplice(LeggiListaRECT5),
-                                             .scrivi = SalvaListaRECT5}));
+                                             .scrivi = SalvaListaRECT5,
+                                             .maxCanali = LayoutRECT5.maxTv + LayoutRECT5.maxRadio}));
     righe.push_back(RigaNativa(LISTA_NDP, {.modello = "NDP",
                                            .estensioni = {"NDP", "CNDP", "CNDF"},
                                            .estensioniSalva = {"NDP", "CNDP"},

@@ -18,7 +18,11 @@ public:
 
 MessaggiConsole console;
 IMessaggi* attuale = &console;
-const AzzeramentoStato azzera([] { attuale = &console; });
+int mostrati = 0;
+const AzzeramentoStato azzera([] {
+    attuale = &console;
+    mostrati = 0;
+});
 
 } // namespace
 
@@ -33,13 +37,18 @@ void Beep() {
     Messaggi().Beep();
 }
 
+int MessaggiMostrati() {
+    return mostrati;
+}
+
 Risposta MostraMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
                          const std::string& titolo) {
+    ++mostrati;
     return Messaggi().Mostra(testo, tipo, pulsanti, predefinita, titolo);
 }
 
 Risposta AvvisaMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
                          const std::string& titolo) {
     Messaggi().Beep();
-    return Messaggi().Mostra(testo, tipo, pulsanti, predefinita, titolo);
+    return MostraMessaggio(testo, tipo, pulsanti, predefinita, titolo);
 }

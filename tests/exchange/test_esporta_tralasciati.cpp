@@ -24,7 +24,7 @@ std::string Msg(int n) {
 }
 
 std::string Domanda(const ElementiTralasciati& t) {
-    return Cp1252AUtf8(TestoElementiTralasciati(t)) + "\n\n" + Msg(66);
+    return Cp1252AUtf8(TestoElementiTralasciati(t)) + "\n\n" + Msg(MsgContinuareEsportazione);
 }
 
 class EsportaTralasciati : public ModelloPulito {

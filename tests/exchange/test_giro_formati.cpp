@@ -17,6 +17,8 @@
 #include "formatcore/FormatoLista.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
+#include "model/ServiziVista.h"
+#include "model/Undo.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileBinario.h"
 #include "support/DialoghiScriptati.h"
@@ -324,6 +326,16 @@ protected:
             fs::remove(p);
     }
 
+    // The open list exported by the family's code; the file's path, empty when nothing was written.
+    std::string EsportaLista(const Famiglia& f, const std::string& nome) {
+        const FormatoLista* riga = FormatoDi(f.esporta);
+        if (!riga || !riga->esporta) return {};
+        const std::string file = CartellaTemporanea() + "/" + nome + "." + riga->esporta->finale;
+        dialoghi.Scegli(file, 1);
+        EsportaListaMenu(f.esporta);
+        return fs::exists(file) ? file : std::string();
+    }
+
     DialoghiScriptati dialoghi;
 
 private:
@@ -334,13 +346,9 @@ TEST_P(GiroFormati, RileggeCioCheHaScritto) {
     const Famiglia& f = GetParam();
     ListaRicca ricca;
     ricca.Costruisci(f.togli);
-    const FormatoLista* riga = FormatoDi(f.esporta);
-    ASSERT_TRUE(riga && riga->esporta) << f.nome;
-    const std::string file = CartellaTemporanea() + "/lista." + riga->esporta->finale;
-    dialoghi.Scegli(file, 1);
     messaggi.mostrati.clear();
-    EsportaListaMenu(f.esporta);
-    ASSERT_TRUE(fs::exists(file)) << f.nome << ": nothing written;" << Mostrati(messaggi);
+    const std::string file = EsportaLista(f, "lista");
+    ASSERT_FALSE(file.empty()) << f.nome << ": nothing written;" << Mostrati(messaggi);
     bool avvisato = false;
     for (const auto& mm : messaggi.mostrati)
         avvisato = avvisato || mm.tipo == TipoMessaggio::Esclamazione;
@@ -383,6 +391,89 @@ TEST_P(GiroFormati, RileggeCioCheHaScritto) {
                                           << "\nmessages:" << Mostrati(messaggi);
     EXPECT_TRUE(cambiati.empty()) << f.nome << ": channels that changed:" << cambiati;
     EXPECT_TRUE(estranei.empty()) << f.nome << ": channels that came back but were never written:" << estranei;
+}
+
+// Three channels of a list saved as "/x/lista.qvb", unchanged since: its title, modified mark and undo history are
+// what an import that brings nothing must leave as they are.
+void ApriListaDiTreCanali() {
+    SvuotaLista();
+    auto& m = Lista();
+    ImpostaNome(m.TabSatelliti[0], "Sat L");
+    m.TabSatelliti[0].Gradi = 130;
+    DatiTransponder tp = TransponderDiProva(12000, 0, 0);
+    tp.IdTransponder = m.NuovoIdTransponder();
+    m.AggiungiTransponder(tp);
+    for (int k = 0; k < 3; ++k) {
+        DatiCanale c = CanaleDiProva("L" + std::to_string(k), static_cast<std::int16_t>(100 + k), 0);
+        c.IdCanale = m.NuovoIdCanale();
+        c.IdTransponder = tp.IdTransponder;
+        m.AggiungiCanale(c);
+    }
+    RiempiTutteLeViste();
+    m.ListaAperta = true;
+    m.NomeFileLista = "/x/lista.qvb";
+    ServiziVista().AggiornaTitolo(m.NomeFileLista);
+    SalvaStatoIniziale();
+}
+
+std::vector<std::string> NomiCanali() {
+    std::vector<std::string> nomi;
+    for (const auto& c : Lista().TabCanali)
+        nomi.push_back(c.Nome.substr(0, c.LenNome));
+    return nomi;
+}
+
+// A file of which no channel can be read (empty, one byte, cut in half, another family's) never passes for a list:
+// either what it holds came in (channels, in place of a list), or the open list stays as it was, with its title,
+// its modified mark and its undo history, and the user gets one message. Replacing and merging alike.
+TEST_P(GiroFormati, UnFileSenzaCanaliLasciaLaListaComEra) {
+    const Famiglia& f = GetParam();
+    ListaRicca ricca;
+    ricca.Costruisci(f.togli);
+    const std::string buono = EsportaLista(f, "buono");
+    ASSERT_FALSE(buono.empty()) << f.nome;
+    const Famiglia& altra = Famiglie()[f.esporta == LISTA_DVB2000 ? 1 : 0];
+    const std::string estraneo = EsportaLista(altra, "estraneo");
+    const auto byte = LeggiFileIntero(buono);
+    const struct {
+        const char* nome;
+        std::vector<std::uint8_t> byte;
+    } casi[] = {
+        {"empty", {}},
+        {"one byte", {byte.begin(), byte.begin() + 1}},
+        {"first half", {byte.begin(), byte.begin() + static_cast<std::ptrdiff_t>(byte.size() / 2)}},
+        {"another family's", LeggiFileIntero(estraneo)},
+    };
+    const std::string file = CartellaTemporanea() + "/prova" + fs::path(buono).extension().string();
+    for (const auto& c : casi) {
+        for (const bool unione : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (unione ? ", merging" : ", replacing"));
+            ApriListaDiTreCanali();
+            const std::string titolo = viste.Titolo();
+            const auto livello = LivelloUndo();
+            ScriviFileAtomico(file, c.byte);
+            messaggi.mostrati.clear();
+            messaggi.Rispondi(unione ? Risposta::Si : Risposta::No);
+            dialoghi.Scegli(file, 1);
+            std::int16_t codice = f.importa;
+            ImportaListaMenu(codice);
+            ASSERT_FALSE(messaggi.mostrati.empty());
+            // What a merge takes in may be transponders alone; a replaced list gives way to channels only.
+            const auto& m = Lista();
+            if (messaggi.mostrati.back().tipo == TipoMessaggio::Informazione) {
+                EXPECT_TRUE(m.NumCanaliImportati > 0 ||
+                            (unione && (m.NumTransponderImportati > 0 || m.NumSatellitiImportati > 0)))
+                    << Mostrati(messaggi);
+                continue;
+            }
+            EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"L0", "L1", "L2"}));
+            EXPECT_EQ(viste.Titolo(), titolo);
+            EXPECT_FALSE(Lista().FlagModificata);
+            EXPECT_EQ(LivelloUndo(), livello);
+            EXPECT_EQ(Lista().NumPreferiti(), 0);
+            EXPECT_EQ(messaggi.mostrati.size(), 2u) << "the merge question and one report:" << Mostrati(messaggi);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniFamiglia, GiroFormati, ::testing::ValuesIn(Famiglie()),

@@ -52,7 +52,8 @@ protected:
     }
 
     // Channels named after prefisso on one transponder of a satellite at gradi, as an open list of type tipo.
-    void RiempiLista(std::int16_t tipo, const std::string& prefisso, std::int16_t gradi, std::int16_t freq) {
+    void RiempiLista(std::int16_t tipo, const std::string& prefisso, std::int16_t gradi, std::int16_t freq,
+                     int canali = 3) {
         SvuotaLista();
         auto& l = Lista();
         ImpostaNome(l.TabSatelliti[0], "Sat " + prefisso);
@@ -60,7 +61,7 @@ protected:
         DatiTransponder tp = TransponderDiProva(freq, 0, 0);
         tp.IdTransponder = l.NuovoIdTransponder();
         l.AggiungiTransponder(tp);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < canali; ++k) {
             DatiCanale c = CanaleDiProva(prefisso + std::to_string(k), static_cast<std::int16_t>(100 + k), 0);
             c.IdCanale = l.NuovoIdCanale();
             c.IdTransponder = tp.IdTransponder;
@@ -73,8 +74,8 @@ protected:
         ImpostaHeaderDL9200(tipo);
     }
 
-    std::string FileDiProva(std::int16_t tipo, const std::string& nome) {
-        RiempiLista(tipo, "F", 192, 11000);
+    std::string FileDiProva(std::int16_t tipo, const std::string& nome, int canali = 3) {
+        RiempiLista(tipo, "F", 192, 11000, canali);
         const std::string percorso = cartella + "/" + nome;
         EXPECT_TRUE(ScriviListaTipo(percorso, tipo)) << nome;
         ChiudiLista();
@@ -195,6 +196,60 @@ TEST_F(ImportaEsporta, UnFileDanneggiatoSiDiceUnaVoltaColSuoNome) {
     EXPECT_EQ(messaggi.mostrati[1].testo, TestoMsgConPercorso(19, rotto));
     EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Critico);
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"L0", "L1", "L2"}));
+}
+
+// A merge that would take the list past 32,767 channels is refused whole, with one message that says the limit in
+// the language's words; the list, its title and its undo history stay as they were.
+TEST_F(ImportaEsporta, OltreIlLimiteDeiCanaliUnSoloMessaggio) {
+    const std::string file = FileDiProva(LISTA_DL4700, "tre.qvs");
+    RiempiLista(LISTA_RECZ47, "L", 130, 12000, MaxRecord16 - 1);
+    SalvaStatoIniziale();
+    const std::string titolo = viste.Titolo();
+    const auto livello = LivelloUndo();
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(Risposta::Si); // merge
+    dialoghi.Scegli(file, 1);
+    std::int16_t codice = LISTA_DL4700;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
+    EXPECT_EQ(messaggi.mostrati[1].testo, Msg(35) + "\r\n" + Msg(45) + " (32767)");
+    EXPECT_EQ(Lista().NumCanali(), MaxRecord16 - 1);
+    EXPECT_FALSE(Lista().FlagModificata);
+    EXPECT_EQ(viste.Titolo(), titolo);
+    EXPECT_EQ(LivelloUndo(), livello);
+}
+
+// An import that leaves the list with more channels than its type saves says so once, at the import; the save
+// then refuses with the type's own limit alone, not followed by a second, generic box.
+TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
+    const std::string file = FileDiProva(LISTA_DL4700, "grande.qvs", 5001);
+    TipoListaDefault = LISTA_RECT7;
+    messaggi.mostrati.clear();
+    dialoghi.Scegli(file, 1);
+    std::int16_t codice = LISTA_DL4700;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(Lista().NumCanali(), 5001);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
+    EXPECT_EQ(messaggi.mostrati[1].testo,
+              "La lista contiene 5001 Canali, ma una lista REC-T7 ne può salvare al massimo "
+              "5000: con Salva Lista Come... si può scegliere un tipo di lista che li "
+              "contenga!");
+
+    messaggi.mostrati.clear();
+    dialoghi.Scegli(cartella + "/grande.bin", 1);
+    EXPECT_FALSE(SalvaLista());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Msg(45) + " (5000)");
+    EXPECT_FALSE(fs::exists(cartella + "/grande.bin"));
+
+    // A list within the limit of its type is not told anything beyond the summary.
+    ChiudiLista();
+    SvuotaLista();
+    messaggi.mostrati.clear();
+    dialoghi.Scegli(FileDiProva(LISTA_DL4700, "piccola.qvs"), 1);
+    ImportaListaMenu(codice);
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }
 
 TEST_F(ImportaEsporta, DomandaDiSalvataggioEDialogoAnnullato) {

@@ -35,9 +35,9 @@ TEST_F(Lingua, TestiPredefiniti) {
     for (const auto& t : TestiMsgPredefiniti)
         msg += !t.empty();
     EXPECT_EQ(label, 238); // with label 246 "&Impostazioni" and 330, the system proxy choice
-    // with messages 50-53 (the records an import left out, two GoldBox refusals, the items a paste left out) and
-    // 65-67 (what an export leaves out)
-    EXPECT_EQ(msg, 51);
+    // with messages 50-57: the records an import left out, two GoldBox refusals, the items a paste left out, a list
+    // past its type's capacity, what an export leaves out
+    EXPECT_EQ(msg, 52);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
@@ -69,8 +69,9 @@ TEST_F(Lingua, IPostiDeiTestiCheIChiamantiFormattano) {
         {&TestiMsgPredefiniti[48], 1},
         {&TestiMsgPredefiniti[MsgRecordScartati], 1},
         {&TestiMsgPredefiniti[MsgNonIncollati], 1},
-        {&TestiMsgPredefiniti[65], 1},
-        {&TestiMsgPredefiniti[67], 1},
+        {&TestiMsgPredefiniti[MsgOltreCapienzaTipo], 3},
+        {&TestiMsgPredefiniti[MsgNonContenuti], 1},
+        {&TestiMsgPredefiniti[MsgTransponderS2Vecchi], 1},
     };
     for (const auto& c : casi) {
         std::vector<ValoreFormato> v(c.valori, std::string("x"));

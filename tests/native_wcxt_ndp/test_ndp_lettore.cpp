@@ -530,11 +530,13 @@ TEST_F(LettoreNDF, ImportazioneOltreILimitiRifiutataSenzaCambiamenti) {
     struct Caso {
         const char* nome;
         void (*prepara)();
+        const char* detto; // what the one message says
     };
+    // The full channel table is told with its limit.
     const Caso casi[] = {
-        {"canali", [] { Lista().TabCanali.resize(MaxRecord16 - 2, Lista().TabCanali[0]); }},
-        {"transponder", [] { Lista().TabTransponder.resize(MaxRecord16 - 1, Lista().TabTransponder[0]); }},
-        {"gruppi", [] { Lista().TabPreferiti.resize(MaxPreferiti - 1, Lista().TabPreferiti[0]); }},
+        {"canali", [] { Lista().TabCanali.resize(MaxRecord16 - 2, Lista().TabCanali[0]); }, "(32767)"},
+        {"transponder", [] { Lista().TabTransponder.resize(MaxRecord16 - 1, Lista().TabTransponder[0]); }, "Overflow"},
+        {"gruppi", [] { Lista().TabPreferiti.resize(MaxPreferiti - 1, Lista().TabPreferiti[0]); }, "Overflow"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -552,7 +554,7 @@ TEST_F(LettoreNDF, ImportazioneOltreILimitiRifiutataSenzaCambiamenti) {
         EXPECT_EQ(viste.NumeroRighe(Vista::Canali), m().NumCanali());
         EXPECT_EQ(viste.NumeroRighe(Vista::Transponder), m().NumTransponder());
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_NE(messaggi.mostrati[0].testo.find("Overflow"), std::string::npos);
+        EXPECT_NE(messaggi.mostrati[0].testo.find(c.detto), std::string::npos) << messaggi.mostrati[0].testo;
     }
 }
 

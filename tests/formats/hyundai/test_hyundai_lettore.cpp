@@ -199,8 +199,8 @@ TEST_F(LettoreHyundai, PiuCanaliDiQuantiNeStannoInUnaLista) {
     PreparaImportazione(false);
     EXPECT_FALSE(ImportaListaHyundai(ScriviTestoDiProva("grande.txt", testo)));
     EXPECT_EQ(m().NumCanali(), 0);
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_NE(messaggi.mostrati[0].testo.find("N.6"), std::string::npos);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u); // the channel table's limit
+    EXPECT_NE(messaggi.mostrati[0].testo.find("(32767)"), std::string::npos);
 }
 
 // The orbit is a signed angle, west negative or as its 16-bit pattern: every position comes in from 0 to 3599.
