@@ -139,7 +139,8 @@ std::string TestoElementiTralasciati(const ElementiTralasciati& t) {
     std::vector<std::string> frasi;
     const auto voci = VociPresenti(t);
     if (!voci.empty()) frasi.push_back(sPrintF(TestiMsg[MsgNonContenuti], {FraseTralasciati(voci)}));
-    if (t.transponderS2 > 0) frasi.push_back(sPrintF(TestiMsg[MsgTransponderS2Vecchi], {std::int64_t{t.transponderS2}}));
+    if (t.transponderS2 > 0)
+        frasi.push_back(sPrintF(TestiMsg[MsgTransponderS2Vecchi], {std::int64_t{t.transponderS2}}));
     std::string testo;
     for (const auto& f : frasi)
         testo += (testo.empty() ? "" : "\n") + f;

@@ -31,8 +31,8 @@ bool ConfermaTralasciati(const ElementiTralasciati& tralasciati) {
         return true;
     }
     // A user may rather move a group or a channel first: nothing is written on No.
-    const auto risposta = AvvisaMessaggio(testo + "\n\n" + Cp1252AUtf8(TestiMsg[MsgContinuareEsportazione]), TipoMessaggio::Esclamazione,
-                                          PulsantiMessaggio::SiNo, Risposta::Si);
+    const auto risposta = AvvisaMessaggio(testo + "\n\n" + Cp1252AUtf8(TestiMsg[MsgContinuareEsportazione]),
+                                          TipoMessaggio::Esclamazione, PulsantiMessaggio::SiNo, Risposta::Si);
     if (risposta == Risposta::Si) return true;
     scritturaChiesta->rinunciata_ = true;
     return false;

@@ -312,7 +312,8 @@ TEST_F(ProvaClarkeTech, APortThatDoesNotOpenChangesNothing) {
     richiesta.dispositivo = "/dev/non-esiste-ttyUSB5";
     richiesta.numeroPorta = 5;
     EXPECT_FALSE(ProtocolloClarkeTech(*ct, f, richiesta).riuscito);
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Errore durante l'apertura della porta COM 5 (/dev/non-esiste-ttyUSB5)!"});
+    EXPECT_EQ(Messaggi(),
+              std::vector<std::string>{"Errore durante l'apertura della porta COM 5 (/dev/non-esiste-ttyUSB5)!"});
     EXPECT_TRUE(f.eventi.empty());
     EXPECT_EQ(PortaCom, 0);
 }

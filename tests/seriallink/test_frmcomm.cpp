@@ -145,7 +145,8 @@ TEST_F(ProvaFrmComm, APortThatDoesNotOpenIsReported) {
     FrmComm& f = Finestra(COMM_DOWNLOAD);
     Controllo<QComboBox>("CComm")->setCurrentIndex(0);
     f.BApri_Click();
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Errore durante l'apertura della porta COM 1 (/dev/non-esiste-ttyUSB0)!"});
+    EXPECT_EQ(Messaggi(),
+              std::vector<std::string>{"Errore durante l'apertura della porta COM 1 (/dev/non-esiste-ttyUSB0)!"});
     EXPECT_FALSE(f.PortaApertaOra());
     EXPECT_TRUE(Abilitato("BApri"));
 }

@@ -119,7 +119,8 @@ TEST_F(ProtocolloAConDecoder, APortThatDoesNotOpenIsReportedAndNothingElseHappen
     Prepara({}, false);
     link->ImpostaPorta("/dev/non-esiste-ttyUSB7", 7);
     EXPECT_FALSE(TrasferisciListaDL4700_RECZ47(*link, cartella + "/lista", LISTA_DL4700));
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Errore durante l'apertura della porta COM 7 (/dev/non-esiste-ttyUSB7)!"});
+    EXPECT_EQ(Messaggi(),
+              std::vector<std::string>{"Errore durante l'apertura della porta COM 7 (/dev/non-esiste-ttyUSB7)!"});
     EXPECT_EQ(messaggi.beep, 1);
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
     EXPECT_TRUE(finestra.righe.empty());
