@@ -32,6 +32,6 @@ std::vector<int> NumeraTransponderSatellitari(int& scritti) {
 }
 
 std::uint16_t CampoPid(const std::vector<std::int16_t>& pid, Byte numero, std::uint16_t nessuno) {
-    if (numero == 0 || pid.empty() || pid.front() < 0) return nessuno;
+    if (numero == 0 || pid.empty() || pid.front() < 0 || (pid.front() & MascheraPid) == 0) return nessuno;
     return static_cast<std::uint16_t>(pid.front());
 }
