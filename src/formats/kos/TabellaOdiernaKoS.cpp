@@ -10,16 +10,6 @@ std::string TestoDi(const RigaHtml& riga, std::size_t i) {
     return i < riga.size() ? TestoCella(riga[i].contenuto) : "";
 }
 
-// The place of the first cell of the class, or of the end of the row.
-std::size_t PostoDi(const RigaHtml& riga, std::string_view classe) {
-    return static_cast<std::size_t>(
-        std::find_if(riga.begin(), riga.end(), [&](const CellaHtml& c) { return c.HaClasse(classe); }) - riga.begin());
-}
-
-std::string TestoDellaClasse(const RigaHtml& riga, std::string_view classe) {
-    return TestoDi(riga, PostoDi(riga, classe));
-}
-
 // The satellite cell: a collapse image, the count of the transponder's channels in a span of class "nbc", and the
 // name.
 std::string SenzaConteggio(std::string contenuto) {
@@ -34,6 +24,26 @@ std::string SenzaConteggio(std::string contenuto) {
 
 // Positions in the transponder row.
 constexpr std::size_t CellaPosizione = 0, CellaSatellite = 1, CellaFrequenza = 2, CellaPolarizzazione = 3;
+
+// Columns of a channel row: kind, zap, name, country, category, packages, encryption, SID, video, audio, PMT, PCR,
+// teletext, last update. The site marks a value it changed lately with a class of its own (a SID cell "ns"
+// instead of "s"), so the cells are taken by their column, never by their class.
+enum ColonnaCanale : std::size_t {
+    ColonnaNome = 2,
+    ColonnaGenere = 4,
+    ColonnaPacchetti = 5,
+    ColonnaAccesso = 6,
+    ColonnaSid = 7,
+    ColonnaVideo = 8,
+    ColonnaAudio = 9,
+    ColonnaPmt = 10,
+    ColonnaPcr = 11,
+    ColonnaTelevideo = 12,
+};
+
+const CellaHtml* CellaDi(const RigaHtml& riga, std::size_t i) {
+    return i < riga.size() ? &riga[i] : nullptr;
+}
 
 const char* const ClassiCanale[] = {"v", "r", "feed", "d"};
 
@@ -86,21 +96,18 @@ bool RigaDiCanale(const RigaHtml& riga) {
 
 CelleCanale CelleCanaleOdierne(const RigaHtml& riga, bool dvbs2) {
     CelleCanale c;
-    c.nome = TestoDellaClasse(riga, "ch");
-    c.gruppo = TestoDellaClasse(riga, "genre");
+    c.nome = TestoDi(riga, ColonnaNome);
+    c.gruppo = TestoDi(riga, ColonnaGenere);
     // A channel in several packages: the first is its provider.
-    const std::size_t pacchetto = PostoDi(riga, "bq");
-    if (pacchetto < riga.size()) c.provider = TestoCella(RigheDellaCella(riga[pacchetto].contenuto).front());
-    c.accesso = TestoDellaClasse(riga, "cr");
-    // The cells after the SID have no class of their own: video, audio, PMT, PCR and teletext, in that order.
-    const std::size_t sid = PostoDi(riga, "s");
-    c.sid = TestoDi(riga, sid);
-    const CellaHtml* video = sid + 1 < riga.size() ? &riga[sid + 1] : nullptr;
-    c.video = TestoDi(riga, sid + 1);
-    c.formatoVideo = FormatoVideo(video, dvbs2);
-    Audio(sid + 2 < riga.size() ? &riga[sid + 2] : nullptr, c);
-    c.pmt = TestoDi(riga, sid + 3);
-    c.pcr = TestoDi(riga, sid + 4);
-    c.televideo = TestoDi(riga, sid + 5);
+    if (const CellaHtml* pacchetti = CellaDi(riga, ColonnaPacchetti))
+        c.provider = TestoCella(RigheDellaCella(pacchetti->contenuto).front());
+    c.accesso = TestoDi(riga, ColonnaAccesso);
+    c.sid = TestoDi(riga, ColonnaSid);
+    c.video = TestoDi(riga, ColonnaVideo);
+    c.formatoVideo = FormatoVideo(CellaDi(riga, ColonnaVideo), dvbs2);
+    Audio(CellaDi(riga, ColonnaAudio), c);
+    c.pmt = TestoDi(riga, ColonnaPmt);
+    c.pcr = TestoDi(riga, ColonnaPcr);
+    c.televideo = TestoDi(riga, ColonnaTelevideo);
     return c;
 }

@@ -1,5 +1,5 @@
 // The frequency tables of King Of Sat pages as the site writes them today: the transponder row's cells by their
-// place, the channel rows' cells by their class, turned into the texts the page readers convert.
+// place, the channel rows' cells by their column, turned into the texts the page readers convert.
 #pragma once
 
 #include <optional>
