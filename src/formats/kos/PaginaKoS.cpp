@@ -144,6 +144,7 @@ private:
     std::string p1_, p2_;
     std::string odierni_[2];
     std::string resto_; // what follows the title on its line
+    ColonneCanale colonne_;
     std::int16_t satIdx_ = 0;
     std::int16_t tpIdx_ = -1;
     std::vector<CanaleInAttesa> inAttesa_;
@@ -241,8 +242,12 @@ void LettorePagina::TabellaOdierna(std::string_view testo) {
         if (tipo_ == TipoPaginaKoS::Bouquet) sat = SatelliteOdierno(tabella.transponder);
     });
     if (!letta) return;
-    for (const auto& riga : tabella.canali)
-        if (RigaDiCanale(riga)) Canale([&](bool dvbs2) { return CelleCanaleOdierne(riga, dvbs2); });
+    for (const auto& riga : tabella.canali) {
+        if (RigaDiCanale(riga))
+            Canale([&](bool dvbs2) { return CelleCanaleOdierne(riga, dvbs2, colonne_); });
+        else if (const auto colonne = ColonneDellIntestazione(riga))
+            colonne_ = *colonne; // for this table and those after it that have no heading
+    }
 }
 
 bool LettorePagina::Transponder(

@@ -1,6 +1,7 @@
 #include "formats/kos/TabellaOdiernaKoS.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "model/AiutiTesto.h"
 
@@ -24,22 +25,6 @@ std::string SenzaConteggio(std::string contenuto) {
 
 // Positions in the transponder row.
 constexpr std::size_t CellaPosizione = 0, CellaSatellite = 1, CellaFrequenza = 2, CellaPolarizzazione = 3;
-
-// Columns of a channel row: kind, zap, name, country, category, packages, encryption, SID, video, audio, PMT, PCR,
-// teletext, last update. The site marks a value it changed lately with a class of its own (a SID cell "ns"
-// instead of "s"), so the cells are taken by their column, never by their class.
-enum ColonnaCanale : std::size_t {
-    ColonnaNome = 2,
-    ColonnaGenere = 4,
-    ColonnaPacchetti = 5,
-    ColonnaAccesso = 6,
-    ColonnaSid = 7,
-    ColonnaVideo = 8,
-    ColonnaAudio = 9,
-    ColonnaPmt = 10,
-    ColonnaPcr = 11,
-    ColonnaTelevideo = 12,
-};
 
 const CellaHtml* CellaDi(const RigaHtml& riga, std::size_t i) {
     return i < riga.size() ? &riga[i] : nullptr;
@@ -94,20 +79,37 @@ bool RigaDiCanale(const RigaHtml& riga) {
                                         [&](const char* classe) { return riga[0].HaClasse(classe); });
 }
 
-CelleCanale CelleCanaleOdierne(const RigaHtml& riga, bool dvbs2) {
+std::optional<ColonneCanale> ColonneDellIntestazione(const RigaHtml& riga) {
+    // A column the heading does not name stays empty: npos is past every row.
+    auto colonna = [&](std::string_view classe) {
+        const auto i = std::find_if(riga.begin(), riga.end(), [&](const CellaHtml& c) { return c.HaClasse(classe); });
+        return i == riga.end() ? std::string::npos : static_cast<std::size_t>(i - riga.begin());
+    };
+    ColonneCanale c;
+    c.nome = colonna("ch");
+    c.sid = colonna("s");
+    if (RigaDiCanale(riga) || c.nome == std::string::npos || c.sid == std::string::npos) return std::nullopt;
+    c.genere = colonna("genre");
+    c.pacchetti = colonna("pack");
+    c.accesso = colonna("cr");
+    return c;
+}
+
+CelleCanale CelleCanaleOdierne(const RigaHtml& riga, bool dvbs2, const ColonneCanale& colonne) {
     CelleCanale c;
-    c.nome = TestoDi(riga, ColonnaNome);
-    c.gruppo = TestoDi(riga, ColonnaGenere);
+    c.nome = TestoDi(riga, colonne.nome);
+    c.gruppo = TestoDi(riga, colonne.genere);
     // A channel in several packages: the first is its provider.
-    if (const CellaHtml* pacchetti = CellaDi(riga, ColonnaPacchetti))
+    if (const CellaHtml* pacchetti = CellaDi(riga, colonne.pacchetti))
         c.provider = TestoCella(RigheDellaCella(pacchetti->contenuto).front());
-    c.accesso = TestoDi(riga, ColonnaAccesso);
-    c.sid = TestoDi(riga, ColonnaSid);
-    c.video = TestoDi(riga, ColonnaVideo);
-    c.formatoVideo = FormatoVideo(CellaDi(riga, ColonnaVideo), dvbs2);
-    Audio(CellaDi(riga, ColonnaAudio), c);
-    c.pmt = TestoDi(riga, ColonnaPmt);
-    c.pcr = TestoDi(riga, ColonnaPcr);
-    c.televideo = TestoDi(riga, ColonnaTelevideo);
+    c.accesso = TestoDi(riga, colonne.accesso);
+    // The cells after the SID: video, audio, PMT, PCR and teletext, in that order.
+    c.sid = TestoDi(riga, colonne.sid);
+    c.video = TestoDi(riga, colonne.sid + 1);
+    c.formatoVideo = FormatoVideo(CellaDi(riga, colonne.sid + 1), dvbs2);
+    Audio(CellaDi(riga, colonne.sid + 2), c);
+    c.pmt = TestoDi(riga, colonne.sid + 3);
+    c.pcr = TestoDi(riga, colonne.sid + 4);
+    c.televideo = TestoDi(riga, colonne.sid + 5);
     return c;
 }

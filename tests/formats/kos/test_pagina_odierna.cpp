@@ -233,11 +233,25 @@ std::string Sostituito(std::string pagina, const std::string& da, const std::str
     return pagina;
 }
 
+// The same in the channel rows only: the heading rows, which the site never marks, stay as they are.
+std::string SostituitoNeiCanali(const std::string& pagina, const std::string& da, const std::string& a) {
+    const std::string inizioIntestazione = "<td class=\"px3\"></td>";
+    std::string testo;
+    std::size_t dopo = 0;
+    for (std::size_t p = pagina.find(inizioIntestazione); p != std::string::npos;
+         p = pagina.find(inizioIntestazione, dopo)) {
+        const std::size_t fine = pagina.find("</tr>", p);
+        testo += Sostituito(pagina.substr(dopo, p - dopo), da, a) + pagina.substr(p, fine - p);
+        dopo = fine;
+    }
+    return testo + Sostituito(pagina.substr(dopo), da, a);
+}
+
 } // namespace
 
 // Mended: the SID cell was found by its class "s" alone, and the site marks a value it changed lately with a class
 // of its own ("ns"): such a row came in with SID 0 and no PIDs. Each cell is taken by its column, whatever its
-// class; and the title is looked for only within its own element, so a page on one line is no other page.
+// class, the columns the site's own, or those a table's heading row names.
 TEST_F(PaginaOdierna, OgniCellaPerLaSuaColonnaQualunqueClasse) {
     const std::string pagina = PaginaOdiernaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), TransponderCompleti());
     ASSERT_TRUE(ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv));
@@ -255,8 +269,8 @@ TEST_F(PaginaOdierna, OgniCellaPerLaSuaColonnaQualunqueClasse) {
     std::string tutte = pagina;
     for (const auto& [da, a] : classi) {
         SCOPED_TRACE(a);
-        tutte = Sostituito(tutte, da, a);
-        for (const auto& testo : {Sostituito(pagina, da, a), tutte}) {
+        tutte = SostituitoNeiCanali(tutte, da, a);
+        for (const auto& testo : {SostituitoNeiCanali(pagina, da, a), tutte}) {
             SvuotaLista();
             m().ModalitaUnione = true;
             ASSERT_TRUE(ImportaPaginaKoS(testo, TipoPaginaKoS::Tv));
@@ -264,6 +278,15 @@ TEST_F(PaginaOdierna, OgniCellaPerLaSuaColonnaQualunqueClasse) {
             EXPECT_EQ(m().NumPreferiti(), 2);
             EXPECT_EQ(m().NumProvider(), 1);
         }
+    }
+    // A table whose heading row names its columns otherwise (here without the country's) is read by them.
+    std::string altreColonne = Sostituito(pagina, "<td class=\"w3-hide-small pays\">Country</td>", "");
+    altreColonne = Sostituito(altreColonne, "<td class=\"w3-hide-small pays\">Italy</td>", "");
+    for (const auto& testo : {altreColonne, Sostituito(altreColonne, "<td class=\"s\">3", "<td class=\"ns\">3")}) {
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaPaginaKoS(testo, TipoPaginaKoS::Tv));
+        EXPECT_EQ(SenzaChiavi(m().TabCanali), attesi);
     }
 }
 
