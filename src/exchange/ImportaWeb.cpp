@@ -9,9 +9,12 @@
 #include "exchange/DialogoImportaWeb.h"
 #include "exchange/ScaricaPagina.h"
 #include "exchange/TabellaFormati.h"
+#include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/Modello.h"
 #include "model/Record.h"
+#include "platform/ClientHttp.h"
+#include "platform/IndirizzoProxy.h"
 
 namespace {
 
@@ -47,6 +50,15 @@ SorgenteImportazione PagineScelte() {
             [tipo](const std::string& percorso, std::int16_t&) { return ImportaPagineWeb(percorso, tipo); }};
 }
 
+// A named proxy that is no proxy address would fail every page alike: why, told once in the import's own
+// message; empty when the connection can be tried.
+std::string ProxyNonUtilizzabile() {
+    const ConnessioneHttp c = ConnessioneDalleImpostazioni();
+    if (c.tipo != ConnessioneHttp::Tipo::Proxy) return {};
+    const ProxyLetto letto = LeggiIndirizzoProxy(c.proxy);
+    return letto.valido ? std::string() : letto.errore;
+}
+
 } // namespace
 
 LettoreLista ParserPaginaWeb(std::int16_t tipoPagina) {
@@ -76,12 +88,14 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
                               const std::function<LettoreLista(std::int16_t)>& parserDi) {
     const auto indirizzi = Indirizzi(fileUrl);
     std::remove(fileUrl.c_str());
+    const std::string proxyErrato = ProxyNonUtilizzabile();
+    if (!proxyErrato.empty()) AvvisaMotivoLettura(proxyErrato);
     auto& m = Lista();
     std::array<std::int32_t, 4> somme{};
     bool riuscita = false;
     bool interrotta = false;
-    // A kind the program cannot read downloads nothing.
-    const LettoreLista parser = parserDi(tipoPagina);
+    // A kind the program cannot read downloads nothing; nor does a proxy that is no address.
+    const LettoreLista parser = proxyErrato.empty() ? parserDi(tipoPagina) : LettoreLista{};
     for (std::size_t i = 0; parser && i < indirizzi.size(); ++i) {
         bool annullata = false;
         const std::string pagina = PrendiFileKOSWeb(indirizzi[i], tipoPagina, &annullata);

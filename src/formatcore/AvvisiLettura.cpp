@@ -64,3 +64,11 @@ void AvvisaTabellaPiena(int indiceMsg, int limite) {
     }
     raccolti->testi_.push_back(TestoTabellaPiena(indiceMsg, limite));
 }
+
+void AvvisaMotivoLettura(const std::string& testo) {
+    if (!raccolti) {
+        AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
+        return;
+    }
+    raccolti->testi_.push_back(testo);
+}

@@ -24,6 +24,7 @@ public:
     friend void AvvisaRecordSaltati(int quanti);
     friend void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi);
     friend void AvvisaTabellaPiena(int indiceMsg, int limite);
+    friend void AvvisaMotivoLettura(const std::string& testo);
 
 private:
     AvvisiRaccolti* precedenti_;
@@ -40,3 +41,5 @@ void AvvisaRecordSaltati(int quanti);
 void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi);
 // A table that cannot take what the file brings: its limit message, with the limit.
 void AvvisaTabellaPiena(int indiceMsg, int limite);
+// Why a read could not begin (UTF-8), for the import's own message to tell.
+void AvvisaMotivoLettura(const std::string& testo);

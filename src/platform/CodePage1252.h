@@ -11,4 +11,6 @@ std::string Utf8ACp1252(const std::string& utf8, char sostituto = '?');
 
 // The code page's byte for a Unicode code point, or -1 when it has none.
 int CodiceCp1252(char32_t punto);
+// Appends the UTF-8 form of a code point.
+void AggiungiUtf8(std::string& out, char32_t punto);
 char32_t UnicodeDaCp1252(unsigned char byte);

@@ -25,7 +25,14 @@ std::string Minuscolo(std::string testo) {
     return testo;
 }
 
-ProxyLetto Errore(const std::string& testo, const std::string& motivo) {
+bool Controllo(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+// The text as the user wrote it, its control bytes shown as "?".
+ProxyLetto Errore(std::string testo, const std::string& motivo) {
+    std::replace_if(testo.begin(), testo.end(), Controllo, '?');
     ProxyLetto p;
     p.errore = "proxy \"" + testo + "\" non valido: " + motivo;
     return p;
@@ -74,12 +81,19 @@ bool LeggiPorta(const std::string& testo, std::uint16_t& porta) {
     return true;
 }
 
-// The host read, then the port after its colon when there is one.
-ProxyLetto ConPorta(const std::string& testo, const std::string& host, const std::string* porta) {
+const char* const HostNonValido =
+    "il nome dell'host non \xC3\xA8 valido (vi sono ammessi lettere, cifre, trattini e punti)";
+
+// The host read, then the port after its colon when there is one. A host already found wrong (motivoHost) and a
+// wrong port are told together: the user mends both at once.
+ProxyLetto ConPorta(const std::string& testo, const std::string& host, const std::string* porta,
+                    const std::string& motivoHost = {}) {
     ProxyLetto p;
     p.indirizzo.host = host;
+    std::string motivo = motivoHost;
     if (porta && !LeggiPorta(*porta, p.indirizzo.porta))
-        return Errore(testo, "la porta deve essere un numero da 1 a 65535");
+        motivo += (motivo.empty() ? "" : " e ") + std::string("la porta deve essere un numero da 1 a 65535");
+    if (!motivo.empty()) return Errore(testo, motivo);
     p.valido = true;
     return p;
 }
@@ -89,12 +103,12 @@ ProxyLetto LeggiIpv6(const std::string& testo, const std::string& resto) {
     const auto chiusa = resto.find(']');
     if (chiusa == std::string::npos) return Errore(testo, "manca la ']' dopo l'indirizzo IPv6");
     const std::string host = resto.substr(1, chiusa - 1);
-    if (!Ipv6Valido(host)) return Errore(testo, "l'indirizzo IPv6 non \xC3\xA8 valido");
+    const std::string motivoHost = Ipv6Valido(host) ? "" : "l'indirizzo IPv6 non \xC3\xA8 valido";
     const std::string dopo = resto.substr(chiusa + 1);
-    if (dopo.empty()) return ConPorta(testo, host, nullptr);
+    if (dopo.empty()) return ConPorta(testo, host, nullptr, motivoHost);
     if (dopo.front() != ':') return Errore(testo, "dopo la ']' pu\xC3\xB2 venire solo :porta");
     const std::string porta = dopo.substr(1);
-    return ConPorta(testo, host, &porta);
+    return ConPorta(testo, host, &porta, motivoHost);
 }
 
 // "host" or "host:port".
@@ -103,10 +117,10 @@ ProxyLetto LeggiHost(const std::string& testo, const std::string& resto) {
         return Errore(testo, "un indirizzo IPv6 va scritto tra parentesi quadre, come [::1]:8080");
     const auto duePunti = resto.find(':');
     const std::string host = resto.substr(0, duePunti);
-    if (!HostValido(host)) return Errore(testo, "il nome dell'host non \xC3\xA8 valido");
-    if (duePunti == std::string::npos) return ConPorta(testo, host, nullptr);
+    const std::string motivoHost = HostValido(host) ? "" : HostNonValido;
+    if (duePunti == std::string::npos) return ConPorta(testo, host, nullptr, motivoHost);
     const std::string porta = resto.substr(duePunti + 1);
-    return ConPorta(testo, host, &porta);
+    return ConPorta(testo, host, &porta, motivoHost);
 }
 
 } // namespace
@@ -114,6 +128,10 @@ ProxyLetto LeggiHost(const std::string& testo, const std::string& resto) {
 ProxyLetto LeggiIndirizzoProxy(const std::string& originale) {
     const std::string testo = SenzaSpaziAiLati(originale);
     if (testo.empty()) return Errore(testo, "manca l'indirizzo (host:porta)");
+    // A control byte (a NUL among them) has no place in an address, and the system's address functions would read
+    // only up to a NUL.
+    if (std::any_of(testo.begin(), testo.end(), Controllo))
+        return Errore(testo, "l'indirizzo contiene caratteri di controllo");
     std::string resto = testo;
     if (const auto schema = resto.find("://"); schema != std::string::npos) {
         if (Minuscolo(resto.substr(0, schema)) != "http")

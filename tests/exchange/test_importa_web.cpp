@@ -290,3 +290,22 @@ TEST_F(ImportaWeb, LoScaricamentoFermatoDallUtenteSiDiceTale) {
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
     EXPECT_TRUE(Lista().ListaAperta);
 }
+
+// A named proxy that is no address: nothing is fetched, and one message says that the import failed and every
+// reason why.
+TEST_F(ImportaWeb, UnProxySbagliatoSiDiceInUnSoloMessaggio) {
+    TipoConnessione = 2;
+    Proxy = "my_proxy:99999";
+    const std::string lista = CartellaTemporanea() + "/UrlTmp9.txt";
+    DialogoWeb(lista, "http://a/1\r\nhttp://a/2\r\n", WEB_KOS_TV);
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    EXPECT_TRUE(client.richieste.empty());
+    EXPECT_FALSE(fs::exists(lista));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati[0].testo;
+    EXPECT_EQ(testo.rfind("Importazione non riuscita!\r\nproxy \"my_proxy:99999\" non valido: ", 0), 0u) << testo;
+    EXPECT_NE(testo.find("il nome dell'host non \xC3\xA8 valido"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("la porta deve essere un numero da 1 a 65535"), std::string::npos) << testo;
+    EXPECT_FALSE(Lista().ListaAperta);
+}

@@ -25,25 +25,87 @@ TEST(NomeTrasmesso, TheSelectorGoesAndTheLettersAreThoseOfItsTable) {
          "ANKUS GIgis"},
         {"U\xC7"
          "ANKU\xDE",
-         TabellaNome::Turca,
+         Iso8859(9),
          "U\xC7"
          "ANKUS"},
         {"\x10\x00\x09"
          "ALTA\xDE"s,
          TabellaNome::Windows1252, "ALTAS"},
-        {"\x01\xC1\xD2\xB1", TabellaNome::Windows1252, "\xC1\xD2\xB1"},
+
         {"\x1F\x01"
          "abc",
          TabellaNome::Windows1252, "abc"},
         {"\x15"
          "K\xC3\xB6ln \xC5\x9F",
          TabellaNome::Windows1252, "K\xF6ln s"},
-        {"WDR HD K\xC3\xB6ln", TabellaNome::Windows1252, "WDR HD K\xF6ln"},
-        {"MDR TH\xC3\x9CRINGEN \xE2\x82\xAC \xC4\x9E", TabellaNome::Turca, "MDR TH\xDCRINGEN \x80 G"},
-        {"\xE2\x98\x83", TabellaNome::Windows1252, "?"},
+        {"MDR TH\xC3\x9CRINGEN \xE2\x82\xAC \xC4\x9E", TabellaNome::Utf8, "MDR TH\xDCRINGEN \x80 G"},
+        {"\xE2\x98\x83", TabellaNome::Utf8, "?"},
         {"N24/WELT Interimskanal\0\0\xE4"s, TabellaNome::Windows1252, "N24/WELT Interimskanal"},
         {"\x05"s, TabellaNome::Windows1252, ""},
         {"", TabellaNome::Windows1252, ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.byte);
+        EXPECT_EQ(NomeDaTrasmissione(caso.byte, caso.predefinita), caso.atteso);
+    }
+}
+
+// Mended: a selector of another ISO 8859 table was dropped and its bytes read as Windows-1252, a two-byte name read
+// empty at its first zero byte, and 0x10 named only the Turkish table. Each table's letters become the code page's,
+// "?" where it has none; the tables' control codes are no letters. A name without a selector is read in the table
+// given: bytes that happen to be UTF-8 stay as they are.
+TEST(NomeTrasmesso, OgniTabellaDelleTrasmissioni) {
+    using std::string_literals::operator""s;
+    const struct {
+        std::string byte;
+        TabellaNome predefinita;
+        std::string atteso;
+    } casi[] = {
+        {"\x01"
+         "\xBF\xD5\xE0\xD2\xEB\xD9 \xFD"
+         "1",
+         TabellaNome::Windows1252,
+         "?????? \xA7"
+         "1"}, // 8859-5: Cyrillic, and its section sign
+        {"\x01\xC1\xD2\xB1", TabellaNome::Windows1252, "???"},
+        {"\x02\xC7 TV", TabellaNome::Windows1252, "? TV"},                        // 8859-6
+        {"\x03\xA3 \xC1\xE1", TabellaNome::Windows1252, "\xA3 ??"},               // 8859-7: pound sign, Greek letters
+        {"\x04\xE0\xAB", TabellaNome::Windows1252, "?\xAB"},                      // 8859-8
+        {"\x06\xA9\xC4", TabellaNome::Windows1252, "?\xC4"},                      // 8859-10: Đ has no place, Ä has
+        {"\x07\xA1", TabellaNome::Windows1252, "?"},                              // 8859-11: Thai
+        {"\x09\xD0\xE6", TabellaNome::Windows1252, "\x8A?"},                      // 8859-13: Š, ę
+        {"\x0A\xA6\xFF", TabellaNome::Windows1252, "?\xFF"},                      // 8859-14
+        {"\x0B\xA4 \xA6\xBC\xBE", TabellaNome::Windows1252, "\x80 \x8A\x8C\x9F"}, // 8859-15: € Š Œ Ÿ
+        {"\x10\x00\x02\xA9\xE8"s, TabellaNome::Windows1252, "\x8A?"},             // 8859-2 by its number
+        {"\x10\x00\x0F\xA4"s, TabellaNome::Windows1252, "\x80"},
+        {"\x10\x00\x01\x80\xA4"s, TabellaNome::Windows1252, "\xA4"}, // 8859-1; 0x80 a control code
+        {"\x10\x00\x0C\xA4"s, TabellaNome::Windows1252, "\xA4"},     // 8859-12 does not exist
+        {"\x08\xE9", TabellaNome::Windows1252, "\xE9"},              // nor does its selector name one
+        {"\x12\xE9", TabellaNome::Windows1252, "\xE9"},              // Korean: not read
+        {"\x11\x00"
+         "A\x00\xE9\x20\xAC\x04\x10\x01\x5E\xD8\x3D"s,
+         TabellaNome::Windows1252, "A\xE9\x80?S?"}, // two bytes a letter
+        {"\x11\x00"
+         "A\x00\x00\x00"
+         "B"s,
+         TabellaNome::Windows1252, "A"}, // up to the NUL character
+        {"\x11\x00"
+         "A\xE0\x86\x00"
+         "B\xE0\x87\x00"s,
+         TabellaNome::Windows1252, "AB"}, // emphasis marks
+        {"\x0B"
+         "A\x86"
+         "B\x87\x8A",
+         TabellaNome::Windows1252, "AB"},
+        {"\x15"
+         "\xD0\x96 \xC3\xA9",
+         TabellaNome::Windows1252, "? \xE9"},
+        {"WDR HD K\xC3\xB6ln", TabellaNome::Windows1252, "WDR HD K\xC3\xB6ln"},
+        {"CAF\xC9\x92S", TabellaNome::Windows1252, "CAF\xC9\x92S"},
+        {"WDR HD K\xC3\xB6ln", TabellaNome::Utf8, "WDR HD K\xF6ln"},
+        {"K\xF6ln", TabellaNome::Utf8, "K?ln"},
+        {"\xBF\xD5", Iso8859(5), "??"},
+        {"\xA4", Iso8859(15), "\x80"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.byte);
@@ -55,7 +117,7 @@ TEST(NomeTrasmesso, OnlyASelectorOfATableWeKnowNamesIt) {
     EXPECT_EQ(TabellaDelSelettore("\x05"
                                   "ABC",
                                   TabellaNome::Windows1252),
-              TabellaNome::Turca);
+              Iso8859(9));
     EXPECT_EQ(TabellaDelSelettore("\x15"
                                   "ABC",
                                   TabellaNome::Windows1252),
@@ -63,6 +125,18 @@ TEST(NomeTrasmesso, OnlyASelectorOfATableWeKnowNamesIt) {
     EXPECT_EQ(TabellaDelSelettore("\x01"
                                   "ABC",
                                   TabellaNome::Windows1252),
+              Iso8859(5));
+    EXPECT_EQ(TabellaDelSelettore("\x11"
+                                  "ABC",
+                                  TabellaNome::Windows1252),
+              TabellaNome::Ucs2);
+    EXPECT_EQ(TabellaDelSelettore("\x08"
+                                  "ABC",
+                                  TabellaNome::Windows1252),
               TabellaNome::Windows1252);
-    EXPECT_EQ(TabellaDelSelettore("ABC", TabellaNome::Turca), TabellaNome::Turca);
+    EXPECT_EQ(TabellaDelSelettore("\x12"
+                                  "ABC",
+                                  TabellaNome::Windows1252),
+              TabellaNome::Windows1252);
+    EXPECT_EQ(TabellaDelSelettore("ABC", Iso8859(9)), Iso8859(9));
 }

@@ -1,6 +1,9 @@
 // The proxy setting read as an address: the forms users write, and a message for what is no address.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/IndirizzoProxy.h"
 
 TEST(IndirizzoProxy, LeFormeCheGliUtentiScrivono) {
@@ -72,5 +75,38 @@ TEST(IndirizzoProxy, UnValoreSbagliatoHaIlSuoMotivo) {
         EXPECT_FALSE(p.valido);
         EXPECT_NE(p.errore.find(c.motivo), std::string::npos) << p.errore;
         EXPECT_EQ(p.errore.rfind("proxy \"", 0), 0u) << p.errore;
+    }
+}
+
+// Every fault of the text is told at once; a control byte anywhere (a NUL, after which the system's address
+// functions would read nothing) is no address, and the message shows it as "?".
+TEST(IndirizzoProxy, OgniMotivoInsiemeENessunCarattereDiControllo) {
+    using std::string_literals::operator""s;
+    const struct {
+        std::string testo;
+        std::vector<const char*> motivi;
+        const char* mostrato;
+    } casi[] = {
+        {"my_proxy:99999",
+         {"il nome dell'host non \xC3\xA8 valido", "la porta deve essere un numero da 1 a 65535"},
+         "my_proxy:99999"},
+        {"[1::2::3]:0", {"l'indirizzo IPv6 non \xC3\xA8 valido", "la porta deve essere"}, "[1::2::3]:0"},
+        {"[::1\0x]:8080"s, {"caratteri di controllo"}, "[::1?x]:8080"},
+        {"proxy.example\0:8080"s, {"caratteri di controllo"}, "proxy.example?:8080"},
+        {"proxy.\x01"
+         "example:8080",
+         {"caratteri di controllo"},
+         "proxy.?example:8080"},
+        {"proxy.example:80\r\n81", {"caratteri di controllo"}, "proxy.example:80??81"},
+        {"proxy\x7F.example", {"caratteri di controllo"}, "proxy?.example"},
+        {"10.0.0.1\t:8080", {"caratteri di controllo"}, "10.0.0.1?:8080"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.mostrato);
+        const ProxyLetto p = LeggiIndirizzoProxy(c.testo);
+        EXPECT_FALSE(p.valido);
+        for (const char* motivo : c.motivi)
+            EXPECT_NE(p.errore.find(motivo), std::string::npos) << p.errore;
+        EXPECT_EQ(p.errore.rfind("proxy \"" + std::string(c.mostrato) + "\"", 0), 0u) << p.errore;
     }
 }

@@ -111,6 +111,7 @@ private:
         return InizioTabellaBasso(basso) || Vuota(riga) || basso.starts_with("</div>");
     }
 
+    std::optional<std::string> TestoTitolo();
     EsitoTitolo Titolo();
     std::string Tabella(const std::string& rigaInizio);
     std::string TabellaARighe();
@@ -142,6 +143,8 @@ private:
     TipoPaginaKoS tipo_;
     std::string p1_, p2_;
     std::string odierni_[2];
+    std::string resto_; // what follows the title on its line
+    ColonneCanale colonne_;
     std::int16_t satIdx_ = 0;
     std::int16_t tpIdx_ = -1;
     std::vector<CanaleInAttesa> inAttesa_;
@@ -149,20 +152,35 @@ private:
     bool letto_ = false;
 };
 
-EsitoTitolo LettorePagina::Titolo() {
-    std::string riga;
-    for (;;) {
-        if (pagina_.Finita()) return EsitoTitolo::NessunSatellite;
-        riga = Riga();
+// The page's title: the first title element that is not one of the site's own pages, from "<title>" to just after
+// its "</title>" (or the end of its line). The rest of that line is left to the table search, so that a page saved
+// without line ends, all on the title's line, reads as the same page with them.
+std::optional<std::string> LettorePagina::TestoTitolo() {
+    while (!pagina_.Finita()) {
+        const std::string riga = Riga();
         const std::string basso = MinuscoloTesto(riga);
-        if (Contiene(basso, "<title>") && std::none_of(std::begin(TitoliDaSaltare), std::end(TitoliDaSaltare),
-                                                       [&](const char* t) { return Contiene(basso, t); }))
-            break;
+        std::size_t fine = 0;
+        for (std::size_t p = basso.find("<title>"); p != std::string::npos; p = basso.find("<title>", fine)) {
+            const std::size_t chiusa = basso.find("</title>", p);
+            fine = chiusa == std::string::npos ? basso.size() : chiusa + 8;
+            const std::string_view titolo = std::string_view(basso).substr(p, fine - p);
+            if (std::none_of(std::begin(TitoliDaSaltare), std::end(TitoliDaSaltare),
+                             [&](const char* t) { return titolo.find(t) != std::string_view::npos; })) {
+                resto_ = riga.substr(fine);
+                return riga.substr(p, fine - p);
+            }
+        }
     }
-    if (Contiene(MinuscoloTesto(riga), "not found")) return EsitoTitolo::NonTrovata;
+    return std::nullopt;
+}
+
+EsitoTitolo LettorePagina::Titolo() {
+    const auto titolo = TestoTitolo();
+    if (!titolo) return EsitoTitolo::NessunSatellite;
+    if (Contiene(MinuscoloTesto(*titolo), "not found")) return EsitoTitolo::NonTrovata;
     std::optional<DatiSatellite> sat;
     // A title whose name or position does not fit is left out; the page then has no satellite to read into.
-    if (!Converti([&] { sat = SatelliteDelTitolo(riga); }) || !sat) return EsitoTitolo::NessunSatellite;
+    if (!Converti([&] { sat = SatelliteDelTitolo(*titolo); }) || !sat) return EsitoTitolo::NessunSatellite;
     auto lnb = LNBKoS();
     satIdx_ = TrovaOAggiungiSatellite(*sat, lnb);
     return satIdx_ < 0 ? EsitoTitolo::NessunSatellite : EsitoTitolo::Satellite;
@@ -224,8 +242,12 @@ void LettorePagina::TabellaOdierna(std::string_view testo) {
         if (tipo_ == TipoPaginaKoS::Bouquet) sat = SatelliteOdierno(tabella.transponder);
     });
     if (!letta) return;
-    for (const auto& riga : tabella.canali)
-        if (RigaDiCanale(riga)) Canale([&](bool dvbs2) { return CelleCanaleOdierne(riga, dvbs2); });
+    for (const auto& riga : tabella.canali) {
+        if (RigaDiCanale(riga))
+            Canale([&](bool dvbs2) { return CelleCanaleOdierne(riga, dvbs2, colonne_); });
+        else if (const auto colonne = ColonneDellIntestazione(riga))
+            colonne_ = *colonne; // for this table and those after it that have no heading
+    }
 }
 
 bool LettorePagina::Transponder(
@@ -313,7 +335,7 @@ bool LettorePagina::Leggi() {
         }
     }
     // The last line is looked at too: a page saved without line ends holds all its tables on it.
-    for (std::string riga = Riga(); !riga.empty() || !pagina_.Finita();)
+    for (std::string riga = resto_.empty() ? Riga() : std::move(resto_); !riga.empty() || !pagina_.Finita();)
         riga = InizioTabella(riga) ? Tabella(riga) : Riga();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "formats/kos/TabellaOdiernaKoS.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "model/AiutiTesto.h"
 
@@ -8,16 +9,6 @@ namespace {
 
 std::string TestoDi(const RigaHtml& riga, std::size_t i) {
     return i < riga.size() ? TestoCella(riga[i].contenuto) : "";
-}
-
-// The place of the first cell of the class, or of the end of the row.
-std::size_t PostoDi(const RigaHtml& riga, std::string_view classe) {
-    return static_cast<std::size_t>(
-        std::find_if(riga.begin(), riga.end(), [&](const CellaHtml& c) { return c.HaClasse(classe); }) - riga.begin());
-}
-
-std::string TestoDellaClasse(const RigaHtml& riga, std::string_view classe) {
-    return TestoDi(riga, PostoDi(riga, classe));
 }
 
 // The satellite cell: a collapse image, the count of the transponder's channels in a span of class "nbc", and the
@@ -34,6 +25,10 @@ std::string SenzaConteggio(std::string contenuto) {
 
 // Positions in the transponder row.
 constexpr std::size_t CellaPosizione = 0, CellaSatellite = 1, CellaFrequenza = 2, CellaPolarizzazione = 3;
+
+const CellaHtml* CellaDi(const RigaHtml& riga, std::size_t i) {
+    return i < riga.size() ? &riga[i] : nullptr;
+}
 
 const char* const ClassiCanale[] = {"v", "r", "feed", "d"};
 
@@ -84,23 +79,37 @@ bool RigaDiCanale(const RigaHtml& riga) {
                                         [&](const char* classe) { return riga[0].HaClasse(classe); });
 }
 
-CelleCanale CelleCanaleOdierne(const RigaHtml& riga, bool dvbs2) {
+std::optional<ColonneCanale> ColonneDellIntestazione(const RigaHtml& riga) {
+    // A column the heading does not name stays empty: npos is past every row.
+    auto colonna = [&](std::string_view classe) {
+        const auto i = std::find_if(riga.begin(), riga.end(), [&](const CellaHtml& c) { return c.HaClasse(classe); });
+        return i == riga.end() ? std::string::npos : static_cast<std::size_t>(i - riga.begin());
+    };
+    ColonneCanale c;
+    c.nome = colonna("ch");
+    c.sid = colonna("s");
+    if (RigaDiCanale(riga) || c.nome == std::string::npos || c.sid == std::string::npos) return std::nullopt;
+    c.genere = colonna("genre");
+    c.pacchetti = colonna("pack");
+    c.accesso = colonna("cr");
+    return c;
+}
+
+CelleCanale CelleCanaleOdierne(const RigaHtml& riga, bool dvbs2, const ColonneCanale& colonne) {
     CelleCanale c;
-    c.nome = TestoDellaClasse(riga, "ch");
-    c.gruppo = TestoDellaClasse(riga, "genre");
+    c.nome = TestoDi(riga, colonne.nome);
+    c.gruppo = TestoDi(riga, colonne.genere);
     // A channel in several packages: the first is its provider.
-    const std::size_t pacchetto = PostoDi(riga, "bq");
-    if (pacchetto < riga.size()) c.provider = TestoCella(RigheDellaCella(riga[pacchetto].contenuto).front());
-    c.accesso = TestoDellaClasse(riga, "cr");
-    // The cells after the SID have no class of their own: video, audio, PMT, PCR and teletext, in that order.
-    const std::size_t sid = PostoDi(riga, "s");
-    c.sid = TestoDi(riga, sid);
-    const CellaHtml* video = sid + 1 < riga.size() ? &riga[sid + 1] : nullptr;
-    c.video = TestoDi(riga, sid + 1);
-    c.formatoVideo = FormatoVideo(video, dvbs2);
-    Audio(sid + 2 < riga.size() ? &riga[sid + 2] : nullptr, c);
-    c.pmt = TestoDi(riga, sid + 3);
-    c.pcr = TestoDi(riga, sid + 4);
-    c.televideo = TestoDi(riga, sid + 5);
+    if (const CellaHtml* pacchetti = CellaDi(riga, colonne.pacchetti))
+        c.provider = TestoCella(RigheDellaCella(pacchetti->contenuto).front());
+    c.accesso = TestoDi(riga, colonne.accesso);
+    // The cells after the SID: video, audio, PMT, PCR and teletext, in that order.
+    c.sid = TestoDi(riga, colonne.sid);
+    c.video = TestoDi(riga, colonne.sid + 1);
+    c.formatoVideo = FormatoVideo(CellaDi(riga, colonne.sid + 1), dvbs2);
+    Audio(CellaDi(riga, colonne.sid + 2), c);
+    c.pmt = TestoDi(riga, colonne.sid + 3);
+    c.pcr = TestoDi(riga, colonne.sid + 4);
+    c.televideo = TestoDi(riga, colonne.sid + 5);
     return c;
 }

@@ -133,11 +133,16 @@ std::size_t ContinuazioneNome(std::string_view riga, int versione) {
     return riga.size() > sdx::FineComune ? std::min(riga.size() - sdx::FineComune, sdx::LNome2V10) : 0;
 }
 
+// Version 05 writes its names in UTF-8; the others (ours among them) in the table of the file.
+TabellaNome TabellaDelNome(int versione, TabellaNome tabellaFile) {
+    return versione == 5 ? TabellaNome::Utf8 : tabellaFile;
+}
+
 void LeggiCanale(std::string_view riga, int versione, bool mpeg4, TabellaNome tabella, RecordSatcoDXLetto& r) {
     auto& ch = r.ch;
     const std::string byteNome =
         Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, ContinuazioneNome(riga, versione));
-    ImpostaNomeOVuoto(ch, TogliBlank(NomeDaTrasmissione(byteNome, tabella)));
+    ImpostaNomeOVuoto(ch, TogliBlank(NomeDaTrasmissione(byteNome, TabellaDelNome(versione, tabella))));
     ch.SID = Intero16SenzaSegno(Numero(riga, sdx::Sid, sdx::LId));
     const std::string codifica = Campo(riga, sdx::Codifica, sdx::LCodifica);
     ch.Flag = sdx::InChiaro(codifica) ? 0 : FlagCodificato;
@@ -157,7 +162,8 @@ void LeggiCanale(std::string_view riga, int versione, bool mpeg4, TabellaNome ta
 
 TabellaNome TabellaNomiSatcoDX(std::string_view riga, TabellaNome finora) {
     if (finora != TabellaNome::Windows1252 || !SuperaTestRecord(riga) || riga.size() <= sdx::Nome1) return finora;
-    return TabellaDelSelettore(riga.substr(sdx::Nome1), finora) == TabellaNome::Turca ? TabellaNome::Turca : finora;
+    const TabellaNome marcata = TabellaDelSelettore(riga.substr(sdx::Nome1), finora);
+    return EIso8859(marcata) ? marcata : finora;
 }
 
 TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record, TabellaNome tabellaNomi) {

@@ -26,10 +26,10 @@ enum class TipoRigaSatcoDX {
 
 // Reads one line (without its end). The record test looks at the format mark, the video type and the service
 // type; then the version decides the length the line must have. Names without a table of their own are read in
-// tabellaNomi.
+// UTF-8 in version 05 records, in tabellaNomi in the others.
 TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record,
                                       TabellaNome tabellaNomi = TabellaNome::Windows1252);
 
-// The table of the names of a file: ISO 8859-9 when one of its records marks its name so (a receiver keeps the
-// names of one list in one table, and marks only some), else Windows-1252.
+// The table of the names of a file: the ISO 8859 table the first record that marks its name with one names (a
+// receiver keeps the names of one list in one table, and marks only some), else Windows-1252.
 TabellaNome TabellaNomiSatcoDX(std::string_view riga, TabellaNome finora);

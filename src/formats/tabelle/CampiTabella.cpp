@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "formatcore/NamespaceDVB.h"
 #include "formatcore/TestoScritto.h"
@@ -52,6 +53,12 @@ CanaleRisolto RisolviCanale(const DatiCanale& ch) {
     return {ch, tp, sat, provider};
 }
 
+std::string CellaDiTesto(std::string testo) {
+    if (!testo.empty() && std::string_view("=+-@\t\r").find(testo.front()) != std::string_view::npos)
+        testo.insert(0, 1, '\'');
+    return testo;
+}
+
 std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n) {
     const std::size_t quanti = std::min<std::size_t>({std::size_t{lenNome}, nome.size(), n});
     return SenzaControllo(nome.substr(0, quanti));
@@ -59,5 +66,5 @@ std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n) {
 
 std::string NomeFileTabella() {
     // The path is the file system's UTF-8; the tables are Windows-1252 text.
-    return Utf8ACp1252(NomeFileDaPercorso(Lista().NomeFileLista));
+    return SenzaControllo(Utf8ACp1252(NomeFileDaPercorso(Lista().NomeFileLista)));
 }

@@ -26,8 +26,13 @@ struct CanaleRisolto {
 CanaleRisolto RisolviCanale(const DatiCanale& ch);
 
 // The open list's file name without its folder, in the code page of the tables like every other text of them (a
-// character the code page lacks becomes "?"); empty for a list never saved.
+// character the code page lacks becomes "?", a control character the substitute character, as in a name); empty
+// for a list never saved.
 std::string NomeFileTabella();
+
+// A spreadsheet runs a cell that begins with "=", "+", "-", "@", TAB or CR as a formula; names come from web pages
+// and other people's lists, so such a text cell goes out behind an apostrophe, which the spreadsheet shows as text.
+std::string CellaDiTesto(std::string testo);
 
 // The first n characters of a name, or the whole name when shorter; a control character, which would split a line
 // or a row, is written as the substitute character.

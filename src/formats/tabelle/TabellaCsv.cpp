@@ -12,20 +12,30 @@ constexpr const char* IntestazioneCsv =
     "Numero;Nome Canale;SID;VPID;APID;PCR;PMT;Tipo;Freq.;S/R;Fec;Namespaces;Pos.;TID;"
     "NID;Provider;Satellite";
 
-// A spreadsheet runs a cell that begins with one of these as a formula; names come from web pages and other
-// people's lists, so such a cell goes out behind an apostrophe, which the spreadsheet shows as text.
-std::string CellaDiTesto(std::string testo) {
-    if (!testo.empty() && std::string_view("=+-@\t\r").find(testo.front()) != std::string_view::npos)
-        testo.insert(0, 1, '\'');
-    return testo;
+// A field that holds the separator, a quote or a line end goes out between quotes with its quotes doubled, so that
+// a spreadsheet reads it as the one cell it is.
+std::string CampoCsv(const std::string& testo) {
+    if (testo.find_first_of(";\"\r\n") == std::string::npos) return testo;
+    std::string campo = "\"";
+    for (const char c : testo) {
+        if (c == '"') campo += '"';
+        campo += c;
+    }
+    return campo + '"';
+}
+
+// A text cell: guarded as the spreadsheet will see it, then written as a field.
+std::string TestoCsv(const std::string& testo) {
+    return CampoCsv(CellaDiTesto(testo));
 }
 
 std::string RigaCsv(int i, const CanaleRisolto& c) {
     const auto& ch = c.ch;
     const auto& tp = c.tp;
     std::string r = std::to_string(i + 1);
-    auto campo = [&r](const std::string& testo) { r += ";" + testo; };
-    campo(CellaDiTesto(NomeFinoA(ch.Nome, ch.LenNome, 23)));
+    auto campo = [&r](const std::string& valore) { r += ";" + CampoCsv(valore); };
+    auto testo = [&r](const std::string& t) { r += ";" + TestoCsv(t); };
+    testo(NomeFinoA(ch.Nome, ch.LenNome, 23));
     campo(NumeroSenzaSegno(ch.SID));
     campo(ch.NumVPid ? std::to_string(ch.VPid.at(0)) : "");
     campo(ch.NumAPid ? std::to_string(ch.APid.at(0) & 0x1FFF) : "");
@@ -39,13 +49,13 @@ std::string RigaCsv(int i, const CanaleRisolto& c) {
     campo(c.sat ? TestoPosizioneTabella(c.sat->Gradi) : "");
     campo(NumeroSenzaSegno(tp.TID));
     campo(NumeroSenzaSegno(tp.NID));
-    campo(c.provider ? CellaDiTesto(NomeFinoA(c.provider->Nome, c.provider->LenNome, 255)) : "");
-    campo(c.sat ? CellaDiTesto(NomeFinoA(c.sat->Nome, c.sat->LenNome, 255)) : "Terrestrial");
+    testo(c.provider ? NomeFinoA(c.provider->Nome, c.provider->LenNome, 255) : "");
+    testo(c.sat ? NomeFinoA(c.sat->Nome, c.sat->LenNome, 255) : "Terrestrial");
     return r;
 }
 
 void ScriviTestoCsv(TestoTabella& t, bool soloSelezionati) {
-    t.Riga(CellaDiTesto(NomeFileTabella()));
+    t.Riga(TestoCsv(NomeFileTabella()));
     t.Riga(IntestazioneCsv);
     PerOgniCanaleEsportato(soloSelezionati, [&](int i, const CanaleRisolto& c) { t.Riga(RigaCsv(i, c)); });
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "formats/tabelle/CampiTabella.h"
@@ -10,17 +11,19 @@ namespace {
 constexpr const char* IntestazioneTesto =
     "Numero\tNome Canale\t\tSID\tVPID\tAPID\tPCR\tPMT\tTipo\tFreq.\tS/R\tFec\tNameSp\tProvider\tPos.\tSatellite";
 
-// The name and the TABs that bring the next field to column 32 with tab stops every eight columns.
+// The name, guarded as a spreadsheet that splits the line at its TABs would see it, and the TABs that bring the
+// next field to column 32 with tab stops every eight columns.
 std::string NomeConTabulazioni(const DatiCanale& ch) {
-    if (ch.LenNome > 23) return NomeFinoA(ch.Nome, ch.LenNome, 23);
     if (ch.LenNome == 0) return "\t\t\t";
-    return NomeFinoA(ch.Nome, ch.LenNome, 23) + std::string((23 - ch.LenNome) / 8, '\t');
+    const std::string nome = CellaDiTesto(NomeFinoA(ch.Nome, ch.LenNome, 23));
+    if (nome.size() >= 23) return nome;
+    return nome + std::string((23 - nome.size()) / 8, '\t');
 }
 
 std::string ProviderLargo15(const DatiProvider* p) {
     if (!p) return std::string(15, ' ');
-    if (p->LenNome > 15) return NomeFinoA(p->Nome, p->LenNome, 15);
-    return NomeFinoA(p->Nome, p->LenNome, 15) + std::string(15 - p->LenNome, ' ');
+    const std::string nome = CellaDiTesto(NomeFinoA(p->Nome, p->LenNome, 15));
+    return nome + std::string(15 - std::min<std::size_t>(nome.size(), 15), ' ');
 }
 
 std::string RigaTesto(int i, const CanaleRisolto& c) {
@@ -44,11 +47,11 @@ std::string RigaTesto(int i, const CanaleRisolto& c) {
     r += (c.sat ? NumeroNamespace(*c.sat, tp) : "") + "\t";
     r += ProviderLargo15(c.provider) + "\t";
     if (!c.sat) return r + "Terrestrial";
-    return r + TestoPosizioneTabella(c.sat->Gradi) + "\t" + NomeFinoA(c.sat->Nome, c.sat->LenNome, 255);
+    return r + TestoPosizioneTabella(c.sat->Gradi) + "\t" + CellaDiTesto(NomeFinoA(c.sat->Nome, c.sat->LenNome, 255));
 }
 
 void ScriviTestoTesto(TestoTabella& t, bool soloSelezionati) {
-    t.Riga(NomeFileTabella());
+    t.Riga(CellaDiTesto(NomeFileTabella()));
     t.Riga("");
     t.Riga(IntestazioneTesto);
     t.Riga("");

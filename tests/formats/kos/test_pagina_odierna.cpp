@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -138,14 +140,17 @@ void ControllaTransponder(const std::vector<DatiTransponder>& tabella, const Tra
 
 } // namespace
 
-// Every line end, and the whole body on one line: the tags, not the lines, mark the rows and cells.
+// Every line end, the whole body on one line, and (mended: it read nothing, the title's search having taken the
+// only line) the whole page on one line: the tags, not the lines, mark the rows and cells.
 TEST_F(PaginaOdierna, SiLeggeConOgniDisposizioneDelleRighe) {
     const std::string pagina = PaginaOdiernaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), TransponderCompleti());
-    std::string suUnaRiga = pagina;
-    std::erase(suUnaRiga, '\n');
+    std::string senzaFineRiga = pagina;
+    std::erase(senzaFineRiga, '\n');
+    std::string suUnaRiga = senzaFineRiga;
     suUnaRiga.insert(suUnaRiga.find("<body>"), "\n"); // the title on a line of its own, the body on one line
     const std::string versioni[] = {
-        pagina, PaginaOdiernaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), TransponderCompleti(), "\r\n"), suUnaRiga};
+        pagina, PaginaOdiernaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), TransponderCompleti(), "\r\n"), suUnaRiga,
+        senzaFineRiga};
     for (const auto& testo : versioni) {
         SCOPED_TRACE(testo.substr(0, 400));
         SvuotaLista();
@@ -209,6 +214,79 @@ TEST_F(PaginaOdierna, SiLeggeConOgniDisposizioneDelleRighe) {
         EXPECT_EQ(m().NumSatellitiImportati, 1);
         EXPECT_EQ(m().NumPreferitiImportati, 2);
         EXPECT_TRUE(messaggi.mostrati.empty());
+    }
+}
+
+namespace {
+
+// The channels without the keys that each import hands out anew.
+std::vector<DatiCanale> SenzaChiavi(std::vector<DatiCanale> canali) {
+    for (auto& c : canali)
+        c.IdCanale = c.IdTransponder = c.IdProvider = 0;
+    return canali;
+}
+
+// The page with every occurrence of a text replaced.
+std::string Sostituito(std::string pagina, const std::string& da, const std::string& a) {
+    for (std::size_t p = pagina.find(da); p != std::string::npos; p = pagina.find(da, p + a.size()))
+        pagina.replace(p, da.size(), a);
+    return pagina;
+}
+
+// The same in the channel rows only: the heading rows, which the site never marks, stay as they are.
+std::string SostituitoNeiCanali(const std::string& pagina, const std::string& da, const std::string& a) {
+    const std::string inizioIntestazione = "<td class=\"px3\"></td>";
+    std::string testo;
+    std::size_t dopo = 0;
+    for (std::size_t p = pagina.find(inizioIntestazione); p != std::string::npos;
+         p = pagina.find(inizioIntestazione, dopo)) {
+        const std::size_t fine = pagina.find("</tr>", p);
+        testo += Sostituito(pagina.substr(dopo, p - dopo), da, a) + pagina.substr(p, fine - p);
+        dopo = fine;
+    }
+    return testo + Sostituito(pagina.substr(dopo), da, a);
+}
+
+} // namespace
+
+// Mended: the SID cell was found by its class "s" alone, and the site marks a value it changed lately with a class
+// of its own ("ns"): such a row came in with SID 0 and no PIDs. Each cell is taken by its column, whatever its
+// class, the columns the site's own, or those a table's heading row names.
+TEST_F(PaginaOdierna, OgniCellaPerLaSuaColonnaQualunqueClasse) {
+    const std::string pagina = PaginaOdiernaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), TransponderCompleti());
+    ASSERT_TRUE(ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv));
+    const auto attesi = SenzaChiavi(m().TabCanali);
+    ASSERT_EQ(attesi.size(), 5u);
+    const std::pair<const char*, const char*> classi[] = {
+        {"<td class=\"s\">", "<td class=\"ns\">"},
+        {"<td class=\"ch\">", "<td class=\"nch\">"},
+        {"<td class=\"cr\" ", "<td class=\"ncr\" "},
+        {"w3-hide-small genre", "ngenre"},
+        {"w3-hide-small bq", "nbq"},
+        {"w3-hide-small pid", "npid"},
+        {"class=\"bq\"", "class=\"nbq\""},
+    };
+    std::string tutte = pagina;
+    for (const auto& [da, a] : classi) {
+        SCOPED_TRACE(a);
+        tutte = SostituitoNeiCanali(tutte, da, a);
+        for (const auto& testo : {SostituitoNeiCanali(pagina, da, a), tutte}) {
+            SvuotaLista();
+            m().ModalitaUnione = true;
+            ASSERT_TRUE(ImportaPaginaKoS(testo, TipoPaginaKoS::Tv));
+            EXPECT_EQ(SenzaChiavi(m().TabCanali), attesi);
+            EXPECT_EQ(m().NumPreferiti(), 2);
+            EXPECT_EQ(m().NumProvider(), 1);
+        }
+    }
+    // A table whose heading row names its columns otherwise (here without the country's) is read by them.
+    std::string altreColonne = Sostituito(pagina, "<td class=\"w3-hide-small pays\">Country</td>", "");
+    altreColonne = Sostituito(altreColonne, "<td class=\"w3-hide-small pays\">Italy</td>", "");
+    for (const auto& testo : {altreColonne, Sostituito(altreColonne, "<td class=\"s\">3", "<td class=\"ns\">3")}) {
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaPaginaKoS(testo, TipoPaginaKoS::Tv));
+        EXPECT_EQ(SenzaChiavi(m().TabCanali), attesi);
     }
 }
 
@@ -363,4 +441,26 @@ TEST_F(PaginaOdierna, PaginaSalvataDalSito) {
     EXPECT_EQ(CanaleDi("Now 80\xB4s").SID, 50306 - 65536);
     EXPECT_EQ(CanaleDi("BBC One Yorkshire & Lincolnhire HD").SID, 6371);
     EXPECT_EQ(ProviderDi(CanaleDi("BBC One Yorkshire & Lincolnhire HD")), "Sky Digital");
+}
+
+// The page saved from the site as it would come with its SIDs marked as changed lately, and saved without any line
+// end: the same list.
+TEST_F(PaginaOdierna, PaginaSalvataDalSitoConAltreClassiESuUnaRiga) {
+    CAMPIONE_O_SALTA(percorso, "kos/kos_28.2E.html");
+    ASSERT_TRUE(ImportaListaKoSTv(percorso));
+    const auto attesi = SenzaChiavi(m().TabCanali);
+    ASSERT_EQ(attesi.size(), 292u);
+    std::ifstream f(percorso, std::ios::binary);
+    const std::string pagina((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string suUnaRiga = pagina;
+    std::erase(suUnaRiga, '\n');
+    std::erase(suUnaRiga, '\r');
+    for (const auto& testo : {Sostituito(pagina, "<td class=\"s\">", "<td class=\"ns\">"), suUnaRiga}) {
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaPaginaKoS(testo, TipoPaginaKoS::Tv));
+        EXPECT_EQ(m().NumTransponder(), 39);
+        EXPECT_EQ(SenzaChiavi(m().TabCanali), attesi);
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    }
 }

@@ -375,6 +375,20 @@ TEST_F(LettoreSatcoDX, INomiSonoInteriEInWindows1252) {
          "d    ",
          "BR Fernsehen S\xFC"
          "d"},
+        // Only version 05 writes UTF-8: in the others bytes that happen to be UTF-8 are letters of the code page.
+        {"03", "\xC3\xA9TV                 ", "\xC3\xA9TV"},
+        {"03", "CAF\xC9\x92S              ", "CAF\xC9\x92S"},
+        {"05", "CAF\xC9\x92S              ", "CAF?S"},
+        {"03",
+         "\x01"
+         "\xBF\xD5\xE0\xD2\xEB\xD9 \xFD"
+         "1          ",
+         "?????? \xA7"
+         "1"},
+        {"03",
+         "\x11\x00"
+         "A\x00\xE9\x20\xAC\x00\x00           "s,
+         "A\xE9\x80"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.atteso);
@@ -387,6 +401,30 @@ TEST_F(LettoreSatcoDX, INomiSonoInteriEInWindows1252) {
         ASSERT_EQ(m().NumCanali(), 1) << (messaggi.mostrati.empty() ? riga : messaggi.mostrati[0].testo);
         EXPECT_EQ(m().TabCanali[0].Nome, caso.atteso);
         EXPECT_EQ(m().TabCanali[0].LenNome, caso.atteso.size());
+    }
+}
+
+// Mended: a name that happened to be valid UTF-8 was read as UTF-8 whatever the record's version, so names this
+// program exported came back as other names. Both versions it writes read back as written.
+TEST_F(LettoreSatcoDX, INomiEsportatiTornanoComeScritti) {
+    const std::string nomi[] = {"\xC3\xA9TV", "CAF\xC9\x92S", "\xC3\x96\xE2\x82\xAC", "Rai \xE8 \x80"};
+    for (const std::int16_t tipo : {LISTA_SATCODX, LISTA_SATCODX_V10}) {
+        PreparaImportazione(false);
+        m().TabTransponder.push_back(TransponderDiProva(11766));
+        ImpostaNome(m().TabSatelliti[0], "Astra");
+        m().TabSatelliti[0].Gradi = 192;
+        for (std::size_t k = 0; k < std::size(nomi); ++k) {
+            auto ch = CanaleDiProva(nomi[k], static_cast<std::int16_t>(k + 1));
+            ch.IndiceProvider = -1;
+            m().TabCanali.push_back(ch);
+        }
+        const std::string path = CartellaTemporanea() + "/nomi.sdx";
+        ASSERT_TRUE(EsportaListaSatcoDX(path, false, tipo));
+        PreparaImportazione(false);
+        ASSERT_TRUE(ImportaListaSatcoDX(path));
+        ASSERT_EQ(m().NumCanali(), static_cast<int>(std::size(nomi))) << tipo;
+        for (std::size_t k = 0; k < std::size(nomi); ++k)
+            EXPECT_EQ(m().TabCanali[k].Nome, nomi[k]) << tipo;
     }
 }
 

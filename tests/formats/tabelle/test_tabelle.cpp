@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "formats/tabelle/CampiTabella.h"
 #include "formats/tabelle/TabelleCanali.h"
@@ -106,7 +108,8 @@ TEST_F(TabelleCanali, CaratteriDiControlloNeiNomi) {
               std::string::npos);
 }
 
-// A name that a spreadsheet would run as a formula goes out as text; the tab-separated text keeps names as they are.
+// A name that a spreadsheet would run as a formula goes out as text, in the CSV file and in the tab-separated text,
+// which a spreadsheet splits at its TABs.
 TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
     const struct {
         const char* nome;
@@ -128,10 +131,91 @@ TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
         const std::string cella = caso.cella;
         EXPECT_NE(csv.find("\r\n1;" + cella + ";40000;"), std::string::npos) << caso.nome;
         EXPECT_NE(csv.find(";1;" + cella + ";" + cella + "\r\n"), std::string::npos) << caso.nome;
-        EXPECT_NE(TestoListaTesto(false).find(std::string("\t") + caso.nome), std::string::npos) << caso.nome;
+        const std::string testo = TestoListaTesto(false);
+        EXPECT_NE(testo.find("\r\n0001\t" + cella.substr(0, 10)), std::string::npos) << caso.nome;
+        EXPECT_NE(testo.find("\t19.2E\t" + cella + "\r\n"), std::string::npos) << caso.nome;
     }
     m().NomeFileLista = "/home/u/=lista.ndp";
     EXPECT_EQ(TestoListaCsv(false).rfind("'=lista.ndp\r\n", 0), 0u);
+    EXPECT_EQ(TestoListaTesto(false).rfind("'=lista.ndp\r\n", 0), 0u);
+}
+
+namespace {
+
+// The rows of a CSV text as a spreadsheet splits them (quoted fields with doubled quotes, ";" between the fields,
+// CR LF between the rows).
+std::vector<std::vector<std::string>> RigheCsv(const std::string& testo) {
+    std::vector<std::vector<std::string>> righe(1, std::vector<std::string>(1));
+    bool traVirgolette = false;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char c = testo[i];
+        auto& cella = righe.back().back();
+        if (traVirgolette) {
+            if (c != '"') {
+                cella += c;
+            } else if (i + 1 < testo.size() && testo[i + 1] == '"') {
+                cella += '"';
+                ++i;
+            } else {
+                traVirgolette = false;
+            }
+        } else if (c == '"') {
+            traVirgolette = true;
+        } else if (c == ';') {
+            righe.back().emplace_back();
+        } else if (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') {
+            righe.emplace_back(1);
+            ++i;
+        } else {
+            cella += c;
+        }
+    }
+    righe.pop_back(); // after the last CR LF
+    return righe;
+}
+
+} // namespace
+
+// Mended: names were written raw between the ";". A separator, a quote or a line end in a name or in the list's
+// file name could make a cell of its own (a formula among them) and shift every column after it: such a field goes
+// out quoted, and the formula guard looks at each cell as the spreadsheet splits it.
+TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloDivide) {
+    const struct {
+        const char* nome;
+        const char* cella;
+    } casi[] = {
+        {"A;=1+1", "A;=1+1"}, {"\"=1+1\"", "\"=1+1\""},       {"\"=1+1", "\"=1+1"},
+        {"=1;2", "'=1;2"},    {"Rai \"Uno\"", "Rai \"Uno\""}, {";", ";"},
+        {"\"", "\""},
+    };
+    ListaPiccola();
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ImpostaNome(m().TabCanali[0], caso.nome);
+        ImpostaNome(m().TabProvider[0], caso.nome);
+        ImpostaNome(m().TabSatelliti[0], caso.nome);
+        const auto righe = RigheCsv(TestoListaCsv(false));
+        ASSERT_EQ(righe.size(), 5u);
+        for (std::size_t r = 1; r < righe.size(); ++r)
+            EXPECT_EQ(righe[r].size(), 17u) << r;
+        EXPECT_EQ(righe[2][1], caso.cella);
+        EXPECT_EQ(righe[2][2], "40000");
+        EXPECT_EQ(righe[2][15], caso.cella);
+        EXPECT_EQ(righe[2][16], caso.cella);
+        EXPECT_EQ(righe[3][16], caso.cella);
+    }
+    // A line end in the file's name is the substitute character, as in a name: the first row stays one cell.
+    m().NomeFileLista = "/home/u/x\r\n=1+1.qvs";
+    const auto righe = RigheCsv(TestoListaCsv(false));
+    ASSERT_EQ(righe.size(), 5u);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"x__=1+1.qvs"}));
+    EXPECT_EQ(righe[1][0], "Numero");
+    m().NomeFileLista = "/home/u/a;b\".qvs";
+    EXPECT_EQ(RigheCsv(TestoListaCsv(false))[0], (std::vector<std::string>{"a;b\".qvs"}));
+    EXPECT_EQ(TestoListaCsv(false).rfind("\"a;b\"\".qvs\"\r\n", 0), 0u);
+    // The tab-separated text keeps its rows too.
+    m().NomeFileLista = "/home/u/x\r\n=1+1.qvs";
+    EXPECT_EQ(TestoListaTesto(false).rfind("x__=1+1.qvs\r\n\r\nNumero\t", 0), 0u);
 }
 
 TEST_F(TabelleCanali, SoloSelezionatiTengonoIlLoroNumero) {
