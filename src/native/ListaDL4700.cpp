@@ -3,6 +3,7 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
+#include "native/FormatiNativi.h"
 #include "native/LetturaNativa.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
@@ -49,7 +50,7 @@ ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
 
 std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
     const auto& m = Lista();
-    if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
+    if (!EntroLimitiLista(LimitiQV, soloSelezionati)) return std::nullopt;
     // The file holds no terrestrial transponder and no favourite group.
     AvvisaElementiTralasciati(ElementiNonContenuti(soloSelezionati, {.gruppi = 0, .terrestri = false}));
 
