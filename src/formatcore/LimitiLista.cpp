@@ -100,12 +100,6 @@ bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati) {
     return false;
 }
 
-int MassimoDi(LimitiLista limiti, ElementiContati elementi) {
-    for (const auto& l : limiti)
-        if (l.elementi == elementi && l.genere == GenereCanali::Tutti) return l.massimo;
-    return 0;
-}
-
 std::string NomeLimite(const LimiteLista& limite) {
     static const char* const nomi[] = {"Satelliti", "Transponder", "Canali"};
     std::string nome = nomi[static_cast<int>(limite.elementi)];

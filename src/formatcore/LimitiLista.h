@@ -34,7 +34,11 @@ const LimiteLista* LimiteSuperato(LimitiLista limiti, bool soloSelezionati);
 bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati);
 
 // The limit of what elementi counts (of every kind of channel), 0 when the limits have none.
-int MassimoDi(LimitiLista limiti, ElementiContati elementi);
+constexpr int MassimoDi(LimitiLista limiti, ElementiContati elementi) {
+    for (const auto& l : limiti)
+        if (l.elementi == elementi && l.genere == GenereCanali::Tutti) return l.massimo;
+    return 0;
+}
 
 // "Canali Tv", "Transponder satellitari": what the limit counts, in the type's own terms.
 std::string NomeLimite(const LimiteLista& limite);

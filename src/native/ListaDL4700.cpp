@@ -11,8 +11,9 @@
 namespace {
 
 constexpr int MaxSatellitiDL4700 = 64;
-constexpr int MaxTransponderDL4700 = 1600;
-constexpr int MaxCanaliDL4700 = 6000;
+// A file holds no more than the type's writer saves.
+constexpr int MaxTransponderDL4700 = MassimoDi(LimitiQV, ElementiContati::Transponder);
+constexpr int MaxCanaliDL4700 = MassimoDi(LimitiQV, ElementiContati::Canali);
 
 ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
     LettoreByte r(dati);

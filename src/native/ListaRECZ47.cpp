@@ -23,7 +23,8 @@ constexpr std::size_t LunghezzaNome = 17;
 constexpr std::size_t LunghezzaProvider = 36;
 constexpr std::size_t NomeProvider = 31;
 constexpr int MaxSatellitiFile = 128;
-constexpr int MaxTransponderFile = 1600;
+constexpr int MaxTransponderFile = MassimoDi(LimitiQV, ElementiContati::Transponder);
+// A file may carry more channels than the type's writer saves; it is read up to this count.
 constexpr int MaxCanaliFile = 12000;
 constexpr int MaxRecordProvider = 1000;
 

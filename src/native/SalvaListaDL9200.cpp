@@ -113,8 +113,8 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
     const int gruppi = GruppiDi(tipo);
     const auto n = Numera(soloSelezionati);
     if (!EntroLimitiLista(limiti, soloSelezionati)) return std::nullopt;
-    AvvisaElementiTralasciati(ElementiNonContenuti(
-        soloSelezionati, {.gruppi = gruppi, .vociPerGenere = MaxVociPerTipo, .terrestri = false}));
+    AvvisaElementiTralasciati(
+        ElementiNonContenuti(soloSelezionati, {.gruppi = gruppi, .vociPerGenere = MaxVociPerTipo, .terrestri = false}));
 
     // A kept header or 0xF0 section that is not one of the family gives way to the type's default.
     const auto header = HeaderDL9200Valido(m.HeaderDL9200) ? m.HeaderDL9200 : HeaderPredefinitoDL9200(tipo);

@@ -51,7 +51,7 @@ struct LayoutWCXT {
     std::size_t offsetPreferiti;
     bool terrestre;          // pseudo-satellite, terrestrial plan and channels of terrestrial transponders
     bool audioRadioPerTutti; // every channel's audio word starts as a radio channel's
-    LimitiLista limiti; // the writer's
+    LimitiLista limiti;      // the writer's
 };
 
 extern const LayoutWCXT LayoutDLT6;

@@ -237,7 +237,12 @@ const Caso Casi[] = {
      true,
      Superato{5001, "Canali satellitari", 5000, 45, " (5000)"}},
     {"DLT-6 canali Tv al limite", LISTA_DLT6, "bin", {.tv = 4200, .radio = 1396}},
-    {"DLT-6 canali Tv oltre", LISTA_DLT6, "bin", {.tv = 4201}, false, Superato{4201, "Canali Tv", 4200, 45, " (4200 Tv)"}},
+    {"DLT-6 canali Tv oltre",
+     LISTA_DLT6,
+     "bin",
+     {.tv = 4201},
+     false,
+     Superato{4201, "Canali Tv", 4200, 45, " (4200 Tv)"}},
     {"DLT-6 conta i canali Tv terrestri",
      LISTA_DLT6,
      "bin",
@@ -303,7 +308,8 @@ TEST_F(LimitiTipo, LImportazioneDiceIlLimiteCheIlSalvataggioRifiuta) {
         EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione);
         if (c.superato) {
             ASSERT_EQ(messaggi.mostrati.size(), 3u);
-            EXPECT_EQ(messaggi.mostrati[2].testo, Avviso(c.superato->quanti, c.superato->cosa, c.tipo, c.superato->massimo));
+            EXPECT_EQ(messaggi.mostrati[2].testo,
+                      Avviso(c.superato->quanti, c.superato->cosa, c.tipo, c.superato->massimo));
             EXPECT_EQ(messaggi.mostrati[2].tipo, TipoMessaggio::Esclamazione);
         } else {
             EXPECT_EQ(messaggi.mostrati.size(), 2u) << messaggi.mostrati.back().testo;
