@@ -1,5 +1,6 @@
 #include "formatcore/LimitiLista.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -16,10 +17,7 @@ int SatellitiConTransponder() {
     std::array<bool, NumSlotSatelliti> usato{};
     for (const auto& tp : Lista().TabTransponder)
         if (tp.IndiceSatellite < NumSlotSatelliti) usato[tp.IndiceSatellite] = true;
-    int n = 0;
-    for (bool u : usato)
-        n += u ? 1 : 0;
-    return n;
+    return static_cast<int>(std::count(usato.begin(), usato.end(), true));
 }
 
 int TransponderContati(bool soloSatellitari) {

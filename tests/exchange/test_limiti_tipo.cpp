@@ -8,12 +8,10 @@
 
 #include "exchange/ComandiFile.h"
 #include "exchange/ImportaLista.h"
-#include "model/Impostazioni.h"
-#include "model/Lingua.h"
+#include "exchange/TestiDialoghiFile.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "native/ListaDL9200.h"
-#include "platform/CodePage1252.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 
@@ -75,24 +73,8 @@ std::string Avviso(int quanti, const std::string& cosa, std::int16_t tipo, int m
            ": con Salva Lista Come... si può scegliere un tipo di lista che li contenga!";
 }
 
-std::string Msg(int n) {
-    return Cp1252AUtf8(TestiMsg[n]);
-}
-
 class LimitiTipo : public ModelloPulito {
 protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
-        cartella = CartellaTemporanea();
-    }
-    void TearDown() override {
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
-    }
-
     static std::int16_t NuovoTransponder(std::int16_t freq, Byte sat) {
         auto& l = Lista();
         DatiTransponder tp = TransponderDiProva(freq, sat, 0);
@@ -164,7 +146,7 @@ protected:
         ImportaListaMenu(codice);
     }
 
-    std::string cartella;
+    std::string cartella = CartellaTemporanea();
     DialoghiScriptati dialoghi;
     int file = 0;
 };
@@ -320,12 +302,12 @@ TEST_F(LimitiTipo, LImportazioneDiceIlLimiteCheIlSalvataggioRifiuta) {
         if (c.superato) {
             EXPECT_FALSE(salvata);
             ASSERT_EQ(messaggi.mostrati.size(), 1u);
-            EXPECT_EQ(messaggi.mostrati[0].testo, Msg(c.superato->rifiuto) + c.superato->coda);
+            EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioUtf8(c.superato->rifiuto) + c.superato->coda);
         } else {
             EXPECT_TRUE(salvata);
             for (const auto& m : messaggi.mostrati)
                 for (int rifiuto : {43, 44, 45})
-                    EXPECT_NE(m.testo.rfind(Msg(rifiuto), 0), 0u) << m.testo;
+                    EXPECT_NE(m.testo.rfind(MessaggioUtf8(rifiuto), 0), 0u) << m.testo;
         }
         ChiudiLista();
     }
@@ -343,7 +325,7 @@ TEST_F(LimitiTipo, UnaListaDLT6OltreITvSiDiceAllUnione) {
     messaggi.mostrati.clear();
     EXPECT_FALSE(SalvaLista());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, Msg(45) + " (4200 Tv)");
+    EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioUtf8(45) + " (4200 Tv)");
 }
 
 // A language text of message 54 without its places still tells the values, after it.
