@@ -110,16 +110,16 @@ std::string NomeLimite(const LimiteLista& limite) {
 std::string TestoLimiteSuperato(LimitiLista limiti, const std::string& modello) {
     const LimiteLista* superato = LimiteSuperato(limiti, false);
     if (!superato) return {};
-    const std::string testo = TestiMsg[MsgOltreCapienzaTipo];
+    const std::string testo = Cp1252AUtf8(TestiMsg[MsgOltreCapienzaTipo]);
     const std::vector<std::string> valori = {std::to_string(ContaPerLimite(*superato, false)), NomeLimite(*superato),
                                              modello, std::to_string(superato->massimo)};
     // A language text without its four places still gets the values, after it.
     try {
-        return Cp1252AUtf8(sPrintF(testo, {valori.begin(), valori.end()}));
+        return sPrintF(testo, {valori.begin(), valori.end()});
     } catch (const ErroreRuntime&) {
         std::string coda;
         for (const auto& v : valori)
             coda += " " + v;
-        return Cp1252AUtf8(testo + coda);
+        return testo + coda;
     }
 }

@@ -6,7 +6,6 @@
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
 #include "native/RecordDL4700.h"
-#include "native/ScritturaNativa.h"
 #include "platform/LettoreByte.h"
 
 namespace {

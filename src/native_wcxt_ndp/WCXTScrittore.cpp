@@ -12,13 +12,10 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "model/Testi.h"
 #include "native_wcxt_ndp/WCXTCanale.h"
 #include "native_wcxt_ndp/WCXTSatellite.h"
 #include "native_wcxt_ndp/WCXTTransponder.h"
-#include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
