@@ -138,22 +138,12 @@ std::string ConAvvisi(std::string testo, const AvvisiRaccolti& avvisi) {
     return testo;
 }
 
-// A list that the import left with more channels than its type saves is told so now, once, rather than first by a
-// refused save. A language text without its places still gets the numbers, after it.
+// A list that the import left past a limit of its type is told so now, once, rather than first by a refused save.
 void AvvisaOltreCapienza() {
-    const auto& m = Lista();
-    const FacciaNativa* nativa = ListaNativaDi(m.TipoListaAperta);
-    if (!nativa || nativa->maxCanali <= 0 || m.NumCanali() <= nativa->maxCanali) return;
-    const std::string modello = Cp1252AUtf8(TestiMsg[MsgOltreCapienzaTipo]);
-    const std::vector<ValoreFormato> valori = {std::to_string(m.NumCanali()), nativa->modello,
-                                               std::to_string(nativa->maxCanali)};
-    std::string testo;
-    try {
-        testo = sPrintF(modello, valori);
-    } catch (const ErroreRuntime&) {
-        testo = modello + " " + std::to_string(m.NumCanali()) + " " + nativa->modello;
-    }
-    AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
+    const FacciaNativa* nativa = ListaNativaDi(Lista().TipoListaAperta);
+    if (!nativa) return;
+    const std::string testo = TestoLimiteSuperato(nativa->limiti, nativa->modello);
+    if (!testo.empty()) AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
 }
 
 std::string TestoInterrotta() {

@@ -1,23 +1,7 @@
 #include "native/ScritturaNativa.h"
 
 #include "model/Modello.h"
-#include "model/ServiziVista.h"
 #include "platform/ErroreRuntime.h"
-
-bool EntroLimitiQV(bool soloSelezionati) {
-    constexpr int MaxTransponder = 1600;
-    const auto& m = Lista();
-    if (m.NumTransponder() > MaxTransponder) {
-        AvvisaLimite(44, MaxTransponder);
-        return false;
-    }
-    const int canali = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : m.NumCanali();
-    if (canali > MaxCanaliQV) {
-        AvvisaLimite(45, MaxCanaliQV);
-        return false;
-    }
-    return true;
-}
 
 std::vector<int> NumeraTransponderSatellitari(int& scritti) {
     const auto& tab = Lista().TabTransponder;

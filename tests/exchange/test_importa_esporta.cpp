@@ -232,8 +232,8 @@ TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
     ASSERT_EQ(messaggi.mostrati.size(), 2u);
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
     EXPECT_EQ(messaggi.mostrati[1].testo,
-              "La lista contiene 5001 Canali, ma una lista REC-T7 ne può salvare al massimo "
-              "5000: con Salva Lista Come... si può scegliere un tipo di lista che li "
+              "La lista contiene 5001 Canali satellitari, ma una lista REC-T7 ne può salvare al "
+              "massimo 5000: con Salva Lista Come... si può scegliere un tipo di lista che li "
               "contenga!");
 
     messaggi.mostrati.clear();
