@@ -18,7 +18,6 @@
 #include "native_wcxt_ndp/WCXTTransponder.h"
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -41,8 +40,7 @@ bool Terrestre(const DatiCanale& ch) {
 }
 
 bool Rifiuta(int testo, const char* suffisso) {
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[testo] + suffisso), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok,
-                    Risposta::Ok, TitoloApplicazione);
+    AvvisaRifiuto(Cp1252AUtf8(TestiMsg[testo] + suffisso));
     return false;
 }
 
