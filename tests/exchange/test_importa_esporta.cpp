@@ -90,6 +90,14 @@ protected:
         return n;
     }
 
+    // File > Importa of file with codice, the merge question answered with risposta when a list is open.
+    void Importa(const std::string& file, std::int16_t codice, Risposta risposta) {
+        messaggi.mostrati.clear();
+        if (Lista().ListaAperta) messaggi.Rispondi(risposta);
+        dialoghi.Scegli(file, 1);
+        ImportaListaMenu(codice);
+    }
+
     bool Mostrato(int msg) const {
         for (const auto& m : messaggi.mostrati)
             if (m.testo == Msg(msg)) return true;
@@ -206,11 +214,7 @@ TEST_F(ImportaEsporta, OltreIlLimiteDeiCanaliUnSoloMessaggio) {
     SalvaStatoIniziale();
     const std::string titolo = viste.Titolo();
     const auto livello = LivelloUndo();
-    messaggi.mostrati.clear();
-    messaggi.Rispondi(Risposta::Si); // merge
-    dialoghi.Scegli(file, 1);
-    std::int16_t codice = LISTA_DL4700;
-    ImportaListaMenu(codice);
+    Importa(file, LISTA_DL4700, Risposta::Si);
     ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
     EXPECT_EQ(messaggi.mostrati[1].testo, Msg(35) + "\r\n" + Msg(45) + " (32767)");
     EXPECT_EQ(Lista().NumCanali(), MaxRecord16 - 1);
@@ -345,11 +349,7 @@ TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
         const RecordDellaLista prima = RecordDellaLista::Attuali();
         const std::string titolo = viste.Titolo();
         const auto livello = LivelloUndo();
-        messaggi.mostrati.clear();
-        messaggi.Rispondi(Risposta::Si); // merge
-        dialoghi.Scegli(file, 1);
-        std::int16_t codice = LISTA_CLARKETECH;
-        ImportaListaMenu(codice);
+        Importa(file, LISTA_CLARKETECH, Risposta::Si);
 
         const auto& m = Lista();
         ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
@@ -380,11 +380,7 @@ TEST_F(ImportaEsporta, UnFileSenzaCanaliMaConTransponderSostituisceLaLista) {
     for (const bool listaAperta : {true, false}) {
         SCOPED_TRACE(listaAperta ? "a list open" : "no list open");
         if (listaAperta) RiempiLista(LISTA_RECZ47, "L", 130, 12000);
-        messaggi.mostrati.clear();
-        if (listaAperta) messaggi.Rispondi(Risposta::No); // replace
-        dialoghi.Scegli(file, 1);
-        std::int16_t codice = LISTA_DL4700;
-        ImportaListaMenu(codice);
+        Importa(file, LISTA_DL4700, Risposta::No);
         const auto& m = Lista();
         ASSERT_FALSE(messaggi.mostrati.empty());
         EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Informazione);
