@@ -43,7 +43,7 @@ SorgenteImportazione ScegliSorgente(const FacciaImporta& f) {
 }
 
 // Merge or replace. Returns whether the import merges. The list as it was is kept in precedente: copied for a
-// merge, taken for a replace, and put back when the import fails or brings nothing.
+// merge, taken for a replace, and put back when the import fails or changes nothing.
 bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
     auto& m = Lista();
     auto& v = ServiziVista();
