@@ -93,8 +93,7 @@ const LimiteLista* LimiteSuperato(LimitiLista limiti, bool soloSelezionati) {
 bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati) {
     const LimiteLista* superato = LimiteSuperato(limiti, soloSelezionati);
     if (!superato) return true;
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[MessaggioDelLimite(superato->elementi)] + CodaRifiuto(*superato)),
-                    TipoMessaggio::Esclamazione);
+    AvvisaRifiuto(Cp1252AUtf8(TestiMsg[MessaggioDelLimite(superato->elementi)] + CodaRifiuto(*superato)));
     return false;
 }
 
