@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exchange/ComandiFile.h"
+#include "exchange/EsportaLista.h"
 #include "exchange/TipoFile.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Impostazioni.h"
@@ -18,6 +19,7 @@
 #include "model/Undo.h"
 #include "native/ListaDL9200.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
+#include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "support/DialoghiScriptati.h"
@@ -502,6 +504,70 @@ TEST_F(ComandiFile, ListFromTheDecoderOpensUnnamedAndModified) {
     EXPECT_EQ(l.NumCanali(), 3);
     EXPECT_EQ(FileRecente[0], "/x/uno.qvs");
     EXPECT_EQ(viste.Titolo().rfind("*Nuova Lista.qvs", 0), 0u);
+}
+
+// The hourglass as the user sees it: each change, with whether the command's work was done by then.
+class ClessidraSpia : public IClessidra {
+public:
+    explicit ClessidraSpia(std::function<bool()> fatto) : fatto_(std::move(fatto)) { ImpostaClessidra(this); }
+    ~ClessidraSpia() override { ImpostaClessidra(nullptr); }
+    void Mostra(bool attiva) override { passi.emplace_back(attiva, fatto_()); }
+    // Shown before the work and taken away after it, at once.
+    bool CopreIlLavoro() const {
+        for (std::size_t k = 0; k + 1 < passi.size(); ++k)
+            if (passi[k] == std::pair(true, false) && passi[k + 1] == std::pair(false, true)) return true;
+        return false;
+    }
+    std::vector<std::pair<bool, bool>> passi;
+
+private:
+    std::function<bool()> fatto_;
+};
+
+// Reading or writing a large list takes a while: the hourglass shows for as long as it runs, whatever command
+// reads or writes.
+TEST_F(ComandiFile, TheHourglassShowsWhileAListIsReadOrWritten) {
+    const std::string salvata = Percorso("salvata.qvs");
+    const std::string comeAltro = Percorso("come.z47");
+    const std::string esportata = Percorso("esportata.sdx");
+    const std::string daAprire = FileDiProva(LISTA_DL4700, "da_aprire.qvs");
+    struct Caso {
+        const char* nome;
+        std::function<void()> comando;
+        std::function<bool()> fatto;
+    };
+    const Caso casi[] = {
+        {"Salva", [&] { Mnu_SalvaLista_Click(); }, [&] { return fs::exists(salvata); }},
+        {"Salva come",
+         [&] {
+             dialoghi.Scegli(comeAltro, VoceFiltroDaTipo(LISTA_RECZ47));
+             Mnu_SalvaListaCome_Click();
+         },
+         [&] { return fs::exists(comeAltro); }},
+        {"Esporta",
+         [&] {
+             dialoghi.Scegli(esportata, 1);
+             EsportaListaMenu(LISTA_SATCODX_V10);
+         },
+         [&] { return fs::exists(esportata); }},
+        {"Apri",
+         [&] {
+             dialoghi.Scegli(daAprire, VoceFiltroDaTipo(LISTA_DL4700));
+             Mnu_ApriLista_Click();
+         },
+         [&] { return Lista().NomeFileLista == daAprire; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiempiLista(LISTA_DL4700, salvata, true);
+        messaggi.mostrati.clear();
+        ClessidraSpia clessidra(c.fatto);
+        c.comando();
+        ASSERT_TRUE(c.fatto());
+        EXPECT_TRUE(clessidra.CopreIlLavoro());
+        ASSERT_FALSE(clessidra.passi.empty());
+        EXPECT_FALSE(clessidra.passi.back().first);
+    }
 }
 
 TEST_F(ComandiFile, SaveOfANamedListWritesItsOwnTypeWithoutDialog) {
