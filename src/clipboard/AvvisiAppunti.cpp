@@ -1,5 +1,6 @@
 #include "clipboard/AvvisiAppunti.h"
 
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Formattatore.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
@@ -18,8 +19,8 @@ void AvvisaLimite(int indiceMsg) {
     AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(indiceMsg)]), TipoMessaggio::Esclamazione);
 }
 
-void AvvisaNonIncollati(int quanti) {
-    if (quanti > 0)
-        AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[MsgNonIncollati], {std::to_string(quanti)})),
-                        TipoMessaggio::Esclamazione);
+void AvvisaNonIncollati(const ElementiTralasciati& esclusi) {
+    const std::string elenco = ElencoElementi(esclusi);
+    if (!elenco.empty())
+        AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[MsgNonIncollati], {elenco})), TipoMessaggio::Esclamazione);
 }

@@ -7,9 +7,11 @@ void AvvisaTestoNonValido();
 // satellites, transponders or channels passed), nothing was pasted.
 void AvvisaLimite(int indiceMsg);
 
-// Buffered items that a paste left out because what they were linked to has gone from the list: how many, when
-// there are any.
-void AvvisaNonIncollati(int quanti);
+struct ElementiTralasciati;
+
+// Buffered items that a paste left out because what they were linked to has gone from the list: how many of each
+// kind, when there are any.
+void AvvisaNonIncollati(const ElementiTralasciati& esclusi);
 
 constexpr int MsgTroppiSatelliti = 43;
 constexpr int MsgTroppiTransponder = 44;

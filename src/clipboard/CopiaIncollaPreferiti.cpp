@@ -7,6 +7,7 @@
 #include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/PosizioniPerChiave.h"
@@ -122,7 +123,7 @@ void IncollaCanaliPreferiti() {
         return;
     }
     const bool tolte = TogliVoci(gruppo, insieme) > 0;
-    const int esclusi = static_cast<int>(chiavi.size() - voci.size());
+    const ElementiTralasciati esclusi{.voci = static_cast<int>(chiavi.size() - voci.size())};
     if (voci.empty()) {
         // Every buffered channel has gone from the list: nothing to paste.
         m.NumCopiaPreferiti = 0;

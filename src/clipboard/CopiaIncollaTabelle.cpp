@@ -6,6 +6,7 @@
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RicollegaBuffer.h"
 #include "clipboard/RigheVista.h"
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 
@@ -17,6 +18,7 @@ template <class T> struct Tabella;
 template <> struct Tabella<DatiCanale> {
     static constexpr Vista vista = Vista::Canali;
     static constexpr int msgLimite = MsgTroppiCanali;
+    static constexpr int ElementiTralasciati::*esclusi = &ElementiTralasciati::canali;
     static std::vector<DatiCanale>& Tab() { return Lista().TabCanali; }
     static std::vector<DatiCanale>& Buf() { return Buffer().BufferCanali; }
     static std::int16_t& Conteggio() { return Lista().NumCopiaCanali; }
@@ -36,6 +38,7 @@ template <> struct Tabella<DatiCanale> {
 template <> struct Tabella<DatiTransponder> {
     static constexpr Vista vista = Vista::Transponder;
     static constexpr int msgLimite = MsgTroppiTransponder;
+    static constexpr int ElementiTralasciati::*esclusi = &ElementiTralasciati::transponder;
     static std::vector<DatiTransponder>& Tab() { return Lista().TabTransponder; }
     static std::vector<DatiTransponder>& Buf() { return Buffer().BufferTransponder; }
     static std::int16_t& Conteggio() { return Lista().NumCopiaTransponder; }
@@ -140,7 +143,8 @@ template <class T> void IncollaDalBuffer() {
     if (buffer.empty()) return;
     // The records whose transponder or satellite has gone since the cut or copy stay out; a cut keeps their
     // originals where they are.
-    const int esclusi = Tb::RicollegaBuffer(buffer);
+    ElementiTralasciati esclusi;
+    esclusi.*Tb::esclusi = Tb::RicollegaBuffer(buffer);
     if (buffer.empty()) {
         Tb::Conteggio() = 0;
         AvvisaNonIncollati(esclusi);

@@ -218,6 +218,7 @@ void SvuotaSatellitiSelezionati() {
     auto& m = Lista();
     if (V().ContaSelezionati(Vista::Satelliti) == 0) return;
     ClessidraAttiva clessidra;
+    RicordaSelezioneUndo(Vista::Satelliti);
     for (int riga : V().RigheSelezionate(Vista::Satelliti)) {
         const auto s = static_cast<std::size_t>(riga - 1);
         if (s >= static_cast<std::size_t>(NumSlotSatelliti)) continue;
@@ -241,6 +242,7 @@ void TogliVociSelezionate() {
     const int g = GruppoPreferitiCorrente();
     if (!GruppoValido(g)) return;
     ClessidraAttiva clessidra;
+    RicordaSelezioneUndo(Vista::CanaliPre);
     auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
     const int righe = std::min<int>(gruppo.NumVoci, V().NumeroRighe(Vista::CanaliPre));
     std::vector<std::int16_t> tolti;
@@ -353,6 +355,7 @@ void InserisciTransponder() {
 void CancellaCanali() {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Canali) == 0 || V().ContaSelezionati(Vista::Canali) == 0) return;
+    RicordaSelezioneUndo(Vista::Canali);
     std::vector<DatiCanale> restanti;
     restanti.reserve(m.TabCanali.size());
     for (std::size_t i = 0; i < m.TabCanali.size(); ++i)
@@ -369,7 +372,10 @@ void CancellaCanali() {
     ListaModificata();
 }
 
-void CancellaTransponder() {
+namespace {
+
+// The selected transponders without channels leave the list; the others stay, each told.
+void TogliTransponderSelezionati() {
     auto& m = Lista();
     const int righe = V().NumeroRighe(Vista::Transponder);
     if (righe == 0) return;
@@ -418,6 +424,13 @@ void CancellaTransponder() {
     ListaModificata();
     V().AbilitaComandi();
     V().AggiornaContatori();
+}
+
+} // namespace
+
+void CancellaTransponder() {
+    RicordaSelezioneUndo(Vista::Transponder);
+    TogliTransponderSelezionati();
 }
 
 // ---- Menu items ----
@@ -473,6 +486,7 @@ void EliminaTuttiCanali() {
     auto& m = Lista();
     if (m.NumCanali() == 0 || Domanda(2) != Risposta::Si) return;
     ClessidraAttiva clessidra;
+    RicordaSelezioneUndo(Vista::Canali);
     m.TabCanali.clear();
     V().RiempiListaCanali();
     RicollegaPreferiti();
@@ -493,10 +507,11 @@ void EliminaTuttiTransponder() {
     for (const auto& c : m.TabCanali)
         if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    RicordaSelezioneUndo(Vista::Transponder);
     const int righe = std::min<int>(V().NumeroRighe(Vista::Transponder), m.NumTransponder());
     for (int r = 1; r <= righe; ++r)
         V().SelezionaRiga(Vista::Transponder, r, !conCanali[static_cast<std::size_t>(r - 1)]);
-    CancellaTransponder();
+    TogliTransponderSelezionati();
 }
 
 void EliminaTutteVoci() {

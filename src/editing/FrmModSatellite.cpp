@@ -24,6 +24,7 @@
 #include "model/ServiziVista.h"
 #include "model/TestiViste.h"
 #include "platform/CartellaProgramma.h"
+#include "platform/qt/TendinaDigitabile.h"
 #include "platform/qt/VistaLista.h"
 
 namespace {
@@ -75,8 +76,7 @@ void FrmModSatellite::CreaControlli() {
     labPosSatellite_->setObjectName("LabPosSatellite");
     g->addWidget(labPosSatellite_, 0, 0);
     cSatelliti_ = lista("CSatelliti", TestoEtichetta(3), 1, 0, {});
-    cSatelliti_->setEditable(true);
-    cSatelliti_->setInsertPolicy(QComboBox::NoInsert);
+    RendiDigitabile(cSatelliti_);
     cSatelliti_->lineEdit()->setMaxLength(255);
     g->removeWidget(cSatelliti_);
     g->addWidget(cSatelliti_, 1, 1, 1, 3);
@@ -94,8 +94,7 @@ void FrmModSatellite::CreaControlli() {
     cLNBFreqL_ = lista("CLNBFreqL", TestoEtichetta(90) + " L", 4, 0, frequenze);
     cLNBFreqH_ = lista("CLNBFreqH", TestoEtichetta(90) + " H", 4, 2, frequenze);
     for (QComboBox* c : {cLNBFreqL_, cLNBFreqH_}) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
+        RendiDigitabile(c);
         c->setCurrentIndex(-1);
     }
     cLNBPower_ = lista("CLNBPower", TestoEtichetta(106), 5, 0, {"Off", "13V", "18V", "On (Auto)"});

@@ -228,9 +228,11 @@ void Mnu_NuovaLista_Click() {
     ApplicaRegolaUnione(RegolaUnione::Accesa);
     m.TipoListaAperta = TipoListaDefault;
     ImpostaPredefinitiTipo(m.TipoListaAperta);
-    ListaModificata();
+    // An empty list nobody has touched yet holds nothing to lose: it starts unmodified, so that the first command
+    // that replaces it asks no save question.
     AzzeraUndo();
     SalvaStatoIniziale();
+    ServiziVista().AggiornaTitolo(m.NomeFileLista);
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();
 }

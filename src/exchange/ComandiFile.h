@@ -8,7 +8,7 @@
 #include "exchange/ApriLista.h"
 #include "exchange/TipoFile.h"
 
-// File > New: after the save question, an empty, modified, unnamed list of the default type.
+// File > New: after the save question, an empty, unmodified, unnamed list of the default type.
 void Mnu_NuovaLista_Click();
 // File > Open: after the save question, the Open dialog; a file whose name tells its type (a .bin file by its
 // header) opens as that type under any filter entry, any other file with the entry's type; then ApriLista.

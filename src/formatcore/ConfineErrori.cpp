@@ -8,6 +8,7 @@
 #include "formatcore/AvvisiLettura.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
+#include "platform/Clessidra.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/Messaggi.h"
 
@@ -30,6 +31,8 @@ TabellaPiena TabellaPiena::Canali() {
 }
 
 EsitoConfine EntroConfine(const std::function<void()>& passo) {
+    // Every reader and writer of a list runs here: the hourglass shows while it works, as long as it may take.
+    const ClessidraAttiva clessidra;
     try {
         passo();
         return EsitoConfine::Riuscito;

@@ -42,6 +42,17 @@ std::vector<Voce> VociPresenti(const ElementiTralasciati& t) {
     return presenti;
 }
 
+// "1 canale", "2 gruppi di preferiti e 1 voce dei preferiti".
+std::string Elenco(const std::vector<Voce>& voci) {
+    std::string elenco;
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        if (k > 0) elenco += k + 1 == voci.size() ? " e " : ", ";
+        const auto& v = voci[k];
+        elenco += std::to_string(v.quanti) + " " + (v.quanti == 1 ? v.genere.uno : v.genere.molti);
+    }
+    return elenco;
+}
+
 // "non sarà scritto 1 canale", "non saranno scritte 3 voci dei preferiti", "non saranno scritti 2 gruppi di
 // preferiti e 1 voce dei preferiti": the verb agrees with the whole of what follows it.
 std::string FraseTralasciati(const std::vector<Voce>& voci) {
@@ -49,14 +60,9 @@ std::string FraseTralasciati(const std::vector<Voce>& voci) {
     for (const auto& v : voci)
         femminile = femminile && v.genere.femminile;
     const bool singolare = voci.size() == 1 && voci[0].quanti == 1;
-    std::string frase = singolare ? (femminile ? "non sar\xE0 scritta " : "non sar\xE0 scritto ")
-                                  : (femminile ? "non saranno scritte " : "non saranno scritti ");
-    for (std::size_t k = 0; k < voci.size(); ++k) {
-        if (k > 0) frase += k + 1 == voci.size() ? " e " : ", ";
-        const auto& v = voci[k];
-        frase += std::to_string(v.quanti) + " " + (v.quanti == 1 ? v.genere.uno : v.genere.molti);
-    }
-    return frase;
+    const std::string verbo = singolare ? (femminile ? "non sar\xE0 scritta " : "non sar\xE0 scritto ")
+                                        : (femminile ? "non saranno scritte " : "non saranno scritti ");
+    return verbo + Elenco(voci);
 }
 
 bool CanaleEsportato(int canale, bool soloSelezionati) {
@@ -133,6 +139,10 @@ ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFor
     if (capienza.vociPerGenere > 0) VociOltreIPosti(soloSelezionati, capienza, t);
     if (!capienza.posizioni) t.posizioni = SatellitiEsportati(soloSelezionati);
     return t;
+}
+
+std::string ElencoElementi(const ElementiTralasciati& elementi) {
+    return Elenco(VociPresenti(elementi));
 }
 
 std::string TestoElementiTralasciati(const ElementiTralasciati& t) {

@@ -38,6 +38,9 @@ struct CapienzaFormato {
 // without their positions.
 ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFormato& capienza);
 
+// What is counted, each kind with its count and its noun agreeing with it: "1 canale", "2 transponder", "3 gruppi di
+// preferiti e 1 voce dei preferiti" (Windows-1252; empty when nothing is counted).
+std::string ElencoElementi(const ElementiTralasciati& elementi);
 // "Il formato non può contenere tutta la lista: non saranno scritti 3 gruppi di preferiti e 20 canali."
 // (Windows-1252)
 std::string TestoElementiTralasciati(const ElementiTralasciati& tralasciati);

@@ -186,10 +186,7 @@ void EventiViste::PremutoDestro(Vista v, const QPoint& punto) {
 }
 
 void EventiViste::MouseSopra(Vista v, const QPoint& punto) {
-    const int r = f_.ListaVista(v)->RigaInPunto(punto);
-    std::string testo;
-    if (r > 0) testo = v == Vista::Canali ? TestoStatoCanale(r - 1) : TestoStatoTransponder(r - 1);
-    if (auto* pannello = f_.statusBar()->findChild<QLabel*>("Satellite")) pannello->setText(DaCp1252(testo));
+    f_.MostraStatoRiga(v, punto);
 }
 
 bool EventiViste::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -88,6 +88,8 @@ public:
     void Form_Resize();
     // Command states and status bar.
     void AggiornaStatoSelezionati();
+    // The "Satellite" panel: what the row of view v at punto (in its viewport) is linked to; empty off the rows.
+    void MostraStatoRiga(Vista v, const QPoint& punto);
     void DimensionaPannelli();
     void ColoraListaPreferiti();
     // Info panels.

@@ -1,12 +1,16 @@
 // The toolbar's command states, the status bar's counters and the window caption, recomputed from the model
 // after every command and selection change.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCursor>
 
 #include <QLabel>
 #include <QStringDecoder>
 #include <algorithm>
 #include <initializer_list>
 
+#include "editing/TestoQt.h"
+#include "mainwindow/EventiViste.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -86,8 +90,22 @@ void FrmPrincipale::AggiornaContatori() {
         break;
     }
     pannelli_.at("Elementi")->setText(elementi);
-    if (m.ListaCorrente != VIS_CANALI && m.ListaCorrente != VIS_TRANSPONDER) pannelli_.at("Satellite")->clear();
+    if (m.ListaCorrente == VIS_CANALI || m.ListaCorrente == VIS_TRANSPONDER) {
+        // The rows may have changed under the pointer: the panel describes what is there now, or nothing.
+        const Vista v = m.ListaCorrente == VIS_CANALI ? Vista::Canali : Vista::Transponder;
+        MostraStatoRiga(v, ListaVista(v)->Vista()->viewport()->mapFromGlobal(QCursor::pos()));
+    } else {
+        pannelli_.at("Satellite")->clear();
+    }
     AggiornaStatoSelezionati();
+}
+
+void FrmPrincipale::MostraStatoRiga(Vista v, const QPoint& punto) {
+    const VistaLista* l = ListaVista(v);
+    const int r = l->Vista()->viewport()->rect().contains(punto) ? l->RigaInPunto(punto) : 0;
+    std::string testo;
+    if (r > 0) testo = v == Vista::Canali ? TestoStatoCanale(r - 1) : TestoStatoTransponder(r - 1);
+    pannelli_.at("Satellite")->setText(DaCp1252(testo));
 }
 
 // The counter panels are as wide as the longest text they show (the widest label with the largest counts), so that

@@ -129,7 +129,7 @@ const Serie MsgItaliani[] = {
     {23, {"Il numero di Transponder usati per la lista specificata non deve essere superiore a %d!"}},
     {25,
      {"Il numero di Satelliti usati per la lista specificata non deve essere superiore a %d!",
-      "Impossibile trovare il file %s!", "Errore di Cheksum durante l'apertura del file %s!",
+      "Impossibile trovare il file %s!", "Errore di Checksum durante l'apertura del file %s!",
       "File non valido durante l'apertura del file %s!",
       "Versione del file non supportata durante l'apertura del file %s!"}},
     {30,

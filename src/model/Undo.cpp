@@ -95,9 +95,16 @@ struct Livello {
     std::int16_t idCanale = 0, idTransponder = 0, idProvider = 0;
 };
 
+// The rows to select again in a view when the history comes back to a level: the row last clicked, or a whole
+// selection (runs of rows, from and to, counted from 1) that a deletion remembered.
+struct SelezioneUndo {
+    std::int16_t riga = 0;
+    std::vector<std::pair<int, int>> intervalli;
+};
+
 struct Storia {
     std::array<Livello, NumLivelliUndo> livelli;
-    std::array<std::array<std::int16_t, NumViste>, NumLivelliUndo> selezioni{};
+    std::array<std::array<SelezioneUndo, NumViste>, NumLivelliUndo> selezioni{};
     std::int32_t undo = 0;
     std::int32_t redo = 0;
 };
@@ -154,13 +161,31 @@ void Sposta(int passo) {
     AggiornaDopoUndo();
 }
 
-// Selects the remembered row of a refilled view; a row past the end falls back to the last one.
+std::vector<std::pair<int, int>> IntervalliSelezionati(Vista v) {
+    const auto& vista = ServiziVista();
+    std::vector<std::pair<int, int>> intervalli;
+    const int righe = vista.NumeroRighe(v);
+    for (int r = 1; r <= righe; ++r) {
+        if (!vista.RigaSelezionata(v, r)) continue;
+        if (!intervalli.empty() && intervalli.back().second == r - 1)
+            intervalli.back().second = r;
+        else
+            intervalli.emplace_back(r, r);
+    }
+    return intervalli;
+}
+
+// Selects the remembered rows of a refilled view, those it still has; a row past the end falls back to the last
+// one. The remembered row is selected last, so that it is the current one.
 void RiselezionaRiga(Vista v, int livello) {
     auto& vista = ServiziVista();
     int righe = vista.NumeroRighe(v);
     if (righe == 0) return;
     int riga = std::min<int>(std::max<int>(UndoSel(v, livello), 1), righe);
     if (riga > 1) vista.SelezionaRiga(v, 1, false);
+    for (const auto& [da, a] : S().selezioni.at(livello)[static_cast<int>(v)].intervalli)
+        for (int r = da; r <= std::min(a, righe); ++r)
+            vista.SelezionaRiga(v, r, true);
     vista.SelezionaRiga(v, riga, true);
     vista.RendiVisibile(v, riga);
 }
@@ -180,10 +205,20 @@ std::int32_t LivelloRedo() {
 }
 
 void ImpostaUndoSel(Vista v, std::int16_t riga) {
-    S().selezioni[S().undo][static_cast<int>(v)] = riga;
+    S().selezioni[S().undo][static_cast<int>(v)] = {riga, {}};
 }
 std::int16_t UndoSel(Vista v, int livello) {
-    return S().selezioni.at(livello)[static_cast<int>(v)];
+    return S().selezioni.at(livello)[static_cast<int>(v)].riga;
+}
+
+void RicordaSelezioneUndo(Vista v) {
+    const auto& vista = ServiziVista();
+    auto intervalli = IntervalliSelezionati(v);
+    if (intervalli.empty()) return;
+    const int corrente = vista.ElementoCorrente(v);
+    const bool selezionata = corrente >= 1 && corrente <= vista.NumeroRighe(v) && vista.RigaSelezionata(v, corrente);
+    const int riga = selezionata ? corrente : intervalli.front().first;
+    S().selezioni[S().undo][static_cast<int>(v)] = {static_cast<std::int16_t>(riga), std::move(intervalli)};
 }
 
 void SalvaStatoUndo() {
@@ -234,7 +269,7 @@ void AzzeraUndo() {
         l.preferiti.Svuota();
         l.provider.Svuota();
     }
-    s.selezioni[0].fill(-1);
+    s.selezioni[0].fill({-1, {}});
     s.undo = 0;
     s.redo = 0;
 }

@@ -34,3 +34,6 @@ std::int32_t LivelloRedo();
 // The row (1-based, -1 none) last clicked in a view while the current level was current.
 void ImpostaUndoSel(Vista v, std::int16_t riga);
 std::int16_t UndoSel(Vista v, int livello);
+// A command about to delete rows of a view remembers the view's whole selection for the current level, and its
+// current row as the row last clicked: undoing the deletion selects those rows again.
+void RicordaSelezioneUndo(Vista v);

@@ -1,8 +1,9 @@
 #include "native_wcxt_ndp/CNDFContenitore.h"
 
-#include "formatcore/ScritturaLista.h"
-
 #include <fstream>
+
+#include "formatcore/ConfineErrori.h"
+#include "formatcore/ScritturaLista.h"
 
 #include "model/Testi.h"
 #include "native_wcxt_ndp/LhaCrc16.h"
@@ -23,9 +24,12 @@ constexpr std::size_t ByteFlagCompresso = 12;
 
 std::vector<std::uint8_t> ScompattaBlocco(LettoreByte& r, std::size_t giaScritti) {
     r.Salta(8); // the two big-endian sizes of the chunk header, which repeat the member's
+    const std::size_t inizio = r.Posizione();
+    Richiedi(!ChecksumHeaderLHAErrato(r.Blocco(DimensioneHeaderLHASenzaNome)), EsitoLettura::ErroreChecksum);
+    r.Vai(inizio);
     auto h = LeggiDatiLHASenzaNome(r);
-    if (h.DimensionePacchetto > r.Rimanenti()) throw ErroreFormatoLHA();
-    if (h.DimensioneOriginale > MaxDimensioneListaNDF - giaScritti) throw ErroreFormatoLHA();
+    Richiedi(h.DimensionePacchetto <= r.Rimanenti(), EsitoLettura::Dimensioni);
+    Richiedi(h.DimensioneOriginale <= MaxDimensioneListaNDF - giaScritti, EsitoLettura::Dimensioni);
     auto pacchetto = r.Blocco(h.DimensionePacchetto);
     std::vector<std::uint8_t> dati;
     if (h.Metodo == "-lh5-") {
@@ -37,9 +41,25 @@ std::vector<std::uint8_t> ScompattaBlocco(LettoreByte& r, std::size_t giaScritti
     } else {
         throw ErroreFormatoLHA();
     }
-    if (CrcLHA(dati) != h.CRC) throw ErroreFormatoLHA();
+    Richiedi(CrcLHA(dati) == h.CRC, EsitoLettura::ErroreChecksum);
     r.Salta(1); // the zero byte after the packed data
     return dati;
+}
+
+std::vector<std::uint8_t> Spacchetta(std::span<const std::uint8_t> pacchetto) {
+    LettoreByte r(pacchetto);
+    auto h = r.Blocco(DimensioneHeaderNDF);
+    std::vector<std::uint8_t> piano(h.begin(), h.end());
+    piano[ByteFlagCompresso] &= static_cast<std::uint8_t>(~FlagNDFCompresso);
+    while (r.Rimanenti() >= 4 && r.U32LEAt(r.Posizione()) == EtichettaCNDF) {
+        r.Salta(4);
+        auto dati = ScompattaBlocco(r, piano.size());
+        piano.insert(piano.end(), dati.begin(), dati.end());
+    }
+    auto coda = r.Blocco(DimensioneCodaNDF);
+    piano.insert(piano.end(), coda.begin(), coda.begin() + 3);
+    piano.push_back(static_cast<std::uint8_t>(coda[3] - SpostamentoControllo));
+    return piano;
 }
 
 } // namespace
@@ -81,25 +101,28 @@ std::vector<std::uint8_t> ImpacchettaCNDF(std::span<const std::uint8_t> piano) {
 }
 
 std::vector<std::uint8_t> SpacchettaCNDF(std::span<const std::uint8_t> pacchetto) {
-    LettoreByte r(pacchetto);
-    auto h = r.Blocco(DimensioneHeaderNDF);
-    std::vector<std::uint8_t> piano(h.begin(), h.end());
-    piano[ByteFlagCompresso] &= static_cast<std::uint8_t>(~FlagNDFCompresso);
-    while (r.Rimanenti() >= 4 && r.U32LEAt(r.Posizione()) == EtichettaCNDF) {
-        r.Salta(4);
-        auto dati = ScompattaBlocco(r, piano.size());
-        piano.insert(piano.end(), dati.begin(), dati.end());
+    try {
+        return Spacchetta(pacchetto);
+    } catch (const ErroreRuntime& e) {
+        // A container cut short, or whose header or packed data the LHA decoder cannot take.
+        throw FileNonValido{e.Numero() == ErroreRuntime::InputOltreFine().Numero() ? EsitoLettura::Dimensioni
+                                                                                   : EsitoLettura::Formato};
     }
-    auto coda = r.Blocco(DimensioneCodaNDF);
-    piano.insert(piano.end(), coda.begin(), coda.begin() + 3);
-    piano.push_back(static_cast<std::uint8_t>(coda[3] - SpostamentoControllo));
-    return piano;
 }
 
 bool ComprimiCNDF(const std::string& sorgente, const std::string& destinazione) {
     return ScriviFileCostruito(destinazione, [&] { return std::optional(ImpacchettaCNDF(LeggiFileIntero(sorgente))); });
 }
 
+std::vector<std::uint8_t> SpacchettaCNDFConErrore(std::span<const std::uint8_t> pacchetto) {
+    try {
+        return SpacchettaCNDF(pacchetto);
+    } catch (const FileNonValido&) {
+        throw ErroreFormatoLHA();
+    }
+}
+
 bool DecomprimiCNDF(const std::string& sorgente, const std::string& destinazione) {
-    return ScriviFileCostruito(destinazione, [&] { return std::optional(SpacchettaCNDF(LeggiFileIntero(sorgente))); });
+    return ScriviFileCostruito(destinazione,
+                               [&] { return std::optional(SpacchettaCNDFConErrore(LeggiFileIntero(sorgente))); });
 }

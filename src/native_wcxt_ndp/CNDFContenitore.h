@@ -18,10 +18,14 @@ bool ControllaFileCNDF(const std::string& path);
 // Packs a plain NDF/NDP file into one chunk. Raises runtime error 62 for a file shorter than its length field.
 std::vector<std::uint8_t> ImpacchettaCNDF(std::span<const std::uint8_t> piano);
 // Unpacks every chunk; every size is bounded by the bytes that remain, and every chunk's CRC-16 and unpacked
-// size are checked. Raises runtime error 321 (or 62 for a file that ends early) for a damaged container.
+// size are checked. A damaged container is refused (FileNonValido) with what is wrong with it: a checksum (the
+// data's CRC-16 or a member header's sum), its sizes (cut short, or sizes past its end), or its format.
 std::vector<std::uint8_t> SpacchettaCNDF(std::span<const std::uint8_t> pacchetto);
+// The same, where a damaged container is a runtime error (321) of the file, as the import and the file form below
+// report it.
+std::vector<std::uint8_t> SpacchettaCNDFConErrore(std::span<const std::uint8_t> pacchetto);
 
-// The file forms: true when the target was written; false after the runtime-error message, with the target
-// untouched.
+// The file forms: true when the target was written; false after the runtime-error message (321 for a damaged
+// container), with the target untouched.
 bool ComprimiCNDF(const std::string& sorgente, const std::string& destinazione);
 bool DecomprimiCNDF(const std::string& sorgente, const std::string& destinazione);

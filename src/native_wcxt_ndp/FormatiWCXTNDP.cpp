@@ -26,12 +26,14 @@ std::optional<std::int16_t> ProvaHeaderWCXT(std::span<const std::uint8_t> inizio
 }
 
 // Save as writes packed .cndp lists, and the open dialog offers them: a packed file is unpacked in memory first,
-// so that what was saved can be opened again.
+// so that what was saved can be opened again. A damaged container is refused with what is wrong with it.
 EsitoLettura LeggiNDP(const std::string& percorso, std::int16_t&) {
     if (!ControllaFileCNDF(percorso)) return {LeggiListaNDF(percorso, LISTA_NDP)};
-    EsitoLettura esito;
-    EntroConfine([&] { esito.stato = LeggiListaNDFDati(SpacchettaCNDF(LeggiFileIntero(percorso)), LISTA_NDP); });
-    return esito;
+    try {
+        return {LeggiListaNDFDati(SpacchettaCNDF(LeggiFileIntero(percorso)), LISTA_NDP)};
+    } catch (const FileNonValido& rifiuto) {
+        return {rifiuto.stato};
+    }
 }
 
 bool DestinazioneCompressa(const std::string& percorso) {
@@ -45,8 +47,9 @@ EsitoLettura ImportaClarkeTech(const std::string& percorso, std::int16_t&) {
     if (!ControllaFileCNDF(percorso))
         risultato = LeggiListaNDF(percorso, LISTA_CLARKETECH);
     else
-        EntroConfine(
-            [&] { risultato = LeggiListaNDFDati(SpacchettaCNDF(LeggiFileIntero(percorso)), LISTA_CLARKETECH); });
+        EntroConfine([&] {
+            risultato = LeggiListaNDFDati(SpacchettaCNDFConErrore(LeggiFileIntero(percorso)), LISTA_CLARKETECH);
+        });
     return EsitoLettura::Da(risultato != 0);
 }
 

@@ -12,6 +12,11 @@ Byte SommaHeader(std::span<const std::uint8_t> corpo) {
 
 } // namespace
 
+bool ChecksumHeaderLHAErrato(std::span<const std::uint8_t> header) {
+    return header.size() >= 2 && header.size() >= std::size_t{header[0]} + 2u &&
+           header[1] != SommaHeader(header.subspan(2, header[0]));
+}
+
 void ScriviDatiLHA(ScrittoreByte& w, DatiLHA& h) {
     if (h.Nome.size() > 230 || h.Metodo.size() != 5) throw ErroreRuntime::ChiamataNonValida();
     h.LenNome = static_cast<Byte>(h.Nome.size());

@@ -29,5 +29,8 @@ struct DatiLHA {
 
 // Writes the header with its name (none when Nome is empty), setting the header size, name length and checksum.
 void ScriviDatiLHA(ScrittoreByte& w, DatiLHA& h);
+// Whether the header at the start of header (its first byte the size of what follows its first two bytes) is all
+// there and its checksum byte is not the sum of those bytes modulo 256.
+bool ChecksumHeaderLHAErrato(std::span<const std::uint8_t> header);
 // Reads the nameless form; the header size, the level, the name length and the checksum must be consistent.
 DatiLHA LeggiDatiLHASenzaNome(LettoreByte& r);

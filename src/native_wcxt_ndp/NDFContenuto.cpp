@@ -109,9 +109,9 @@ void LeggiProvider(LettoreByte& r, ContenutoNDF& c) {
 
 StatoNDF DecodificaNDF(std::span<const std::uint8_t> file, ContenutoNDF& c) {
     c = ContenutoNDF{};
-    if (file.empty()) return NDF_NON_VALIDO;
+    // A file too short to hold a header and a trailer is wrong in its size, whatever its last byte.
+    if (file.size() < DimensioneHeaderNDF + DimensioneCodaNDF) return NDF_LUNGHEZZA;
     if (file.back() != ByteDiControlloNDF(file)) return NDF_BYTE_CONTROLLO;
-    if (file.size() < DimensioneHeaderNDF + DimensioneCodaNDF) return NDF_NON_VALIDO;
     LettoreByte r(file);
     c.header = LeggiHeaderNDF(r);
     if (c.header.Magic != MagicNDF && c.header.Magic != MagicNDP) return NDF_NON_VALIDO;

@@ -18,6 +18,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
 #include "platform/qt/Nominato.h"
+#include "platform/qt/TendinaDigitabile.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ControlloNumero.h"
 
@@ -81,12 +82,7 @@ void FrmModDatiSatelliti::CreaControlli() {
     int riga = 0;
     auto tendina = [](const char* nome, bool modificabile) {
         auto* c = Nominato(new QComboBox, nome);
-        c->setEditable(modificabile);
-        if (modificabile) {
-            // What is typed stays as typed: it is neither completed from the list nor added to it.
-            c->setCompleter(nullptr);
-            c->setInsertPolicy(QComboBox::NoInsert);
-        }
+        if (modificabile) RendiDigitabile(c);
         return c;
     };
     auto coppia = [&](QCheckBox*& spunta, const char* ns, const QString& testo, QWidget* valore) {

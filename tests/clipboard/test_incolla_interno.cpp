@@ -222,6 +222,21 @@ TEST_F(IncollaInterno, UnaCopiaDiTransponderNonHaCanali) {
     EXPECT_TRUE(CollegamentiGiusti());
 }
 
+// Copied transponders whose satellite has gone from the list stay out, and the message names them.
+TEST_F(IncollaInterno, TransponderIlCuiSatelliteNonCEPiuRestanoFuori) {
+    Vista_(VIS_TRANSPONDER);
+    Seleziona(Vista::Transponder, {1, 2, 3});
+    Mnu_Copia_Click();
+    // The Hotbird slot takes another satellite: its key changes.
+    m().TabSatelliti[0].IdSatellite = 40;
+    Seleziona(Vista::Transponder, {4});
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().NumTransponder(), 5);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              "Elementi non incollati perché ciò a cui erano collegati non esiste più: 2 transponder!");
+}
+
 class IncollaSlotSatelliti : public IncollaInterno {
 protected:
     void SetUp() override {
@@ -381,7 +396,8 @@ TEST_F(IncollaVoci, UnaVoceIlCuiCanaleNonCEPiuResta_FuoriEVieneContata) {
     EXPECT_EQ(NomiVoci(1), (Nomi{"Gamma"}));
     EXPECT_TRUE(CollegamentiGiusti());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Elementi non incollati perché ciò a cui erano collegati non esiste più: 1!");
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              "Elementi non incollati perché ciò a cui erano collegati non esiste più: 1 voce dei preferiti!");
 }
 
 TEST_F(IncollaVoci, CopiaNonTocca_IlBuffer) {
@@ -573,8 +589,8 @@ TEST_F(IncollaInterno, UnCanaleIlCuiTransponderNonCEPiuResta_Fuori) {
         const char* messaggio;
     };
     const Caso casi[] = {
-        {{1, 7}, {"Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Terra", "Alfa"}, "1"},
-        {{7, 8, 9}, {"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Terra"}, "3"},
+        {{1, 7}, {"Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Terra", "Alfa"}, "1 canale"},
+        {{7, 8, 9}, {"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Terra"}, "3 canali"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.messaggio);

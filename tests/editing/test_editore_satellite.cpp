@@ -1,7 +1,10 @@
 // The satellite editor: the LNB bytes read and written, the position field and its completion, the picker of
 // predefined satellites, the DiSEqC ID check and the list of the slot's transponders.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +168,66 @@ TEST_F(EditoreSatellite, SatellitePredefinitoConLaPosizioneDavanti) {
     EXPECT_EQ(S().Gradi, 192);
     EXPECT_EQ(S().Nome.substr(0, 6), "19.2E ");
     PosizioneGradi = 0;
+}
+
+// Keys as the user presses them, one character after the other.
+void Digita(QWidget* campo, const QString& testo) {
+    for (QChar c : testo) {
+        QKeyEvent giu(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent su(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &giu);
+        QApplication::sendEvent(campo, &su);
+    }
+    QApplication::processEvents();
+}
+
+void Premi(QWidget* w, int tasto) {
+    QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QApplication::processEvents();
+}
+
+// A name typed in the picker stays as typed, although a predefined satellite begins with it; the proposals are
+// offered, and the one picked sets the name and the position.
+TEST_F(EditoreSatellite, IlNomeDigitatoRestaSeNonSiSceglieUnaProposta) {
+    const QString proposta = "Astra 1KR/1L/1M/1N/1P 19.2E";
+    for (bool scegli : {false, true}) {
+        SCOPED_TRACE(scegli);
+        S().Gradi = 130;
+        FrmModSatellite d;
+        auto* picker = Lista_(d, "CSatelliti");
+        picker->addItem(proposta, 192);
+        picker->addItem("Astra 2E/2F/2G 28.2E", 282);
+        Mostra(d);
+        picker->lineEdit()->setFocus();
+        picker->lineEdit()->selectAll();
+        Digita(picker->lineEdit(), "Astra 1KR");
+        EXPECT_EQ(picker->currentText(), "Astra 1KR");
+        QAbstractItemView* elenco = picker->completer()->popup();
+        ASSERT_TRUE(elenco->isVisible());
+        if (scegli) {
+            Premi(elenco, Qt::Key_Down);
+            Premi(elenco, Qt::Key_Return);
+        }
+        d.BOk()->click();
+        EXPECT_EQ(S().Nome, scegli ? proposta.toStdString() : "Astra 1KR");
+        EXPECT_EQ(S().Gradi, scegli ? 192 : 130);
+    }
+}
+
+// A frequency typed in an LNB field is not completed into an entry that begins with it.
+TEST_F(EditoreSatellite, LaFrequenzaDigitataNonVieneCompletata) {
+    L().LNBType = 0x00;
+    FrmModSatellite d;
+    Mostra(d);
+    auto* bassa = Lista_(d, "CLNBFreqL");
+    bassa->lineEdit()->setFocus();
+    bassa->lineEdit()->selectAll();
+    Digita(bassa->lineEdit(), "10");
+    EXPECT_EQ(bassa->currentText(), "10");
+    d.BOk()->click();
+    EXPECT_EQ(L().LNBType, 0);
+    EXPECT_EQ(L().LNBFreqL, 10);
 }
 
 TEST(RigheSatelliti, TestoEPosizione) {

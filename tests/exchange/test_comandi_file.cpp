@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exchange/ComandiFile.h"
+#include "exchange/EsportaLista.h"
 #include "exchange/TipoFile.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Impostazioni.h"
@@ -18,6 +19,7 @@
 #include "model/Undo.h"
 #include "native/ListaDL9200.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
+#include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "support/DialoghiScriptati.h"
@@ -268,23 +270,50 @@ TEST_F(ComandiFile, RefusedFileSaysWhyAndKeepsTheOpenList) {
     }
 }
 
-// A damaged packed list (its unpacking fails) gives the one refusal that names the file, under any entry.
-TEST_F(ComandiFile, DamagedPackedListGivesOneMessageNamingIt) {
-    auto byte = LeggiFileIntero(FileDiProva(LISTA_NDP, "buono.cndp"));
-    ASSERT_GT(byte.size(), 80u);
-    for (std::size_t i = 60; i < byte.size(); ++i)
-        byte[i] = static_cast<std::uint8_t>(byte[i] ^ 0x5A);
-    const std::string percorso = Percorso("danneggiato.cndp");
-    ScriviFileAtomico(percorso, byte);
-    for (int voce : {4, 8}) {
-        SCOPED_TRACE(voce);
-        messaggi.mostrati.clear();
-        dialoghi.Scegli(percorso, voce);
-        Mnu_ApriLista_Click();
-        EXPECT_FALSE(Lista().ListaAperta);
-        ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, MsgConPercorso(19, percorso));
-        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
+// A damaged packed list (its unpacking fails) gives the one refusal that names the file and says what is wrong
+// with it, under any entry. The container: the list's 16-byte header, "CNDF" and the chunk's two sizes, the LHA
+// member header at 28 (its checksum at 29, its data's CRC at 50), the packed data from 55.
+TEST_F(ComandiFile, DamagedPackedListSaysWhatIsWrongNamingIt) {
+    struct Caso {
+        const char* nome;
+        std::function<void(std::vector<std::uint8_t>&)> danno;
+        int messaggio;
+    };
+    const Caso casi[] = {
+        {"CRC dei dati",
+         [](auto& b) {
+             b[50] ^= 0x01;
+             b[29] = static_cast<std::uint8_t>(b[29] + 1);
+         },
+         27},
+        {"checksum dell'intestazione", [](auto& b) { b[29] ^= 0x01; }, 27},
+        {"19 byte", [](auto& b) { b.resize(19); }, 30},
+        {"troncato nei dati", [](auto& b) { b.resize(60); }, 30},
+        {"metodo sconosciuto",
+         [](auto& b) {
+             b[33] = '7';
+             b[29] = static_cast<std::uint8_t>(b[29] + 2);
+         },
+         31},
+    };
+    const auto buono = LeggiFileIntero(FileDiProva(LISTA_NDP, "buono.cndp"));
+    ASSERT_GT(buono.size(), 80u);
+    ASSERT_EQ(buono[33], '5'); // "-lh5-"
+    for (const auto& c : casi) {
+        auto byte = buono;
+        c.danno(byte);
+        const std::string percorso = Percorso("danneggiato.cndp");
+        ScriviFileAtomico(percorso, byte);
+        for (int voce : {4, 8}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(voce));
+            messaggi.mostrati.clear();
+            dialoghi.Scegli(percorso, voce);
+            Mnu_ApriLista_Click();
+            EXPECT_FALSE(Lista().ListaAperta);
+            ASSERT_EQ(messaggi.mostrati.size(), 1u);
+            EXPECT_EQ(messaggi.mostrati[0].testo, MsgConPercorso(c.messaggio, percorso));
+            EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
+        }
     }
 }
 
@@ -475,6 +504,70 @@ TEST_F(ComandiFile, ListFromTheDecoderOpensUnnamedAndModified) {
     EXPECT_EQ(l.NumCanali(), 3);
     EXPECT_EQ(FileRecente[0], "/x/uno.qvs");
     EXPECT_EQ(viste.Titolo().rfind("*Nuova Lista.qvs", 0), 0u);
+}
+
+// The hourglass as the user sees it: each change, with whether the command's work was done by then.
+class ClessidraSpia : public IClessidra {
+public:
+    explicit ClessidraSpia(std::function<bool()> fatto) : fatto_(std::move(fatto)) { ImpostaClessidra(this); }
+    ~ClessidraSpia() override { ImpostaClessidra(nullptr); }
+    void Mostra(bool attiva) override { passi.emplace_back(attiva, fatto_()); }
+    // Shown before the work and taken away after it, at once.
+    bool CopreIlLavoro() const {
+        for (std::size_t k = 0; k + 1 < passi.size(); ++k)
+            if (passi[k] == std::pair(true, false) && passi[k + 1] == std::pair(false, true)) return true;
+        return false;
+    }
+    std::vector<std::pair<bool, bool>> passi;
+
+private:
+    std::function<bool()> fatto_;
+};
+
+// Reading or writing a large list takes a while: the hourglass shows for as long as it runs, whatever command
+// reads or writes.
+TEST_F(ComandiFile, TheHourglassShowsWhileAListIsReadOrWritten) {
+    const std::string salvata = Percorso("salvata.qvs");
+    const std::string comeAltro = Percorso("come.z47");
+    const std::string esportata = Percorso("esportata.sdx");
+    const std::string daAprire = FileDiProva(LISTA_DL4700, "da_aprire.qvs");
+    struct Caso {
+        const char* nome;
+        std::function<void()> comando;
+        std::function<bool()> fatto;
+    };
+    const Caso casi[] = {
+        {"Salva", [&] { Mnu_SalvaLista_Click(); }, [&] { return fs::exists(salvata); }},
+        {"Salva come",
+         [&] {
+             dialoghi.Scegli(comeAltro, VoceFiltroDaTipo(LISTA_RECZ47));
+             Mnu_SalvaListaCome_Click();
+         },
+         [&] { return fs::exists(comeAltro); }},
+        {"Esporta",
+         [&] {
+             dialoghi.Scegli(esportata, 1);
+             EsportaListaMenu(LISTA_SATCODX_V10);
+         },
+         [&] { return fs::exists(esportata); }},
+        {"Apri",
+         [&] {
+             dialoghi.Scegli(daAprire, VoceFiltroDaTipo(LISTA_DL4700));
+             Mnu_ApriLista_Click();
+         },
+         [&] { return Lista().NomeFileLista == daAprire; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiempiLista(LISTA_DL4700, salvata, true);
+        messaggi.mostrati.clear();
+        ClessidraSpia clessidra(c.fatto);
+        c.comando();
+        ASSERT_TRUE(c.fatto());
+        EXPECT_TRUE(clessidra.CopreIlLavoro());
+        ASSERT_FALSE(clessidra.passi.empty());
+        EXPECT_FALSE(clessidra.passi.back().first);
+    }
 }
 
 TEST_F(ComandiFile, SaveOfANamedListWritesItsOwnTypeWithoutDialog) {
@@ -816,11 +909,13 @@ TEST_F(ComandiFile, OpenAfterYesAndAFailedSaveStops) {
     EXPECT_TRUE(Lista().FlagModificata);
 }
 
+// A new list is not marked modified: nothing in it can be lost, so the next command that replaces it (an import,
+// an open) asks no save question.
 TEST_F(ComandiFile, NewListOfTheDefaultType) {
     const std::pair<std::int16_t, const char*> casi[] = {
-        {LISTA_DL4700, "*Nuova Lista.qvs - [DL4700] - "},
-        {LISTA_RECQB8, "*Nuova Lista.bin - [REC-QB8] - "},
-        {LISTA_RECZ47, "*Nuova Lista.z47 - [REC-Z47] - "},
+        {LISTA_DL4700, "Nuova Lista.qvs - [DL4700] - "},
+        {LISTA_RECQB8, "Nuova Lista.bin - [REC-QB8] - "},
+        {LISTA_RECZ47, "Nuova Lista.z47 - [REC-Z47] - "},
     };
     for (auto [tipo, titolo] : casi) {
         SCOPED_TRACE(titolo);
@@ -831,7 +926,7 @@ TEST_F(ComandiFile, NewListOfTheDefaultType) {
         const auto& l = Lista();
         EXPECT_TRUE(l.ListaAperta);
         EXPECT_TRUE(l.ModalitaUnione);
-        EXPECT_TRUE(l.FlagModificata);
+        EXPECT_FALSE(l.FlagModificata);
         EXPECT_EQ(l.NomeFileLista, "");
         EXPECT_EQ(l.NumCanali(), 0);
         EXPECT_EQ(l.TipoListaAperta, tipo);
@@ -839,6 +934,9 @@ TEST_F(ComandiFile, NewListOfTheDefaultType) {
         EXPECT_EQ(viste.Titolo(), std::string(titolo) + TitoloApplicazione);
         EXPECT_TRUE(viste.PulsanteAbilitato("SalvaLista"));
         EXPECT_EQ(LongBE(l.HeaderDL9200, 0) == MagicDL9200, FamigliaDL9200(tipo));
+        messaggi.mostrati.clear();
+        EXPECT_TRUE(DomandaSalvataggio());
+        EXPECT_TRUE(messaggi.mostrati.empty());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -229,6 +230,63 @@ TEST_F(EventiTest, DoppioClicEInvioApronoLEditor) {
     Focus(Vista::Transponder);
     Premi(Qt::Key_Return);
     EXPECT_EQ(aperture, 2);
+}
+
+// The status bar describes the row under the pointer: once the rows change under it, the panel tells what is there
+// now, and nothing when no row is left.
+TEST_F(EventiTest, IlPannelloDelSatelliteSegueLeRigheCancellate) {
+    ASSERT_EQ(Lista().ListaCorrente, VIS_CANALI);
+    auto& l = vista(Vista::Canali);
+    QCursor::setPos(l.Vista()->viewport()->mapToGlobal(Centro(Vista::Canali, 3)));
+    Elabora();
+    E().MouseSopra(Vista::Canali, Centro(Vista::Canali, 3));
+    const QString terza = f().Pannello("Satellite");
+    ASSERT_FALSE(terza.isEmpty());
+    // The first two channels go: the pointer is now over what was the fifth row.
+    const QString quinta = QString::fromLatin1(TestoStatoCanale(4).c_str());
+    ASSERT_NE(quinta, terza);
+    l.Seleziona(1, true);
+    l.Seleziona(2, true);
+    Focus(Vista::Canali);
+    Premi(Qt::Key_Delete);
+    ASSERT_EQ(Lista().NumCanali(), 5);
+    EXPECT_EQ(f().Pannello("Satellite"), quinta);
+    // Every channel goes.
+    l.SelezionaIntervallo(1, 5, true);
+    Premi(Qt::Key_Delete);
+    ASSERT_EQ(Lista().NumCanali(), 0);
+    EXPECT_EQ(f().Pannello("Satellite"), "");
+}
+
+// Undoing a deletion selects again the rows that were deleted, not one of them.
+TEST_F(EventiTest, LUndoDiUnaCancellazioneRiselezionaLeRighe) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> selezionate;
+        int cliccata; // the row clicked last, which stays the current one
+    };
+    const Caso casi[] = {{"tutte", {1, 2, 3, 4, 5, 6, 7}, 7}, {"sparse", {2, 3, 6}, 3}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto& l = vista(Vista::Canali);
+        l.DeselezionaTutto();
+        for (int r : c.selezionate)
+            l.Seleziona(r, true);
+        l.Seleziona(c.cliccata, true);
+        emit l.Cliccata(c.cliccata);
+        Focus(Vista::Canali);
+        Premi(Qt::Key_Delete);
+        ASSERT_EQ(Lista().NumCanali(), 7 - static_cast<int>(c.selezionate.size()));
+        ASSERT_TRUE(f().EseguiComando("Mnu_Undo"));
+        ASSERT_EQ(Lista().NumCanali(), 7);
+        std::vector<int> dopo;
+        for (int r = 1; r <= l.NumeroRighe(); ++r)
+            if (l.Selezionata(r)) dopo.push_back(r);
+        EXPECT_EQ(dopo, c.selezionate);
+        EXPECT_EQ(l.Corrente(), c.cliccata);
+        EXPECT_EQ(f().Pannello("Selezionati").toStdString(),
+                  "Canali selezionati: " + std::to_string(c.selezionate.size()) + "/7");
+    }
 }
 
 TEST_F(EventiTest, IlClicSiRicordaPerLUndo) {

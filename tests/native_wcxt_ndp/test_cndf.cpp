@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "formatcore/ConfineErrori.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
 #include "native_wcxt_ndp/LhaCrc16.h"
 #include "native_wcxt_ndp/LhaIntestazione.h"
@@ -171,39 +172,45 @@ TEST_F(ContenitoreCNDF, FileCompressiESalvataggioDelPacchetto) {
 struct Danno {
     const char* nome;
     void (*applica)(Bytes& c, std::uint32_t packed);
+    int stato; // what the refusal says is wrong
 };
 
 const Danno Danni[] = {
-    {"dati alterati", [](Bytes& c, std::uint32_t p) { c[55 + p / 2] ^= 0x5A; }},
+    {"dati alterati", [](Bytes& c, std::uint32_t p) { c[55 + p / 2] ^= 0x5A; }, EsitoLettura::Formato},
     {"crc alterato",
      [](Bytes& c, std::uint32_t) {
          c[28 + 22] ^= 0x01;
          c[29] = static_cast<std::uint8_t>(c[29] + 1);
-     }},
-    {"checksum dell'intestazione", [](Bytes& c, std::uint32_t) { c[29] ^= 0x01; }},
+     },
+     EsitoLettura::ErroreChecksum},
+    {"checksum dell'intestazione", [](Bytes& c, std::uint32_t) { c[29] ^= 0x01; }, EsitoLettura::ErroreChecksum},
     {"dimensione compressa oltre il file",
      [](Bytes& c, std::uint32_t) {
          c[28 + 10] = 0x40;
          c[29] = static_cast<std::uint8_t>(c[29] + 0x40);
-     }},
+     },
+     EsitoLettura::Dimensioni},
     {"dimensione originale maggiore",
      [](Bytes& c, std::uint32_t) {
          c[28 + 11] = static_cast<std::uint8_t>(c[28 + 11] + 1);
          c[29] = static_cast<std::uint8_t>(c[29] + 1);
-     }},
+     },
+     EsitoLettura::Formato},
     {"dimensione originale enorme",
      [](Bytes& c, std::uint32_t) {
          c[28 + 14] = 0x7F;
          c[29] = static_cast<std::uint8_t>(c[29] + 0x7F);
-     }},
+     },
+     EsitoLettura::Dimensioni},
     {"metodo sconosciuto",
      [](Bytes& c, std::uint32_t) {
          c[28 + 5] = '7';
          c[29] = static_cast<std::uint8_t>(c[29] + 2);
-     }},
-    {"troncato nei dati", [](Bytes& c, std::uint32_t p) { c.resize(55 + p / 2); }},
-    {"troncato nell'intestazione", [](Bytes& c, std::uint32_t) { c.resize(40); }},
-    {"senza coda", [](Bytes& c, std::uint32_t p) { c.resize(55 + p + 1); }},
+     },
+     EsitoLettura::Formato},
+    {"troncato nei dati", [](Bytes& c, std::uint32_t p) { c.resize(55 + p / 2); }, EsitoLettura::Dimensioni},
+    {"troncato nell'intestazione", [](Bytes& c, std::uint32_t) { c.resize(40); }, EsitoLettura::Dimensioni},
+    {"senza coda", [](Bytes& c, std::uint32_t p) { c.resize(55 + p + 1); }, EsitoLettura::Dimensioni},
 };
 
 TEST_F(ContenitoreCNDF, ContenitoriDanneggiatiRifiutati) {
@@ -215,7 +222,12 @@ TEST_F(ContenitoreCNDF, ContenitoriDanneggiatiRifiutati) {
         SCOPED_TRACE(d.nome);
         auto rotto = c;
         d.applica(rotto, packed);
-        EXPECT_THROW(SpacchettaCNDF(rotto), ErroreRuntime);
+        try {
+            SpacchettaCNDF(rotto);
+            ADD_FAILURE() << "accepted";
+        } catch (const FileNonValido& rifiuto) {
+            EXPECT_EQ(rifiuto.stato, d.stato);
+        }
         ScriviFileAtomico(cartella + "/rotto.cndp", rotto);
         ScriviFileAtomico(cartella + "/destinazione.ndp", vecchio);
         messaggi.mostrati.clear();
@@ -230,7 +242,7 @@ TEST_F(ContenitoreCNDF, ContenitoriDanneggiatiRifiutati) {
         try {
             auto p = SpacchettaCNDF(rotto);
             EXPECT_LE(p.size(), MaxDimensioneListaNDF);
-        } catch (const ErroreRuntime&) {
+        } catch (const FileNonValido&) {
         }
     }
 }

@@ -367,10 +367,13 @@ TEST_F(LettoreNDF, VersioneNDFNonAmmessaEFileTroncati) {
     Poni16(tronco, 4, static_cast<std::uint16_t>(tronco.size()));
     CorreggiByteControllo(tronco);
     EXPECT_EQ(LeggiListaNDFDati(tronco, LISTA_NDP), 1);
-    // Shorter than a header, and empty.
-    Bytes corto(g.begin(), g.begin() + 10);
-    EXPECT_NE(LeggiListaNDFDati(corto, LISTA_NDP), 0);
-    EXPECT_EQ(LeggiListaNDFDati(Bytes{}, LISTA_NDP), 1);
+    // Too short for a header and a trailer: its size is what is wrong, whatever its last byte.
+    for (std::size_t n : {std::size_t{0}, std::size_t{10}, std::size_t{19}}) {
+        SCOPED_TRACE(n);
+        Bytes corto(g.begin(), g.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_EQ(LeggiListaNDFDati(corto, LISTA_NDP), 3);
+        EXPECT_EQ(LeggiListaNDFDati(corto, LISTA_CLARKETECH), 0);
+    }
     EXPECT_EQ(m().NumCanali(), 0);
     EXPECT_EQ(ContaSatelliti(), 0);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/Messaggi.h"
 #include "platform/StatoProgramma.h"
+#include "platform/qt/PuntatoreNormale.h"
 #include "platform/qt/TitoliFinestre.h"
 
 namespace {
@@ -138,6 +139,7 @@ EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
     }
 
     EsitoDialogoFile esito;
+    const PuntatoreNormale freccia;
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return esito;
     esito.annullato = false;
     esito.percorso = dialogo.selectedFiles().front().toStdString();

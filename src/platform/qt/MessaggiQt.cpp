@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/qt/PuntatoreNormale.h"
 #include "platform/qt/TitoliFinestre.h"
 
 namespace {
@@ -93,8 +94,6 @@ Risposta MessaggiQt::Mostra(const std::string& testo, TipoMessaggio tipo, Pulsan
     AllargaPerIlTitolo(box);
     if (auto* b = box.button(Pulsante(predefinita))) box.setDefaultButton(qobject_cast<QPushButton*>(b));
     if (pulsanti == PulsantiMessaggio::SiNo) box.setEscapeButton(QMessageBox::No);
-    QApplication::setOverrideCursor(Qt::ArrowCursor); // the hourglass may be showing
-    int esito = box.exec();
-    QApplication::restoreOverrideCursor();
-    return DaPulsante(esito, pulsanti);
+    const PuntatoreNormale freccia;
+    return DaPulsante(box.exec(), pulsanti);
 }
