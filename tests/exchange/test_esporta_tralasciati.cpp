@@ -85,7 +85,8 @@ TEST(TestoTralasciati, IlVerboENomiConcordanoConIlNumero) {
         {{.gruppi = 1}, "non sar\xC3\xA0 scritto 1 gruppo di preferiti."},
         {{.gruppi = 5}, "non saranno scritti 5 gruppi di preferiti."},
         {{.voci = 1}, "non sar\xC3\xA0 scritta 1 voce dei preferiti."},
-        {{.voci = 3, .posizioni = 2}, "non saranno scritte 3 voci dei preferiti e 2 posizioni orbitali."},
+        {{.posizioni = 1}, "non sar\xC3\xA0 scritto 1 nome e posizione di satellite."},
+        {{.voci = 3, .posizioni = 2}, "non saranno scritti 3 voci dei preferiti e 2 nomi e posizioni di satelliti."},
         {{.satelliti = 1}, "non sar\xC3\xA0 scritto 1 satellite."},
         {{.transponder = 1, .canali = 2, .gruppi = 16, .voci = 1924},
          "non saranno scritti 1 transponder, 2 canali, 16 gruppi di preferiti e 1924 voci dei preferiti."},
@@ -95,7 +96,7 @@ TEST(TestoTralasciati, IlVerboENomiConcordanoConIlNumero) {
 }
 
 // Each family declares what it holds; the one question counts the groups past its own with their entries, the
-// terrestrial channels with their transponder, and the satellites written without their position.
+// terrestrial channels with their transponder, and the satellites written without their name and position.
 TEST_F(EsportaTralasciati, OgniFormatoContaCioCheNonContiene) {
     const struct {
         std::int16_t codice;
@@ -110,8 +111,16 @@ TEST_F(EsportaTralasciati, OgniFormatoContaCioCheNonContiene) {
         {LISTA_SATCODX, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
         {LISTA_DVB2000, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
         {LISTA_HYUNDAI32, {.transponder = 1, .canali = 1, .gruppi = 15, .voci = 60}},
-        {LISTA_GB_PIOPHILIPS_1999, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+        {LISTA_GB_PIOPHILIPS_1999, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_GB_STRONG8100_1999, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_GB_PIOPHILIPS_4091, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_GB_STRONG8000_4091, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 48}},
+        // The generic ALi models keep 32 groups and tune no terrestrial transponder.
+        {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
         {LISTA_ZODIAC, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+        {LISTA_MVISION_ST5, {.gruppi = 12, .voci = 48}},
+        {LISTA_ENIGMA2, {.transponder = 1, .canali = 1}},
+        {LISTA_NEUTRINO2, {.transponder = 1, .canali = 1}},
     };
     RiempiLista(20);
     for (const auto& c : casi) {
@@ -132,7 +141,7 @@ TEST_F(EsportaTralasciati, OgniFormatoContaCioCheNonContiene) {
 // No: nothing is written, and no failure is reported; an old file stays as it was.
 TEST_F(EsportaTralasciati, ConNoNonSiScriveNulla) {
     RiempiLista(20);
-    for (const std::int16_t codice : {LISTA_TELESYSTEM, LISTA_NOKIA9701, LISTA_ENIGMA2}) {
+    for (const std::int16_t codice : {LISTA_TELESYSTEM, LISTA_NOKIA9701, LISTA_ENIGMA2, LISTA_ALI_GENERIC_NOCAS}) {
         SCOPED_TRACE(codice);
         const std::string sotto = cartella + "/" + std::to_string(codice);
         fs::create_directory(sotto);
@@ -223,8 +232,95 @@ TEST_F(EsportaTralasciati, Enigma2Versione3DiceITransponderDVBS2) {
         dialoghi.Scegli(cartella + "/lamedb", 1);
         EsportaListaMenu(codice);
         ASSERT_EQ(messaggi.mostrati.size(), 2u);
-        const ElementiTralasciati atteso{.canali = 1, .transponderS2 = codice == LISTA_ENIGMA2 ? 1 : 0};
+        const ElementiTralasciati atteso{
+            .transponder = 1, .canali = 1, .transponderS2 = codice == LISTA_ENIGMA2 ? 1 : 0};
         EXPECT_EQ(messaggi.mostrati[0].testo, Domanda(atteso));
     }
     EXPECT_NE(Cp1252AUtf8(TestoElementiTralasciati({.transponderS2 = 1})).find("Enigma 2 v.4"), std::string::npos);
+}
+
+// An export of the selected channels counts only what it would have written: a satellite channel chosen alone
+// leaves out neither the terrestrial transponder nor the transponder of a slot the format does not write. The
+// whole list counts each with its channel. The list adds a slot without name or position, whose transponder and
+// channel some formats write and others do not.
+TEST_F(EsportaTralasciati, SoloIlSelezionatoContaCioCheSarebbeStatoScritto) {
+    RiempiLista(0);
+    auto& l = Lista();
+    DatiTransponder senzaNome = TransponderDiProva(12000, 5, 0);
+    senzaNome.IdTransponder = l.NuovoIdTransponder();
+    l.AggiungiTransponder(senzaNome);
+    DatiCanale orfano = CanaleDiProva("Orfano", 200, 2);
+    orfano.IdCanale = l.NuovoIdCanale();
+    orfano.IdTransponder = senzaNome.IdTransponder;
+    l.AggiungiCanale(orfano);
+    RiempiTutteLeViste();
+    const struct {
+        std::int16_t codice;
+        ElementiTralasciati tutta; // the whole list
+    } casi[] = {
+        {LISTA_COSHIP2500, {.transponder = 1, .canali = 1}},
+        {LISTA_IOTRONIC7121, {.transponder = 1, .canali = 1}},
+        {LISTA_MVISION_ST5, {.transponder = 1, .canali = 1}},
+        {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
+        {LISTA_ENIGMA2, {.transponder = 1, .canali = 1}},
+    };
+    for (const auto& c : casi) {
+        for (const bool solo : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.codice << (solo ? " selezionati" : " tutta"));
+            viste.SelezionaRiga(Vista::Canali, 1, solo);
+            messaggi.mostrati.clear();
+            const std::string sotto = cartella + "/" + std::to_string(c.codice) + (solo ? "s" : "t");
+            fs::create_directory(sotto);
+            dialoghi.Scegli(sotto + "/lista", 1);
+            if (solo) messaggi.Rispondi(Risposta::Si);
+            EsportaListaMenu(c.codice);
+            std::vector<std::string> attesi;
+            if (solo) attesi.push_back(Msg(4));
+            if (!solo) attesi.push_back(Domanda(c.tutta));
+            attesi.push_back(Msg(5));
+            std::vector<std::string> mostrati;
+            for (const auto& m : messaggi.mostrati)
+                mostrati.push_back(m.testo);
+            EXPECT_EQ(mostrati, attesi);
+        }
+    }
+}
+
+// A group past its places: the M-Vision HD lists hold 200 entries a group, the generic ALi models mark each
+// channel with its groups and hold them all.
+TEST_F(EsportaTralasciati, LeVociOltreIPostiDelGruppo) {
+    RiempiLista(0);
+    auto& l = Lista();
+    for (int k = l.NumCanali(); k < 202; ++k) {
+        DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(1000 + k), 0);
+        c.IdCanale = l.NuovoIdCanale();
+        c.IdTransponder = l.TabTransponder[0].IdTransponder;
+        l.AggiungiCanale(c);
+    }
+    DatiPreferito p;
+    ImpostaNome(p, "Tutti");
+    for (std::int16_t c = 0; c < 202; ++c) {
+        if (c == 3) continue; // the terrestrial channel: 201 entries
+        p.IndiciCanali.push_back(c);
+        p.IdCanali.push_back(l.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+    }
+    p.NumVoci = static_cast<std::int16_t>(p.IndiciCanali.size());
+    l.TabPreferiti.push_back(p);
+    RiempiTutteLeViste();
+    const struct {
+        std::int16_t codice;
+        ElementiTralasciati atteso;
+    } casi[] = {
+        {LISTA_MVISION200HD, {.voci = 1}},
+        {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        messaggi.mostrati.clear();
+        dialoghi.Scegli(cartella + "/gruppo" + std::to_string(c.codice), 1);
+        EsportaListaMenu(c.codice);
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, Domanda(c.atteso));
+        EXPECT_EQ(messaggi.mostrati[1].testo, Msg(5));
+    }
 }
