@@ -278,10 +278,7 @@ TEST_F(EsportaTralasciati, SoloIlSelezionatoContaCioCheSarebbeStatoScritto) {
             if (solo) attesi.push_back(Msg(4));
             if (!solo) attesi.push_back(Domanda(c.tutta));
             attesi.push_back(Msg(5));
-            std::vector<std::string> mostrati;
-            for (const auto& m : messaggi.mostrati)
-                mostrati.push_back(m.testo);
-            EXPECT_EQ(mostrati, attesi);
+            EXPECT_EQ(messaggi.Testi(), attesi);
         }
     }
 }

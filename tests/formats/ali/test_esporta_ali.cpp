@@ -575,13 +575,10 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
         for (int riga : c.selezionati)
             viste.SelezionaRiga(Vista::Canali, riga, true);
         messaggi.mostrati.clear();
-        ASSERT_TRUE(EsportaListaALi(cartella + "/conta.udf", !c.selezionati.empty(), c.tipo));
-        if (c.atteso.Nessuno()) {
-            EXPECT_TRUE(messaggi.mostrati.empty());
-        } else {
-            ASSERT_EQ(messaggi.mostrati.size(), 1u);
-            EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
-        }
+        EXPECT_TRUE(EsportaListaALi(cartella + "/conta.udf", !c.selezionati.empty(), c.tipo));
+        std::vector<std::string> attesi;
+        if (!c.atteso.Nessuno()) attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
+        EXPECT_EQ(messaggi.Testi(), attesi);
     }
 }
 

@@ -244,12 +244,9 @@ TEST_F(ScrittoreHumax, CioCheIlFileNonContieneEDetto) {
             viste.SelezionaRiga(Vista::Canali, riga, true);
         messaggi.mostrati.clear();
         Esporta(!c.selezionati.empty());
-        if (c.atteso.Nessuno()) {
-            EXPECT_TRUE(messaggi.mostrati.empty());
-        } else {
-            ASSERT_EQ(messaggi.mostrati.size(), 1u);
-            EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
-        }
+        std::vector<std::string> attesi;
+        if (!c.atteso.Nessuno()) attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
+        EXPECT_EQ(messaggi.Testi(), attesi);
     }
 }
 
