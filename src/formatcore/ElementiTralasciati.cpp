@@ -180,6 +180,9 @@ ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const st
         ++t.canali;
         transponder.insert(tp);
     }
+    if (!soloSelezionati)
+        for (int tp = 0; tp < m.NumTransponder(); ++tp)
+            if (!scritto(tp)) transponder.insert(tp);
     t.transponder = static_cast<int>(transponder.size());
     return t;
 }

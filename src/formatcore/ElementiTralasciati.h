@@ -38,7 +38,7 @@ struct CapienzaFormato {
 
 // What the writing of the whole list (or of the selected channels) holds and a file of that capacity will not:
 // the favourite groups past its own and their entries that go out, the entries of written groups past their
-// places, the terrestrial channels and their transponders, the satellites that carry the channels that go out,
+// places, the terrestrial channels and transponders, the satellites that carry the channels that go out,
 // without their names and positions.
 ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFormato& capienza);
 
@@ -66,7 +66,8 @@ private:
 };
 
 // The channels of an export of the whole list or of the selected channels whose transponder the writer does not
-// write (scritto(tp) false), and those transponders.
+// write (scritto(tp) false), and the transponders it does not write that the export would have: every one for the
+// whole list, those that carry a selected channel for the selected channels.
 ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const std::function<bool(int tp)>& scritto);
-// What a format without terrestrial tuning leaves out: the terrestrial channels and their transponders.
+// What a format without terrestrial tuning leaves out: the terrestrial channels and transponders.
 ElementiTralasciati TerrestriTralasciati(bool soloSelezionati);

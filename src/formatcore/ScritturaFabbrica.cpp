@@ -76,8 +76,8 @@ std::vector<Byte> Testo(bool soloSelezionati, const SchemaFabbrica& schema) {
     const auto gruppi = GruppiDeiCanali(m);
 
     // A channel whose transponder has no line (terrestrial) has nothing to name.
-    AvvisaElementiTralasciati(
-        CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return numeri[static_cast<std::size_t>(tp)] != 0; }));
+    AvvisaElementiTralasciati(CanaliSenzaTransponderScritto(
+        soloSelezionati, [&](int tp) { return numeri[static_cast<std::size_t>(tp)] != 0; }));
     std::vector<std::string> servizi;
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (soloSelezionati && !CanaleSelezionato(i)) continue;

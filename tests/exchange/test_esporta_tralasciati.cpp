@@ -35,26 +35,34 @@ protected:
         cartella = CartellaTemporanea();
     }
 
+    // Adds a transponder of the slot (255: terrestrial).
+    static void Transponder(std::int16_t frequenza, Byte slot) {
+        auto& l = Lista();
+        DatiTransponder tp = TransponderDiProva(frequenza, slot, 0);
+        tp.IdTransponder = l.NuovoIdTransponder();
+        if (slot == SatelliteTerrestre) tp.IdSatellite = -1;
+        l.AggiungiTransponder(tp);
+    }
+
+    // Adds a channel on transponder tp (its index).
+    static void Canale(const std::string& nome, int sid, int tp) {
+        auto& l = Lista();
+        DatiCanale c = CanaleDiProva(nome, static_cast<std::int16_t>(sid), static_cast<std::int16_t>(tp));
+        c.IdCanale = l.NuovoIdCanale();
+        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
+        l.AggiungiCanale(c);
+    }
+
     // A satellite at 19.2E with three channels on one transponder, a terrestrial channel, and gruppi favourite
     // groups that each hold the three satellite channels and the terrestrial one.
     void RiempiLista(int gruppi) {
         auto& l = Lista();
         ImpostaNome(l.TabSatelliti[0], "Astra");
         l.TabSatelliti[0].Gradi = 192;
-        DatiTransponder sat = TransponderDiProva(11000, 0, 0);
-        sat.IdTransponder = l.NuovoIdTransponder();
-        l.AggiungiTransponder(sat);
-        DatiTransponder terra = TransponderDiProva(650, SatelliteTerrestre, 0);
-        terra.IdTransponder = l.NuovoIdTransponder();
-        terra.IdSatellite = -1;
-        l.AggiungiTransponder(terra);
-        for (int k = 0; k < 4; ++k) {
-            DatiCanale c =
-                CanaleDiProva("Canale " + std::to_string(k), static_cast<std::int16_t>(100 + k), k < 3 ? 0 : 1);
-            c.IdCanale = l.NuovoIdCanale();
-            c.IdTransponder = k < 3 ? sat.IdTransponder : terra.IdTransponder;
-            l.AggiungiCanale(c);
-        }
+        Transponder(11000, 0);
+        Transponder(650, SatelliteTerrestre);
+        for (int k = 0; k < 4; ++k)
+            Canale("Canale " + std::to_string(k), 100 + k, k < 3 ? 0 : 1);
         for (int g = 0; g < gruppi; ++g) {
             DatiPreferito p;
             ImpostaNome(p, "Gruppo " + std::to_string(g + 1));
@@ -164,17 +172,10 @@ TEST_F(EsportaTralasciati, IlLimiteVienePrimaEDaSolo) {
     for (int s = 1; s <= 33; ++s) {
         ImpostaNome(l.TabSatelliti[static_cast<std::size_t>(s)], "Sat " + std::to_string(s));
         l.TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(10 * s);
-        DatiTransponder tp = TransponderDiProva(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s), 0);
-        tp.IdTransponder = l.NuovoIdTransponder();
-        l.AggiungiTransponder(tp);
+        Transponder(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s));
     }
-    for (int k = l.NumCanali(); k < 6102; ++k) {
-        const std::int16_t tp = static_cast<std::int16_t>(k < 6000 ? 0 : 2 + k % 33);
-        DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(1000 + k), tp);
-        c.IdCanale = l.NuovoIdCanale();
-        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
-        l.AggiungiCanale(c);
-    }
+    for (int k = l.NumCanali(); k < 6102; ++k)
+        Canale("C" + std::to_string(k), 1000 + k, k < 6000 ? 0 : 2 + k % 33);
     RiempiTutteLeViste();
     const struct {
         std::int16_t codice;
@@ -245,23 +246,15 @@ TEST_F(EsportaTralasciati, Enigma2Versione3DiceITransponderDVBS2) {
 // channel some formats write and others do not.
 TEST_F(EsportaTralasciati, SoloIlSelezionatoContaCioCheSarebbeStatoScritto) {
     RiempiLista(0);
-    auto& l = Lista();
-    DatiTransponder senzaNome = TransponderDiProva(12000, 5, 0);
-    senzaNome.IdTransponder = l.NuovoIdTransponder();
-    l.AggiungiTransponder(senzaNome);
-    DatiCanale orfano = CanaleDiProva("Orfano", 200, 2);
-    orfano.IdCanale = l.NuovoIdCanale();
-    orfano.IdTransponder = senzaNome.IdTransponder;
-    l.AggiungiCanale(orfano);
+    Transponder(12000, 5);
+    Canale("Orfano", 200, 2);
     RiempiTutteLeViste();
     const struct {
         std::int16_t codice;
         ElementiTralasciati tutta; // the whole list
     } casi[] = {
-        {LISTA_COSHIP2500, {.transponder = 1, .canali = 1}},
-        {LISTA_IOTRONIC7121, {.transponder = 1, .canali = 1}},
-        {LISTA_MVISION_ST5, {.transponder = 1, .canali = 1}},
-        {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
+        {LISTA_COSHIP2500, {.transponder = 1, .canali = 1}},  {LISTA_IOTRONIC7121, {.transponder = 1, .canali = 1}},
+        {LISTA_MVISION_ST5, {.transponder = 1, .canali = 1}}, {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
         {LISTA_ENIGMA2, {.transponder = 1, .canali = 1}},
     };
     for (const auto& c : casi) {
@@ -288,12 +281,8 @@ TEST_F(EsportaTralasciati, SoloIlSelezionatoContaCioCheSarebbeStatoScritto) {
 TEST_F(EsportaTralasciati, LeVociOltreIPostiDelGruppo) {
     RiempiLista(0);
     auto& l = Lista();
-    for (int k = l.NumCanali(); k < 202; ++k) {
-        DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(1000 + k), 0);
-        c.IdCanale = l.NuovoIdCanale();
-        c.IdTransponder = l.TabTransponder[0].IdTransponder;
-        l.AggiungiCanale(c);
-    }
+    for (int k = l.NumCanali(); k < 202; ++k)
+        Canale("C" + std::to_string(k), 1000 + k, 0);
     DatiPreferito p;
     ImpostaNome(p, "Tutti");
     for (std::int16_t c = 0; c < 202; ++c) {

@@ -131,13 +131,14 @@ public:
             if (codice >= 0) genereUsato[codice] = true;
             for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
                 const int c = p.IndiciCanali[e];
-                if (c >= 0 && c < m.NumCanali() && servizio_[c] >= 0 && (codice < 0 || genere[c] != codice))
-                    ++t.voci;
+                if (c >= 0 && c < m.NumCanali() && servizio_[c] >= 0 && (codice < 0 || genere[c] != codice)) ++t.voci;
             }
         }
+        t += CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) {
+            const auto& transponder = m.TabTransponder[tp];
+            return transponder.Terrestre() || ConAntenna(transponder);
+        });
         if (soloSelezionati) return t;
-        for (const auto& tp : m.TabTransponder)
-            if (!tp.Terrestre() && !ConAntenna(tp)) ++t.transponder;
         for (int s = 0; s < NumSlotSatelliti; ++s)
             if (antenne_.antenna[s] < 0 && SatelliteHaTransponder(static_cast<std::int16_t>(s))) ++t.satelliti;
         return t;

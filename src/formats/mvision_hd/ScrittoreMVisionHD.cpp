@@ -282,6 +282,7 @@ bool EsportaListaMVisionHD(const std::string& path, bool soloSelezionati, std::i
     const auto modello = ModelloMVisionHDDi(tipo);
     if (!modello) return false;
     // Eight groups of 200 entries each.
-    return ScriviFileCostruito(path, soloSelezionati, {.gruppi = NumGruppi, .vociPerGruppo = VociGruppo, .terrestri = true},
+    return ScriviFileCostruito(path, soloSelezionati,
+                               {.gruppi = NumGruppi, .vociPerGruppo = VociGruppo, .terrestri = true},
                                [&] { return CostruisciMVisionHD(soloSelezionati, *modello); });
 }

@@ -545,9 +545,13 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
         std::vector<int> selezionati; // channel rows, from 1; none for the whole list
         ElementiTralasciati atteso;
     } casi[] = {
-        {"gruppi con le loro voci", LISTA_ALI_TRS82, [this] { ListaEsempio(); }, {},
+        {"gruppi con le loro voci",
+         LISTA_ALI_TRS82,
+         [this] { ListaEsempio(); },
+         {},
          {.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1}},
-        {"201 voci in un gruppo", LISTA_ALI_GOLDENMEDIA9080,
+        {"201 voci in un gruppo",
+         LISTA_ALI_GOLDENMEDIA9080,
          [this] {
              Satellite(0, "Astra", 192);
              Tp(11778, 0, 0);
@@ -558,13 +562,23 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
              }
              Gruppo("Tutti", tutti);
          },
-         {}, {.voci = 1}},
-        {"satelliti oltre i posti, tutta la lista", LISTA_ALI_GOLDENMEDIA9080, [this] { SessantaquattroSatelliti(); },
-         {}, {.satelliti = 2, .transponder = 2, .canali = 2}},
-        {"satelliti oltre i posti, un canale scelto su un satellite scritto", LISTA_ALI_GOLDENMEDIA9080,
-         [this] { SessantaquattroSatelliti(); }, {1}, {}},
-        {"satelliti oltre i posti, un canale scelto su un satellite lasciato fuori", LISTA_ALI_GOLDENMEDIA9080,
-         [this] { SessantaquattroSatelliti(); }, {1, 64}, {.satelliti = 1, .transponder = 1, .canali = 1}},
+         {},
+         {.voci = 1}},
+        {"satelliti oltre i posti, tutta la lista",
+         LISTA_ALI_GOLDENMEDIA9080,
+         [this] { SessantaquattroSatelliti(); },
+         {},
+         {.satelliti = 2, .transponder = 2, .canali = 2}},
+        {"satelliti oltre i posti, un canale scelto su un satellite scritto",
+         LISTA_ALI_GOLDENMEDIA9080,
+         [this] { SessantaquattroSatelliti(); },
+         {1},
+         {}},
+        {"satelliti oltre i posti, un canale scelto su un satellite lasciato fuori",
+         LISTA_ALI_GOLDENMEDIA9080,
+         [this] { SessantaquattroSatelliti(); },
+         {1, 64},
+         {.satelliti = 1, .transponder = 1, .canali = 1}},
     };
     Ambiente amb("FavNum=1\n");
     for (const auto& c : casi) {

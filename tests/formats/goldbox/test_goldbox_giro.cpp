@@ -359,8 +359,8 @@ TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
         // Nor do they name the five satellites; the transponders' codes are their channel counts, shared by all.
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_EQ(messaggi.mostrati[0].testo,
-                  Cp1252AUtf8(TestoElementiTralasciati(
-                      {.gruppi = 2, .voci = 4, .posizioni = 5, .satellitiStessoCodice = 5})));
+                  Cp1252AUtf8(
+                      TestoElementiTralasciati({.gruppi = 2, .voci = 4, .posizioni = 5, .satellitiStessoCodice = 5})));
     }
     ConfrontaGiroBinario(prima, {.lunghezzaNome = 16, .posizioni = conSatelliti, .gruppi = false});
     if (!conSatelliti) {
