@@ -72,6 +72,22 @@ protected:
         m().AggiungiProvider(p);
     }
 
+    // Slots 0 to 30 with channels, slot 31 with a transponder only, slots 40 and 50 with channels.
+    void SatellitiOltreIl32() {
+        for (int s = 0; s < 31; ++s) {
+            Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1), {});
+            Transponder(11000, static_cast<Byte>(s), 0);
+            Canale("C" + std::to_string(s), static_cast<std::int16_t>(s), static_cast<std::int16_t>(s));
+        }
+        Satellite(31, "Solo tp", 500, {});
+        Transponder(11000, 31, 0);
+        Satellite(40, "Quaranta", 400, {});
+        Transponder(12000, 40, 0);
+        Canale("C40", 40, static_cast<std::int16_t>(m().NumTransponder() - 1));
+        Satellite(50, "Cinquanta", 600, {});
+        Transponder(12100, 50, 0);
+    }
+
     // The list of the worked example: three satellites, four transponders (one terrestrial), five channels.
     void Esempio() {
         Satellite(0, "Astra 19.2E", 192, {.Switch = 1, .Alimentazione = 3 | 4, .SwitchPort = 1, .LNBType = 0x41});
@@ -176,19 +192,7 @@ TEST_F(ScrittoreHumax, ListaVuotaESatellitiOltreIl32) {
     EXPECT_TRUE(Sezione(righe, "[SERVICE]").empty());
     EXPECT_EQ(righe.back(), Menu);
 
-    // Slots 0 to 30 with channels, slot 31 with a transponder only, slots 40 and 50 with channels.
-    for (int s = 0; s < 31; ++s) {
-        Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1), {});
-        Transponder(11000, static_cast<Byte>(s), 0);
-        Canale("C" + std::to_string(s), static_cast<std::int16_t>(s), static_cast<std::int16_t>(s));
-    }
-    Satellite(31, "Solo tp", 500, {});
-    Transponder(11000, 31, 0);
-    Satellite(40, "Quaranta", 400, {});
-    Transponder(12000, 40, 0);
-    Canale("C40", 40, static_cast<std::int16_t>(m().NumTransponder() - 1));
-    Satellite(50, "Cinquanta", 600, {});
-    Transponder(12100, 50, 0);
+    SatellitiOltreIl32();
     righe = Esporta();
     const auto antenne = Sezione(righe, "[ANTENNA]");
     // Slot 40 takes the record of slot 31, whose transponder carries no channel and is left out; slot 50 finds
@@ -223,18 +227,7 @@ TEST_F(ScrittoreHumax, CioCheIlFileNonContieneEDetto) {
         SCOPED_TRACE(c.nome);
         SvuotaLista();
         if (c.oltreIl32) {
-            for (int s = 0; s < 31; ++s) {
-                Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1), {});
-                Transponder(11000, static_cast<Byte>(s), 0);
-                Canale("C" + std::to_string(s), static_cast<std::int16_t>(s), static_cast<std::int16_t>(s));
-            }
-            Satellite(31, "Solo tp", 500, {});
-            Transponder(11000, 31, 0);
-            Satellite(40, "Quaranta", 400, {});
-            Transponder(12000, 40, 0);
-            Canale("C40", 40, static_cast<std::int16_t>(m().NumTransponder() - 1));
-            Satellite(50, "Cinquanta", 600, {});
-            Transponder(12100, 50, 0);
+            SatellitiOltreIl32();
         } else {
             Esempio();
         }
