@@ -596,6 +596,31 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
     }
 }
 
+// Mended: the favourites block took a group's first 200 entries and then left out those not written, so an export
+// of selected channels lost selected entries while places were free. The places go to the entries written.
+TEST_F(EsportaALiTest, IPostiDelGruppoVannoAlleVociScritte) {
+    Ambiente amb;
+    Satellite(0, "Astra", 192);
+    Tp(11778, 0, 0);
+    std::vector<std::int16_t> tutti;
+    for (std::int16_t c = 0; c < 201; ++c) {
+        Ch("C" + std::to_string(c), static_cast<std::int16_t>(c + 1), 0);
+        tutti.push_back(c);
+    }
+    Gruppo("Tutti", tutti);
+    RiempiTutteLeViste();
+    for (int riga = 2; riga <= 201; ++riga)
+        viste.SelezionaRiga(Vista::Canali, riga, true);
+    const std::string percorso = cartella + "/posti.udf";
+    ASSERT_TRUE(EsportaListaALi(percorso, true, LISTA_ALI_EDISIONMINI));
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    // Type 47, LogicNumber 16: the favourites block is block 15.
+    const auto b = LeggiTutto(percorso);
+    const std::size_t p = 14u * 65536;
+    EXPECT_EQ(U32(b, p + 8), 200u);
+    EXPECT_EQ(U32(b, p + 12), 0x00200401u) << "the first selected channel";
+}
+
 // A list whose channels all lie on a slot without name at 0.0 (as some imports leave them) is written with that
 // slot as its satellite, for every model.
 TEST_F(EsportaALiTest, UnoSlotSenzaNomeConCanaliEScritto) {
