@@ -82,6 +82,18 @@ protected:
 
     void Gruppo(const std::string& nome, const std::vector<std::int16_t>& canali) { GruppoDiProva(nome, canali); }
 
+    // Astra with 201 channels on one transponder, all in one group: one more than the favourites block holds.
+    void UnGruppoDi201Canali() {
+        Satellite(0, "Astra", 192);
+        Tp(11778, 0, 0);
+        std::vector<std::int16_t> tutti;
+        for (std::int16_t c = 0; c < 201; ++c) {
+            Ch("C" + std::to_string(c), static_cast<std::int16_t>(c + 1), 0);
+            tutti.push_back(c);
+        }
+        Gruppo("Tutti", tutti);
+    }
+
     // A satellite in every slot, each with a transponder and a channel: the combined models have 62 places for them.
     void SessantaquattroSatelliti() {
         for (int s = 0; s < NumSlotSatelliti; ++s) {
@@ -550,20 +562,7 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
          [this] { ListaEsempio(); },
          {},
          {.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1}},
-        {"201 voci in un gruppo",
-         LISTA_ALI_GOLDENMEDIA9080,
-         [this] {
-             Satellite(0, "Astra", 192);
-             Tp(11778, 0, 0);
-             std::vector<std::int16_t> tutti;
-             for (std::int16_t c = 0; c < 201; ++c) {
-                 Ch("C" + std::to_string(c), static_cast<std::int16_t>(c + 1), 0);
-                 tutti.push_back(c);
-             }
-             Gruppo("Tutti", tutti);
-         },
-         {},
-         {.voci = 1}},
+        {"201 voci in un gruppo", LISTA_ALI_GOLDENMEDIA9080, [this] { UnGruppoDi201Canali(); }, {}, {.voci = 1}},
         {"satelliti oltre i posti, tutta la lista",
          LISTA_ALI_GOLDENMEDIA9080,
          [this] { SessantaquattroSatelliti(); },
@@ -600,14 +599,7 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
 // of selected channels lost selected entries while places were free. The places go to the entries written.
 TEST_F(EsportaALiTest, IPostiDelGruppoVannoAlleVociScritte) {
     Ambiente amb;
-    Satellite(0, "Astra", 192);
-    Tp(11778, 0, 0);
-    std::vector<std::int16_t> tutti;
-    for (std::int16_t c = 0; c < 201; ++c) {
-        Ch("C" + std::to_string(c), static_cast<std::int16_t>(c + 1), 0);
-        tutti.push_back(c);
-    }
-    Gruppo("Tutti", tutti);
+    UnGruppoDi201Canali();
     RiempiTutteLeViste();
     for (int riga = 2; riga <= 201; ++riga)
         viste.SelezionaRiga(Vista::Canali, riga, true);
