@@ -34,7 +34,7 @@ std::vector<Voce> VociPresenti(const ElementiTralasciati& t) {
         {t.canali, {"canale", "canali", false}},
         {t.gruppi, {"gruppo di preferiti", "gruppi di preferiti", false}},
         {t.voci, {"voce dei preferiti", "voci dei preferiti", true}},
-        {t.posizioni, {"posizione orbitale", "posizioni orbitali", true}},
+        {t.posizioni, {"nome e posizione di satellite", "nomi e posizioni di satelliti", false}},
     };
     std::vector<Voce> presenti;
     for (const auto& v : tutte)
@@ -86,7 +86,7 @@ void GruppiNonContenuti(bool soloSelezionati, int gruppiScritti, ElementiTralasc
     }
 }
 
-// In the groups the file writes, the entries of written channels past the places of their kind.
+// In the groups the file writes, the entries of written channels past the places of their kind or of the group.
 void VociOltreIPosti(bool soloSelezionati, const CapienzaFormato& capienza, ElementiTralasciati& t) {
     const auto& m = Lista();
     for (int g = 0; g < std::min<int>(capienza.gruppi, m.NumPreferiti()); ++g) {
@@ -102,7 +102,9 @@ void VociOltreIPosti(bool soloSelezionati, const CapienzaFormato& capienza, Elem
                 continue;
             ++((ch.Flag & FlagRadio) ? radio : tv);
         }
-        t.voci += std::max(tv - capienza.vociPerGenere, 0) + std::max(radio - capienza.vociPerGenere, 0);
+        if (capienza.vociPerGenere > 0)
+            t.voci += std::max(tv - capienza.vociPerGenere, 0) + std::max(radio - capienza.vociPerGenere, 0);
+        if (capienza.vociPerGruppo > 0) t.voci += std::max(tv + radio - capienza.vociPerGruppo, 0);
     }
 }
 
@@ -129,6 +131,7 @@ ElementiTralasciati& ElementiTralasciati::operator+=(const ElementiTralasciati& 
     voci += altri.voci;
     posizioni += altri.posizioni;
     transponderS2 += altri.transponderS2;
+    satellitiStessoCodice += altri.satellitiStessoCodice;
     return *this;
 }
 
@@ -136,7 +139,7 @@ ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFor
     ElementiTralasciati t;
     if (!capienza.terrestri) t += TerrestriTralasciati(soloSelezionati);
     GruppiNonContenuti(soloSelezionati, capienza.gruppi, t);
-    if (capienza.vociPerGenere > 0) VociOltreIPosti(soloSelezionati, capienza, t);
+    if (capienza.vociPerGenere > 0 || capienza.vociPerGruppo > 0) VociOltreIPosti(soloSelezionati, capienza, t);
     if (!capienza.posizioni) t.posizioni = SatellitiEsportati(soloSelezionati);
     return t;
 }
@@ -151,6 +154,8 @@ std::string TestoElementiTralasciati(const ElementiTralasciati& t) {
     if (!voci.empty()) frasi.push_back(sPrintF(TestiMsg[MsgNonContenuti], {FraseTralasciati(voci)}));
     if (t.transponderS2 > 0)
         frasi.push_back(sPrintF(TestiMsg[MsgTransponderS2Vecchi], {std::int64_t{t.transponderS2}}));
+    if (t.satellitiStessoCodice > 0)
+        frasi.push_back(sPrintF(TestiMsg[MsgSatellitiStessoCodice], {std::int64_t{t.satellitiStessoCodice}}));
     std::string testo;
     for (const auto& f : frasi)
         testo += (testo.empty() ? "" : "\n") + f;
@@ -185,6 +190,9 @@ ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const st
         ++t.canali;
         transponder.insert(tp);
     }
+    if (!soloSelezionati)
+        for (int tp = 0; tp < m.NumTransponder(); ++tp)
+            if (!scritto(tp)) transponder.insert(tp);
     t.transponder = static_cast<int>(transponder.size());
     return t;
 }

@@ -11,14 +11,17 @@ struct ElementiTralasciati {
     int canali = 0;
     int gruppi = 0;    // favourite groups
     int voci = 0;      // favourite entries
-    int posizioni = 0; // satellites written without their orbital position
+    int posizioni = 0; // satellites written without their name and orbital position
     // Written, but in a form that older receivers read as DVB-S: the DVB-S2 transponders of a service database
     // that keeps its older version line.
     int transponderS2 = 0;
+    // Written, but under a satellite code that another satellite of the list is written under too: a file that
+    // names its satellites by a code alone reads their transponders back as one satellite's.
+    int satellitiStessoCodice = 0;
 
     bool Nessuno() const {
         return satelliti == 0 && transponder == 0 && canali == 0 && gruppi == 0 && voci == 0 && posizioni == 0 &&
-               transponderS2 == 0;
+               transponderS2 == 0 && satellitiStessoCodice == 0;
     }
     ElementiTralasciati& operator+=(const ElementiTralasciati& altri);
 };
@@ -28,14 +31,15 @@ struct ElementiTralasciati {
 struct CapienzaFormato {
     int gruppi = 0;         // the list's first favourite groups that the file holds; 0 for none
     int vociPerGenere = 0;  // the entries a written group holds of each kind (TV, radio) of its channels; 0: all
+    int vociPerGruppo = 0;  // the entries a written group holds, of every kind together; 0: all
     bool terrestri = false; // channels on terrestrial transponders
-    bool posizioni = true;  // the satellites' orbital positions
+    bool posizioni = true;  // the satellites' names and orbital positions
 };
 
 // What the writing of the whole list (or of the selected channels) holds and a file of that capacity will not:
 // the favourite groups past its own and their entries that go out, the entries of written groups past their
-// places, the terrestrial channels and their transponders, the satellites that carry the channels that go out,
-// without their positions.
+// places, the terrestrial channels and transponders, the satellites that carry the channels that go out,
+// without their names and positions.
 ElementiTralasciati ElementiNonContenuti(bool soloSelezionati, const CapienzaFormato& capienza);
 
 // What is counted, each kind with its count and its noun agreeing with it: "1 canale", "2 transponder", "3 gruppi di
@@ -65,7 +69,8 @@ private:
 };
 
 // The channels of an export of the whole list or of the selected channels whose transponder the writer does not
-// write (scritto(tp) false), and those transponders.
+// write (scritto(tp) false), and the transponders it does not write that the export would have: every one for the
+// whole list, those that carry a selected channel for the selected channels.
 ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const std::function<bool(int tp)>& scritto);
-// What a format without terrestrial tuning leaves out: the terrestrial channels and their transponders.
+// What a format without terrestrial tuning leaves out: the terrestrial channels and transponders.
 ElementiTralasciati TerrestriTralasciati(bool soloSelezionati);

@@ -75,24 +75,19 @@ std::vector<Byte> Testo(bool soloSelezionati, const SchemaFabbrica& schema) {
     const auto numeri = NumeriTransponder(m, usato);
     const auto gruppi = GruppiDeiCanali(m);
 
-    ElementiTralasciati tralasciati;
-    tralasciati.transponder = static_cast<int>(std::count(numeri.begin(), numeri.end(), 0));
+    // A channel whose transponder has no line (terrestrial) has nothing to name.
+    AvvisaElementiTralasciati(CanaliSenzaTransponderScritto(
+        soloSelezionati, [&](int tp) { return numeri[static_cast<std::size_t>(tp)] != 0; }));
     std::vector<std::string> servizi;
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
         const auto& ch = m.TabCanali[static_cast<std::size_t>(i)];
         const auto& tp = TransponderDelCanale(ch);
         const int numero = numeri[static_cast<std::size_t>(ch.IndiceTransponder)];
-        // A channel whose transponder has no line (terrestrial) has nothing to name.
-        if (numero == 0) {
-            ++tralasciati.canali;
-            continue;
-        }
+        if (numero == 0) continue;
         const auto testo = schema.preferiti(gruppi[static_cast<std::size_t>(i)]);
         servizi.push_back(RigaServizio(ch, tp.IndiceSatellite, numero, testo, schema));
     }
-    AvvisaElementiTralasciati(tralasciati);
-
     TestoFabbrica f;
     schema.testa(f, usato);
     for (int s = 0; s < NumSlotSatelliti; ++s) {

@@ -153,7 +153,9 @@ const Serie MsgItaliani[] = {
       "scegliere un tipo di lista che li contenga!",
       "Il formato non può contenere tutta la lista: %s.", "Continuare l'esportazione?",
       "Transponder DVB-S2 che i ricevitori meno recenti leggeranno come DVB-S: %d. L'esportazione DreamBox "
-      "(Enigma 2 v.4) li scrive nella forma che leggono tutti."}},
+      "(Enigma 2 v.4) li scrive nella forma che leggono tutti.",
+      "Satelliti che il formato scrive con lo stesso codice di un altro satellite: %d. Rileggendo il file, i loro "
+      "transponder saranno attribuiti a un solo satellite."}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

@@ -1,4 +1,4 @@
-// The language tables: 331 labels and 58 messages, chosen by index, with built-in Italian texts.
+// The language tables: 331 labels and 63 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 331;
-constexpr int NumTestiMsg = 58;
+constexpr int NumTestiMsg = 59;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
@@ -27,6 +27,9 @@ constexpr int MsgNonContenuti = 55;
 constexpr int MsgContinuareEsportazione = 56;
 // DVB-S2 transponders (%d) that an older receiver reads as DVB-S.
 constexpr int MsgTransponderS2Vecchi = 57;
+// Satellites (%d) written under a code that another satellite shares: read back, their transponders are one
+// satellite's.
+constexpr int MsgSatellitiStessoCodice = 58;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

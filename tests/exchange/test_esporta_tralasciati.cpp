@@ -40,26 +40,34 @@ protected:
         cartella = CartellaTemporanea();
     }
 
+    // Adds a transponder of the slot (255: terrestrial).
+    static void Transponder(std::int16_t frequenza, Byte slot) {
+        auto& l = Lista();
+        DatiTransponder tp = TransponderDiProva(frequenza, slot, 0);
+        tp.IdTransponder = l.NuovoIdTransponder();
+        if (slot == SatelliteTerrestre) tp.IdSatellite = -1;
+        l.AggiungiTransponder(tp);
+    }
+
+    // Adds a channel on transponder tp (its index).
+    static void Canale(const std::string& nome, int sid, int tp) {
+        auto& l = Lista();
+        DatiCanale c = CanaleDiProva(nome, static_cast<std::int16_t>(sid), static_cast<std::int16_t>(tp));
+        c.IdCanale = l.NuovoIdCanale();
+        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
+        l.AggiungiCanale(c);
+    }
+
     // A satellite at 19.2E with three channels on one transponder, a terrestrial channel, and gruppi favourite
     // groups that each hold the three satellite channels and the terrestrial one.
     void RiempiLista(int gruppi) {
         auto& l = Lista();
         ImpostaNome(l.TabSatelliti[0], "Astra");
         l.TabSatelliti[0].Gradi = 192;
-        DatiTransponder sat = TransponderDiProva(11000, 0, 0);
-        sat.IdTransponder = l.NuovoIdTransponder();
-        l.AggiungiTransponder(sat);
-        DatiTransponder terra = TransponderDiProva(650, SatelliteTerrestre, 0);
-        terra.IdTransponder = l.NuovoIdTransponder();
-        terra.IdSatellite = -1;
-        l.AggiungiTransponder(terra);
-        for (int k = 0; k < 4; ++k) {
-            DatiCanale c =
-                CanaleDiProva("Canale " + std::to_string(k), static_cast<std::int16_t>(100 + k), k < 3 ? 0 : 1);
-            c.IdCanale = l.NuovoIdCanale();
-            c.IdTransponder = k < 3 ? sat.IdTransponder : terra.IdTransponder;
-            l.AggiungiCanale(c);
-        }
+        Transponder(11000, 0);
+        Transponder(650, SatelliteTerrestre);
+        for (int k = 0; k < 4; ++k)
+            Canale("Canale " + std::to_string(k), 100 + k, k < 3 ? 0 : 1);
         for (int g = 0; g < gruppi; ++g) {
             DatiPreferito p;
             ImpostaNome(p, "Gruppo " + std::to_string(g + 1));
@@ -90,7 +98,8 @@ TEST(TestoTralasciati, IlVerboENomiConcordanoConIlNumero) {
         {{.gruppi = 1}, "non sar\xC3\xA0 scritto 1 gruppo di preferiti."},
         {{.gruppi = 5}, "non saranno scritti 5 gruppi di preferiti."},
         {{.voci = 1}, "non sar\xC3\xA0 scritta 1 voce dei preferiti."},
-        {{.voci = 3, .posizioni = 2}, "non saranno scritte 3 voci dei preferiti e 2 posizioni orbitali."},
+        {{.posizioni = 1}, "non sar\xC3\xA0 scritto 1 nome e posizione di satellite."},
+        {{.voci = 3, .posizioni = 2}, "non saranno scritti 3 voci dei preferiti e 2 nomi e posizioni di satelliti."},
         {{.satelliti = 1}, "non sar\xC3\xA0 scritto 1 satellite."},
         {{.transponder = 1, .canali = 2, .gruppi = 16, .voci = 1924},
          "non saranno scritti 1 transponder, 2 canali, 16 gruppi di preferiti e 1924 voci dei preferiti."},
@@ -100,7 +109,7 @@ TEST(TestoTralasciati, IlVerboENomiConcordanoConIlNumero) {
 }
 
 // Each family declares what it holds; the one question counts the groups past its own with their entries, the
-// terrestrial channels with their transponder, and the satellites written without their position.
+// terrestrial channels with their transponder, and the satellites written without their name and position.
 TEST_F(EsportaTralasciati, OgniFormatoContaCioCheNonContiene) {
     const struct {
         std::int16_t codice;
@@ -115,8 +124,16 @@ TEST_F(EsportaTralasciati, OgniFormatoContaCioCheNonContiene) {
         {LISTA_SATCODX, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
         {LISTA_DVB2000, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
         {LISTA_HYUNDAI32, {.transponder = 1, .canali = 1, .gruppi = 15, .voci = 60}},
-        {LISTA_GB_PIOPHILIPS_1999, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+        {LISTA_GB_PIOPHILIPS_1999, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_GB_STRONG8100_1999, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_GB_PIOPHILIPS_4091, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80, .posizioni = 1}},
+        {LISTA_GB_STRONG8000_4091, {.transponder = 1, .canali = 1, .gruppi = 12, .voci = 48}},
+        // The generic ALi models keep 32 groups and tune no terrestrial transponder.
+        {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
         {LISTA_ZODIAC, {.transponder = 1, .canali = 1, .gruppi = 20, .voci = 80}},
+        {LISTA_MVISION_ST5, {.gruppi = 12, .voci = 48}},
+        {LISTA_ENIGMA2, {.transponder = 1, .canali = 1}},
+        {LISTA_NEUTRINO2, {.transponder = 1, .canali = 1}},
     };
     RiempiLista(20);
     for (const auto& c : casi) {
@@ -137,7 +154,7 @@ TEST_F(EsportaTralasciati, OgniFormatoContaCioCheNonContiene) {
 // No: nothing is written, and no failure is reported; an old file stays as it was.
 TEST_F(EsportaTralasciati, ConNoNonSiScriveNulla) {
     RiempiLista(20);
-    for (const std::int16_t codice : {LISTA_TELESYSTEM, LISTA_NOKIA9701, LISTA_ENIGMA2}) {
+    for (const std::int16_t codice : {LISTA_TELESYSTEM, LISTA_NOKIA9701, LISTA_ENIGMA2, LISTA_ALI_GENERIC_NOCAS}) {
         SCOPED_TRACE(codice);
         const std::string sotto = cartella + "/" + std::to_string(codice);
         fs::create_directory(sotto);
@@ -160,17 +177,10 @@ TEST_F(EsportaTralasciati, IlLimiteVienePrimaEDaSolo) {
     for (int s = 1; s <= 33; ++s) {
         ImpostaNome(l.TabSatelliti[static_cast<std::size_t>(s)], "Sat " + std::to_string(s));
         l.TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(10 * s);
-        DatiTransponder tp = TransponderDiProva(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s), 0);
-        tp.IdTransponder = l.NuovoIdTransponder();
-        l.AggiungiTransponder(tp);
+        Transponder(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s));
     }
-    for (int k = l.NumCanali(); k < 6102; ++k) {
-        const std::int16_t tp = static_cast<std::int16_t>(k < 6000 ? 0 : 2 + k % 33);
-        DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(1000 + k), tp);
-        c.IdCanale = l.NuovoIdCanale();
-        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
-        l.AggiungiCanale(c);
-    }
+    for (int k = l.NumCanali(); k < 6102; ++k)
+        Canale("C" + std::to_string(k), 1000 + k, k < 6000 ? 0 : 2 + k % 33);
     RiempiTutteLeViste();
     const struct {
         std::int16_t codice;
@@ -226,7 +236,8 @@ TEST_F(EsportaTralasciati, Enigma2Versione3DiceITransponderDVBS2) {
         dialoghi.Scegli(cartella + "/lamedb", 1);
         EsportaListaMenu(codice);
         ASSERT_EQ(messaggi.mostrati.size(), 2u);
-        const ElementiTralasciati atteso{.canali = 1, .transponderS2 = codice == LISTA_ENIGMA2 ? 1 : 0};
+        const ElementiTralasciati atteso{
+            .transponder = 1, .canali = 1, .transponderS2 = codice == LISTA_ENIGMA2 ? 1 : 0};
         EXPECT_EQ(messaggi.mostrati[0].testo, Domanda(atteso));
     }
     EXPECT_NE(Cp1252AUtf8(TestoElementiTralasciati({.transponderS2 = 1})).find("Enigma 2 v.4"), std::string::npos);
@@ -325,4 +336,75 @@ TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoDopoOgniAltroMessaggio) 
     EXPECT_FALSE(SalvaLista());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, Msg(44) + " (1600)");
+}
+
+// An export of the selected channels counts only what it would have written: a satellite channel chosen alone
+// leaves out neither the terrestrial transponder nor the transponder of a slot the format does not write. The
+// whole list counts each with its channel. The list adds a slot without name or position, whose transponder and
+// channel some formats write and others do not.
+TEST_F(EsportaTralasciati, SoloIlSelezionatoContaCioCheSarebbeStatoScritto) {
+    RiempiLista(0);
+    Transponder(12000, 5);
+    Canale("Orfano", 200, 2);
+    RiempiTutteLeViste();
+    const struct {
+        std::int16_t codice;
+        ElementiTralasciati tutta; // the whole list
+    } casi[] = {
+        {LISTA_COSHIP2500, {.transponder = 1, .canali = 1}},  {LISTA_IOTRONIC7121, {.transponder = 1, .canali = 1}},
+        {LISTA_MVISION_ST5, {.transponder = 1, .canali = 1}}, {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
+        {LISTA_ENIGMA2, {.transponder = 1, .canali = 1}},
+    };
+    for (const auto& c : casi) {
+        for (const bool solo : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.codice << (solo ? " selezionati" : " tutta"));
+            viste.SelezionaRiga(Vista::Canali, 1, solo);
+            messaggi.mostrati.clear();
+            const std::string sotto = cartella + "/" + std::to_string(c.codice) + (solo ? "s" : "t");
+            fs::create_directory(sotto);
+            dialoghi.Scegli(sotto + "/lista", 1);
+            if (solo) messaggi.Rispondi(Risposta::Si);
+            EsportaListaMenu(c.codice);
+            std::vector<std::string> attesi;
+            if (solo) attesi.push_back(Msg(4));
+            if (!solo) attesi.push_back(Domanda(c.tutta));
+            attesi.push_back(Msg(5));
+            EXPECT_EQ(messaggi.Testi(), attesi);
+        }
+    }
+}
+
+// A group past its places: the M-Vision HD lists hold 200 entries a group, the generic ALi models mark each
+// channel with its groups and hold them all.
+TEST_F(EsportaTralasciati, LeVociOltreIPostiDelGruppo) {
+    RiempiLista(0);
+    auto& l = Lista();
+    for (int k = l.NumCanali(); k < 202; ++k)
+        Canale("C" + std::to_string(k), 1000 + k, 0);
+    DatiPreferito p;
+    ImpostaNome(p, "Tutti");
+    for (std::int16_t c = 0; c < 202; ++c) {
+        if (c == 3) continue; // the terrestrial channel: 201 entries
+        p.IndiciCanali.push_back(c);
+        p.IdCanali.push_back(l.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+    }
+    p.NumVoci = static_cast<std::int16_t>(p.IndiciCanali.size());
+    l.TabPreferiti.push_back(p);
+    RiempiTutteLeViste();
+    const struct {
+        std::int16_t codice;
+        ElementiTralasciati atteso;
+    } casi[] = {
+        {LISTA_MVISION200HD, {.voci = 1}},
+        {LISTA_ALI_GENERIC_CAS, {.transponder = 1, .canali = 1}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        messaggi.mostrati.clear();
+        dialoghi.Scegli(cartella + "/gruppo" + std::to_string(c.codice), 1);
+        EsportaListaMenu(c.codice);
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, Domanda(c.atteso));
+        EXPECT_EQ(messaggi.mostrati[1].testo, Msg(5));
+    }
 }

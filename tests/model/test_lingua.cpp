@@ -35,9 +35,9 @@ TEST_F(Lingua, TestiPredefiniti) {
     for (const auto& t : TestiMsgPredefiniti)
         msg += !t.empty();
     EXPECT_EQ(label, 238); // with label 246 "&Impostazioni" and 330, the system proxy choice
-    // with messages 50-57: the records an import left out, two GoldBox refusals, the items a paste left out, a list
-    // past its type's capacity, what an export leaves out
-    EXPECT_EQ(msg, 52);
+    // with messages 50-58: the records an import left out, two GoldBox refusals, the items a paste left out, a list
+    // past its type's capacity, what an export leaves out, and satellites that share a code (50-58)
+    EXPECT_EQ(msg, 53);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
@@ -72,6 +72,7 @@ TEST_F(Lingua, IPostiDeiTestiCheIChiamantiFormattano) {
         {&TestiMsgPredefiniti[MsgOltreCapienzaTipo], 4},
         {&TestiMsgPredefiniti[MsgNonContenuti], 1},
         {&TestiMsgPredefiniti[MsgTransponderS2Vecchi], 1},
+        {&TestiMsgPredefiniti[MsgSatellitiStessoCodice], 1},
     };
     for (const auto& c : casi) {
         std::vector<ValoreFormato> v(c.valori, std::string("x"));

@@ -8,3 +8,10 @@ Risposta MessaggiScriptati::Mostra(const std::string& testo, TipoMessaggio tipo,
     risposte.pop_front();
     return r;
 }
+
+std::vector<std::string> MessaggiScriptati::Testi() const {
+    std::vector<std::string> testi;
+    for (const auto& m : mostrati)
+        testi.push_back(m.testo);
+    return testi;
+}

@@ -26,6 +26,8 @@ public:
                     const std::string& titolo) override;
 
     void Rispondi(Risposta r) { risposte.push_back(r); }
+    // The texts shown, in order.
+    std::vector<std::string> Testi() const;
 
     int beep = 0;
     std::vector<MessaggioMostrato> mostrati;

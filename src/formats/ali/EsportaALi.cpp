@@ -22,6 +22,7 @@ namespace {
 
 struct Destinazione {
     std::string percorso;
+    bool immagine = false;
     std::vector<std::uint8_t> dati; // the image copied, or empty for a dump
     AreaDatabaseALi area;
 };
@@ -34,6 +35,7 @@ std::optional<Destinazione> DestinazioneImmagine(const std::string& percorso) {
         return std::nullopt;
     }
     Destinazione d;
+    d.immagine = true;
     d.dati = LeggiFileIntero(percorso);
     const auto area = TrovaDatabaseInImmagine(d.dati);
     if (!area) return std::nullopt;
@@ -42,38 +44,51 @@ std::optional<Destinazione> DestinazioneImmagine(const std::string& percorso) {
     return d;
 }
 
-bool Esporta(const std::string& percorso, bool solo, std::int16_t tipo) {
-    const auto impostazioni = LeggiImpostazioniALi(tipo);
+// The file written: the database dump, or the image with the database in its chunk. nullopt after the message
+// of a limit, a missing template or a chunk too small.
+std::optional<std::vector<std::uint8_t>> Contenuto(Destinazione& d, bool solo, std::int16_t tipo,
+                                                   const ImpostazioniALi& impostazioni) {
     const auto tabelle = CostruisciTabelleALi(tipo, solo, impostazioni);
-    if (!tabelle) return false;
-    const bool immagine = ImmagineALi(percorso);
-    Destinazione d;
-    if (immagine) {
-        auto trovata = DestinazioneImmagine(percorso);
-        if (!trovata) return false;
-        d = std::move(*trovata);
-    } else {
-        d.percorso = percorso;
-    }
+    if (!tabelle) return std::nullopt;
     const auto database = CostruisciDatabaseALi(*tabelle, tipo, impostazioni);
-    if (!database) return false;
+    if (!database) return std::nullopt;
     // The database goes into its chunk of the image and no further: past it lie the chunks that follow.
-    if (immagine && database->size() > d.area.fine - d.area.base) {
+    if (d.immagine && database->size() > d.area.fine - d.area.base) {
         AvvisaRifiuto("La lista non entra nell'area del database dell'immagine firmware: servono " +
                       std::to_string(database->size()) + " byte, l'area ne contiene " +
                       std::to_string(d.area.fine - d.area.base) + "!");
-        return false;
+        return std::nullopt;
     }
     AvvisaElementiTralasciati(tabelle->tralasciati);
     const std::size_t base = d.area.base;
     if (d.dati.size() < base + database->size()) d.dati.resize(base + database->size(), 0xFF);
     std::copy(database->begin(), database->end(), d.dati.begin() + static_cast<std::ptrdiff_t>(base));
     if (!GruppiSenzaNomeALi(tipo)) {
-        const std::size_t fine = immagine ? d.area.fine : d.dati.size();
+        const std::size_t fine = d.immagine ? d.area.fine : d.dati.size();
         ScriviBloccoSistemaALi(d.dati, base, fine, impostazioni);
     }
-    ScriviFileAtomico(d.percorso, d.dati);
-    return true;
+    return std::move(d.dati);
+}
+
+// The target is settled first: an image that cannot take a database fails before the list is looked at. Then
+// the writing frame builds the file, tells what the model's database has no place for and writes it.
+bool Esporta(const std::string& percorso, bool solo, std::int16_t tipo) {
+    const auto impostazioni = LeggiImpostazioniALi(tipo);
+    Destinazione d;
+    if (ImmagineALi(percorso)) {
+        auto trovata = DestinazioneImmagine(percorso);
+        if (!trovata) return false;
+        d = std::move(*trovata);
+    } else {
+        d.percorso = percorso;
+    }
+    // The favourite groups past the model's count go out with none of their entries. Only the combined models
+    // tune terrestrial transponders, and keep their groups in the favourites block, of limited places.
+    const bool combinato = ConTerrestriALi(tipo);
+    const CapienzaFormato capienza{.gruppi = impostazioni.favNum,
+                                   .vociPerGruppo = combinato ? MaxVociBloccoPreferitiALi : 0,
+                                   .terrestri = combinato};
+    return ScriviFileCostruito(d.percorso, solo, capienza, [&] { return Contenuto(d, solo, tipo, impostazioni); });
 }
 
 } // namespace

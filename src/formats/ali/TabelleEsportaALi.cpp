@@ -16,9 +16,8 @@
 namespace {
 
 constexpr int IndiceTerrestre = SatelliteTerrestre;
-constexpr int MaxVociBloccoPreferiti = 200;
 constexpr std::size_t InizioGruppiBlocco = 8;
-constexpr std::size_t DimensioneGruppoBlocco = 4 + 4 * MaxVociBloccoPreferiti;
+constexpr std::size_t DimensioneGruppoBlocco = 4 + 4 * MaxVociBloccoPreferitiALi;
 constexpr std::uint32_t VoceLibera = 0xFFFFFFFF;
 
 void Poni32(std::vector<std::uint8_t>& b, std::size_t pos, std::uint32_t v) {
@@ -37,6 +36,7 @@ public:
         if (!Transponder()) return std::nullopt;
         if (!Programmi()) return std::nullopt;
         if (conTerrestri_) BloccoPreferiti();
+        Tralasciati();
         return std::move(out_);
     }
 
@@ -69,7 +69,7 @@ private:
 
     // Every slot in use gets a node while there are places; the combined models keep one place for their "DVB-C"
     // node, which a last slot of that name takes itself. A slot past the places is left out with its transponders
-    // and channels, and counted.
+    // and channels.
     void Satelliti() {
         const auto& m = Lista();
         if (conTerrestri_) {
@@ -82,10 +82,7 @@ private:
         for (std::int16_t s : usati) {
             auto nodo = NodoDaSatelliteALi(m.TabSatelliti[s], m.TabLNB[s], ProssimoSatellite(), tipo_);
             const bool riservaDVBC = conTerrestri_ && !(s == usati.back() && NodoDVBC(nodo));
-            if (out_.satelliti.size() + (riservaDVBC ? 1 : 0) >= MaxNodiSatelliteEsportaALi) {
-                ++out_.tralasciati.satelliti;
-                continue;
-            }
+            if (out_.satelliti.size() + (riservaDVBC ? 1 : 0) >= MaxNodiSatelliteEsportaALi) continue;
             slot_[s] = nodo.id;
             AggiungiSatellite(std::move(nodo));
         }
@@ -108,10 +105,7 @@ private:
             const auto& tp = m.TabTransponder[t];
             const int slot = Slot(tp);
             // A satellite that is not written gives its transponders no key.
-            if ((tp.Terrestre() && !conTerrestri_) || slot_[slot] == 0) {
-                ++out_.tralasciati.transponder;
-                continue;
-            }
+            if ((tp.Terrestre() && !conTerrestri_) || slot_[slot] == 0) continue;
             // Terrestrial transponders share the counter of slot 0.
             const int k = ++contatoreTp_[slot == IndiceTerrestre ? 0 : slot];
             if (k > MaxNumeroNodoALi) {
@@ -154,17 +148,13 @@ private:
         const auto& m = Lista();
         if (conTerrestri_ && m.TabCanali.empty()) throw ErroreRuntime::IndiceFuoriIntervallo();
         const auto bit = BitPreferiti(Gruppi());
-        out_.tralasciati.gruppi = m.NumPreferiti() - std::max(0, Gruppi());
         std::vector<int> contatoreCanali(m.TabTransponder.size(), 0);
         mappaCanali_.assign(m.TabCanali.size(), 0);
         for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
             if (solo_ && !CanaleSelezionato(static_cast<int>(i))) continue;
             const auto& ch = m.TabCanali[i];
             const auto& tp = TransponderDelCanale(ch);
-            if (numeroTp_[ch.IndiceTransponder] == 0) {
-                ++out_.tralasciati.canali;
-                continue;
-            }
+            if (numeroTp_[ch.IndiceTransponder] == 0) continue;
             const int c = ++contatoreCanali[ch.IndiceTransponder];
             if (c > MaxNumeroNodoALi) {
                 AvvisaLimite(45, MaxNumeroNodoALi);
@@ -195,20 +185,45 @@ private:
             std::uint32_t conteggio = 0;
             if (g < gruppi) {
                 const auto& p = m.TabPreferiti[g];
-                const int voci = std::min(
-                    {static_cast<int>(p.NumVoci), MaxVociBloccoPreferiti, static_cast<int>(p.IndiciCanali.size())});
-                for (int e = 0; e < voci; ++e) {
-                    const int i = p.IndiciCanali[e];
-                    if (i < 0 || i >= static_cast<int>(mappaCanali_.size()) || mappaCanali_[i] == 0) continue;
-                    Poni32(b, base + 4 + 4 * conteggio, mappaCanali_[i]);
+                const int voci = std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size()));
+                // An entry whose channel is not written leaves its place to the next one.
+                for (int e = 0; e < voci && conteggio < MaxVociBloccoPreferitiALi; ++e) {
+                    if (!Scritto(p.IndiciCanali[e])) continue;
+                    Poni32(b, base + 4 + 4 * conteggio, mappaCanali_[p.IndiciCanali[e]]);
                     ++conteggio;
                 }
             }
             Poni32(b, base, conteggio);
-            for (std::uint32_t e = conteggio; e < MaxVociBloccoPreferiti; ++e)
+            for (std::uint32_t e = conteggio; e < MaxVociBloccoPreferitiALi; ++e)
                 Poni32(b, base + 4 + 4 * e, VoceLibera);
         }
         std::fill(b.begin() + InizioGruppiBlocco + MaxGruppiALi * DimensioneGruppoBlocco, b.end(), 0xFF);
+    }
+
+    bool Scritto(int canale) const {
+        return canale >= 0 && canale < static_cast<int>(mappaCanali_.size()) && mappaCanali_[canale] != 0;
+    }
+
+    // What the export would have written and the database has no place for: the satellites past its places (in
+    // an export of the selected channels, those that carry one), and the channels that go out on their
+    // transponders with those transponders. The rest is the model's capacity, counted by the writing frame.
+    void Tralasciati() {
+        const auto& m = Lista();
+        for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
+            if (slot_[s] == 0 && SlotInUso(s) && (!solo_ || SlotConCanaliSelezionati(s))) ++out_.tralasciati.satelliti;
+        out_.tralasciati += CanaliSenzaTransponderScritto(
+            solo_, [&](int tp) { return numeroTp_[tp] != 0 || m.TabTransponder[tp].Terrestre(); });
+    }
+
+    static bool SlotConCanaliSelezionati(int slot) {
+        const auto& m = Lista();
+        for (int i = 0; i < m.NumCanali(); ++i) {
+            const int tp = m.TabCanali[i].IndiceTransponder;
+            if (tp >= 0 && tp < m.NumTransponder() && m.TabTransponder[tp].IndiceSatellite == slot &&
+                CanaleSelezionato(i))
+                return true;
+        }
+        return false;
     }
 
     std::int16_t tipo_;

@@ -13,13 +13,15 @@
 
 constexpr std::size_t MaxNodiSatelliteEsportaALi = 64;
 constexpr std::size_t DimensioneBloccoPreferitiALi = 65536;
+// The entries a group of the favourites block holds.
+constexpr int MaxVociBloccoPreferitiALi = 200;
 
 struct TabelleEsportaALi {
     std::vector<NodoSatelliteALi> satelliti;
     std::vector<NodoTransponderALi> transponder;
     std::vector<NodoProgrammaALi> programmi;
     std::vector<std::uint8_t> bloccoPreferiti; // the combined models only
-    ElementiTralasciati tralasciati;           // what the model's database has no place for
+    ElementiTralasciati tralasciati;           // what the model's database has no place for (see below)
 };
 
 // nullopt after the message of a limit passed: the model's channels or transponders, or more than 1023
@@ -27,7 +29,8 @@ struct TabelleEsportaALi {
 // take at all (no transponder, no satellite slot in use, no channel for the combined models, a node too long)
 // raises a runtime error. A slot in use holds transponders, named or not. The satellites past the 64 places (63
 // for the combined models, whose "DVB-C" node keeps one) are left out with their transponders and channels, and
-// channels on terrestrial transponders for the models without terrestrial tuner. What is left out, and the
-// favourite groups past the receiver's count, are counted in tralasciati.
+// channels on terrestrial transponders for the models without terrestrial tuner. What an export would have written
+// and is left out is counted in tralasciati, but for the favourite groups past the receiver's count and the
+// terrestrial channels: the writing frame counts those from the model's capacity.
 std::optional<TabelleEsportaALi> CostruisciTabelleALi(std::int16_t tipo, bool soloSelezionati,
                                                       const ImpostazioniALi& impostazioni);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
         if (v_.tpa && static_cast<int>(satelliti_.size()) > SatellitiTPA) return Rifiuta(25, SatellitiTPA);
         if (!TabellaSymbolRate() || !FrequenzeScrivibili()) return std::nullopt;
         Voci();
+        canali_ = CanaliPerTransponder();
+        if (!v_.tpa) AvvisaElementiTralasciati({.satellitiStessoCodice = SatellitiConCodiceComune()});
         Scrivi();
         return std::move(w_.Dati());
     }
@@ -120,6 +124,37 @@ private:
             else if (MantieniLayoutGB)
                 voci_.push_back(VoceSegnaposto);
         }
+    }
+
+    static std::vector<int> CanaliPerTransponder() {
+        const auto& m = Lista();
+        std::vector<int> canali(m.TabTransponder.size(), 0);
+        for (const auto& ch : m.TabCanali)
+            if (ch.IndiceTransponder >= 0 && ch.IndiceTransponder < m.NumTransponder()) ++canali[ch.IndiceTransponder];
+        return canali;
+    }
+
+    // A transponder record's satellite code: a motor's position number, else the channels of the list on the
+    // transponder. In the layouts without satellite records it is all a reader has to tell satellites apart.
+    Byte CodiceSatellite(int t) const {
+        const auto& m = Lista();
+        const int slot = m.TabTransponder[t].IndiceSatellite;
+        if (slot >= NumSlotSatelliti) throw ErroreRuntime::IndiceFuoriIntervallo();
+        const int motore = m.TabLNB[slot].Switch & 0x0C;
+        return (motore == 4 || motore == 12) ? m.TabSatelliti[slot].DiSEqCID
+                                             : static_cast<Byte>(std::min(canali_[t], 255));
+    }
+
+    // The satellites whose transponders are written under a code that a transponder of another satellite carries
+    // too.
+    int SatellitiConCodiceComune() const {
+        std::map<Byte, std::set<int>> slotDelCodice;
+        for (int t : transponder_)
+            slotDelCodice[CodiceSatellite(t)].insert(Lista().TabTransponder[t].IndiceSatellite);
+        std::set<int> comuni;
+        for (const auto& [codice, slot] : slotDelCodice)
+            if (slot.size() > 1) comuni.insert(slot.begin(), slot.end());
+        return static_cast<int>(comuni.size());
     }
 
     // Block-level words follow the receiver's byte order.
@@ -238,26 +273,22 @@ private:
     void BloccoTPT() {
         ApriBlocco(CodiceBlocco(&CodiciStrong::tpt), "TPT",
                    static_cast<std::uint32_t>(v_.transponder * RecordTransponder));
-        const auto& m = Lista();
-        std::vector<int> canali(m.TabTransponder.size(), 0);
-        for (const auto& ch : m.TabCanali)
-            if (ch.IndiceTransponder >= 0 && ch.IndiceTransponder < m.NumTransponder()) ++canali[ch.IndiceTransponder];
         for (int t : transponder_)
-            RecordTransponderScritto(m.TabTransponder[t], std::min(canali[t], 255));
+            RecordTransponderScritto(t);
         ChiudiBlocco();
     }
 
-    void RecordTransponderScritto(const DatiTransponder& tp, int canali) {
+    void RecordTransponderScritto(int t) {
         const auto& m = Lista();
+        const auto& tp = m.TabTransponder[t];
+        const Byte codice = CodiceSatellite(t);
         const int slot = tp.IndiceSatellite;
-        if (slot >= NumSlotSatelliti) throw ErroreRuntime::IndiceFuoriIntervallo();
         const auto& lnb = m.TabLNB[slot];
         const auto fi = Intermedia(tp.Frequenza);
         w_.U32BE(fi.hertz);
         w_.U16BE(static_cast<std::uint16_t>(tp.TID));
         w_.U16BE(static_cast<std::uint16_t>(tp.NID));
-        const int motore = lnb.Switch & 0x0C;
-        w_.U8((motore == 4 || motore == 12) ? m.TabSatelliti[slot].DiSEqCID : static_cast<Byte>(canali));
+        w_.U8(codice);
         w_.U8(static_cast<Byte>(IndiceSymbolRate(SymbolRate(tp))));
         w_.U8(CodiceDaFec(static_cast<Byte>(tp.PolModFec >> 4)));
         Byte b = fi.alta ? 1 : 0;
@@ -326,6 +357,7 @@ private:
     std::vector<int> satelliti_;         // the slots with transponders (layouts with satellite records)
     std::vector<int> numeroSatellite_;   // slot -> number among them
     std::vector<int> symbolRate_;
+    std::vector<int> canali_; // table index -> channels of the list on the transponder
     std::vector<int> voci_;
     std::vector<std::uint32_t> preferiti_;
     std::vector<bool> inPreferiti_;
@@ -340,8 +372,9 @@ private:
 bool EsportaListaGoldBox(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
     const auto* variante = goldbox::VarianteDi(tipo);
     if (!variante) return false;
-    // Groups: the layouts without satellite records hold none, the others eight.
-    const CapienzaFormato capienza{.gruppi = variante->tpa ? goldbox::GruppiTPA : 0};
+    // The layouts without satellite records hold no group, and give a satellite neither name nor position; the
+    // others hold eight groups.
+    const CapienzaFormato capienza{.gruppi = variante->tpa ? goldbox::GruppiTPA : 0, .posizioni = variante->tpa};
     return ScriviFileCostruito(path, soloSelezionati, capienza,
                                [&] { return goldbox::Costruttore(*variante, soloSelezionati).Costruisci(); });
 }

@@ -25,6 +25,13 @@ const char* const NomiGeneri[] = {"Etc",    "Movie",  "News",      "Show",    "S
                                   "Music",  "Art",    "Education", "Leisure", "Shopping", "Adult",
                                   "User A", "User B", "User C",    "User D"};
 
+// The genre a favourite group's name stands for, -1 for none.
+int CodiceGenere(const std::string& nome) {
+    for (int k = 0; k < static_cast<int>(std::size(NomiGeneri)); ++k)
+        if (MaiuscoloTesto(nome) == MaiuscoloTesto(NomiGeneri[k])) return k;
+    return -1;
+}
+
 // A line of fields separated by TAB.
 class Riga {
 public:
@@ -107,6 +114,35 @@ public:
         return t + menu.Testo();
     }
 
+    // What the file has no place for beyond the terrestrial channels: the groups from the fifth on that no genre
+    // of their own stands for, and the entries of channels that go out whose genre is not the group's; in an
+    // export of the whole list, the satellites left without an antenna record and their transponders (the
+    // satellites with channels always have one).
+    ElementiTralasciati Tralasciati(bool soloSelezionati) const {
+        const auto& m = Lista();
+        ElementiTralasciati t;
+        const auto genere = Generi();
+        std::vector<bool> genereUsato(std::size(NomiGeneri), false);
+        for (int g = NumListePreferitiHumax; g < m.NumPreferiti(); ++g) {
+            const auto& p = m.TabPreferiti[g];
+            const int codice = CodiceGenere(p.Nome);
+            if (codice < 0 || genereUsato[codice]) ++t.gruppi;
+            if (codice >= 0) genereUsato[codice] = true;
+            for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
+                const int c = p.IndiciCanali[e];
+                if (c >= 0 && c < m.NumCanali() && servizio_[c] >= 0 && (codice < 0 || genere[c] != codice)) ++t.voci;
+            }
+        }
+        t += CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) {
+            const auto& transponder = m.TabTransponder[tp];
+            return transponder.Terrestre() || ConAntenna(transponder);
+        });
+        if (soloSelezionati) return t;
+        for (int s = 0; s < NumSlotSatelliti; ++s)
+            if (antenne_.antenna[s] < 0 && SatelliteHaTransponder(static_cast<std::int16_t>(s))) ++t.satelliti;
+        return t;
+    }
+
 private:
     // Terrestrial transponders have no antenna; a satellite's may lose theirs to a slot from 32 on.
     bool ConAntenna(const DatiTransponder& tp) const {
@@ -184,9 +220,7 @@ private:
         std::vector<int> genere(m.TabCanali.size(), -1);
         for (int g = NumListePreferitiHumax; g < m.NumPreferiti(); ++g) {
             const auto& p = m.TabPreferiti[g];
-            int codice = -1;
-            for (int k = 0; k < static_cast<int>(std::size(NomiGeneri)); ++k)
-                if (MaiuscoloTesto(p.Nome) == MaiuscoloTesto(NomiGeneri[k])) codice = k;
+            const int codice = CodiceGenere(p.Nome);
             if (codice < 0) continue;
             for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
                 const int c = p.IndiciCanali[e];
@@ -255,9 +289,14 @@ bool EntroLimiti(bool soloSelezionati) {
 } // namespace
 
 bool EsportaListaHumaxFVT(const std::string& path, bool soloSelezionati) {
-    return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<Byte>> {
+    // Every group goes out, four as favourite lists and the others as the genres they are named after; no
+    // terrestrial channel does.
+    const CapienzaFormato capienza{.gruppi = MaxPreferiti, .terrestri = false};
+    return ScriviFileCostruito(path, soloSelezionati, capienza, [&]() -> std::optional<std::vector<Byte>> {
         if (!EntroLimiti(soloSelezionati)) return std::nullopt;
-        const std::string testo = EsportazioneHumax(soloSelezionati).Testo();
+        EsportazioneHumax esportazione(soloSelezionati);
+        AvvisaElementiTralasciati(esportazione.Tralasciati(soloSelezionati));
+        const std::string testo = esportazione.Testo();
         return std::vector<Byte>(testo.begin(), testo.end());
     });
 }

@@ -1,5 +1,7 @@
 #include "formats/linux_enigma/ContestoLinux.h"
 
+#include <set>
+
 #include "formatcore/NamespaceDVB.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/linux_enigma/TestiLinux.h"
@@ -27,16 +29,21 @@ ContestoLinux::ContestoLinux(const ModelloLista& l, bool soloSelezionati) : list
     for (const auto& tp : lista.TabTransponder)
         transponder.push_back(DatiTransponderLinux(lista, tp));
     esportato_.assign(lista.TabCanali.size(), false);
+    std::set<int> transponderTralasciati;
     for (std::size_t i = 0; i < lista.TabCanali.size(); ++i) {
         const bool scelto = !soloSelezionati || CanaleSelezionato(static_cast<int>(i));
         const auto* tp = TransponderDi(lista.TabCanali[i]);
         const bool satellite = tp && tp->IndiceSatellite < NumSlotSatelliti;
-        if (scelto && !satellite) ++tralasciati_;
+        if (scelto && !satellite) {
+            ++tralasciati_.canali;
+            if (tp) transponderTralasciati.insert(lista.TabCanali[i].IndiceTransponder);
+        }
         if (!tp) continue;
         transponder[static_cast<std::size_t>(lista.TabCanali[i].IndiceTransponder)].conCanali = true;
         if (satellite) slotConCanali[tp->IndiceSatellite] = true;
         esportato_[i] = satellite && scelto;
     }
+    tralasciati_.transponder = static_cast<int>(transponderTralasciati.size());
 }
 
 const DatiTransponder* ContestoLinux::TransponderDi(const DatiCanale& ch) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 
 struct TransponderLinux {
@@ -31,11 +32,11 @@ public:
     bool Esportato(int i) const { return esportato_[static_cast<std::size_t>(i)]; }
     // As Esportato, and with a service ID: what a bouquet takes.
     bool InBouquet(int i) const;
-    // The channels the export would take but these receivers' files have no place for: those on terrestrial
-    // transponders (or on none).
-    int CanaliTralasciati() const { return tralasciati_; }
+    // The channels the export would take but these receivers' files have no place for, those on terrestrial
+    // transponders (or on none), and those transponders.
+    const ElementiTralasciati& Tralasciati() const { return tralasciati_; }
 
 private:
     std::vector<bool> esportato_;
-    int tralasciati_ = 0;
+    ElementiTralasciati tralasciati_;
 };

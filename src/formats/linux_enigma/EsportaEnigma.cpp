@@ -39,8 +39,9 @@ bool EsportaListaEnigma(const std::string& percorso, bool soloSelezionati, std::
             {tipo == LISTA_ENIGMA1 ? "services" : "lamedb", ScriviDatabaseServizi(c, VersioneDatabase(tipo))});
         file.push_back({"services.locked", ScriviServiziBloccati(c)});
         ScriviBouquetsEnigma(c, tipo, file);
-        if (!ConfermaTralasciati({.canali = c.CanaliTralasciati(), .transponderS2 = TransponderS2InVersione3(c, tipo)}))
-            return false;
+        auto tralasciati = c.Tralasciati();
+        tralasciati.transponderS2 = TransponderS2InVersione3(c, tipo);
+        if (!ConfermaTralasciati(tralasciati)) return false;
         ScriviCartellaRicevitore(CartellaDaPercorso(percorso), file, true);
         return true;
     });

@@ -212,7 +212,7 @@ bool EsportaListaNeutrino(const std::string& percorso, bool soloSelezionati, std
         file.push_back({"services.xml", ScriviServiziNeutrino(c, tipo)});
         file.push_back({"bouquets.xml", ScriviBouquetNeutrino(c)});
         file.push_back({"ubouquets.xml", ScriviBouquetUtenteNeutrino(c)});
-        if (!ConfermaTralasciati({.canali = c.CanaliTralasciati()})) return false;
+        if (!ConfermaTralasciati(c.Tralasciati())) return false;
         ScriviCartellaRicevitore(CartellaDaPercorso(percorso), file, false);
         return true;
     });

@@ -281,6 +281,8 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionHD(bool soloSelezionat
 bool EsportaListaMVisionHD(const std::string& path, bool soloSelezionati, std::int16_t tipo) {
     const auto modello = ModelloMVisionHDDi(tipo);
     if (!modello) return false;
-    return ScriviFileCostruito(path, soloSelezionati, {.gruppi = NumGruppi, .terrestri = true},
+    // Eight groups of 200 entries each.
+    return ScriviFileCostruito(path, soloSelezionati,
+                               {.gruppi = NumGruppi, .vociPerGruppo = VociGruppo, .terrestri = true},
                                [&] { return CostruisciMVisionHD(soloSelezionati, *modello); });
 }

@@ -57,25 +57,15 @@ Scelta Scegli(bool soloSelezionati) {
 }
 
 // What the file holds but no satellite record lists, so that neither the receiver's list nor our reader finds it:
-// the transponders past the 254 that a satellite record counts, with the channels on them; and the channels on
-// transponders of satellites that are not written, with those transponders; the favourite groups past eight.
+// the transponders past the 254 that a satellite record counts, and those of satellites that are not written;
+// counted, with the channels that go out on them, by the one rule.
 ElementiTralasciati Tralasciati(const Scelta& s, bool soloSelezionati) {
     const auto& m = Lista();
-    ElementiTralasciati t;
     std::array<int, 256> elencati{};
     std::vector<bool> fuori(m.TabTransponder.size(), false);
-    for (std::size_t k = 0; k < m.TabTransponder.size(); ++k) {
-        if (s.transponder[k] && elencati[m.TabTransponder[k].IndiceSatellite]++ < MaxIndiciScritti) continue;
-        fuori[k] = true;
-        ++t.transponder;
-    }
-    for (int i = 0; i < m.NumCanali(); ++i) {
-        const auto tp = m.TabCanali[i].IndiceTransponder;
-        if (soloSelezionati && !CanaleSelezionato(i)) continue;
-        if (tp < 0 || tp >= m.NumTransponder() || fuori[tp]) ++t.canali;
-    }
-    t.gruppi = std::max(0, static_cast<int>(m.NumPreferiti()) - NumGruppi);
-    return t;
+    for (std::size_t k = 0; k < m.TabTransponder.size(); ++k)
+        fuori[k] = !s.transponder[k] || elencati[m.TabTransponder[k].IndiceSatellite]++ >= MaxIndiciScritti;
+    return CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return !fuori[tp]; });
 }
 
 bool EntroLimiti(const Scelta& s) {
@@ -289,5 +279,7 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionST5(bool soloSeleziona
 }
 
 bool EsportaListaMVisionST5(const std::string& path, bool soloSelezionati) {
-    return ScriviFileCostruito(path, [&] { return CostruisciMVisionST5(soloSelezionati); });
+    // Eight favourite groups; the terrestrial transponders are written.
+    return ScriviFileCostruito(path, soloSelezionati, {.gruppi = st5::NumGruppi, .terrestri = true},
+                               [&] { return CostruisciMVisionST5(soloSelezionati); });
 }

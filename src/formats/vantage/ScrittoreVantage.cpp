@@ -70,15 +70,11 @@ Scelta Scegli(bool soloSelezionati) {
     return s;
 }
 
-// What the file has no place for beyond its capacity: the transponders of satellites that are not written with the
-// channels on them and the entries past the last a group holds.
+// What the file has no place for beyond its capacity: the channels that go out on transponders of satellites that
+// are not written, with those transponders, and the entries past the last a group holds.
 ElementiTralasciati Tralasciati(const Scelta& s, bool soloSelezionati) {
     const auto& m = Lista();
-    ElementiTralasciati t;
-    for (int v : s.transponder)
-        if (v < 0) ++t.transponder;
-    for (int i = 0; i < m.NumCanali(); ++i)
-        if (s.canale[i] < 0 && (!soloSelezionati || CanaleSelezionato(i))) ++t.canali;
+    auto t = CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return s.transponder[tp] >= 0; });
     for (int g = 0; g < std::min(NumGruppi, static_cast<int>(m.NumPreferiti())); ++g) {
         const auto& p = m.TabPreferiti[g];
         int scritte = 0;

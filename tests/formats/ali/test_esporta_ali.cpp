@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "ProvaALi.h"
 #include "formatcore/ElementiTralasciati.h"
@@ -80,6 +81,27 @@ protected:
     }
 
     void Gruppo(const std::string& nome, const std::vector<std::int16_t>& canali) { GruppoDiProva(nome, canali); }
+
+    // Astra with 201 channels on one transponder, all in one group: one more than the favourites block holds.
+    void UnGruppoDi201Canali() {
+        Satellite(0, "Astra", 192);
+        Tp(11778, 0, 0);
+        std::vector<std::int16_t> tutti;
+        for (std::int16_t c = 0; c < 201; ++c) {
+            Ch("C" + std::to_string(c), static_cast<std::int16_t>(c + 1), 0);
+            tutti.push_back(c);
+        }
+        Gruppo("Tutti", tutti);
+    }
+
+    // A satellite in every slot, each with a transponder and a channel: the combined models have 62 places for them.
+    void SessantaquattroSatelliti() {
+        for (int s = 0; s < NumSlotSatelliti; ++s) {
+            Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1));
+            Tp(static_cast<std::int16_t>(11000 + s), static_cast<Byte>(s), 1);
+            Ch("C" + std::to_string(s), static_cast<std::int16_t>(s + 1), static_cast<std::int16_t>(s));
+        }
+    }
 
     // Two satellites, two satellite transponders and a terrestrial one, four channels, a provider, two groups.
     void ListaEsempio() {
@@ -521,6 +543,74 @@ TEST_F(EsportaALiTest, SatellitiOltreIPostiLasciatiFuoriEContati) {
         EXPECT_EQ(letto.satelliti.size(), 64u);
         EXPECT_EQ(letto.programmi.size(), static_cast<std::size_t>(caso.satelliti - caso.tralasciati));
     }
+}
+
+// What an export would have written and the model has no place for is counted by the one rule: the groups past
+// FavNum with the entries they hold, the terrestrial channels of a model without terrestrial tuner with their
+// transponder, the entries of the combined models' favourites block past a group's 200 places; in an export of the
+// selected channels, only the satellites, transponders and channels that carry a selected one.
+TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
+    const struct Caso {
+        const char* nome;
+        std::int16_t tipo;
+        std::function<void()> lista;
+        std::vector<int> selezionati; // channel rows, from 1; none for the whole list
+        ElementiTralasciati atteso;
+    } casi[] = {
+        {"gruppi con le loro voci",
+         LISTA_ALI_TRS82,
+         [this] { ListaEsempio(); },
+         {},
+         {.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1}},
+        {"201 voci in un gruppo", LISTA_ALI_GOLDENMEDIA9080, [this] { UnGruppoDi201Canali(); }, {}, {.voci = 1}},
+        {"satelliti oltre i posti, tutta la lista",
+         LISTA_ALI_GOLDENMEDIA9080,
+         [this] { SessantaquattroSatelliti(); },
+         {},
+         {.satelliti = 2, .transponder = 2, .canali = 2}},
+        {"satelliti oltre i posti, un canale scelto su un satellite scritto",
+         LISTA_ALI_GOLDENMEDIA9080,
+         [this] { SessantaquattroSatelliti(); },
+         {1},
+         {}},
+        {"satelliti oltre i posti, un canale scelto su un satellite lasciato fuori",
+         LISTA_ALI_GOLDENMEDIA9080,
+         [this] { SessantaquattroSatelliti(); },
+         {1, 64},
+         {.satelliti = 1, .transponder = 1, .canali = 1}},
+    };
+    Ambiente amb("FavNum=1\n");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SvuotaLista();
+        c.lista();
+        RiempiTutteLeViste();
+        for (int riga : c.selezionati)
+            viste.SelezionaRiga(Vista::Canali, riga, true);
+        messaggi.mostrati.clear();
+        EXPECT_TRUE(EsportaListaALi(cartella + "/conta.udf", !c.selezionati.empty(), c.tipo));
+        std::vector<std::string> attesi;
+        if (!c.atteso.Nessuno()) attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
+        EXPECT_EQ(messaggi.Testi(), attesi);
+    }
+}
+
+// Mended: the favourites block took a group's first 200 entries and then left out those not written, so an export
+// of selected channels lost selected entries while places were free. The places go to the entries written.
+TEST_F(EsportaALiTest, IPostiDelGruppoVannoAlleVociScritte) {
+    Ambiente amb;
+    UnGruppoDi201Canali();
+    RiempiTutteLeViste();
+    for (int riga = 2; riga <= 201; ++riga)
+        viste.SelezionaRiga(Vista::Canali, riga, true);
+    const std::string percorso = cartella + "/posti.udf";
+    ASSERT_TRUE(EsportaListaALi(percorso, true, LISTA_ALI_EDISIONMINI));
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    // Type 47, LogicNumber 16: the favourites block is block 15.
+    const auto b = LeggiTutto(percorso);
+    const std::size_t p = 14u * 65536;
+    EXPECT_EQ(U32(b, p + 8), 200u);
+    EXPECT_EQ(U32(b, p + 12), 0x00200401u) << "the first selected channel";
 }
 
 // A list whose channels all lie on a slot without name at 0.0 (as some imports leave them) is written with that

@@ -93,7 +93,13 @@ TEST_P(GiroGoldBox, EsportaEReimportaDannoLaStessaLista) {
     const auto tipo = GetParam();
     ListaDaRileggere();
     const auto prima = EsportaERileggi(tipo, "giro.bin");
-    EXPECT_TRUE(messaggi.mostrati.empty());
+    // Astra's transponders carry four channels each, Thor's its motor position 6: two codes, one per satellite.
+    if (ConSatelliti(tipo)) {
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    } else {
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.posizioni = 2})));
+    }
 
     ASSERT_EQ(m().NumTransponder(), prima.NumTransponder());
     for (int t = 0; t < prima.NumTransponder(); ++t) {
@@ -205,7 +211,14 @@ TEST_P(GiroGoldBox4091, TrecentoTransponderSuUnSatellite) {
     }
     RiempiTutteLeViste();
     const auto prima = EsportaERileggi(tipo, "giro300.bin");
-    EXPECT_TRUE(messaggi.mostrati.empty());
+    if (tipo == LISTA_GB_PIOPHILIPS_4091) {
+        // The transponders with a channel all carry code 1.
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  Cp1252AUtf8(TestoElementiTralasciati({.posizioni = 4, .satellitiStessoCodice = 4})));
+    } else {
+        EXPECT_TRUE(messaggi.mostrati.empty());
+    }
     ASSERT_EQ(m().NumTransponder(), 303);
     for (int t = 0; t < 303; ++t) {
         EXPECT_EQ(m().TabTransponder[t].Frequenza, prima.TabTransponder[t].Frequenza) << t;
@@ -231,12 +244,14 @@ INSTANTIATE_TEST_SUITE_P(TreVarianti, GiroGoldBox4091,
 class TralasciatiGoldBox : public ModelloPulito {};
 
 // What a GoldBox file cannot hold is told once, before it is written: the terrestrial transponders with their
-// channels, and the favourite groups (none in the layouts without satellite records, eight in the others).
+// channels, the favourite groups (none in the layouts without satellite records, eight in the others) and, in the
+// layouts without satellite records, the satellite's name and position.
 TEST_F(TralasciatiGoldBox, TerrestriEGruppiSonoContati) {
     struct Caso {
         std::int16_t tipo;
         int gruppi;
-    } casi[] = {{LISTA_GB_PIOPHILIPS_1999, 10}, {LISTA_GB_PIOPHILIPS_4091, 10}, {LISTA_GB_STRONG8000_4091, 2}};
+        int posizioni;
+    } casi[] = {{LISTA_GB_PIOPHILIPS_1999, 10, 1}, {LISTA_GB_PIOPHILIPS_4091, 10, 1}, {LISTA_GB_STRONG8000_4091, 2, 0}};
     for (const auto& c : casi) {
         SvuotaLista();
         auto& l = Lista();
@@ -258,8 +273,73 @@ TEST_F(TralasciatiGoldBox, TerrestriEGruppiSonoContati) {
         ASSERT_TRUE(EsportaListaGoldBox(CartellaTemporanea() + "/tralasciati.bin", false, c.tipo)) << c.tipo;
         ASSERT_EQ(messaggi.mostrati.size(), 1u) << c.tipo;
         EXPECT_EQ(messaggi.mostrati[0].testo,
-                  Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 2, .gruppi = c.gruppi})))
+                  Cp1252AUtf8(TestoElementiTralasciati(
+                      {.transponder = 1, .canali = 2, .gruppi = c.gruppi, .posizioni = c.posizioni})))
             << c.tipo;
+    }
+}
+
+// Astra 19.2E with two transponders (one channel, two channels), Hot Bird 13.0E with one (one channel) and
+// Eutelsat 5W with one (two channels); with a motor, each at its own position number.
+void TreSatelliti(bool motore) {
+    auto& l = Lista();
+    const struct {
+        const char* nome;
+        std::int16_t gradi;
+    } satelliti[] = {{"Astra", 192}, {"Hot Bird", 130}, {"Eutelsat 5W", 3550}};
+    for (int s = 0; s < 3; ++s) {
+        ImpostaNome(l.TabSatelliti[s], satelliti[s].nome);
+        l.TabSatelliti[s].Gradi = satelliti[s].gradi;
+        l.TabSatelliti[s].DiSEqCID = static_cast<Byte>(motore ? s + 1 : 0);
+        l.TabLNB[s].Switch = motore ? 4 : 0;
+    }
+    const struct {
+        std::int16_t frequenza;
+        Byte slot;
+        int canali;
+    } transponder[] = {{11778, 0, 1}, {12188, 0, 2}, {11034, 1, 1}, {11220, 2, 2}};
+    for (const auto& t : transponder) {
+        l.TabTransponder.push_back(TransponderDiProva(t.frequenza, t.slot));
+        for (int c = 0; c < t.canali; ++c)
+            l.TabCanali.push_back(CanaleDiProva("C" + std::to_string(l.NumCanali()),
+                                                static_cast<std::int16_t>(100 + l.NumCanali()),
+                                                static_cast<std::int16_t>(l.NumTransponder() - 1)));
+    }
+    RiempiTutteLeViste();
+}
+
+// The layouts without satellite records name no satellite and give it no position: each transponder carries a
+// code, its channel count where the satellite has no motor, which is all a reader has to tell satellites apart.
+// Both are told before the file is written; the layouts with satellite records keep names and positions.
+TEST_F(TralasciatiGoldBox, SatellitiSenzaNomeNePosizioneESatellitiConLoStessoCodice) {
+    const struct {
+        std::int16_t tipo;
+        bool motore;
+        ElementiTralasciati atteso;
+        int satellitiRiletti;
+    } casi[] = {
+        // Astra's transponders go under codes 1 and 2, shared with Hot Bird and Eutelsat 5W: read back, two
+        // satellites, "Sat 01" and "Sat 02", each with transponders of different satellites.
+        {LISTA_GB_PIOPHILIPS_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
+        {LISTA_GB_STRONG8000_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
+        {LISTA_GB_STRONG8100_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
+        {LISTA_GB_PIOPHILIPS_4091, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
+        // A motor's position number is the code: one per satellite.
+        {LISTA_GB_PIOPHILIPS_1999, true, {.posizioni = 3}, 3},
+        {LISTA_GB_PIOPHILIPS_4091, true, {.posizioni = 3}, 3},
+        {LISTA_GB_STRONG8000_4091, false, {}, 3},
+        {LISTA_GB_STRONG8100_4091, true, {}, 3},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.tipo << (c.motore ? " motore" : ""));
+        SvuotaLista();
+        TreSatelliti(c.motore);
+        messaggi.mostrati.clear();
+        EsportaERileggi(c.tipo, "tre.bin");
+        std::vector<std::string> attesi;
+        if (!c.atteso.Nessuno()) attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
+        EXPECT_EQ(messaggi.Testi(), attesi);
+        EXPECT_EQ(ContaSatelliti(), c.satellitiRiletti);
     }
 }
 
@@ -276,8 +356,11 @@ TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
     if (conSatelliti) {
         EXPECT_TRUE(messaggi.mostrati.empty());
     } else {
+        // Nor do they name the five satellites; the transponders' codes are their channel counts, shared by all.
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 2, .voci = 4})));
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  Cp1252AUtf8(
+                      TestoElementiTralasciati({.gruppi = 2, .voci = 4, .posizioni = 5, .satellitiStessoCodice = 5})));
     }
     ConfrontaGiroBinario(prima, {.lunghezzaNome = 16, .posizioni = conSatelliti, .gruppi = false});
     if (!conSatelliti) {

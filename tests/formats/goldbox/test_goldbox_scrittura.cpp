@@ -398,6 +398,7 @@ TEST_F(ScritturaGoldBox, LimitiDiCanaliTransponderESatelliti) {
     l.TabCanali.push_back(CanaleDiProva("C", 5000));
     RiempiTutteLeViste();
     ScriviFileAtomico(percorso, std::string("vecchio"));
+    messaggi.mostrati.clear();
     EXPECT_FALSE(EsportaListaGoldBox(percorso, false, 104));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(sPrintF(TestiMsg[21], {std::int64_t{1999}})));

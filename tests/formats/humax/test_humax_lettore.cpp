@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/humax/FileHumax.h"
 #include "formats/humax/ListaHumax.h"
 #include "formats/humax/SatellitiHumax.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "platform/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 
@@ -275,6 +277,10 @@ TEST_F(LettoreHumax, AndataRitorno) {
     const ModelloLista prima = Lista();
     const std::string path = CartellaTemporanea() + "/ricca.fvt";
     ASSERT_TRUE(EsportaListaHumaxFVT(path, false));
+    // The terrestrial channels are told as left out before the file is written.
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1})));
+    messaggi.mostrati.clear();
     PreparaImportazione(false);
     ASSERT_TRUE(ImportaListaHumax(path));
     EXPECT_TRUE(messaggi.mostrati.empty());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "formatcore/ElementiTralasciati.h"
 #include "formats/humax/ListaHumax.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
+#include "platform/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 
@@ -68,6 +70,22 @@ protected:
         DatiProvider p;
         ImpostaNome(p, nome);
         m().AggiungiProvider(p);
+    }
+
+    // Slots 0 to 30 with channels, slot 31 with a transponder only, slots 40 and 50 with channels.
+    void SatellitiOltreIl32() {
+        for (int s = 0; s < 31; ++s) {
+            Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1), {});
+            Transponder(11000, static_cast<Byte>(s), 0);
+            Canale("C" + std::to_string(s), static_cast<std::int16_t>(s), static_cast<std::int16_t>(s));
+        }
+        Satellite(31, "Solo tp", 500, {});
+        Transponder(11000, 31, 0);
+        Satellite(40, "Quaranta", 400, {});
+        Transponder(12000, 40, 0);
+        Canale("C40", 40, static_cast<std::int16_t>(m().NumTransponder() - 1));
+        Satellite(50, "Cinquanta", 600, {});
+        Transponder(12100, 50, 0);
     }
 
     // The list of the worked example: three satellites, four transponders (one terrestrial), five channels.
@@ -174,19 +192,7 @@ TEST_F(ScrittoreHumax, ListaVuotaESatellitiOltreIl32) {
     EXPECT_TRUE(Sezione(righe, "[SERVICE]").empty());
     EXPECT_EQ(righe.back(), Menu);
 
-    // Slots 0 to 30 with channels, slot 31 with a transponder only, slots 40 and 50 with channels.
-    for (int s = 0; s < 31; ++s) {
-        Satellite(s, "S" + std::to_string(s), static_cast<std::int16_t>(s + 1), {});
-        Transponder(11000, static_cast<Byte>(s), 0);
-        Canale("C" + std::to_string(s), static_cast<std::int16_t>(s), static_cast<std::int16_t>(s));
-    }
-    Satellite(31, "Solo tp", 500, {});
-    Transponder(11000, 31, 0);
-    Satellite(40, "Quaranta", 400, {});
-    Transponder(12000, 40, 0);
-    Canale("C40", 40, static_cast<std::int16_t>(m().NumTransponder() - 1));
-    Satellite(50, "Cinquanta", 600, {});
-    Transponder(12100, 50, 0);
+    SatellitiOltreIl32();
     righe = Esporta();
     const auto antenne = Sezione(righe, "[ANTENNA]");
     // Slot 40 takes the record of slot 31, whose transponder carries no channel and is left out; slot 50 finds
@@ -199,6 +205,42 @@ TEST_F(ScrittoreHumax, ListaVuotaESatellitiOltreIl32) {
     ASSERT_EQ(servizi.size(), 32u);
     EXPECT_EQ(servizi[31], "V\t40\t65535\t0\t0\t0\t0\tFALSE\tFALSE\tFALSE\t31\t0\tC40\t32");
     EXPECT_EQ(Sezione(righe, "[NETWORK]").back(), "Quaranta");
+}
+
+// What the file does not hold is told before it is written: the terrestrial channels with their transponder, the
+// groups from the fifth on that no genre stands for with the entries that go out, and, for the whole list, the
+// satellites that find no antenna record with their transponders.
+TEST_F(ScrittoreHumax, CioCheIlFileNonContieneEDetto) {
+    const struct {
+        const char* nome;
+        bool oltreIl32;
+        std::vector<int> selezionati;
+        ElementiTralasciati atteso;
+    } casi[] = {
+        {"esempio", false, {}, {.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1}},
+        // Rai 1, the only entry of "Mio", is not selected.
+        {"esempio, selezionati", false, {2, 5}, {.gruppi = 1}},
+        {"satelliti oltre il 32", true, {}, {.satelliti = 2, .transponder = 2}},
+        {"satelliti oltre il 32, selezionati", true, {1}, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SvuotaLista();
+        if (c.oltreIl32) {
+            SatellitiOltreIl32();
+        } else {
+            Esempio();
+        }
+        RiempiTutteLeViste();
+        viste.DeselezionaTutto(Vista::Canali);
+        for (int riga : c.selezionati)
+            viste.SelezionaRiga(Vista::Canali, riga, true);
+        messaggi.mostrati.clear();
+        Esporta(!c.selezionati.empty());
+        std::vector<std::string> attesi;
+        if (!c.atteso.Nessuno()) attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
+        EXPECT_EQ(messaggi.Testi(), attesi);
+    }
 }
 
 TEST_F(ScrittoreHumax, LimitiRifiutati) {

@@ -362,7 +362,15 @@ TEST_F(ProvaST5, CioCheIlFileNonPuoContenereEContato) {
     ASSERT_TRUE(Esporta());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo,
-              Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 1})));
+              Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1})))
+        << "the ninth group goes out with its entry";
+    // An export of "Scritto" alone would not have written the transponder of slot 5.
+    messaggi.mostrati.clear();
+    RiempiTutteLeViste();
+    viste.SelezionaRiga(Vista::Canali, 1, true);
+    EXPECT_TRUE(EsportaListaMVisionST5(path, true));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 1, .voci = 1})));
 }
 
 TEST_F(ProvaST5, Limiti) {

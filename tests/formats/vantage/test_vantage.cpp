@@ -732,6 +732,13 @@ TEST_F(ProvaVantage, ElementiTralasciatiContati) {
     EXPECT_EQ(messaggi.mostrati[0].testo,
               Cp1252AUtf8(TestoElementiTralasciati({.transponder = 1, .canali = 1, .gruppi = 1, .voci = 2})))
         << "the entry past the full group's places and the one of the tenth group";
+    // An export of the channel on Astra alone would not have written the other satellite's transponder.
+    messaggi.mostrati.clear();
+    RiempiTutteLeViste();
+    viste.SelezionaRiga(Vista::Canali, 1, true);
+    EXPECT_TRUE(EsportaListaVantageDa(path, true, 22, cartella));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati({.gruppi = 1, .voci = 2})));
 }
 
 TEST_F(ProvaVantage, CampiScritti) {
