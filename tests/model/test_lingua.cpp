@@ -36,7 +36,7 @@ TEST_F(Lingua, TestiPredefiniti) {
         msg += !t.empty();
     EXPECT_EQ(label, 238); // with label 246 "&Impostazioni" and 330, the system proxy choice
     // with messages 50-58: the records an import left out, two GoldBox refusals, the items a paste left out, a list
-    // past its type's capacity, what an export leaves out, and satellites that share a code (50-58)
+    // past its type's capacity, what an export leaves out, and satellites that share a code
     EXPECT_EQ(msg, 53);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
