@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "platform/qt/TestoPiuLargo.h"
@@ -15,6 +16,10 @@ struct CasoTesti {
     const char* nome;
     std::vector<QString> testi;
 };
+
+void PrintTo(const CasoTesti& c, std::ostream* os) {
+    *os << c.nome << " (" << c.testi.size() << " texts)";
+}
 
 std::vector<QString> Numerati(const QString& prefisso, int n) {
     std::vector<QString> testi;
@@ -52,22 +57,23 @@ TEST_P(TestoPiuLargoProva, LaLarghezzaDelTestoPiuLargoFormato) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, TestoPiuLargoProva,
-    testing::Values(CasoTesti{"Nessuno", {}}, CasoTesti{"SoloVuoti", {QString(), QString()}},
-                    CasoTesti{"PiuStrettoMaPiuLungo", {QStringLiteral("iiiiiiiiiiiiii"), QStringLiteral("WWWWWWW")}},
-                    CasoTesti{"CoppieConCrenatura",
-                              {QStringLiteral("AVAVAVAVAVAV"), QStringLiteral("Yo To Wa Te"), QStringLiteral("HHHHHHHHHH"),
-                               QStringLiteral("LT AV Ty")}},
-                    CasoTesti{"Numeri", Numerati(QString(), 2000)},
-                    CasoTesti{"NomiNumeratiEUnoLargo", Con(Numerati(QStringLiteral("Canale "), 2000),
-                                                           {QStringLiteral("MWM 1"), QStringLiteral("Canale 1111")})},
-                    CasoTesti{"Ripetuti", {QStringLiteral("Astra 19.2E"), QStringLiteral("Astra 19.2E"),
-                                           QStringLiteral("Hot Bird 13.0E")}},
-                    CasoTesti{"AltreScritture",
-                              {QStringLiteral("Sky Cinema"), QString::fromUtf8("قناة الجزيرة الإخبارية"),
-                               QString::fromUtf8("दूरदर्शन"), QString::fromUtf8("ช่อง 3")}},
-                    CasoTesti{"GrecoECirillico", {QString::fromUtf8("Первый канал"), QString::fromUtf8("ΕΡΤ1 HD"),
-                                                  QStringLiteral("RAI 1")}},
-                    CasoTesti{"SegniCombinatiEControllo",
-                              {QString::fromUtf8("Te\u0301le\u0301 5"), QStringLiteral("Tele\t5"),
-                               QString::fromUtf8("Télé 5"), QString::fromUtf8("ab\u00ADcd")}}),
+    testing::Values(
+        CasoTesti{"Nessuno", {}}, CasoTesti{"SoloVuoti", {QString(), QString()}},
+        CasoTesti{"PiuStrettoMaPiuLungo", {QStringLiteral("iiiiiiiiiiiiii"), QStringLiteral("WWWWWWW")}},
+        CasoTesti{"CoppieConCrenatura",
+                  {QStringLiteral("AVAVAVAVAVAV"), QStringLiteral("Yo To Wa Te"), QStringLiteral("HHHHHHHHHH"),
+                   QStringLiteral("LT AV Ty")}},
+        CasoTesti{"Numeri", Numerati(QString(), 2000)},
+        CasoTesti{"NomiNumeratiEUnoLargo", Con(Numerati(QStringLiteral("Canale "), 2000),
+                                               {QStringLiteral("MWM 1"), QStringLiteral("Canale 1111")})},
+        CasoTesti{"Ripetuti",
+                  {QStringLiteral("Astra 19.2E"), QStringLiteral("Astra 19.2E"), QStringLiteral("Hot Bird 13.0E")}},
+        CasoTesti{"AltreScritture",
+                  {QStringLiteral("Sky Cinema"), QString::fromUtf8("قناة الجزيرة الإخبارية"),
+                   QString::fromUtf8("दूरदर्शन"), QString::fromUtf8("ช่อง 3")}},
+        CasoTesti{"GrecoECirillico",
+                  {QString::fromUtf8("Первый канал"), QString::fromUtf8("ΕΡΤ1 HD"), QStringLiteral("RAI 1")}},
+        CasoTesti{"SegniCombinatiEControllo",
+                  {QString::fromUtf8("Te\u0301le\u0301 5"), QStringLiteral("Tele\t5"), QString::fromUtf8("Télé 5"),
+                   QString::fromUtf8("ab\u00ADcd")}}),
     [](const testing::TestParamInfo<CasoTesti>& info) { return std::string(info.param.nome); });
