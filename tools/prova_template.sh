@@ -3,8 +3,8 @@
 # ("\n" in a case is a line break).
 set -euo pipefail
 QUI="$(cd "$(dirname "$0")" && pwd)"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
+# shellcheck source=casi_controllo.sh
+source "$QUI/casi_controllo.sh"
 
 # expected result | header A.h | A.cpp
 CASI=(
@@ -26,18 +26,11 @@ CASI=(
     'ok|template <class T> int Conta(const std::vector<T>& v);|template int Conta<int>(const std::vector<int>& v);'
 )
 
-fallite=0
-for caso in "${CASI[@]}"; do
-    IFS='|' read -r atteso intestazione sorgente <<<"$caso"
-    albero="$TMP/src"
-    rm -rf "$albero"
+Albero() {
+    local albero=$1 intestazione=$2 sorgente=$3
     mkdir -p "$albero/modulo"
     printf '%b\n' "$intestazione" >"$albero/modulo/A.h"
     [[ -z "$sorgente" ]] || printf '%b\n' "$sorgente" >"$albero/modulo/A.cpp"
-    if "$QUI/controlla_template.sh" "$albero" >/dev/null 2>&1; then esito=ok; else esito=no; fi
-    if [[ "$esito" != "$atteso" ]]; then
-        echo "FAILED: header '$intestazione' with source '$sorgente': expected $atteso, got $esito" >&2
-        fallite=$((fallite + 1))
-    fi
-done
-((fallite == 0)) || exit 1
+}
+
+ProvaCasi "$QUI/controlla_template.sh" {}
