@@ -9,8 +9,8 @@ constexpr char16_t FineCaratteriSemplici = 0x052F;
 
 bool CarattereSemplice(char16_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD) return false; // control characters and the soft hyphen
-    if (c >= 0x0300 && c < 0x0370) return false;                           // combining diacritics
-    if (c >= 0x0483 && c <= 0x0489) return false;                          // Cyrillic combining marks
+    if (c >= 0x0300 && c < 0x0370) return false;                        // combining diacritics
+    if (c >= 0x0483 && c <= 0x0489) return false;                       // Cyrillic combining marks
     return c <= FineCaratteriSemplici;
 }
 
