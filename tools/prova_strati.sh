@@ -2,8 +2,8 @@
 # Proves the layer check on small trees built here, one include per case, against the real layer table.
 set -euo pipefail
 QUI="$(cd "$(dirname "$0")" && pwd)"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
+# shellcheck source=casi_controllo.sh
+source "$QUI/casi_controllo.sh"
 
 # expected result | file of src/ | its include line
 CASI=(
@@ -39,11 +39,8 @@ CASI=(
     'no|model/A.cpp|#include "sconosciuta/B.h"'
 )
 
-fallite=0
-for caso in "${CASI[@]}"; do
-    IFS='|' read -r atteso file riga <<<"$caso"
-    albero="$TMP/src"
-    rm -rf "$albero"
+Albero() {
+    local albero=$1 file=$2 riga=$3
     mkdir -p "$albero/$(dirname "$file")"
     printf '%s\n' "$riga" >"$albero/$file"
     # The included header exists, as the check only judges headers of the tree.
@@ -51,11 +48,6 @@ for caso in "${CASI[@]}"; do
         mkdir -p "$albero/$(dirname "${BASH_REMATCH[1]}")"
         touch "$albero/${BASH_REMATCH[1]}"
     fi
-    if "$QUI/controlla_strati.sh" "$albero" "$QUI/strati.txt" >/dev/null 2>&1; then esito=ok; else esito=no; fi
-    if [[ "$esito" != "$atteso" ]]; then
-        echo "FAILED: $file with '$riga': expected $atteso, got $esito" >&2
-        fallite=$((fallite + 1))
-    fi
-done
-((fallite == 0)) || exit 1
-echo "${#CASI[@]} cases as expected"
+}
+
+ProvaCasi "$QUI/controlla_strati.sh" {} "$QUI/strati.txt"

@@ -264,16 +264,6 @@ ParoleFabbrica::ParoleFabbrica(std::string riga, EstrattoreParola estrai) : riga
     tag_ = MinuscoloTesto(estrai_(riga_));
 }
 
-template <class T> T ParoleFabbrica::Numero(T (*campo)(const std::string&)) {
-    const std::string parola = Testo();
-    try {
-        return campo(parola);
-    } catch (const ErroreRuntime&) {
-        valida_ = false;
-        return T{};
-    }
-}
-
 std::string ParoleFabbrica::Minuscolo() {
     return MinuscoloTesto(Testo());
 }

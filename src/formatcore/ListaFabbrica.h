@@ -11,6 +11,7 @@
 
 #include "formatcore/LetturaConScarti.h"
 #include "formatcore/NumeriTesto.h"
+#include "platform/ErroreRuntime.h"
 
 // The LNB and switch columns of an antenna or satellite line. valido: every column could be read.
 struct ImpiantoFabbrica {
@@ -77,7 +78,17 @@ public:
     std::string Nome();
 
 private:
-    template <class T> T Numero(T (*campo)(const std::string&));
+    // Defined here, beside the inline functions that use it: a copy made only in the .cpp file may be inlined away
+    // there, and the other files that read numbers would not link.
+    template <class T> T Numero(T (*campo)(const std::string&)) {
+        const std::string parola = Testo();
+        try {
+            return campo(parola);
+        } catch (const ErroreRuntime&) {
+            valida_ = false;
+            return T{};
+        }
+    }
 
     std::string riga_, tag_;
     EstrattoreParola estrai_;

@@ -1,7 +1,5 @@
 #include "platform/qt/VistaLista.h"
 
-#include <QSet>
-
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -20,6 +18,7 @@
 
 #include "platform/ErroreRuntime.h"
 #include "platform/qt/ModelloVistaLista.h"
+#include "platform/qt/TestoPiuLargo.h"
 
 void RigaVista::ColoraTutto(const QColor& colore, bool grassetto) {
     for (auto& c : celle) {
@@ -208,19 +207,13 @@ int VistaLista::LarghezzaContenuto(int colonna) const {
     constexpr int RigheMisurate = 2000;
     QFont grassetto = vista_->font();
     grassetto.setBold(true);
-    const QFontMetrics fm(grassetto);
-    int massima = 0;
+    TestoPiuLargo testi(grassetto);
     const int righe = std::min(NumeroRighe(), RigheMisurate);
-    // Providers and satellites repeat from row to row: each text is measured once.
-    QSet<QString> misurati;
     for (int r = 1; r <= righe; ++r) {
         const auto& celle = modello_->Riga(r - 1).celle;
-        if (colonna >= static_cast<int>(celle.size())) continue;
-        const QString& testo = celle[static_cast<std::size_t>(colonna)].testo;
-        if (testo.isEmpty() || misurati.contains(testo)) continue;
-        misurati.insert(testo);
-        massima = std::max(massima, fm.horizontalAdvance(testo));
+        if (colonna < static_cast<int>(celle.size())) testi.Aggiungi(celle[static_cast<std::size_t>(colonna)].testo);
     }
+    const int massima = testi.Larghezza();
     if (massima == 0) return 0;
     const int margine = 2 * (vista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista_) + 1) + 2;
     return massima + margine;
