@@ -12,37 +12,44 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 
+// Every command, once: the enum and the names of the report are made from this one table.
+#define COMANDI_SEQUENZA(X) \
+    X(InsCanale) \
+    X(ModCanale) \
+    X(CancCanali) \
+    X(InsTransponder) \
+    X(ModTransponder) \
+    X(CancTransponder) \
+    X(ModSatellite) \
+    X(SvuotaSatelliti) \
+    X(NuovoGruppo) \
+    X(RinominaGruppo) \
+    X(CancGruppo) \
+    X(AggiungiVoci) \
+    X(TogliVoci) \
+    X(Ordina) \
+    X(Taglia) \
+    X(Copia) \
+    X(Incolla) \
+    X(IncollaClipboard) \
+    X(Provider) \
+    X(UnisciTransponder) \
+    X(UnisciSatelliti) \
+    X(Undo) \
+    X(Redo) \
+    X(SalvaRiapri) \
+    X(Importa) \
+    X(Trascina) \
+    X(Elimina) \
+    X(RinominaInLinea) \
+    X(NormalizzaNomi) \
+    X(ListaGrande)
+
 enum Comando {
-    InsCanale,
-    ModCanale,
-    CancCanali,
-    InsTransponder,
-    ModTransponder,
-    CancTransponder,
-    ModSatellite,
-    SvuotaSatelliti,
-    NuovoGruppo,
-    RinominaGruppo,
-    CancGruppo,
-    AggiungiVoci,
-    TogliVoci,
-    Ordina,
-    Taglia,
-    Copia,
-    Incolla,
-    IncollaClipboard,
-    Provider,
-    UnisciTransponder,
-    UnisciSatelliti,
-    Undo,
-    Redo,
-    SalvaRiapri,
-    Importa,
-    Trascina,
-    Elimina,
-    RinominaInLinea,
-    NormalizzaNomi,
-    NumComandi
+#define VOCE_COMANDO(nome) nome,
+    COMANDI_SEQUENZA(VOCE_COMANDO)
+#undef VOCE_COMANDO
+        NumComandi
 };
 
 // What a step does to the undo history: a change (one level or none), a step back or forward, or a new history

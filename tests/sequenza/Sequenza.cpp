@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "ComandiSequenza.h"
 #include "ControlliLista.h"
@@ -43,6 +44,7 @@ constexpr std::array<int, NumComandi> Pesi = {
     2,  // Elimina
     2,  // RinominaInLinea
     1,  // NormalizzaNomi
+    0,  // ListaGrande: only as the first step of some sequences
 };
 
 int ComandoCasuale(std::mt19937& g) {
@@ -77,6 +79,8 @@ public:
             if (noti_[static_cast<std::size_t>(undo_)] && !(ora == Livello(undo_)))
                 return "lista cambiata senza un livello di undo: " + Differenza(Livello(undo_), ora);
         } else if (l == undo_ + 1) {
+            if (noti_[static_cast<std::size_t>(undo_)] && StesseTabelle(Livello(undo_), ora))
+                return "un livello di undo per un comando che non cambia nulla";
             Impara(l);
             undo_ = redo_ = l;
         } else if (undo_ == NumLivelliUndo - 2 && l == 25) {
@@ -155,6 +159,8 @@ std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
 
 std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     const auto effetto = EffettoDi(p);
+    if (s.verificaDopo)
+        if (auto d = s.verificaDopo(); !d.empty()) return d;
     if (auto d = LinkNonValidi(); !d.empty()) return "link: " + d;
     switch (effetto) {
     case Effetto::Ricomincia:
@@ -181,11 +187,18 @@ std::uint32_t Numero(std::mt19937& g) {
     return g() % 1000000u;
 }
 
+constexpr int PassiListaGrande = 40;
+
 } // namespace
 
 Passi PassiCasuali(std::uint32_t seme, int n) {
     std::mt19937 g(seme);
     Passi passi;
+    // One sequence in four starts from a list of thousands of channels; each step then weighs that much more.
+    if (seme % 4 == 0) {
+        passi.push_back({ListaGrande, Numero(g), 0, 0});
+        n = std::min(n, PassiListaGrande);
+    }
     for (int i = 0; i < n; ++i) {
         Passo p;
         p.comando = ComandoCasuale(g);
@@ -227,8 +240,13 @@ std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati)
     StoriaAttesa storia;
     storia.Ricomincia();
     for (std::size_t i = 0; i < passi.size(); ++i) {
-        EseguiPasso(s, passi[i]);
-        auto d = Controlla(s, passi[i], storia);
+        std::string d;
+        try {
+            EseguiPasso(s, passi[i]);
+            d = Controlla(s, passi[i], storia);
+        } catch (const std::exception& e) {
+            d = std::string("eccezione: ") + e.what();
+        }
         if (d.empty()) {
             if (giudicati) ++*giudicati;
             continue;
