@@ -420,7 +420,10 @@ void IniziaLista(Sessione&) {
 
 namespace {
 
+// Sizes at the native types' channel limits and at the model's, or any size from 1,000 up.
 int CanaliListaGrande(const Passo& p) {
+    static constexpr int limiti[] = {4000, 4001, 5000, 5001, 6000, 6001, MaxRecord16};
+    if (p.a % 10 < std::size(limiti)) return limiti[p.a % 10];
     return 1000 + static_cast<int>(p.a % static_cast<std::uint32_t>(MaxRecord16 - 1000 + 1));
 }
 
@@ -507,9 +510,10 @@ void StatoCompleto::Ripristina(Sessione& s) const {
     Buffer() = buffer_;
 }
 
-std::int16_t TipoNativoDelPasso(const Passo& p) {
+std::vector<std::int16_t> TipiNativiDelPasso(const Passo& p) {
     const auto& tipi = TipiNativi();
-    return tipi[(p.a / 7 + p.b / 11 + p.c / 13) % tipi.size()];
+    if (p.comando == ListaGrande) return tipi;
+    return {tipi[(p.a / 7 + p.b / 11 + p.c / 13) % tipi.size()]};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Sequenza.h"
 #include "Sessione.h"
@@ -76,7 +77,8 @@ private:
 
 // The native list type whose save and reopen is checked after a step, drawn from the step's own numbers so that
 // a step keeps its check when the steps around it are left out.
-std::int16_t TipoNativoDelPasso(const Passo& p);
+// Every native type after a step that starts from a large list, whose sizes lie at the types' limits.
+std::vector<std::int16_t> TipiNativiDelPasso(const Passo& p);
 // Saves the list as tipo, reopens it, saves and reopens again: the two reopened lists must be equal. A save that
 // the writer refuses with a message is no fault; one that reports success for a file that does not open is. The
 // list and its history are put back afterwards.

@@ -32,6 +32,8 @@ struct Contenuto {
     bool radioInFondo = false; // the radio channels come back after the TV channels
     // The polarisations that read back as horizontal; the others read back as vertical. Empty: all four kept.
     std::vector<int> orizzontali = {1, 3};
+    // A terrestrial transponder's bandwidth is written as "by frequency": 7 MHz (code 1) below 470.0 MHz (4700).
+    bool bandaDallaFrequenza = false;
     Byte flag = FlagCodificato | FlagBloccato | FlagRadio;
     bool cas = false, audioByte = false, tuner = false, altro = false; // altro: ECM, extra word, volume
     std::size_t nomeProvider = 0; // 0: no providers
@@ -87,9 +89,11 @@ Contenuto DLT6() {
     c.terrestri = true;
     c.radioInFondo = true;
     c.orizzontali = {1, 2};
+    c.bandaDallaFrequenza = true;
     c.flag = FlagCodificato | FlagBloccato | FlagRadio | FlagSalta;
     c.limiti = [](const Conti& n) {
-        return Primo({Oltre(n.tv, 4200, "canali Tv"), Oltre(n.radio, 1420, "canali radio"),
+        // The radio section holds 1,396 records: the writer may stop there, below the limit it states (1,420).
+        return Primo({Oltre(n.tv, 4200, "canali Tv"), Oltre(n.radio, 1396, "canali radio"),
                       Oltre(n.transponder, 3500, "transponder")});
     };
     return c;
@@ -240,8 +244,10 @@ std::string RigaCanale(const Contenuto& k, const Istantanea& l, const DatiCanale
                                    : "'" + l.provider.at(static_cast<std::size_t>(p)).Nome.substr(0, k.nomeProvider) +
                                          "'");
     }
+    auto sr = tp.SymbolRate;
+    if (scritto && tp.Terrestre() && k.bandaDallaFrequenza) sr = tp.Frequenza < 4700 ? 1 : 0;
     r += " | tp " + std::to_string(tp.Frequenza) + " " + Polarita(k, tp.PolModFec, scritto) + " sr " +
-         std::to_string(tp.SymbolRate);
+         std::to_string(sr);
     if (tp.Terrestre()) return r + " terrestre";
     const auto& sat = l.satelliti.at(tp.IndiceSatellite);
     return r + " | sat " + std::to_string(sat.Gradi) + " '" +

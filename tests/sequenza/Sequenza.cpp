@@ -8,6 +8,7 @@
 #include "ComandiSequenza.h"
 #include "ControlliLista.h"
 #include "Sessione.h"
+#include "model/Modello.h"
 #include "model/Undo.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr std::array<int, NumComandi> Pesi = {
     1,  // CancGruppo
     3,  // AggiungiVoci
     2,  // TogliVoci
-    3,  // Ordina
+    5,  // Ordina
     3,  // Taglia
     3,  // Copia
     5,  // Incolla
@@ -180,7 +181,9 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
         if (auto d = storia.DopoRedo(); !d.empty()) return d;
         break;
     }
-    return PuntoFissoSalvataggio(s, TipoNativoDelPasso(p));
+    for (auto tipo : TipiNativiDelPasso(p))
+        if (auto d = PuntoFissoSalvataggio(s, tipo); !d.empty()) return d;
+    return {};
 }
 
 std::uint32_t Numero(std::mt19937& g) {
@@ -196,7 +199,8 @@ Passi PassiCasuali(std::uint32_t seme, int n) {
     Passi passi;
     // One sequence in four starts from a list of thousands of channels; each step then weighs that much more.
     if (seme % 4 == 0) {
-        passi.push_back({ListaGrande, Numero(g), 0, 0});
+        // The size follows the seed: seeds 4, 8 and 12 start at 6,000, 6,001 and 32,767 channels.
+        passi.push_back({ListaGrande, Numero(g) / 10 * 10 + (seme / 4 + 3) % 10, 0, 0});
         n = std::min(n, PassiListaGrande);
     }
     for (int i = 0; i < n; ++i) {
@@ -265,12 +269,30 @@ std::string Tipo(const Guasto& g) {
 }
 
 // The sequence cut after its failing step when it still fails with the same kind of fault; nullopt otherwise.
-std::optional<Passi> FallisceAncora(Passi prova, const std::string& tipo) {
+// Each try runs the whole sequence: prove counts down the tries a shrink may still spend.
+std::optional<Passi> FallisceAncora(Passi prova, const std::string& tipo, int& prove) {
+    if (prove <= 0) return std::nullopt;
+    --prove;
     const auto g = EseguiSequenza(prova);
     if (!g || Tipo(*g) != tipo) return std::nullopt;
     prova.resize(g->passo + 1);
     return prova;
 }
+
+// A sequence that starts from a large list fails, where it can, from a smaller one: every later try is quicker.
+void RiduciListaGrande(Passi& passi, const std::string& tipo, int& prove) {
+    if (passi.empty() || passi.front().comando != ListaGrande) return;
+    for (auto a = passi.front().a % (MaxRecord16 - 999); a > 0;) {
+        a /= 2;
+        Passi prova = passi;
+        prova.front().a = a;
+        auto ridotta = FallisceAncora(prova, tipo, prove);
+        if (!ridotta) return;
+        passi = *ridotta;
+    }
+}
+
+constexpr int MaxProveRiduzione = 1000;
 
 } // namespace
 
@@ -279,8 +301,10 @@ Passi RiduciSequenza(Passi passi) {
     if (!primo) return passi;
     const std::string tipo = Tipo(*primo);
     passi.resize(primo->passo + 1);
+    int prove = MaxProveRiduzione;
+    RiduciListaGrande(passi, tipo, prove);
     // Runs of steps left out, long ones first, over and over while that still shortens the sequence.
-    for (std::size_t prima = 0; prima != passi.size();) {
+    for (std::size_t prima = 0; prima != passi.size() && prove > 0;) {
         prima = passi.size();
         for (std::size_t blocco = passi.size() / 2; blocco >= 1; blocco /= 2) {
             for (std::size_t i = 0; i + 1 < passi.size();) {
@@ -288,7 +312,7 @@ Passi RiduciSequenza(Passi passi) {
                 const auto fine = std::min(i + blocco, prova.size() - 1); // the failing step itself stays
                 prova.erase(prova.begin() + static_cast<std::ptrdiff_t>(i),
                             prova.begin() + static_cast<std::ptrdiff_t>(fine));
-                if (auto ridotta = FallisceAncora(prova, tipo))
+                if (auto ridotta = FallisceAncora(prova, tipo, prove))
                     passi = *ridotta;
                 else
                     i += blocco;

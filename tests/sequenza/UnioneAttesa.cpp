@@ -14,9 +14,13 @@ std::string Minuscolo(std::string s) {
     return s;
 }
 
-// The slot a satellite of the file takes while merging, written with it where the rules say.
-std::size_t Slot(Istantanea& l, const DatiSatellite& sat, const DatiLNB& lnb, bool aggiorna) {
-    auto scrivi = [&](std::size_t s) {
+constexpr int Fuori = -1;
+
+// The slot a satellite of the file takes while merging, written with it where the rules say. With every slot in
+// use and none within half a degree the satellite stays out, with its transponders and channels: the last slot,
+// reused as it stands, would put them under a satellite that is not theirs.
+int Slot(Istantanea& l, const DatiSatellite& sat, const DatiLNB& lnb, bool aggiorna) {
+    auto scrivi = [&](std::size_t s) -> int {
         auto& d = l.satelliti[s];
         d.LenNome = sat.LenNome;
         d.Nome = sat.Nome;
@@ -25,7 +29,7 @@ std::size_t Slot(Istantanea& l, const DatiSatellite& sat, const DatiLNB& lnb, bo
         d.SkewControlV = sat.SkewControlV;
         d.SkewControlH = sat.SkewControlH;
         l.lnb[s] = lnb;
-        return s;
+        return static_cast<int>(s);
     };
     auto primo = [&](auto condizione) -> std::optional<std::size_t> {
         for (std::size_t s = 0; s < NumSlotSatelliti; ++s)
@@ -36,10 +40,11 @@ std::size_t Slot(Istantanea& l, const DatiSatellite& sat, const DatiLNB& lnb, bo
     auto uguale = primo([&](const DatiSatellite& d) { return Minuscolo(d.Nome) == nome && d.Gradi == sat.Gradi; });
     if (!uguale && sat.Gradi != 0) uguale = primo([&](const DatiSatellite& d) { return d.Gradi == sat.Gradi; });
     if (!uguale) uguale = primo([&](const DatiSatellite& d) { return Minuscolo(d.Nome) == nome; });
-    if (uguale) return aggiorna ? scrivi(*uguale) : *uguale;
+    if (uguale) return aggiorna ? scrivi(*uguale) : static_cast<int>(*uguale);
     if (auto libero = primo([](const DatiSatellite& d) { return d.LenNome == 0 && d.Gradi == 0; })) return scrivi(*libero);
-    if (auto vicino = primo([&](const DatiSatellite& d) { return std::abs(d.Gradi - sat.Gradi) <= 5; })) return *vicino;
-    return NumSlotSatelliti - 1;
+    if (auto vicino = primo([&](const DatiSatellite& d) { return std::abs(d.Gradi - sat.Gradi) <= 5; }))
+        return static_cast<int>(*vicino);
+    return Fuori;
 }
 
 int Polarita(const DatiTransponder& t) {
@@ -88,18 +93,24 @@ DatiCanale Aggiornato(DatiCanale in, const DatiCanale& esistente) {
 
 Istantanea UnioneAttesa(const Istantanea& prima, const Istantanea& entrata, const OpzioniUnione& o) {
     Istantanea l = prima;
-    std::vector<std::size_t> slotDi(NumSlotSatelliti, NumSlotSatelliti - 1);
+    std::vector<int> slotDi(NumSlotSatelliti, Fuori);
     for (std::size_t s = 0; s < NumSlotSatelliti; ++s)
         if (entrata.satelliti[s].LenNome > 0) slotDi[s] = Slot(l, entrata.satelliti[s], entrata.lnb[s], o.aggiornaSat);
-    std::vector<std::int16_t> tpDi;
+    std::vector<int> tpDi;
     for (auto t : entrata.transponder) {
+        if (!t.Terrestre() && slotDi[t.IndiceSatellite] == Fuori) {
+            tpDi.push_back(Fuori);
+            continue;
+        }
         if (!t.Terrestre()) t.IndiceSatellite = static_cast<Byte>(slotDi[t.IndiceSatellite]);
         tpDi.push_back(Transponder(l, t, o.aggiornaTp));
     }
     const auto esistenti = l.canali.size();
     std::vector<DatiCanale> nuovi;
     for (auto c : entrata.canali) {
-        c.IndiceTransponder = tpDi.at(static_cast<std::size_t>(c.IndiceTransponder));
+        const auto tp = tpDi.at(static_cast<std::size_t>(c.IndiceTransponder));
+        if (tp == Fuori) continue;
+        c.IndiceTransponder = static_cast<std::int16_t>(tp);
         std::size_t j = 0;
         while (o.canaliDoppi && j < esistenti &&
                !(l.canali[j].IndiceTransponder == c.IndiceTransponder && l.canali[j].SID == c.SID))
