@@ -308,8 +308,8 @@ void ImportaDiversa(Sessione& s, const FormatoLista& f) {
         const auto d = DifferenzaUnione(attesa, Istantanea::DellaLista());
         if (d.empty()) return d;
         return std::string("unione (doppi ") + (o.canaliDoppi ? "si" : "no") + ", aggiorna sat/tp/canali " +
-               (o.aggiornaSat ? "si" : "no") + "/" + (o.aggiornaTp ? "si" : "no") + "/" +
-               (o.aggiornaCh ? "si" : "no") + ", inserimento a " + std::to_string(o.canaleCorrente) + ") " + d;
+               (o.aggiornaSat ? "si" : "no") + "/" + (o.aggiornaTp ? "si" : "no") + "/" + (o.aggiornaCh ? "si" : "no") +
+               ", inserimento a " + std::to_string(o.canaleCorrente) + ") " + d;
     };
 }
 
@@ -576,7 +576,7 @@ std::string PuntoFissoSalvataggio(Sessione& s, std::int16_t tipo) {
 }
 
 std::string NomeComando(int comando) {
-#define NOME_COMANDO(nome) #nome,
+#define NOME_COMANDO(nome, peso) #nome,
     static const char* const nomi[] = {COMANDI_SEQUENZA(NOME_COMANDO)};
 #undef NOME_COMANDO
     static_assert(std::size(nomi) == NumComandi);

@@ -13,41 +13,43 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 
-// Every command, once: the enum and the names of the report are made from this one table.
-#define COMANDI_SEQUENZA(X) \
-    X(InsCanale) \
-    X(ModCanale) \
-    X(CancCanali) \
-    X(InsTransponder) \
-    X(ModTransponder) \
-    X(CancTransponder) \
-    X(ModSatellite) \
-    X(SvuotaSatelliti) \
-    X(NuovoGruppo) \
-    X(RinominaGruppo) \
-    X(CancGruppo) \
-    X(AggiungiVoci) \
-    X(TogliVoci) \
-    X(Ordina) \
-    X(Taglia) \
-    X(Copia) \
-    X(Incolla) \
-    X(IncollaClipboard) \
-    X(Provider) \
-    X(UnisciTransponder) \
-    X(UnisciSatelliti) \
-    X(Undo) \
-    X(Redo) \
-    X(SalvaRiapri) \
-    X(Importa) \
-    X(Trascina) \
-    X(Elimina) \
-    X(RinominaInLinea) \
-    X(NormalizzaNomi) \
-    X(ListaGrande)
+// Every command once, with how often a sequence draws it: the list grows faster than it shrinks, the commands
+// that reopen or merge the whole list come now and then, and a large list only starts some sequences. The enum,
+// the weights and the names of the report are all made from this one table.
+#define COMANDI_SEQUENZA(X)                                                                                            \
+    X(InsCanale, 10)                                                                                                   \
+    X(ModCanale, 4)                                                                                                    \
+    X(CancCanali, 3)                                                                                                   \
+    X(InsTransponder, 6)                                                                                               \
+    X(ModTransponder, 3)                                                                                               \
+    X(CancTransponder, 2)                                                                                              \
+    X(ModSatellite, 4)                                                                                                 \
+    X(SvuotaSatelliti, 2)                                                                                              \
+    X(NuovoGruppo, 2)                                                                                                  \
+    X(RinominaGruppo, 1)                                                                                               \
+    X(CancGruppo, 1)                                                                                                   \
+    X(AggiungiVoci, 3)                                                                                                 \
+    X(TogliVoci, 2)                                                                                                    \
+    X(Ordina, 5)                                                                                                       \
+    X(Taglia, 3)                                                                                                       \
+    X(Copia, 3)                                                                                                        \
+    X(Incolla, 5)                                                                                                      \
+    X(IncollaClipboard, 2)                                                                                             \
+    X(Provider, 3)                                                                                                     \
+    X(UnisciTransponder, 1)                                                                                            \
+    X(UnisciSatelliti, 1)                                                                                              \
+    X(Undo, 3)                                                                                                         \
+    X(Redo, 2)                                                                                                         \
+    X(SalvaRiapri, 2)                                                                                                  \
+    X(Importa, 2)                                                                                                      \
+    X(Trascina, 2)                                                                                                     \
+    X(Elimina, 2)                                                                                                      \
+    X(RinominaInLinea, 2)                                                                                              \
+    X(NormalizzaNomi, 1)                                                                                               \
+    X(ListaGrande, 0)
 
 enum Comando {
-#define VOCE_COMANDO(nome) nome,
+#define VOCE_COMANDO(nome, peso) nome,
     COMANDI_SEQUENZA(VOCE_COMANDO)
 #undef VOCE_COMANDO
         NumComandi

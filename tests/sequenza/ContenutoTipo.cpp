@@ -28,7 +28,7 @@ struct Contenuto {
     bool vuotoSpazio = true; // an empty channel name comes back as the no-break space
     PidMancante pid = PidMancante::Marca;
     int video = 1, audio = 1, televideo = 0;
-    bool terrestri = false;   // channels of terrestrial transponders are written
+    bool terrestri = false;    // channels of terrestrial transponders are written
     bool radioInFondo = false; // the radio channels come back after the TV channels
     // The polarisations that read back as horizontal; the others read back as vertical. Empty: all four kept.
     std::vector<int> orizzontali = {1, 3};
@@ -36,7 +36,7 @@ struct Contenuto {
     bool bandaDallaFrequenza = false;
     Byte flag = FlagCodificato | FlagBloccato | FlagRadio;
     bool cas = false, audioByte = false, tuner = false, altro = false; // altro: ECM, extra word, volume
-    std::size_t nomeProvider = 0; // 0: no providers
+    std::size_t nomeProvider = 0;                                      // 0: no providers
     std::function<std::string(const Conti&)> limiti;
 };
 
@@ -179,8 +179,8 @@ std::string Elenco(const std::vector<std::int16_t>& pid) {
 enum class Specie { Video, Audio, Televideo };
 
 // The PIDs of one kind as the type writes them and reads them back.
-std::vector<std::int16_t> PidScritti(const Contenuto& k, const std::vector<std::int16_t>& pid, Byte numero,
-                                     int tenuti, Specie specie) {
+std::vector<std::int16_t> PidScritti(const Contenuto& k, const std::vector<std::int16_t>& pid, Byte numero, int tenuti,
+                                     Specie specie) {
     std::vector<std::int16_t> v(pid.begin(), pid.begin() + std::min<std::size_t>(numero, pid.size()));
     if (tenuti == Tutti) return v;
     if (tenuti == 0) return {};
@@ -240,9 +240,9 @@ std::string RigaCanale(const Contenuto& k, const Istantanea& l, const DatiCanale
              " vol " + std::to_string(scritto ? 0 : c.Volume); // the volume is not stored: it reads back as 0
     if (k.nomeProvider > 0) {
         const auto p = c.IndiceProvider;
-        r += " provider " + (p < 0 ? std::string("-")
-                                   : "'" + l.provider.at(static_cast<std::size_t>(p)).Nome.substr(0, k.nomeProvider) +
-                                         "'");
+        r += " provider " +
+             (p < 0 ? std::string("-")
+                    : "'" + l.provider.at(static_cast<std::size_t>(p)).Nome.substr(0, k.nomeProvider) + "'");
     }
     auto sr = tp.SymbolRate;
     if (scritto && tp.Terrestre() && k.bandaDallaFrequenza) sr = tp.Frequenza < 4700 ? 1 : 0;

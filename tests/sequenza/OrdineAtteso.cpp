@@ -64,8 +64,7 @@ int Transponder(const DatiTransponder& a, const DatiTransponder& b, int modo) {
 int Posizioni(int a, int b, int modo) {
     if (a == b) return 0;
     const bool ovestA = a > 1800, ovestB = b > 1800;
-    const bool decrescente =
-        modo == 20 ? ovestA && ovestB : (a < 1800 && b < 1800) || (ovestA && ovestB);
+    const bool decrescente = modo == 20 ? ovestA && ovestB : (a < 1800 && b < 1800) || (ovestA && ovestB);
     return decrescente ? Segno(b, a) : Segno(a, b);
 }
 

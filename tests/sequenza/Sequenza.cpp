@@ -13,39 +13,11 @@
 
 namespace {
 
-// How often a command is drawn: the list grows faster than it shrinks, and the commands that reopen or merge the
-// whole list come now and then.
+// How often each command is drawn, from the command table.
 constexpr std::array<int, NumComandi> Pesi = {
-    10, // InsCanale
-    4,  // ModCanale
-    3,  // CancCanali
-    6,  // InsTransponder
-    3,  // ModTransponder
-    2,  // CancTransponder
-    4,  // ModSatellite
-    2,  // SvuotaSatelliti
-    2,  // NuovoGruppo
-    1,  // RinominaGruppo
-    1,  // CancGruppo
-    3,  // AggiungiVoci
-    2,  // TogliVoci
-    5,  // Ordina
-    3,  // Taglia
-    3,  // Copia
-    5,  // Incolla
-    2,  // IncollaClipboard
-    3,  // Provider
-    1,  // UnisciTransponder
-    1,  // UnisciSatelliti
-    3,  // Undo
-    2,  // Redo
-    2,  // SalvaRiapri
-    2,  // Importa
-    2,  // Trascina
-    2,  // Elimina
-    2,  // RinominaInLinea
-    1,  // NormalizzaNomi
-    0,  // ListaGrande: only as the first step of some sequences
+#define PESO_COMANDO(nome, peso) peso,
+    COMANDI_SEQUENZA(PESO_COMANDO)
+#undef PESO_COMANDO
 };
 
 int ComandoCasuale(std::mt19937& g) {

@@ -41,7 +41,8 @@ int Slot(Istantanea& l, const DatiSatellite& sat, const DatiLNB& lnb, bool aggio
     if (!uguale && sat.Gradi != 0) uguale = primo([&](const DatiSatellite& d) { return d.Gradi == sat.Gradi; });
     if (!uguale) uguale = primo([&](const DatiSatellite& d) { return Minuscolo(d.Nome) == nome; });
     if (uguale) return aggiorna ? scrivi(*uguale) : static_cast<int>(*uguale);
-    if (auto libero = primo([](const DatiSatellite& d) { return d.LenNome == 0 && d.Gradi == 0; })) return scrivi(*libero);
+    if (auto libero = primo([](const DatiSatellite& d) { return d.LenNome == 0 && d.Gradi == 0; }))
+        return scrivi(*libero);
     if (auto vicino = primo([&](const DatiSatellite& d) { return std::abs(d.Gradi - sat.Gradi) <= 5; }))
         return static_cast<int>(*vicino);
     return Fuori;
@@ -139,9 +140,10 @@ std::string Pid(const std::vector<std::int16_t>& v, Byte n) {
 std::string Riga(const Istantanea& l, const DatiCanale& c) {
     std::ostringstream s;
     const auto& t = l.transponder.at(static_cast<std::size_t>(c.IndiceTransponder));
-    s << "'" << c.Nome << "' sid " << c.SID << " pmt " << c.PMT << " pcr " << c.PCR << " video" << Pid(c.VPid, c.NumVPid)
-      << " audio" << Pid(c.APid, c.NumAPid) << " flag " << int(c.Flag) << " tp " << c.IndiceTransponder << " ("
-      << t.Frequenza << " pol " << Polarita(t) << " sr " << t.SymbolRate << " slot " << int(t.IndiceSatellite) << ")";
+    s << "'" << c.Nome << "' sid " << c.SID << " pmt " << c.PMT << " pcr " << c.PCR << " video"
+      << Pid(c.VPid, c.NumVPid) << " audio" << Pid(c.APid, c.NumAPid) << " flag " << int(c.Flag) << " tp "
+      << c.IndiceTransponder << " (" << t.Frequenza << " pol " << Polarita(t) << " sr " << t.SymbolRate << " slot "
+      << int(t.IndiceSatellite) << ")";
     return s.str();
 }
 
