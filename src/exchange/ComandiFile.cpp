@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/ScritturaPerComando.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
 #include "formatcore/ConfineErrori.h"
@@ -121,14 +122,12 @@ void SegnalaSalvataggioFallito(const std::string& percorso) {
     AvvisaMessaggio(TestoMsgConPercorso(7, percorso), TipoMessaggio::Critico);
 }
 
-// Writes the list for Save and Save as. A failure is told once: by the writer, when it refused the list and said
-// why (a limit of its type), else by the failed save naming the file (the file could not be written, or the writer
-// returned without a word).
+// Writes the list for Save and Save as. A failure is told once: by the writer, when it told why it refused the list
+// (a limit of its type), else by the failed save naming the file, whatever else was shown on the way.
 bool SalvaNelFile(const std::string& percorso, std::int16_t tipo) {
-    const FileSegnalatoDalComando nominato;
-    const int detti = MessaggiMostrati();
-    if (ScriviListaTipo(percorso, tipo)) return true;
-    if (nominato.ErroreTaciuto() || MessaggiMostrati() == detti) SegnalaSalvataggioFallito(percorso);
+    const EsitoScrittura esito = ScriviPerIlComando([&] { return ScriviListaTipo(percorso, tipo); });
+    if (esito == EsitoScrittura::Scritta) return true;
+    if (esito != EsitoScrittura::RifiutoDetto) SegnalaSalvataggioFallito(percorso);
     return false;
 }
 

@@ -5,12 +5,12 @@
 #include "exchange/ApriLista.h"
 #include "exchange/Convertitori.h"
 #include "exchange/FileNecessari.h"
+#include "exchange/ScritturaPerComando.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ScritturaLista.h"
 #include "model/AiutiPercorso.h"
-#include "model/ErroriFile.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "platform/CartellaTemporaneaEsclusiva.h"
@@ -77,25 +77,19 @@ void EsportaListaMenu(std::int16_t codice) {
     if (destinazione.empty()) return;
     const bool solo = SoloSelezionati();
 
-    bool riuscita = false;
-    bool fileNonScritto = false;
-    bool giaDetto = false;
+    EsitoScrittura esito;
     {
         ClessidraAttiva clessidra;
-        const FileSegnalatoDalComando nominato;
         const ScritturaChiesta chiesta;
-        riuscita = RiuscitoEntroConfine([&] {
+        esito = ScriviPerIlComando([&] {
             return f.convertitore ? ScriviConConvertitore(f, destinazione, solo) : f.scrivi(destinazione, solo);
         });
-        fileNonScritto = nominato.ErroreTaciuto();
-        // The user chose not to go on, or the writer said why it refused: nothing more to say.
-        giaDetto = chiesta.Rinunciata() || chiesta.RifiutoSpiegato();
     }
-    if (!riuscita && giaDetto) return;
+    if (esito == EsitoScrittura::RifiutoDetto) return;
     Beep();
-    if (riuscita)
+    if (esito == EsitoScrittura::Scritta)
         MostraMessaggio(MessaggioUtf8(5), TipoMessaggio::Informazione);
-    else if (fileNonScritto) // one message, that names the file
+    else if (esito == EsitoScrittura::FileNonScritto) // one message, that names the file
         MostraMessaggio(TestoMsgConPercorso(7, destinazione), TipoMessaggio::Critico);
     else
         MostraMessaggio(MessaggioUtf8(34), TipoMessaggio::Critico);

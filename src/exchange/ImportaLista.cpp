@@ -6,6 +6,7 @@
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "exchange/Convertitori.h"
+#include "exchange/EsitoImportazione.h"
 #include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
@@ -14,6 +15,7 @@
 #include "model/ErroriFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
+#include "model/ListaSalvata.h"
 #include "model/Modello.h"
 #include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
@@ -41,7 +43,7 @@ SorgenteImportazione ScegliSorgente(const FacciaImporta& f) {
 }
 
 // Merge or replace. Returns whether the import merges. The list as it was is kept in precedente: copied for a
-// merge, taken for a replace, and put back when the import fails or brings nothing.
+// merge, taken for a replace, and put back when the import fails or changes nothing.
 bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
     auto& m = Lista();
     auto& v = ServiziVista();
@@ -99,38 +101,6 @@ std::string Riepilogo() {
     return testo;
 }
 
-// The favourite entries of the whole list.
-int VociPreferiti() {
-    int voci = 0;
-    for (const auto& p : Lista().TabPreferiti)
-        voci += p.NumVoci;
-    return voci;
-}
-
-// Counters were reported and the file brought no channel, transponder, satellite or favourite entry. The groups
-// a reader finds or adds on every import (a family's fixed groups) are not something the file held.
-bool NienteRiconosciuto(int vociPrima) {
-    const auto& m = Lista();
-    bool riportato = false;
-    for (std::int16_t n :
-         {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati, m.NumPreferitiImportati})
-        riportato = riportato || n >= 0;
-    for (std::int16_t n : {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati})
-        if (n > 0) return false;
-    return riportato && VociPreferiti() <= vociPrima;
-}
-
-// How the read came out, as the command tells it.
-enum class Esito { Riuscito, Niente, Fallito };
-
-// A replacing import that brought no channel (a file cut before its channels, or whose channel records were all
-// bad) would put a shell of the file in place of the list: the list stays. It failed when records were left out.
-Esito EsitoDellImportazione(const EsitoLettura& esito, bool unione, const AvvisiRaccolti& avvisi, int vociPrima) {
-    if (!esito.Riuscito()) return Esito::Fallito;
-    if (!unione && Lista().NumCanaliImportati == 0) return avvisi.RecordPersi() ? Esito::Fallito : Esito::Niente;
-    return NienteRiconosciuto(vociPrima) ? Esito::Niente : Esito::Riuscito;
-}
-
 // The outcome's text, followed by what the read gathered on its way: one message.
 std::string ConAvvisi(std::string testo, const AvvisiRaccolti& avvisi) {
     for (const auto& a : avvisi.Testi())
@@ -138,22 +108,12 @@ std::string ConAvvisi(std::string testo, const AvvisiRaccolti& avvisi) {
     return testo;
 }
 
-// A list that the import left with more channels than its type saves is told so now, once, rather than first by a
-// refused save. A language text without its places still gets the numbers, after it.
+// A list that the import left past a limit of its type is told so now, once, rather than first by a refused save.
 void AvvisaOltreCapienza() {
-    const auto& m = Lista();
-    const FacciaNativa* nativa = ListaNativaDi(m.TipoListaAperta);
-    if (!nativa || nativa->maxCanali <= 0 || m.NumCanali() <= nativa->maxCanali) return;
-    const std::string modello = Cp1252AUtf8(TestiMsg[MsgOltreCapienzaTipo]);
-    const std::vector<ValoreFormato> valori = {std::to_string(m.NumCanali()), nativa->modello,
-                                               std::to_string(nativa->maxCanali)};
-    std::string testo;
-    try {
-        testo = sPrintF(modello, valori);
-    } catch (const ErroreRuntime&) {
-        testo = modello + " " + std::to_string(m.NumCanali()) + " " + nativa->modello;
-    }
-    AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
+    const FacciaNativa* nativa = ListaNativaDi(Lista().TipoListaAperta);
+    if (!nativa) return;
+    const std::string testo = TestoLimiteSuperato(nativa->limiti, nativa->modello);
+    if (!testo.empty()) AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
 }
 
 std::string TestoInterrotta() {
@@ -189,7 +149,9 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     std::optional<ListaPrecedente> precedente;
     const bool unione = PreparaLista(precedente);
-    const int vociPrima = VociPreferiti();
+    // What the read starts from, to tell what it changed: the open list of a merge as it was kept, or the emptied one.
+    const ModelloLista svuotata = unione ? ModelloLista() : CopiaSenzaTabelle();
+    const ModelloLista& inizio = unione ? precedente->Conservata() : svuotata;
     ApplicaRegolaUnione(RegolaUnione::Accesa);
     EsitoLettura esito;
     std::string erroreFile;
@@ -205,15 +167,15 @@ void ImportaListaMenu(std::int16_t& codice) {
         ServiziVista().AbilitaComandi();
     }
     Beep();
-    const Esito risultato = EsitoDellImportazione(esito, unione, avvisi, vociPrima);
-    if (risultato == Esito::Riuscito) {
+    const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, avvisi.RecordPersi(), inizio);
+    if (risultato == EsitoImportazione::Riuscita) {
         for (const auto& a : avvisi.Testi())
             AvvisaMessaggio(a, TipoMessaggio::Esclamazione);
         RiportaRiuscita(esito.interrotta, erroreFile);
         AvvisaOltreCapienza();
         return;
     }
-    // An import that failed, was stopped or recognised nothing changes nothing: the list comes back as it was,
+    // An import that failed, was stopped or changed nothing leaves nothing changed: the list comes back as it was,
     // with its title, its modified mark and its undo history.
     precedente->Ripristina();
     ServiziVista().AggiornaContatori();
@@ -222,7 +184,7 @@ void ImportaListaMenu(std::int16_t& codice) {
         MostraMessaggio(ConAvvisi(TestoInterrotta(), avvisi), TipoMessaggio::Critico);
     else if (!erroreFile.empty()) // one message, that names the file
         MostraMessaggio(TestoMsgConPercorso(19, sorgente.percorso), TipoMessaggio::Critico);
-    else if (risultato == Esito::Niente)
+    else if (risultato == EsitoImportazione::Niente)
         MostraMessaggio(ConAvvisi(MessaggioUtf8(36), avvisi), TipoMessaggio::Esclamazione);
     else
         MostraMessaggio(ConAvvisi(MessaggioUtf8(35), avvisi), TipoMessaggio::Critico);

@@ -24,6 +24,8 @@ public:
     ListaPrecedente(const ListaPrecedente&) = delete;
     ListaPrecedente& operator=(const ListaPrecedente&) = delete;
     void Ripristina() const;
+    // The list as it was kept.
+    const ModelloLista& Conservata() const { return lista_; }
 
 private:
     ModelloLista lista_;

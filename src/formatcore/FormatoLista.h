@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "formatcore/LimitiLista.h"
+
 // What a reader made of a file: 0 success, a status of the NDP reader (1 invalid file, 2 check byte, 3 size,
 // 4 version, 5 format), or the plain failure.
 struct EsitoLettura {
@@ -62,7 +64,7 @@ struct FacciaNativa {
     ProvaHeader provaHeader{};
     LettoreLista leggi{};
     ScrittoreLista scrivi{}; // writes the whole list (Save, Save as)
-    int maxCanali = 0;       // the most channels its writer saves, told when an import passes it; 0: none told
+    LimitiLista limiti{};    // what its writer saves at most, told when an import passes it
     bool ripiego = false;    // the type of a file that no name or header tells apart
     // Gives a list that takes this type anew (new list, first name, another type in Save as) the type's own
     // defaults, such as a file header.

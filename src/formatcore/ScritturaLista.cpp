@@ -12,6 +12,7 @@
 namespace {
 
 ScritturaChiesta* scritturaChiesta = nullptr;
+RifiutoDetto* rifiutoDetto = nullptr;
 
 } // namespace
 
@@ -21,6 +22,24 @@ ScritturaChiesta::ScritturaChiesta() : precedente_(scritturaChiesta) {
 
 ScritturaChiesta::~ScritturaChiesta() {
     scritturaChiesta = precedente_;
+}
+
+RifiutoDetto::RifiutoDetto() : precedente_(rifiutoDetto) {
+    rifiutoDetto = this;
+}
+
+RifiutoDetto::~RifiutoDetto() {
+    rifiutoDetto = precedente_;
+}
+
+void SegnaRifiutoDetto() {
+    for (RifiutoDetto* r = rifiutoDetto; r; r = r->precedente_)
+        r->detto_ = true;
+}
+
+void AvvisaRifiuto(const std::string& testoUtf8) {
+    SegnaRifiutoDetto();
+    AvvisaMessaggio(testoUtf8, TipoMessaggio::Esclamazione);
 }
 
 bool ConfermaTralasciati(const ElementiTralasciati& tralasciati) {
@@ -34,7 +53,7 @@ bool ConfermaTralasciati(const ElementiTralasciati& tralasciati) {
     const auto risposta = AvvisaMessaggio(testo + "\n\n" + Cp1252AUtf8(TestiMsg[MsgContinuareEsportazione]),
                                           TipoMessaggio::Esclamazione, PulsantiMessaggio::SiNo, Risposta::Si);
     if (risposta == Risposta::Si) return true;
-    scritturaChiesta->rinunciata_ = true;
+    SegnaRifiutoDetto();
     return false;
 }
 
@@ -48,10 +67,7 @@ bool ScriviFileCostruito(const std::string& path, bool soloSelezionati, const Ca
             dati = costruisci();
             tralasciati = raccolta.Elementi();
         }
-        if (!dati) {
-            if (scritturaChiesta) scritturaChiesta->rifiutoSpiegato_ = true;
-            return false;
-        }
+        if (!dati) return false;
         tralasciati += ElementiNonContenuti(soloSelezionati, capienza);
         if (!ConfermaTralasciati(tralasciati)) return false;
         ScriviFileAtomico(path, *dati);
@@ -65,8 +81,7 @@ bool ScriviFileCostruito(const std::string& path, const CostruttoreFile& costrui
 }
 
 void AvvisaLimite(int indiceMsg, int limite) {
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[indiceMsg] + " (" + std::to_string(limite) + ")"),
-                    TipoMessaggio::Esclamazione);
+    AvvisaRifiuto(Cp1252AUtf8(TestiMsg[indiceMsg] + " (" + std::to_string(limite) + ")"));
 }
 
 bool CanaleSelezionato(int canale) {

@@ -13,9 +13,9 @@
 
 using CostruttoreFile = std::function<std::optional<std::vector<Byte>>()>;
 
-// Builds the file (nullopt after the builder's own message, such as a limit: nothing written), tells in one message
-// what the list holds and the file will not (what the builder reported through AvvisaElementiTralasciati, and what
-// a file of that capacity has no place for), then replaces path atomically. Errors are reported through the one
+// Builds the file (nullopt after the builder's refusal, told through AvvisaRifiuto: nothing written), tells in one
+// message what the list holds and the file will not (what the builder reported through AvvisaElementiTralasciati, and
+// what a file of that capacity has no place for), then replaces path atomically. Errors are reported through the one
 // error boundary; false in every failure, and when the user chose not to go on.
 bool ScriviFileCostruito(const std::string& path, const CostruttoreFile& costruisci);
 bool ScriviFileCostruito(const std::string& path, bool soloSelezionati, const CapienzaFormato& capienza,
@@ -27,7 +27,7 @@ bool ScriviFileCostruito(const std::string& path, bool soloSelezionati, const Ca
 bool ConfermaTralasciati(const ElementiTralasciati& tralasciati);
 
 // Held by a command that writes list files for the user (File > Esporta): the frame asks before writing what the
-// file leaves out, and the command learns why nothing was written when the writer says false without an error.
+// file leaves out. The user's No is the refusal, told (RifiutoDetto).
 class ScritturaChiesta {
 public:
     ScritturaChiesta();
@@ -35,20 +35,35 @@ public:
     ScritturaChiesta(const ScritturaChiesta&) = delete;
     ScritturaChiesta& operator=(const ScritturaChiesta&) = delete;
 
-    // The user answered No to what the file would leave out.
-    bool Rinunciata() const { return rinunciata_; }
-    // A builder refused the file with its own message (a limit, a template): that message is the one message.
-    bool RifiutoSpiegato() const { return rifiutoSpiegato_; }
-
 private:
-    friend bool ConfermaTralasciati(const ElementiTralasciati&);
-    friend bool ScriviFileCostruito(const std::string&, bool, const CapienzaFormato&, const CostruttoreFile&);
-    bool rinunciata_ = false;
-    bool rifiutoSpiegato_ = false;
     ScritturaChiesta* precedente_;
 };
 
-// A beep and TestiMsg[indice] followed by " (limite)", with the exclamation icon.
+// Held by a command that runs a writer for the user (File > Esporta, Save, Save as) while the writer runs: it learns
+// whether the refusal to write was told (the writer's reason, or the user's No to what the file leaves out), and
+// then adds no second box. Any other message shown meanwhile (a warning of what the file leaves out, a runtime
+// error) tells no refusal.
+class RifiutoDetto {
+public:
+    RifiutoDetto();
+    ~RifiutoDetto();
+    RifiutoDetto(const RifiutoDetto&) = delete;
+    RifiutoDetto& operator=(const RifiutoDetto&) = delete;
+
+    bool Detto() const { return detto_; }
+
+private:
+    friend void SegnaRifiutoDetto();
+    bool detto_ = false;
+    RifiutoDetto* precedente_;
+};
+
+// Tells why a writer will not write the list (a limit of its type, a template it lacks): a beep and the message
+// with the exclamation icon. Every writer's refusal is told through it, and the writer then returns false (or its
+// builder nullopt).
+void AvvisaRifiuto(const std::string& testoUtf8);
+
+// The refusal of a limit: TestiMsg[indice] followed by " (limite)".
 void AvvisaLimite(int indiceMsg, int limite);
 
 // Whether channel i's row is selected in the channel view.

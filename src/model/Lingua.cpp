@@ -149,7 +149,7 @@ const Serie MsgItaliani[] = {
       "Il numero di Symbol Rate diversi per la lista specificata non deve essere superiore a %d!",
       "Il Transponder %s del satellite %s ha una frequenza che le liste GoldBox non possono contenere!",
       "Elementi non incollati perché ciò a cui erano collegati non esiste più: %s!",
-      "La lista contiene %s Canali, ma una lista %s ne può salvare al massimo %s: con Salva Lista Come... si può "
+      "La lista contiene %s %s, ma una lista %s ne può salvare al massimo %s: con Salva Lista Come... si può "
       "scegliere un tipo di lista che li contenga!",
       "Il formato non può contenere tutta la lista: %s.", "Continuare l'esportazione?",
       "Transponder DVB-S2 che i ricevitori meno recenti leggeranno come DVB-S: %d. L'esportazione DreamBox "

@@ -197,7 +197,10 @@ bool SatelliteHaCanali(std::int16_t sat) {
 
 bool SatelliteUsato(std::int16_t sat) {
     VerificaSlot(sat);
-    const auto& s = Lista().TabSatelliti[sat];
+    return SatelliteInUso(Lista().TabSatelliti[sat]);
+}
+
+bool SatelliteInUso(const DatiSatellite& s) {
     return !std::all_of(s.Nome.begin(), s.Nome.end(), Spazio) || s.Gradi != 0;
 }
 

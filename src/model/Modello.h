@@ -131,6 +131,8 @@ bool TransponderHaCanali(std::int16_t tp);
 bool SatelliteHaTransponder(std::int16_t sat);
 bool SatelliteHaCanali(std::int16_t sat);
 bool SatelliteUsato(std::int16_t sat);
+// A slot is in use when its name holds more than blanks or its position is not 0.
+bool SatelliteInUso(const DatiSatellite& s);
 std::int16_t ContaSatelliti();
 
 // Relinking after records moved.

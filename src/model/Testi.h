@@ -18,8 +18,8 @@ constexpr int MsgFrequenzaGoldBox = 52;
 // "Elementi non incollati perché ciò a cui erano collegati non esiste più: %s!": the buffered items a paste left out.
 constexpr int MsgNonIncollati = 53;
 
-// "La lista contiene %s Canali, ma una lista %s ne può salvare al massimo %s: …": an import left the list with more
-// channels than its type saves.
+// "La lista contiene %s %s, ma una lista %s ne può salvare al massimo %s: …": an import left the list past a limit
+// of its type (how many, what the limit counts, the type, the limit).
 constexpr int MsgOltreCapienzaTipo = 54;
 // "Il formato non può contenere tutta la lista: %s.": what an export leaves out, counted.
 constexpr int MsgNonContenuti = 55;

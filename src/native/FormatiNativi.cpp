@@ -6,7 +6,6 @@
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
 #include "native/RecordDL4700.h"
-#include "native/ScritturaNativa.h"
 #include "platform/LettoreByte.h"
 
 namespace {
@@ -73,6 +72,10 @@ FacciaImporta Importa(const char* nome, const char* modelli, LettoreLista leggi)
 
 } // namespace
 
+LimitiLista LimitiFamigliaDL9200(std::int16_t tipo) {
+    return tipo == LISTA_DL9200 ? LimitiLista(LimitiDL9200) : LimitiLista(LimitiRECT7QB8);
+}
+
 RigheFormati RigheFormatiNativi() {
     RigheFormati righe;
     righe.push_back(Nativa(LISTA_RECZ47, {.modello = "REC-Z47",
@@ -83,7 +86,7 @@ RigheFormati RigheFormatiNativi() {
                                           .provaHeader = ProvaHeaderRECZ47,
                                           .leggi = LettoreNativo<LetturaListaRECZ47>,
                                           .scrivi = SalvaListaRECZ47,
-                                          .maxCanali = MaxCanaliQV}));
+                                          .limiti = LimitiQV}));
     righe.push_back(Nativa(LISTA_DL4700, {.modello = "DL4700",
                                           .estensioni = {"QVS"},
                                           .estensioniSalva = {"QVS"},
@@ -92,7 +95,7 @@ RigheFormati RigheFormatiNativi() {
                                           .provaHeader = ProvaHeaderDL4700,
                                           .leggi = LettoreNativo<LetturaListaDL4700>,
                                           .scrivi = SalvaListaDL4700,
-                                          .maxCanali = MaxCanaliQV}));
+                                          .limiti = LimitiQV}));
     righe.push_back(Nativa(LISTA_DL9200, {.modello = "DL9200",
                                           .estensioni = {"QVP"},
                                           .estensioniSalva = {"QVP"},
@@ -100,7 +103,7 @@ RigheFormati RigheFormatiNativi() {
                                           .filtroSalva = " DL9200 (*.qvp)|*.qvp",
                                           .leggi = LeggiDL9200,
                                           .scrivi = ScrittoreDL9200(LISTA_DL9200),
-                                          .maxCanali = MaxCanaliDL9200(LISTA_DL9200)}));
+                                          .limiti = LimitiFamigliaDL9200(LISTA_DL9200)}));
     righe.push_back(Nativa(LISTA_RECT7, {.modello = "REC-T7",
                                          .estensioni = {"BIN", "QV2"},
                                          .estensioniSalva = {"BIN", "QV2"},
@@ -109,7 +112,7 @@ RigheFormati RigheFormatiNativi() {
                                          .provaHeader = ProvaHeaderDL9200,
                                          .leggi = LeggiDL9200,
                                          .scrivi = ScrittoreDL9200(LISTA_RECT7),
-                                         .maxCanali = MaxCanaliDL9200(LISTA_RECT7)}));
+                                         .limiti = LimitiFamigliaDL9200(LISTA_RECT7)}));
     righe.push_back(Nativa(LISTA_RECQB8, {.modello = "REC-QB8",
                                           .estensioni = {"BIN", "QVB"},
                                           .estensioniSalva = {"QVB"},
@@ -117,7 +120,7 @@ RigheFormati RigheFormatiNativi() {
                                           .filtroSalva = " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb",
                                           .leggi = LeggiDL9200,
                                           .scrivi = ScrittoreDL9200(LISTA_RECQB8),
-                                          .maxCanali = MaxCanaliDL9200(LISTA_RECQB8)}));
+                                          .limiti = LimitiFamigliaDL9200(LISTA_RECQB8)}));
     righe[0].importa = Importa("Tolvaro REC-Z47", "*.z47;*.wdb", righe[0].nativa->leggi);
     righe[1].importa = Importa("Tolvaro DL4700", "*.qvs", righe[1].nativa->leggi);
     righe[2].importa = Importa("Tolvaro DL9200", "*.qvp", LeggiDL9200);

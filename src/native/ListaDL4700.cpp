@@ -3,6 +3,7 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
+#include "native/FormatiNativi.h"
 #include "native/LetturaNativa.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
@@ -10,8 +11,9 @@
 namespace {
 
 constexpr int MaxSatellitiDL4700 = 64;
-constexpr int MaxTransponderDL4700 = 1600;
-constexpr int MaxCanaliDL4700 = 6000;
+// A file holds no more than the type's writer saves.
+constexpr int MaxTransponderDL4700 = MassimoDi(LimitiQV, ElementiContati::Transponder);
+constexpr int MaxCanaliDL4700 = MassimoDi(LimitiQV, ElementiContati::Canali);
 
 ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
     LettoreByte r(dati);
@@ -49,7 +51,7 @@ ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
 
 std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
     const auto& m = Lista();
-    if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
+    if (!EntroLimitiLista(LimitiQV, soloSelezionati)) return std::nullopt;
     // The file holds no terrestrial transponder and no favourite group.
     AvvisaElementiTralasciati(ElementiNonContenuti(soloSelezionati, {.gruppi = 0, .terrestri = false}));
 

@@ -30,9 +30,6 @@ inline bool LeggiListaDL9200(const std::string& path, std::int16_t& tipo) {
 // at path is then left as it was. The kept header and 0xF0 section are not changed.
 bool SalvaListaDL9200(const std::string& path, bool soloSelezionati, std::int16_t tipo);
 
-// The most channels a file of tipo (17, 18 or 19) holds.
-int MaxCanaliDL9200(std::int16_t tipo);
-
 // Puts the default header of tipo into the kept header and, for 18 and 19, the default 0xF0 section; the byte
 // sum and the length of the kept header stay as they were. Other types: nothing.
 void ImpostaHeaderDL9200(std::int16_t tipo);

@@ -5,6 +5,7 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
+#include "native/FormatiNativi.h"
 #include "native/LetturaNativa.h"
 #include "native/RecordDL4700.h"
 #include "native/ScritturaNativa.h"
@@ -22,7 +23,8 @@ constexpr std::size_t LunghezzaNome = 17;
 constexpr std::size_t LunghezzaProvider = 36;
 constexpr std::size_t NomeProvider = 31;
 constexpr int MaxSatellitiFile = 128;
-constexpr int MaxTransponderFile = 1600;
+constexpr int MaxTransponderFile = MassimoDi(LimitiQV, ElementiContati::Transponder);
+// A file may carry more channels than the type's writer saves; it is read up to this count.
 constexpr int MaxCanaliFile = 12000;
 constexpr int MaxRecordProvider = 1000;
 
@@ -183,7 +185,7 @@ void ScriviProvider(ScrittoreByte& w, const std::string& nome) {
 
 std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
     const auto& m = Lista();
-    if (!EntroLimitiQV(soloSelezionati)) return std::nullopt;
+    if (!EntroLimitiLista(LimitiQV, soloSelezionati)) return std::nullopt;
     // Record 0 is "No Name": more providers than the remaining 999 records cannot be kept.
     if (m.NumProvider() > MaxRecordProvider - 1) throw ErroreRuntime::Overflow();
     AvvisaElementiTralasciati(ElementiNonContenuti(

@@ -263,8 +263,8 @@ void ScriviCanaleQV(ScrittoreByte& w, const DatiCanale& ch, int numeroTransponde
     w.U16LE(static_cast<std::uint16_t>(ch.SID));
     w.U16LE(static_cast<std::uint16_t>(numeroTransponder));
     w.U16LE(static_cast<std::uint16_t>(ch.PMT));
-    w.U16LE(CampoPid(ch.VPid, ch.NumVPid, 0xFFFF));
-    w.U16LE(CampoPid(ch.APid, ch.NumAPid, 0xFFFF));
+    w.U16LE(CampoPid(ch.VPid, ch.NumVPid, NessunPidQV));
+    w.U16LE(CampoPid(ch.APid, ch.NumAPid, NessunPidQV));
     w.U16LE(static_cast<std::uint16_t>(ch.PCR));
     const auto nome = NomeTagliato(ch.Nome, 16);
     w.U8(static_cast<Byte>(nome.size()));

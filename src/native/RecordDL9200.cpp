@@ -233,8 +233,8 @@ void ScriviCanaleDL9200(ScrittoreByte& w, const DatiCanale& ch, int numeroTransp
     w.U16BE(static_cast<std::uint16_t>(ch.SID));
     ScriviNomeDL9200(w, ch.Nome, LunghezzaNomeGruppoDL9200);
     w.U16BE(static_cast<std::uint16_t>(ch.PMT));
-    w.U16BE(CampoPid(ch.VPid, ch.NumVPid, MascheraPid));
-    w.U16BE(CampoPid(ch.APid, ch.NumAPid, MascheraPid));
+    w.U16BE(CampoPid(ch.VPid, ch.NumVPid, NessunPidDL9200));
+    w.U16BE(CampoPid(ch.APid, ch.NumAPid, NessunPidDL9200));
     w.U16BE(static_cast<std::uint16_t>(ch.PCR));
     w.U8(0);
     w.U8(ch.CAS > 0 || (ch.Flag & FlagCodificato) ? 1 : 0);

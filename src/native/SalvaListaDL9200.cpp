@@ -3,6 +3,7 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "native/CRC16.h"
+#include "native/FormatiNativi.h"
 #include "native/ListaDL9200.h"
 #include "native/RecordDL9200.h"
 #include "native/ScritturaNativa.h"
@@ -11,17 +12,10 @@
 
 namespace {
 
-constexpr int MaxSatelliti = 32;
-constexpr int MaxTransponder = 1000;
 constexpr int MaxVociPerTipo = 100;
 
-struct LimitiTipo {
-    int canali;
-    int gruppi;
-};
-
-LimitiTipo LimitiDi(std::int16_t tipo) {
-    return {MaxCanaliDL9200(tipo), tipo == LISTA_DL9200 ? 10 : 8};
+int GruppiDi(std::int16_t tipo) {
+    return tipo == LISTA_DL9200 ? 10 : 8;
 }
 
 // The record numbers the file gives the list's records; -1 for what is not written.
@@ -101,33 +95,26 @@ void ScriviGruppi(ScrittoreByte& w, const Numerazione& n, int gruppi) {
     w.Blocco(sezione.Dati());
 }
 
-} // namespace
-
-int MaxCanaliDL9200(std::int16_t tipo) {
-    return tipo == LISTA_DL9200 ? 4000 : 5000;
+// Section 0xD0: the limits of the type, as the receiver reads them.
+void ScriviLimiti(ScrittoreByte& w, LimitiLista limiti, int gruppi) {
+    w.U8(0xD0);
+    w.U32BE(20);
+    for (auto elementi : {ElementiContati::Satelliti, ElementiContati::Transponder, ElementiContati::Canali})
+        w.U16BE(static_cast<std::uint16_t>(MassimoDi(limiti, elementi)));
+    w.U16BE(static_cast<std::uint16_t>(gruppi));
+    w.U16BE(MaxVociPerTipo);
+    w.Riempi(10);
 }
-
-namespace {
 
 std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int16_t tipo) {
     if (!FamigliaDL9200(tipo)) throw ErroreRuntime::ChiamataNonValida();
     const auto& m = Lista();
-    const auto limiti = LimitiDi(tipo);
+    const LimitiLista limiti = LimitiFamigliaDL9200(tipo);
+    const int gruppi = GruppiDi(tipo);
     const auto n = Numera(soloSelezionati);
-    if (n.satelliti > MaxSatelliti) {
-        AvvisaLimite(43, MaxSatelliti);
-        return std::nullopt;
-    }
-    if (n.transponderScritti > MaxTransponder) {
-        AvvisaLimite(44, MaxTransponder);
-        return std::nullopt;
-    }
-    if (static_cast<int>(n.tv.size() + n.radio.size()) > limiti.canali) {
-        AvvisaLimite(45, limiti.canali);
-        return std::nullopt;
-    }
-    AvvisaElementiTralasciati(ElementiNonContenuti(
-        soloSelezionati, {.gruppi = limiti.gruppi, .vociPerGenere = MaxVociPerTipo, .terrestri = false}));
+    if (!EntroLimitiLista(limiti, soloSelezionati)) return std::nullopt;
+    AvvisaElementiTralasciati(
+        ElementiNonContenuti(soloSelezionati, {.gruppi = gruppi, .vociPerGenere = MaxVociPerTipo, .terrestri = false}));
 
     // A kept header or 0xF0 section that is not one of the family gives way to the type's default.
     const auto header = HeaderDL9200Valido(m.HeaderDL9200) ? m.HeaderDL9200 : HeaderPredefinitoDL9200(tipo);
@@ -141,14 +128,7 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
     w.U32BE(0x00001000);
     w.U32BE(0); // the length, once known
 
-    w.U8(0xD0);
-    w.U32BE(20);
-    w.U16BE(MaxSatelliti);
-    w.U16BE(MaxTransponder);
-    w.U16BE(static_cast<std::uint16_t>(limiti.canali));
-    w.U16BE(static_cast<std::uint16_t>(limiti.gruppi));
-    w.U16BE(MaxVociPerTipo);
-    w.Riempi(10);
+    ScriviLimiti(w, limiti, gruppi);
 
     w.U8(0xE0);
     w.U32BE(static_cast<std::uint32_t>(LunghezzaSatelliteDL9200 * n.satelliti + 1));
@@ -172,7 +152,7 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
         }
     }
 
-    ScriviGruppi(w, n, limiti.gruppi);
+    ScriviGruppi(w, n, gruppi);
     if (tipo != LISTA_DL9200) w.Blocco(sezioneF0);
 
     auto& dati = w.Dati();

@@ -1,23 +1,7 @@
 #include "native/ScritturaNativa.h"
 
 #include "model/Modello.h"
-#include "model/ServiziVista.h"
 #include "platform/ErroreRuntime.h"
-
-bool EntroLimitiQV(bool soloSelezionati) {
-    constexpr int MaxTransponder = 1600;
-    const auto& m = Lista();
-    if (m.NumTransponder() > MaxTransponder) {
-        AvvisaLimite(44, MaxTransponder);
-        return false;
-    }
-    const int canali = soloSelezionati ? ServiziVista().ContaSelezionati(Vista::Canali) : m.NumCanali();
-    if (canali > MaxCanaliQV) {
-        AvvisaLimite(45, MaxCanaliQV);
-        return false;
-    }
-    return true;
-}
 
 std::vector<int> NumeraTransponderSatellitari(int& scritti) {
     const auto& tab = Lista().TabTransponder;
@@ -32,6 +16,6 @@ std::vector<int> NumeraTransponderSatellitari(int& scritti) {
 }
 
 std::uint16_t CampoPid(const std::vector<std::int16_t>& pid, Byte numero, std::uint16_t nessuno) {
-    if (numero == 0 || pid.empty() || pid.front() < 0) return nessuno;
+    if (numero == 0 || pid.empty() || pid.front() < 0 || (pid.front() & MascheraPid) == 0) return nessuno;
     return static_cast<std::uint16_t>(pid.front());
 }

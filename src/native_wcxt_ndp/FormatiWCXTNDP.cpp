@@ -78,14 +78,14 @@ RigheFormati RigheFormatiWCXTNDP() {
                                             .provaHeader = ProvaHeaderWCXT,
                                             .leggi = LettoreSemplice(LeggiListaDLT6),
                                             .scrivi = SalvaListaDLT6,
-                                            .maxCanali = LayoutDLT6.maxTv + LayoutDLT6.maxRadio}));
+                                            .limiti = LimitiDLT6}));
     righe.push_back(RigaNativa(LISTA_RECT5, {.modello = "REC-T5",
                                              .estensioni = {"BIN"},
                                              .filtroApri = " REC-T5 (*.bin)|*.bin",
                                              .filtroSalva = " REC-T5 (*.bin)|*.bin",
                                              .leggi = LettoreSemplice(LeggiListaRECT5),
                                              .scrivi = SalvaListaRECT5,
-                                             .maxCanali = LayoutRECT5.maxTv + LayoutRECT5.maxRadio}));
+                                             .limiti = LimitiRECT5}));
     righe.push_back(RigaNativa(LISTA_NDP, {.modello = "NDP",
                                            .estensioni = {"NDP", "CNDP", "CNDF"},
                                            .estensioniSalva = {"NDP", "CNDP"},
@@ -93,6 +93,7 @@ RigheFormati RigheFormatiWCXTNDP() {
                                            .filtroSalva = " NDP (*.ndp;*.cndp)|*.ndp;*.cndp",
                                            .leggi = LeggiNDP,
                                            .scrivi = ScrittoreNDF(LISTA_NDP),
+                                           .limiti = LimitiNDP,
                                            .ripiego = true}));
     righe[0].importa = FacciaImporta{
         .titolo = "Tolvaro DLT-6", .nomeFiltro = "Tolvaro DLT-6", .modelli = "*.bin", .leggi = righe[0].nativa->leggi};

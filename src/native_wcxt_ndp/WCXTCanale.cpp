@@ -34,20 +34,23 @@ std::uint16_t U16(std::int16_t v) {
     return static_cast<std::uint16_t>(v);
 }
 
+// The 12-bit conditional-access code of a scrambled channel. A CAS without any system the code names (none at all,
+// or only bits no system uses, as a damaged file may give) is the unknown system: it reads back as such, so the
+// first save already gives what every later one does.
+unsigned CodiceCAS(std::int32_t casCanale) {
+    unsigned cas = 0;
+    if (casCanale > 0)
+        for (unsigned j = 0; j < 12; ++j)
+            if (casCanale & TabellaCAS[j].scritti) cas |= 1u << j;
+    return cas != 0 ? cas : CasSconosciuto;
+}
+
 std::uint16_t ParolaFlag(const DatiCanale& c) {
     unsigned f = 0;
     if (c.Flag & FlagBloccato) f |= 0x1;
     if (c.Flag & FlagNonAggNome) f |= 0x2;
     if (c.Flag & FlagNonAggPID) f |= 0x4;
-    if (c.CAS > 0 || (c.Flag & FlagCodificato)) {
-        unsigned cas = 0;
-        if (c.CAS <= 0)
-            cas = CasSconosciuto;
-        else
-            for (unsigned j = 0; j < 12; ++j)
-                if (c.CAS & TabellaCAS[j].scritti) cas |= 1u << j;
-        f |= 0x8 | (cas << 4);
-    }
+    if (c.CAS > 0 || (c.Flag & FlagCodificato)) f |= 0x8 | (CodiceCAS(c.CAS) << 4);
     return static_cast<std::uint16_t>(f);
 }
 

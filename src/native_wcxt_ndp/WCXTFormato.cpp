@@ -4,6 +4,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "native_wcxt_ndp/FormatiWCXTNDP.h"
+
 namespace {
 
 struct LinguaWCXT {
@@ -31,8 +33,6 @@ Byte IndiceLinguaAudioWCXT(Byte codice) {
     return LinguaNessuna;
 }
 
-// The DLT-6 radio section holds 1396 records: a longer list would run into the favourites block and break the
-// fixed offsets, so the writer's radio limit is the room of the section.
 const LayoutWCXT LayoutDLT6 = {
     .tipoLista = LISTA_DLT6,
     .tagScritto = {'5', '7', '5', '1'},
@@ -42,12 +42,7 @@ const LayoutWCXT LayoutDLT6 = {
     .offsetPreferiti = 0x51080,
     .terrestre = true,
     .audioRadioPerTutti = false,
-    .maxTv = 4200,
-    .maxRadio = 1396,
-    .maxTransponder = 3500,
-    .suffissoTv = " (4200 Tv)",
-    .suffissoRadio = " (1396 Radio)",
-    .suffissoTransponder = " (3500)",
+    .limiti = LimitiDLT6,
 };
 
 const LayoutWCXT LayoutRECT5 = {
@@ -59,12 +54,7 @@ const LayoutWCXT LayoutRECT5 = {
     .offsetPreferiti = 0x4FFFC,
     .terrestre = false,
     .audioRadioPerTutti = true,
-    .maxTv = 4200,
-    .maxRadio = 1100,
-    .maxTransponder = 2040,
-    .suffissoTv = " (4200 Tv)",
-    .suffissoRadio = " (1100 Radio)",
-    .suffissoTransponder = " (2040)",
+    .limiti = LimitiRECT5,
 };
 
 std::size_t PostiSezioneWCXT(std::size_t inizio, std::size_t fine, std::size_t dimRecord) {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "formatcore/LimitiLista.h"
 #include "model/Record.h"
 #include "platform/LettoreByte.h"
 
@@ -50,13 +51,7 @@ struct LayoutWCXT {
     std::size_t offsetPreferiti;
     bool terrestre;          // pseudo-satellite, terrestrial plan and channels of terrestrial transponders
     bool audioRadioPerTutti; // every channel's audio word starts as a radio channel's
-    // Writer limits and the texts appended to their messages.
-    int maxTv;
-    int maxRadio;
-    int maxTransponder; // counted over satellite transponders only when terrestre is off
-    const char* suffissoTv;
-    const char* suffissoRadio;
-    const char* suffissoTransponder;
+    LimitiLista limiti;      // the writer's
 };
 
 extern const LayoutWCXT LayoutDLT6;

@@ -12,13 +12,10 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "model/Testi.h"
 #include "native_wcxt_ndp/WCXTCanale.h"
 #include "native_wcxt_ndp/WCXTSatellite.h"
 #include "native_wcxt_ndp/WCXTTransponder.h"
-#include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -29,34 +26,13 @@ constexpr std::array<std::int16_t, 60> CostruisciPiano() {
         p[11 + c - 21] = static_cast<std::int16_t>(3060 + 80 * c);
     return p;
 }
-constexpr int TestoMaxCanali = 45;
 constexpr int GruppiWCXT = 16; // one bit of a channel's group mask each
-constexpr int TestoMaxTransponder = 44;
 
 bool Terrestre(const DatiCanale& ch) {
     const auto& tab = Lista().TabTransponder;
     if (ch.IndiceTransponder < 0 || static_cast<std::size_t>(ch.IndiceTransponder) >= tab.size())
         throw ErroreRuntime::IndiceFuoriIntervallo();
     return tab[ch.IndiceTransponder].Terrestre();
-}
-
-bool Rifiuta(int testo, const char* suffisso) {
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[testo] + suffisso), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok,
-                    Risposta::Ok, TitoloApplicazione);
-    return false;
-}
-
-bool EntroLimiti(const CanaliWCXT& canali, const LayoutWCXT& l) {
-    const auto& tab = Lista().TabTransponder;
-    std::size_t transponder = tab.size();
-    if (!l.terrestre)
-        transponder = static_cast<std::size_t>(
-            std::count_if(tab.begin(), tab.end(), [](const DatiTransponder& t) { return !t.Terrestre(); }));
-    if (canali.tv.size() > static_cast<std::size_t>(l.maxTv)) return Rifiuta(TestoMaxCanali, l.suffissoTv);
-    if (canali.radio.size() > static_cast<std::size_t>(l.maxRadio)) return Rifiuta(TestoMaxCanali, l.suffissoRadio);
-    if (transponder > static_cast<std::size_t>(l.maxTransponder))
-        return Rifiuta(TestoMaxTransponder, l.suffissoTransponder);
-    return true;
 }
 
 std::string DataOggi() {
@@ -224,7 +200,7 @@ std::vector<std::uint8_t> CostruisciImmagineWCXT(const CanaliWCXT& canali, const
 bool SalvaListaWCXT(const std::string& path, bool soloSelezionati, const LayoutWCXT& l) {
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
         auto canali = ScegliCanaliWCXT(soloSelezionati, l);
-        if (!EntroLimiti(canali, l)) return std::nullopt;
+        if (!EntroLimitiLista(l.limiti, soloSelezionati)) return std::nullopt;
         AvvisaElementiTralasciati(
             ElementiNonContenuti(soloSelezionati, {.gruppi = GruppiWCXT, .terrestri = l.terrestre}));
         return CostruisciImmagineWCXT(canali, l);

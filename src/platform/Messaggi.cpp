@@ -18,11 +18,7 @@ public:
 
 MessaggiConsole console;
 IMessaggi* attuale = &console;
-int mostrati = 0;
-const AzzeramentoStato azzera([] {
-    attuale = &console;
-    mostrati = 0;
-});
+const AzzeramentoStato azzera([] { attuale = &console; });
 
 } // namespace
 
@@ -37,18 +33,13 @@ void Beep() {
     Messaggi().Beep();
 }
 
-int MessaggiMostrati() {
-    return mostrati;
-}
-
 Risposta MostraMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
                          const std::string& titolo) {
-    ++mostrati;
     return Messaggi().Mostra(testo, tipo, pulsanti, predefinita, titolo);
 }
 
 Risposta AvvisaMessaggio(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
                          const std::string& titolo) {
     Messaggi().Beep();
-    return MostraMessaggio(testo, tipo, pulsanti, predefinita, titolo);
+    return Messaggi().Mostra(testo, tipo, pulsanti, predefinita, titolo);
 }

@@ -21,10 +21,6 @@ public:
 IMessaggi& Messaggi();
 void ImpostaMessaggi(IMessaggi* messaggi);
 
-// How many message boxes have been shown so far: a command that calls code which may tell its own failure learns
-// whether it did, and says nothing more.
-int MessaggiMostrati();
-
 // Shortcuts for the common cases.
 void Beep();
 Risposta MostraMessaggio(const std::string& testo, TipoMessaggio tipo = TipoMessaggio::Informazione,

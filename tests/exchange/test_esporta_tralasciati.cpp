@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
 #include "exchange/EsportaLista.h"
+#include "exchange/ScritturaPerComando.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/ScritturaLista.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 
@@ -188,7 +193,7 @@ TEST_F(EsportaTralasciati, IlLimiteVienePrimaEDaSolo) {
     }
 }
 
-// A builder's refusal and what it reports while it builds reach the frame, which says each once.
+// What a builder reports while it builds reaches the frame, which says it once, and only for a file it writes.
 TEST_F(EsportaTralasciati, LaCorniceRaccoglieEChiedeUnaVolta) {
     RiempiLista(0);
     const std::string percorso = cartella + "/x.bin";
@@ -198,8 +203,6 @@ TEST_F(EsportaTralasciati, LaCorniceRaccoglieEChiedeUnaVolta) {
             AvvisaElementiTralasciati({.canali = 3});
             return std::optional<std::vector<Byte>>();
         }));
-        EXPECT_TRUE(chiesta.RifiutoSpiegato());
-        EXPECT_FALSE(chiesta.Rinunciata());
     }
     EXPECT_TRUE(messaggi.mostrati.empty());
     EXPECT_TRUE(ScriviFileCostruito(percorso, false, {.gruppi = 0}, [] {
@@ -227,4 +230,99 @@ TEST_F(EsportaTralasciati, Enigma2Versione3DiceITransponderDVBS2) {
         EXPECT_EQ(messaggi.mostrati[0].testo, Domanda(atteso));
     }
     EXPECT_NE(Cp1252AUtf8(TestoElementiTralasciati({.transponderS2 = 1})).find("Enigma 2 v.4"), std::string::npos);
+}
+
+// One signal tells a command that runs a writer whether the refusal was told: the writer's own reason or the user's
+// No. Any other message on the way (a plain warning, a runtime error) tells no refusal, so the command's failure
+// message still follows; a refusal told gets no second box.
+TEST_F(EsportaTralasciati, UnSoloSegnaleDiceSeIlRifiutoEStatoDetto) {
+    RiempiLista(0);
+    const std::string percorso = cartella + "/x.bin";
+    using Dati = std::optional<std::vector<Byte>>;
+    const auto avviso = [] { AvvisaElementiTralasciati({.canali = 3}); };
+    struct Caso {
+        const char* nome;
+        std::function<bool()> scrivi;
+        EsitoScrittura atteso;
+        std::size_t mostrati; // by the writer
+    };
+    const Caso casi[] = {
+        {"a plain warning, then a failure", [&] { return avviso(), false; }, EsitoScrittura::Fallita, 1},
+        {"a plain warning, then a runtime error",
+         [&]() -> bool {
+             avviso();
+             throw ErroreRuntime::Overflow();
+         },
+         EsitoScrittura::Fallita, 2},
+        {"a failure without a word", [] { return false; }, EsitoScrittura::Fallita, 0},
+        {"a builder that refuses without a word", [&] { return ScriviFileCostruito(percorso, [] { return Dati(); }); },
+         EsitoScrittura::Fallita, 0},
+        {"a limit told", [] { return AvvisaLimite(45, 10), false; }, EsitoScrittura::RifiutoDetto, 1},
+        {"a plain warning, then a limit told", [&] { return avviso(), AvvisaLimite(45, 10), false; },
+         EsitoScrittura::RifiutoDetto, 2},
+        {"a builder's limit",
+         [&] {
+             return ScriviFileCostruito(percorso, [] {
+                 AvvisaLimite(44, 10);
+                 return Dati();
+             });
+         },
+         EsitoScrittura::RifiutoDetto, 1},
+        {"the user's No",
+         [&] {
+             const ScritturaChiesta chiesta;
+             return ScriviFileCostruito(percorso, [] {
+                 AvvisaElementiTralasciati({.canali = 3});
+                 return Dati(std::vector<Byte>{1});
+             });
+         },
+         EsitoScrittura::RifiutoDetto, 1},
+        {"a file that cannot be written",
+         [&] { return ScriviFileCostruito(cartella + "/manca/x.bin", [] { return Dati(std::vector<Byte>{1}); }); },
+         EsitoScrittura::FileNonScritto, 0},
+        {"written after a warning",
+         [&] {
+             return ScriviFileCostruito(percorso, [] {
+                 AvvisaElementiTralasciati({.canali = 3});
+                 return Dati(std::vector<Byte>{1});
+             });
+         },
+         EsitoScrittura::Scritta, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi.mostrati.clear();
+        messaggi.Rispondi(Risposta::No); // to the question, where one is asked
+        EXPECT_EQ(ScriviPerIlComando(c.scrivi), c.atteso);
+        EXPECT_EQ(messaggi.mostrati.size(), c.mostrati);
+        messaggi.risposte.clear();
+    }
+}
+
+// Save tells a writer's failure after whatever else was shown before it (here a runtime error); a refusal the writer
+// told stays the one message.
+TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoDopoOgniAltroMessaggio) {
+    RiempiLista(0);
+    auto& l = Lista();
+    l.TipoListaAperta = LISTA_DL4700;
+    // A channel that names a transponder the list does not have: the writer stops with the subscript error.
+    l.TabCanali[3].IndiceTransponder = 7;
+    l.NomeFileLista = cartella + "/rotta.qvs";
+    messaggi.mostrati.clear();
+    EXPECT_FALSE(SalvaLista());
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[1].testo, TestoMsgConPercorso(7, l.NomeFileLista));
+    EXPECT_FALSE(fs::exists(l.NomeFileLista));
+
+    // Past the writer's transponder limit: its refusal alone.
+    l.TabCanali[3].IndiceTransponder = 1;
+    for (int t = 0; t < 1600; ++t) {
+        DatiTransponder tp = TransponderDiProva(static_cast<std::int16_t>(3000 + t), 0, 0);
+        tp.IdTransponder = l.NuovoIdTransponder();
+        l.AggiungiTransponder(tp);
+    }
+    messaggi.mostrati.clear();
+    EXPECT_FALSE(SalvaLista());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Msg(44) + " (1600)");
 }

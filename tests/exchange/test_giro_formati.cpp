@@ -424,8 +424,9 @@ std::vector<std::string> NomiCanali() {
 }
 
 // A file of which no channel can be read (empty, one byte, cut in half, another family's) never passes for a list:
-// either what it holds came in (channels, in place of a list), or the open list stays as it was, with its title,
-// its modified mark and its undo history, and the user gets one message. Replacing and merging alike.
+// either what it holds came in (channels, or satellites and transponders that its reader read whole: a text list cut
+// between its lines is such a list), or the open list stays as it was, with its title, its modified mark and its
+// undo history, and the user gets one message. Replacing and merging alike.
 TEST_P(GiroFormati, UnFileSenzaCanaliLasciaLaListaComEra) {
     const Famiglia& f = GetParam();
     ListaRicca ricca;
@@ -458,12 +459,12 @@ TEST_P(GiroFormati, UnFileSenzaCanaliLasciaLaListaComEra) {
             std::int16_t codice = f.importa;
             ImportaListaMenu(codice);
             ASSERT_FALSE(messaggi.mostrati.empty());
-            // What a merge takes in may be transponders alone; a replaced list gives way to channels only.
+            // What an import takes in may be satellites and transponders alone, in place of the list or beside it.
             const auto& m = Lista();
             if (messaggi.mostrati.back().tipo == TipoMessaggio::Informazione) {
-                EXPECT_TRUE(m.NumCanaliImportati > 0 ||
-                            (unione && (m.NumTransponderImportati > 0 || m.NumSatellitiImportati > 0)))
+                EXPECT_TRUE(m.NumCanaliImportati > 0 || m.NumTransponderImportati > 0 || m.NumSatellitiImportati > 0)
                     << Mostrati(messaggi);
+                EXPECT_EQ(m.NumCanali(), m.NumCanaliImportati + (unione ? 3 : 0));
                 continue;
             }
             EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"L0", "L1", "L2"}));

@@ -90,6 +90,14 @@ protected:
         return n;
     }
 
+    // File > Importa of file with codice, the merge question answered with risposta when a list is open.
+    void Importa(const std::string& file, std::int16_t codice, Risposta risposta) {
+        messaggi.mostrati.clear();
+        if (Lista().ListaAperta) messaggi.Rispondi(risposta);
+        dialoghi.Scegli(file, 1);
+        ImportaListaMenu(codice);
+    }
+
     bool Mostrato(int msg) const {
         for (const auto& m : messaggi.mostrati)
             if (m.testo == Msg(msg)) return true;
@@ -206,11 +214,7 @@ TEST_F(ImportaEsporta, OltreIlLimiteDeiCanaliUnSoloMessaggio) {
     SalvaStatoIniziale();
     const std::string titolo = viste.Titolo();
     const auto livello = LivelloUndo();
-    messaggi.mostrati.clear();
-    messaggi.Rispondi(Risposta::Si); // merge
-    dialoghi.Scegli(file, 1);
-    std::int16_t codice = LISTA_DL4700;
-    ImportaListaMenu(codice);
+    Importa(file, LISTA_DL4700, Risposta::Si);
     ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
     EXPECT_EQ(messaggi.mostrati[1].testo, Msg(35) + "\r\n" + Msg(45) + " (32767)");
     EXPECT_EQ(Lista().NumCanali(), MaxRecord16 - 1);
@@ -232,8 +236,8 @@ TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
     ASSERT_EQ(messaggi.mostrati.size(), 2u);
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
     EXPECT_EQ(messaggi.mostrati[1].testo,
-              "La lista contiene 5001 Canali, ma una lista REC-T7 ne può salvare al massimo "
-              "5000: con Salva Lista Come... si può scegliere un tipo di lista che li "
+              "La lista contiene 5001 Canali satellitari, ma una lista REC-T7 ne può salvare al "
+              "massimo 5000: con Salva Lista Come... si può scegliere un tipo di lista che li "
               "contenga!");
 
     messaggi.mostrati.clear();
@@ -250,6 +254,148 @@ TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
     dialoghi.Scegli(FileDiProva(LISTA_DL4700, "piccola.qvs"), 1);
     ImportaListaMenu(codice);
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
+}
+
+// An NDP list: slot 0 "Astra" at 19.2°E, low LNB 9750; transponder 11778 H, 27500; channel "Rai Uno", SID 100,
+// video 100, audio 101; then cambia, if any. Written to nome and closed; the file's path.
+std::string FileAstra(const std::string& cartella, const std::string& nome, void (*cambia)(ModelloLista&)) {
+    SvuotaLista();
+    auto& l = Lista();
+    ImpostaNome(l.TabSatelliti[0], "Astra");
+    l.TabSatelliti[0].Gradi = 192;
+    l.TabLNB[0].LNBFreqL = 9750;
+    DatiTransponder tp = TransponderDiProva(11778, 0, 1);
+    tp.IdTransponder = l.NuovoIdTransponder();
+    l.AggiungiTransponder(tp);
+    DatiCanale c = CanaleDiProva("Rai Uno", 100, 0);
+    c.NumVPid = 1;
+    c.VPid = {100};
+    c.TipoVPid = {0};
+    c.NumAPid = 1;
+    c.APid = {101};
+    c.LinguaAPid = {LinguaNessuna};
+    c.IdCanale = l.NuovoIdCanale();
+    c.IdTransponder = tp.IdTransponder;
+    l.AggiungiCanale(c);
+    if (cambia) cambia(l);
+    l.TipoListaAperta = LISTA_NDP;
+    l.ListaAperta = true;
+    const std::string percorso = cartella + "/" + nome;
+    EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_NDP)) << nome;
+    ChiudiLista();
+    SvuotaLista();
+    return percorso;
+}
+
+struct RecordDellaLista {
+    std::vector<DatiCanale> canali;
+    std::vector<DatiTransponder> transponder;
+    std::vector<DatiProvider> provider;
+    DatiSatellite satellite;
+    DatiLNB lnb;
+    bool operator==(const RecordDellaLista&) const = default;
+
+    static RecordDellaLista Attuali() {
+        const auto& m = Lista();
+        return {m.TabCanali, m.TabTransponder, m.TabProvider, m.TabSatelliti[0], m.TabLNB[0]};
+    }
+};
+
+// A merge is an import when it changed the list, whatever it added: updating the records it found, adding a provider
+// or renaming a satellite gets the summary, an undo step and the modified mark. Only a merge that changed nothing
+// is "nothing imported", and leaves the list, its title, its mark and its undo history as they were.
+TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
+    struct Caso {
+        const char* nome;
+        void (*cambia)(ModelloLista&);
+        bool aggiorna;                         // "update satellites / transponders / channels"
+        bool (*cambiata)(const ModelloLista&); // nullptr: nothing may change
+    };
+    const Caso casi[] = {
+        {"PIDs, symbol rate and LNB",
+         [](ModelloLista& l) {
+             l.TabCanali[0].VPid = {200};
+             l.TabCanali[0].APid = {201};
+             l.TabTransponder[0].SymbolRate = 22000;
+             l.TabLNB[0].LNBFreqL = 9000;
+         },
+         true,
+         [](const ModelloLista& l) {
+             return l.TabCanali[0].VPid == std::vector<std::int16_t>{200} &&
+                    l.TabCanali[0].APid == std::vector<std::int16_t>{201} && l.TabTransponder[0].SymbolRate == 22000 &&
+                    l.TabLNB[0].LNBFreqL == 9000;
+         }},
+        {"a provider only",
+         [](ModelloLista& l) { l.AggiungiProvider({.LenNome = 3, .Nome = "Rai", .IdProvider = l.NuovoIdProvider()}); },
+         true, [](const ModelloLista& l) { return l.NumProvider() == 1 && l.TabProvider[0].Nome == "Rai"; }},
+        {"a satellite renamed", [](ModelloLista& l) { ImpostaNome(l.TabSatelliti[0], "Astra 1KR"); }, true,
+         [](const ModelloLista& l) { return l.TabSatelliti[0].Nome == "Astra 1KR"; }},
+        {"the same list", nullptr, true, nullptr},
+        {"PIDs, symbol rate and LNB, without the update options",
+         [](ModelloLista& l) {
+             l.TabCanali[0].VPid = {200};
+             l.TabTransponder[0].SymbolRate = 22000;
+             l.TabLNB[0].LNBFreqL = 9000;
+         },
+         false, nullptr},
+    };
+    const std::string lista = FileAstra(cartella, "lista.ndp", nullptr);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string file = FileAstra(cartella, "nuova.ndp", c.cambia);
+        ASSERT_TRUE(ApriListaDiTipo(lista, LISTA_NDP));
+        ControllaCanaliDoppi = true;
+        AggiornaSat = AggiornaTp = AggiornaCh = c.aggiorna;
+        const RecordDellaLista prima = RecordDellaLista::Attuali();
+        const std::string titolo = viste.Titolo();
+        const auto livello = LivelloUndo();
+        Importa(file, LISTA_CLARKETECH, Risposta::Si);
+
+        const auto& m = Lista();
+        ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
+        const auto& detto = messaggi.mostrati[1];
+        EXPECT_EQ(m.NumCanali(), 1);
+        if (c.cambiata) {
+            EXPECT_TRUE(c.cambiata(m));
+            EXPECT_EQ(detto.tipo, TipoMessaggio::Informazione);
+            EXPECT_EQ(detto.testo.rfind("Canali: 0\r\nTransponder: 0\r\nSatelliti: 0", 0), 0u) << detto.testo;
+            EXPECT_TRUE(m.FlagModificata);
+            EXPECT_NE(viste.Titolo(), titolo);
+            EXPECT_EQ(LivelloUndo(), livello + 1);
+        } else {
+            EXPECT_EQ(detto.testo, Msg(36));
+            EXPECT_TRUE(RecordDellaLista::Attuali() == prima);
+            EXPECT_FALSE(m.FlagModificata);
+            EXPECT_EQ(viste.Titolo(), titolo);
+            EXPECT_EQ(LivelloUndo(), livello);
+        }
+        ChiudiLista();
+    }
+}
+
+// A file of satellites and transponders without a channel (one this program writes) is a list all the same: it
+// replaces the open list, or becomes the list where none was open, and the summary says what came in.
+TEST_F(ImportaEsporta, UnFileSenzaCanaliMaConTransponderSostituisceLaLista) {
+    const std::string file = FileDiProva(LISTA_DL4700, "senza canali.qvs", 0);
+    for (const bool listaAperta : {true, false}) {
+        SCOPED_TRACE(listaAperta ? "a list open" : "no list open");
+        if (listaAperta) RiempiLista(LISTA_RECZ47, "L", 130, 12000);
+        Importa(file, LISTA_DL4700, Risposta::No);
+        const auto& m = Lista();
+        ASSERT_FALSE(messaggi.mostrati.empty());
+        EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Informazione);
+        EXPECT_EQ(messaggi.mostrati.back().testo.rfind("Canali: 0\r\nTransponder: 1\r\nSatelliti: 1", 0), 0u)
+            << messaggi.mostrati.back().testo;
+        EXPECT_TRUE(m.ListaAperta);
+        EXPECT_TRUE(m.FlagModificata);
+        EXPECT_EQ(m.NumCanali(), 0);
+        ASSERT_EQ(m.NumTransponder(), 1);
+        EXPECT_EQ(m.TabTransponder[0].Frequenza, 11000);
+        EXPECT_EQ(m.TabSatelliti[0].Nome, "Sat F");
+        EXPECT_EQ(LivelloUndo(), 1); // the empty list, then the import
+        ChiudiLista();
+        SvuotaLista();
+    }
 }
 
 TEST_F(ImportaEsporta, DomandaDiSalvataggioEDialogoAnnullato) {

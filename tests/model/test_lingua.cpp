@@ -69,7 +69,7 @@ TEST_F(Lingua, IPostiDeiTestiCheIChiamantiFormattano) {
         {&TestiMsgPredefiniti[48], 1},
         {&TestiMsgPredefiniti[MsgRecordScartati], 1},
         {&TestiMsgPredefiniti[MsgNonIncollati], 1},
-        {&TestiMsgPredefiniti[MsgOltreCapienzaTipo], 3},
+        {&TestiMsgPredefiniti[MsgOltreCapienzaTipo], 4},
         {&TestiMsgPredefiniti[MsgNonContenuti], 1},
         {&TestiMsgPredefiniti[MsgTransponderS2Vecchi], 1},
     };

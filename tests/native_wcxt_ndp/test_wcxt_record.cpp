@@ -315,7 +315,9 @@ TEST(CanaleWCXTRecord, FlagsAndAccessSystemsBothWays) {
         {FlagCodificato, CodPowerVU | CodSeca, 0x8108, FlagCodificato, CodUnknown | CodSeca},
         {FlagBloccato | FlagNonAggNome | FlagNonAggPID, 0, 0x0007, FlagBloccato | FlagNonAggNome | FlagNonAggPID, 0},
         {0, -5, 0x0000, 0, 0}, // a negative mask is not scrambled on its own
-        {FlagCodificato, 0x00004000, 0x0008, FlagCodificato, 0},
+        // a CAS with no system bit the code names is the unknown system, scrambled flag or not
+        {FlagCodificato, 0x00004000, 0x8008, FlagCodificato, CodUnknown},
+        {0, 0x10000000, 0x8008, FlagCodificato, CodUnknown},
         // code bits 1, 2, 5, 6, 8 and 9, each four places up in the word
         {0, CodIrdeto | CodBeta | CodConax | CodCrypto | CodXCrypt | CodAlpha,
          0x0020 | 0x0040 | 0x0200 | 0x0400 | 0x1000 | 0x2000 | 0x0008, FlagCodificato,

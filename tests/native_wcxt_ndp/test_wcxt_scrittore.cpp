@@ -202,6 +202,18 @@ TEST_F(ScrittoreDLT6, LimitsRefuseAndLeaveTheOldFile) {
     AttendiRifiuto("Troppi canali! (1396 Radio)");
 }
 
+// Writing the selected channels, the TV limit counts only the selected TV channels.
+TEST_F(ScrittoreDLT6, TheTvLimitCountsTheSelectedChannels) {
+    AggiungiCanali(4201, false);
+    auto& v = ServiziVista();
+    for (int riga = 1; riga <= 4200; ++riga)
+        v.SelezionaRiga(Vista::Canali, riga, true);
+    auto b = Salva(true);
+    EXPECT_EQ(Numero(b, OffsetTvWCXT), 4200);
+    v.SelezionaRiga(Vista::Canali, 4201, true);
+    AttendiRifiuto("Troppi canali! (4200 Tv)", true);
+}
+
 TEST_F(ScrittoreDLT6, TranspondersAboveThe3500LimitAreRefusedWhateverTheSelection) {
     auto& m = Lista();
     for (int i = 0; i < 3500; ++i)

@@ -7,6 +7,8 @@
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "exchange/TabellaFormati.h"
+#include "platform/FileBinario.h"
+#include "platform/Orologio.h"
 #include "support/ModelloDiProva.h"
 #include "support/NomiCasi.h"
 
@@ -16,12 +18,15 @@ struct TipoNativo {
     const char* nome;
     std::int16_t tipo;
     const char* estensione;
+    bool segnoNessunPid; // a PID not known is written as the file's "no PID" mark, read back as 8191
 };
 
 const TipoNativo TipiNativi[] = {
-    {"DL4700", LISTA_DL4700, "qvs"}, {"RECZ47", LISTA_RECZ47, "z47"}, {"DL9200", LISTA_DL9200, "qvp"},
-    {"RECT7", LISTA_RECT7, "qv2"},   {"RECQB8", LISTA_RECQB8, "qvb"}, {"DLT6", LISTA_DLT6, "bin"},
-    {"RECT5", LISTA_RECT5, "bin"},   {"NDP", LISTA_NDP, "ndp"},       {"NDPCompresso", LISTA_NDP, "cndp"},
+    {"DL4700", LISTA_DL4700, "qvs", true},      {"RECZ47", LISTA_RECZ47, "z47", true},
+    {"DL9200", LISTA_DL9200, "qvp", true},      {"RECT7", LISTA_RECT7, "qv2", true},
+    {"RECQB8", LISTA_RECQB8, "qvb", true},      {"DLT6", LISTA_DLT6, "bin", false},
+    {"RECT5", LISTA_RECT5, "bin", false},       {"NDP", LISTA_NDP, "ndp", false},
+    {"NDPCompresso", LISTA_NDP, "cndp", false},
 };
 
 void PrintTo(const TipoNativo& t, std::ostream* os) {
@@ -117,8 +122,10 @@ TEST_P(SalvaRiapri, UnaListaConIlSoloSlotSvuotatoSiRilegge) {
     VerificaPuntoFisso();
 }
 
-// A PID 0 is a PID the files hold: it comes back as 0, never as the "no PID" mark.
-TEST_P(SalvaRiapri, IPidZeroTornanoZero) {
+// A PID 0 is "not known": a receiver must never be told PID 0, the PAT. The types with a "no PID" mark write the
+// mark, whatever stream bits the PID carries, and read it back as 8191; the others keep 0. Either way the first
+// reopen gives what the type holds.
+TEST_P(SalvaRiapri, UnPidZeroNonArrivaAlRicevitore) {
     Satellite(0, "Alfa", 192);
     const auto tp = Transponder(11778, 0, 0x30);
     auto& zero = Canale("Zero", 101, tp);
@@ -134,17 +141,46 @@ TEST_P(SalvaRiapri, IPidZeroTornanoZero) {
     ac3.LinguaAPid = {LinguaNessuna};
 
     ASSERT_TRUE(SalvaERiapri("zero"));
+    const std::int16_t atteso = GetParam().segnoNessunPid ? MascheraPid : 0;
     const auto* c = CanaleDi("Zero");
     ASSERT_NE(c, nullptr);
     ASSERT_GE(c->NumVPid, 1);
-    EXPECT_EQ(c->VPid.at(0), 0);
+    EXPECT_EQ(c->VPid.at(0), atteso);
     ASSERT_GE(c->NumAPid, 1);
-    EXPECT_EQ(c->APid.at(0), 0);
+    EXPECT_EQ(c->APid.at(0), atteso);
     c = CanaleDi("AC3");
     ASSERT_NE(c, nullptr);
     ASSERT_GE(c->NumAPid, 1);
-    EXPECT_EQ(c->APid.at(0) & MascheraPid, 0);
+    EXPECT_EQ(c->APid.at(0) & MascheraPid, atteso);
     VerificaPuntoFisso();
+}
+
+// A CAS value without any system bit a type knows (as a damaged file gives) is saved at once as what the file
+// reads back: on a list the type holds as it is, the save after a reopen writes the same bytes as the first.
+TEST_P(SalvaRiapri, UnCASSenzaSistemaNotoESubitoStabile) {
+    struct DataFissa {
+        DataFissa() {
+            ImpostaOrologio([] { return DataOra{2026, 12, 13, 12, 0, 0}; });
+        }
+        ~DataFissa() { ImpostaOrologio({}); }
+    } data;
+    Satellite(0, "Alfa", 192);
+    const auto tp = Transponder(11778, 0, 0x30);
+    for (auto [nome, sid] : {std::pair{"Libero", 101}, std::pair{"Codificato", 102}}) {
+        auto& c = Canale(nome, static_cast<std::int16_t>(sid), tp);
+        c.NumVPid = 1, c.VPid = {512}, c.TipoVPid = {LinguaNessuna};
+        c.NumAPid = 1, c.APid = {650}, c.LinguaAPid = {LinguaNessuna};
+    }
+    ASSERT_TRUE(SalvaERiapri("base"));
+    for (auto& c : m().TabCanali)
+        c.CAS = c.Nome == "Libero" ? 0x00004000 : 0x10000000;
+
+    const auto prima = cartella + "/prima." + GetParam().estensione;
+    const auto dopo = cartella + "/dopo." + GetParam().estensione;
+    ASSERT_TRUE(ScriviListaTipo(prima, m().TipoListaAperta));
+    ASSERT_TRUE(ApriListaDiTipo(prima, m().TipoListaAperta));
+    ASSERT_TRUE(ScriviListaTipo(dopo, m().TipoListaAperta));
+    EXPECT_TRUE(LeggiFileIntero(prima) == LeggiFileIntero(dopo));
 }
 
 INSTANTIATE_TEST_SUITE_P(TipiNativi, SalvaRiapri, ::testing::ValuesIn(TipiNativi), NomeDelCaso{});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/ScritturaLista.h"
 #include "formats/ali/AreaDatabaseALi.h"
 #include "formats/ali/BloccoSistemaALi.h"
 #include "formats/ali/ImpostazioniALi.h"
@@ -16,7 +17,6 @@
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Destinazione {
 // never created empty), silently for one without a database chunk.
 std::optional<Destinazione> DestinazioneImmagine(const std::string& percorso) {
     if (!EsisteFileRegolare(percorso)) {
-        AvvisaMessaggio(sPrintF(Cp1252AUtf8(TestiMsg[26]), {percorso}), TipoMessaggio::Esclamazione);
+        AvvisaRifiuto(sPrintF(Cp1252AUtf8(TestiMsg[26]), {percorso}));
         return std::nullopt;
     }
     Destinazione d;
@@ -59,10 +59,9 @@ bool Esporta(const std::string& percorso, bool solo, std::int16_t tipo) {
     if (!database) return false;
     // The database goes into its chunk of the image and no further: past it lie the chunks that follow.
     if (immagine && database->size() > d.area.fine - d.area.base) {
-        AvvisaMessaggio("La lista non entra nell'area del database dell'immagine firmware: servono " +
-                            std::to_string(database->size()) + " byte, l'area ne contiene " +
-                            std::to_string(d.area.fine - d.area.base) + "!",
-                        TipoMessaggio::Esclamazione);
+        AvvisaRifiuto("La lista non entra nell'area del database dell'immagine firmware: servono " +
+                      std::to_string(database->size()) + " byte, l'area ne contiene " +
+                      std::to_string(d.area.fine - d.area.base) + "!");
         return false;
     }
     AvvisaElementiTralasciati(tabelle->tralasciati);

@@ -10,7 +10,6 @@
 #include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -97,10 +96,6 @@ int ProgrammiEntro(const std::vector<NodoCodificato>& nodi, std::size_t programm
     return entro;
 }
 
-void Avvisa(const std::string& testoUtf8) {
-    AvvisaMessaggio(testoUtf8, TipoMessaggio::Esclamazione);
-}
-
 } // namespace
 
 std::vector<std::uint32_t> PosizioniNodiALi(const std::vector<std::size_t>& dimensioni) {
@@ -138,7 +133,7 @@ std::optional<std::vector<std::uint8_t>> CostruisciDatabaseALi(const TabelleEspo
     }
     const std::string percorsoModello = PercorsoFileALi(s.fileSetting);
     if (!EsisteFileRegolare(percorsoModello)) {
-        Avvisa(sPrintF(Cp1252AUtf8(TestiMsg[26]), {s.fileSetting}));
+        AvvisaRifiuto(sPrintF(Cp1252AUtf8(TestiMsg[26]), {s.fileSetting}));
         return std::nullopt;
     }
     const auto modello = LeggiFileIntero(percorsoModello);

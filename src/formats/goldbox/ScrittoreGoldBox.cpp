@@ -19,7 +19,6 @@
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
-#include "platform/Messaggi.h"
 
 namespace goldbox {
 namespace {
@@ -28,7 +27,7 @@ constexpr int VoceSegnaposto = -1; // a written entry that stands for a placehol
 constexpr int GruppiTPA = 8;       // the groups of the layouts with satellite records
 
 void AvvisaLimiteGB(int indiceMsg, int limite) {
-    AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[indiceMsg], {std::int64_t{limite}})), TipoMessaggio::Esclamazione);
+    AvvisaRifiuto(Cp1252AUtf8(sPrintF(TestiMsg[indiceMsg], {std::int64_t{limite}})));
 }
 
 class Costruttore {
@@ -80,9 +79,7 @@ private:
             const int sr = SymbolRate(Lista().TabTransponder[t]);
             if (IndiceSymbolRate(sr) >= 0) continue;
             if (static_cast<int>(symbolRate_.size()) == VociSymbolRate) {
-                AvvisaMessaggio(
-                    Cp1252AUtf8(sPrintF(TestiMsg[MsgSymbolRateOltreLimite], {std::int64_t{VociSymbolRate}})),
-                    TipoMessaggio::Esclamazione);
+                AvvisaRifiuto(Cp1252AUtf8(sPrintF(TestiMsg[MsgSymbolRateOltreLimite], {std::int64_t{VociSymbolRate}})));
                 return false;
             }
             symbolRate_.push_back(sr);
@@ -102,9 +99,8 @@ private:
             const auto& tp = m.TabTransponder[t];
             if (FrequenzaScrivibile(tp.Frequenza)) continue;
             const auto& sat = m.TabSatelliti[tp.IndiceSatellite % NumSlotSatelliti];
-            AvvisaMessaggio(
-                Cp1252AUtf8(sPrintF(TestiMsg[MsgFrequenzaGoldBox], {std::to_string(tp.Frequenza), sat.Nome})),
-                TipoMessaggio::Esclamazione);
+            AvvisaRifiuto(
+                Cp1252AUtf8(sPrintF(TestiMsg[MsgFrequenzaGoldBox], {std::to_string(tp.Frequenza), sat.Nome})));
             return false;
         }
         return true;

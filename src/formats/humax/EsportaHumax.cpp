@@ -15,7 +15,6 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -247,8 +246,7 @@ bool EntroLimiti(bool soloSelezionati) {
     for (int s = 0; s < NumSlotSatelliti; ++s)
         if (SatelliteHaCanali(static_cast<std::int16_t>(s))) ++satelliti;
     if (satelliti > MaxSatellitiHumax) {
-        AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[25], {std::int64_t{MaxSatellitiHumax}})),
-                        TipoMessaggio::Esclamazione);
+        AvvisaRifiuto(Cp1252AUtf8(sPrintF(TestiMsg[25], {std::int64_t{MaxSatellitiHumax}})));
         return false;
     }
     return true;

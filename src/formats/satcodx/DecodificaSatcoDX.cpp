@@ -93,11 +93,13 @@ TipoCanale TipoDelRecord(char servizio) {
     return servizio == 'D' ? TipoCanale::Dati : TipoCanale::Televisione;
 }
 
-// The AC3 PID of version 10 marks the record's audio PID when it is that PID, else follows it as a PID of its own.
+// The AC3 PID of version 10 marks the record's audio PID when it is that PID, takes the place of the "not known"
+// entry of a record without audio PID (a placeholder never stands before a real track, which the writers of one
+// audio PID would miss), and otherwise follows the audio PID as a PID of its own.
 void AggiungiAc3(std::int16_t ac3, Byte lingua, DatiCanale& ch) {
     if (ac3 <= 0) return;
-    if (ch.NumAPid > 0 && ac3 == ch.APid[0]) {
-        ch.APid[0] = static_cast<std::int16_t>(ch.APid[0] | PidAC3);
+    if (ch.NumAPid > 0 && (ac3 == ch.APid[0] || ch.APid[0] == 0)) {
+        ch.APid[0] = static_cast<std::int16_t>(ac3 | PidAC3);
         return;
     }
     ++ch.NumAPid;

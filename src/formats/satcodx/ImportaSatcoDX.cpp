@@ -46,9 +46,10 @@ private:
         return m.TabSatelliti[m.TabTransponder[ch.IndiceTransponder].IndiceSatellite].Gradi;
     }
 
-    // The record's first audio PID, unless the channel has it already (AC3 mark included).
+    // The record's first audio PID, unless the channel has it already (AC3 mark included) or the record gives
+    // none: its "not known" entry would follow the channel's real tracks as a PID 0.
     static void AggiungiAudio(DatiCanale& ch, const DatiCanale& record) {
-        if (record.NumAPid == 0) return;
+        if (record.NumAPid == 0 || (record.APid[0] == 0 && ch.NumAPid > 0)) return;
         const std::int16_t pid = record.APid[0];
         if (std::find(ch.APid.begin(), ch.APid.begin() + ch.NumAPid, pid) != ch.APid.begin() + ch.NumAPid) return;
         if (ch.NumAPid == 1 && ch.APid[0] == 0) { // the first record gave none: this one's is the first

@@ -15,7 +15,6 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -109,8 +108,7 @@ bool EntroLimiti(const Scelta& s, const VarianteVantage& v) {
         return false;
     }
     if (Lista().NumProvider() + 1 > NumProvider) {
-        AvvisaMessaggio("Il numero di Provider non deve essere superiore a " + std::to_string(NumProvider) + "!",
-                        TipoMessaggio::Esclamazione);
+        AvvisaRifiuto("Il numero di Provider non deve essere superiore a " + std::to_string(NumProvider) + "!");
         return false;
     }
     return true;
@@ -279,21 +277,19 @@ std::optional<std::vector<std::uint8_t>> CaricaModello(const std::string& cartel
     const std::string nome = NomeModello(v.numero);
     const std::string percorso = ConSeparatore(cartella) + nome;
     if (!EsisteFileRegolare(percorso)) {
-        AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[26], {nome})), TipoMessaggio::Esclamazione);
+        AvvisaRifiuto(Cp1252AUtf8(sPrintF(TestiMsg[26], {nome})));
         return std::nullopt;
     }
     auto dati = LeggiFileIntero(percorso);
     if (dati.size() != v.dimImpostazioni) {
-        AvvisaMessaggio("Il file " + nome + " non è valido: deve essere lungo " + std::to_string(v.dimImpostazioni) +
-                            " byte!",
-                        TipoMessaggio::Esclamazione);
+        AvvisaRifiuto("Il file " + nome + " non è valido: deve essere lungo " + std::to_string(v.dimImpostazioni) +
+                      " byte!");
         return std::nullopt;
     }
     // Its first byte becomes the file's variant byte: a template of another model would give a file whose tables
     // lie elsewhere.
     if (VarianteDaCodiceModello(dati[0]).numero != v.numero) {
-        AvvisaMessaggio("Il file " + nome + " non è valido: è il modello di un altro ricevitore!",
-                        TipoMessaggio::Esclamazione);
+        AvvisaRifiuto("Il file " + nome + " non è valido: è il modello di un altro ricevitore!");
         return std::nullopt;
     }
     return dati;

@@ -437,3 +437,38 @@ TEST_F(LettoreSatcoDX, SoloIRecordDelloStessoNomeSonoTracceAudio) {
     EXPECT_EQ(m().TabCanali[0].APid, (std::vector<std::int16_t>{650}));
     EXPECT_EQ(m().TabCanali[0].LinguaAPid, (std::vector<Byte>{0}));
 }
+
+// A version 10 record whose only audio is its AC3 PID gives that track alone: the "not known" entry of a record
+// without audio PID never stands before a real track, nor follows one as another record of the same channel.
+TEST_F(LettoreSatcoDX, LaSolaTracciaAC3NonHaSegnapostoDavanti) {
+    Record soloAc3, senzaAudio, conAudio;
+    for (auto* r : {&soloAc3, &senzaAudio, &conAudio})
+        r->versione = "10", r->ac3 = "0000";
+    soloAc3.apid = "0000", soloAc3.ac3 = "0651";
+    senzaAudio.apid = "0000";
+    struct Caso {
+        const char* descrizione;
+        std::vector<Record> record;
+        std::vector<std::int16_t> audio;
+    };
+    Record radio = soloAc3, dati = soloAc3;
+    radio.servizio = 'R', dati.servizio = 'D';
+    const Caso casi[] = {
+        {"TV", {soloAc3}, {651 | PidAC3}},
+        {"radio", {radio}, {651 | PidAC3}},
+        {"data", {dati}, {651 | PidAC3}},
+        {"after a record without audio", {senzaAudio, soloAc3}, {651 | PidAC3}},
+        {"before a record without audio", {soloAc3, senzaAudio}, {651 | PidAC3}},
+        {"after an audio PID", {conAudio, soloAc3}, {650, 651 | PidAC3}},
+        {"an audio PID before a record without audio", {conAudio, senzaAudio}, {650}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        ASSERT_TRUE(ImportaNuova(caso.record));
+        ASSERT_EQ(m().NumCanali(), 1);
+        const auto& ch = m().TabCanali[0];
+        EXPECT_EQ(ch.APid, caso.audio);
+        EXPECT_EQ(ch.NumAPid, caso.audio.size());
+        EXPECT_EQ(ch.LinguaAPid, std::vector<Byte>(caso.audio.size(), 9));
+    }
+}

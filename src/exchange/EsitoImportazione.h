@@ -1,0 +1,23 @@
+// How an import came out, as the command tells it. It is decided by what the read changed in the list, not by what
+// its counters say it added: a merge that only updated records, added a provider or renamed a satellite is an
+// import all the same.
+#pragma once
+
+#include "formatcore/FormatoLista.h"
+#include "model/Modello.h"
+
+enum class EsitoImportazione {
+    Riuscita, // the list changed: its summary, its undo step, the list marked modified
+    Niente,   // the list is as it was, and stays so with its title, its modified mark and its undo history
+    Fallita,  // the read failed, or a replacing read left records out and brought no channel
+};
+
+// Whether the records of the open list differ from those of inizio. Slots free in both are equal whatever antenna
+// data they hold, and groups added without an entry (the groups a family finds or adds on every import) are not
+// something the file brought.
+bool RecordCambiati(const ModelloLista& inizio);
+
+// inizio: the list the read started from (the open list of a merge, the emptied list of a replace); recordPersi:
+// the read left records out or stopped early.
+EsitoImportazione DecidiEsitoImportazione(const EsitoLettura& lettura, bool unione, bool recordPersi,
+                                          const ModelloLista& inizio);

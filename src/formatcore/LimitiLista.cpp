@@ -1,0 +1,124 @@
+#include "formatcore/LimitiLista.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "formatcore/ScritturaLista.h"
+#include "model/Formattatore.h"
+#include "model/Modello.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+int SatellitiConTransponder() {
+    std::array<bool, NumSlotSatelliti> usato{};
+    for (const auto& tp : Lista().TabTransponder)
+        if (tp.IndiceSatellite < NumSlotSatelliti) usato[tp.IndiceSatellite] = true;
+    return static_cast<int>(std::count(usato.begin(), usato.end(), true));
+}
+
+int TransponderContati(bool soloSatellitari) {
+    int n = 0;
+    for (const auto& tp : Lista().TabTransponder)
+        n += soloSatellitari && tp.Terrestre() ? 0 : 1;
+    return n;
+}
+
+// A channel whose transponder index is out of the table is counted: the writer reports it on its own.
+bool SuTransponderTerrestre(const DatiCanale& ch) {
+    const auto& tab = Lista().TabTransponder;
+    return ch.IndiceTransponder >= 0 && ch.IndiceTransponder < static_cast<int>(tab.size()) &&
+           tab[static_cast<std::size_t>(ch.IndiceTransponder)].Terrestre();
+}
+
+bool DelGenere(const DatiCanale& ch, GenereCanali genere) {
+    const bool radio = (ch.Flag & FlagRadio) != 0;
+    return genere == GenereCanali::Tutti || radio == (genere == GenereCanali::Radio);
+}
+
+int CanaliContati(const LimiteLista& limite, bool soloSelezionati) {
+    const auto& m = Lista();
+    int n = 0;
+    for (int i = 0; i < m.NumCanali(); ++i) {
+        const auto& ch = m.TabCanali[static_cast<std::size_t>(i)];
+        if (!DelGenere(ch, limite.genere) || (limite.soloSatellitari && SuTransponderTerrestre(ch))) continue;
+        if (!soloSelezionati || CanaleSelezionato(i)) ++n;
+    }
+    return n;
+}
+
+int MessaggioDelLimite(ElementiContati elementi) {
+    switch (elementi) {
+    case ElementiContati::Satelliti:
+        return 43;
+    case ElementiContati::Transponder:
+        return 44;
+    case ElementiContati::Canali:
+        break;
+    }
+    return 45;
+}
+
+// " (4200 Tv)": the limit as the refusal ends.
+std::string CodaRifiuto(const LimiteLista& limite) {
+    std::string coda = " (" + std::to_string(limite.massimo);
+    if (limite.genere == GenereCanali::Tv) coda += " Tv";
+    if (limite.genere == GenereCanali::Radio) coda += " Radio";
+    return coda + ")";
+}
+
+} // namespace
+
+int ContaPerLimite(const LimiteLista& limite, bool soloSelezionati) {
+    switch (limite.elementi) {
+    case ElementiContati::Satelliti:
+        return SatellitiConTransponder();
+    case ElementiContati::Transponder:
+        return TransponderContati(limite.soloSatellitari);
+    case ElementiContati::Canali:
+        break;
+    }
+    return CanaliContati(limite, soloSelezionati);
+}
+
+const LimiteLista* LimiteSuperato(LimitiLista limiti, bool soloSelezionati) {
+    for (const auto& l : limiti)
+        if (ContaPerLimite(l, soloSelezionati) > l.massimo) return &l;
+    return nullptr;
+}
+
+bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati) {
+    const LimiteLista* superato = LimiteSuperato(limiti, soloSelezionati);
+    if (!superato) return true;
+    AvvisaRifiuto(Cp1252AUtf8(TestiMsg[MessaggioDelLimite(superato->elementi)] + CodaRifiuto(*superato)));
+    return false;
+}
+
+std::string NomeLimite(const LimiteLista& limite) {
+    static const char* const nomi[] = {"Satelliti", "Transponder", "Canali"};
+    std::string nome = nomi[static_cast<int>(limite.elementi)];
+    if (limite.genere == GenereCanali::Tv) nome += " Tv";
+    if (limite.genere == GenereCanali::Radio) nome += " Radio";
+    if (limite.soloSatellitari && limite.elementi != ElementiContati::Satelliti) nome += " satellitari";
+    return nome;
+}
+
+std::string TestoLimiteSuperato(LimitiLista limiti, const std::string& modello) {
+    const LimiteLista* superato = LimiteSuperato(limiti, false);
+    if (!superato) return {};
+    const std::string testo = Cp1252AUtf8(TestiMsg[MsgOltreCapienzaTipo]);
+    const std::vector<std::string> valori = {std::to_string(ContaPerLimite(*superato, false)), NomeLimite(*superato),
+                                             modello, std::to_string(superato->massimo)};
+    // A language text without its four places still gets the values, after it.
+    try {
+        return sPrintF(testo, {valori.begin(), valori.end()});
+    } catch (const ErroreRuntime&) {
+        std::string coda;
+        for (const auto& v : valori)
+            coda += " " + v;
+        return testo + coda;
+    }
+}
