@@ -11,8 +11,9 @@ constexpr int Tutti = -1;
 constexpr std::int16_t SenzaPid = 0x1FFF;
 
 enum class PidMancante {
-    Marca, // a missing PID, or one whose 13 bits are 0, is written as the no-PID mark and read back as 8191
-    Zero,  // PMT and PCR as they are; a missing video or teletext PID is written and read back as 8191
+    Marca, // a missing video or audio PID, or one whose 13 bits are 0, is written as the no-PID mark and read back
+           // as 8191
+    Zero,  // a missing video or teletext PID is written and read back as 8191; PID 0 stays 0
     Tutti, // every PID as the list holds it
 };
 
@@ -200,10 +201,6 @@ std::vector<std::int16_t> PidScritti(const Contenuto& k, const std::vector<std::
     return {static_cast<std::int16_t>(p | (v[0] & PidAC3))}; // the subtitle bit of a teletext PID
 }
 
-std::int16_t PidSemplice(const Contenuto& k, std::int16_t p) {
-    return k.pid == PidMancante::Marca && (p & SenzaPid) == 0 ? SenzaPid : p;
-}
-
 std::string NomeScritto(const std::string& nome, std::size_t lunghezza, bool vuotoSpazio) {
     const auto n = nome.substr(0, lunghezza);
     return n.empty() && vuotoSpazio ? std::string("\xA0") : n;
@@ -224,8 +221,7 @@ std::string RigaCanale(const Contenuto& k, const Istantanea& l, const DatiCanale
         return Elenco(scritto ? PidScritti(k, v, n, tenuti, specie)
                               : std::vector<std::int16_t>(v.begin(), v.begin() + std::min<std::size_t>(n, v.size())));
     };
-    r += " pmt " + std::to_string(scritto ? PidSemplice(k, c.PMT) : c.PMT);
-    r += " pcr " + std::to_string(scritto ? PidSemplice(k, c.PCR) : c.PCR);
+    r += " pmt " + std::to_string(c.PMT) + " pcr " + std::to_string(c.PCR); // every type keeps both as they are
     r += " video " + pid(c.VPid, c.NumVPid, k.video, Specie::Video);
     r += " audio " + pid(c.APid, c.NumAPid, k.audio, Specie::Audio);
     r += " tt " + pid(c.TPid, c.NumTPid, k.televideo, Specie::Televideo);
