@@ -250,12 +250,12 @@ void ListaDiversa(Sessione& s) {
         if (s.Caso(4) == 0) t.SymbolRate = static_cast<std::int16_t>(1000 + s.Caso(29000));
     }
     for (auto& p : m.TabProvider)
-        if (s.Caso(3) == 0) ImpostaNome(p, p.Nome + " nuovo");
+        if (s.Caso(3) == 0) ImpostaNome(p, p.Nome.substr(0, 200) + " nuovo");
     for (auto& c : m.TabCanali) {
         if (s.Caso(3) == 0 && c.NumVPid > 0) c.VPid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(3) == 0 && c.NumAPid > 0) c.APid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(4) == 0) c.PMT = static_cast<std::int16_t>(1 + s.Caso(8000));
-        if (s.Caso(6) == 0) ImpostaNome(c, c.Nome + " bis");
+        if (s.Caso(6) == 0) ImpostaNome(c, c.Nome.substr(0, 200) + " bis");
         if (s.Caso(8) == 0) c.SID = static_cast<std::int16_t>(s.Caso(30000));
     }
     const auto n = m.TabCanali.size();
