@@ -52,6 +52,9 @@ public:
             if (k >= attuale.blocchi_.size() || blocchi_[k] != attuale.blocchi_[k]) LeggiBlocco(tab, k);
     }
 
+    // Whether two levels hold the same records: a block saved unchanged is shared with the level before it.
+    bool StessiBlocchi(const TabellaCondivisa& altra) const { return n_ == altra.n_ && blocchi_ == altra.blocchi_; }
+
     void Svuota() {
         blocchi_.clear();
         n_ = 0;
@@ -122,9 +125,14 @@ const AzzeramentoStato azzeraStoria([] {
     AzzeraUndo();
 });
 
-void SalvaLivello(int l, const Livello* precedente) {
+bool StesseTabelle(const Livello& a, const Livello& b) {
+    return a.canali.StessiBlocchi(b.canali) && a.transponder.StessiBlocchi(b.transponder) &&
+           a.satelliti == b.satelliti && a.lnb == b.lnb && a.preferiti.StessiBlocchi(b.preferiti) &&
+           a.provider.StessiBlocchi(b.provider);
+}
+
+void RiempiLivello(Livello& liv, const Livello* precedente) {
     const auto& m = Lista();
-    auto& liv = S().livelli[l];
     liv.canali.Salva(m.TabCanali, precedente ? &precedente->canali : nullptr);
     liv.transponder.Salva(m.TabTransponder, precedente ? &precedente->transponder : nullptr);
     liv.satelliti = m.TabSatelliti;
@@ -134,6 +142,10 @@ void SalvaLivello(int l, const Livello* precedente) {
     liv.idCanale = m.ProssimoIdCanale;
     liv.idTransponder = m.ProssimoIdTransponder;
     liv.idProvider = m.ProssimoIdProvider;
+}
+
+void SalvaLivello(int l, const Livello* precedente) {
+    RiempiLivello(S().livelli[l], precedente);
 }
 
 // The list holds level attuale, as every change saves a level once it is made: a step reads only what differs
@@ -223,10 +235,17 @@ void RicordaSelezioneUndo(Vista v) {
 
 void SalvaStatoUndo() {
     auto& s = S();
-    int precedente = s.undo;
+    const int precedente = s.undo;
+    Livello nuovo;
+    RiempiLivello(nuovo, &s.livelli[precedente]);
+    // A command that changed nothing is no step: undoing it would seem to do nothing, and redo stays as it was.
+    if (StesseTabelle(nuovo, s.livelli[precedente])) {
+        s.livelli[precedente] = std::move(nuovo);
+        return;
+    }
     s.undo += 1;
     s.redo = s.undo;
-    SalvaLivello(s.undo, &s.livelli[precedente]);
+    s.livelli[s.undo] = std::move(nuovo);
     DimezzaUndo();
     ServiziVista().AbilitaPulsante("Undo", s.undo != 0);
     ServiziVista().AbilitaPulsante("Redo", s.undo != s.redo);

@@ -154,6 +154,7 @@ TEST_F(IncollaInterno, UnaCopiaDopoUnTaglioTogliIlGrigio) {
 
 TEST_F(IncollaInterno, LUndoSvuotaIBufferETogliIlGrigio) {
     SalvaStatoIniziale();
+    ImpostaNome(m().TabSatelliti[63], "Prova"); // a change to undo
     ListaModificata();
     Seleziona(Vista::Canali, {2});
     Mnu_Taglia_Click();

@@ -200,8 +200,10 @@ TEST_F(Modello, ListaModificataDueVolteMetteIlTitoloUnaVolta) {
     m().ListaAperta = true;
     m().NomeFileLista = "/tmp/liste/casa.qvs";
     m().TipoListaAperta = LISTA_DL4700;
-    ListaModificata();
-    ListaModificata();
+    for (const char* nome : {"Uno", "Due"}) {
+        ImpostaNome(m().TabSatelliti[0], nome);
+        ListaModificata();
+    }
     EXPECT_EQ(v.titoli, 1);
     EXPECT_EQ(v.Titolo(), "*casa.qvs - [DL4700] - Vestrelle");
     EXPECT_EQ(LivelloUndo(), 2);

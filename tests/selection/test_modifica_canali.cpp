@@ -176,19 +176,22 @@ TEST_F(ModificaCanali, UnGruppoSpuntatoNonRiceveDueVolteLoStessoCanale) {
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 3, 4}));
 }
 
-TEST_F(ModificaCanali, OgniOkRegistraUnPassoDiUndoAncheSenzaCambiamenti) {
+// An Ok that changes nothing is no step of the history: an undo after it would seem to do nothing.
+TEST_F(ModificaCanali, UnOkSenzaCambiamentiNonRegistraPassiDiUndo) {
     const int prima = Livello();
     SceltaDatiCanali s;
     s.volume = true;
     s.voceVolume = 100; // what the channel already holds
     Applica(s, {1});
-    EXPECT_EQ(Livello(), prima + 1);
+    EXPECT_EQ(Livello(), prima);
     Applica(s, {}); // no channel selected
-    EXPECT_EQ(Livello(), prima + 2);
-    EXPECT_TRUE(m().FlagModificata);
-    ApplicaUndo();
+    EXPECT_EQ(Livello(), prima);
+    s.voceVolume = 50;
+    Applica(s, {1});
+    EXPECT_EQ(Livello(), prima + 1);
     ApplicaUndo();
     EXPECT_EQ(Livello(), prima);
+    EXPECT_EQ(Ch(0).Volume, 100);
 }
 
 class FinestraModificaCanali : public ListaDiProva {};

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
+#include "ContenutoTipo.h"
 #include "ControlliLista.h"
+#include "OrdineAtteso.h"
+#include "UnioneAttesa.h"
 #include "clipboard/MenuAppunti.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Normalizzazione.h"
@@ -17,6 +21,7 @@
 #include "exchange/TipoFile.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/GruppoPreferitiCorrente.h"
+#include "model/Impostazioni.h"
 #include "model/Ordinamento.h"
 #include "selection/CopiaProvider.h"
 
@@ -95,22 +100,46 @@ void SelezionaNellaVista(Sessione& s, const Passo& p) {
     }
 }
 
+// The table positions a sort works on: the selected rows of its view when two or more are (the question is
+// answered Yes), else every row.
+std::vector<int> PosizioniDaOrdinare(const Sessione& s, Vista v) {
+    std::vector<int> scelte, tutte;
+    for (int r = 1; r <= s.viste.NumeroRighe(v); ++r) {
+        tutte.push_back(r - 1);
+        if (s.viste.RigaSelezionata(v, r)) scelte.push_back(r - 1);
+    }
+    return scelte.size() >= 2 ? scelte : tutte;
+}
+
 void EseguiOrdina(Sessione& s, const Passo& p) {
     SelezionaNellaVista(s, p);
-    switch (p.a % 4) {
+    static constexpr std::int16_t primo[] = {ORD_CH_NOME, ORD_TP_FREQ, ORD_SAT_GRADI, ORD_PRE_NOME};
+    static constexpr std::uint32_t modi[] = {6, 4, 3, 6};
+    static constexpr Vista viste[] = {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::CanaliPre};
+    const auto i = p.a % 4;
+    SortFatto fatto{static_cast<std::int16_t>(primo[i] + p.c % modi[i]), PosizioniDaOrdinare(s, viste[i]),
+                    GruppoPreferitiCorrente()};
+    const auto prima = Istantanea::DellaLista();
+    switch (i) {
     case 0:
-        OrdinaCanali(static_cast<std::int16_t>(ORD_CH_NOME + p.c % 6));
+        OrdinaCanali(fatto.modo);
         break;
     case 1:
-        OrdinaTransponder(static_cast<std::int16_t>(ORD_TP_FREQ + p.c % 4));
+        OrdinaTransponder(fatto.modo);
         break;
     case 2:
-        OrdinaSatelliti(static_cast<std::int16_t>(ORD_SAT_GRADI + p.c % 3));
+        OrdinaSatelliti(fatto.modo);
         break;
     default:
-        OrdinaCanaliPreferito(static_cast<std::int16_t>(ORD_PRE_NOME + p.c % 6));
+        OrdinaCanaliPreferito(fatto.modo);
         break;
     }
+    s.verificaDopo = [prima, fatto] {
+        const auto dopo = Istantanea::DellaLista();
+        if (fatto.posizioni.size() < 2 || (fatto.modo > ORD_SAT_ARCO && fatto.gruppo < 0))
+            return StesseTabelle(prima, dopo) ? std::string() : "ordina cambia una tabella che non ha da ordinare";
+        return DifferenzaOrdine(prima, dopo, fatto);
+    };
 }
 
 void EseguiProvider(const Passo& p) {
@@ -205,11 +234,91 @@ bool ScriviSorgente(Sessione& s, const FormatoLista& f, const std::string& perco
     return scritto;
 }
 
+// The list as another, newer file holds it: every satellite slot named, some at other positions or under other
+// names; frequencies moved within and beyond 2 MHz, other symbol rates; other PIDs, SIDs and names; new
+// providers; and channels of its own.
+void ListaDiversa(Sessione& s) {
+    auto& m = Lista();
+    for (std::size_t slot = 0; slot < NumSlotSatelliti; ++slot) {
+        auto& sat = m.TabSatelliti[slot];
+        if (sat.Nome.empty() || s.Caso(6) == 0) ImpostaNome(sat, "Sat " + std::to_string(slot + s.Caso(3) * 64));
+        if (sat.Gradi == 0 || s.Caso(5) == 0) sat.Gradi = static_cast<std::int16_t>(1 + s.Caso(3599));
+    }
+    for (auto& t : m.TabTransponder) {
+        if (s.Caso(3) == 0) t.Frequenza = static_cast<std::int16_t>(t.Frequenza + s.Caso(5) - 2);
+        if (s.Caso(8) == 0) t.Frequenza = static_cast<std::int16_t>(t.Frequenza + 3 + s.Caso(30));
+        if (s.Caso(4) == 0) t.SymbolRate = static_cast<std::int16_t>(1000 + s.Caso(29000));
+    }
+    for (auto& p : m.TabProvider)
+        if (s.Caso(3) == 0) ImpostaNome(p, p.Nome.substr(0, 200) + " nuovo");
+    for (auto& c : m.TabCanali) {
+        if (s.Caso(3) == 0 && c.NumVPid > 0) c.VPid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
+        if (s.Caso(3) == 0 && c.NumAPid > 0) c.APid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
+        if (s.Caso(4) == 0) c.PMT = static_cast<std::int16_t>(1 + s.Caso(8000));
+        if (s.Caso(6) == 0) ImpostaNome(c, c.Nome.substr(0, 200) + " bis");
+        if (s.Caso(8) == 0) c.SID = static_cast<std::int16_t>(s.Caso(30000));
+    }
+    const auto n = m.TabCanali.size();
+    for (std::size_t i = 0; i < n && !m.TabTransponder.empty(); ++i)
+        if (s.Caso(5) == 0) {
+            auto c = m.TabCanali[i];
+            c.SID = static_cast<std::int16_t>(30000 + s.Caso(2000));
+            c.IdCanale = m.ProssimoIdCanale++;
+            m.TabCanali.push_back(c);
+        }
+}
+
+struct Sorgente {
+    std::string percorso;
+    Istantanea entrata; // the file as it reads into an empty list
+};
+
+// A file of the native type tipo that differs from the open list, and what it holds; nullopt when the type's
+// writer refuses the list.
+std::optional<Sorgente> SorgenteDiversa(Sessione& s, const FormatoLista& f) {
+    const StatoCompleto prima(s);
+    Sorgente sorgente{s.cartella + "/diversa" + std::to_string(f.codice) + "." + Estensione(*f.nativa), {}};
+    ListaDiversa(s);
+    if (f.nativa->impostaPredefiniti) f.nativa->impostaPredefiniti(f.codice);
+    const bool scritto = RiuscitoEntroConfine([&] { return f.nativa->scrivi(sorgente.percorso, false); });
+    const bool letto = scritto && ApriListaDiTipo(sorgente.percorso, f.codice);
+    sorgente.entrata = Istantanea::DellaLista();
+    prima.Ripristina(s);
+    if (!letto) return std::nullopt;
+    return sorgente;
+}
+
+// A merge of a file that differs from the list, under options drawn at random, checked against the plain rules.
+void ImportaDiversa(Sessione& s, const FormatoLista& f) {
+    const auto sorgente = SorgenteDiversa(s, f);
+    if (!sorgente) return;
+    OpzioniUnione o{s.Caso(2) == 0, s.Caso(2) == 0, s.Caso(2) == 0, s.Caso(2) == 0, 0};
+    ControllaCanaliDoppi = o.canaliDoppi;
+    AggiornaSat = o.aggiornaSat;
+    AggiornaTp = o.aggiornaTp;
+    AggiornaCh = o.aggiornaCh;
+    if (s.viste.ContaSelezionati(Vista::Canali) > 0)
+        o.canaleCorrente = std::max(s.viste.ElementoCorrente(Vista::Canali) - 1, 0);
+    const auto attesa = UnioneAttesa(Istantanea::DellaLista(), sorgente->entrata, o);
+    s.messaggi.unisci = true;
+    s.dialoghi.Scegli(sorgente->percorso, 1);
+    auto codice = f.codice;
+    ImportaListaMenu(codice);
+    s.verificaDopo = [attesa, o] {
+        const auto d = DifferenzaUnione(attesa, Istantanea::DellaLista());
+        if (d.empty()) return d;
+        return std::string("unione (doppi ") + (o.canaliDoppi ? "si" : "no") + ", aggiorna sat/tp/canali " +
+               (o.aggiornaSat ? "si" : "no") + "/" + (o.aggiornaTp ? "si" : "no") + "/" + (o.aggiornaCh ? "si" : "no") +
+               ", inserimento a " + std::to_string(o.canaleCorrente) + ") " + d;
+    };
+}
+
 void EseguiImporta(Sessione& s, const Passo& p) {
     const auto& codici = CodiciImporta();
     auto codice = codici[p.a % codici.size()];
     const auto* f = FormatoDi(codice);
     if (!f || !f->importa) return;
+    if (ImportaUnisce(p) && Lista().ListaAperta && f->nativa && p.c % 3 != 0) return ImportaDiversa(s, *f);
     const std::string estensione = f->esporta ? f->esporta->finale : f->nativa ? Estensione(*f->nativa) : "txt";
     const std::string percorso = s.cartella + "/importa" + std::to_string(codice) + "." + estensione;
     if (!ScriviSorgente(s, *f, percorso)) return;
@@ -296,6 +405,7 @@ Effetto EffettoDi(const Passo& p) {
     case Redo:
         return Effetto::Redo;
     case SalvaRiapri:
+    case ListaGrande:
         return Effetto::Ricomincia;
     case Importa:
         return ImportaUnisce(p) ? Effetto::Modifica : Effetto::Ricomincia;
@@ -308,8 +418,32 @@ void IniziaLista(Sessione&) {
     Mnu_NuovaLista_Click();
 }
 
+namespace {
+
+// Sizes at the native types' channel limits and at the model's, or any size from 1,000 up.
+int CanaliListaGrande(const Passo& p) {
+    static constexpr int limiti[] = {4000, 4001, 5000, 5001, 6000, 6001, MaxRecord16};
+    if (p.a % 10 < std::size(limiti)) return limiti[p.a % 10];
+    return 1000 + static_cast<int>(p.a % static_cast<std::uint32_t>(MaxRecord16 - 1000 + 1));
+}
+
+// A new list of thousands of channels, up to the most a list holds, as a reopened file gives it.
+void IniziaListaGrande(Sessione& s, const Passo& p) {
+    Mnu_NuovaLista_Click();
+    RiempiListaGrande(s, CanaliListaGrande(p));
+    auto& v = ServiziVista();
+    v.RiempiListaSatelliti();
+    v.RiempiListaTransponder();
+    v.RiempiListaCanali();
+    v.RiempiListaPreferiti();
+    RicominciaUndo();
+}
+
+} // namespace
+
 void EseguiPasso(Sessione& s, const Passo& p) {
     s.caso.seed(p.a ^ (p.b << 11) ^ (p.c << 22));
+    s.verificaDopo = nullptr;
     // The window runs every command inside the error boundary, which reports a runtime error.
     EntroConfine([&] {
         switch (p.comando) {
@@ -352,6 +486,9 @@ void EseguiPasso(Sessione& s, const Passo& p) {
         case RinominaInLinea:
             EseguiRinomina(s, p);
             break;
+        case ListaGrande:
+            IniziaListaGrande(s, p);
+            break;
         case NormalizzaNomi:
             SelezionaNellaVista(s, p);
             AggiustaNomi(static_cast<OperazioneNome>(p.c % 6));
@@ -373,9 +510,10 @@ void StatoCompleto::Ripristina(Sessione& s) const {
     Buffer() = buffer_;
 }
 
-std::int16_t TipoNativoDelPasso(const Passo& p) {
+std::vector<std::int16_t> TipiNativiDelPasso(const Passo& p) {
     const auto& tipi = TipiNativi();
-    return tipi[(p.a / 7 + p.b / 11 + p.c / 13) % tipi.size()];
+    if (p.comando == ListaGrande) return tipi;
+    return {tipi[(p.a / 7 + p.b / 11 + p.c / 13) % tipi.size()]};
 }
 
 namespace {
@@ -407,9 +545,18 @@ std::string Riapri(Sessione& s, const std::string& percorso, std::int16_t tipo, 
 std::string VerificaPuntoFisso(Sessione& s, std::int16_t tipo) {
     const auto primo = Percorso(s, "punto-fisso-1", tipo);
     const auto secondo = Percorso(s, "punto-fisso-2", tipo);
-    if (!SalvaCome(s, primo, tipo)) return {};
+    const auto lista = Istantanea::DellaLista();
+    const auto oltre = OltreLimiti(tipo, lista);
+    if (!SalvaCome(s, primo, tipo)) {
+        if (oltre.empty() && ContenutoNoto(tipo))
+            return "salvataggio come " + NomeTipo(tipo) + " rifiutato entro i limiti (" + s.messaggi.ultimo + ")";
+        return {};
+    }
+    if (!oltre.empty()) return "salvata come " + NomeTipo(tipo) + " oltre un limite: " + oltre;
     Istantanea prima, dopo;
     if (auto d = Riapri(s, primo, tipo, prima); !d.empty()) return d;
+    if (auto d = DifferenzaContenuto(tipo, lista, prima); !d.empty())
+        return "salvata e riaperta come " + NomeTipo(tipo) + " non tiene cio' che il tipo tiene: " + d;
     const auto tipoLetto = Lista().TipoListaAperta;
     if (!SalvaCome(s, secondo, tipoLetto))
         return "riaperta come " + NomeTipo(tipo) + ", non si salva di nuovo (" + s.messaggi.ultimo + ")";
@@ -429,31 +576,9 @@ std::string PuntoFissoSalvataggio(Sessione& s, std::int16_t tipo) {
 }
 
 std::string NomeComando(int comando) {
-    static const char* const nomi[] = {"InsCanale",
-                                       "ModCanale",
-                                       "CancCanali",
-                                       "InsTransponder",
-                                       "ModTransponder",
-                                       "CancTransponder",
-                                       "ModSatellite",
-                                       "SvuotaSatelliti",
-                                       "NuovoGruppo",
-                                       "RinominaGruppo",
-                                       "CancGruppo",
-                                       "AggiungiVoci",
-                                       "TogliVoci",
-                                       "Ordina",
-                                       "Taglia",
-                                       "Copia",
-                                       "Incolla",
-                                       "IncollaClipboard",
-                                       "Provider",
-                                       "UnisciTransponder",
-                                       "UnisciSatelliti",
-                                       "Undo",
-                                       "Redo",
-                                       "SalvaRiapri",
-                                       "Importa",
-                                       "Trascina"};
+#define NOME_COMANDO(nome, peso) #nome,
+    static const char* const nomi[] = {COMANDI_SEQUENZA(NOME_COMANDO)};
+#undef NOME_COMANDO
+    static_assert(std::size(nomi) == NumComandi);
     return comando >= 0 && comando < NumComandi ? nomi[comando] : "?";
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Sequenza.h"
 #include "Sessione.h"
@@ -12,37 +13,46 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 
+// Every command once, with how often a sequence draws it: the list grows faster than it shrinks, the commands
+// that reopen or merge the whole list come now and then, and a large list only starts some sequences. The enum,
+// the weights and the names of the report are all made from this one table.
+#define COMANDI_SEQUENZA(X)                                                                                            \
+    X(InsCanale, 10)                                                                                                   \
+    X(ModCanale, 4)                                                                                                    \
+    X(CancCanali, 3)                                                                                                   \
+    X(InsTransponder, 6)                                                                                               \
+    X(ModTransponder, 3)                                                                                               \
+    X(CancTransponder, 2)                                                                                              \
+    X(ModSatellite, 4)                                                                                                 \
+    X(SvuotaSatelliti, 2)                                                                                              \
+    X(NuovoGruppo, 2)                                                                                                  \
+    X(RinominaGruppo, 1)                                                                                               \
+    X(CancGruppo, 1)                                                                                                   \
+    X(AggiungiVoci, 3)                                                                                                 \
+    X(TogliVoci, 2)                                                                                                    \
+    X(Ordina, 5)                                                                                                       \
+    X(Taglia, 3)                                                                                                       \
+    X(Copia, 3)                                                                                                        \
+    X(Incolla, 5)                                                                                                      \
+    X(IncollaClipboard, 2)                                                                                             \
+    X(Provider, 3)                                                                                                     \
+    X(UnisciTransponder, 1)                                                                                            \
+    X(UnisciSatelliti, 1)                                                                                              \
+    X(Undo, 3)                                                                                                         \
+    X(Redo, 2)                                                                                                         \
+    X(SalvaRiapri, 2)                                                                                                  \
+    X(Importa, 2)                                                                                                      \
+    X(Trascina, 2)                                                                                                     \
+    X(Elimina, 2)                                                                                                      \
+    X(RinominaInLinea, 2)                                                                                              \
+    X(NormalizzaNomi, 1)                                                                                               \
+    X(ListaGrande, 0)
+
 enum Comando {
-    InsCanale,
-    ModCanale,
-    CancCanali,
-    InsTransponder,
-    ModTransponder,
-    CancTransponder,
-    ModSatellite,
-    SvuotaSatelliti,
-    NuovoGruppo,
-    RinominaGruppo,
-    CancGruppo,
-    AggiungiVoci,
-    TogliVoci,
-    Ordina,
-    Taglia,
-    Copia,
-    Incolla,
-    IncollaClipboard,
-    Provider,
-    UnisciTransponder,
-    UnisciSatelliti,
-    Undo,
-    Redo,
-    SalvaRiapri,
-    Importa,
-    Trascina,
-    Elimina,
-    RinominaInLinea,
-    NormalizzaNomi,
-    NumComandi
+#define VOCE_COMANDO(nome, peso) nome,
+    COMANDI_SEQUENZA(VOCE_COMANDO)
+#undef VOCE_COMANDO
+        NumComandi
 };
 
 // What a step does to the undo history: a change (one level or none), a step back or forward, or a new history
@@ -69,7 +79,8 @@ private:
 
 // The native list type whose save and reopen is checked after a step, drawn from the step's own numbers so that
 // a step keeps its check when the steps around it are left out.
-std::int16_t TipoNativoDelPasso(const Passo& p);
+// Every native type after a step that starts from a large list, whose sizes lie at the types' limits.
+std::vector<std::int16_t> TipiNativiDelPasso(const Passo& p);
 // Saves the list as tipo, reopens it, saves and reopens again: the two reopened lists must be equal. A save that
 // the writer refuses with a message is no fault; one that reports success for a file that does not open is. The
 // list and its history are put back afterwards.

@@ -3,46 +3,21 @@
 #include <array>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "ComandiSequenza.h"
 #include "ControlliLista.h"
 #include "Sessione.h"
+#include "model/Modello.h"
 #include "model/Undo.h"
 
 namespace {
 
-// How often a command is drawn: the list grows faster than it shrinks, and the commands that reopen or merge the
-// whole list come now and then.
+// How often each command is drawn, from the command table.
 constexpr std::array<int, NumComandi> Pesi = {
-    10, // InsCanale
-    4,  // ModCanale
-    3,  // CancCanali
-    6,  // InsTransponder
-    3,  // ModTransponder
-    2,  // CancTransponder
-    4,  // ModSatellite
-    2,  // SvuotaSatelliti
-    2,  // NuovoGruppo
-    1,  // RinominaGruppo
-    1,  // CancGruppo
-    3,  // AggiungiVoci
-    2,  // TogliVoci
-    3,  // Ordina
-    3,  // Taglia
-    3,  // Copia
-    5,  // Incolla
-    2,  // IncollaClipboard
-    3,  // Provider
-    1,  // UnisciTransponder
-    1,  // UnisciSatelliti
-    3,  // Undo
-    2,  // Redo
-    2,  // SalvaRiapri
-    2,  // Importa
-    2,  // Trascina
-    2,  // Elimina
-    2,  // RinominaInLinea
-    1,  // NormalizzaNomi
+#define PESO_COMANDO(nome, peso) peso,
+    COMANDI_SEQUENZA(PESO_COMANDO)
+#undef PESO_COMANDO
 };
 
 int ComandoCasuale(std::mt19937& g) {
@@ -77,6 +52,8 @@ public:
             if (noti_[static_cast<std::size_t>(undo_)] && !(ora == Livello(undo_)))
                 return "lista cambiata senza un livello di undo: " + Differenza(Livello(undo_), ora);
         } else if (l == undo_ + 1) {
+            if (noti_[static_cast<std::size_t>(undo_)] && StesseTabelle(Livello(undo_), ora))
+                return "un livello di undo per un comando che non cambia nulla";
             Impara(l);
             undo_ = redo_ = l;
         } else if (undo_ == NumLivelliUndo - 2 && l == 25) {
@@ -155,6 +132,8 @@ std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
 
 std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     const auto effetto = EffettoDi(p);
+    if (s.verificaDopo)
+        if (auto d = s.verificaDopo(); !d.empty()) return d;
     if (auto d = LinkNonValidi(); !d.empty()) return "link: " + d;
     switch (effetto) {
     case Effetto::Ricomincia:
@@ -174,18 +153,28 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
         if (auto d = storia.DopoRedo(); !d.empty()) return d;
         break;
     }
-    return PuntoFissoSalvataggio(s, TipoNativoDelPasso(p));
+    for (auto tipo : TipiNativiDelPasso(p))
+        if (auto d = PuntoFissoSalvataggio(s, tipo); !d.empty()) return d;
+    return {};
 }
 
 std::uint32_t Numero(std::mt19937& g) {
     return g() % 1000000u;
 }
 
+constexpr int PassiListaGrande = 40;
+
 } // namespace
 
 Passi PassiCasuali(std::uint32_t seme, int n) {
     std::mt19937 g(seme);
     Passi passi;
+    // One sequence in four starts from a list of thousands of channels; each step then weighs that much more.
+    if (seme % 4 == 0) {
+        // The size follows the seed: seeds 4, 8 and 12 start at 6,000, 6,001 and 32,767 channels.
+        passi.push_back({ListaGrande, Numero(g) / 10 * 10 + (seme / 4 + 3) % 10, 0, 0});
+        n = std::min(n, PassiListaGrande);
+    }
     for (int i = 0; i < n; ++i) {
         Passo p;
         p.comando = ComandoCasuale(g);
@@ -227,8 +216,13 @@ std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati)
     StoriaAttesa storia;
     storia.Ricomincia();
     for (std::size_t i = 0; i < passi.size(); ++i) {
-        EseguiPasso(s, passi[i]);
-        auto d = Controlla(s, passi[i], storia);
+        std::string d;
+        try {
+            EseguiPasso(s, passi[i]);
+            d = Controlla(s, passi[i], storia);
+        } catch (const std::exception& e) {
+            d = std::string("eccezione: ") + e.what();
+        }
         if (d.empty()) {
             if (giudicati) ++*giudicati;
             continue;
@@ -247,12 +241,30 @@ std::string Tipo(const Guasto& g) {
 }
 
 // The sequence cut after its failing step when it still fails with the same kind of fault; nullopt otherwise.
-std::optional<Passi> FallisceAncora(Passi prova, const std::string& tipo) {
+// Each try runs the whole sequence: prove counts down the tries a shrink may still spend.
+std::optional<Passi> FallisceAncora(Passi prova, const std::string& tipo, int& prove) {
+    if (prove <= 0) return std::nullopt;
+    --prove;
     const auto g = EseguiSequenza(prova);
     if (!g || Tipo(*g) != tipo) return std::nullopt;
     prova.resize(g->passo + 1);
     return prova;
 }
+
+// A sequence that starts from a large list fails, where it can, from a smaller one: every later try is quicker.
+void RiduciListaGrande(Passi& passi, const std::string& tipo, int& prove) {
+    if (passi.empty() || passi.front().comando != ListaGrande) return;
+    for (auto a = passi.front().a % (MaxRecord16 - 999); a > 0;) {
+        a /= 2;
+        Passi prova = passi;
+        prova.front().a = a;
+        auto ridotta = FallisceAncora(prova, tipo, prove);
+        if (!ridotta) return;
+        passi = *ridotta;
+    }
+}
+
+constexpr int MaxProveRiduzione = 1000;
 
 } // namespace
 
@@ -261,8 +273,10 @@ Passi RiduciSequenza(Passi passi) {
     if (!primo) return passi;
     const std::string tipo = Tipo(*primo);
     passi.resize(primo->passo + 1);
+    int prove = MaxProveRiduzione;
+    RiduciListaGrande(passi, tipo, prove);
     // Runs of steps left out, long ones first, over and over while that still shortens the sequence.
-    for (std::size_t prima = 0; prima != passi.size();) {
+    for (std::size_t prima = 0; prima != passi.size() && prove > 0;) {
         prima = passi.size();
         for (std::size_t blocco = passi.size() / 2; blocco >= 1; blocco /= 2) {
             for (std::size_t i = 0; i + 1 < passi.size();) {
@@ -270,7 +284,7 @@ Passi RiduciSequenza(Passi passi) {
                 const auto fine = std::min(i + blocco, prova.size() - 1); // the failing step itself stays
                 prova.erase(prova.begin() + static_cast<std::ptrdiff_t>(i),
                             prova.begin() + static_cast<std::ptrdiff_t>(fine));
-                if (auto ridotta = FallisceAncora(prova, tipo))
+                if (auto ridotta = FallisceAncora(prova, tipo, prove))
                     passi = *ridotta;
                 else
                     i += blocco;

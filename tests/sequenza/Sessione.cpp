@@ -1,5 +1,6 @@
 #include "Sessione.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <unistd.h>
@@ -184,6 +185,35 @@ void SceltaCanaliGruppo(Sessione& s) {
         if (s.Caso(3) == 0) scelti.push_back(c);
     AggiungiCanaliAlGruppo(g, scelti);
 }
+
+} // namespace
+
+void RiempiListaGrande(Sessione& s, int canali) {
+    auto& m = Lista();
+    for (std::size_t slot = 0; slot < 12; ++slot) {
+        ImpostaNome(m.TabSatelliti[slot], Nome(s, 1));
+        m.TabSatelliti[slot].Gradi = static_cast<std::int16_t>(10 + slot * 97);
+    }
+    const int transponder = std::max(1, canali / 12);
+    for (int i = 0; i < transponder; ++i) {
+        DatiTransponder t;
+        TransponderCasuale(s, t);
+        if (!t.Terrestre() && t.IndiceSatellite >= 12) {
+            t.IndiceSatellite = static_cast<Byte>(t.IndiceSatellite % 12);
+            t.IdSatellite = m.TabSatelliti[t.IndiceSatellite].IdSatellite;
+        }
+        t.IdTransponder = m.ProssimoIdTransponder++;
+        m.TabTransponder.push_back(t);
+    }
+    for (int i = 0; i < canali; ++i) {
+        DatiCanale c = DatiCanale::Nuovo();
+        CanaleCasuale(s, c);
+        c.IdCanale = m.ProssimoIdCanale++;
+        m.TabCanali.push_back(c);
+    }
+}
+
+namespace {
 
 // The session's files live in memory where the machine offers a memory file system: a sequence saves and reopens
 // its list after every command, and each save waits for the disk.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -46,7 +47,12 @@ public:
     MessaggiSequenza messaggi;
     DialoghiScriptati dialoghi;
     std::string cartella;
+    // A check that the step's own command leaves to run on the list it made (set by the command, run once).
+    std::function<std::string()> verificaDopo;
 
 private:
     void CollegaEditori();
 };
+
+// A list of canali channels on a dozen satellites, drawn as the editors draw them, put in the open list's tables.
+void RiempiListaGrande(Sessione& s, int canali);
