@@ -288,6 +288,15 @@ std::optional<Sorgente> SorgenteDiversa(Sessione& s, const FormatoLista& f) {
     return sorgente;
 }
 
+// After an import that took effect, the list was told past a limit of its type exactly when it is past one.
+std::string LimiteDettoAllImportazione(const MessaggiSequenza& m) {
+    if (!m.riepilogo) return {};
+    const std::string oltre = OltreLimiti(Lista().TipoListaAperta, Istantanea::DellaLista());
+    if (oltre.empty() == !m.limiteDetto) return {};
+    return oltre.empty() ? "importazione: detta oltre i limiti del tipo " + std::to_string(Lista().TipoListaAperta)
+                         : "importazione: non detta oltre i limiti (" + oltre + ")";
+}
+
 // A merge of a file that differs from the list, under options drawn at random, checked against the plain rules.
 void ImportaDiversa(Sessione& s, const FormatoLista& f) {
     const auto sorgente = SorgenteDiversa(s, f);
@@ -301,10 +310,12 @@ void ImportaDiversa(Sessione& s, const FormatoLista& f) {
         o.canaleCorrente = std::max(s.viste.ElementoCorrente(Vista::Canali) - 1, 0);
     const auto attesa = UnioneAttesa(Istantanea::DellaLista(), sorgente->entrata, o);
     s.messaggi.unisci = true;
+    s.messaggi.Azzera();
     s.dialoghi.Scegli(sorgente->percorso, 1);
     auto codice = f.codice;
     ImportaListaMenu(codice);
-    s.verificaDopo = [attesa, o] {
+    s.verificaDopo = [&s, attesa, o] {
+        if (auto l = LimiteDettoAllImportazione(s.messaggi); !l.empty()) return l;
         const auto d = DifferenzaUnione(attesa, Istantanea::DellaLista());
         if (d.empty()) return d;
         return std::string("unione (doppi ") + (o.canaliDoppi ? "si" : "no") + ", aggiorna sat/tp/canali " +
@@ -323,8 +334,10 @@ void EseguiImporta(Sessione& s, const Passo& p) {
     const std::string percorso = s.cartella + "/importa" + std::to_string(codice) + "." + estensione;
     if (!ScriviSorgente(s, *f, percorso)) return;
     s.messaggi.unisci = ImportaUnisce(p);
+    s.messaggi.Azzera();
     s.dialoghi.Scegli(percorso, 1);
     ImportaListaMenu(codice);
+    s.verificaDopo = [&s] { return LimiteDettoAllImportazione(s.messaggi); };
 }
 
 void Modifica(Sessione& s, const Passo& p) {

@@ -12,6 +12,7 @@
 #include "exchange/TestiDialoghiFile.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/Testi.h"
 #include "model/Undo.h"
 #include "platform/StatoProgramma.h"
 #include "selection/GruppiPreferiti.h"
@@ -20,6 +21,9 @@
 Risposta MessaggiSequenza::Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio, Risposta predefinita,
                                   const std::string&) {
     ultimo = testo;
+    if (tipo == TipoMessaggio::Informazione) riepilogo = true;
+    const std::string oltre = MessaggioUtf8(MsgOltreCapienzaTipo);
+    if (testo.compare(0, oltre.find('%'), oltre, 0, oltre.find('%')) == 0) limiteDetto = true;
     if (tipo != TipoMessaggio::Domanda) return predefinita;
     if (testo == MessaggioUtf8(0)) return Risposta::No;
     if (testo == MessaggioUtf8(6)) return unisci ? Risposta::Si : Risposta::No;

@@ -24,6 +24,11 @@ public:
 
     bool unisci = false;
     std::string ultimo;
+    // Since the last Azzera: whether an import's summary was shown, and whether the list was told past a limit of
+    // its type.
+    bool riepilogo = false;
+    bool limiteDetto = false;
+    void Azzera() { riepilogo = limiteDetto = false; }
 };
 
 // The program state reset before the session's stand-ins install themselves, and again when they are gone.

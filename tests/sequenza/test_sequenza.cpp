@@ -1,7 +1,8 @@
-// Random sequences of the program's commands on one list, checked after every command. The build runs twelve
-// seeds (the 4th, 8th and 12th start from lists of 6,000, 6,001 and 32,767 channels) in seconds; by hand:
+// Random sequences of the program's commands on one list, checked after every command. The build runs 48 seeds
+// (every fourth starts from a large list: the 4th, 8th and 12th from 6,000, 6,001 and 32,767 channels) in
+// seconds; by hand:
 //   VESTRELLE_SEQUENZA_SEME=n       the first seed (default 1)
-//   VESTRELLE_SEQUENZA_SEMI=k       how many seeds, one sequence each (default 12); every fourth seed starts from
+//   VESTRELLE_SEQUENZA_SEMI=k       how many seeds, one sequence each (default 48); every fourth seed starts from
 //                                   a list of 1,000 to 32,767 channels and runs at most 40 commands
 //   VESTRELLE_SEQUENZA_PASSI=n      commands per sequence (default 400)
 //   VESTRELLE_SEQUENZA_RIPETI='...' runs the steps of a failure report instead
@@ -38,7 +39,7 @@ TEST(Sequenza, ComandiCasualiLascianoLaListaSana) {
         return;
     }
     const auto seme = Variabile("VESTRELLE_SEQUENZA_SEME", 1);
-    const auto semi = Variabile("VESTRELLE_SEQUENZA_SEMI", 12);
+    const auto semi = Variabile("VESTRELLE_SEQUENZA_SEMI", 48);
     const auto numero = static_cast<int>(Variabile("VESTRELLE_SEQUENZA_PASSI", 400));
     std::size_t giudicati = 0;
     for (std::uint32_t k = 0; k < semi; ++k) {
