@@ -9,7 +9,10 @@
 #include "ControlliLista.h"
 #include "Sessione.h"
 #include "model/Modello.h"
+#include "model/Testi.h"
 #include "model/Undo.h"
+#include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
 
 namespace {
 
@@ -130,7 +133,25 @@ std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
     return esito;
 }
 
+// The overflow a command meets at a table of the model's size, or once a 16-bit key counter has given its last
+// key, and an import that would pass the model's tables, are the program's answers to a full list; any other runtime
+// error or failure a command shows is a fault.
+bool ErroreAtteso(const std::string& errore) {
+    const std::string piena = " (" + std::to_string(MaxRecord16) + ")";
+    for (const int massimo : {44, 45})
+        if (errore.find(Cp1252AUtf8(TestiMsg[massimo]) + piena) != std::string::npos) return true;
+    if (errore != Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::Overflow()))) return false;
+    const auto& m = Lista();
+    if (m.ProssimoIdCanale < 0 || m.ProssimoIdTransponder < 0 || m.ProssimoIdProvider < 0) return true;
+    const auto pieno = [](std::size_t n) { return n >= static_cast<std::size_t>(MaxRecord16); };
+    if (pieno(m.TabCanali.size()) || pieno(m.TabTransponder.size()) || pieno(m.TabProvider.size())) return true;
+    for (const auto& g : m.TabPreferiti)
+        if (g.NumVoci == MaxRecord16) return true;
+    return false;
+}
+
 std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
+    if (!s.messaggi.errore.empty() && !ErroreAtteso(s.messaggi.errore)) return "errore mostrato: " + s.messaggi.errore;
     const auto effetto = EffettoDi(p);
     if (s.verificaDopo)
         if (auto d = s.verificaDopo(); !d.empty()) return d;
@@ -218,6 +239,7 @@ std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati)
     for (std::size_t i = 0; i < passi.size(); ++i) {
         std::string d;
         try {
+            s.messaggi.errore.clear();
             EseguiPasso(s, passi[i]);
             d = Controlla(s, passi[i], storia);
         } catch (const std::exception& e) {

@@ -14,6 +14,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
+#include "platform/CodePage1252.h"
 #include "platform/StatoProgramma.h"
 #include "selection/GruppiPreferiti.h"
 #include "support/ModelloDiProva.h"
@@ -22,6 +23,10 @@ Risposta MessaggiSequenza::Mostra(const std::string& testo, TipoMessaggio tipo, 
                                   const std::string&) {
     ultimo = testo;
     if (tipo == TipoMessaggio::Informazione) riepilogo = true;
+    const std::string erroreRuntime = Cp1252AUtf8(TestiLabel[9]) + " N.";
+    if (errore.empty() && (tipo == TipoMessaggio::Critico || testo.starts_with(erroreRuntime) ||
+                           testo.starts_with("Errore interno inatteso")))
+        errore = testo;
     const std::string oltre = MessaggioUtf8(MsgOltreCapienzaTipo);
     if (testo.compare(0, oltre.find('%'), oltre, 0, oltre.find('%')) == 0) limiteDetto = true;
     if (tipo != TipoMessaggio::Domanda) return predefinita;

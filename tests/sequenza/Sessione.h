@@ -29,6 +29,8 @@ public:
     bool riepilogo = false;
     bool limiteDetto = false;
     void Azzera() { riepilogo = limiteDetto = false; }
+    // The first runtime error or internal fault a command showed: the program caught it, the sequence fails on it.
+    std::string errore;
 };
 
 // The program state reset before the session's stand-ins install themselves, and again when they are gone.
