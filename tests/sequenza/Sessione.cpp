@@ -171,11 +171,14 @@ void EditoreSatellite(Sessione& s) {
     sat.Gradi = static_cast<std::int16_t>(s.Caso(2) ? 190 + s.Caso(6) : 2 * s.Caso(1800));
     sat.DiSEqCID = static_cast<Byte>(s.Caso(3));
     auto& lnb = m.TabLNB.at(slot);
-    lnb.Switch = static_cast<Byte>(s.Caso(4));
-    lnb.SwitchPort = static_cast<Byte>(s.Caso(4));
-    lnb.Alimentazione = static_cast<Byte>(s.Caso(4));
-    lnb.LNBFreqL = 9750;
-    lnb.LNBFreqH = 10600;
+    lnb.Switch = static_cast<Byte>(s.Caso(16));
+    lnb.SwitchPort = static_cast<Byte>(s.Caso(4) | s.Caso(4) << 4);
+    lnb.Alimentazione = static_cast<Byte>(s.Caso(16));
+    // Single (standard and custom), universal (custom and standard) and Ocs LNBs.
+    static const Byte tipi[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x40, 0x41, 0x42, 0x80};
+    lnb.LNBType = tipi[s.Caso(std::size(tipi))];
+    lnb.LNBFreqL = static_cast<std::int16_t>(5000 + s.Caso(7000));
+    lnb.LNBFreqH = static_cast<std::int16_t>(s.Caso(3) ? 10000 + s.Caso(2000) : 0);
     m.TabSatelliti.at(slot) = sat;
     m.OkSatellite = true;
     ListaModificata();
