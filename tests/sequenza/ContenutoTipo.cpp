@@ -67,7 +67,7 @@ std::string Primo(std::initializer_list<std::string> esiti) {
     return {};
 }
 
-// The FEC and system bits of a PolModFec.
+// The FEC number of a PolModFec (bits 4 to 7).
 int Fec(Byte pmf) {
     return pmf >> 4;
 }
