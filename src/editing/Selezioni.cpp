@@ -90,7 +90,8 @@ void RendiVisibileCorrente(Vista v) {
 }
 
 // The carrying commands: the target cleared, then the rows related to each selected source row (from the last
-// source row to the first) selected, then the target view shown.
+// source row to the first) selected, then the target view shown with the keyboard on it, so that keys act on what
+// was selected (a click to focus the list would select the clicked row instead).
 void Porta(Vista sorgente, Vista destinazione, const std::function<std::vector<int>(int)>& correlate) {
     V().DeselezionaTutto(destinazione);
     const int righe = V().NumeroRighe(destinazione);
@@ -113,6 +114,7 @@ void Porta(Vista sorgente, Vista destinazione, const std::function<std::vector<i
         break;
     }
     V().MostraVista(destinazione);
+    V().FuocoVista(destinazione);
 }
 
 // Row numbers of the items whose test holds, in a table of n items.

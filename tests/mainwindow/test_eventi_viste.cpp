@@ -56,6 +56,44 @@ TEST_F(EventiTest, CancellaDaTastieraIlCanaleSelezionato) {
     EXPECT_TRUE(Lista().FlagModificata);
 }
 
+// A command that carries a selection to another view leaves the keyboard on that view: its keys act on the rows
+// the command selected.
+TEST_F(EventiTest, SelezioneCheCambiaVistaPortaIlFuoco) {
+    struct Caso {
+        const char* comando;
+        Vista da, a;
+        int riga;
+    };
+    const Caso casi[] = {
+        {"Mnu_SelezionaSaCanali", Vista::Satelliti, Vista::Canali, 2},
+        {"Mnu_SelezionaSaTransponder", Vista::Satelliti, Vista::Transponder, 2},
+        {"Mnu_SelezionaTrCanali", Vista::Transponder, Vista::Canali, 2},
+        {"Mnu_SelezionaTrSatellite", Vista::Transponder, Vista::Satelliti, 2},
+        {"Mnu_SelezionaChTransponder", Vista::Canali, Vista::Transponder, 3},
+        {"Mnu_SelezionaChSatellite", Vista::Canali, Vista::Satelliti, 3},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.comando);
+        f().MostraVista(c.da);
+        vista(c.da).DeselezionaTutto();
+        vista(c.da).Seleziona(c.riga, true);
+        Focus(c.da);
+        f().Azione(c.comando)->trigger();
+        Elabora();
+        EXPECT_TRUE(vista(c.a).Vista()->hasFocus());
+    }
+
+    // Hot Bird's channels (rows 3, 6 and 7) go with the Delete key, as a keyboard user would do it.
+    f().MostraVista(Vista::Satelliti);
+    vista(Vista::Satelliti).DeselezionaTutto();
+    vista(Vista::Satelliti).Seleziona(2, true);
+    Focus(Vista::Satelliti);
+    f().Azione("Mnu_SelezionaSaCanali")->trigger();
+    Elabora();
+    Premi(Qt::Key_Delete);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"Rai 1  ", "Sky & Co", "HD", "DTT"}));
+}
+
 TEST_F(EventiTest, InserisciSenzaTransponderAvvisa) {
     Lista().TabTransponder.clear();
     f().RiempiListaTransponder();
