@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
                      f, Vista::Canali, [](int) {}, [] { OrdinaCanali(ORD_CH_NOME); }),
                  30);
     for (auto [ordine, nome] :
-         {std::pair{Ordine::PerNome, "already in name order"}, std::pair{Ordine::Rovescio, "in reverse name order"}}) {
-        tabella.Riga(std::string("sort the channels by name, ") + nome + ", redraw included",
+         {std::pair{Ordine::PerNome, "already in order"}, std::pair{Ordine::Rovescio, "in reverse order"}}) {
+        tabella.Riga(std::string("sort channels by name, ") + nome + ", with redraw",
                      Misura(
                          f, Vista::Canali, [](int) {}, [] { OrdinaCanali(ORD_CH_NOME); }, ordine),
                      30);
