@@ -187,14 +187,14 @@ void GruppoDiCanali(int n, Ingresso ingresso, std::int16_t modo) {
 }
 
 // The 64 slots named and placed over the whole arc, n transponders and channels under them; with equal keys
-// every slot at one position with one name.
+// the slots at three positions with one name.
 void ListaDiSatelliti(int n, Ingresso ingresso, std::int16_t modo) {
     ListaDiTransponder(n, Ingresso::Sparso, ORD_TP_FREQ);
     auto& m = Lista();
     for (int s = 0; s < NumSlotSatelliti; ++s) {
         const bool uguali = ingresso == Ingresso::Uguali;
         ImpostaNome(m.TabSatelliti[s], uguali ? std::string("Satellite") : "Satellite " + std::to_string(s));
-        m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(uguali ? 130 : (s * 1777) % 3600);
+        m.TabSatelliti[s].Gradi = static_cast<std::int16_t>(uguali ? 130 + 10 * (s % 3) : (s * 1777) % 3600);
         m.TabSatelliti[s].IdSatellite = static_cast<std::int16_t>(s);
     }
     std::vector<DatiSatellite> slot(m.TabSatelliti.begin(), m.TabSatelliti.end());
