@@ -1,11 +1,14 @@
 // The editing commands on a full list (n channels and n transponders) in the real main window: delete half the
 // channels as one selection, drag 1,000 selected rows to another place, sort the channels by name, and merge equal
-// transponders when nearly a third of them have an equal. Each time covers the command with its undo step and the
+// transponders when nearly a third of them have an equal. The sort is timed on channels in no order, already in
+// name order and in reverse name order. Each time covers the command with its undo step and the
 // refresh of the views (the event loop run until it is idle).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BancoQt.h"
@@ -24,7 +27,10 @@ int Uguali(int n) {
     return static_cast<int>(static_cast<long>(n) * 10000 / MaxRecord16);
 }
 
-void CostruisciLista(int n) {
+// The order the channels stand in when the window first shows them.
+enum class Ordine { Sparso, PerNome, Rovescio };
+
+void CostruisciLista(int n, Ordine ordine) {
     auto& m = Lista();
     SvuotaLista();
     m.ListaAperta = true;
@@ -72,11 +78,17 @@ void CostruisciLista(int n) {
         p.NumVoci = 1000;
         m.TabPreferiti.push_back(p);
     }
+    if (ordine == Ordine::Sparso) return;
+    std::stable_sort(m.TabCanali.begin(), m.TabCanali.end(), [](const DatiCanale& a, const DatiCanale& b) {
+        return !ConfrontaCanali(a, b, true, ORD_CH_NOME);
+    });
+    if (ordine == Ordine::Rovescio) std::reverse(m.TabCanali.begin(), m.TabCanali.end());
+    RicollegaPreferiti();
 }
 
 // A fresh list in the window, the undo history started, the view shown; then the preparation of the case.
-void Prepara(FrmPrincipale& f, int n, Vista vista, const std::function<void()>& prepara) {
-    CostruisciLista(n);
+void Prepara(FrmPrincipale& f, int n, Ordine ordine, Vista vista, const std::function<void()>& prepara) {
+    CostruisciLista(n, ordine);
     AzzeraUndo();
     SalvaStatoIniziale();
     f.RiempiListaCanali();
@@ -90,11 +102,11 @@ void Prepara(FrmPrincipale& f, int n, Vista vista, const std::function<void()>& 
 }
 
 Punti Misura(FrmPrincipale& f, Vista vista, const std::function<void(int)>& prepara,
-             const std::function<void()>& comando) {
+             const std::function<void()>& comando, Ordine ordine = Ordine::Sparso) {
     return MisuraCrescita(DimensioniBanco, [&](int n) {
         double migliore = 1e9;
         for (int r = 0; r < 3; ++r) {
-            Prepara(f, n, vista, [&] { prepara(n); });
+            Prepara(f, n, ordine, vista, [&] { prepara(n); });
             migliore = std::min(migliore, DurataMs([&] {
                                     comando();
                                     ElaboraEventi();
@@ -141,6 +153,13 @@ int main(int argc, char** argv) {
                  Misura(
                      f, Vista::Canali, [](int) {}, [] { OrdinaCanali(ORD_CH_NOME); }),
                  30);
+    for (auto [ordine, nome] :
+         {std::pair{Ordine::PerNome, "already in order"}, std::pair{Ordine::Rovescio, "in reverse order"}}) {
+        tabella.Riga(std::string("sort channels by name, ") + nome + ", with redraw",
+                     Misura(
+                         f, Vista::Canali, [](int) {}, [] { OrdinaCanali(ORD_CH_NOME); }, ordine),
+                     30);
+    }
     tabella.Riga("merge equal transponders (three in ten have an equal)",
                  Misura(
                      f, Vista::Transponder, [](int) {}, [] { UnisciTransponderUguali(); }),

@@ -1,5 +1,6 @@
 #include "model/Ordinamento.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -140,55 +141,38 @@ bool Verso(int confronto, bool verso) {
     return verso ? nonMinore : !nonMinore;
 }
 
-// The quicksort: last position as pivot, an explicit stack, the smaller part sorted first. Positions count from
-// 1; every compare and exchange is kept exactly, because the order of equal keys is what the user sees.
-template <class Perno, class Elemento, class Confronta, class Scambia>
-void Quicksort(int n, Elemento elemento, Confronta confronta, Scambia scambia) {
-    if (n < 2) return;
-    std::vector<int> lo_(n + 2), hi_(n + 2);
-    int sp = 1;
-    lo_[1] = 1;
-    hi_[1] = n;
-    int lo = 1, hi = n;
-    do {
-        if (hi > lo) {
-            Perno perno = elemento(hi);
-            int i = lo - 1, j = hi;
-            do {
-                do
-                    ++i;
-                while (i < hi && !confronta(elemento(i), perno, true));
-                do
-                    --j;
-                while (!(confronta(elemento(j), perno, false) || j == lo));
-                scambia(i, j);
-            } while (j > i);
-            scambia(j, i);
-            scambia(i, hi);
-            ++sp;
-            if ((i - lo) > (hi - i)) {
-                lo_[sp] = lo;
-                hi_[sp] = i - 1;
-                lo = i + 1;
-            } else {
-                lo_[sp] = i + 1;
-                hi_[sp] = hi;
-                hi = i - 1;
-            }
-        } else {
-            lo = lo_[sp];
-            hi = hi_[sp];
-            --sp;
-        }
-    } while (sp != 0);
+// For every index of a table of righe records, the index of the record that goes there: the records at indici
+// (ascending) in the order that confronto gives their keys (below zero: less), records of equal keys in the order
+// they had, every other record in its place. A stable merge sort: n log n on every input, and a list already in
+// order, or sorted twice, keeps its order. Every key is read before any record moves.
+template <class ChiaveDiRiga, class Confronto>
+std::vector<int> PostiOrdinati(std::size_t righe, const std::vector<std::int16_t>& indici, ChiaveDiRiga chiaveDi,
+                               Confronto confronto) {
+    struct Voce {
+        decltype(chiaveDi(std::int16_t{})) chiave;
+        int riga;
+    };
+    std::vector<Voce> voci;
+    voci.reserve(indici.size());
+    for (auto i : indici) {
+        if (i < 0 || static_cast<std::size_t>(i) >= righe) throw ErroreRuntime::IndiceFuoriIntervallo();
+        voci.push_back({chiaveDi(i), i});
+    }
+    std::stable_sort(voci.begin(), voci.end(),
+                     [&](const Voce& a, const Voce& b) { return confronto(a.chiave, b.chiave) < 0; });
+    std::vector<int> posto(righe);
+    std::iota(posto.begin(), posto.end(), 0);
+    for (std::size_t k = 0; k < indici.size(); ++k)
+        posto[static_cast<std::size_t>(indici[k])] = voci[k].riga;
+    return posto;
 }
 
-// Puts the record that stood at posto[k] at k, for every k, moving each record once along its cycle.
-template <class T> void Permuta(std::vector<T>& tabella, const std::vector<int>& posto) {
-    std::vector<bool> fatto(tabella.size(), false);
-    for (std::size_t inizio = 0; inizio < tabella.size(); ++inizio) {
+// Puts the record that stood at posto[k] at k, for every k of posto, moving each record once along its cycle.
+template <class Tabella> void Permuta(Tabella& tabella, const std::vector<int>& posto) {
+    std::vector<bool> fatto(posto.size(), false);
+    for (std::size_t inizio = 0; inizio < posto.size(); ++inizio) {
         if (fatto[inizio]) continue;
-        T primo = std::move(tabella[inizio]);
+        auto primo = std::move(tabella[inizio]);
         std::size_t k = inizio;
         for (auto da = static_cast<std::size_t>(posto[k]); da != inizio; da = static_cast<std::size_t>(posto[k])) {
             tabella[k] = std::move(tabella[da]);
@@ -244,72 +228,48 @@ namespace {
 // Each entry point names its own table, so that a sort can never run over the indexes of another table.
 void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int16_t modo) {
     auto& m = Lista();
-    const int n = static_cast<int>(indici.size());
-    auto indice = [&](int posizione) { return indici[posizione - 1]; };
     switch (lista) {
     case VIS_CANALI: {
-        // The quicksort exchanges the rows' keys, side by side in one table, and each record moves once at the
-        // end: the same order, without moving whole records (and copying the pivot) at every step.
-        struct Voce {
-            ChiaveCanale chiave;
-            int riga;
-        };
-        std::vector<Voce> voci;
-        voci.reserve(static_cast<std::size_t>(n));
-        for (int p = 1; p <= n; ++p)
-            voci.push_back({ChiaveDi(m.TabCanali[static_cast<std::size_t>(indice(p))]), indice(p)});
-        auto voce = [&](int p) -> Voce& { return voci[static_cast<std::size_t>(p - 1)]; };
-        Quicksort<ChiaveCanale>(
-            n, [&](int p) -> const ChiaveCanale& { return voce(p).chiave; },
-            [&](const ChiaveCanale& e, const ChiaveCanale& p, bool v) { return Verso(ConfrontoCanali(e, p, modo), v); },
-            [&](int a, int b) { std::swap(voce(a), voce(b)); });
-        std::vector<int> posto(m.TabCanali.size());
-        std::iota(posto.begin(), posto.end(), 0);
-        for (int p = 1; p <= n; ++p)
-            posto[static_cast<std::size_t>(indice(p))] = voce(p).riga;
+        const auto posto = PostiOrdinati(
+            m.TabCanali.size(), indici,
+            [&](std::int16_t i) { return ChiaveDi(m.TabCanali[static_cast<std::size_t>(i)]); },
+            [&](const ChiaveCanale& a, const ChiaveCanale& b) { return ConfrontoCanali(a, b, modo); });
         Permuta(m.TabCanali, posto);
         break;
     }
-    case VIS_TRANSPONDER:
-        Quicksort<DatiTransponder>(
-            n, [&](int p) -> const DatiTransponder& { return m.TabTransponder[indice(p)]; },
-            [&](const DatiTransponder& e, const DatiTransponder& p, bool v) {
-                return ConfrontaTransponder(e, p, v, modo);
-            },
-            [&](int a, int b) { std::swap(m.TabTransponder[indice(a)], m.TabTransponder[indice(b)]); });
+    case VIS_TRANSPONDER: {
+        const auto posto = PostiOrdinati(
+            m.TabTransponder.size(), indici,
+            [&](std::int16_t i) { return &m.TabTransponder[static_cast<std::size_t>(i)]; },
+            [&](const DatiTransponder* a, const DatiTransponder* b) { return ConfrontoTransponder(*a, *b, modo); });
+        Permuta(m.TabTransponder, posto);
         break;
-    case VIS_SATELLITI:
-        Quicksort<DatiSatellite>(
-            n, [&](int p) -> const DatiSatellite& { return m.TabSatelliti[indice(p)]; },
-            [&](const DatiSatellite& e, const DatiSatellite& p, bool v) { return ConfrontaSatelliti(e, p, v, modo); },
-            [&](int a, int b) {
-                std::swap(m.TabSatelliti[indice(a)], m.TabSatelliti[indice(b)]);
-                std::swap(m.TabLNB[indice(a)], m.TabLNB[indice(b)]);
-            });
+    }
+    case VIS_SATELLITI: {
+        const auto posto = PostiOrdinati(
+            m.TabSatelliti.size(), indici, [&](std::int16_t i) { return &m.TabSatelliti[static_cast<std::size_t>(i)]; },
+            [&](const DatiSatellite* a, const DatiSatellite* b) { return ConfrontoSatelliti(*a, *b, modo); });
+        Permuta(m.TabSatelliti, posto);
+        Permuta(m.TabLNB, posto);
         break;
+    }
     case VIS_PREFERITI: {
         const int gruppo = GruppoPreferitiCorrente();
         if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        auto& g = m.TabPreferiti[gruppo];
-        std::vector<ChiaveCanale> chiavi;
-        chiavi.reserve(m.TabCanali.size());
-        for (const auto& c : m.TabCanali)
-            chiavi.push_back(ChiaveDi(c));
-        auto canale = [&](std::int16_t c) -> const ChiaveCanale& {
+        auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
+        // Entries compare by their channels' keys; an entry whose channel is gone stops the sort before anything
+        // moves.
+        auto canale = [&](std::int16_t voce) {
+            const std::int16_t c = g.IndiciCanali[static_cast<std::size_t>(voce)];
             if (c < 0 || c >= m.NumCanali()) throw ErroreRuntime::IndiceFuoriIntervallo();
-            return chiavi[static_cast<std::size_t>(c)];
+            return ChiaveDi(m.TabCanali[static_cast<std::size_t>(c)]);
         };
-        // The pivot of a favourite entry is its channel index; entries compare by their channels.
-        Quicksort<std::int16_t>(
-            n, [&](int p) { return g.IndiciCanali[indice(p)]; },
-            [&](std::int16_t e, std::int16_t p, bool v) {
-                return Verso(ConfrontoCanali(canale(e), canale(p), modo), v);
-            },
-            [&](int a, int b) {
-                std::swap(g.IndiciCanali[indice(a)], g.IndiciCanali[indice(b)]);
-                std::swap(g.IdCanali[indice(a)], g.IdCanali[indice(b)]);
-            });
+        const auto posto =
+            PostiOrdinati(std::min(g.IndiciCanali.size(), g.IdCanali.size()), indici, canale,
+                          [&](const ChiaveCanale& a, const ChiaveCanale& b) { return ConfrontoCanali(a, b, modo); });
+        Permuta(g.IndiciCanali, posto);
+        Permuta(g.IdCanali, posto);
         break;
     }
     default:

@@ -31,7 +31,8 @@ void OrdinaTransponder(std::int16_t modo);
 void OrdinaSatelliti(std::int16_t modo);
 void OrdinaCanaliPreferito(std::int16_t modo);
 
-// The quicksort itself over the table indexes listed in indici (ascending), on the table of the focused view.
+// The sort itself over the table indexes listed in indici (ascending), on the table of the focused view: records
+// of equal keys keep the order they had.
 void OrdinaIndici(const std::vector<std::int16_t>& indici, std::int16_t modo);
 
 // With verso true: whether elemento is not less than perno by the keys of modo; with verso false, the opposite.

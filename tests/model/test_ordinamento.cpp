@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <numeric>
 #include <random>
 
 #include "model/Impostazioni.h"
@@ -42,15 +44,186 @@ protected:
     }
 };
 
-TEST_F(Ordinamento, ChiaviUgualiNellOrdineDelQuicksort) {
-    Tp(11000, 1);
-    for (int i = 0; i < 3; ++i)
-        Ch("Uguale", 7, 0);
+// The keys of the records named "Uguale", in the order the table holds them.
+template <class Tabella, class Chiave> std::vector<int> ChiaviDegliUguali(const Tabella& tabella, Chiave chiave) {
+    std::vector<int> chiavi;
+    for (const auto& r : tabella)
+        if (r.Nome == "Uguale") chiavi.push_back(chiave(r));
+    return chiavi;
+}
+
+// Equal keys keep the order they had before the sort, in every mode of every table: sorting twice, or sorting a
+// table already in order, moves nothing among them. Each table holds four records equal in every key of every
+// mode, in an order that is not the order they were added in, among records of other keys.
+TEST_F(Ordinamento, ChiaviUgualiTenganoLOrdineCheAvevano) {
+    const std::vector<int> prima = {3, 0, 2, 1};
+    auto a = Tp(12000, 3), b = Tp(11000, 5);
+    for (int i = 0; i < 4; ++i)
+        Ch("Uguale", 7, b); // 0 to 3
+    Ch("Alfa", 9, a);       // 4
+    Ch("Zeta", 2, b);       // 5
+    auto& c = m().TabCanali;
+    c = {c[3], c[4], c[0], c[5], c[2], c[1]};
+    m().TabPreferiti.push_back({});
     Prepara();
-    OrdinaCanali(ORD_CH_NOME);
-    // The order these exact partition steps give for three equal records.
-    EXPECT_EQ(IdCanali(), (std::vector<int>{2, 0, 1}));
-    EXPECT_TRUE(m().FlagModificata);
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    for (std::int16_t k : {5, 0, 2, 3, 1, 4})
+        AggiungiCanaleAPreferito(0, k); // the equal channels of keys 1, 3, 0, 2 among the other two
+    viste.RiempiCanaliPreferito();
+    const auto idCanale = [](const DatiCanale& ch) { return static_cast<int>(ch.IdCanale); };
+    for (std::int16_t modo = ORD_CH_NOME; modo <= ORD_CH_SAT_FREQ_SID; ++modo) {
+        OrdinaCanali(modo);
+        EXPECT_EQ(ChiaviDegliUguali(m().TabCanali, idCanale), prima) << modo;
+    }
+    const std::vector<int> nelGruppo = {1, 3, 0, 2};
+    for (std::int16_t modo = ORD_PRE_NOME; modo <= ORD_PRE_SAT_FREQ_SID; ++modo) {
+        OrdinaCanaliPreferito(modo);
+        std::vector<int> uguali;
+        for (auto id : m().TabPreferiti[0].IdCanali)
+            if (id < 4) uguali.push_back(id);
+        EXPECT_EQ(uguali, nelGruppo) << modo;
+    }
+
+    for (int i = 0; i < 4; ++i)
+        Tp(10700, 1, 2); // 2 to 5
+    Tp(10600, 2, 3);
+    auto& t = m().TabTransponder;
+    t = {t[5], t[0], t[2], t[6], t[4], t[1], t[3]};
+    RicollegaCanaliTransponder();
+    Prepara();
+    for (std::int16_t modo = ORD_TP_FREQ; modo <= ORD_TP_POL_SAT; ++modo) {
+        OrdinaTransponder(modo);
+        std::vector<int> uguali;
+        for (const auto& tp : m().TabTransponder)
+            if (tp.Frequenza == 10700) uguali.push_back(tp.IdTransponder - 2);
+        EXPECT_EQ(uguali, prima) << modo;
+    }
+
+    for (int s : {10, 20, 30, 40}) {
+        ImpostaNome(m().TabSatelliti[s], "Uguale");
+        m().TabSatelliti[s].Gradi = 130;
+    }
+    ImpostaNome(m().TabSatelliti[15], "Altro");
+    m().TabSatelliti[15].Gradi = 130;
+    auto& sat = m().TabSatelliti;
+    std::swap(sat[10], sat[40]);
+    std::swap(sat[20], sat[40]);
+    RicollegaTransponderSatelliti();
+    Prepara();
+    const auto idSatellite = [](const DatiSatellite& s) { return (s.IdSatellite - 10) / 10; };
+    ASSERT_EQ(ChiaviDegliUguali(sat, idSatellite), prima);
+    for (std::int16_t modo = ORD_SAT_GRADI; modo <= ORD_SAT_ARCO; ++modo) {
+        // The empty slots are equal too: they keep their order, the slots' keys ascending.
+        std::vector<int> vuoti;
+        for (const auto& s : sat)
+            if (s.LenNome == 0) vuoti.push_back(s.IdSatellite);
+        OrdinaSatelliti(modo);
+        EXPECT_EQ(ChiaviDegliUguali(sat, idSatellite), prima) << modo;
+        std::vector<int> vuotiDopo;
+        for (const auto& s : sat)
+            if (s.LenNome == 0) vuotiDopo.push_back(s.IdSatellite);
+        EXPECT_EQ(vuotiDopo, vuoti) << modo;
+    }
+}
+
+// A list at the model's limit, three records to every key: the channels (all on one transponder with one SID, so
+// that every channel mode orders them by name), as many transponders, and a group naming every channel in table
+// order. In key order, or in its reverse.
+class OrdinamentoAlLimite : public Ordinamento {
+protected:
+    static constexpr int N = MaxRecord16;
+    static int Chiave(int id) { return id / 3; }
+    static std::vector<int> Identificativi(bool rovescio) {
+        std::vector<int> id(N);
+        std::iota(id.begin(), id.end(), 0);
+        if (rovescio) std::reverse(id.begin(), id.end());
+        return id;
+    }
+    // What a plain stable sort by key makes of the records in the order id.
+    static std::vector<int> OrdineStabile(std::vector<int> id) {
+        std::stable_sort(id.begin(), id.end(), [](int a, int b) { return Chiave(a) < Chiave(b); });
+        return id;
+    }
+    void Costruisci(const std::vector<int>& id) {
+        SvuotaLista();
+        m().TabPreferiti.push_back({});
+        auto& g = m().TabPreferiti[0];
+        for (int i : id) {
+            auto t = TransponderDiProva(static_cast<std::int16_t>(10700 + Chiave(i)), 1);
+            t.IdTransponder = static_cast<std::int16_t>(i);
+            m().TabTransponder.push_back(t);
+            char nome[24];
+            std::snprintf(nome, sizeof nome, "Canale %05d", Chiave(i));
+            auto c = CanaleDiProva(nome, 7, 0);
+            c.IdTransponder = m().TabTransponder[0].IdTransponder;
+            c.IdCanale = static_cast<std::int16_t>(i);
+            g.IndiciCanali.push_back(static_cast<std::int16_t>(m().TabCanali.size()));
+            g.IdCanali.push_back(c.IdCanale);
+            m().TabCanali.push_back(c);
+        }
+        g.NumVoci = static_cast<std::int16_t>(g.IdCanali.size());
+        Prepara();
+        viste.SelezionaRiga(Vista::Preferiti, 1, true);
+        viste.RiempiCanaliPreferito();
+    }
+    template <class Tabella, class Id> static std::vector<int> Ordine(const Tabella& tabella, Id id) {
+        std::vector<int> ordine;
+        for (const auto& r : tabella)
+            ordine.push_back(id(r));
+        return ordine;
+    }
+};
+
+TEST_F(OrdinamentoAlLimite, InOrdineOAlRovescioComeUnOrdinamentoStabile) {
+    const auto idCanale = [](const DatiCanale& c) { return static_cast<int>(c.IdCanale); };
+    const auto idTransponder = [](const DatiTransponder& t) { return static_cast<int>(t.IdTransponder); };
+    const std::int16_t modi[] = {ORD_CH_NOME,
+                                 ORD_CH_TP_FREQ,
+                                 ORD_CH_TP_NUM,
+                                 ORD_CH_SAT_NOME,
+                                 ORD_CH_SAT_FREQ_NOME,
+                                 ORD_CH_SAT_FREQ_SID,
+                                 ORD_TP_FREQ,
+                                 ORD_TP_SAT,
+                                 ORD_TP_POL_FREQ,
+                                 ORD_TP_POL_SAT,
+                                 31,
+                                 32,
+                                 33,
+                                 34,
+                                 35,
+                                 36};
+    for (bool rovescio : {false, true}) {
+        const auto id = Identificativi(rovescio);
+        const auto atteso = OrdineStabile(id);
+        for (auto modo : modi) {
+            SCOPED_TRACE(std::to_string(modo) + (rovescio ? " reversed" : " in order"));
+            Costruisci(id);
+            if (modo <= ORD_CH_SAT_FREQ_SID) {
+                OrdinaCanali(modo);
+                ASSERT_EQ(Ordine(m().TabCanali, idCanale), atteso);
+                // The group's entries follow their channels.
+                const auto& g = m().TabPreferiti[0];
+                for (std::size_t k = 0; k < g.IdCanali.size(); ++k)
+                    ASSERT_EQ(m().TabCanali[static_cast<std::size_t>(g.IndiciCanali[k])].IdCanale, g.IdCanali[k]);
+            } else if (modo <= ORD_TP_POL_SAT) {
+                OrdinaTransponder(modo);
+                ASSERT_EQ(Ordine(m().TabTransponder, idTransponder), atteso);
+                // No channel moved, and each names its transponder again by key.
+                ASSERT_EQ(Ordine(m().TabCanali, idCanale), id);
+                for (const auto& c : m().TabCanali)
+                    ASSERT_EQ(m().TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder,
+                              c.IdTransponder);
+            } else {
+                OrdinaCanaliPreferito(modo);
+                const auto& g = m().TabPreferiti[0];
+                ASSERT_EQ(std::vector<int>(g.IdCanali.begin(), g.IdCanali.end()), atteso);
+                for (std::size_t k = 0; k < g.IdCanali.size(); ++k)
+                    ASSERT_EQ(m().TabCanali[static_cast<std::size_t>(g.IndiciCanali[k])].IdCanale, g.IdCanali[k]);
+                ASSERT_EQ(Ordine(m().TabCanali, idCanale), id); // the channels stay
+            }
+        }
+    }
 }
 
 TEST_F(Ordinamento, ChiaviDeiModiCanale) {

@@ -1,6 +1,7 @@
 #include "OrdineAtteso.h"
 
-#include <map>
+#include <algorithm>
+#include <utility>
 
 #include "model/AiutiTesto.h"
 
@@ -73,33 +74,27 @@ int Satelliti(const DatiSatellite& a, const DatiSatellite& b, int modo) {
     return Catena({Posizioni(a.Gradi, b.Gradi, modo), Nomi(a.Nome, b.Nome)});
 }
 
-// The records of one table as the sort sees them: the whole record, the key it moves with, and the compare.
-template <class T, class Chiave, class Confronta>
+// The table a plain stable sort leaves: the records at posizioni ordered by confronta, those of equal keys in the
+// order they had, every other record in its place; the first record of dopo that is not that one.
+template <class T, class Confronta>
 std::string Controlla(const char* nome, const std::vector<T>& prima, const std::vector<T>& dopo,
-                      const std::vector<int>& posizioni, Chiave chiave, Confronta confronta) {
+                      const std::vector<int>& posizioni, Confronta confronta) {
     if (prima.size() != dopo.size()) return std::string(nome) + ": il numero delle righe cambia";
-    std::map<int, const T*> perChiave;
+    std::vector<T> ordinati;
     for (int p : posizioni)
-        perChiave[chiave(prima[static_cast<std::size_t>(p)])] = &prima[static_cast<std::size_t>(p)];
+        ordinati.push_back(prima.at(static_cast<std::size_t>(p)));
+    std::stable_sort(ordinati.begin(), ordinati.end(), [&](const T& a, const T& b) { return confronta(a, b) < 0; });
+    auto attesa = prima;
     std::vector<bool> ordinata(prima.size(), false);
-    for (int p : posizioni)
-        ordinata[static_cast<std::size_t>(p)] = true;
-    for (std::size_t i = 0; i < prima.size(); ++i) {
-        const auto n = std::string(nome) + " " + std::to_string(i);
-        if (!ordinata[i]) {
-            if (!(prima[i] == dopo[i])) return n + ": non era da ordinare ma cambia";
-            continue;
-        }
-        const auto trovata = perChiave.find(chiave(dopo[i]));
-        if (trovata == perChiave.end()) return n + ": non viene dalle righe ordinate";
-        if (!(*trovata->second == dopo[i])) return n + ": il record cambia spostandosi";
-        perChiave.erase(trovata);
+    for (std::size_t k = 0; k < posizioni.size(); ++k) {
+        attesa[static_cast<std::size_t>(posizioni[k])] = ordinati[k];
+        ordinata[static_cast<std::size_t>(posizioni[k])] = true;
     }
-    for (std::size_t k = 1; k < posizioni.size(); ++k) {
-        const auto a = static_cast<std::size_t>(posizioni[k - 1]), b = static_cast<std::size_t>(posizioni[k]);
-        if (confronta(dopo[a], dopo[b]) > 0)
-            return std::string(nome) + " " + std::to_string(a) + " e " + std::to_string(b) + ": fuori ordine";
-    }
+    for (std::size_t i = 0; i < prima.size(); ++i)
+        if (!(attesa[i] == dopo[i]))
+            return std::string(nome) + " " + std::to_string(i) +
+                   (ordinata[i] ? ": un ordinamento stabile vi mette un altro record"
+                                : ": non era da ordinare ma cambia");
     return {};
 }
 
@@ -121,33 +116,28 @@ std::vector<Voce> Voci(const DatiPreferito& g) {
 std::string DifferenzaOrdine(const Istantanea& prima, const Istantanea& dopo, const SortFatto& f) {
     const int modo = f.modo;
     if (modo <= 6)
-        return Controlla(
-            "canale", prima.canali, dopo.canali, f.posizioni, [](const DatiCanale& c) { return c.IdCanale; },
-            [&](const DatiCanale& a, const DatiCanale& b) { return Canali(dopo, a, b, modo); });
+        return Controlla("canale", prima.canali, dopo.canali, f.posizioni,
+                         [&](const DatiCanale& a, const DatiCanale& b) { return Canali(prima, a, b, modo); });
     if (modo <= 13) {
         // Channels follow their transponders' keys, so a transponder is compared whole but for nothing else.
-        return Controlla(
-            "transponder", prima.transponder, dopo.transponder, f.posizioni,
-            [](const DatiTransponder& t) { return t.IdTransponder; },
-            [&](const DatiTransponder& a, const DatiTransponder& b) { return Transponder(a, b, modo); });
+        return Controlla("transponder", prima.transponder, dopo.transponder, f.posizioni,
+                         [&](const DatiTransponder& a, const DatiTransponder& b) { return Transponder(a, b, modo); });
     }
     if (modo <= 22) {
-        std::vector<std::pair<DatiSatellite, DatiLNB>> p, d;
+        using Slot = std::pair<DatiSatellite, DatiLNB>;
+        std::vector<Slot> p, d;
         for (std::size_t s = 0; s < NumSlotSatelliti; ++s) {
             p.emplace_back(prima.satelliti[s], prima.lnb[s]);
             d.emplace_back(dopo.satelliti[s], dopo.lnb[s]);
         }
-        using Slot = std::pair<DatiSatellite, DatiLNB>;
-        return Controlla(
-            "slot", p, d, f.posizioni, [](const Slot& s) { return s.first.IdSatellite; },
-            [&](const Slot& a, const Slot& b) { return Satelliti(a.first, b.first, modo); });
+        return Controlla("slot", p, d, f.posizioni,
+                         [&](const Slot& a, const Slot& b) { return Satelliti(a.first, b.first, modo); });
     }
     const auto g = static_cast<std::size_t>(f.gruppo);
     if (g >= prima.preferiti.size() || g >= dopo.preferiti.size()) return "gruppo " + std::to_string(g) + " sparito";
-    return Controlla(
-        "voce", Voci(prima.preferiti[g]), Voci(dopo.preferiti[g]), f.posizioni, [](const Voce& v) { return v.id; },
-        [&](const Voce& a, const Voce& b) {
-            return Canali(dopo, dopo.canali.at(static_cast<std::size_t>(a.indice)),
-                          dopo.canali.at(static_cast<std::size_t>(b.indice)), modo);
-        });
+    return Controlla("voce", Voci(prima.preferiti[g]), Voci(dopo.preferiti[g]), f.posizioni,
+                     [&](const Voce& a, const Voce& b) {
+                         return Canali(prima, prima.canali.at(static_cast<std::size_t>(a.indice)),
+                                       prima.canali.at(static_cast<std::size_t>(b.indice)), modo);
+                     });
 }

@@ -1,5 +1,5 @@
-// The orders of the Sort menu, set down plainly: a sort must leave the records it sorted in this order, every
-// other record in its place, and each record whole.
+// The orders of the Sort menu, set down plainly: a sort must leave the records it sorted in this order, those of
+// equal keys in the order they had, every other record in its place, and each record whole.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +16,5 @@ struct SortFatto {
     int gruppo = -1;
 };
 
-// The first way in which dopo is not prima sorted as fatto says; empty when it is.
+// The first way in which dopo is not prima sorted as fatto says by a plain stable sort; empty when it is.
 std::string DifferenzaOrdine(const Istantanea& prima, const Istantanea& dopo, const SortFatto& fatto);
