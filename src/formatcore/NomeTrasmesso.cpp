@@ -22,11 +22,12 @@ bool ParteEsistente(int parte) {
 
 // A first byte below 0x20 selects the table: 0x01 to 0x0B one of ISO 8859-5 to 8859-15, 0x10 an ISO 8859 table
 // by the number in the two bytes after it, 0x11 the two-byte table, 0x15 UTF-8, 0x1F an encoding by the byte
-// after it; the others are tables we do not read or kept for later use.
+// after it; the others are tables we do not read or kept for later use. A NUL selects nothing: it ends the name
+// where it stands, so a field that opens with one holds no name, whatever was left behind it.
 Selettore LeggiSelettore(std::string_view byte) {
     if (byte.empty()) return {};
     const auto primo = static_cast<unsigned char>(byte[0]);
-    if (primo >= 0x20) return {};
+    if (primo == 0 || primo >= 0x20) return {};
     if (primo <= 0x0B) {
         const int parte = primo + 4;
         return {1, Iso8859(parte), ParteEsistente(parte)};
@@ -42,49 +43,75 @@ Selettore LeggiSelettore(std::string_view byte) {
     return {1};
 }
 
-// The control codes of the tables (0x80 to 0x9F; in the two-byte table 0xE080 to 0xE09F) mark emphasis and line
-// breaks: they are no characters of the name.
-bool CodiceDiControllo(char32_t punto) {
-    return (punto >= 0x80 && punto <= 0x9F) || (punto >= 0xE080 && punto <= 0xE09F);
+std::string_view FinoANul(std::string_view byte) {
+    return byte.substr(0, byte.find('\0'));
 }
 
-void Aggiungi(std::string& utf8, char32_t punto) {
-    if (!CodiceDiControllo(punto)) AggiungiUtf8(utf8, punto);
+std::u32string PuntiDaIso8859(std::string_view byte, int parte) {
+    std::u32string punti;
+    for (const char c : FinoANul(byte))
+        punti += UnicodeDaIso8859(parte, static_cast<unsigned char>(c));
+    return punti;
 }
 
-std::string Utf8DaIso8859(std::string_view byte, int parte) {
-    std::string utf8;
-    for (const char c : byte.substr(0, byte.find('\0')))
-        Aggiungi(utf8, UnicodeDaIso8859(parte, static_cast<unsigned char>(c)));
-    return utf8;
+// The blanks that fill a field after a two-byte name pair into U+2020 (a last odd one stands alone): they are no
+// characters of the name, and a name does not end in that sign.
+std::string_view SenzaRiempimentoUcs2(std::string_view byte) {
+    std::size_t fine = byte.size() - byte.size() % 2;
+    while (fine >= 2 && byte[fine - 2] == ' ' && byte[fine - 1] == ' ')
+        fine -= 2;
+    return byte.substr(0, fine);
 }
 
 // Two bytes a character, the high byte first, up to a NUL character; a last odd byte is left out.
-std::string Utf8DaUcs2(std::string_view byte) {
-    std::string utf8;
+std::u32string PuntiDaUcs2(std::string_view byte) {
+    byte = SenzaRiempimentoUcs2(byte);
+    std::u32string punti;
     for (std::size_t i = 0; i + 1 < byte.size(); i += 2) {
         const char32_t punto =
             static_cast<char32_t>(static_cast<unsigned char>(byte[i]) << 8 | static_cast<unsigned char>(byte[i + 1]));
         if (punto == 0) break;
         // A half of a pair stands for no character of its own.
-        Aggiungi(utf8, punto >= 0xD800 && punto <= 0xDFFF ? char32_t{0xFFFD} : punto);
+        punti += punto >= 0xD800 && punto <= 0xDFFF ? PuntoNonValido : punto;
     }
-    return utf8;
+    return punti;
 }
 
-// The Turkish letters Windows-1252 has no place for, in UTF-8, and their base letters.
-const std::pair<const char*, char> LettereTurcheUtf8[] = {{"\xC4\x9E", 'G'}, {"\xC4\xB0", 'I'}, {"\xC5\x9E", 'S'},
-                                                          {"\xC4\x9F", 'g'}, {"\xC4\xB1", 'i'}, {"\xC5\x9F", 's'}};
-
-std::string DaUtf8(std::string testo) {
-    for (auto [sequenza, base] : LettereTurcheUtf8)
-        for (std::size_t p = testo.find(sequenza); p != std::string::npos; p = testo.find(sequenza, p + 1))
-            testo.replace(p, 2, 1, base);
-    return Utf8ACp1252(testo);
+std::u32string PuntiDaUtf8(std::string_view byte) {
+    byte = FinoANul(byte);
+    std::u32string punti;
+    for (std::size_t i = 0; i < byte.size();)
+        punti += LeggiPuntoUtf8(byte, i);
+    return punti;
 }
 
-std::string FinoANul(std::string_view byte) {
-    return std::string(byte.substr(0, byte.find('\0')));
+// The control codes of the tables (0x80 to 0x9F, which the two-byte table and UTF-8 also carry as 0xE080 to
+// 0xE09F) mark emphasis and line breaks: they are no characters of the name.
+bool CodiceDiControllo(char32_t punto) {
+    return (punto >= 0x80 && punto <= 0x9F) || (punto >= 0xE080 && punto <= 0xE09F);
+}
+
+// The Turkish letters Windows-1252 has no place for, and their base letters.
+const std::pair<char32_t, char> LettereTurche[] = {{U'\u011E', 'G'}, {U'\u0130', 'I'}, {U'\u015E', 'S'},
+                                                   {U'\u011F', 'g'}, {U'\u0131', 'i'}, {U'\u015F', 's'}};
+
+char Carattere1252(char32_t punto) {
+    for (auto [lettera, base] : LettereTurche)
+        if (punto == lettera) return base;
+    const int codice = CodiceCp1252(punto);
+    return codice < 0 ? '?' : static_cast<char>(codice);
+}
+
+std::string Nome1252(const std::u32string& punti) {
+    std::string nome;
+    for (const char32_t punto : punti)
+        if (!CodiceDiControllo(punto)) nome += Carattere1252(punto);
+    return nome;
+}
+
+std::u32string Punti(std::string_view byte, TabellaNome tabella) {
+    if (EIso8859(tabella)) return PuntiDaIso8859(byte, static_cast<int>(tabella));
+    return tabella == TabellaNome::Ucs2 ? PuntiDaUcs2(byte) : PuntiDaUtf8(byte);
 }
 
 } // namespace
@@ -98,13 +125,6 @@ std::string NomeDaTrasmissione(std::string_view byte, TabellaNome predefinita) {
     const Selettore selettore = LeggiSelettore(byte);
     byte.remove_prefix(selettore.lunghezza);
     const TabellaNome tabella = selettore.conosciuta ? selettore.tabella : predefinita;
-    if (EIso8859(tabella)) return DaUtf8(Utf8DaIso8859(byte, static_cast<int>(tabella)));
-    switch (tabella) {
-    case TabellaNome::Ucs2:
-        return DaUtf8(Utf8DaUcs2(byte));
-    case TabellaNome::Utf8:
-        return DaUtf8(FinoANul(byte));
-    default:
-        return FinoANul(byte);
-    }
+    if (tabella == TabellaNome::Windows1252) return std::string(FinoANul(byte));
+    return Nome1252(Punti(byte, tabella));
 }

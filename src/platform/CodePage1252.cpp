@@ -9,28 +9,34 @@ constexpr char32_t Alti[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0
                                0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
                                0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Decodes one UTF-8 sequence at s[i]; a malformed byte counts as one character U+FFFD.
-char32_t LeggiUtf8(const std::string& s, std::size_t& i) {
-    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (n <= 0) {
+} // namespace
+
+char32_t LeggiPuntoUtf8(std::string_view testo, std::size_t& i) {
+    auto b = [&](std::size_t k) { return static_cast<unsigned char>(testo[k]); };
+    const unsigned char c = b(i);
+    const int seguenti = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (seguenti <= 0) {
         ++i;
-        return n == 0 ? c : 0xFFFD;
+        return seguenti == 0 ? c : PuntoNonValido;
     }
-    char32_t punto = c & (0x3F >> n);
-    for (int k = 1; k <= n; ++k) {
-        if (i + k >= s.size() || (b(i + k) & 0xC0) != 0x80) {
+    char32_t punto = c & (0x3F >> seguenti);
+    for (int k = 1; k <= seguenti; ++k) {
+        if (i + k >= testo.size() || (b(i + k) & 0xC0) != 0x80) {
             ++i;
-            return 0xFFFD;
+            return PuntoNonValido;
         }
         punto = (punto << 6) | (b(i + k) & 0x3F);
     }
-    i += static_cast<std::size_t>(n) + 1;
+    // The longer forms of a shorter character (C0 80 for NUL, C1 81 for "A") would let a byte through that the
+    // text's checks never saw; the halves of pairs and values past the last plane are no characters.
+    constexpr char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+    if (punto < minimo[seguenti] || punto > 0x10FFFF || (punto >= 0xD800 && punto <= 0xDFFF)) {
+        ++i;
+        return PuntoNonValido;
+    }
+    i += static_cast<std::size_t>(seguenti) + 1;
     return punto;
 }
-
-} // namespace
 
 void AggiungiUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -80,7 +86,7 @@ std::string Utf8ACp1252(const std::string& utf8, char sostituto) {
         out.append(utf8, i, fine - i);
         i = fine;
         if (i == utf8.size()) break;
-        int c = CodiceCp1252(LeggiUtf8(utf8, i));
+        int c = CodiceCp1252(LeggiPuntoUtf8(utf8, i));
         out += c < 0 ? sostituto : static_cast<char>(c);
     }
     return out;

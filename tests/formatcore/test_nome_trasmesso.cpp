@@ -140,3 +140,108 @@ TEST(NomeTrasmesso, OnlyASelectorOfATableWeKnowNamesIt) {
               TabellaNome::Windows1252);
     EXPECT_EQ(TabellaDelSelettore("ABC", Iso8859(9)), Iso8859(9));
 }
+
+// Mended: a field that opened with a NUL was read as an ISO 8859-4 name; UTF-8 took the longer forms of short
+// characters (a NUL inside a name, "A" from C1 81) and kept the emphasis marks as "?"; a two-byte name read the
+// blanks that fill its field as daggers. Every table reads each bad byte of UTF-8 as "?", leaves out the control
+// codes, and ends the name where its field's filling starts.
+TEST(NomeTrasmesso, ByteCheNonSonoLettereDelNome) {
+    using std::string_literals::operator""s;
+    const std::string blank(13, ' ');
+    const struct {
+        std::string byte;
+        TabellaNome predefinita;
+        std::string atteso;
+    } casi[] = {
+        // A NUL first: no name, in any table, and nothing after it.
+        {"\x00"
+         "ABC"s,
+         TabellaNome::Windows1252, ""},
+        {"\x00\xDE"s, Iso8859(9), ""},
+        {"\x00\xC3\xA9"s, TabellaNome::Utf8, ""},
+        // UTF-8: each byte that starts no well-formed character is one "?".
+        {"\x15"
+         "A\xC0\x80"
+         "B",
+         TabellaNome::Windows1252, "A??B"},
+        {"\x15\xC1\x81", TabellaNome::Windows1252, "??"},
+        {"\x15\xE0\x80\x80", TabellaNome::Windows1252, "???"},                  // three bytes for NUL
+        {"\x15\xE0\x81\x81", TabellaNome::Windows1252, "???"},                  // three bytes for "A"
+        {"\x15\xF0\x80\x80\x80", TabellaNome::Windows1252, "????"},             // four bytes for NUL
+        {"\x15\xC2\x81\xE0\x82\x81", TabellaNome::Windows1252, "???"},          // C1 control: left out; then overlong
+        {"\x15\xED\xA0\x80 \xED\xBF\xBF", TabellaNome::Windows1252, "??? ???"}, // halves of pairs
+        {"\x15\xF4\x90\x80\x80", TabellaNome::Windows1252, "????"},             // past U+10FFFF
+        {"\x15\xF5\x80\x80\x80", TabellaNome::Windows1252, "????"},
+        {"\x15\xFF"
+         "A\x80",
+         TabellaNome::Windows1252, "?A?"},
+        {"\x15"
+         "A\xE2\x82",
+         TabellaNome::Windows1252, "A??"}, // cut short
+        {"\x15"
+         "A\xC3",
+         TabellaNome::Windows1252, "A?"},
+        {"\x15\xF0\x9F\x98\x80", TabellaNome::Windows1252, "?"}, // a whole character past the plane: one "?"
+        {"A\xC0\x80"
+         "B",
+         TabellaNome::Utf8, "A??B"}, // names without a selector read as UTF-8 alike
+        // Emphasis and line breaks in every table: UTF-8 as the ISO and two-byte tables.
+        {"\x15\xEE\x82\x86"
+         "AB\xEE\x82\x87"
+         "C",
+         TabellaNome::Windows1252, "ABC"},
+        {"\x15"
+         "A\xC2\x86"
+         "B\xC2\x87"
+         "C\xEE\x82\x8A",
+         TabellaNome::Windows1252, "ABC"},
+        {"\xEE\x82\x86"
+         "AB\xEE\x82\x87",
+         TabellaNome::Utf8, "AB"},
+        {"\x05\x86"
+         "AB\x87"
+         "C",
+         TabellaNome::Windows1252, "ABC"},
+        {"\x11\xE0\x86\x00"
+         "A\x00"
+         "B\xE0\x87\x00"
+         "C\x00\x8A"s,
+         TabellaNome::Windows1252, "ABC"},
+        // The blanks that fill the field after a two-byte name, even or odd in number.
+        {"\x11\x00"
+         "A\x00"
+         "B\x00"
+         "C"s +
+             blank,
+         TabellaNome::Windows1252, "ABC"},
+        {"\x11\x00"
+         "A\x00"
+         "B\x00"
+         "C "s,
+         TabellaNome::Windows1252, "ABC"},
+        {"\x11\x00"
+         "A\x04\x20"s +
+             blank,
+         TabellaNome::Windows1252, "A?"}, // a letter whose low byte is a blank stays
+        {"\x11\x00"
+         "A\x00\x20\x00"
+         "B"s +
+             blank,
+         TabellaNome::Windows1252, "A B"},
+        {"\x11\x20\x20\x00"
+         "A"s +
+             blank,
+         TabellaNome::Windows1252,
+         "\x86"
+         "A"}, // a dagger inside the name
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.byte);
+        EXPECT_EQ(NomeDaTrasmissione(caso.byte, caso.predefinita), caso.atteso);
+    }
+    EXPECT_EQ(TabellaDelSelettore("\x00"
+                                  "ABC"s,
+                                  TabellaNome::Windows1252),
+              TabellaNome::Windows1252)
+        << "a NUL names no table";
+}

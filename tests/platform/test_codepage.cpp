@@ -30,6 +30,28 @@ TEST(CodePage1252, IlNonRappresentabileDiventaIlSostituto) {
     EXPECT_EQ(CodiceCp1252(0x4E2D), -1);
 }
 
+// Mended: the longer forms of short characters were taken as those characters, so C0 80 put a NUL in a text and
+// C1 81 read as "A". Each byte that starts no well-formed character is one substitute.
+TEST(CodePage1252, OgniByteMalFormatoEUnSostituto) {
+    const struct {
+        std::string utf8;
+        std::string cp;
+    } casi[] = {
+        {"a\xC0\x80"
+         "b",
+         "a??b"},
+        {"\xC1\x81", "??"},
+        {"\xE0\x80\x80", "???"},
+        {"\xE0\x83\xA9", "???"}, // "\xE9" in three bytes
+        {"\xF0\x80\x81\x81", "????"},
+        {"\xED\xA0\x80", "???"},
+        {"\xF4\x90\x80\x80", "????"},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xE9\x80?"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(Utf8ACp1252(c.utf8), c.cp) << c.utf8;
+}
+
 // The ISO 8859 tables, one character or more of each, checked against the standard's charts; the bytes a part
 // leaves unassigned, and the part that was never published, give U+FFFD.
 TEST(CodiciIso8859, LeTabelleDelleParti) {

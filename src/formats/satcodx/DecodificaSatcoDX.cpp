@@ -133,6 +133,9 @@ std::size_t ContinuazioneNome(std::string_view riga, int versione) {
     return riga.size() > sdx::FineComune ? std::min(riga.size() - sdx::FineComune, sdx::LNome2V10) : 0;
 }
 
+// The table of the Turkish receivers' lists, the one that a mark on some of their names gives them all.
+constexpr TabellaNome TabellaTurca = Iso8859(9);
+
 // Version 05 writes its names in UTF-8; the others (ours among them) in the table of the file.
 TabellaNome TabellaDelNome(int versione, TabellaNome tabellaFile) {
     return versione == 5 ? TabellaNome::Utf8 : tabellaFile;
@@ -162,8 +165,7 @@ void LeggiCanale(std::string_view riga, int versione, bool mpeg4, TabellaNome ta
 
 TabellaNome TabellaNomiSatcoDX(std::string_view riga, TabellaNome finora) {
     if (finora != TabellaNome::Windows1252 || !SuperaTestRecord(riga) || riga.size() <= sdx::Nome1) return finora;
-    const TabellaNome marcata = TabellaDelSelettore(riga.substr(sdx::Nome1), finora);
-    return EIso8859(marcata) ? marcata : finora;
+    return TabellaDelSelettore(riga.substr(sdx::Nome1), finora) == TabellaTurca ? TabellaTurca : finora;
 }
 
 TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record, TabellaNome tabellaNomi) {

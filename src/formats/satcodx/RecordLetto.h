@@ -30,6 +30,7 @@ enum class TipoRigaSatcoDX {
 TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record,
                                       TabellaNome tabellaNomi = TabellaNome::Windows1252);
 
-// The table of the names of a file: the ISO 8859 table the first record that marks its name with one names (a
-// receiver keeps the names of one list in one table, and marks only some), else Windows-1252.
+// The table of the unmarked names of a file: ISO 8859-9 when a record marks its name so (the Turkish receivers keep
+// the names of a list in that table and mark only some), else Windows-1252. A name marked with any other table is
+// read in it alone: a list holds names of many broadcasts, each in its own.
 TabellaNome TabellaNomiSatcoDX(std::string_view riga, TabellaNome finora);

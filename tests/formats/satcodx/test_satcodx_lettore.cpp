@@ -448,6 +448,57 @@ TEST_F(LettoreSatcoDX, UnNomeMarcatoTurcoDecideLaTabellaDelFile) {
         << "a list without the mark keeps its Windows-1252 letters";
 }
 
+// Mended: the first name marked with a table set it for every unmarked name of the file, so one Cyrillic name
+// turned the accents of all the others into "?", and a name field opening with a NUL was read as a name in ISO
+// 8859-4 and did the same. Each name is read by its own mark; only the Turkish one speaks for the file.
+TEST_F(LettoreSatcoDX, OgniNomeSiLeggeConIlSuoSegno) {
+    using std::string_literals::operator""s;
+    const struct {
+        std::vector<std::string> nomi; // in file order, one record each
+        std::vector<std::string> attesi;
+    } casi[] = {
+        {{"T\xE9l\xE9 Monte Carlo", "\x01\xBF\xD5\xE0\xD2\xEB\xD9 1", "ORF Nieder\xF6sterreich",
+          "\x11\x00"
+          "A\x00"
+          "B\x00"
+          "C"s,
+          "Canal+ Espa\xF1"
+          "a"},
+         {"T\xE9l\xE9 Monte Carlo", "?????? 1", "ORF Nieder\xF6sterreich", "ABC",
+          "Canal+ Espa\xF1"
+          "a"}},
+        {{"\x00"
+          "ORF 2 W"s,
+          "Canal+ Espa\xF1"
+          "a",
+          "RTP A\xE7ores"},
+         {NomeCanaleVuoto,
+          "Canal+ Espa\xF1"
+          "a",
+          "RTP A\xE7ores"}},
+        {{"\x05"
+          "TRT 1",
+          "T\xE9l\xE9 Monte Carlo", "\x01\xBF\xD5",
+          "U\xC7"
+          "ANKU\xDE"},
+         {"TRT 1", "T\xE9l\xE9 Monte Carlo", "??",
+          "U\xC7"
+          "ANKUS"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.attesi[0]);
+        std::vector<Record> record(caso.nomi.size());
+        for (std::size_t k = 0; k < record.size(); ++k) {
+            record[k].nome = caso.nomi[k];
+            record[k].sid = "0340" + std::to_string(k);
+        }
+        ASSERT_TRUE(ImportaNuova(record));
+        ASSERT_EQ(m().NumCanali(), static_cast<int>(caso.attesi.size()));
+        for (std::size_t k = 0; k < caso.attesi.size(); ++k)
+            EXPECT_EQ(m().TabCanali[k].Nome, caso.attesi[k]) << k;
+    }
+}
+
 // Records of one service under names of their own are channels of their own; only records of the same name are
 // the audio tracks of one channel. A channel equal to one in the list is left out when the setting asks so.
 TEST_F(LettoreSatcoDX, SoloIRecordDelloStessoNomeSonoTracceAudio) {
