@@ -30,8 +30,8 @@ bool NamespaceUnivoco(std::uint16_t onid, std::uint16_t tsid, std::int16_t posiz
     case 0x0001:
         return posizione == 192;
     case 0x0002: {
-        // The network that numbers its transponders alone only near 28.2 E; elsewhere, west included, ONID 2 is
-        // reused.
+        // TSID and ONID 2 name a transponder alone only within half a degree of 28.2 E; elsewhere, west included,
+        // other networks reuse ONID 2 with the same TSIDs.
         const int p = posizione > 1800 ? posizione - 3600 : posizione;
         return std::abs(p - 282) < 6;
     }

@@ -10,7 +10,6 @@
 #include "LetturaRigorosa.h"
 #include "LetturaZapit.h"
 #include "ListaLinux.h"
-#include "exchange/TabellaFormati.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "platform/CodePage1252.h"
@@ -77,11 +76,7 @@ protected:
         l.TabPreferiti = {gruppo};
         RiempiTutteLeViste();
     }
-    void Esporta(std::int16_t tipo) {
-        const auto* f = FormatoDi(tipo);
-        ASSERT_TRUE(f && f->esporta && f->esporta->scrivi);
-        ASSERT_TRUE(f->esporta->scrivi(cartella + "/" + f->esporta->finale, false));
-    }
+    void Esporta(std::int16_t tipo) { EsportaInCartella(cartella, tipo); }
     std::string File(const std::string& nome) { return Leggi(cartella, nome); }
 };
 
