@@ -1,5 +1,7 @@
 #include "formatcore/NamespaceDVB.h"
 
+#include <cstdlib>
+
 #include "model/Esadecimale.h"
 
 namespace {
@@ -10,6 +12,11 @@ namespace {
 std::string PartePosizione(std::int16_t posizione) {
     const int sulCerchio = ((posizione % 3600) + 3600) % 3600;
     return EsadecimaleMaiuscolo(static_cast<std::uint32_t>(sulCerchio));
+}
+
+// Polarisation codes of the list: 0 vertical, 1 horizontal, 2 right-hand, 3 left-hand circular.
+bool BitPolarizzazione(std::uint8_t polModFec) {
+    return (polModFec & 1) == 0;
 }
 
 } // namespace
@@ -23,8 +30,10 @@ bool NamespaceUnivoco(std::uint16_t onid, std::uint16_t tsid, std::int16_t posiz
     case 0x0001:
         return posizione == 192;
     case 0x0002: {
+        // TSID and ONID 2 name a transponder alone only within half a degree of 28.2 E; elsewhere, west included,
+        // other networks reuse ONID 2 with the same TSIDs.
         const int p = posizione > 1800 ? posizione - 3600 : posizione;
-        return p - 282 < 6;
+        return std::abs(p - 282) < 6;
     }
     case 0x00B1:
         return tsid != 0x00B0;
@@ -33,14 +42,16 @@ bool NamespaceUnivoco(std::uint16_t onid, std::uint16_t tsid, std::int16_t posiz
     }
 }
 
-std::string CalcolaNamespace(std::int16_t posizione, std::int32_t frequenza, std::uint16_t onid, std::uint16_t tsid,
+std::string NamespaceConFrequenza(std::int16_t posizione, std::int32_t frequenzaMHz, std::uint8_t polModFec) {
+    const std::uint32_t basso =
+        (static_cast<std::uint32_t>(frequenzaMHz) & 0x7FFFu) | (BitPolarizzazione(polModFec) ? 0x8000u : 0u);
+    return PartePosizione(posizione) + EsadecimaleMaiuscolo(basso, 4);
+}
+
+std::string CalcolaNamespace(std::int16_t posizione, std::int32_t frequenzaMHz, std::uint16_t onid, std::uint16_t tsid,
                              std::uint8_t polModFec) {
-    const std::string parte = PartePosizione(posizione);
-    if (NamespaceUnivoco(onid, tsid, posizione)) return parte + "0000";
-    const int polarizzazione = polModFec & 3;
-    const std::uint32_t b = (polarizzazione == 0 || polarizzazione == 3) ? 1 : 0;
-    const auto basso = static_cast<std::uint16_t>(static_cast<std::uint32_t>(frequenza) - 32768u * b);
-    return parte + EsadecimaleMaiuscolo(basso, 4);
+    if (NamespaceUnivoco(onid, tsid, posizione)) return PartePosizione(posizione) + "0000";
+    return NamespaceConFrequenza(posizione, frequenzaMHz, polModFec);
 }
 
 std::string RiempiZeri(std::string testo, int lunghezza) {

@@ -1,5 +1,6 @@
 #include "formats/linux_enigma/ContestoLinux.h"
 
+#include <map>
 #include <set>
 
 #include "formatcore/NamespaceDVB.h"
@@ -13,7 +14,7 @@ TransponderLinux DatiTransponderLinux(const ModelloLista& lista, const DatiTrans
     const std::int16_t gradi = tp.Terrestre() || tp.IndiceSatellite >= NumSlotSatelliti
                                    ? std::int16_t{0}
                                    : lista.TabSatelliti[tp.IndiceSatellite].Gradi;
-    t.namespaceBreve = CalcolaNamespace(gradi, tp.Frequenza * 1000, static_cast<std::uint16_t>(tp.NID),
+    t.namespaceBreve = CalcolaNamespace(gradi, tp.Frequenza, static_cast<std::uint16_t>(tp.NID),
                                         static_cast<std::uint16_t>(tp.TID), tp.PolModFec);
     t.namespace8 = RiempiZeri(t.namespaceBreve, 8);
     t.tsidBreve = IdentificativoBreve(tp.TID);
@@ -21,6 +22,41 @@ TransponderLinux DatiTransponderLinux(const ModelloLista& lista, const DatiTrans
     t.tsid4 = RiempiZeri(t.tsidBreve, 4);
     t.onid4 = RiempiZeri(t.onidBreve, 4);
     return t;
+}
+
+bool Satellitare(const ModelloLista& lista, std::size_t t) {
+    return lista.TabTransponder[t].IndiceSatellite < NumSlotSatelliti;
+}
+
+std::string Chiave(const TransponderLinux& t) {
+    return t.namespace8 + ":" + t.tsid4 + ":" + t.onid4;
+}
+
+// The transponders of the service database, by the key the receiver files each under.
+std::map<std::string, std::vector<std::size_t>> PerChiave(const ModelloLista& lista,
+                                                          const std::vector<TransponderLinux>& transponder) {
+    std::map<std::string, std::vector<std::size_t>> r;
+    for (std::size_t t = 0; t < transponder.size(); ++t)
+        if (transponder[t].conCanali && Satellitare(lista, t)) r[Chiave(transponder[t])].push_back(t);
+    return r;
+}
+
+// The receiver keeps one transponder a key and tunes every service of the key to it: transponders of one position
+// that share namespace, TSID and ONID are all named by their frequency too. What still shares a key after that is
+// the same transponder twice, and is written once.
+void ChiaviDistinte(const ModelloLista& lista, std::vector<TransponderLinux>& transponder) {
+    for (const auto& [chiave, stessa] : PerChiave(lista, transponder)) {
+        if (stessa.size() < 2) continue;
+        for (std::size_t t : stessa) {
+            const auto& tp = lista.TabTransponder[t];
+            transponder[t].namespaceBreve =
+                NamespaceConFrequenza(lista.TabSatelliti[tp.IndiceSatellite].Gradi, tp.Frequenza, tp.PolModFec);
+            transponder[t].namespace8 = RiempiZeri(transponder[t].namespaceBreve, 8);
+        }
+    }
+    for (const auto& [chiave, stessa] : PerChiave(lista, transponder))
+        for (std::size_t k = 1; k < stessa.size(); ++k)
+            transponder[stessa[k]].chiaveRipetuta = true;
 }
 
 } // namespace
@@ -44,6 +80,11 @@ ContestoLinux::ContestoLinux(const ModelloLista& l, bool soloSelezionati) : list
         esportato_[i] = satellite && scelto;
     }
     tralasciati_.transponder = static_cast<int>(transponderTralasciati.size());
+    ChiaviDistinte(lista, transponder);
+}
+
+bool ContestoLinux::TransponderNelDatabase(std::size_t t) const {
+    return transponder[t].conCanali && !transponder[t].chiaveRipetuta && Satellitare(lista, t);
 }
 
 const DatiTransponder* ContestoLinux::TransponderDi(const DatiCanale& ch) const {

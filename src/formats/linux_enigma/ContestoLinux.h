@@ -12,6 +12,10 @@
 
 struct TransponderLinux {
     bool conCanali = false;
+    // Its key (namespace, TSID, ONID) is that of an earlier transponder of the service database: the same frequency,
+    // polarisation and identifiers at the same position. The receiver keeps one transponder a key, so it is written
+    // once, and the services of both name it.
+    bool chiaveRipetuta = false;
     std::string namespace8; // filled to eight digits
     std::string namespaceBreve;
     std::string tsid4, onid4;         // identifier form, four digits
@@ -25,6 +29,9 @@ public:
     const ModelloLista& lista;
     std::vector<TransponderLinux> transponder;
     std::array<bool, NumSlotSatelliti> slotConCanali{};
+
+    // Transponder t goes into the service database: it is on a satellite, carries channels and its key is its own.
+    bool TransponderNelDatabase(std::size_t t) const;
 
     // The channel's transponder, or nullptr when its index lies outside the table.
     const DatiTransponder* TransponderDi(const DatiCanale& ch) const;

@@ -67,7 +67,7 @@ void VociTransponder(std::string& testo, const ContestoLinux& c, int versione) {
     for (std::size_t t = 0; t < c.lista.TabTransponder.size(); ++t) {
         const auto& tp = c.lista.TabTransponder[t];
         const auto& dati = c.transponder[t];
-        if (tp.IndiceSatellite >= NumSlotSatelliti || !dati.conCanali) continue;
+        if (!c.TransponderNelDatabase(t)) continue;
         Riga(testo, dati.namespace8 + ":" + dati.tsid4 + ":" + dati.onid4);
         Riga(testo, "\t" + RigaDatiTransponder(tp, c.lista.TabSatelliti[tp.IndiceSatellite].Gradi, versione));
         Riga(testo, "/");

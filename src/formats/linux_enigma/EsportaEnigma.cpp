@@ -21,11 +21,18 @@ int VersioneDatabase(std::int16_t tipo) {
 int TransponderS2InVersione3(const ContestoLinux& c, std::int16_t tipo) {
     if (tipo != LISTA_ENIGMA2) return 0;
     int s2 = 0;
-    for (std::size_t k = 0; k < c.transponder.size(); ++k) {
-        const auto& tp = c.lista.TabTransponder[k];
-        if (c.transponder[k].conCanali && !tp.Terrestre() && tp.DVBS2()) ++s2;
-    }
+    for (std::size_t k = 0; k < c.transponder.size(); ++k)
+        if (c.TransponderNelDatabase(k) && c.lista.TabTransponder[k].DVBS2()) ++s2;
     return s2;
+}
+
+// A transponder the list holds twice (the same frequency, polarisation and identifiers at one position) is written
+// once: the tuning data of the second is not.
+int TransponderRipetuti(const ContestoLinux& c) {
+    int ripetuti = 0;
+    for (const auto& t : c.transponder)
+        if (t.chiaveRipetuta) ++ripetuti;
+    return ripetuti;
 }
 
 } // namespace
@@ -41,6 +48,7 @@ bool EsportaListaEnigma(const std::string& percorso, bool soloSelezionati, std::
         ScriviBouquetsEnigma(c, tipo, file);
         auto tralasciati = c.Tralasciati();
         tralasciati.transponderS2 = TransponderS2InVersione3(c, tipo);
+        tralasciati.transponder += TransponderRipetuti(c);
         if (!ConfermaTralasciati(tralasciati)) return false;
         ScriviCartellaRicevitore(CartellaDaPercorso(percorso), file, true);
         return true;

@@ -1,5 +1,7 @@
 #include "LetturaRigorosa.h"
 
+#include <cstdio>
+#include <map>
 #include <regex>
 #include <stdexcept>
 
@@ -190,6 +192,12 @@ std::vector<VoceBouquet> Voci(Righe& r) {
     return voci;
 }
 
+std::string Chiave(const std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>& chiave) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%08X:%04X:%04X", std::get<0>(chiave), std::get<1>(chiave), std::get<2>(chiave));
+    return testo;
+}
+
 } // namespace
 
 std::vector<std::string> RigheLF(const std::string& testo) {
@@ -218,12 +226,18 @@ Lamedb LeggiLamedbRigoroso(const std::string& testo) {
     r.Esatta("end");
     if (r.Restanti() > 1) throw std::runtime_error("lines after the last section");
     if (!r.Finite()) db.ultimaRiga = r.Prossima();
-    for (const auto& s : db.servizi) {
-        bool trovato = false;
-        for (const auto& t : db.transponder)
-            trovato = trovato || (t.ns == s.ns && t.tsid == s.tsid && t.onid == s.onid);
-        if (!trovato) throw std::runtime_error("a service on a transponder the file does not hold");
-    }
+    // The loaders file each transponder under its key and keep one a key: a key twice loses a transponder, and
+    // the services of both tune to the one kept.
+    std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, int> perChiave;
+    for (const auto& t : db.transponder)
+        ++perChiave[{t.ns, t.tsid, t.onid}];
+    for (const auto& [chiave, quanti] : perChiave)
+        if (quanti > 1)
+            throw std::runtime_error("transponder key " + Chiave(chiave) + " " + std::to_string(quanti) + " times");
+    for (const auto& s : db.servizi)
+        if (!perChiave.count({s.ns, s.tsid, s.onid}))
+            throw std::runtime_error("service " + std::to_string(s.numero) + " on transponder " +
+                                     Chiave({s.ns, s.tsid, s.onid}) + ", which the file does not hold");
     return db;
 }
 

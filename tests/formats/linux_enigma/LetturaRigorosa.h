@@ -2,7 +2,8 @@
 // rules the receivers' loaders hold to: whole section lines compared exactly, LF line ends only, every line shorter
 // than 255 bytes (the loaders read lines into 256 bytes), every field counted and its hexadecimal or decimal digits
 // checked, the data line split at every comma as the loaders split it, the namespace's upper 16 bits the orbital
-// position on the circle (0 to 3599) of its transponder. It throws std::runtime_error naming the first breach.
+// position on the circle (0 to 3599) of its transponder, every transponder key (namespace, TSID, ONID) once, every
+// service on a transponder the file holds. It throws std::runtime_error naming the first breach.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "exchange/TabellaFormati.h"
 #include "platform/CercaProgramma.h"
 #include "platform/Processi.h"
 
@@ -185,6 +188,12 @@ void ListaLinux::ListaAiLimiti() {
     lungo255.NumVoci = 4;
     l.TabPreferiti = {lungo255};
     RiempiTutteLeViste();
+}
+
+void ListaLinux::EsportaInCartella(const std::string& cartella, std::int16_t tipo) {
+    const auto* f = FormatoDi(tipo);
+    ASSERT_TRUE(f && f->esporta && f->esporta->scrivi);
+    ASSERT_TRUE(f->esporta->scrivi(cartella + "/" + f->esporta->finale, false));
 }
 
 std::string ListaLinux::Leggi(const std::string& cartella, const std::string& nome) {

@@ -3,6 +3,7 @@
 // data channels, providers and favourite groups, and names that need escaping or substitution.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "support/ModelloDiProva.h"
@@ -16,6 +17,8 @@ protected:
     // name is 255 characters long. Every channel but the terrestrial one goes out.
     void ListaAiLimiti();
     static constexpr int CanaliSatelliteAiLimiti = 11;
+    // Writes the list into cartella as the export of that type does; the test fails when the export does.
+    static void EsportaInCartella(const std::string& cartella, std::int16_t tipo);
     // The whole file written into the folder.
     static std::string Leggi(const std::string& cartella, const std::string& nome);
     // True when xmllint reads the file as well-formed XML.

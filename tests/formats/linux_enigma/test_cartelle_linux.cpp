@@ -132,8 +132,8 @@ TEST_F(CartelleLinux, UnCanaleBloccatoESaltatoTieneIlSuoBlocco) {
         EXPECT_TRUE(servizi.count(ChiaveServizio(v)));
     }
     EXPECT_EQ(File("services.locked"), "Parentallocked Services\n"
-                                       "#SERVICE 1:0:C0:7:5:FFFF:DDE58C0:0:0:0:\n"
-                                       "#SERVICE 1:0:C0:0:5:FFFF:DDE58C0:0:0:0:\n");
+                                       "#SERVICE 1:0:C0:7:5:FFFF:DDEAAF8:0:0:0:\n"
+                                       "#SERVICE 1:0:C0:0:5:FFFF:DDEAAF8:0:0:0:\n");
 }
 
 TEST_F(CartelleLinux, Enigma1ScriveIlSuoFileDeiProviderEGliIndiciEpl) {

@@ -176,14 +176,14 @@ TEST_F(FormeLinux, IlRiferimentoHaIlTipoDelDatabase) {
         m().TabCanali[0].Flag = flag;
         ContestoLinux c(m(), false);
         EXPECT_EQ(TipoServizioEnigma(m().TabCanali[0], m().TabTransponder[0]), 192);
-        EXPECT_EQ(CreaVoceBouquetEnigma(c, 0), "#SERVICE 1:0:C0:10:5:FFFF:DDE37D0:0:0:0:");
-        EXPECT_EQ(CreaRiferimentoEnigma1(c, 0), "0010:0DDE37D0:0005:FFFF:192");
+        EXPECT_EQ(CreaVoceBouquetEnigma(c, 0), "#SERVICE 1:0:C0:10:5:FFFF:DDEAE02:0:0:0:");
+        EXPECT_EQ(CreaRiferimentoEnigma1(c, 0), "0010:0DDEAE02:0005:FFFF:192");
     }
     auto& ch = m().TabCanali[0];
     ch.NumVPid = 1;
     ch.VPid = {0x100};
     ch.Flag = 0;
-    EXPECT_EQ(CreaRiferimentoEnigma1(ContestoLinux(m(), false), 0), "0010:0DDE37D0:0005:FFFF:25");
+    EXPECT_EQ(CreaRiferimentoEnigma1(ContestoLinux(m(), false), 0), "0010:0DDEAE02:0005:FFFF:25");
 }
 
 TEST_F(FormeLinux, RigheTroppoLungheTagliateSenzaSpezzareUnCarattere) {

@@ -9,7 +9,6 @@
 #include "LetturaRigorosa.h"
 #include "LetturaZapit.h"
 #include "ListaLinux.h"
-#include "exchange/TabellaFormati.h"
 #include "model/Modello.h"
 
 namespace {
@@ -24,11 +23,7 @@ protected:
         ListaLinux::SetUp();
         ListaAiLimiti();
     }
-    void Esporta(std::int16_t tipo) {
-        const auto* f = FormatoDi(tipo);
-        ASSERT_TRUE(f && f->esporta && f->esporta->scrivi);
-        ASSERT_TRUE(f->esporta->scrivi(cartella + "/" + f->esporta->finale, false));
-    }
+    void Esporta(std::int16_t tipo) { EsportaInCartella(cartella, tipo); }
     std::string File(const std::string& nome) { return Leggi(cartella, nome); }
 
     // satellites.xml as both receivers read it: each satellite with channels once, at its signed position.
