@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "BancoQt.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Trascinamento.h"
@@ -110,7 +112,8 @@ int main(int argc, char** argv) {
     PreparaQtMuto();
     QApplication app(argc, argv);
     MessaggiMuti muti;
-    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-bench-modifica";
+    const std::string cartella =
+        std::filesystem::temp_directory_path() / ("vestrelle-bench-modifica-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     FrmPrincipale f(cartella + "/bench.ini");
     f.resize(1200, 800);
