@@ -15,28 +15,82 @@
 #include <string>
 #include <vector>
 
+#include "model/Lingua.h"
 #include "platform/MemoriaTrattenuta.h"
 #include "platform/Messaggi.h"
 
 // Every benchmark keeps freed memory for reuse as the program does from its start.
 inline const bool MemoriaComeIlProgramma = (TrattieniMemoriaLiberata(), true);
 
+// With VESTRELLE_BANCO_BREVE=1 every work runs once at the smallest of its sizes: a quick check, as the tests run
+// it, that each benchmark still does the work it times.
+inline bool ProvaBreve() {
+    static const bool breve = [] {
+        const char* v = std::getenv("VESTRELLE_BANCO_BREVE");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    return breve;
+}
+
 // The list sizes every work is timed at: three doublings up to the model's limit.
-inline const std::vector<int> DimensioniBanco = {4096, 8192, 16384, 32767};
+inline const std::vector<int> DimensioniBanco =
+    ProvaBreve() ? std::vector<int>{4096} : std::vector<int>{4096, 8192, 16384, 32767};
 
 // No work may grow faster than this per doubling of the list.
 constexpr double CrescitaMassima = 2.3;
 
-// Every message a command shows is answered with its default button; a benchmark prints only its table.
+// How many times a work is timed for its best figure: once in a quick check.
+inline int Volte(int volte) {
+    return ProvaBreve() ? 1 : volte;
+}
+
+// The last message a command showed: what a failed work's row tells of why it failed.
+inline std::string& UltimoMessaggio() {
+    static std::string testo;
+    return testo;
+}
+
+// A work that failed (an export refused, an import that read nothing, a transfer broken off) gives no figure worth
+// reading: its row says FAILED and the benchmark ends with a failure.
+inline int& LavoriFalliti() {
+    static int falliti = 0;
+    return falliti;
+}
+
+// Notes whether a work did what it was timed for; returns riuscito.
+inline bool Riuscito(bool riuscito) {
+    if (!riuscito) ++LavoriFalliti();
+    return riuscito;
+}
+
+// A benchmark in which any work failed ends with a failure, whatever its main returns: the tests that run every
+// benchmark, and the scripts, see it.
+inline const bool FallisceSeUnLavoroFallisce =
+    (std::atexit([] {
+         if (LavoriFalliti() == 0) return;
+         std::printf("FAILED: %d work(s) did not do what they time\n", LavoriFalliti());
+         std::fflush(stdout);
+         std::_Exit(EXIT_FAILURE);
+     }),
+     true);
+
+// Every message a command shows is built from the program's own texts, as in the program, and answered with its
+// default button; a benchmark prints only its table.
 class MessaggiMuti : public IMessaggi {
 public:
-    MessaggiMuti() { ImpostaMessaggi(this); }
+    MessaggiMuti() {
+        CaricaTestiPredefiniti();
+        TestiLabel = TestiLabelPredefiniti;
+        TestiMsg = TestiMsgPredefiniti;
+        ImpostaMessaggi(this);
+    }
     ~MessaggiMuti() override { ImpostaMessaggi(nullptr); }
     MessaggiMuti(const MessaggiMuti&) = delete;
     MessaggiMuti& operator=(const MessaggiMuti&) = delete;
     void Beep() override {}
-    Risposta Mostra(const std::string&, TipoMessaggio, PulsantiMessaggio, Risposta predefinita,
+    Risposta Mostra(const std::string& testo, TipoMessaggio, PulsantiMessaggio, Risposta predefinita,
                     const std::string&) override {
+        UltimoMessaggio() = testo;
         return predefinita;
     }
 };
@@ -71,7 +125,7 @@ inline double DurataMs(const std::function<void()>& f) {
 // The best of volte runs of misura, each after prepara (not timed).
 inline double MiglioreDi(int volte, const std::function<void()>& prepara, const std::function<void()>& misura) {
     double migliore = 1e9;
-    for (int i = 0; i < volte; ++i) {
+    for (int i = 0; i < Volte(volte); ++i) {
         prepara();
         migliore = std::min(migliore, DurataMs(misura));
     }
@@ -95,6 +149,7 @@ inline Punti MisuraCrescita(const std::vector<int>& dimensioni, const std::funct
 // The sizes of a format that holds fewer channels than the model: four sizes, each half the next, up to its limit.
 inline std::vector<int> DimensioniFinoA(int limite) {
     if (limite >= DimensioniBanco.back()) return DimensioniBanco;
+    if (ProvaBreve()) return {limite / 8};
     return {limite / 8, limite / 4, limite / 2, limite};
 }
 
@@ -102,13 +157,14 @@ inline std::vector<int> DimensioniFinoA(int limite) {
 class TabellaBanco {
 public:
     explicit TabellaBanco(const std::string& titolo) {
-        std::printf("%s%s\n", titolo.c_str(), TempoProcessore() ? " [processor time]" : "");
+        std::printf("%s%s%s\n", titolo.c_str(), TempoProcessore() ? " [processor time]" : "",
+                    ProvaBreve() ? " [quick check: one run at the smallest size]" : "");
         std::printf("%-58s %9s %9s %9s %9s  %-19s %-10s %s\n", "work (ms)", "4,096", "8,192", "16,384", "32,767",
                     "growth per doubling", "goal", "verdict");
     }
 
-    // obiettivoMs: the goal at the largest size, 0 for none.
-    void Riga(std::string lavoro, const Punti& p, double obiettivoMs) {
+    // obiettivoMs: the goal at the largest size, 0 for none; riuscito: whether every timed run did its work.
+    void Riga(std::string lavoro, const Punti& p, double obiettivoMs, bool riuscito = true) {
         if (p.dimensioni != DimensioniBanco) lavoro += " [" + Dimensioni(p.dimensioni) + "]";
         std::printf("%-58s", lavoro.c_str());
         for (double ms : p.ms)
@@ -126,20 +182,18 @@ public:
         }
         const double ultimo = p.ms.empty() ? 0 : p.ms.back();
         const std::string obiettivo = obiettivoMs > 0 ? "< " + Numero(obiettivoMs) : "-";
-        std::string verdetto;
-        if (obiettivoMs > 0 && ultimo >= obiettivoMs) verdetto += "over goal";
-        if (peggiore > CrescitaMassima) verdetto += std::string(verdetto.empty() ? "" : ", ") + "grows too fast";
-        std::printf("  %-19s %-10s %s\n", crescite.c_str(), obiettivo.c_str(),
-                    verdetto.empty() ? "ok" : verdetto.c_str());
-        std::fflush(stdout);
+        const std::string verdetto =
+            Verdetto(riuscito, obiettivoMs > 0 && ultimo >= obiettivoMs, peggiore > CrescitaMassima);
+        std::printf("  %-19s %-10s %s\n", crescite.c_str(), obiettivo.c_str(), verdetto.c_str());
+        PercheFallito(riuscito);
     }
 
     // A work timed at one size only (a format's fixed size).
-    void RigaSingola(const std::string& lavoro, double ms, double obiettivoMs) {
+    void RigaSingola(const std::string& lavoro, double ms, double obiettivoMs, bool riuscito = true) {
         const std::string obiettivo = obiettivoMs > 0 ? "< " + Numero(obiettivoMs) : "-";
         std::printf("%-58s %9s %9s %9s %9s  %-19s %-10s %s\n", lavoro.c_str(), "", "", "", Numero(ms).c_str(), "",
-                    obiettivo.c_str(), obiettivoMs > 0 && ms >= obiettivoMs ? "over goal" : "ok");
-        std::fflush(stdout);
+                    obiettivo.c_str(), Verdetto(riuscito, obiettivoMs > 0 && ms >= obiettivoMs, false).c_str());
+        PercheFallito(riuscito);
     }
 
     // Times below a few hundredths of a millisecond are timer noise: their growth is not told apart from linear.
@@ -151,6 +205,21 @@ public:
     }
 
 private:
+    // A failed work has no figure to judge; every other verdict lists what falls short, or says ok.
+    static std::string Verdetto(bool riuscito, bool oltreObiettivo, bool cresceTroppo) {
+        if (!Riuscito(riuscito)) return "FAILED";
+        std::string verdetto;
+        if (oltreObiettivo) verdetto += "over goal";
+        if (cresceTroppo) verdetto += std::string(verdetto.empty() ? "" : ", ") + "grows too fast";
+        return verdetto.empty() ? "ok" : verdetto;
+    }
+
+    // Under a failed work's row, the message its command showed last, which often says why.
+    static void PercheFallito(bool riuscito) {
+        if (!riuscito && !UltimoMessaggio().empty()) std::printf("    last message: %s\n", UltimoMessaggio().c_str());
+        std::fflush(stdout);
+    }
+
     static std::string Numero(double ms) {
         char testo[32];
         std::snprintf(testo, sizeof testo, ms < 1 ? "%.3f" : ms < 100 ? "%.2f" : "%.1f", ms);

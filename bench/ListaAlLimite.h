@@ -60,8 +60,9 @@ inline void ListaAlLimite(int transponder, int canali, int vociPerGruppo) {
 
 // The export and import of a format whose limits are transponder transponders, canali channels and groups of
 // vociPerGruppo entries, timed at four sizes up to them (each list in the same proportions); goal at the limits.
+// esporta and importa say whether they succeeded; an import that reads no channel failed too.
 inline void TabellaFormato(const std::string& nome, int transponder, int canali, int vociPerGruppo,
-                           const std::function<void()>& esporta, const std::function<void()>& importa,
+                           const std::function<bool()>& esporta, const std::function<bool()>& importa,
                            double obiettivoMs) {
     const auto dimensioni = DimensioniFinoA(canali);
     auto inProporzione = [&](int limite, int n) {
@@ -69,16 +70,18 @@ inline void TabellaFormato(const std::string& nome, int transponder, int canali,
     };
     Punti pEsporta{dimensioni, {}}, pImporta{dimensioni, {}};
     int letti = 0;
+    bool esportata = true, importata = true;
     for (int n : dimensioni) {
         ListaAlLimite(inProporzione(transponder, n), n, inProporzione(vociPerGruppo, n));
         pEsporta.ms.push_back(MiglioreDi(
-            5, [] {}, esporta));
+            5, [] {}, [&] { esportata = esporta() && esportata; }));
         pImporta.ms.push_back(MiglioreDi(
-            5, [] { SvuotaLista(); }, importa));
+            5, [] { SvuotaLista(); }, [&] { importata = importa() && importata; }));
         letti = Lista().NumCanali();
+        importata = importata && letti > 0;
     }
     TabellaBanco tabella(nome + ": export and import (" + std::to_string(letti) + " of " + std::to_string(canali) +
                          " channels read back at the limit)");
-    tabella.Riga(nome + " export", pEsporta, obiettivoMs);
-    tabella.Riga(nome + " import", pImporta, obiettivoMs);
+    tabella.Riga(nome + " export", pEsporta, obiettivoMs, esportata);
+    tabella.Riga(nome + " import", pImporta, obiettivoMs, importata);
 }

@@ -157,7 +157,7 @@ int main() {
     SettingsALi = ini;
 
     const std::string dump = cartella + "/pieno.udf";
-    bool riuscito = true;
+    bool letto = true;
     TabellaBanco tabella("ALi user databases: import of dumps of 7 to 60 satellites, exports at the models' limits");
     Punti importa{{3500, 7500, 15000, 30000}, {}};
     for (int programmi : importa.dimensioni) {
@@ -169,29 +169,30 @@ int main() {
                 SvuotaLista();
                 Lista().ModalitaUnione = true;
             },
-            [&] { riuscito = ImportaListaALi(dump, LISTA_ALI_TRS82) && riuscito; }));
+            [&] { letto = ImportaListaALi(dump, LISTA_ALI_TRS82) && letto; }));
+        letto = letto && Lista().NumCanali() > 0;
     }
     tabella.Riga("import, 100 transponders of 5 programs a satellite (" + std::to_string(Lista().NumCanali()) +
                      " channels at the full size)",
-                 importa, 100);
+                 importa, 100, letto);
     ListaPiena(1800, 6400);
+    bool scritto47 = true, scritto43 = true;
     tabella.RigaSingola(
         "export type 47, 1800 transponders, 6400 channels",
         MiglioreDi(
             5, [] {},
-            [&] { riuscito = EsportaListaALi(cartella + "/e47.udf", false, LISTA_ALI_EDISIONMINI) && riuscito; }),
-        100);
+            [&] { scritto47 = EsportaListaALi(cartella + "/e47.udf", false, LISTA_ALI_EDISIONMINI) && scritto47; }),
+        100, scritto47);
     ListaPiena(1000, 5000);
     tabella.RigaSingola(
         "export type 43, 1000 transponders, 5000 channels",
         MiglioreDi(
             5, [] {},
-            [&] { riuscito = EsportaListaALi(cartella + "/e43.udf", false, LISTA_ALI_GENERIC_CAS) && riuscito; }),
-        100);
-    if (!riuscito) std::printf("an import or export FAILED\n");
+            [&] { scritto43 = EsportaListaALi(cartella + "/e43.udf", false, LISTA_ALI_GENERIC_CAS) && scritto43; }),
+        100, scritto43);
 
     std::filesystem::remove(CartellaProgramma() + "/" + modello);
     std::filesystem::remove(CartellaProgramma() + "/" + ini);
     std::filesystem::remove_all(cartella);
-    return riuscito ? 0 : 1;
+    return 0;
 }

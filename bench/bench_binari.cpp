@@ -253,40 +253,45 @@ int main() {
         std::string nome;
         int satelliti, transponder, canali, velocita;
         std::string file;
-        std::function<void(const std::string&)> esporta;
+        std::function<bool(const std::string&)> esporta;
         std::function<bool(const std::string&)> importa;
     };
     const Famiglia famiglie[] = {
         {"GoldBox Strong 8000 4091 (510 tp, 32 sat)", 32, 510, 4091, 256, file("gb.bin"),
-         [](const std::string& f) { EsportaListaGoldBox(f, false, LISTA_GB_STRONG8000_4091); }, ImportaListaGoldBox},
+         [](const std::string& f) { return EsportaListaGoldBox(f, false, LISTA_GB_STRONG8000_4091); },
+         ImportaListaGoldBox},
         {"GoldBox Pioneer-Philips 1999 (254 tp, 16 sat)", 16, 254, 1999, 200, file("gb.rcu"),
-         [](const std::string& f) { EsportaListaGoldBox(f, false, LISTA_GB_PIOPHILIPS_1999); }, ImportaListaGoldBox},
+         [](const std::string& f) { return EsportaListaGoldBox(f, false, LISTA_GB_PIOPHILIPS_1999); },
+         ImportaListaGoldBox},
         {"TeleSystem (2000 tp, 64 sat)", 64, 2000, 4000, 40, file("ts.bin"),
-         [](const std::string& f) { EsportaListaTeleSystem(f, false); }, ImportaListaTeleSystem},
+         [](const std::string& f) { return EsportaListaTeleSystem(f, false); }, ImportaListaTeleSystem},
         {"DVB2000 (500 tp)", 1, 500, 4000, 40, file("l.dvb"),
-         [](const std::string& f) { EsportaListaDVB2000(f, false); }, ImportaListaDVB2000},
+         [](const std::string& f) { return EsportaListaDVB2000(f, false); }, ImportaListaDVB2000},
     };
     for (const auto& f : famiglie) {
         const auto dimensioni = DimensioniFinoA(f.canali);
         Punti esporta{dimensioni, {}}, importa{dimensioni, {}};
+        bool esportata = true, importata = true;
         for (int n : dimensioni) {
             RiempiLista(f.satelliti, std::max(1, f.transponder * n / f.canali), n, f.velocita);
             esporta.ms.push_back(MiglioreDi(
-                5, [] {}, [&] { f.esporta(f.file); }));
-            importa.ms.push_back(MiglioreDi(5, ListaVuota, [&] { f.importa(f.file); }));
+                5, [] {}, [&] { esportata = f.esporta(f.file) && esportata; }));
+            importa.ms.push_back(MiglioreDi(5, ListaVuota, [&] { importata = f.importa(f.file) && importata; }));
+            importata = importata && Lista().NumCanali() > 0;
         }
-        tabella.Riga(f.nome + " export", esporta, 50);
-        tabella.Riga(f.nome + " import, " + std::to_string(Lista().NumCanali()) + " read", importa, 50);
+        tabella.Riga(f.nome + " export", esporta, 50, esportata);
+        tabella.Riga(f.nome + " import, " + std::to_string(Lista().NumCanali()) + " read", importa, 50, importata);
     }
 
     // Files written here as the receivers write them, at their fixed sizes.
     auto fisso = [&](const std::string& nome, const char* percorso, const std::vector<Byte>& dati,
                      const std::function<bool(const std::string&)>& importa) {
         ScriviFileAtomico(file(percorso), dati);
-        const double ms = MiglioreDi(5, ListaVuota, [&] { importa(file(percorso)); });
+        bool letta = true;
+        const double ms = MiglioreDi(5, ListaVuota, [&] { letta = importa(file(percorso)) && letta; });
         tabella.RigaSingola(nome + " import, " + std::to_string(Lista().NumCanali()) + " ch, " +
                                 std::to_string(Lista().NumTransponder()) + " tp",
-                            ms, 50);
+                            ms, 50, letta && Lista().NumCanali() > 0);
     };
     fisso("TopField", "l.std", FileTopField(), ImportaListaTopField);
     fisso("Samsung 9500", "l.sdb", FileSamsung(), ImportaListaSamsung9500);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Banco.h"
 #include "formats/humax/ListaHumax.h"
 #include "formats/hyundai/ListaHyundai.h"
@@ -104,7 +106,8 @@ struct Famiglia {
 
 int main() {
     MessaggiMuti muti;
-    const auto cartella = std::filesystem::temp_directory_path() / "bench_formati_testo";
+    const auto cartella =
+        std::filesystem::temp_directory_path() / ("bench_formati_testo_" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     const Famiglia famiglie[] = {
         {"Nokia 9701s", "lista.xch", MaxRecord16, [](const std::string& p) { return EsportaListaNokia9701(p, false); },
@@ -123,18 +126,18 @@ int main() {
         const std::string path = (cartella / f.file).string();
         const auto dimensioni = DimensioniFinoA(f.canali);
         Punti esporta{dimensioni, {}}, importa{dimensioni, {}};
-        bool riuscito = true;
+        bool esportata = true, importata = true;
         for (int n : dimensioni) {
             CostruisciLista(n);
             esporta.ms.push_back(MiglioreDi(
-                5, [] {}, [&] { riuscito = f.esporta(path) && riuscito; }));
+                5, [] {}, [&] { esportata = f.esporta(path) && esportata; }));
             importa.ms.push_back(MiglioreDi(
-                5, [] {}, [&] { riuscito = ImportaInListaVuota([&] { return f.importa(path); }) && riuscito; }));
+                5, [] {}, [&] { importata = ImportaInListaVuota([&] { return f.importa(path); }) && importata; }));
+            importata = importata && Lista().NumCanali() > 0;
         }
-        const std::string esito = riuscito ? "" : " (FAILED)";
-        tabella.Riga(std::string(f.nome) + " export" + esito, esporta, 100);
-        tabella.Riga(std::string(f.nome) + " import, " + std::to_string(Lista().NumCanali()) + " read" + esito, importa,
-                     100);
+        tabella.Riga(std::string(f.nome) + " export", esporta, 100, esportata);
+        tabella.Riga(std::string(f.nome) + " import, " + std::to_string(Lista().NumCanali()) + " read", importa, 100,
+                     importata);
     }
     // One line of 2 MB without a line break: splitting it must stay linear in its length.
     {
@@ -152,7 +155,7 @@ int main() {
         bool letta = true;
         const double ms = MiglioreDi(
             3, [] {}, [&] { letta = ImportaInListaVuota([&] { return ImportaListaNokia9701(path); }) && letta; });
-        tabella.RigaSingola(std::string("Nokia 9701s import, one line of 2 MB") + (letta ? "" : " (FAILED)"), ms, 200);
+        tabella.RigaSingola("Nokia 9701s import, one line of 2 MB", ms, 200, letta);
     }
     std::filesystem::remove_all(cartella);
     return 0;

@@ -89,8 +89,8 @@ int main() {
                 MiglioreDi(5, ListaVuota, [&] { letta = ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv) && letta; }));
         }
         tabella.Riga(std::string("page with ") + nome + " ends, " + std::to_string(Lista().NumCanali()) +
-                         " channels read" + (letta ? "" : " (NOT READ)"),
-                     p, 50);
+                         " channels read",
+                     p, 50, letta && Lista().NumCanali() > 0);
     }
     std::string celle = "<title>Astra (19.2E)</title>\r\n<table class=\"frq\" bgcolor=\"white\"><tr "
                         "bgcolor=\"#d2d2d2\">\r\n<td>19.2E</td>\r\n<td>Astra</td>\r\n";

@@ -89,15 +89,17 @@ int main(int argc, char** argv) {
         tieni ? std::string(argv[1])
               : std::filesystem::temp_directory_path().string() + "/bench_linux_" + std::to_string(::getpid());
     std::filesystem::create_directories(cartella);
-    bool ok = true;
+    bool enigma = true, neutrino = true;
     TabellaBanco tabella("Linux receivers' settings folders: 13,600 services on 820 transponders, 150 bouquets");
-    tabella.RigaSingola(
-        "Enigma 2 (lamedb 4 and bouquets) written",
-        Millisecondi([&] { ok = EsportaListaEnigma(cartella + "/lamedb", false, LISTA_ENIGMA2_V4) && ok; }), 150);
-    tabella.RigaSingola("Neutrino written", Millisecondi([&] {
-                            ok = EsportaListaNeutrino(cartella + "/services.xml", false, LISTA_NEUTRINO3) && ok;
+    tabella.RigaSingola("Enigma 2 (lamedb 4 and bouquets) written", Millisecondi([&] {
+                            enigma = EsportaListaEnigma(cartella + "/lamedb", false, LISTA_ENIGMA2_V4) && enigma;
                         }),
-                        150);
+                        150, enigma);
+    tabella.RigaSingola("Neutrino written", Millisecondi([&] {
+                            neutrino =
+                                EsportaListaNeutrino(cartella + "/services.xml", false, LISTA_NEUTRINO3) && neutrino;
+                        }),
+                        150, neutrino);
     // Where the time goes: the files built in memory, without the disk.
     const ContestoLinux c(Lista(), false);
     std::vector<FileDellInsieme> insieme;
@@ -110,7 +112,6 @@ int main(int argc, char** argv) {
     tabella.RigaSingola("  services.xml built in memory",
                         Millisecondi([&] { ScriviServiziNeutrino(c, LISTA_NEUTRINO3); }), 0);
     tabella.RigaSingola("  bouquets.xml built in memory", Millisecondi([&] { ScriviBouquetNeutrino(c); }), 0);
-    if (!ok) std::printf("an export FAILED\n");
     if (!tieni) std::filesystem::remove_all(cartella);
-    return ok ? 0 : 1;
+    return 0;
 }

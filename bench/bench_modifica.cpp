@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "BancoQt.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Trascinamento.h"
@@ -122,7 +124,8 @@ int main(int argc, char** argv) {
     PreparaQtMuto();
     QApplication app(argc, argv);
     MessaggiMuti muti;
-    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-bench-modifica";
+    const std::string cartella =
+        std::filesystem::temp_directory_path() / ("vestrelle-bench-modifica-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     FrmPrincipale f(cartella + "/bench.ini");
     f.resize(1200, 800);

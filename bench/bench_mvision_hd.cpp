@@ -18,8 +18,8 @@ int main() {
     std::filesystem::create_directories(cartella);
     const std::string file = cartella + "/lista.udb";
     TabellaFormato(
-        "M-Vision 300HD", 3440, 7700, 200, [&] { EsportaListaMVisionHD(file, false, LISTA_MVISION300HD); },
-        [&] { ImportaListaMVisionHD(file, LISTA_MVISION300HD); }, 50);
+        "M-Vision 300HD", 3440, 7700, 200, [&] { return EsportaListaMVisionHD(file, false, LISTA_MVISION300HD); },
+        [&] { return ImportaListaMVisionHD(file, LISTA_MVISION300HD); }, 50);
     std::filesystem::remove_all(cartella);
     ImpostaServiziVista(nullptr);
 }

@@ -18,8 +18,8 @@ int main() {
     std::filesystem::create_directories(cartella);
     const std::string file = cartella + "/lista.sdb";
     TabellaFormato(
-        "M-Vision ST-5", 1991, 5000, 300, [&] { EsportaListaMVisionST5(file, false); },
-        [&] { ImportaListaMVisionST5(file); }, 50);
+        "M-Vision ST-5", 1991, 5000, 300, [&] { return EsportaListaMVisionST5(file, false); },
+        [&] { return ImportaListaMVisionST5(file); }, 50);
     std::filesystem::remove_all(cartella);
     ImpostaServiziVista(nullptr);
 }

@@ -139,42 +139,48 @@ int main() {
 
     TabellaBanco tabella("Native lists: REC-Z47 up to the writer's 6,000 channels, REC-QB8 up to 5,000");
     Punti salvaZ47{DimensioniFinoA(6000), {}}, apriZ47{DimensioniFinoA(6000), {}};
+    bool salvataZ47 = true, apertaZ47 = true;
     for (int n : salvaZ47.dimensioni) {
         RiempiLista(64, quota(1600, n, 6000), n, 12, quota(999, n, 6000));
         salvaZ47.ms.push_back(MiglioreDi(
-            5, [] {}, [&] { SalvaListaRECZ47(z47, 0); }));
-        apriZ47.ms.push_back(MiglioreDi(5, ListaVuota, [&] { LeggiListaRECZ47(z47); }));
+            5, [] {}, [&] { salvataZ47 = SalvaListaRECZ47(z47, 0) && salvataZ47; }));
+        apriZ47.ms.push_back(MiglioreDi(5, ListaVuota, [&] { apertaZ47 = LeggiListaRECZ47(z47) && apertaZ47; }));
+        apertaZ47 = apertaZ47 && Lista().NumCanali() > 0;
     }
-    tabella.Riga("REC-Z47 save (1,600 tp and 999 providers at 6,000 ch)", salvaZ47, 20);
-    tabella.Riga("REC-Z47 open, " + std::to_string(Lista().NumCanali()) + " channels read", apriZ47, 20);
+    tabella.Riga("REC-Z47 save (1,600 tp and 999 providers at 6,000 ch)", salvaZ47, 20, salvataZ47);
+    tabella.Riga("REC-Z47 open, " + std::to_string(Lista().NumCanali()) + " channels read", apriZ47, 20, apertaZ47);
 
     RiempiLista(64, 1600, 6000, 12, 999);
     SalvaListaRECZ47(z47, 0);
     ScriviFileAtomico(z47Grande, FileRECZ47Grande(LeggiFileIntero(z47)));
-    const double apriGrande = MiglioreDi(5, ListaVuota, [&] { LeggiListaRECZ47(z47Grande); });
+    bool apertaGrande = true;
+    const double apriGrande =
+        MiglioreDi(5, ListaVuota, [&] { apertaGrande = LeggiListaRECZ47(z47Grande) && apertaGrande; });
     tabella.RigaSingola("REC-Z47 open, " + std::to_string(Lista().NumCanali()) + " channels (reader's maximum)",
-                        apriGrande, 20);
+                        apriGrande, 20, apertaGrande && Lista().NumCanali() > 0);
     const bool salvaGrande = SalvaListaRECZ47((cartella / "rifiutato.z47").string(), 0);
 
     Punti salvaQB8{DimensioniFinoA(5000), {}}, apriQB8{DimensioniFinoA(5000), {}},
         risalvaQB8{DimensioniFinoA(5000), {}};
+    bool salvataQB8 = true, apertaQB8 = true, risalvataQB8 = true;
     for (int n : salvaQB8.dimensioni) {
         RiempiLista(32, quota(1000, n, 5000), n, 8, 0);
         ImpostaHeaderDL9200(LISTA_RECQB8);
         salvaQB8.ms.push_back(MiglioreDi(
-            5, [] {}, [&] { SalvaListaDL9200(qb8, 0, LISTA_RECQB8); }));
+            5, [] {}, [&] { salvataQB8 = SalvaListaDL9200(qb8, 0, LISTA_RECQB8) && salvataQB8; }));
         apriQB8.ms.push_back(MiglioreDi(5, ListaVuota, [&] {
             std::int16_t tipo = LISTA_RECQB8;
-            LeggiListaDL9200(qb8, tipo);
+            apertaQB8 = LeggiListaDL9200(qb8, tipo) && apertaQB8;
         }));
+        apertaQB8 = apertaQB8 && Lista().NumCanali() > 0;
         risalvaQB8.ms.push_back(MiglioreDi(
-            5, [] {}, [&] { SalvaListaDL9200(qb8, 0, LISTA_RECQB8); }));
+            5, [] {}, [&] { risalvataQB8 = SalvaListaDL9200(qb8, 0, LISTA_RECQB8) && risalvataQB8; }));
     }
-    tabella.Riga("REC-QB8 save (1,000 tp and 32 satellites at 5,000 ch)", salvaQB8, 20);
-    tabella.Riga("REC-QB8 open, " + std::to_string(Lista().NumCanali()) + " channels read", apriQB8, 20);
-    tabella.Riga("REC-QB8 save after reopening", risalvaQB8, 20);
+    tabella.Riga("REC-QB8 save (1,000 tp and 32 satellites at 5,000 ch)", salvaQB8, 20, salvataQB8);
+    tabella.Riga("REC-QB8 open, " + std::to_string(Lista().NumCanali()) + " channels read", apriQB8, 20, apertaQB8);
+    tabella.Riga("REC-QB8 save after reopening", risalvaQB8, 20, risalvataQB8);
     std::printf("REC-Z47 save of the 12,000-channel list: %s (the format's writer limit is 6,000)\n",
-                salvaGrande ? "WRITTEN" : "refused, as it should be");
+                Riuscito(!salvaGrande) ? "refused, as it should be" : "WRITTEN (FAILED)");
     fs::remove_all(cartella);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "BancoQt.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
@@ -169,7 +171,8 @@ int main(int argc, char** argv) {
     PreparaQtMuto();
     QApplication app(argc, argv);
     MessaggiMuti muti;
-    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-bench-selezione";
+    const std::string cartella =
+        std::filesystem::temp_directory_path() / ("vestrelle-bench-selezione-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     FrmPrincipale finestra(cartella + "/bench.ini");
     finestra.resize(1200, 800);

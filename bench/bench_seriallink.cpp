@@ -1,26 +1,28 @@
 // Sending and receiving a whole REC-Z47 list (409,601 bytes, 1,600 packets) over protocol A through the simulated
-// decoder on a pseudo-terminal, with the line's time limits scaled down. The line's speed is the pseudo-terminal's,
-// so what is measured is the program's own share: the time spent outside the port's reads, waits and writes.
+// decoder on its simulated line, with the line's time limits scaled down and the program's clock scripted, so that
+// no wait costs real time. The port's calls hold the decoder's turns, so what is measured is the program's own
+// share: the time spent outside the port's reads, waits and writes.
 // Goal: the program adds no waits of its own, so its share stays under a tenth of the transfer.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Banco.h"
 #include "model/Lingua.h"
 #include "model/Record.h"
 #include "platform/FileBinario.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/Messaggi.h"
-#include "platform/PortaSerialePosix.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/ProtocolloA.h"
 #include "support/CopioniDecoder.h"
+#include "support/PortaSerialeSimulata.h"
 
 namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-// The real port, timing every call that reads, waits or writes.
+// The port on the simulated line, timing every call that reads, waits or writes.
 class PortaCronometrata : public IPortaSeriale {
     template <class F> auto Conta(F&& f) {
         const auto t0 = Orologio::now();
@@ -52,7 +54,7 @@ public:
     Orologio::duration tempo{};
 
 private:
-    PortaSerialePosix porta_;
+    PortaSerialeSimulata porta_;
 };
 
 class FinestraMuta : public IFinestraTrasferimento {
@@ -64,16 +66,6 @@ public:
     void StatoInattivo() override {}
     void MostraProgresso(int, const std::string&) override {}
     void MostraPacchetti(const std::string&) override {}
-};
-
-// The success message of a send is not part of the measure.
-class MessaggiMuti : public IMessaggi {
-public:
-    void Beep() override {}
-    Risposta Mostra(const std::string&, TipoMessaggio, PulsantiMessaggio, Risposta predefinita,
-                    const std::string&) override {
-        return predefinita;
-    }
 };
 
 double Ms(Orologio::duration d) {
@@ -96,19 +88,24 @@ bool Trasferisci(bool ricezione, const std::string& file, DecoderSimulato& decod
     const auto totale = Orologio::now() - t0;
     decoder.Termina();
     const double quota = 100.0 * Ms(totale - porta.tempo) / Ms(totale);
-    std::printf("%-8s %-7s %9.1f %14.1f %15.1f %9.1f%%  < 10%%  %s\n", nome,
-                ok && decoder.errori.empty() ? "ok" : "FAILED", Ms(totale), Ms(porta.tempo), Ms(totale - porta.tempo),
-                quota, quota < 10 ? "ok" : "over goal");
-    return ok;
+    const bool riuscito = Riuscito(ok && decoder.errori.empty());
+    if (!riuscito && !UltimoMessaggio().empty()) std::printf("%s, last message: %s\n", nome, UltimoMessaggio().c_str());
+    for (const auto& errore : decoder.errori)
+        std::printf("%s, decoder: %s\n", nome, errore.c_str());
+    std::printf("%-8s %-7s %9.1f %14.1f %15.1f %9.1f%%  < 10%%  %s\n", nome, riuscito ? "ok" : "FAILED", Ms(totale),
+                Ms(porta.tempo), Ms(totale - porta.tempo), quota,
+                !riuscito    ? "FAILED"
+                : quota < 10 ? "ok"
+                             : "over goal");
+    return riuscito;
 }
 
 } // namespace
 
 int main() {
     MessaggiMuti messaggi;
-    ImpostaMessaggi(&messaggi);
-    CaricaTestiPredefiniti();
     CaricaLingua();
+    UsaLineeSimulate();
     FileTemporaneo lista("bench", ".z47");
     Bytes dati(409601);
     for (std::size_t i = 0; i < dati.size(); ++i)
@@ -126,5 +123,7 @@ int main() {
     const Bytes file = ricevente.ricostruito;
     mittente.Avvia([file](DecoderSimulato& d) { DecoderAInvia(d, file, 1); });
     if (!Trasferisci(true, ricevuta.Percorso(), mittente, "receive")) return 1;
-    return LeggiFileIntero(ricevuta.Percorso()) == file ? 0 : 1;
+    const bool uguale = Riuscito(LeggiFileIntero(ricevuta.Percorso()) == file);
+    std::printf("received list: %s\n", uguale ? "as sent" : "DIFFERENT from the one sent (FAILED)");
+    return 0;
 }

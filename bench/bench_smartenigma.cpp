@@ -18,8 +18,8 @@ int main() {
     std::filesystem::create_directories(cartella);
     const std::string file = cartella + "/lista.sdx";
     TabellaFormato(
-        "Smart Enigma", 4000, 6100, 300, [&] { EsportaListaSmartEnigmaDa(file, false, cartella); },
-        [&] { ImportaListaSmartEnigma(file); }, 50);
+        "Smart Enigma", 4000, 6100, 300, [&] { return EsportaListaSmartEnigmaDa(file, false, cartella); },
+        [&] { return ImportaListaSmartEnigma(file); }, 50);
     std::filesystem::remove_all(cartella);
     ImpostaServiziVista(nullptr);
 }

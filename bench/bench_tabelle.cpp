@@ -62,21 +62,22 @@ int main(int argc, char** argv) {
               : std::filesystem::temp_directory_path().string() + "/bench_tabelle_" + std::to_string(::getpid());
     std::filesystem::create_directories(cartella);
     Punti csv{DimensioniBanco, {}}, testo{DimensioniBanco, {}}, html{DimensioniBanco, {}}, memoria{DimensioniBanco, {}};
+    bool scrittoCsv = true, scrittoTesto = true, scrittoHtml = true;
     for (int n : DimensioniBanco) {
         ListaPiena(n);
         csv.ms.push_back(MiglioreDi(
-            5, [] {}, [&] { EsportaListaCsv(cartella + "/t.csv", false); }));
+            5, [] {}, [&] { scrittoCsv = EsportaListaCsv(cartella + "/t.csv", false) && scrittoCsv; }));
         testo.ms.push_back(MiglioreDi(
-            5, [] {}, [&] { EsportaListaTesto(cartella + "/t.txt", false); }));
+            5, [] {}, [&] { scrittoTesto = EsportaListaTesto(cartella + "/t.txt", false) && scrittoTesto; }));
         html.ms.push_back(MiglioreDi(
-            5, [] {}, [&] { EsportaListaHTML(cartella + "/t.htm", false); }));
+            5, [] {}, [&] { scrittoHtml = EsportaListaHTML(cartella + "/t.htm", false) && scrittoHtml; }));
         memoria.ms.push_back(MiglioreDi(
             5, [] {}, [&] { TestoListaHTML(false); }));
     }
     TabellaBanco tabella("Channel tables: n channels on 2,000 transponders of 64 satellites");
-    tabella.Riga("CSV table written", csv, 100);
-    tabella.Riga("tab-separated text written", testo, 100);
-    tabella.Riga("HTML page written", html, 100);
+    tabella.Riga("CSV table written", csv, 100, scrittoCsv);
+    tabella.Riga("tab-separated text written", testo, 100, scrittoTesto);
+    tabella.Riga("HTML page written", html, 100, scrittoHtml);
     tabella.Riga("HTML page built in memory only", memoria, 100);
     if (!tieni) std::filesystem::remove_all(cartella);
 }

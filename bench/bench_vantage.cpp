@@ -21,8 +21,8 @@ int main() {
     const std::string file = cartella + "/lista.si";
     ScriviFileAtomico(cartella + "/SettingST_V4.bin", std::vector<std::uint8_t>(10564, 4));
     TabellaFormato(
-        "MediaBox ST HD", 2791, 20000, 399, [&] { EsportaListaVantageDa(file, false, 39, cartella); },
-        [&] { ImportaListaVantage(file); }, 50);
+        "MediaBox ST HD", 2791, 20000, 399, [&] { return EsportaListaVantageDa(file, false, 39, cartella); },
+        [&] { return ImportaListaVantage(file); }, 50);
     std::filesystem::remove_all(cartella);
     ImpostaServiziVista(nullptr);
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "BancoQt.h"
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
@@ -83,7 +85,8 @@ int main(int argc, char** argv) {
     PreparaQtMuto();
     QApplication app(argc, argv);
     MessaggiMuti muti;
-    const std::string cartella = std::filesystem::temp_directory_path() / "vestrelle-bench-viste";
+    const std::string cartella =
+        std::filesystem::temp_directory_path() / ("vestrelle-bench-viste-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     FrmPrincipale finestra(cartella + "/bench.ini");
     finestra.resize(1200, 800);

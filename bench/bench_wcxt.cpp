@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Banco.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
@@ -77,16 +79,16 @@ void CostruisciLista(int canali) {
 
 int main() {
     MessaggiMuti muti;
-    auto cartella = std::filesystem::temp_directory_path() / "bench_wcxt";
+    auto cartella = std::filesystem::temp_directory_path() / ("bench_wcxt_" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     std::string path = (cartella / "full.bin").string();
     const auto dimensioni = DimensioniFinoA(CanaliPieni);
     Punti salva{dimensioni, {}}, apri{dimensioni, {}};
-    bool riuscito = true;
+    bool salvata = true, aperta = true;
     for (int n : dimensioni) {
         CostruisciLista(n);
         salva.ms.push_back(MiglioreDi(
-            10, [] {}, [&] { riuscito = SalvaListaDLT6(path, false) && riuscito; }));
+            10, [] {}, [&] { salvata = SalvaListaDLT6(path, false) && salvata; }));
         apri.ms.push_back(MiglioreDi(
             10,
             [] {
@@ -94,13 +96,13 @@ int main() {
                 Lista().CanaleCorrente = 0;
                 AzzeraUndo();
             },
-            [&] { riuscito = LeggiListaDLT6(path) && riuscito; }));
+            [&] { aperta = LeggiListaDLT6(path) && aperta; }));
+        aperta = aperta && Lista().NumCanali() > 0;
     }
     const auto& m = Lista();
     TabellaBanco tabella("DLT-6 image: n channels on transponders in the full image's proportions, 16 groups");
-    const std::string esito = riuscito ? "" : " (FAILED)";
-    tabella.Riga("DLT-6 save" + esito, salva, 20);
-    tabella.Riga("DLT-6 open, " + std::to_string(m.NumCanali()) + " channels read" + esito, apri, 20);
+    tabella.Riga("DLT-6 save", salva, 20, salvata);
+    tabella.Riga("DLT-6 open, " + std::to_string(m.NumCanali()) + " channels read", apri, 20, aperta);
     std::filesystem::remove_all(cartella);
-    return riuscito ? 0 : 1;
+    return 0;
 }

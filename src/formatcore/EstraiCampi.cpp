@@ -1,5 +1,6 @@
 #include "formatcore/EstraiCampi.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -41,11 +42,14 @@ void PerOgniRiga(std::span<const std::uint8_t> testo, FineRiga fine,
     const char* const dati = reinterpret_cast<const char*>(testo.data());
     const std::string_view tutto(dati, testo.size());
     const bool ancheLF = fine == FineRiga::CRoLF;
-    // A plain scan: find_first_of asks memchr of the two ends for every byte.
+    // Each kind of line end is looked for with find, which scans many bytes at a time; the next one found stays
+    // valid until the lines pass it, so that every byte is looked at once for each kind.
+    std::size_t prossimoCR = tutto.find('\r');
+    std::size_t prossimoLF = ancheLF ? tutto.find('\n') : std::string_view::npos;
     auto cercaFine = [&](std::size_t da) {
-        for (std::size_t p = da; p < tutto.size(); ++p)
-            if (tutto[p] == '\r' || (ancheLF && tutto[p] == '\n')) return p;
-        return std::string_view::npos;
+        if (prossimoCR < da) prossimoCR = tutto.find('\r', da);
+        if (prossimoLF < da) prossimoLF = tutto.find('\n', da);
+        return std::min(prossimoCR, prossimoLF);
     };
     std::size_t inizio = 0;
     while (inizio < tutto.size()) {

@@ -38,7 +38,7 @@ inline void Copia(char* d, const char* o, std::size_t n) {
 }
 
 // Whether n bytes at a and b are equal, with the same fixed-size steps as Copia.
-inline bool UgualiByte(const char* a, const char* b, std::size_t n) {
+[[gnu::always_inline]] inline bool UgualiByte(const char* a, const char* b, std::size_t n) {
     auto uguali = [&](std::size_t da, auto parola) {
         decltype(parola) x, y;
         std::memcpy(&x, a + da, sizeof x);
@@ -82,29 +82,32 @@ template <class T> void Leggi(const char*& o, T& v) {
     }
 }
 
-template <class T> bool Uguale(const char*& o, const char* fine, const T& v) {
+// Whether the field at o equals v, o moving past it. The caller has made sure that the bytes of v's own size are
+// there: a stored length that differs from v's ends the comparison before anything past it is read.
+template <class T> [[gnu::always_inline]] inline bool Uguale(const char*& o, const T& v) {
     if constexpr (Numero<T>) {
-        if (fine - o < static_cast<std::ptrdiff_t>(sizeof v)) return false;
         T x;
         std::memcpy(&x, o, sizeof x);
         o += sizeof x;
         return x == v;
     } else {
         std::uint32_t n = 0;
-        if (fine - o < static_cast<std::ptrdiff_t>(sizeof n)) return false;
         std::memcpy(&n, o, sizeof n);
         o += sizeof n;
+        if (n != v.size()) return false;
         const std::size_t byte = n * sizeof(typename T::value_type);
-        if (n != v.size() || fine - o < static_cast<std::ptrdiff_t>(byte)) return false;
         const bool uguali = UgualiByte(o, reinterpret_cast<const char*>(v.data()), byte);
         o += byte;
         return uguali;
     }
 }
 
+// A record of the same lengths takes as many bytes as its image: fewer bytes left means another record, and with
+// enough of them the fields are compared without checking the end at each one.
 template <class... T> bool UgualiCampi(std::string_view s, std::size_t& p, const T&... campi) {
+    if (s.size() - p < (Dimensione(campi) + ...)) return false;
     const char* o = s.data() + p;
-    const bool uguali = (Uguale(o, s.data() + s.size(), campi) && ...);
+    const bool uguali = (Uguale(o, campi) && ...);
     p = static_cast<std::size_t>(o - s.data());
     return uguali;
 }

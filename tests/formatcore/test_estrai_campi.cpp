@@ -83,5 +83,11 @@ TEST(EstraiCampi, DividiRigheSecondoIlFineRiga) {
     const std::string vuote = "\r\n\r\nx\r\n";
     const std::span<const std::uint8_t> d2(reinterpret_cast<const std::uint8_t*>(vuote.data()), vuote.size());
     EXPECT_EQ(DividiRighe(d2, FineRiga::CRoLF), (std::vector<std::string>{"", "", "x"}));
+    // A line feed before a carriage return ends two lines; ends of both kinds far apart are each found again.
+    const std::string misti = "p\n\rq\n" + std::string(100, 'r') + "\r\rs";
+    const std::span<const std::uint8_t> d3(reinterpret_cast<const std::uint8_t*>(misti.data()), misti.size());
+    EXPECT_EQ(DividiRighe(d3, FineRiga::CRoLF),
+              (std::vector<std::string>{"p", "", "q", std::string(100, 'r'), "", "s"}));
+    EXPECT_EQ(DividiRighe(d3, FineRiga::CR), (std::vector<std::string>{"p\n", "q\n" + std::string(100, 'r'), "", "s"}));
     EXPECT_TRUE(DividiRighe({}, FineRiga::CR).empty());
 }

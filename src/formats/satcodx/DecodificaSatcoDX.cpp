@@ -56,11 +56,13 @@ bool NumeriValidi(std::string_view riga, int versione) {
     for (auto [inizio, lunghezza] : {Intervallo{sdx::SymbolRate, sdx::LSymbolRate}, Intervallo{sdx::Sid, sdx::LId},
                                      Intervallo{sdx::Nid, sdx::LId}, Intervallo{sdx::Tid, sdx::LId}})
         if (!Entro(Numero(riga, inizio, lunghezza), -32768, 65535)) return false;
-    std::vector<std::size_t> pid = {sdx::Posizione, sdx::VideoPid, sdx::AudioPid, sdx::PcrPid};
-    if (versione == 4) pid.push_back(sdx::PmtV04);
-    if (versione >= 10) pid.insert(pid.end(), {sdx::PmtV10, sdx::TeletextV10, sdx::Ac3V10});
-    for (auto inizio : pid)
-        if (!Entro(Numero(riga, inizio, sdx::LPid), -32768, 32767)) return false;
+    auto pidValido = [&](std::size_t inizio) { return Entro(Numero(riga, inizio, sdx::LPid), -32768, 32767); };
+    for (auto inizio : {sdx::Posizione, sdx::VideoPid, sdx::AudioPid, sdx::PcrPid})
+        if (!pidValido(inizio)) return false;
+    if (versione == 4 && !pidValido(sdx::PmtV04)) return false;
+    if (versione >= 10)
+        for (auto inizio : {sdx::PmtV10, sdx::TeletextV10, sdx::Ac3V10})
+            if (!pidValido(inizio)) return false;
     return true;
 }
 

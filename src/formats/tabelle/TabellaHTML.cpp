@@ -208,7 +208,11 @@ void ScriviTestoHTML(TestoTabella& t, bool soloSelezionati) {
 } // namespace
 
 std::string TestoListaHTML(bool soloSelezionati) {
+    // A page of a full list runs to tens of megabytes: grown by doubling, it would be copied again and again and
+    // its last doubling would take twice the room it needs. A channel's row takes a little over a kilobyte.
+    constexpr std::size_t BytePerCanale = 1200;
     TestoTabella t;
+    t.testo.reserve(BytePerCanale * static_cast<std::size_t>(Lista().NumCanali()) + 4096);
     ScriviTestoHTML(t, soloSelezionati);
     return t.testo;
 }
