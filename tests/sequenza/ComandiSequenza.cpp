@@ -7,6 +7,7 @@
 
 #include "ContenutoTipo.h"
 #include "ControlliLista.h"
+#include "IncollaAtteso.h"
 #include "OrdineAtteso.h"
 #include "UnioneAttesa.h"
 #include "clipboard/MenuAppunti.h"
@@ -248,15 +249,31 @@ void ListaDiversa(Sessione& s) {
         if (s.Caso(3) == 0) t.Frequenza = static_cast<std::int16_t>(t.Frequenza + s.Caso(5) - 2);
         if (s.Caso(8) == 0) t.Frequenza = static_cast<std::int16_t>(t.Frequenza + 3 + s.Caso(30));
         if (s.Caso(4) == 0) t.SymbolRate = static_cast<std::int16_t>(1000 + s.Caso(29000));
+        // Another code rate, modulation and system on the same polarisation: the transponder is still found.
+        if (s.Caso(3) == 0) t.PolModFec = static_cast<Byte>((t.PolModFec & 0x03) | s.Caso(4) << 2 | s.Caso(10) << 4);
     }
     for (auto& p : m.TabProvider)
         if (s.Caso(3) == 0) ImpostaNome(p, p.Nome.substr(0, 200) + " nuovo");
+    if (m.TabProvider.size() < 100 && s.Caso(2) == 0) {
+        DatiProvider nuovo;
+        ImpostaNome(nuovo, "Altro " + std::to_string(s.Caso(1000)));
+        std::int16_t chiave = 0;
+        for (const auto& p : m.TabProvider)
+            chiave = std::max<std::int16_t>(chiave, static_cast<std::int16_t>(p.IdProvider + 1));
+        nuovo.IdProvider = chiave;
+        m.TabProvider.push_back(nuovo);
+    }
     for (auto& c : m.TabCanali) {
         if (s.Caso(3) == 0 && c.NumVPid > 0) c.VPid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(3) == 0 && c.NumAPid > 0) c.APid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(4) == 0) c.PMT = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(6) == 0) ImpostaNome(c, c.Nome.substr(0, 200) + " bis");
         if (s.Caso(8) == 0) c.SID = static_cast<std::int16_t>(s.Caso(30000));
+        // Another provider of the file: an update takes it.
+        if (s.Caso(4) == 0 && !m.TabProvider.empty()) {
+            c.IndiceProvider = static_cast<std::int16_t>(s.Caso(static_cast<std::uint32_t>(m.TabProvider.size())));
+            c.IdProvider = m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].IdProvider;
+        }
     }
     const auto n = m.TabCanali.size();
     for (std::size_t i = 0; i < n && !m.TabTransponder.empty(); ++i)
@@ -400,9 +417,12 @@ void Appunti(Sessione& s, const Passo& p) {
     case Copia:
         Mnu_Copia_Click();
         break;
-    case Incolla:
+    case Incolla: {
+        const auto fatto = PrimaDiIncollare(VisteComandi[p.a % 4]);
         Mnu_Incolla_Click();
+        s.verificaDopo = [fatto] { return DifferenzaIncolla(fatto, Istantanea::DellaLista()); };
         break;
+    }
     default:
         Mnu_IncollaDaClipboard_Click();
         break;

@@ -1,5 +1,7 @@
 #include "UnioneAttesa.h"
 
+#include "model/AiutiTesto.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -77,6 +79,26 @@ std::int16_t Transponder(Istantanea& l, DatiTransponder t, bool aggiorna) {
     return static_cast<std::int16_t>(l.transponder.size() - 1);
 }
 
+// The providers of the file placed in the list, in the file's order: merging, each finds the first provider of the
+// same name (case and trailing blanks aside) or is added; an empty name is no provider.
+std::vector<int> Provider(Istantanea& l, const std::vector<DatiProvider>& file) {
+    auto senzaBlank = [](const std::string& n) { return n.substr(0, n.find_last_not_of(' ') + 1); };
+    std::vector<int> indice;
+    for (const auto& p : file) {
+        if (p.Nome.empty()) {
+            indice.push_back(-1);
+            continue;
+        }
+        int i = 0;
+        while (i < static_cast<int>(l.provider.size()) &&
+               !UgualiMaiuscolo(senzaBlank(l.provider[static_cast<std::size_t>(i)].Nome), senzaBlank(p.Nome)))
+            ++i;
+        if (i == static_cast<int>(l.provider.size())) l.provider.push_back(p);
+        indice.push_back(i);
+    }
+    return indice;
+}
+
 // A channel of the file that finds its double: with the update option, it takes the file's values but for what
 // the list's channel keeps.
 DatiCanale Aggiornato(DatiCanale in, const DatiCanale& esistente) {
@@ -106,12 +128,15 @@ Istantanea UnioneAttesa(const Istantanea& prima, const Istantanea& entrata, cons
         if (!t.Terrestre()) t.IndiceSatellite = static_cast<Byte>(slotDi[t.IndiceSatellite]);
         tpDi.push_back(Transponder(l, t, o.aggiornaTp));
     }
+    const auto providerDi = Provider(l, entrata.provider);
     const auto esistenti = l.canali.size();
     std::vector<DatiCanale> nuovi;
     for (auto c : entrata.canali) {
         const auto tp = tpDi.at(static_cast<std::size_t>(c.IndiceTransponder));
         if (tp == Fuori) continue;
         c.IndiceTransponder = static_cast<std::int16_t>(tp);
+        if (c.IndiceProvider >= 0)
+            c.IndiceProvider = static_cast<std::int16_t>(providerDi.at(static_cast<std::size_t>(c.IndiceProvider)));
         std::size_t j = 0;
         while (o.canaliDoppi && j < esistenti &&
                !(l.canali[j].IndiceTransponder == c.IndiceTransponder && l.canali[j].SID == c.SID))
@@ -137,18 +162,39 @@ std::string Pid(const std::vector<std::int16_t>& v, Byte n) {
     return t;
 }
 
-std::string Riga(const Istantanea& l, const DatiCanale& c) {
+// A transponder by every field a merge may write, its key and its satellite's key aside.
+std::string Riga(const DatiTransponder& t) {
     std::ostringstream s;
-    const auto& t = l.transponder.at(static_cast<std::size_t>(c.IndiceTransponder));
-    s << "'" << c.Nome << "' sid " << c.SID << " pmt " << c.PMT << " pcr " << c.PCR << " video"
-      << Pid(c.VPid, c.NumVPid) << " audio" << Pid(c.APid, c.NumAPid) << " flag " << int(c.Flag) << " tp "
-      << c.IndiceTransponder << " (" << t.Frequenza << " pol " << Polarita(t) << " sr " << t.SymbolRate << " slot "
-      << int(t.IndiceSatellite) << ")";
+    s << "'" << t.Nome << "' " << t.Frequenza << " pol/mod/fec " << int(t.PolModFec) << " sr " << t.SymbolRate
+      << " slot " << int(t.IndiceSatellite) << " drift " << int(t.FreqDrift) << " nid " << t.NID << " tid " << t.TID
+      << " onid " << t.ONID << " ris " << int(t.Riservato) << " pilot " << int(t.Pilot) << " gmt " << t.GMTError
+      << " spectrum " << t.Spectrum;
     return s.str();
 }
 
-std::string Riga(const DatiSatellite& s) {
-    return "'" + s.Nome + "' " + std::to_string(s.Gradi);
+// A channel by every field a merge may write, its transponder and its provider by what they are, not by key.
+std::string Riga(const Istantanea& l, const DatiCanale& c) {
+    std::ostringstream s;
+    const auto& t = l.transponder.at(static_cast<std::size_t>(c.IndiceTransponder));
+    const std::string provider =
+        c.IndiceProvider < 0 ? "-" : "'" + l.provider.at(static_cast<std::size_t>(c.IndiceProvider)).Nome + "'";
+    s << "'" << c.Nome << "' sid " << c.SID << " pmt " << c.PMT << " pcr " << c.PCR << " video"
+      << Pid(c.VPid, c.NumVPid) << " tipi"
+      << Pid(std::vector<std::int16_t>(c.TipoVPid.begin(), c.TipoVPid.end()), c.NumVPid) << " audio"
+      << Pid(c.APid, c.NumAPid) << " lingue"
+      << Pid(std::vector<std::int16_t>(c.LinguaAPid.begin(), c.LinguaAPid.end()), c.NumAPid) << " tt"
+      << Pid(c.TPid, c.NumTPid) << " cas " << c.CAS << " flag " << int(c.Flag) << " audio-byte " << int(c.Audio)
+      << " extra " << c.ExtraNDF << " ecm " << c.VEcm << "/" << c.AEcm << " tuner " << c.TunerVideo << " vol "
+      << int(c.Volume) << " provider " << provider << " tp " << c.IndiceTransponder << " (" << Riga(t) << ")";
+    return s.str();
+}
+
+std::string Riga(const DatiSatellite& s, const DatiLNB& l) {
+    std::ostringstream o;
+    o << "'" << s.Nome << "' " << s.Gradi << " diseqc " << int(s.DiSEqCID) << " skew " << int(s.SkewControlV) << "/"
+      << int(s.SkewControlH) << " lnb " << int(l.Switch) << "/" << int(l.Alimentazione) << "/" << int(l.SwitchPort)
+      << "/" << int(l.LNBType) << "/" << l.LNBFreqL << "/" << l.LNBFreqH;
+    return o.str();
 }
 
 template <class T, class F>
@@ -166,14 +212,15 @@ std::string Confronta(const char* nome, const std::vector<T>& attese, const std:
 } // namespace
 
 std::string DifferenzaUnione(const Istantanea& attesa, const Istantanea& dopo) {
-    const std::vector<DatiSatellite> sa(attesa.satelliti.begin(), attesa.satelliti.end());
-    const std::vector<DatiSatellite> sd(dopo.satelliti.begin(), dopo.satelliti.end());
-    if (auto d = Confronta("slot", sa, sd, [](const DatiSatellite& s) { return Riga(s); }); !d.empty()) return d;
+    for (std::size_t s = 0; s < NumSlotSatelliti; ++s)
+        if (Riga(attesa.satelliti[s], attesa.lnb[s]) != Riga(dopo.satelliti[s], dopo.lnb[s]))
+            return "slot " + std::to_string(s) + ": atteso [" + Riga(attesa.satelliti[s], attesa.lnb[s]) +
+                   "], trovato [" + Riga(dopo.satelliti[s], dopo.lnb[s]) + "]";
     if (auto d = Confronta("transponder", attesa.transponder, dopo.transponder,
-                           [](const DatiTransponder& t) {
-                               return std::to_string(t.Frequenza) + " pol " + std::to_string(Polarita(t)) + " sr " +
-                                      std::to_string(t.SymbolRate) + " slot " + std::to_string(t.IndiceSatellite);
-                           });
+                           [](const DatiTransponder& t) { return Riga(t); });
+        !d.empty())
+        return d;
+    if (auto d = Confronta("provider", attesa.provider, dopo.provider, [](const DatiProvider& p) { return p.Nome; });
         !d.empty())
         return d;
     if (attesa.canali.size() != dopo.canali.size())
