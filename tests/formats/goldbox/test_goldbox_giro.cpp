@@ -212,10 +212,10 @@ TEST_P(GiroGoldBox4091, TrecentoTransponderSuUnSatellite) {
     RiempiTutteLeViste();
     const auto prima = EsportaERileggi(tipo, "giro300.bin");
     if (tipo == LISTA_GB_PIOPHILIPS_4091) {
-        // The transponders with a channel all carry code 1.
+        // The transponders with a channel all carry code 1, Astra's without one code 0.
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo,
-                  Cp1252AUtf8(TestoElementiTralasciati({.posizioni = 4, .satellitiStessoCodice = 4})));
+        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati(
+                                                  {.posizioni = 4, .satellitiStessoCodice = 4, .satellitiDivisi = 1})));
     } else {
         EXPECT_TRUE(messaggi.mostrati.empty());
     }
@@ -319,11 +319,12 @@ TEST_F(TralasciatiGoldBox, SatellitiSenzaNomeNePosizioneESatellitiConLoStessoCod
         int satellitiRiletti;
     } casi[] = {
         // Astra's transponders go under codes 1 and 2, shared with Hot Bird and Eutelsat 5W: read back, two
-        // satellites, "Sat 01" and "Sat 02", each with transponders of different satellites.
-        {LISTA_GB_PIOPHILIPS_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
-        {LISTA_GB_STRONG8000_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
-        {LISTA_GB_STRONG8100_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
-        {LISTA_GB_PIOPHILIPS_4091, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
+        // satellites, "Sat 01" and "Sat 02", each with transponders of different satellites, and Astra's split
+        // between them.
+        {LISTA_GB_PIOPHILIPS_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1}, 2},
+        {LISTA_GB_STRONG8000_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1}, 2},
+        {LISTA_GB_STRONG8100_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1}, 2},
+        {LISTA_GB_PIOPHILIPS_4091, false, {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1}, 2},
         // A motor's position number is the code: one per satellite.
         {LISTA_GB_PIOPHILIPS_1999, true, {.posizioni = 3}, 3},
         {LISTA_GB_PIOPHILIPS_4091, true, {.posizioni = 3}, 3},
@@ -343,6 +344,53 @@ TEST_F(TralasciatiGoldBox, SatellitiSenzaNomeNePosizioneESatellitiConLoStessoCod
     }
 }
 
+// The layouts without satellite records give a transponder of a satellite without motor its channel count as the
+// satellite's code: one satellite whose transponders carry 1, 2 and 3 channels comes back as three. The warning says
+// so once, with the satellites it concerns; a motor's position number, or satellite records, keep the satellite
+// whole.
+TEST_F(TralasciatiGoldBox, TransponderRaggruppatiPerNumeroDiCanaliSonoDetti) {
+    const struct {
+        std::int16_t tipo;
+        bool motore;
+        ElementiTralasciati atteso;
+        int satellitiRiletti;
+    } casi[] = {
+        {LISTA_GB_PIOPHILIPS_1999, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {LISTA_GB_STRONG8000_1999, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {LISTA_GB_STRONG8100_1999, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {LISTA_GB_PIOPHILIPS_4091, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {LISTA_GB_PIOPHILIPS_1999, true, {.posizioni = 1}, 1},
+        {LISTA_GB_STRONG8000_4091, false, {}, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.tipo << (c.motore ? " motore" : ""));
+        SvuotaLista();
+        auto& l = Lista();
+        ImpostaNome(l.TabSatelliti[0], "Astra");
+        l.TabSatelliti[0].Gradi = 192;
+        l.TabSatelliti[0].DiSEqCID = c.motore ? 9 : 0;
+        l.TabLNB[0].Switch = c.motore ? 4 : 0;
+        const std::int16_t frequenze[] = {10744, 11778, 12188, 12604};
+        const int canali[] = {1, 2, 2, 3};
+        for (int t = 0; t < 4; ++t) {
+            l.TabTransponder.push_back(TransponderDiProva(frequenze[t]));
+            for (int k = 0; k < canali[t]; ++k)
+                l.TabCanali.push_back(CanaleDiProva("C" + std::to_string(l.NumCanali()),
+                                                    static_cast<std::int16_t>(100 + l.NumCanali()),
+                                                    static_cast<std::int16_t>(t)));
+        }
+        RiempiTutteLeViste();
+        messaggi.mostrati.clear();
+        EsportaERileggi(c.tipo, "raggruppati.bin");
+        std::vector<std::string> attesi;
+        if (!c.atteso.Nessuno()) attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
+        EXPECT_EQ(messaggi.Testi(), attesi);
+        EXPECT_EQ(ContaSatelliti(), c.satellitiRiletti);
+        EXPECT_EQ(m().NumTransponder(), 4);
+        EXPECT_EQ(m().NumCanali(), 8);
+    }
+}
+
 class RiccaGoldBox : public ::testing::WithParamInterface<std::int16_t>, public ModelloPulito {};
 
 // The rich list through the layouts that hold more than 255 transponders: every channel comes back with what the
@@ -356,11 +404,12 @@ TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
     if (conSatelliti) {
         EXPECT_TRUE(messaggi.mostrati.empty());
     } else {
-        // Nor do they name the five satellites; the transponders' codes are their channel counts, shared by all.
+        // Nor do they name the five satellites; the transponders' codes are their channel counts, shared by all, and
+        // one satellite's transponders carry different counts.
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_EQ(messaggi.mostrati[0].testo,
-                  Cp1252AUtf8(
-                      TestoElementiTralasciati({.gruppi = 2, .voci = 4, .posizioni = 5, .satellitiStessoCodice = 5})));
+                  Cp1252AUtf8(TestoElementiTralasciati(
+                      {.gruppi = 2, .voci = 4, .posizioni = 5, .satellitiStessoCodice = 5, .satellitiDivisi = 1})));
     }
     ConfrontaGiroBinario(prima, {.lunghezzaNome = 16, .posizioni = conSatelliti, .gruppi = false});
     if (!conSatelliti) {
