@@ -213,6 +213,26 @@ private:
             if (slot_[s] == 0 && SlotInUso(s) && (!solo_ || SlotConCanaliSelezionati(s))) ++out_.tralasciati.satelliti;
         out_.tralasciati += CanaliSenzaTransponderScritto(
             solo_, [&](int tp) { return numeroTp_[tp] != 0 || m.TabTransponder[tp].Terrestre(); });
+        out_.tralasciati.voci += VociRipetute();
+    }
+
+    // The entries of a written group whose channel, written, the group holds already: a channel's group bit says
+    // once that it belongs to the group.
+    int VociRipetute() const {
+        const auto& m = Lista();
+        int ripetute = 0;
+        for (int g = 0; g < Gruppi(); ++g) {
+            const auto& p = m.TabPreferiti[g];
+            const int voci = std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size()));
+            std::vector<bool> presente(mappaCanali_.size(), false);
+            for (int e = 0; e < voci; ++e) {
+                const int c = p.IndiciCanali[e];
+                if (!Scritto(c)) continue;
+                if (presente[c]) ++ripetute;
+                presente[c] = true;
+            }
+        }
+        return ripetute;
     }
 
     static bool SlotConCanaliSelezionati(int slot) {

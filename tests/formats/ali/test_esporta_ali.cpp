@@ -82,12 +82,12 @@ protected:
 
     void Gruppo(const std::string& nome, const std::vector<std::int16_t>& canali) { GruppoDiProva(nome, canali); }
 
-    // Astra with 201 channels on one transponder, all in one group: one more than the favourites block holds.
-    void UnGruppoDi201Canali() {
+    // Astra with n channels on one transponder, all in one group: past 200, more than the favourites block holds.
+    void UnGruppoDiCanali(int n = 201) {
         Satellite(0, "Astra", 192);
         Tp(11778, 0, 0);
         std::vector<std::int16_t> tutti;
-        for (std::int16_t c = 0; c < 201; ++c) {
+        for (std::int16_t c = 0; c < n; ++c) {
             Ch("C" + std::to_string(c), static_cast<std::int16_t>(c + 1), 0);
             tutti.push_back(c);
         }
@@ -547,8 +547,9 @@ TEST_F(EsportaALiTest, SatellitiOltreIPostiLasciatiFuoriEContati) {
 
 // What an export would have written and the model has no place for is counted by the one rule: the groups past
 // FavNum with the entries they hold, the terrestrial channels of a model without terrestrial tuner with their
-// transponder, the entries of the combined models' favourites block past a group's 200 places; in an export of the
-// selected channels, only the satellites, transponders and channels that carry a selected one.
+// transponder, a group's second entry of one channel; in an export of the selected channels, only the satellites,
+// transponders and channels that carry a selected one. Mended: the combined models counted the entries past the
+// favourites block's 200 places of a group as lost, though each is its channel's group bit and comes back.
 TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
     const struct Caso {
         const char* nome;
@@ -562,7 +563,18 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
          [this] { ListaEsempio(); },
          {},
          {.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1}},
-        {"201 voci in un gruppo", LISTA_ALI_GOLDENMEDIA9080, [this] { UnGruppoDi201Canali(); }, {}, {.voci = 1}},
+        {"201 voci in un gruppo", LISTA_ALI_GOLDENMEDIA9080, [this] { UnGruppoDiCanali(); }, {}, {}},
+        {"un canale due volte in un gruppo",
+         LISTA_ALI_EDISIONMINI,
+         [this] {
+             UnGruppoDiCanali(3);
+             auto& gruppo = m().TabPreferiti[0];
+             gruppo.IndiciCanali.push_back(1);
+             gruppo.IdCanali.push_back(m().TabCanali[1].IdCanale);
+             ++gruppo.NumVoci;
+         },
+         {},
+         {.voci = 1}},
         {"satelliti oltre i posti, tutta la lista",
          LISTA_ALI_GOLDENMEDIA9080,
          [this] { SessantaquattroSatelliti(); },
@@ -595,11 +607,36 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
     }
 }
 
+// Mended: the combined models warned that a group's entries past the favourites block's 200 places would not be
+// written. Every entry is its channel's group bit, in every model: nothing is lost, and all come back.
+TEST_F(EsportaALiTest, UnGruppoOltreIPostiDelBloccoTornaIntero) {
+    Ambiente amb;
+    for (std::int16_t tipo : {LISTA_ALI_EDISIONMINI, LISTA_ALI_GOLDENMEDIA9080, LISTA_ALI_TRS82}) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        UnGruppoDiCanali(300);
+        RiempiTutteLeViste();
+        messaggi.mostrati.clear();
+        const std::string percorso = cartella + "/trecento.udf";
+        ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaListaALi(percorso, tipo));
+        ASSERT_EQ(m().NumCanali(), 300);
+        ASSERT_GE(m().NumPreferiti(), 1);
+        const auto& gruppo = m().TabPreferiti[0];
+        ASSERT_EQ(gruppo.NumVoci, 300);
+        for (int e = 0; e < 300; ++e)
+            EXPECT_EQ(m().TabCanali[gruppo.IndiciCanali[e]].Nome, "C" + std::to_string(e)) << e;
+    }
+}
+
 // Mended: the favourites block took a group's first 200 entries and then left out those not written, so an export
 // of selected channels lost selected entries while places were free. The places go to the entries written.
 TEST_F(EsportaALiTest, IPostiDelGruppoVannoAlleVociScritte) {
     Ambiente amb;
-    UnGruppoDi201Canali();
+    UnGruppoDiCanali();
     RiempiTutteLeViste();
     for (int riga = 2; riga <= 201; ++riga)
         viste.SelezionaRiga(Vista::Canali, riga, true);
