@@ -9,6 +9,8 @@
 #include "formats/ali/ModelliALi.h"
 #include "formats/ali/NodiDaRecordALi.h"
 #include "formats/ali/NomeALi.h"
+#include "formats/ali/RecordDaNodiALi.h"
+#include "model/Corrispondenze.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "platform/ErroreRuntime.h"
@@ -214,6 +216,30 @@ private:
         out_.tralasciati += CanaliSenzaTransponderScritto(
             solo_, [&](int tp) { return numeroTp_[tp] != 0 || m.TabTransponder[tp].Terrestre(); });
         out_.tralasciati.voci += VociRipetute();
+        out_.tralasciati.satellitiStessoCodice = SatellitiNonDistinti();
+    }
+
+    // The list's satellites written that a reading of the file takes for another satellite it has read, by the
+    // name and position as they come back: the same satellite's transponders, read back.
+    int SatellitiNonDistinti() const {
+        std::vector<DatiSatellite> letti;
+        std::vector<bool> dellaLista;
+        for (const auto& n : out_.satelliti) {
+            if (conTerrestri_ && NodoDVBTALi(n)) continue;
+            letti.push_back(SatelliteDaNodoALi(n).sat);
+            dellaLista.push_back(std::find(slot_.begin(), slot_.begin() + NumSlotSatelliti, n.id) !=
+                                 slot_.begin() + NumSlotSatelliti);
+        }
+        int confusi = 0;
+        for (std::size_t k = 0; k < letti.size(); ++k) {
+            if (!dellaLista[k]) continue;
+            for (std::size_t j = 0; j < letti.size(); ++j)
+                if (j != k && SatellitePresoPerUguale(letti[j], letti[k])) {
+                    ++confusi;
+                    break;
+                }
+        }
+        return confusi;
     }
 
     // The entries of a written group whose channel, written, the group holds already: a channel's group bit says

@@ -607,6 +607,56 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
     }
 }
 
+// Mended: two satellites that a reading of the file takes for one another (the same name in any letter case, as the
+// model keeps it, or the same position other than 0.0) came back as one, and the export said nothing. The file keeps
+// them apart, as the receiver does; the export counts them as satellites that share a code.
+TEST_F(EsportaALiTest, SatellitiCheRileggendoSiConfondonoSonoContati) {
+    struct Sat {
+        const char* nome;
+        std::int16_t gradi;
+    };
+    const struct {
+        const char* nome;
+        std::vector<Sat> satelliti;
+        int confusi;
+        int riletti;
+    } casi[] = {
+        {"stesso nome", {{"Astra", 192}, {"Astra", 235}}, 2, 1},
+        {"stesso nome in altre lettere", {{"Astra", 192}, {"ASTRA", 235}, {"Hotbird", 130}}, 2, 2},
+        {"stessa posizione", {{"Astra 1KR", 192}, {"Astra 1L", 192}}, 2, 1},
+        {"nomi uguali nei caratteri scritti", {{"Eutelsat Hot Bird 13B", 130}, {"Eutelsat Hot Bird 13C", 131}}, 2, 1},
+        {"nomi e posizioni diversi", {{"Astra", 192}, {"Hotbird", 130}, {"Zero", 0}, {"Altro zero", 0}}, 0, 4},
+    };
+    Ambiente amb;
+    for (std::int16_t tipo : {LISTA_ALI_TRS82, LISTA_ALI_EDISIONMINI}) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(testing::Message() << tipo << " " << c.nome);
+            SvuotaLista();
+            for (std::size_t i = 0; i < c.satelliti.size(); ++i) {
+                const auto k = static_cast<std::int16_t>(i);
+                Satellite(k, c.satelliti[i].nome, c.satelliti[i].gradi);
+                Tp(static_cast<std::int16_t>(11000 + 10 * k), static_cast<Byte>(k), 0);
+                Ch("C" + std::to_string(k), static_cast<std::int16_t>(k + 1), k);
+            }
+            RiempiTutteLeViste();
+            messaggi.mostrati.clear();
+            const std::string percorso = cartella + "/confusi.udf";
+            ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+            std::vector<std::string> attesi;
+            if (c.confusi > 0)
+                attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati({.satellitiStessoCodice = c.confusi})));
+            EXPECT_EQ(messaggi.Testi(), attesi);
+            EXPECT_EQ(Rileggi(percorso, tipo).satelliti.size(), c.satelliti.size() + (ConTerrestriALi(tipo) ? 2 : 0));
+            SvuotaLista();
+            m().ModalitaUnione = true;
+            ASSERT_TRUE(ImportaListaALi(percorso, tipo));
+            // The combined models' "DVB-C" node comes back as a satellite of its own.
+            EXPECT_EQ(ContaSatelliti(), c.riletti + (ConTerrestriALi(tipo) ? 1 : 0));
+            EXPECT_EQ(m().NumCanali(), static_cast<int>(c.satelliti.size()));
+        }
+    }
+}
+
 // Mended: the combined models warned that a group's entries past the favourites block's 200 places would not be
 // written. Every entry is its channel's group bit, in every model: nothing is lost, and all come back.
 TEST_F(EsportaALiTest, UnGruppoOltreIPostiDelBloccoTornaIntero) {
