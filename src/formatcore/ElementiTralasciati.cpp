@@ -132,6 +132,7 @@ ElementiTralasciati& ElementiTralasciati::operator+=(const ElementiTralasciati& 
     posizioni += altri.posizioni;
     transponderS2 += altri.transponderS2;
     satellitiStessoCodice += altri.satellitiStessoCodice;
+    satellitiDivisi += altri.satellitiDivisi;
     return *this;
 }
 
@@ -156,6 +157,8 @@ std::string TestoElementiTralasciati(const ElementiTralasciati& t) {
         frasi.push_back(sPrintF(TestiMsg[MsgTransponderS2Vecchi], {std::int64_t{t.transponderS2}}));
     if (t.satellitiStessoCodice > 0)
         frasi.push_back(sPrintF(TestiMsg[MsgSatellitiStessoCodice], {std::int64_t{t.satellitiStessoCodice}}));
+    if (t.satellitiDivisi > 0)
+        frasi.push_back(sPrintF(TestiMsg[MsgSatellitiDivisiPerCanali], {std::int64_t{t.satellitiDivisi}}));
     std::string testo;
     for (const auto& f : frasi)
         testo += (testo.empty() ? "" : "\n") + f;

@@ -16,12 +16,16 @@ struct ElementiTralasciati {
     // that keeps its older version line.
     int transponderS2 = 0;
     // Written, but under a satellite code that another satellite of the list is written under too: a file that
-    // names its satellites by a code alone reads their transponders back as one satellite's.
+    // names its satellites by a code alone reads their transponders back as one satellite's. The same for a file
+    // whose reader tells satellites apart by their name and position, when two share them.
     int satellitiStessoCodice = 0;
+    // Written, but under more than one code: a file that gives each transponder its channel count as the
+    // satellite's code reads a satellite whose transponders carry different counts back as one satellite per count.
+    int satellitiDivisi = 0;
 
     bool Nessuno() const {
         return satelliti == 0 && transponder == 0 && canali == 0 && gruppi == 0 && voci == 0 && posizioni == 0 &&
-               transponderS2 == 0 && satellitiStessoCodice == 0;
+               transponderS2 == 0 && satellitiStessoCodice == 0 && satellitiDivisi == 0;
     }
     ElementiTralasciati& operator+=(const ElementiTralasciati& altri);
 };

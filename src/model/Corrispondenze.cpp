@@ -17,6 +17,10 @@ int SlotSatelliteUguale(const DatiSatellite& sat) {
     return slot;
 }
 
+bool SatellitePresoPerUguale(const DatiSatellite& nellaLista, const DatiSatellite& sat) {
+    return StessoNome(nellaLista, sat) || (sat.Gradi != 0 && nellaLista.Gradi == sat.Gradi);
+}
+
 int SlotVicino(std::int16_t gradi) {
     return PrimoSlot([&](const DatiSatellite& s) { return s.Gradi >= gradi - 5 && s.Gradi <= gradi + 5; });
 }

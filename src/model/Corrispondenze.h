@@ -18,6 +18,9 @@ template <class Pred> int PrimoSlot(Pred pred) {
 // The slot of a satellite equal to sat: the same name (in any letter case) and position, else the same position
 // when it is not 0, else the same name; -1 when there is none.
 int SlotSatelliteUguale(const DatiSatellite& sat);
+// Whether a satellite in the list would be taken for sat by that search: the same name, or the same position other
+// than 0.
+bool SatellitePresoPerUguale(const DatiSatellite& nellaLista, const DatiSatellite& sat);
 
 // The first slot whose position lies within half a degree of gradi, or -1.
 int SlotVicino(std::int16_t gradi);

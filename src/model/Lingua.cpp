@@ -154,8 +154,11 @@ const Serie MsgItaliani[] = {
       "Il formato non può contenere tutta la lista: %s.", "Continuare l'esportazione?",
       "Transponder DVB-S2 che i ricevitori meno recenti leggeranno come DVB-S: %d. L'esportazione DreamBox "
       "(Enigma 2 v.4) li scrive nella forma che leggono tutti.",
-      "Satelliti che il formato scrive con lo stesso codice di un altro satellite: %d. Rileggendo il file, i loro "
-      "transponder saranno attribuiti a un solo satellite."}},
+      "Satelliti che il formato scrive con lo stesso codice, lo stesso nome o la stessa posizione di un altro "
+      "satellite: %d. Rileggendo il file, i loro transponder saranno attribuiti a un solo satellite."}},
+    {60,
+     {"Satelliti i cui transponder hanno numeri di canali diversi: %d. Rileggendo il file, i loro transponder "
+      "saranno raggruppati per numero di canali, un satellite per ogni numero."}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

@@ -7,7 +7,7 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 331;
-constexpr int NumTestiMsg = 59;
+constexpr int NumTestiMsg = 61;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
@@ -27,9 +27,12 @@ constexpr int MsgNonContenuti = 55;
 constexpr int MsgContinuareEsportazione = 56;
 // DVB-S2 transponders (%d) that an older receiver reads as DVB-S.
 constexpr int MsgTransponderS2Vecchi = 57;
-// Satellites (%d) written under a code that another satellite shares: read back, their transponders are one
-// satellite's.
+// Satellites (%d) written under a code, a name or a position that another satellite shares: read back, their
+// transponders are one satellite's.
 constexpr int MsgSatellitiStessoCodice = 58;
+// Satellites (%d) whose transponders carry different numbers of channels, in a file that gives each transponder its
+// channel count as the satellite's code: read back, their transponders are grouped by that count.
+constexpr int MsgSatellitiDivisiPerCanali = 60;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

@@ -36,8 +36,9 @@ TEST_F(Lingua, TestiPredefiniti) {
         msg += !t.empty();
     EXPECT_EQ(label, 238); // with label 246 "&Impostazioni" and 330, the system proxy choice
     // with messages 50-58: the records an import left out, two GoldBox refusals, the items a paste left out, a list
-    // past its type's capacity, what an export leaves out, and satellites that share a code
-    EXPECT_EQ(msg, 53);
+    // past its type's capacity, what an export leaves out, and satellites that share a code; and 60, satellites that
+    // a file's reader splits by their transponders' channel counts
+    EXPECT_EQ(msg, 54);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
@@ -73,6 +74,7 @@ TEST_F(Lingua, IPostiDeiTestiCheIChiamantiFormattano) {
         {&TestiMsgPredefiniti[MsgNonContenuti], 1},
         {&TestiMsgPredefiniti[MsgTransponderS2Vecchi], 1},
         {&TestiMsgPredefiniti[MsgSatellitiStessoCodice], 1},
+        {&TestiMsgPredefiniti[MsgSatellitiDivisiPerCanali], 1},
     };
     for (const auto& c : casi) {
         std::vector<ValoreFormato> v(c.valori, std::string("x"));

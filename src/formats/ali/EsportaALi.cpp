@@ -82,12 +82,10 @@ bool Esporta(const std::string& percorso, bool solo, std::int16_t tipo) {
     } else {
         d.percorso = percorso;
     }
-    // The favourite groups past the model's count go out with none of their entries. Only the combined models
-    // tune terrestrial transponders, and keep their groups in the favourites block, of limited places.
-    const bool combinato = ConTerrestriALi(tipo);
-    const CapienzaFormato capienza{.gruppi = impostazioni.favNum,
-                                   .vociPerGruppo = combinato ? MaxVociBloccoPreferitiALi : 0,
-                                   .terrestri = combinato};
+    // The favourite groups past the model's count go out with none of their entries. A written group holds every
+    // entry: each is its channel's group bit, whatever places the combined models' favourites block has. Only the
+    // combined models tune terrestrial transponders.
+    const CapienzaFormato capienza{.gruppi = impostazioni.favNum, .terrestri = ConTerrestriALi(tipo)};
     return ScriviFileCostruito(d.percorso, solo, capienza, [&] { return Contenuto(d, solo, tipo, impostazioni); });
 }
 

@@ -9,6 +9,8 @@
 #include "formats/ali/ModelliALi.h"
 #include "formats/ali/NodiDaRecordALi.h"
 #include "formats/ali/NomeALi.h"
+#include "formats/ali/RecordDaNodiALi.h"
+#include "model/Corrispondenze.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "platform/ErroreRuntime.h"
@@ -213,6 +215,50 @@ private:
             if (slot_[s] == 0 && SlotInUso(s) && (!solo_ || SlotConCanaliSelezionati(s))) ++out_.tralasciati.satelliti;
         out_.tralasciati += CanaliSenzaTransponderScritto(
             solo_, [&](int tp) { return numeroTp_[tp] != 0 || m.TabTransponder[tp].Terrestre(); });
+        out_.tralasciati.voci += VociRipetute();
+        out_.tralasciati.satellitiStessoCodice = SatellitiNonDistinti();
+    }
+
+    // The list's satellites written that a reading of the file takes for another satellite it has read, by the
+    // name and position as they come back: the same satellite's transponders, read back.
+    int SatellitiNonDistinti() const {
+        std::vector<DatiSatellite> letti;
+        std::vector<bool> dellaLista;
+        for (const auto& n : out_.satelliti) {
+            if (conTerrestri_ && NodoDVBTALi(n)) continue;
+            letti.push_back(SatelliteDaNodoALi(n).sat);
+            dellaLista.push_back(std::find(slot_.begin(), slot_.begin() + NumSlotSatelliti, n.id) !=
+                                 slot_.begin() + NumSlotSatelliti);
+        }
+        int confusi = 0;
+        for (std::size_t k = 0; k < letti.size(); ++k) {
+            if (!dellaLista[k]) continue;
+            for (std::size_t j = 0; j < letti.size(); ++j)
+                if (j != k && SatellitePresoPerUguale(letti[j], letti[k])) {
+                    ++confusi;
+                    break;
+                }
+        }
+        return confusi;
+    }
+
+    // The entries of a written group whose channel, written, the group holds already: a channel's group bit says
+    // once that it belongs to the group.
+    int VociRipetute() const {
+        const auto& m = Lista();
+        int ripetute = 0;
+        for (int g = 0; g < Gruppi(); ++g) {
+            const auto& p = m.TabPreferiti[g];
+            const int voci = std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size()));
+            std::vector<bool> presente(mappaCanali_.size(), false);
+            for (int e = 0; e < voci; ++e) {
+                const int c = p.IndiciCanali[e];
+                if (!Scritto(c)) continue;
+                if (presente[c]) ++ripetute;
+                presente[c] = true;
+            }
+        }
+        return ripetute;
     }
 
     static bool SlotConCanaliSelezionati(int slot) {

@@ -30,7 +30,10 @@ struct TabelleEsportaALi {
 // raises a runtime error. A slot in use holds transponders, named or not. The satellites past the 64 places (63
 // for the combined models, whose "DVB-C" node keeps one) are left out with their transponders and channels, and
 // channels on terrestrial transponders for the models without terrestrial tuner. What an export would have written
-// and is left out is counted in tralasciati, but for the favourite groups past the receiver's count and the
-// terrestrial channels: the writing frame counts those from the model's capacity.
+// and is left out is counted in tralasciati (with a group's second entry of one channel, which its group bit cannot
+// repeat), but for the favourite groups past the receiver's count and the terrestrial channels: the writing frame
+// counts those from the model's capacity. The favourites block keeps a group's first 200 entries; the others are in
+// their channels' group bits all the same. The satellites that a reading of the file takes for one another (the same
+// name, or the same position other than 0) are written apart, and counted as sharing a code.
 std::optional<TabelleEsportaALi> CostruisciTabelleALi(std::int16_t tipo, bool soloSelezionati,
                                                       const ImpostazioniALi& impostazioni);

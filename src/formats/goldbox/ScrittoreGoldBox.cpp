@@ -45,7 +45,9 @@ public:
         if (!TabellaSymbolRate() || !FrequenzeScrivibili()) return std::nullopt;
         Voci();
         canali_ = CanaliPerTransponder();
-        if (!v_.tpa) AvvisaElementiTralasciati({.satellitiStessoCodice = SatellitiConCodiceComune()});
+        if (!v_.tpa)
+            AvvisaElementiTralasciati(
+                {.satellitiStessoCodice = SatellitiConCodiceComune(), .satellitiDivisi = SatellitiConPiuCodici()});
         Scrivi();
         return std::move(w_.Dati());
     }
@@ -155,6 +157,16 @@ private:
         for (const auto& [codice, slot] : slotDelCodice)
             if (slot.size() > 1) comuni.insert(slot.begin(), slot.end());
         return static_cast<int>(comuni.size());
+    }
+
+    // The satellites whose transponders are written under more than one code: a satellite without a motor whose
+    // transponders carry different numbers of channels.
+    int SatellitiConPiuCodici() const {
+        std::map<int, std::set<Byte>> codiciDelloSlot;
+        for (int t : transponder_)
+            codiciDelloSlot[Lista().TabTransponder[t].IndiceSatellite].insert(CodiceSatellite(t));
+        return static_cast<int>(std::count_if(codiciDelloSlot.begin(), codiciDelloSlot.end(),
+                                              [](const auto& voce) { return voce.second.size() > 1; }));
     }
 
     // Block-level words follow the receiver's byte order.

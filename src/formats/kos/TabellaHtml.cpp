@@ -1,5 +1,6 @@
 #include "formats/kos/TabellaHtml.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -38,13 +39,13 @@ std::optional<Tag> ProssimoTag(std::string_view s, std::size_t da) {
     return t;
 }
 
-// The value of the class attribute of a tag, in lower case. Quotes are not paired up: the site writes stray ones
-// (class="cr" ">), and the value ends at its own closing quote.
-std::string Classe(std::string_view tag) {
+// The value of attribute nome (lower case, with its "=") of a tag, in lower case; "" without one. Quotes are not
+// paired up: the site writes stray ones (class="cr" ">), and the value ends at its own closing quote.
+std::string Attributo(std::string_view tag, std::string_view nome) {
     const std::string basso = MinuscoloTesto(std::string(tag));
-    for (std::size_t p = basso.find("class="); p != std::string::npos; p = basso.find("class=", p + 6)) {
+    for (std::size_t p = basso.find(nome); p != std::string::npos; p = basso.find(nome, p + nome.size())) {
         if (p == 0 || !std::isspace(static_cast<unsigned char>(basso[p - 1]))) continue;
-        std::size_t inizio = p + 6;
+        std::size_t inizio = p + nome.size();
         const char virgolette = inizio < basso.size() ? basso[inizio] : '\0';
         const bool tra = virgolette == '"' || virgolette == '\'';
         if (tra) ++inizio;
@@ -52,6 +53,21 @@ std::string Classe(std::string_view tag) {
         return basso.substr(inizio, (fine == std::string::npos ? basso.size() : fine) - inizio);
     }
     return "";
+}
+
+std::string Classe(std::string_view tag) {
+    return Attributo(tag, "class=");
+}
+
+// The columns a cell's tag spans: its colspan, 1 without a number or for 0, at most as many as a browser lays out.
+std::size_t ColonneDelTag(std::string_view tag) {
+    constexpr std::size_t MassimoColonne = 1000;
+    const std::string valore = Attributo(tag, "colspan=");
+    std::size_t n = 0;
+    for (std::size_t i = 0;
+         i < valore.size() && std::isdigit(static_cast<unsigned char>(valore[i])) && n <= MassimoColonne; ++i)
+        n = n * 10 + static_cast<std::size_t>(valore[i] - '0');
+    return std::clamp<std::size_t>(n, 1, MassimoColonne);
 }
 
 bool ConParola(std::string_view parole, std::string_view parola) {
@@ -91,7 +107,7 @@ private:
         // A cell ends at its own end, and at the start or end of any row or table (its end left out).
         ChiudiCella(t.inizio);
         if (t.nome == "td" && !t.chiusura && riga_) {
-            riga_->push_back({Classe(t.testo), ""});
+            riga_->push_back({Classe(t.testo), "", ColonneDelTag(t.testo)});
             inizioCella_ = t.fine;
         } else if (t.nome == "tr") {
             Riga(t.chiusura);
@@ -160,6 +176,32 @@ bool Blank(char c) {
 
 bool CellaHtml::HaClasse(std::string_view parola) const {
     return ConParola(classe, parola);
+}
+
+const CellaHtml* CellaDellaColonna(const RigaHtml& riga, std::size_t colonna) {
+    std::size_t inizio = 0;
+    for (const auto& cella : riga) {
+        if (inizio == colonna) return &cella;
+        inizio += cella.colonne;
+        if (inizio > colonna) return nullptr;
+    }
+    return nullptr;
+}
+
+std::size_t ColonnaConClasse(const RigaHtml& riga, std::string_view parola) {
+    std::size_t inizio = 0;
+    for (const auto& cella : riga) {
+        if (cella.HaClasse(parola)) return inizio;
+        inizio += cella.colonne;
+    }
+    return std::string::npos;
+}
+
+std::size_t ColonneDellaRiga(const RigaHtml& riga) {
+    std::size_t colonne = 0;
+    for (const auto& cella : riga)
+        colonne += cella.colonne;
+    return colonne;
 }
 
 TabellaFrequenzaHtml LeggiTabellaFrequenza(std::string_view testo) {

@@ -6,16 +6,27 @@
 #include <string_view>
 #include <vector>
 
-// A cell as the page writes it: the words of its class and what lies between its opening tag and its end.
+// A cell as the page writes it: the words of its class, what lies between its opening tag and its end, and the
+// columns it spans.
 struct CellaHtml {
     std::string classe;    // the class attribute in lower case; "" without one
     std::string contenuto; // tags and all
+    std::size_t colonne = 1;
 
     // The class holds parola as one of its words.
     bool HaClasse(std::string_view parola) const;
 };
 
 using RigaHtml = std::vector<CellaHtml>;
+
+// A row's cells stand in columns: a cell that spans several takes them all, and the next cell starts after them.
+// The cell that starts at column colonna (from 0); nullptr past the row's columns and for a column that a cell
+// starting before it spans.
+const CellaHtml* CellaDellaColonna(const RigaHtml& riga, std::size_t colonna);
+// The column at which the first cell with the class word parola starts; npos without one.
+std::size_t ColonnaConClasse(const RigaHtml& riga, std::string_view parola);
+// The columns the row's cells take.
+std::size_t ColonneDellaRiga(const RigaHtml& riga);
 
 // One frequency table: the cells of its transponder row, and the rows of the channel table (class "fl") under it.
 struct TabellaFrequenzaHtml {

@@ -7,8 +7,10 @@
 
 namespace {
 
-std::string TestoDi(const RigaHtml& riga, std::size_t i) {
-    return i < riga.size() ? TestoCella(riga[i].contenuto) : "";
+// The text of the cell that starts at the column; "" without one.
+std::string TestoDi(const RigaHtml& riga, std::size_t colonna) {
+    const CellaHtml* cella = CellaDellaColonna(riga, colonna);
+    return cella ? TestoCella(cella->contenuto) : "";
 }
 
 // The satellite cell: a collapse image, the count of the transponder's channels in a span of class "nbc", and the
@@ -23,12 +25,8 @@ std::string SenzaConteggio(std::string contenuto) {
     return contenuto.erase(inizio, fine + 7 - inizio);
 }
 
-// Positions in the transponder row.
+// Columns of the transponder row.
 constexpr std::size_t CellaPosizione = 0, CellaSatellite = 1, CellaFrequenza = 2, CellaPolarizzazione = 3;
-
-const CellaHtml* CellaDi(const RigaHtml& riga, std::size_t i) {
-    return i < riga.size() ? &riga[i] : nullptr;
-}
 
 const char* const ClassiCanale[] = {"v", "r", "feed", "d"};
 
@@ -53,9 +51,10 @@ void Audio(const CellaHtml* cella, CelleCanale& c) {
 
 std::optional<CelleFrequenza> CelleFrequenzaOdierne(const RigaHtml& riga) {
     std::size_t s = CellaPolarizzazione + 1;
-    while (s < riga.size() && TestoCella(riga[s].contenuto).find("DVB-S") == std::string::npos)
+    const std::size_t colonne = ColonneDellaRiga(riga);
+    while (s < colonne && TestoDi(riga, s).find("DVB-S") == std::string::npos)
         ++s;
-    if (s >= riga.size()) return std::nullopt;
+    if (s >= colonne) return std::nullopt;
     CelleFrequenza c;
     c.frequenza = TestoDi(riga, CellaFrequenza);
     c.polarizzazione = TestoDi(riga, CellaPolarizzazione);
@@ -69,8 +68,8 @@ std::optional<CelleFrequenza> CelleFrequenzaOdierne(const RigaHtml& riga) {
 }
 
 std::optional<DatiSatellite> SatelliteOdierno(const RigaHtml& riga) {
-    const std::string nome =
-        CellaSatellite < riga.size() ? TestoCella(SenzaConteggio(riga[CellaSatellite].contenuto)) : "";
+    const CellaHtml* satellite = CellaDellaColonna(riga, CellaSatellite);
+    const std::string nome = satellite ? TestoCella(SenzaConteggio(satellite->contenuto)) : "";
     return SatelliteDelleCelle(TestoDi(riga, CellaPosizione), nome);
 }
 
@@ -81,10 +80,7 @@ bool RigaDiCanale(const RigaHtml& riga) {
 
 std::optional<ColonneCanale> ColonneDellIntestazione(const RigaHtml& riga) {
     // A column the heading does not name stays empty: npos is past every row.
-    auto colonna = [&](std::string_view classe) {
-        const auto i = std::find_if(riga.begin(), riga.end(), [&](const CellaHtml& c) { return c.HaClasse(classe); });
-        return i == riga.end() ? std::string::npos : static_cast<std::size_t>(i - riga.begin());
-    };
+    auto colonna = [&](std::string_view classe) { return ColonnaConClasse(riga, classe); };
     ColonneCanale c;
     c.nome = colonna("ch");
     c.sid = colonna("s");
@@ -100,14 +96,14 @@ CelleCanale CelleCanaleOdierne(const RigaHtml& riga, bool dvbs2, const ColonneCa
     c.nome = TestoDi(riga, colonne.nome);
     c.gruppo = TestoDi(riga, colonne.genere);
     // A channel in several packages: the first is its provider.
-    if (const CellaHtml* pacchetti = CellaDi(riga, colonne.pacchetti))
+    if (const CellaHtml* pacchetti = CellaDellaColonna(riga, colonne.pacchetti))
         c.provider = TestoCella(RigheDellaCella(pacchetti->contenuto).front());
     c.accesso = TestoDi(riga, colonne.accesso);
     // The cells after the SID: video, audio, PMT, PCR and teletext, in that order.
     c.sid = TestoDi(riga, colonne.sid);
     c.video = TestoDi(riga, colonne.sid + 1);
-    c.formatoVideo = FormatoVideo(CellaDi(riga, colonne.sid + 1), dvbs2);
-    Audio(CellaDi(riga, colonne.sid + 2), c);
+    c.formatoVideo = FormatoVideo(CellaDellaColonna(riga, colonne.sid + 1), dvbs2);
+    Audio(CellaDellaColonna(riga, colonne.sid + 2), c);
     c.pmt = TestoDi(riga, colonne.sid + 3);
     c.pcr = TestoDi(riga, colonne.sid + 4);
     c.televideo = TestoDi(riga, colonne.sid + 5);

@@ -1,5 +1,6 @@
-// The frequency tables of King Of Sat pages as the site writes them today: the transponder row's cells by their
-// place, the channel rows' cells by their column, turned into the texts the page readers convert.
+// The frequency tables of King Of Sat pages as the site writes them today: the cells of the transponder row and of
+// the channel rows by their column (a cell that spans columns takes them all), turned into the texts the page
+// readers convert.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include "formats/kos/RigaFrequenzaKoS.h"
 #include "formats/kos/TabellaHtml.h"
 
-// The row's cells in the order position, satellite, frequency, polarisation, transponder number, coverage,
+// The row's columns in the order position, satellite, frequency, polarisation, transponder number, coverage,
 // system, modulation, symbol rate and FEC, network and bit rate, NID, TID. Nothing when no cell after the
 // polarisation holds "DVB-S".
 std::optional<CelleFrequenza> CelleFrequenzaOdierne(const RigaHtml& riga);

@@ -82,12 +82,12 @@ protected:
 
     void Gruppo(const std::string& nome, const std::vector<std::int16_t>& canali) { GruppoDiProva(nome, canali); }
 
-    // Astra with 201 channels on one transponder, all in one group: one more than the favourites block holds.
-    void UnGruppoDi201Canali() {
+    // Astra with n channels on one transponder, all in one group: past 200, more than the favourites block holds.
+    void UnGruppoDiCanali(int n = 201) {
         Satellite(0, "Astra", 192);
         Tp(11778, 0, 0);
         std::vector<std::int16_t> tutti;
-        for (std::int16_t c = 0; c < 201; ++c) {
+        for (std::int16_t c = 0; c < n; ++c) {
             Ch("C" + std::to_string(c), static_cast<std::int16_t>(c + 1), 0);
             tutti.push_back(c);
         }
@@ -547,8 +547,9 @@ TEST_F(EsportaALiTest, SatellitiOltreIPostiLasciatiFuoriEContati) {
 
 // What an export would have written and the model has no place for is counted by the one rule: the groups past
 // FavNum with the entries they hold, the terrestrial channels of a model without terrestrial tuner with their
-// transponder, the entries of the combined models' favourites block past a group's 200 places; in an export of the
-// selected channels, only the satellites, transponders and channels that carry a selected one.
+// transponder, a group's second entry of one channel; in an export of the selected channels, only the satellites,
+// transponders and channels that carry a selected one. Mended: the combined models counted the entries past the
+// favourites block's 200 places of a group as lost, though each is its channel's group bit and comes back.
 TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
     const struct Caso {
         const char* nome;
@@ -562,7 +563,18 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
          [this] { ListaEsempio(); },
          {},
          {.transponder = 1, .canali = 1, .gruppi = 1, .voci = 1}},
-        {"201 voci in un gruppo", LISTA_ALI_GOLDENMEDIA9080, [this] { UnGruppoDi201Canali(); }, {}, {.voci = 1}},
+        {"201 voci in un gruppo", LISTA_ALI_GOLDENMEDIA9080, [this] { UnGruppoDiCanali(); }, {}, {}},
+        {"un canale due volte in un gruppo",
+         LISTA_ALI_EDISIONMINI,
+         [this] {
+             UnGruppoDiCanali(3);
+             auto& gruppo = m().TabPreferiti[0];
+             gruppo.IndiciCanali.push_back(1);
+             gruppo.IdCanali.push_back(m().TabCanali[1].IdCanale);
+             ++gruppo.NumVoci;
+         },
+         {},
+         {.voci = 1}},
         {"satelliti oltre i posti, tutta la lista",
          LISTA_ALI_GOLDENMEDIA9080,
          [this] { SessantaquattroSatelliti(); },
@@ -595,11 +607,86 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
     }
 }
 
+// Mended: two satellites that a reading of the file takes for one another (the same name in any letter case, as the
+// model keeps it, or the same position other than 0.0) came back as one, and the export said nothing. The file keeps
+// them apart, as the receiver does; the export counts them as satellites that share a code.
+TEST_F(EsportaALiTest, SatellitiCheRileggendoSiConfondonoSonoContati) {
+    struct Sat {
+        const char* nome;
+        std::int16_t gradi;
+    };
+    const struct {
+        const char* nome;
+        std::vector<Sat> satelliti;
+        int confusi;
+        int riletti;
+    } casi[] = {
+        {"stesso nome", {{"Astra", 192}, {"Astra", 235}}, 2, 1},
+        {"stesso nome in altre lettere", {{"Astra", 192}, {"ASTRA", 235}, {"Hotbird", 130}}, 2, 2},
+        {"stessa posizione", {{"Astra 1KR", 192}, {"Astra 1L", 192}}, 2, 1},
+        {"nomi uguali nei caratteri scritti", {{"Eutelsat Hot Bird 13B", 130}, {"Eutelsat Hot Bird 13C", 131}}, 2, 1},
+        {"nomi e posizioni diversi", {{"Astra", 192}, {"Hotbird", 130}, {"Zero", 0}, {"Altro zero", 0}}, 0, 4},
+    };
+    Ambiente amb;
+    for (std::int16_t tipo : {LISTA_ALI_TRS82, LISTA_ALI_EDISIONMINI}) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(testing::Message() << tipo << " " << c.nome);
+            SvuotaLista();
+            for (std::size_t i = 0; i < c.satelliti.size(); ++i) {
+                const auto k = static_cast<std::int16_t>(i);
+                Satellite(k, c.satelliti[i].nome, c.satelliti[i].gradi);
+                Tp(static_cast<std::int16_t>(11000 + 10 * k), static_cast<Byte>(k), 0);
+                Ch("C" + std::to_string(k), static_cast<std::int16_t>(k + 1), k);
+            }
+            RiempiTutteLeViste();
+            messaggi.mostrati.clear();
+            const std::string percorso = cartella + "/confusi.udf";
+            ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+            std::vector<std::string> attesi;
+            if (c.confusi > 0)
+                attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati({.satellitiStessoCodice = c.confusi})));
+            EXPECT_EQ(messaggi.Testi(), attesi);
+            EXPECT_EQ(Rileggi(percorso, tipo).satelliti.size(), c.satelliti.size() + (ConTerrestriALi(tipo) ? 2 : 0));
+            SvuotaLista();
+            m().ModalitaUnione = true;
+            ASSERT_TRUE(ImportaListaALi(percorso, tipo));
+            // The combined models' "DVB-C" node comes back as a satellite of its own.
+            EXPECT_EQ(ContaSatelliti(), c.riletti + (ConTerrestriALi(tipo) ? 1 : 0));
+            EXPECT_EQ(m().NumCanali(), static_cast<int>(c.satelliti.size()));
+        }
+    }
+}
+
+// Mended: the combined models warned that a group's entries past the favourites block's 200 places would not be
+// written. Every entry is its channel's group bit, in every model: nothing is lost, and all come back.
+TEST_F(EsportaALiTest, UnGruppoOltreIPostiDelBloccoTornaIntero) {
+    Ambiente amb;
+    for (std::int16_t tipo : {LISTA_ALI_EDISIONMINI, LISTA_ALI_GOLDENMEDIA9080, LISTA_ALI_TRS82}) {
+        SCOPED_TRACE(tipo);
+        SvuotaLista();
+        UnGruppoDiCanali(300);
+        RiempiTutteLeViste();
+        messaggi.mostrati.clear();
+        const std::string percorso = cartella + "/trecento.udf";
+        ASSERT_TRUE(EsportaListaALi(percorso, false, tipo));
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaListaALi(percorso, tipo));
+        ASSERT_EQ(m().NumCanali(), 300);
+        ASSERT_GE(m().NumPreferiti(), 1);
+        const auto& gruppo = m().TabPreferiti[0];
+        ASSERT_EQ(gruppo.NumVoci, 300);
+        for (int e = 0; e < 300; ++e)
+            EXPECT_EQ(m().TabCanali[gruppo.IndiciCanali[e]].Nome, "C" + std::to_string(e)) << e;
+    }
+}
+
 // Mended: the favourites block took a group's first 200 entries and then left out those not written, so an export
 // of selected channels lost selected entries while places were free. The places go to the entries written.
 TEST_F(EsportaALiTest, IPostiDelGruppoVannoAlleVociScritte) {
     Ambiente amb;
-    UnGruppoDi201Canali();
+    UnGruppoDiCanali();
     RiempiTutteLeViste();
     for (int riga = 2; riga <= 201; ++riga)
         viste.SelezionaRiga(Vista::Canali, riga, true);

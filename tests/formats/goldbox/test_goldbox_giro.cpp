@@ -212,10 +212,10 @@ TEST_P(GiroGoldBox4091, TrecentoTransponderSuUnSatellite) {
     RiempiTutteLeViste();
     const auto prima = EsportaERileggi(tipo, "giro300.bin");
     if (tipo == LISTA_GB_PIOPHILIPS_4091) {
-        // The transponders with a channel all carry code 1.
+        // The transponders with a channel all carry code 1, Astra's without one code 0.
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo,
-                  Cp1252AUtf8(TestoElementiTralasciati({.posizioni = 4, .satellitiStessoCodice = 4})));
+        EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoElementiTralasciati(
+                                                  {.posizioni = 4, .satellitiStessoCodice = 4, .satellitiDivisi = 1})));
     } else {
         EXPECT_TRUE(messaggi.mostrati.empty());
     }
@@ -308,38 +308,87 @@ void TreSatelliti(bool motore) {
     RiempiTutteLeViste();
 }
 
+// Astra 19.2E alone, its four transponders carrying 1, 2, 2 and 3 channels; with a motor, at position number 9.
+void UnSatelliteConTransponderDiversi(bool motore) {
+    auto& l = Lista();
+    ImpostaNome(l.TabSatelliti[0], "Astra");
+    l.TabSatelliti[0].Gradi = 192;
+    l.TabSatelliti[0].DiSEqCID = motore ? 9 : 0;
+    l.TabLNB[0].Switch = motore ? 4 : 0;
+    const std::int16_t frequenze[] = {10744, 11778, 12188, 12604};
+    const int canali[] = {1, 2, 2, 3};
+    for (int t = 0; t < 4; ++t) {
+        l.TabTransponder.push_back(TransponderDiProva(frequenze[t]));
+        for (int k = 0; k < canali[t]; ++k)
+            l.TabCanali.push_back(CanaleDiProva("C" + std::to_string(l.NumCanali()),
+                                                static_cast<std::int16_t>(100 + l.NumCanali()),
+                                                static_cast<std::int16_t>(t)));
+    }
+    RiempiTutteLeViste();
+}
+
 // The layouts without satellite records name no satellite and give it no position: each transponder carries a
 // code, its channel count where the satellite has no motor, which is all a reader has to tell satellites apart.
-// Both are told before the file is written; the layouts with satellite records keep names and positions.
+// Both are told before the file is written; the layouts with satellite records keep names and positions. Mended:
+// a satellite whose transponders carry different numbers of channels comes back as one satellite per number, and
+// the export did not say so; it is told once, with the satellites it concerns.
 TEST_F(TralasciatiGoldBox, SatellitiSenzaNomeNePosizioneESatellitiConLoStessoCodice) {
     const struct {
+        void (*lista)(bool motore);
         std::int16_t tipo;
         bool motore;
         ElementiTralasciati atteso;
         int satellitiRiletti;
     } casi[] = {
         // Astra's transponders go under codes 1 and 2, shared with Hot Bird and Eutelsat 5W: read back, two
-        // satellites, "Sat 01" and "Sat 02", each with transponders of different satellites.
-        {LISTA_GB_PIOPHILIPS_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
-        {LISTA_GB_STRONG8000_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
-        {LISTA_GB_STRONG8100_1999, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
-        {LISTA_GB_PIOPHILIPS_4091, false, {.posizioni = 3, .satellitiStessoCodice = 3}, 2},
+        // satellites, "Sat 01" and "Sat 02", each with transponders of different satellites, and Astra's split
+        // between them.
+        {TreSatelliti,
+         LISTA_GB_PIOPHILIPS_1999,
+         false,
+         {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1},
+         2},
+        {TreSatelliti,
+         LISTA_GB_STRONG8000_1999,
+         false,
+         {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1},
+         2},
+        {TreSatelliti,
+         LISTA_GB_STRONG8100_1999,
+         false,
+         {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1},
+         2},
+        {TreSatelliti,
+         LISTA_GB_PIOPHILIPS_4091,
+         false,
+         {.posizioni = 3, .satellitiStessoCodice = 3, .satellitiDivisi = 1},
+         2},
         // A motor's position number is the code: one per satellite.
-        {LISTA_GB_PIOPHILIPS_1999, true, {.posizioni = 3}, 3},
-        {LISTA_GB_PIOPHILIPS_4091, true, {.posizioni = 3}, 3},
-        {LISTA_GB_STRONG8000_4091, false, {}, 3},
-        {LISTA_GB_STRONG8100_4091, true, {}, 3},
+        {TreSatelliti, LISTA_GB_PIOPHILIPS_1999, true, {.posizioni = 3}, 3},
+        {TreSatelliti, LISTA_GB_PIOPHILIPS_4091, true, {.posizioni = 3}, 3},
+        {TreSatelliti, LISTA_GB_STRONG8000_4091, false, {}, 3},
+        {TreSatelliti, LISTA_GB_STRONG8100_4091, true, {}, 3},
+        // One satellite, three channel counts: three satellites read back.
+        {UnSatelliteConTransponderDiversi, LISTA_GB_PIOPHILIPS_1999, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {UnSatelliteConTransponderDiversi, LISTA_GB_STRONG8000_1999, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {UnSatelliteConTransponderDiversi, LISTA_GB_STRONG8100_1999, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {UnSatelliteConTransponderDiversi, LISTA_GB_PIOPHILIPS_4091, false, {.posizioni = 1, .satellitiDivisi = 1}, 3},
+        {UnSatelliteConTransponderDiversi, LISTA_GB_PIOPHILIPS_1999, true, {.posizioni = 1}, 1},
+        {UnSatelliteConTransponderDiversi, LISTA_GB_STRONG8000_4091, false, {}, 1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.tipo << (c.motore ? " motore" : ""));
         SvuotaLista();
-        TreSatelliti(c.motore);
+        c.lista(c.motore);
+        const int transponder = m().NumTransponder(), canali = m().NumCanali();
         messaggi.mostrati.clear();
-        EsportaERileggi(c.tipo, "tre.bin");
+        EsportaERileggi(c.tipo, "codici.bin");
         std::vector<std::string> attesi;
         if (!c.atteso.Nessuno()) attesi.push_back(Cp1252AUtf8(TestoElementiTralasciati(c.atteso)));
         EXPECT_EQ(messaggi.Testi(), attesi);
         EXPECT_EQ(ContaSatelliti(), c.satellitiRiletti);
+        EXPECT_EQ(m().NumTransponder(), transponder);
+        EXPECT_EQ(m().NumCanali(), canali);
     }
 }
 
@@ -356,11 +405,12 @@ TEST_P(RiccaGoldBox, ListaRiccaAndataERitorno) {
     if (conSatelliti) {
         EXPECT_TRUE(messaggi.mostrati.empty());
     } else {
-        // Nor do they name the five satellites; the transponders' codes are their channel counts, shared by all.
+        // Nor do they name the five satellites; the transponders' codes are their channel counts, shared by all, and
+        // one satellite's transponders carry different counts.
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_EQ(messaggi.mostrati[0].testo,
-                  Cp1252AUtf8(
-                      TestoElementiTralasciati({.gruppi = 2, .voci = 4, .posizioni = 5, .satellitiStessoCodice = 5})));
+                  Cp1252AUtf8(TestoElementiTralasciati(
+                      {.gruppi = 2, .voci = 4, .posizioni = 5, .satellitiStessoCodice = 5, .satellitiDivisi = 1})));
     }
     ConfrontaGiroBinario(prima, {.lunghezzaNome = 16, .posizioni = conSatelliti, .gruppi = false});
     if (!conSatelliti) {

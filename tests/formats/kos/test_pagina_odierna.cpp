@@ -290,6 +290,41 @@ TEST_F(PaginaOdierna, OgniCellaPerLaSuaColonnaQualunqueClasse) {
     }
 }
 
+// Mended: the cells were counted, not their columns, so a cell that spans two columns moved every value after it
+// by one (the SID read from the video PID's column, the name from the country's). A row's cells and a heading's
+// classes are placed by the columns they span.
+TEST_F(PaginaOdierna, UnaCellaSuPiuColonneNonSpostaLeAltre) {
+    const std::string pagina = PaginaOdiernaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), TransponderCompleti());
+    ASSERT_TRUE(ImportaPaginaKoS(pagina, TipoPaginaKoS::Tv));
+    const auto attesi = SenzaChiavi(m().TabCanali);
+    ASSERT_EQ(attesi.size(), 5u);
+    // The kind and the zap cell of each channel row in one cell of two columns; the same in the heading rows.
+    auto righeUnite = [](std::string testo) {
+        testo = Sostituito(testo, "\t<td width=\"18px\"><A HREF=\"#\"><img SRC=\"/zap.gif\" border=0></A></td>", "");
+        return Sostituito(testo, " px3\"></td>", " px3\" colspan=\"2\"></td>");
+    };
+    auto intestazioniUnite = [](const std::string& testo) {
+        return Sostituito(testo, "<td class=\"px3\"></td><td>Zap</td>", "<td class=\"px3\" COLSPAN=2></td>");
+    };
+    const struct {
+        const char* nome;
+        std::string testo;
+    } casi[] = {
+        {"righe dei canali", righeUnite(pagina)},
+        {"intestazioni", intestazioniUnite(pagina)},
+        {"entrambe", righeUnite(intestazioniUnite(pagina))},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NE(c.testo, pagina);
+        SvuotaLista();
+        m().ModalitaUnione = true;
+        ASSERT_TRUE(ImportaPaginaKoS(c.testo, TipoPaginaKoS::Tv));
+        EXPECT_EQ(SenzaChiavi(m().TabCanali), attesi);
+        EXPECT_EQ(CanaleDi("Sport").SID, 3402);
+    }
+}
+
 // The site writes UTF-8 and says so in the page's head; the list keeps Windows-1252. A page that does not say so
 // is single-byte text already.
 TEST_F(PaginaOdierna, TestoUtf8NelCodePageDelProgramma) {

@@ -56,3 +56,38 @@ TEST(TabellaHtml, TestoERigheDiUnaCella) {
               (std::vector<std::string>{"5505 nar", "5501<a title=\"AC3\"></a>", "x<br/>y", ""}));
     EXPECT_EQ(RigheDellaCella(""), (std::vector<std::string>{""}));
 }
+
+// A cell takes the columns of its colspan (1 without a number, for 0 or for text; at most 1000); the cells after it
+// start after them, and a column that a cell spans holds no cell of its own.
+TEST(TabellaHtml, CelleSuPiuColonne) {
+    const struct {
+        const char* tag;
+        std::size_t colonne;
+    } casi[] = {
+        {"<td>", 1},
+        {"<td colspan=\"2\">", 2},
+        {"<TD COLSPAN=3 class=x>", 3},
+        {"<td class='a' colspan='4'>", 4},
+        {"<td colspan=\"0\">", 1},
+        {"<td colspan=\"due\">", 1},
+        {"<td colspan=\"2x\">", 2},
+        {"<td colspan=\"99999999999999999999\">", 1000},
+        {"<td data-colspan=\"5\">", 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tag);
+        const auto t = LeggiTabellaFrequenza(std::string("<td>a</td>") + c.tag + "b</td><td class=\"s\">c</td>");
+        ASSERT_EQ(t.transponder.size(), 3u);
+        EXPECT_EQ(t.transponder[1].colonne, c.colonne);
+        EXPECT_EQ(ColonneDellaRiga(t.transponder), 2 + c.colonne);
+        EXPECT_EQ(CellaDellaColonna(t.transponder, 1), &t.transponder[1]);
+        EXPECT_EQ(CellaDellaColonna(t.transponder, 1 + c.colonne), &t.transponder[2]);
+        EXPECT_EQ(ColonnaConClasse(t.transponder, "s"), 1 + c.colonne);
+        if (c.colonne > 1) {
+            EXPECT_EQ(CellaDellaColonna(t.transponder, c.colonne), nullptr);
+        }
+        EXPECT_EQ(CellaDellaColonna(t.transponder, 2 + c.colonne), nullptr);
+    }
+    EXPECT_EQ(ColonnaConClasse({}, "s"), std::string::npos);
+    EXPECT_EQ(CellaDellaColonna({}, 0), nullptr);
+}
