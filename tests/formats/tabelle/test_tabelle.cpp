@@ -17,8 +17,21 @@
 
 namespace {
 
+// A name, and the cell a spreadsheet reads for it.
+struct NomeECella {
+    const char* nome;
+    const char* cella;
+};
+
 class TabelleCanali : public ModelloPulito {
 protected:
+    // The first channel, the provider and the satellite all take nome.
+    void NomeOvunque(const std::string& nome) {
+        ImpostaNome(m().TabCanali[0], nome);
+        ImpostaNome(m().TabProvider[0], nome);
+        ImpostaNome(m().TabSatelliti[0], nome);
+    }
+
     void SetUp() override {
         ModelloPulito::SetUp();
         CaricaTestiPredefiniti();
@@ -113,10 +126,7 @@ TEST_F(TabelleCanali, CaratteriDiControlloNeiNomi) {
 // A name that a spreadsheet would run as a formula goes out as text, in the CSV file and in the tab-separated text,
 // which a spreadsheet splits at its TABs.
 TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
-    const struct {
-        const char* nome;
-        const char* cella;
-    } casi[] = {
+    const NomeECella casi[] = {
         {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
         {"+1+1", "'+1+1"},
         {"-2+3", "'-2+3"},
@@ -126,9 +136,7 @@ TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
     };
     ListaPiccola();
     for (const auto& caso : casi) {
-        ImpostaNome(m().TabCanali[0], caso.nome);
-        ImpostaNome(m().TabProvider[0], caso.nome);
-        ImpostaNome(m().TabSatelliti[0], caso.nome);
+        NomeOvunque(caso.nome);
         const std::string csv = TestoListaCsv(false);
         const std::string cella = caso.cella;
         EXPECT_NE(csv.find("\r\n1;" + cella + ";40000;"), std::string::npos) << caso.nome;
@@ -204,10 +212,7 @@ Righe RigheTsv(const std::string& testo) {
 // file name could make a cell of its own (a formula among them) and shift every column after it: such a field goes
 // out quoted, and the formula guard looks at each cell as the spreadsheet splits it.
 TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloDivide) {
-    const struct {
-        const char* nome;
-        const char* cella;
-    } casi[] = {
+    const NomeECella casi[] = {
         {"A;=1+1", "A;=1+1"}, {"\"=1+1\"", "\"=1+1\""},       {"\"=1+1", "\"=1+1"},
         {"=1;2", "'=1;2"},    {"Rai \"Uno\"", "Rai \"Uno\""}, {";", ";"},
         {"\"", "\""},         {"  =1+1", "'  =1+1"},
@@ -215,9 +220,7 @@ TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloDivide) {
     ListaPiccola();
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        ImpostaNome(m().TabCanali[0], caso.nome);
-        ImpostaNome(m().TabProvider[0], caso.nome);
-        ImpostaNome(m().TabSatelliti[0], caso.nome);
+        NomeOvunque(caso.nome);
         const auto righe = RigheCsv(TestoListaCsv(false));
         ASSERT_EQ(righe.size(), 5u);
         for (std::size_t r = 1; r < righe.size(); ++r)
@@ -247,10 +250,7 @@ TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloDivide) {
 // cells and lines after it. Every text cell is read back by a strict reader as the one plain-text cell it is, on its
 // own line, with the columns after it in place.
 TEST_F(TabelleCanali, CelleTsvCheUnFoglioDiCalcoloDivide) {
-    const struct {
-        const char* nome;
-        const char* cella;
-    } casi[] = {
+    const NomeECella casi[] = {
         {"\"=1+1\"", "\"=1+1\""}, {"\"", "\""},       {"\"=1+1", "\"=1+1"},      {"Rai \"Uno", "Rai \"Uno"},
         {"A\tB", "A_B"},          {"=1\t2", "'=1_2"}, {"x\r\n=1+1", "x__=1+1"},  {"\r\n=1+1", "__=1+1"},
         {"+1+1", "'+1+1"},        {"-2+3", "'-2+3"},  {"@SUM(A1)", "'@SUM(A1)"}, {"  =1+1", "'  =1+1"},
@@ -260,9 +260,7 @@ TEST_F(TabelleCanali, CelleTsvCheUnFoglioDiCalcoloDivide) {
     ListaPiccola();
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        ImpostaNome(m().TabCanali[0], caso.nome);
-        ImpostaNome(m().TabProvider[0], caso.nome);
-        ImpostaNome(m().TabSatelliti[0], caso.nome);
+        NomeOvunque(caso.nome);
         const std::string cella = caso.cella;
         const auto righe = RigheTsv(TestoListaTesto(false));
         ASSERT_EQ(righe.size(), 7u);
