@@ -50,6 +50,7 @@ int CanaliContati(const LimiteLista& limite, bool soloSelezionati) {
     return n;
 }
 
+// The message of the refusal of a limit, or -1 for a limit that has none of its own.
 int MessaggioDelLimite(ElementiContati elementi) {
     switch (elementi) {
     case ElementiContati::Satelliti:
@@ -57,9 +58,47 @@ int MessaggioDelLimite(ElementiContati elementi) {
     case ElementiContati::Transponder:
         return 44;
     case ElementiContati::Canali:
+        return 45;
+    case ElementiContati::Provider:
         break;
     }
-    return 45;
+    return -1;
+}
+
+// The label that names what a limit counts, for each way a limit can count.
+struct NomeDelLimite {
+    ElementiContati elementi;
+    GenereCanali genere;
+    bool soloSatellitari;
+    int label;
+};
+constexpr NomeDelLimite NomiDeiLimiti[] = {
+    {ElementiContati::Satelliti, GenereCanali::Tutti, false, LabelNomiLimiti},
+    {ElementiContati::Transponder, GenereCanali::Tutti, false, LabelNomiLimiti + 1},
+    {ElementiContati::Transponder, GenereCanali::Tutti, true, LabelNomiLimiti + 2},
+    {ElementiContati::Canali, GenereCanali::Tutti, false, LabelNomiLimiti + 3},
+    {ElementiContati::Canali, GenereCanali::Tutti, true, LabelNomiLimiti + 4},
+    {ElementiContati::Canali, GenereCanali::Tv, false, LabelNomiLimiti + 5},
+    {ElementiContati::Canali, GenereCanali::Tv, true, LabelNomiLimiti + 6},
+    {ElementiContati::Canali, GenereCanali::Radio, false, LabelNomiLimiti + 7},
+    {ElementiContati::Canali, GenereCanali::Radio, true, LabelNomiLimiti + 8},
+    {ElementiContati::Provider, GenereCanali::Tutti, false, LabelNomiLimiti + 9},
+};
+
+// "La lista contiene 4201 Canali Tv, ma una lista DLT-6 ne può salvare al massimo 4200: …" (UTF-8).
+std::string TestoOltreLimite(const LimiteLista& limite, int quanti, const std::string& modello) {
+    const std::string testo = Cp1252AUtf8(TestiMsg[MsgOltreCapienzaTipo]);
+    const std::vector<std::string> valori = {std::to_string(quanti), NomeLimite(limite), modello,
+                                             std::to_string(limite.massimo)};
+    // A language text without its four places still gets the values, after it.
+    try {
+        return sPrintF(testo, {valori.begin(), valori.end()});
+    } catch (const ErroreRuntime&) {
+        std::string coda;
+        for (const auto& v : valori)
+            coda += " " + v;
+        return testo + coda;
+    }
 }
 
 // " (4200 Tv)": the limit as the refusal ends.
@@ -78,6 +117,8 @@ int ContaPerLimite(const LimiteLista& limite, bool soloSelezionati) {
         return SatellitiConTransponder();
     case ElementiContati::Transponder:
         return TransponderContati(limite.soloSatellitari);
+    case ElementiContati::Provider:
+        return Lista().NumProvider();
     case ElementiContati::Canali:
         break;
     }
@@ -90,35 +131,25 @@ const LimiteLista* LimiteSuperato(LimitiLista limiti, bool soloSelezionati) {
     return nullptr;
 }
 
-bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati) {
+bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati, const std::string& modello) {
     const LimiteLista* superato = LimiteSuperato(limiti, soloSelezionati);
     if (!superato) return true;
-    AvvisaRifiuto(Cp1252AUtf8(TestiMsg[MessaggioDelLimite(superato->elementi)] + CodaRifiuto(*superato)));
+    const int messaggio = MessaggioDelLimite(superato->elementi);
+    AvvisaRifiuto(messaggio < 0 ? TestoOltreLimite(*superato, ContaPerLimite(*superato, soloSelezionati), modello)
+                                : Cp1252AUtf8(TestiMsg[messaggio] + CodaRifiuto(*superato)));
     return false;
 }
 
 std::string NomeLimite(const LimiteLista& limite) {
-    static const char* const nomi[] = {"Satelliti", "Transponder", "Canali"};
-    std::string nome = nomi[static_cast<int>(limite.elementi)];
-    if (limite.genere == GenereCanali::Tv) nome += " Tv";
-    if (limite.genere == GenereCanali::Radio) nome += " Radio";
-    if (limite.soloSatellitari && limite.elementi != ElementiContati::Satelliti) nome += " satellitari";
-    return nome;
+    const bool soloSatellitari = limite.soloSatellitari && limite.elementi != ElementiContati::Satelliti &&
+                                 limite.elementi != ElementiContati::Provider;
+    for (const auto& n : NomiDeiLimiti)
+        if (n.elementi == limite.elementi && n.genere == limite.genere && n.soloSatellitari == soloSatellitari)
+            return Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(n.label)]);
+    throw ErroreRuntime::ChiamataNonValida();
 }
 
 std::string TestoLimiteSuperato(LimitiLista limiti, const std::string& modello) {
     const LimiteLista* superato = LimiteSuperato(limiti, false);
-    if (!superato) return {};
-    const std::string testo = Cp1252AUtf8(TestiMsg[MsgOltreCapienzaTipo]);
-    const std::vector<std::string> valori = {std::to_string(ContaPerLimite(*superato, false)), NomeLimite(*superato),
-                                             modello, std::to_string(superato->massimo)};
-    // A language text without its four places still gets the values, after it.
-    try {
-        return sPrintF(testo, {valori.begin(), valori.end()});
-    } catch (const ErroreRuntime&) {
-        std::string coda;
-        for (const auto& v : valori)
-            coda += " " + v;
-        return testo + coda;
-    }
+    return superato ? TestoOltreLimite(*superato, ContaPerLimite(*superato, false), modello) : std::string{};
 }

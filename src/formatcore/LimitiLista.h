@@ -7,7 +7,7 @@
 #include <string>
 
 // What a limit counts.
-enum class ElementiContati { Satelliti, Transponder, Canali };
+enum class ElementiContati { Satelliti, Transponder, Canali, Provider };
 // The channels a channel limit counts.
 enum class GenereCanali { Tutti, Tv, Radio };
 
@@ -23,15 +23,17 @@ struct LimiteLista {
 using LimitiLista = std::span<const LimiteLista>;
 
 // How many the open list holds of what the limit counts: the satellites that have a transponder, the transponders,
-// the channels (only the selected ones with soloSelezionati).
+// the channels (only the selected ones with soloSelezionati), the providers (all of them: a type that holds them
+// writes every one).
 int ContaPerLimite(const LimiteLista& limite, bool soloSelezionati);
 
 // The first limit the open list (or its selected channels) passes, or nullptr.
 const LimiteLista* LimiteSuperato(LimitiLista limiti, bool soloSelezionati);
 
-// The writer's check. True within every limit; past one, a beep and its message followed by the limit,
-// "Si è superato il numero massimo di Canali consentito! (4200 Tv)", and false.
-bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati);
+// The writer's check of the type named modello. True within every limit; past one, a beep and its refusal, and
+// false: the limit's message followed by the limit, "Si è superato il numero massimo di Canali consentito! (4200
+// Tv)", or for a limit with no message of its own (the providers) the type's statement that the import tells.
+bool EntroLimitiLista(LimitiLista limiti, bool soloSelezionati, const std::string& modello);
 
 // The limit of what elementi counts (of every kind of channel), 0 when the limits have none.
 constexpr int MassimoDi(LimitiLista limiti, ElementiContati elementi) {
@@ -40,7 +42,8 @@ constexpr int MassimoDi(LimitiLista limiti, ElementiContati elementi) {
     return 0;
 }
 
-// "Canali Tv", "Transponder satellitari": what the limit counts, in the type's own terms.
+// "Canali Tv", "Transponder satellitari": what the limit counts, in the type's own terms and the language's words
+// (UTF-8).
 std::string NomeLimite(const LimiteLista& limite);
 
 // The warning of an import that left the whole open list past a limit of its type (named modello): "La lista

@@ -105,7 +105,10 @@ const Serie LabelItaliane[] = {
      {"Usa Proxy", "Usa autenticazione per il Proxy", "Nome Utente", "Password", "Aggiorna Dati nelle Importazioni",
       "Carattere Sostitutivo", "Abilita il controllo dei Canali Doppi", "Mantieni valori precedenti", "Longitudine",
       "Latitudine"}},
-    {330, {"Usa il proxy del sistema"}},
+    {330,
+     {"Usa il proxy del sistema", "Satelliti", "Transponder", "Transponder satellitari", "Canali", "Canali satellitari",
+      "Canali Tv", "Canali Tv satellitari", "Canali Radio", "Canali Radio satellitari"}},
+    {340, {"Provider"}},
 };
 
 const Serie MsgItaliani[] = {

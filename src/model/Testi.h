@@ -1,4 +1,4 @@
-// The language tables: 331 labels and 63 messages, chosen by index, with built-in Italian texts.
+// The language tables: 341 labels and 63 messages, chosen by index, with built-in Italian texts.
 #pragma once
 
 #include <array>
@@ -6,7 +6,12 @@
 
 #include "platform/ErroreRuntime.h"
 
-constexpr int NumTestiLabel = 331;
+constexpr int NumTestiLabel = 341;
+
+// Labels 331 to 340 name what a list type's limit counts, as message 54 tells it: "Satelliti", "Transponder",
+// "Transponder satellitari", "Canali", "Canali satellitari", "Canali Tv", "Canali Tv satellitari", "Canali Radio",
+// "Canali Radio satellitari", "Provider".
+constexpr int LabelNomiLimiti = 331;
 constexpr int NumTestiMsg = 61;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.

@@ -76,9 +76,24 @@ LimitiLista LimitiFamigliaDL9200(std::int16_t tipo) {
     return tipo == LISTA_DL9200 ? LimitiLista(LimitiDL9200) : LimitiLista(LimitiRECT7QB8);
 }
 
+const char* ModelloNativo(std::int16_t tipo) {
+    switch (tipo) {
+    case LISTA_DL4700:
+        return "DL4700";
+    case LISTA_RECZ47:
+        return "REC-Z47";
+    case LISTA_DL9200:
+        return "DL9200";
+    case LISTA_RECT7:
+        return "REC-T7";
+    default:
+        return "REC-QB8";
+    }
+}
+
 RigheFormati RigheFormatiNativi() {
     RigheFormati righe;
-    righe.push_back(Nativa(LISTA_RECZ47, {.modello = "REC-Z47",
+    righe.push_back(Nativa(LISTA_RECZ47, {.modello = ModelloNativo(LISTA_RECZ47),
                                           .estensioni = {"Z47", "WDB"},
                                           .estensioniSalva = {"Z47", "WDB"},
                                           .filtroApri = " REC-Z47 (*.z47;*wdb)|*.z47;*.wdb",
@@ -86,8 +101,8 @@ RigheFormati RigheFormatiNativi() {
                                           .provaHeader = ProvaHeaderRECZ47,
                                           .leggi = LettoreNativo<LetturaListaRECZ47>,
                                           .scrivi = SalvaListaRECZ47,
-                                          .limiti = LimitiQV}));
-    righe.push_back(Nativa(LISTA_DL4700, {.modello = "DL4700",
+                                          .limiti = LimitiRECZ47}));
+    righe.push_back(Nativa(LISTA_DL4700, {.modello = ModelloNativo(LISTA_DL4700),
                                           .estensioni = {"QVS"},
                                           .estensioniSalva = {"QVS"},
                                           .filtroApri = " DL4700 (*.qvs)|*.qvs",
@@ -95,8 +110,8 @@ RigheFormati RigheFormatiNativi() {
                                           .provaHeader = ProvaHeaderDL4700,
                                           .leggi = LettoreNativo<LetturaListaDL4700>,
                                           .scrivi = SalvaListaDL4700,
-                                          .limiti = LimitiQV}));
-    righe.push_back(Nativa(LISTA_DL9200, {.modello = "DL9200",
+                                          .limiti = LimitiDL4700}));
+    righe.push_back(Nativa(LISTA_DL9200, {.modello = ModelloNativo(LISTA_DL9200),
                                           .estensioni = {"QVP"},
                                           .estensioniSalva = {"QVP"},
                                           .filtroApri = " DL9200 (*.qvp)|*.qvp",
@@ -104,7 +119,7 @@ RigheFormati RigheFormatiNativi() {
                                           .leggi = LeggiDL9200,
                                           .scrivi = ScrittoreDL9200(LISTA_DL9200),
                                           .limiti = LimitiFamigliaDL9200(LISTA_DL9200)}));
-    righe.push_back(Nativa(LISTA_RECT7, {.modello = "REC-T7",
+    righe.push_back(Nativa(LISTA_RECT7, {.modello = ModelloNativo(LISTA_RECT7),
                                          .estensioni = {"BIN", "QV2"},
                                          .estensioniSalva = {"BIN", "QV2"},
                                          .filtroApri = " REC-T7 (*.bin;*.qv2)|*.bin;*.qv2",
@@ -113,7 +128,7 @@ RigheFormati RigheFormatiNativi() {
                                          .leggi = LeggiDL9200,
                                          .scrivi = ScrittoreDL9200(LISTA_RECT7),
                                          .limiti = LimitiFamigliaDL9200(LISTA_RECT7)}));
-    righe.push_back(Nativa(LISTA_RECQB8, {.modello = "REC-QB8",
+    righe.push_back(Nativa(LISTA_RECQB8, {.modello = ModelloNativo(LISTA_RECQB8),
                                           .estensioni = {"BIN", "QVB"},
                                           .estensioniSalva = {"QVB"},
                                           .filtroApri = " REC-QB8 (*.bin;*.qvb)|*.bin;*.qvb",

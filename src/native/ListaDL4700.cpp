@@ -12,8 +12,8 @@ namespace {
 
 constexpr int MaxSatellitiDL4700 = 64;
 // A file holds no more than the type's writer saves.
-constexpr int MaxTransponderDL4700 = MassimoDi(LimitiQV, ElementiContati::Transponder);
-constexpr int MaxCanaliDL4700 = MassimoDi(LimitiQV, ElementiContati::Canali);
+constexpr int MaxTransponderDL4700 = MassimoDi(LimitiDL4700, ElementiContati::Transponder);
+constexpr int MaxCanaliDL4700 = MassimoDi(LimitiDL4700, ElementiContati::Canali);
 
 ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
     LettoreByte r(dati);
@@ -51,7 +51,7 @@ ListaLetta DecodificaDL4700(std::span<const std::uint8_t> dati) {
 
 std::optional<std::vector<Byte>> CostruisciDL4700(bool soloSelezionati) {
     const auto& m = Lista();
-    if (!EntroLimitiLista(LimitiQV, soloSelezionati)) return std::nullopt;
+    if (!EntroLimitiLista(LimitiDL4700, soloSelezionati, ModelloNativo(LISTA_DL4700))) return std::nullopt;
     // The file holds no terrestrial transponder and no favourite group.
     AvvisaElementiTralasciati(ElementiNonContenuti(soloSelezionati, {.gruppi = 0, .terrestri = false}));
 

@@ -23,10 +23,11 @@ constexpr std::size_t LunghezzaNome = 17;
 constexpr std::size_t LunghezzaProvider = 36;
 constexpr std::size_t NomeProvider = 31;
 constexpr int MaxSatellitiFile = 128;
-constexpr int MaxTransponderFile = MassimoDi(LimitiQV, ElementiContati::Transponder);
+constexpr int MaxTransponderFile = MassimoDi(LimitiRECZ47, ElementiContati::Transponder);
 // A file may carry more channels than the type's writer saves; it is read up to this count.
 constexpr int MaxCanaliFile = 12000;
-constexpr int MaxRecordProvider = 1000;
+// The providers the type holds, and record 0, "No Name".
+constexpr int MaxRecordProvider = MassimoDi(LimitiRECZ47, ElementiContati::Provider) + 1;
 
 const std::array<const char*, NumNomi> NomiPredefiniti = {"All",     "SPORTS", "MOVIE",       "NEWS",     "MUSIC",
                                                           "CARTOON", "DRAMA",  "DOCUMENTARY", "SHOPPING", "RELIGION",
@@ -185,9 +186,7 @@ void ScriviProvider(ScrittoreByte& w, const std::string& nome) {
 
 std::optional<std::vector<Byte>> CostruisciRECZ47(bool soloSelezionati) {
     const auto& m = Lista();
-    if (!EntroLimitiLista(LimitiQV, soloSelezionati)) return std::nullopt;
-    // Record 0 is "No Name": more providers than the remaining 999 records cannot be kept.
-    if (m.NumProvider() > MaxRecordProvider - 1) throw ErroreRuntime::Overflow();
+    if (!EntroLimitiLista(LimitiRECZ47, soloSelezionati, ModelloNativo(LISTA_RECZ47))) return std::nullopt;
     AvvisaElementiTralasciati(ElementiNonContenuti(
         soloSelezionati, {.gruppi = ListePreferiti, .vociPerGenere = PostiPreferiti, .terrestri = false}));
 

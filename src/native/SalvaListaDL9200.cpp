@@ -112,7 +112,7 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
     const LimitiLista limiti = LimitiFamigliaDL9200(tipo);
     const int gruppi = GruppiDi(tipo);
     const auto n = Numera(soloSelezionati);
-    if (!EntroLimitiLista(limiti, soloSelezionati)) return std::nullopt;
+    if (!EntroLimitiLista(limiti, soloSelezionati, ModelloNativo(tipo))) return std::nullopt;
     AvvisaElementiTralasciati(
         ElementiNonContenuti(soloSelezionati, {.gruppi = gruppi, .vociPerGenere = MaxVociPerTipo, .terrestri = false}));
 

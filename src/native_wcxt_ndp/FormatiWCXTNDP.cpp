@@ -74,7 +74,7 @@ FormatoLista ClarkeTech(std::int16_t codice, const char* nome, const char* model
 
 RigheFormati RigheFormatiWCXTNDP() {
     RigheFormati righe;
-    righe.push_back(RigaNativa(LISTA_DLT6, {.modello = "DLT-6",
+    righe.push_back(RigaNativa(LISTA_DLT6, {.modello = LayoutDLT6.modello,
                                             .estensioni = {"BIN"},
                                             .filtroApri = " DLT-6 (*.bin)|*.bin",
                                             .filtroSalva = " DLT-6 (*.bin)|*.bin",
@@ -82,7 +82,7 @@ RigheFormati RigheFormatiWCXTNDP() {
                                             .leggi = LettoreSemplice(LeggiListaDLT6),
                                             .scrivi = SalvaListaDLT6,
                                             .limiti = LimitiDLT6}));
-    righe.push_back(RigaNativa(LISTA_RECT5, {.modello = "REC-T5",
+    righe.push_back(RigaNativa(LISTA_RECT5, {.modello = LayoutRECT5.modello,
                                              .estensioni = {"BIN"},
                                              .filtroApri = " REC-T5 (*.bin)|*.bin",
                                              .filtroSalva = " REC-T5 (*.bin)|*.bin",

@@ -35,6 +35,7 @@ Byte IndiceLinguaAudioWCXT(Byte codice) {
 
 const LayoutWCXT LayoutDLT6 = {
     .tipoLista = LISTA_DLT6,
+    .modello = "DLT-6",
     .tagScritto = {'5', '7', '5', '1'},
     .tagAlternativo = {'6', '7', '5', '1'},
     .versione = {'0', '0', '0', '6'},
@@ -47,6 +48,7 @@ const LayoutWCXT LayoutDLT6 = {
 
 const LayoutWCXT LayoutRECT5 = {
     .tipoLista = LISTA_RECT5,
+    .modello = "REC-T5",
     .tagScritto = {'6', '3', '5', '1'},
     .tagAlternativo = {'6', '3', '5', '1'},
     .versione = {'0', '0', '1', '5'},

@@ -44,6 +44,7 @@ Byte IndiceLinguaAudioWCXT(Byte codice);
 
 struct LayoutWCXT {
     std::int16_t tipoLista;
+    const char* modello;                // "DLT-6": the title's bracket, the filter entries, the limits' messages
     std::array<char, 4> tagScritto;     // model tag at header offset 4
     std::array<char, 4> tagAlternativo; // a second tag the reader accepts (the written one again when none)
     std::array<char, 4> versione;       // header offset 12

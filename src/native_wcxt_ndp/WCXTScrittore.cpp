@@ -200,7 +200,7 @@ std::vector<std::uint8_t> CostruisciImmagineWCXT(const CanaliWCXT& canali, const
 bool SalvaListaWCXT(const std::string& path, bool soloSelezionati, const LayoutWCXT& l) {
     return ScriviFileCostruito(path, [&]() -> std::optional<std::vector<std::uint8_t>> {
         auto canali = ScegliCanaliWCXT(soloSelezionati, l);
-        if (!EntroLimitiLista(l.limiti, soloSelezionati)) return std::nullopt;
+        if (!EntroLimitiLista(l.limiti, soloSelezionati, l.modello)) return std::nullopt;
         AvvisaElementiTralasciati(
             ElementiNonContenuti(soloSelezionati, {.gruppi = GruppiWCXT, .terrestri = l.terrestre}));
         return CostruisciImmagineWCXT(canali, l);

@@ -3,15 +3,20 @@
 // save goes through.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "exchange/ComandiFile.h"
 #include "exchange/ImportaLista.h"
+#include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
+#include "model/Impostazioni.h"
+#include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "native/ListaDL9200.h"
+#include "platform/FileBinario.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 
@@ -46,25 +51,8 @@ struct Caso {
     std::optional<Superato> superato{};
 };
 
-const char* ModelloDelTipo(std::int16_t tipo) {
-    switch (tipo) {
-    case LISTA_DL4700:
-        return "DL4700";
-    case LISTA_RECZ47:
-        return "REC-Z47";
-    case LISTA_DL9200:
-        return "DL9200";
-    case LISTA_RECT7:
-        return "REC-T7";
-    case LISTA_RECQB8:
-        return "REC-QB8";
-    case LISTA_DLT6:
-        return "DLT-6";
-    case LISTA_RECT5:
-        return "REC-T5";
-    default:
-        return "NDP";
-    }
+std::string ModelloDelTipo(std::int16_t tipo) {
+    return ListaNativaDi(tipo)->modello;
 }
 
 std::string Avviso(int quanti, const std::string& cosa, std::int16_t tipo, int massimo) {
@@ -118,6 +106,33 @@ protected:
         return percorso;
     }
 
+    // A REC-Z47 file of one satellite with one transponder and one channel of the provider "Nuovo".
+    std::string FileConProvider() {
+        SvuotaLista();
+        auto& l = Lista();
+        ImpostaNome(l.TabSatelliti[0], "Sat F");
+        l.TabSatelliti[0].Gradi = 192;
+        NuoviCanali(1, NuovoTransponder(9500, 0), false, "F");
+        DatiProvider p;
+        ImpostaNome(p, "Nuovo");
+        l.TabCanali[0].IndiceProvider = l.AggiungiProvider(p);
+        l.TabCanali[0].IdProvider = l.TabProvider[0].IdProvider;
+        const std::string percorso = cartella + "/provider.z47";
+        Apri(LISTA_RECZ47, percorso);
+        EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_RECZ47));
+        ChiudiLista();
+        SvuotaLista();
+        return percorso;
+    }
+
+    static void NuoviProvider(int quanti) {
+        for (int k = 0; k < quanti; ++k) {
+            DatiProvider p;
+            ImpostaNome(p, "P" + std::to_string(k));
+            Lista().AggiungiProvider(p);
+        }
+    }
+
     // The open list before a merge that brings one satellite, one transponder and one channel.
     void ListaPrima(const Caso& c) {
         SvuotaLista();
@@ -138,12 +153,12 @@ protected:
         Apri(c.tipo, cartella + "/lista." + c.estensione);
     }
 
-    void Unisci(const std::string& percorso) {
+    // Merges the file of percorso, read as a list of type tipo.
+    void Unisci(const std::string& percorso, std::int16_t tipo = LISTA_DL4700) {
         messaggi.mostrati.clear();
         messaggi.Rispondi(Risposta::Si); // merge
         dialoghi.Scegli(percorso, 1);
-        std::int16_t codice = LISTA_DL4700;
-        ImportaListaMenu(codice);
+        ImportaListaMenu(tipo);
     }
 
     std::string cartella = CartellaTemporanea();
@@ -336,4 +351,98 @@ TEST_F(LimitiTipo, UnTestoSenzaPostiDiceComunqueIValori) {
     Unisci(tv);
     ASSERT_EQ(messaggi.mostrati.size(), 3u);
     EXPECT_EQ(messaggi.mostrati[2].testo, "Troppi! 4201 Canali Tv satellitari REC-T5 4200");
+}
+
+// Mended: a REC-Z47 list past 999 providers (its 1000 provider records hold "No Name" first) was told nothing at the
+// import, and its save failed with a runtime error ("Overflow") and the save-failure message. The import tells the
+// limit, the save refuses the list as it refuses any limit, with no error and the old file whole; 999 save.
+TEST_F(LimitiTipo, IProviderOltreIlLimiteDelREC_Z47SiDiconoESiRifiutano) {
+    const std::string file = FileConProvider();
+    for (int prima : {998, 999}) {
+        SCOPED_TRACE(prima);
+        ListaPrima({.nome = "", .tipo = LISTA_RECZ47, .estensione = "z47", .dopo = {}});
+        NuoviProvider(prima);
+        const std::string vecchio = Lista().NomeFileLista;
+        ScriviFileAtomico(vecchio, std::vector<std::uint8_t>{1, 2, 3});
+        Unisci(file, LISTA_RECZ47);
+        ASSERT_EQ(Lista().NumProvider(), prima + 1);
+        const std::string avviso = Avviso(1000, "Provider", LISTA_RECZ47, 999);
+        // the merge question, the summary and, past the limit, the warning
+        ASSERT_EQ(messaggi.mostrati.size(), prima == 999 ? 3u : 2u) << messaggi.mostrati.back().testo;
+        if (prima == 999) {
+            EXPECT_EQ(messaggi.mostrati[2].testo, avviso);
+        }
+        messaggi.mostrati.clear();
+        const bool salvata = SalvaLista();
+        if (prima == 998) {
+            EXPECT_TRUE(salvata);
+            EXPECT_GT(LeggiFileIntero(vecchio).size(), 3u);
+            ChiudiLista();
+            continue;
+        }
+        // the refusal in the warning's words, and no runtime error
+        EXPECT_FALSE(salvata);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << messaggi.mostrati.back().testo;
+        EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+        EXPECT_EQ(LeggiFileIntero(vecchio), (std::vector<std::uint8_t>{1, 2, 3}));
+        ChiudiLista();
+    }
+}
+
+// Mended: message 54 came from the language file, but what the limit counts was fixed Italian words, so under
+// another language the sentence mixed two. Those names are language texts too, and the save's refusal of the
+// providers speaks the same language.
+TEST_F(LimitiTipo, IlMessaggioDelLimiteParlaLaLinguaScelta) {
+    const std::string lingua = cartella + "/English.ini";
+    std::ofstream(lingua, std::ios::binary)
+        << "[Label]\r\n331=Satellites\r\n332=Transponders\r\n333=Satellite transponders\r\n334=Channels\r\n"
+           "335=Satellite channels\r\n336=TV channels\r\n337=Satellite TV channels\r\n338=Radio channels\r\n"
+           "339=Satellite radio channels\r\n340=Providers\r\n"
+           "[Msg]\r\n54=The list holds %s %s, but a %s list can save at most %s!\r\n";
+    FileLingua = lingua;
+    CaricaLingua();
+    auto inglese = [](int quanti, const std::string& cosa, std::int16_t tipo, int massimo) {
+        return "The list holds " + std::to_string(quanti) + " " + cosa + ", but a " + ModelloDelTipo(tipo) +
+               " list can save at most " + std::to_string(massimo) + "!";
+    };
+    const std::string tv = FileDaUnire(1, false);
+    const std::string radio = FileDaUnire(1, true);
+    const struct {
+        Caso caso;
+        const char* cosa;
+    } casi[] = {
+        {{"", LISTA_DL4700, "qvs", {.tv = 6001}, false, Superato{6001, "", 6000, 45, ""}}, "Channels"},
+        {{"", LISTA_DL9200, "qvp", {.satelliti = 33, .transponder = 33}, false, Superato{33, "", 32, 43, ""}},
+         "Satellites"},
+        {{"", LISTA_DL9200, "qvp", {.transponder = 1001}, false, Superato{1001, "", 1000, 44, ""}},
+         "Satellite transponders"},
+        {{"", LISTA_DLT6, "bin", {.transponder = 3500, .terrestri = 1}, false, Superato{3501, "", 3500, 44, ""}},
+         "Transponders"},
+        {{"", LISTA_RECT7, "bin", {.tv = 5001}, false, Superato{5001, "", 5000, 45, ""}}, "Satellite channels"},
+        {{"", LISTA_DLT6, "bin", {.tv = 4201}, false, Superato{4201, "", 4200, 45, ""}}, "TV channels"},
+        {{"", LISTA_RECT5, "bin", {.tv = 4201}, false, Superato{4201, "", 4200, 45, ""}}, "Satellite TV channels"},
+        {{"", LISTA_DLT6, "bin", {.tv = 0, .radio = 1397}, true, Superato{1397, "", 1396, 45, ""}}, "Radio channels"},
+        {{"", LISTA_RECT5, "bin", {.radio = 1101}, true, Superato{1101, "", 1100, 45, ""}}, "Satellite radio channels"},
+    };
+    for (const auto& [c, cosa] : casi) {
+        SCOPED_TRACE(cosa);
+        ListaPrima(c);
+        Unisci(c.radio ? radio : tv);
+        ASSERT_EQ(messaggi.mostrati.size(), 3u);
+        EXPECT_EQ(messaggi.mostrati[2].testo, inglese(c.superato->quanti, cosa, c.tipo, c.superato->massimo));
+        ChiudiLista();
+    }
+    const std::string provider = FileConProvider();
+    ListaPrima({.nome = "", .tipo = LISTA_RECZ47, .estensione = "z47", .dopo = {}});
+    NuoviProvider(999);
+    Unisci(provider, LISTA_RECZ47);
+    ASSERT_EQ(messaggi.mostrati.size(), 3u);
+    EXPECT_EQ(messaggi.mostrati[2].testo, inglese(1000, "Providers", LISTA_RECZ47, 999));
+    messaggi.mostrati.clear();
+    EXPECT_FALSE(SalvaLista());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, inglese(1000, "Providers", LISTA_RECZ47, 999));
+    ReimpostaImpostazioni();
+    CaricaLingua();
 }

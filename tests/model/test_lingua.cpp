@@ -34,7 +34,8 @@ TEST_F(Lingua, TestiPredefiniti) {
         label += !t.empty();
     for (const auto& t : TestiMsgPredefiniti)
         msg += !t.empty();
-    EXPECT_EQ(label, 238); // with label 246 "&Impostazioni" and 330, the system proxy choice
+    // with label 246 "&Impostazioni", 330, the system proxy choice, and 331-340, what a type's limit counts
+    EXPECT_EQ(label, 248);
     // with messages 50-58: the records an import left out, two GoldBox refusals, the items a paste left out, a list
     // past its type's capacity, what an export leaves out, and satellites that share a code; and 60, satellites that
     // a file's reader splits by their transponders' channel counts
@@ -45,6 +46,9 @@ TEST_F(Lingua, TestiPredefiniti) {
     EXPECT_EQ(TestiLabelPredefiniti[260], "Seleziona Transponder HD");
     EXPECT_EQ(TestiLabelPredefiniti[329], "Latitudine");
     EXPECT_EQ(TestiLabelPredefiniti[330], "Usa il proxy del sistema");
+    EXPECT_EQ(TestiLabelPredefiniti[331], "Satelliti");
+    EXPECT_EQ(TestiLabelPredefiniti[337], "Canali Tv satellitari");
+    EXPECT_EQ(TestiLabelPredefiniti[340], "Provider");
     EXPECT_EQ(TestiMsgPredefiniti[0], "La lista \xE8 stata modificata. Salvare i cambiamenti?");
     EXPECT_EQ(TestiMsgPredefiniti[49], "Il carattere inserito non \xE8 valido!");
     for (int i : {19, 87, 89, 119, 135, 149, 155, 164, 193, 199, 207, 209, 214, 219, 223, 230, 261, 299})

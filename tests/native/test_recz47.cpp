@@ -295,7 +295,10 @@ TEST_F(RECZ47, LimitiDiCapacitaLascianoIntegroIlVecchioFile) {
         m().AggiungiProvider(p);
     }
     EXPECT_FALSE(SalvaListaRECZ47(path, 0)); // 1000 providers do not fit beside "No Name"
-    EXPECT_EQ(messaggi.mostrati.size(), 3u);
+    ASSERT_EQ(messaggi.mostrati.size(), 3u); // a refusal as a limit, not a runtime error
+    EXPECT_EQ(messaggi.mostrati.back().testo.rfind("La lista contiene 1000 Provider, ma una lista REC-Z47 ne pu", 0),
+              0u)
+        << messaggi.mostrati.back().testo;
     EXPECT_EQ(LeggiFileProva(path), (Bytes{4, 5, 6}));
     m().TabProvider.resize(999);
     RiempiViste();

@@ -54,9 +54,24 @@ CanaleRisolto RisolviCanale(const DatiCanale& ch) {
 }
 
 std::string CellaDiTesto(std::string testo) {
-    if (!testo.empty() && std::string_view("=+-@\t\r").find(testo.front()) != std::string_view::npos)
+    const auto primo = testo.find_first_not_of(' ');
+    if (primo != std::string::npos && std::string_view("=+-@\t\r").find(testo[primo]) != std::string_view::npos)
         testo.insert(0, 1, '\'');
     return testo;
+}
+
+std::string CampoTabella(const std::string& testo, char separatore) {
+    if (testo.find_first_of(std::string{separatore, '"', '\r', '\n'}) == std::string::npos) return testo;
+    std::string campo = "\"";
+    for (const char c : testo) {
+        if (c == '"') campo += '"';
+        campo += c;
+    }
+    return campo + '"';
+}
+
+std::string CellaTestoTabella(const std::string& testo, char separatore) {
+    return CampoTabella(CellaDiTesto(testo), separatore);
 }
 
 std::string NomeFinoA(const std::string& nome, Byte lenNome, std::size_t n) {

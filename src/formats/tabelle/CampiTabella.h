@@ -30,9 +30,18 @@ CanaleRisolto RisolviCanale(const DatiCanale& ch);
 // for a list never saved.
 std::string NomeFileTabella();
 
-// A spreadsheet runs a cell that begins with "=", "+", "-", "@", TAB or CR as a formula; names come from web pages
-// and other people's lists, so such a text cell goes out behind an apostrophe, which the spreadsheet shows as text.
+// A spreadsheet runs a cell that begins with "=", "+", "-", "@", TAB or CR as a formula, some after the blanks they
+// trim; names come from web pages and other people's lists, so such a text cell goes out behind an apostrophe, which
+// the spreadsheet shows as text.
 std::string CellaDiTesto(std::string testo);
+
+// A field that holds the separator, a quote or a line end goes out between quotes with its quotes doubled, so that
+// a spreadsheet reads it as the one cell it is; any other field as it is.
+std::string CampoTabella(const std::string& testo, char separatore);
+
+// A text cell of a table whose fields separatore divides: guarded as the spreadsheet will read it, then written as
+// a field.
+std::string CellaTestoTabella(const std::string& testo, char separatore);
 
 // The first n characters of a name, or the whole name when shorter; a control character, which would split a line
 // or a row, is written as the substitute character.

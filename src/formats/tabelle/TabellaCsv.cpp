@@ -4,29 +4,20 @@
 
 #include "model/Modello.h"
 
-#include <string_view>
-
 namespace {
 
 constexpr const char* IntestazioneCsv =
     "Numero;Nome Canale;SID;VPID;APID;PCR;PMT;Tipo;Freq.;S/R;Fec;Namespaces;Pos.;TID;"
     "NID;Provider;Satellite";
 
-// A field that holds the separator, a quote or a line end goes out between quotes with its quotes doubled, so that
-// a spreadsheet reads it as the one cell it is.
+constexpr char SeparatoreCsv = ';';
+
 std::string CampoCsv(const std::string& testo) {
-    if (testo.find_first_of(";\"\r\n") == std::string::npos) return testo;
-    std::string campo = "\"";
-    for (const char c : testo) {
-        if (c == '"') campo += '"';
-        campo += c;
-    }
-    return campo + '"';
+    return CampoTabella(testo, SeparatoreCsv);
 }
 
-// A text cell: guarded as the spreadsheet will see it, then written as a field.
 std::string TestoCsv(const std::string& testo) {
-    return CampoCsv(CellaDiTesto(testo));
+    return CellaTestoTabella(testo, SeparatoreCsv);
 }
 
 std::string RigaCsv(int i, const CanaleRisolto& c) {

@@ -11,19 +11,23 @@ namespace {
 constexpr const char* IntestazioneTesto =
     "Numero\tNome Canale\t\tSID\tVPID\tAPID\tPCR\tPMT\tTipo\tFreq.\tS/R\tFec\tNameSp\tProvider\tPos.\tSatellite";
 
-// The name, guarded as a spreadsheet that splits the line at its TABs would see it, and the TABs that bring the
-// next field to column 32 with tab stops every eight columns.
+constexpr char SeparatoreTesto = '\t';
+
+// The name, guarded as a spreadsheet that splits the line at its TABs would see it and quoted when it holds a quote,
+// and the TABs that bring the next field to column 32 with tab stops every eight columns.
 std::string NomeConTabulazioni(const DatiCanale& ch) {
     if (ch.LenNome == 0) return "\t\t\t";
     const std::string nome = CellaDiTesto(NomeFinoA(ch.Nome, ch.LenNome, 23));
-    if (nome.size() >= 23) return nome;
-    return nome + std::string((23 - nome.size()) / 8, '\t');
+    const std::string campo = CampoTabella(nome, SeparatoreTesto);
+    if (nome.size() >= 23) return campo;
+    return campo + std::string((23 - nome.size()) / 8, '\t');
 }
 
+// The blanks that fill the provider's cell to its width are part of the cell, inside its quotes.
 std::string ProviderLargo15(const DatiProvider* p) {
     if (!p) return std::string(15, ' ');
     const std::string nome = CellaDiTesto(NomeFinoA(p->Nome, p->LenNome, 15));
-    return nome + std::string(15 - std::min<std::size_t>(nome.size(), 15), ' ');
+    return CampoTabella(nome + std::string(15 - std::min<std::size_t>(nome.size(), 15), ' '), SeparatoreTesto);
 }
 
 std::string RigaTesto(int i, const CanaleRisolto& c) {
@@ -47,11 +51,12 @@ std::string RigaTesto(int i, const CanaleRisolto& c) {
     r += (c.sat ? NumeroNamespace(*c.sat, tp) : "") + "\t";
     r += ProviderLargo15(c.provider) + "\t";
     if (!c.sat) return r + "Terrestrial";
-    return r + TestoPosizioneTabella(c.sat->Gradi) + "\t" + CellaDiTesto(NomeFinoA(c.sat->Nome, c.sat->LenNome, 255));
+    return r + TestoPosizioneTabella(c.sat->Gradi) + "\t" +
+           CellaTestoTabella(NomeFinoA(c.sat->Nome, c.sat->LenNome, 255), SeparatoreTesto);
 }
 
 void ScriviTestoTesto(TestoTabella& t, bool soloSelezionati) {
-    t.Riga(CellaDiTesto(NomeFileTabella()));
+    t.Riga(CellaTestoTabella(NomeFileTabella(), SeparatoreTesto));
     t.Riga("");
     t.Riga(IntestazioneTesto);
     t.Riga("");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,21 @@
 
 namespace {
 
+// A name, and the cell a spreadsheet reads for it.
+struct NomeECella {
+    const char* nome;
+    const char* cella;
+};
+
 class TabelleCanali : public ModelloPulito {
 protected:
+    // The first channel, the provider and the satellite all take nome.
+    void NomeOvunque(const std::string& nome) {
+        ImpostaNome(m().TabCanali[0], nome);
+        ImpostaNome(m().TabProvider[0], nome);
+        ImpostaNome(m().TabSatelliti[0], nome);
+    }
+
     void SetUp() override {
         ModelloPulito::SetUp();
         CaricaTestiPredefiniti();
@@ -111,10 +126,7 @@ TEST_F(TabelleCanali, CaratteriDiControlloNeiNomi) {
 // A name that a spreadsheet would run as a formula goes out as text, in the CSV file and in the tab-separated text,
 // which a spreadsheet splits at its TABs.
 TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
-    const struct {
-        const char* nome;
-        const char* cella;
-    } casi[] = {
+    const NomeECella casi[] = {
         {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
         {"+1+1", "'+1+1"},
         {"-2+3", "'-2+3"},
@@ -124,9 +136,7 @@ TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
     };
     ListaPiccola();
     for (const auto& caso : casi) {
-        ImpostaNome(m().TabCanali[0], caso.nome);
-        ImpostaNome(m().TabProvider[0], caso.nome);
-        ImpostaNome(m().TabSatelliti[0], caso.nome);
+        NomeOvunque(caso.nome);
         const std::string csv = TestoListaCsv(false);
         const std::string cella = caso.cella;
         EXPECT_NE(csv.find("\r\n1;" + cella + ";40000;"), std::string::npos) << caso.nome;
@@ -142,36 +152,58 @@ TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloEseguirebbe) {
 
 namespace {
 
-// The rows of a CSV text as a spreadsheet splits them (quoted fields with doubled quotes, ";" between the fields,
-// CR LF between the rows).
-std::vector<std::vector<std::string>> RigheCsv(const std::string& testo) {
-    std::vector<std::vector<std::string>> righe(1, std::vector<std::string>(1));
-    bool traVirgolette = false;
+using Righe = std::vector<std::vector<std::string>>;
+
+// The rows of a table text as a strict reader splits them: separatore between the fields, CR LF between the rows,
+// a field that opens with a quote runs to its closing quote (a doubled quote inside is one quote) and must end
+// there. A quote inside an unquoted field, text after a closing quote or a quote left open is no table: nullopt.
+std::optional<Righe> RigheTabella(const std::string& testo, char separatore) {
+    Righe righe(1, std::vector<std::string>(1));
+    enum { Inizio, Libero, TraVirgolette, Chiuso } stato = Inizio;
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const char c = testo[i];
         auto& cella = righe.back().back();
-        if (traVirgolette) {
+        const bool fineRiga = c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n';
+        if (stato == TraVirgolette) {
             if (c != '"') {
                 cella += c;
             } else if (i + 1 < testo.size() && testo[i + 1] == '"') {
                 cella += '"';
                 ++i;
             } else {
-                traVirgolette = false;
+                stato = Chiuso;
             }
-        } else if (c == '"') {
-            traVirgolette = true;
-        } else if (c == ';') {
+        } else if (c == separatore) {
             righe.back().emplace_back();
-        } else if (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') {
+            stato = Inizio;
+        } else if (fineRiga) {
             righe.emplace_back(1);
+            stato = Inizio;
             ++i;
+        } else if (c == '"' && stato == Inizio) {
+            stato = TraVirgolette;
+        } else if (c == '"' || stato == Chiuso) {
+            return std::nullopt;
         } else {
             cella += c;
+            stato = Libero;
         }
     }
+    if (stato == TraVirgolette) return std::nullopt;
     righe.pop_back(); // after the last CR LF
     return righe;
+}
+
+Righe RigheCsv(const std::string& testo) {
+    auto righe = RigheTabella(testo, ';');
+    EXPECT_TRUE(righe.has_value()) << testo;
+    return righe.value_or(Righe{});
+}
+
+Righe RigheTsv(const std::string& testo) {
+    auto righe = RigheTabella(testo, '\t');
+    EXPECT_TRUE(righe.has_value()) << testo;
+    return righe.value_or(Righe{});
 }
 
 } // namespace
@@ -180,20 +212,15 @@ std::vector<std::vector<std::string>> RigheCsv(const std::string& testo) {
 // file name could make a cell of its own (a formula among them) and shift every column after it: such a field goes
 // out quoted, and the formula guard looks at each cell as the spreadsheet splits it.
 TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloDivide) {
-    const struct {
-        const char* nome;
-        const char* cella;
-    } casi[] = {
+    const NomeECella casi[] = {
         {"A;=1+1", "A;=1+1"}, {"\"=1+1\"", "\"=1+1\""},       {"\"=1+1", "\"=1+1"},
         {"=1;2", "'=1;2"},    {"Rai \"Uno\"", "Rai \"Uno\""}, {";", ";"},
-        {"\"", "\""},
+        {"\"", "\""},         {"  =1+1", "'  =1+1"},
     };
     ListaPiccola();
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        ImpostaNome(m().TabCanali[0], caso.nome);
-        ImpostaNome(m().TabProvider[0], caso.nome);
-        ImpostaNome(m().TabSatelliti[0], caso.nome);
+        NomeOvunque(caso.nome);
         const auto righe = RigheCsv(TestoListaCsv(false));
         ASSERT_EQ(righe.size(), 5u);
         for (std::size_t r = 1; r < righe.size(); ++r)
@@ -216,6 +243,61 @@ TEST_F(TabelleCanali, CelleCsvCheUnFoglioDiCalcoloDivide) {
     // The tab-separated text keeps its rows too.
     m().NomeFileLista = "/home/u/x\r\n=1+1.qvs";
     EXPECT_EQ(TestoListaTesto(false).rfind("x__=1+1.qvs\r\n\r\nNumero\t", 0), 0u);
+}
+
+// Mended: the tab-separated text guarded only a cell's first byte and quoted nothing, so a name that opens with a
+// quote reached a spreadsheet that takes the quote as its text delimiter as a formula, and a lone quote joined the
+// cells and lines after it. Every text cell is read back by a strict reader as the one plain-text cell it is, on its
+// own line, with the columns after it in place.
+TEST_F(TabelleCanali, CelleTsvCheUnFoglioDiCalcoloDivide) {
+    const NomeECella casi[] = {
+        {"\"=1+1\"", "\"=1+1\""}, {"\"", "\""},       {"\"=1+1", "\"=1+1"},      {"Rai \"Uno", "Rai \"Uno"},
+        {"A\tB", "A_B"},          {"=1\t2", "'=1_2"}, {"x\r\n=1+1", "x__=1+1"},  {"\r\n=1+1", "__=1+1"},
+        {"+1+1", "'+1+1"},        {"-2+3", "'-2+3"},  {"@SUM(A1)", "'@SUM(A1)"}, {"  =1+1", "'  =1+1"},
+        {" \t=1", " _=1"},        {"'=1", "'=1"},
+    };
+    constexpr std::size_t DaSidAllaFine = 13; // SID, VPID, APID, PCR, PMT, Tipo, Freq., S/R, Fec, NameSp, ...
+    ListaPiccola();
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        NomeOvunque(caso.nome);
+        const std::string cella = caso.cella;
+        const auto righe = RigheTsv(TestoListaTesto(false));
+        ASSERT_EQ(righe.size(), 7u);
+        EXPECT_EQ(righe[0], (std::vector<std::string>{"lista.ndp"}));
+        for (std::size_t r : {1u, 3u})
+            EXPECT_EQ(righe[r], (std::vector<std::string>{""}));
+        const auto& riga = righe[4];
+        ASSERT_GE(riga.size(), 2u);
+        EXPECT_EQ(riga[0], "0001");
+        EXPECT_EQ(riga[1], cella);
+        const auto sid = std::find(riga.begin() + 2, riga.end(), "40000");
+        ASSERT_NE(sid, riga.end());
+        EXPECT_TRUE(std::all_of(riga.begin() + 2, sid, [](const std::string& c) { return c.empty(); }));
+        EXPECT_EQ(static_cast<std::size_t>(riga.end() - sid), DaSidAllaFine);
+        EXPECT_EQ(riga[riga.size() - 3], cella + std::string(15 - std::min<std::size_t>(cella.size(), 15), ' '));
+        EXPECT_EQ(riga[riga.size() - 2], "19.2E");
+        EXPECT_EQ(riga.back(), cella);
+        EXPECT_EQ(righe[5][0], "0002");
+        EXPECT_EQ(righe[5].back(), cella);
+        EXPECT_EQ(righe[6][0], "0003");
+        EXPECT_EQ(righe[6].back(), "Terrestrial");
+    }
+    const struct {
+        const char* file;
+        const char* cella;
+    } file[] = {{"/home/u/\"=1+1\".qvs", "\"=1+1\".qvs"},
+                {"/home/u/\"a\".qvs", "\"a\".qvs"},
+                {"/home/u/  =1.qvs", "'  =1.qvs"},
+                {"/home/u/a\"\tb.qvs", "a\"_b.qvs"}};
+    for (const auto& f : file) {
+        SCOPED_TRACE(f.file);
+        m().NomeFileLista = f.file;
+        const auto righe = RigheTsv(TestoListaTesto(false));
+        ASSERT_EQ(righe.size(), 7u);
+        EXPECT_EQ(righe[0], (std::vector<std::string>{f.cella}));
+        EXPECT_EQ(righe[2][0], "Numero");
+    }
 }
 
 TEST_F(TabelleCanali, SoloSelezionatiTengonoIlLoroNumero) {
