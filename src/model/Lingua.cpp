@@ -156,6 +156,7 @@ const Serie MsgItaliani[] = {
       "(Enigma 2 v.4) li scrive nella forma che leggono tutti.",
       "Satelliti che il formato scrive con lo stesso codice di un altro satellite: %d. Rileggendo il file, i loro "
       "transponder saranno attribuiti a un solo satellite."}},
+    {59, {"Il file non contiene Canali: sostituire comunque la lista corrente?"}},
 };
 
 template <std::size_t N, std::size_t M> void Riempi(std::array<std::string, N>& tabella, const Serie (&serie)[M]) {

@@ -7,7 +7,7 @@
 #include "platform/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 331;
-constexpr int NumTestiMsg = 59;
+constexpr int NumTestiMsg = 60;
 
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
@@ -30,6 +30,9 @@ constexpr int MsgTransponderS2Vecchi = 57;
 // Satellites (%d) written under a code that another satellite shares: read back, their transponders are one
 // satellite's.
 constexpr int MsgSatellitiStessoCodice = 58;
+// "Il file non contiene Canali: sostituire comunque la lista corrente?": asked before a file without channels
+// replaces an open list that has some.
+constexpr int MsgSostituireSenzaCanali = 59;
 
 extern std::array<std::string, NumTestiLabel> TestiLabel;
 extern std::array<std::string, NumTestiMsg> TestiMsg;

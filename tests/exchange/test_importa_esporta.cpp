@@ -14,6 +14,7 @@
 #include "exchange/Convertitori.h"
 #include "exchange/EsportaLista.h"
 #include "exchange/FileNecessari.h"
+#include "exchange/ImportaDiProva.h"
 #include "exchange/ImportaLista.h"
 #include "exchange/ScelteFormati.h"
 #include "exchange/TabellaFormati.h"
@@ -33,80 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Msg(int n) {
-    return Cp1252AUtf8(TestiMsg[n]);
-}
-
-class ImportaEsporta : public ModelloPulito {
-protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
-        cartella = CartellaTemporanea();
-    }
-    void TearDown() override {
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
-    }
-
-    // Channels named after prefisso on one transponder of a satellite at gradi, as an open list of type tipo.
-    void RiempiLista(std::int16_t tipo, const std::string& prefisso, std::int16_t gradi, std::int16_t freq,
-                     int canali = 3) {
-        SvuotaLista();
-        auto& l = Lista();
-        ImpostaNome(l.TabSatelliti[0], "Sat " + prefisso);
-        l.TabSatelliti[0].Gradi = gradi;
-        DatiTransponder tp = TransponderDiProva(freq, 0, 0);
-        tp.IdTransponder = l.NuovoIdTransponder();
-        l.AggiungiTransponder(tp);
-        for (int k = 0; k < canali; ++k) {
-            DatiCanale c = CanaleDiProva(prefisso + std::to_string(k), static_cast<std::int16_t>(100 + k), 0);
-            c.IdCanale = l.NuovoIdCanale();
-            c.IdTransponder = tp.IdTransponder;
-            l.AggiungiCanale(c);
-        }
-        RiempiTutteLeViste();
-        l.TipoListaAperta = tipo;
-        l.ListaAperta = true;
-        l.ModalitaUnione = true;
-        ImpostaHeaderDL9200(tipo);
-    }
-
-    std::string FileDiProva(std::int16_t tipo, const std::string& nome, int canali = 3) {
-        RiempiLista(tipo, "F", 192, 11000, canali);
-        const std::string percorso = cartella + "/" + nome;
-        EXPECT_TRUE(ScriviListaTipo(percorso, tipo)) << nome;
-        ChiudiLista();
-        SvuotaLista();
-        return percorso;
-    }
-
-    std::vector<std::string> Nomi() const {
-        std::vector<std::string> n;
-        for (const auto& c : Lista().TabCanali)
-            n.push_back(c.Nome.substr(0, c.LenNome));
-        return n;
-    }
-
-    // File > Importa of file with codice, the merge question answered with risposta when a list is open.
-    void Importa(const std::string& file, std::int16_t codice, Risposta risposta) {
-        messaggi.mostrati.clear();
-        if (Lista().ListaAperta) messaggi.Rispondi(risposta);
-        dialoghi.Scegli(file, 1);
-        ImportaListaMenu(codice);
-    }
-
-    bool Mostrato(int msg) const {
-        for (const auto& m : messaggi.mostrati)
-            if (m.testo == Msg(msg)) return true;
-        return false;
-    }
-
-    std::string cartella;
-    DialoghiScriptati dialoghi;
-};
+class ImportaEsporta : public ImportaDiProva {};
 
 struct CasoImporta {
     std::int16_t codice;
@@ -256,37 +184,6 @@ TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }
 
-// An NDP list: slot 0 "Astra" at 19.2°E, low LNB 9750; transponder 11778 H, 27500; channel "Rai Uno", SID 100,
-// video 100, audio 101; then cambia, if any. Written to nome and closed; the file's path.
-std::string FileAstra(const std::string& cartella, const std::string& nome, void (*cambia)(ModelloLista&)) {
-    SvuotaLista();
-    auto& l = Lista();
-    ImpostaNome(l.TabSatelliti[0], "Astra");
-    l.TabSatelliti[0].Gradi = 192;
-    l.TabLNB[0].LNBFreqL = 9750;
-    DatiTransponder tp = TransponderDiProva(11778, 0, 1);
-    tp.IdTransponder = l.NuovoIdTransponder();
-    l.AggiungiTransponder(tp);
-    DatiCanale c = CanaleDiProva("Rai Uno", 100, 0);
-    c.NumVPid = 1;
-    c.VPid = {100};
-    c.TipoVPid = {0};
-    c.NumAPid = 1;
-    c.APid = {101};
-    c.LinguaAPid = {LinguaNessuna};
-    c.IdCanale = l.NuovoIdCanale();
-    c.IdTransponder = tp.IdTransponder;
-    l.AggiungiCanale(c);
-    if (cambia) cambia(l);
-    l.TipoListaAperta = LISTA_NDP;
-    l.ListaAperta = true;
-    const std::string percorso = cartella + "/" + nome;
-    EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_NDP)) << nome;
-    ChiudiLista();
-    SvuotaLista();
-    return percorso;
-}
-
 struct RecordDellaLista {
     std::vector<DatiCanale> canali;
     std::vector<DatiTransponder> transponder;
@@ -374,13 +271,20 @@ TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
 }
 
 // A file of satellites and transponders without a channel (one this program writes) is a list all the same: it
-// replaces the open list, or becomes the list where none was open, and the summary says what came in.
+// replaces the open list (one that has channels once the user says "Sì"), or becomes the list where none was open,
+// and the summary says what came in. Only a list with channels is asked about.
 TEST_F(ImportaEsporta, UnFileSenzaCanaliMaConTransponderSostituisceLaLista) {
     const std::string file = FileDiProva(LISTA_DL4700, "senza canali.qvs", 0);
-    for (const bool listaAperta : {true, false}) {
-        SCOPED_TRACE(listaAperta ? "a list open" : "no list open");
-        if (listaAperta) RiempiLista(LISTA_RECZ47, "L", 130, 12000);
-        Importa(file, LISTA_DL4700, Risposta::No);
+    struct Caso {
+        const char* nome;
+        int canaliAperti; // -1: no list open
+    };
+    for (const Caso c :
+         {Caso{"a list with channels open", 3}, Caso{"a list without channels open", 0}, Caso{"no list open", -1}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.canaliAperti >= 0) RiempiLista(LISTA_RECZ47, "L", 130, 12000, c.canaliAperti);
+        ImportaRispondendo(file, LISTA_DL4700, {Risposta::No, Risposta::Si}); // replace; "Sì" to a question
+        EXPECT_EQ(Mostrato(MsgSostituireSenzaCanali), c.canaliAperti > 0);
         const auto& m = Lista();
         ASSERT_FALSE(messaggi.mostrati.empty());
         EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Informazione);

@@ -36,8 +36,9 @@ TEST_F(Lingua, TestiPredefiniti) {
         msg += !t.empty();
     EXPECT_EQ(label, 238); // with label 246 "&Impostazioni" and 330, the system proxy choice
     // with messages 50-58: the records an import left out, two GoldBox refusals, the items a paste left out, a list
-    // past its type's capacity, what an export leaves out, and satellites that share a code
-    EXPECT_EQ(msg, 53);
+    // past its type's capacity, what an export leaves out, and satellites that share a code; with message 59, the
+    // question before a file without channels replaces a list that has some
+    EXPECT_EQ(msg, 54);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");
