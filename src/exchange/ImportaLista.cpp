@@ -12,6 +12,7 @@
 #include "exchange/TestiDialoghiFile.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/GruppiFissi.h"
 #include "model/ErroriFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
@@ -173,6 +174,7 @@ void ImportaListaMenu(std::int16_t& codice) {
     EsitoLettura esito;
     std::string erroreFile;
     AvvisiRaccolti avvisi;
+    GruppiFissiAggiunti gruppiFissi;
     {
         ClessidraAttiva clessidra;
         // A file picked in the open dialog that cannot be read is told by one message that names it.
@@ -186,7 +188,7 @@ void ImportaListaMenu(std::int16_t& codice) {
     Beep();
     // A file's error the reader went on after lost part of the file, as a record left out does.
     const bool persi = avvisi.RecordPersi() || !erroreFile.empty();
-    const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, persi, inizio);
+    const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, persi, inizio, gruppiFissi);
     if (risultato == EsitoImportazione::Riuscita) {
         if (!SostituzioneConfermata(unione, precedente->Conservata())) {
             RipristinaLista(*precedente);

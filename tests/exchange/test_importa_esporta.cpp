@@ -270,6 +270,94 @@ TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
     }
 }
 
+namespace {
+
+void GruppoA(ModelloLista& l) {
+    DatiPreferito a;
+    ImpostaNome(a, "A");
+    l.AggiungiPreferito(a);
+}
+
+void GruppiAESport(ModelloLista& l) {
+    GruppoA(l);
+    DatiPreferito sport;
+    ImpostaNome(sport, "Sport");
+    l.AggiungiPreferito(sport);
+}
+
+void SlotSenzaNome(ModelloLista& l) {
+    ImpostaNome(l.TabSatelliti[0], "");
+    l.TabSatelliti[0].Gradi = 0;
+}
+
+void SlotSenzaNomeConAltroLNB(ModelloLista& l) {
+    SlotSenzaNome(l);
+    l.TabLNB[0].LNBFreqL = 9000;
+}
+
+} // namespace
+
+// What a merge brings that is the file's own is an import: a group the file names, even empty, and the LNB of a slot
+// in use because it holds transponders, though it has no name and lies at 0.0, as for a named slot.
+TEST_F(ImportaEsporta, UnUnioneCheAggiungeUnGruppoVuotoOCambiaLLNBDiUnoSlotSenzaNome) {
+    struct Caso {
+        const char* nome;
+        void (*lista)(ModelloLista&);
+        void (*file)(ModelloLista&);
+        bool (*cambiata)(const ModelloLista&);
+    };
+    const Caso casi[] = {
+        {"an empty group", GruppoA, GruppiAESport,
+         [](const ModelloLista& l) { return l.NumPreferiti() == 2 && l.TabPreferiti[1].Nome == "Sport"; }},
+        {"the LNB of an unnamed slot at 0.0", SlotSenzaNome, SlotSenzaNomeConAltroLNB,
+         [](const ModelloLista& l) { return l.TabLNB[0].LNBFreqL == 9000 && l.NumTransponder() == 1; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string lista = FileAstra(cartella, "lista.ndp", c.lista);
+        const std::string file = FileAstra(cartella, "nuova.ndp", c.file);
+        ASSERT_TRUE(ApriListaDiTipo(lista, LISTA_NDP));
+        ControllaCanaliDoppi = true;
+        AggiornaSat = AggiornaTp = AggiornaCh = true;
+        const std::string titolo = viste.Titolo();
+        const auto livello = LivelloUndo();
+        Importa(file, LISTA_CLARKETECH, Risposta::Si);
+
+        const auto& m = Lista();
+        ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
+        EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione) << messaggi.mostrati[1].testo;
+        EXPECT_TRUE(c.cambiata(m));
+        EXPECT_EQ(m.NumCanali(), 1);
+        EXPECT_TRUE(m.FlagModificata);
+        EXPECT_NE(viste.Titolo(), titolo);
+        EXPECT_EQ(LivelloUndo(), livello + 1);
+        ChiudiLista();
+    }
+}
+
+// The groups a reader adds under its own names on every import are not the file's: a merge that only added them,
+// empty, brought nothing, and leaves the list as it was.
+TEST_F(ImportaEsporta, IGruppiFissiDelLettoreNonSonoUnImportazione) {
+    for (const std::int16_t codice : {LISTA_IOTRONIC7121, LISTA_COSHIP2500}) {
+        SCOPED_TRACE(codice);
+        RiempiLista(LISTA_DL4700, "L", 130, 12000);
+        const std::string file = cartella + "/fissi.txt";
+        ASSERT_TRUE(FormatoDi(codice)->esporta->scrivi(file, false));
+        SalvaStatoIniziale();
+        const std::string titolo = viste.Titolo();
+        const auto livello = LivelloUndo();
+        ControllaCanaliDoppi = true;
+        Importa(file, codice, Risposta::Si);
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati[1].testo, Msg(36));
+        EXPECT_TRUE(Lista().TabPreferiti.empty());
+        EXPECT_FALSE(Lista().FlagModificata);
+        EXPECT_EQ(viste.Titolo(), titolo);
+        EXPECT_EQ(LivelloUndo(), livello);
+        ChiudiLista();
+    }
+}
+
 // A file of satellites and transponders without a channel (one this program writes) is a list all the same: it
 // replaces the open list (one that has channels once the user says "Sì"), or becomes the list where none was open,
 // and the summary says what came in. Only a list with channels is asked about.
