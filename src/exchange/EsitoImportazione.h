@@ -1,9 +1,10 @@
 // How an import came out, as the command tells it. It is decided by what the read changed in the list, not by what
-// its counters say it added: a merge that only updated records, added a provider or renamed a satellite is an
-// import all the same.
+// its counters say it added: a merge that only updated records, added a provider or a group, renamed a satellite or
+// changed the LNB of a slot is an import all the same.
 #pragma once
 
 #include "formatcore/FormatoLista.h"
+#include "formatcore/GruppiFissi.h"
 #include "model/Modello.h"
 
 enum class EsitoImportazione {
@@ -12,12 +13,12 @@ enum class EsitoImportazione {
     Fallita,  // the read failed, or a replacing read left records out and brought no channel
 };
 
-// Whether the records of the open list differ from those of inizio. Slots free in both are equal whatever antenna
-// data they hold, and groups added without an entry (the groups a family finds or adds on every import) are not
-// something the file brought.
-bool RecordCambiati(const ModelloLista& inizio);
+// Whether the records of the open list differ from those of inizio. A slot counts where either list uses it (a
+// name, a position, an LNB of its own or transponders); the groups the reader added under its own names (fissi),
+// still empty, are not something the file brought.
+bool RecordCambiati(const ModelloLista& inizio, const GruppiFissiAggiunti& fissi);
 
 // inizio: the list the read started from (the open list of a merge, the emptied list of a replace); recordPersi:
 // the read left records out or stopped early.
 EsitoImportazione DecidiEsitoImportazione(const EsitoLettura& lettura, bool unione, bool recordPersi,
-                                          const ModelloLista& inizio);
+                                          const ModelloLista& inizio, const GruppiFissiAggiunti& fissi);

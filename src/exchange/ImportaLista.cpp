@@ -12,6 +12,7 @@
 #include "exchange/TestiDialoghiFile.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/GruppiFissi.h"
 #include "model/ErroriFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
@@ -57,10 +58,11 @@ bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
             return true;
         }
     }
-    // Replace: where no list was open, the views are refreshed for the empty one.
-    m.CanaleCorrente = 0;
+    // Replace: where no list was open, the views are refreshed for the empty one. The list is kept with its own
+    // insertion point, which a refused import gives back.
     const bool nessunaListaAperta = !m.ListaAperta;
     precedente.emplace();
+    m.CanaleCorrente = 0;
     SvuotaLista();
     m.TipoListaAperta = TipoListaDefault;
     if (nessunaListaAperta) AggiornaVisteDopoLettura();
@@ -116,6 +118,22 @@ void AvvisaOltreCapienza() {
     if (!testo.empty()) AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
 }
 
+// A replacing import that brought no channel would put a list without channels in place of one that has some (a
+// file cut short, or of another model picked by a slip): the user says whether it may. A list without channels is
+// replaced without asking.
+bool SostituzioneConfermata(bool unione, const ModelloLista& precedente) {
+    if (unione || Lista().NumCanali() > 0 || precedente.NumCanali() == 0) return true;
+    return MostraMessaggio(MessaggioUtf8(MsgSostituireSenzaCanali), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo,
+                           Risposta::No) == Risposta::Si;
+}
+
+// The list as the import found it, with its title, its modified mark and its undo history.
+void RipristinaLista(const ListaPrecedente& precedente) {
+    precedente.Ripristina();
+    ServiziVista().AggiornaContatori();
+    ServiziVista().AbilitaComandi();
+}
+
 std::string TestoInterrotta() {
     return MessaggioUtf8(46) + "!";
 }
@@ -156,6 +174,7 @@ void ImportaListaMenu(std::int16_t& codice) {
     EsitoLettura esito;
     std::string erroreFile;
     AvvisiRaccolti avvisi;
+    GruppiFissiAggiunti gruppiFissi;
     {
         ClessidraAttiva clessidra;
         // A file picked in the open dialog that cannot be read is told by one message that names it.
@@ -167,8 +186,14 @@ void ImportaListaMenu(std::int16_t& codice) {
         ServiziVista().AbilitaComandi();
     }
     Beep();
-    const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, avvisi.RecordPersi(), inizio);
+    // A file's error the reader went on after lost part of the file, as a record left out does.
+    const bool persi = avvisi.RecordPersi() || !erroreFile.empty();
+    const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, persi, inizio, gruppiFissi);
     if (risultato == EsitoImportazione::Riuscita) {
+        if (!SostituzioneConfermata(unione, precedente->Conservata())) {
+            RipristinaLista(*precedente);
+            return;
+        }
         for (const auto& a : avvisi.Testi())
             AvvisaMessaggio(a, TipoMessaggio::Esclamazione);
         RiportaRiuscita(esito.interrotta, erroreFile);
@@ -177,9 +202,7 @@ void ImportaListaMenu(std::int16_t& codice) {
     }
     // An import that failed, was stopped or changed nothing leaves nothing changed: the list comes back as it was,
     // with its title, its modified mark and its undo history.
-    precedente->Ripristina();
-    ServiziVista().AggiornaContatori();
-    ServiziVista().AbilitaComandi();
+    RipristinaLista(*precedente);
     if (esito.interrotta) // a stopped transfer, told as the decoder link tells it
         MostraMessaggio(ConAvvisi(TestoInterrotta(), avvisi), TipoMessaggio::Critico);
     else if (!erroreFile.empty()) // one message, that names the file

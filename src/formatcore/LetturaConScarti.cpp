@@ -16,14 +16,20 @@ std::string TestoRecordScartati(int quanti) {
     }
 }
 
+void AvvisaScarti(const ListaLettaConScarti& letta) {
+    AvvisaRecordSaltati(letta.scartati);
+    if (letta.troncata) AvvisaErroreLettura(ErroreRuntime::InputOltreFine(), 1);
+}
+
 bool LeggiConScarti(const std::string& path,
                     const std::function<ListaLettaConScarti(std::span<const std::uint8_t>)>& decodifica) {
-    int scartati = 0;
+    ListaLettaConScarti scarti;
     const bool riuscita = LeggiConDecodificatore(path, [&](std::span<const std::uint8_t> dati) {
         auto letta = decodifica(dati);
-        scartati = letta.scartati;
+        scarti.scartati = letta.scartati;
+        scarti.troncata = letta.troncata;
         return std::move(letta.lista);
     });
-    if (riuscita) AvvisaRecordSaltati(scartati);
+    if (riuscita) AvvisaScarti(scarti);
     return riuscita;
 }

@@ -13,10 +13,16 @@
 struct ListaLettaConScarti {
     ListaLetta lista;
     int scartati = 0; // records left out
+    // The file ends before a part that its writers always write: it was cut there, and is read as far as it goes.
+    bool troncata = false;
 };
 
 // The text of the one warning about the records left out.
 std::string TestoRecordScartati(int quanti);
+
+// After the list has been placed: one warning when records were left out, and a file cut short told as a read
+// that stopped at the file's end (a replacing import then keeps the open list).
+void AvvisaScarti(const ListaLettaConScarti& letta);
 
 // LeggiConDecodificatore for such a decoder; after the list has been placed, one warning when records were left out.
 bool LeggiConScarti(const std::string& path,

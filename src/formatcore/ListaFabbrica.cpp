@@ -300,6 +300,9 @@ RigheFabbrica LeggiRigheFabbrica(const std::string& testo, const SintassiFabbric
             r.satelliti.back().transponder.push_back(static_cast<int>(r.transponder.size()) - 1);
         } else if (tipo == "v" || tipo == "r") {
             r.servizi.push_back(Servizio(parole));
+            r.conProgrammi = true;
+        } else if (tipo == "#" && MinuscoloTesto(riga).find("[program information]") != std::string::npos) {
+            r.conProgrammi = true;
         }
     });
     return r;
@@ -317,6 +320,7 @@ bool SegnapostoFabbrica(const SatelliteFabbrica& satellite) {
 ListaLettaConScarti DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& regole) {
     ListaLettaConScarti esito;
     esito.scartati = righe.scartate;
+    esito.troncata = !righe.conProgrammi;
     for (const auto& a : righe.antenne)
         if (!a.valido) ++esito.scartati;
     esito.lista.unione = RegolaUnione::ComeImpostata;

@@ -54,6 +54,9 @@ struct RigheFabbrica {
     std::vector<TransponderFabbrica> transponder;
     std::vector<ServizioFabbrica> servizi;
     int scartate = 0; // lines that belong to nothing: transponder lines before any satellite line
+    // The program block was reached: its heading or a service line. Both families' writers write the heading, also
+    // for a list without channels: a file that lacks it was cut before its services.
+    bool conProgrammi = false;
 };
 
 // Removes the next word from riga and returns it, leaving riga without the blanks that followed it.
@@ -134,11 +137,12 @@ bool SegnapostoFabbrica(const SatelliteFabbrica& satellite);
 
 // The file's records as the reading frame places them. Lines that are not valid, records that name lines the file
 // does not have, and the transponders and services of satellite lines that give no satellite are left out and
-// counted in scartati (with the favourite entries that name no group). Merging is as the import command set it:
-// equal transponders of one file become one also when the list is replaced.
+// counted in scartati (with the favourite entries that name no group); a file without its program block is cut.
+// Merging is as the import command set it: equal transponders of one file become one also when the list is
+// replaced.
 ListaLettaConScarti DecodificaFabbrica(const RigheFabbrica& righe, const RegoleFabbrica& regole);
 
 // Reads the list at percorso into the open list; false when the file cannot be read or placed (after the message).
-// What was left out is told in one message at the end, with its count. The groups exist after every import, also
-// one that brought no new channel.
+// What was left out is told in one message at the end, with its count, and a file cut before its services as a
+// read that met the file's end. The groups exist after every import, also one that brought no new channel.
 bool ImportaListaFabbrica(const std::string& percorso, const SintassiFabbrica& sintassi, const RegoleFabbrica& regole);

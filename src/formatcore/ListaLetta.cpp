@@ -6,6 +6,7 @@
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/GruppiFissi.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
@@ -122,6 +123,7 @@ std::vector<std::int16_t> AggiungiGruppi(const ListaLetta& letta) {
         const std::int16_t g = TrovaOAggiungiPreferito(nome);
         gruppi.push_back(g);
         if (g >= 0) ++Lista().NumPreferitiImportati;
+        if (!letta.gruppiDelFile) SegnaGruppoFisso(g);
     }
     return gruppi;
 }
@@ -175,6 +177,13 @@ void Inserisci(const ListaLetta& letta) {
     if (quanti > 0 || letta.gruppiSenzaCanali == GruppiSenzaCanaliNuovi::ConVoci) {
         AggiungiPreferiti(letta, mappa);
         RicollegaPreferiti();
+    } else if (letta.gruppiDelFile) {
+        // No new channel: the file's groups still come in, and only those added count.
+        const std::size_t prima = m.TabPreferiti.size();
+        const std::int16_t contati = m.NumPreferitiImportati;
+        AggiungiPreferiti(letta, mappa);
+        RicollegaPreferiti();
+        if (contati >= 0) m.NumPreferitiImportati = static_cast<std::int16_t>(contati + m.TabPreferiti.size() - prima);
     } else if (letta.gruppiSenzaCanali == GruppiSenzaCanaliNuovi::SoloGruppi) {
         AggiungiGruppi(letta);
     }

@@ -40,9 +40,11 @@ struct VoceLetta {
     int canale = 0; // index into ListaLetta::canali
 };
 
-// What the frame does with the file's favourite groups when the file brings no new channel.
+// What the frame does with a family's groups when the file brings no new channel, unless the file keeps a list of
+// groups of its own (ListaLetta::gruppiDelFile): those are part of what it brings, and come in with their entries
+// whatever the channels.
 enum class GruppiSenzaCanaliNuovi {
-    Lasciati,   // most formats: the groups and their entries stay out
+    Lasciati,   // the groups and their entries stay out
     SoloGruppi, // the groups are found or added, without their entries
     ConVoci,    // the groups are found or added and their entries joined (the WCXT images' fixed groups)
 };
@@ -64,6 +66,9 @@ struct ListaLetta {
     std::vector<CanaleLetto> canali;
     std::vector<std::string> gruppi; // group names; every group is found or added before the entries
     std::vector<VoceLetta> voci;     // in the order they join their groups
+    // The file keeps a list of groups of its own, as many as the user made and named by the user. Otherwise the
+    // groups are the family's fixed ones, found or added on every read whatever the file holds.
+    bool gruppiDelFile = false;
     GruppiSenzaCanaliNuovi gruppiSenzaCanali = GruppiSenzaCanaliNuovi::Lasciati;
     RegolaUnione unione = RegolaUnione::SpentaSenzaLista;
     std::optional<StatoListaLetta> stato; // none: the open list keeps its own

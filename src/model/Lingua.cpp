@@ -159,6 +159,7 @@ const Serie MsgItaliani[] = {
       "(Enigma 2 v.4) li scrive nella forma che leggono tutti.",
       "Satelliti che il formato scrive con lo stesso codice, lo stesso nome o la stessa posizione di un altro "
       "satellite: %d. Rileggendo il file, i loro transponder saranno attribuiti a un solo satellite."}},
+    {59, {"Il file non contiene Canali: sostituire comunque la lista corrente?"}},
     {60,
      {"Satelliti i cui transponder hanno numeri di canali diversi: %d. Rileggendo il file, i loro transponder "
       "saranno raggruppati per numero di canali, un satellite per ogni numero."}},

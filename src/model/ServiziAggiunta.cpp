@@ -198,11 +198,6 @@ bool LNBVuoto(const DatiLNB& lnb) {
     return lnb == DatiLNB{} || lnb == DatiLNB{0, 0, 0, 0, 0, 0};
 }
 
-// A satellite record that holds something of the list: a name, a position, an LNB of its own or transponders.
-bool SatelliteConDati(const DatiSatellite& sat, const DatiLNB& lnb, bool conTransponder) {
-    return !sat.Nome.empty() || sat.Gradi != 0 || !LNBVuoto(lnb) || conTransponder;
-}
-
 void SegnalaTabellaSatellitiPiena() {
     if (!StatoImportazione::PrimaSegnalazioneTabellaPiena()) return;
     AvvisaMessaggio(Cp1252AUtf8(TestiMsg[43]) + " (" + std::to_string(NumSlotSatelliti) + ")",
@@ -289,6 +284,10 @@ std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
 
 } // namespace
 
+bool SatelliteConDati(const DatiSatellite& sat, const DatiLNB& lnb, bool conTransponder) {
+    return !sat.Nome.empty() || sat.Gradi != 0 || !LNBVuoto(lnb) || conTransponder;
+}
+
 ImportazioneInCorso::ImportazioneInCorso() : precedente_(StatoImportazione::corrente) {
     StatoImportazione::corrente = this;
 }
@@ -322,14 +321,16 @@ std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conT
         StatoImportazione::SegnaFuoriCerchio(sat);
         return -1;
     }
+    const bool conDati = SatelliteConDati(sat, lnb, conTransponder);
     int slot = Lista().ModalitaUnione ? SlotSatelliteUguale(sat) : -1;
-    bool scrivi = slot >= 0 && AggiornaSat;
+    // An unused slot of the file (no name, position, LNB or transponder) has nothing to update a slot with: one that
+    // is unnamed at 0.0 finds the list's unnamed slot, whose antenna must not go back to the defaults.
+    bool scrivi = slot >= 0 && AggiornaSat && conDati;
     if (slot < 0) {
         slot = SlotLibero();
         scrivi = slot >= 0;
     }
     if (slot < 0) slot = SlotVicino(sat.Gradi);
-    const bool conDati = SatelliteConDati(sat, lnb, conTransponder);
     // No place: linking the satellite to some unrelated slot would move its transponders and channels there.
     if (slot < 0) {
         if (conDati) SegnalaTabellaSatellitiPiena();

@@ -71,6 +71,10 @@ private:
     std::int16_t indice_;
 };
 
+// Whether a satellite slot holds something of the list: a name, a position, an LNB of its own (not the one of an
+// empty slot) or transponders.
+bool SatelliteConDati(const DatiSatellite& sat, const DatiLNB& lnb, bool conTransponder);
+
 // The slot (0 to 63) that the incoming satellite takes, or -1 when its position lies outside the circle
 // (PosizioneNelCerchio) or every slot is in use and none lies within half a degree of it: the satellite is then
 // left out (reported, once per import), and so is what hangs on it. conTransponder tells that the incoming list

@@ -35,6 +35,9 @@ constexpr int MsgTransponderS2Vecchi = 57;
 // Satellites (%d) written under a code, a name or a position that another satellite shares: read back, their
 // transponders are one satellite's.
 constexpr int MsgSatellitiStessoCodice = 58;
+// "Il file non contiene Canali: sostituire comunque la lista corrente?": asked before a file without channels
+// replaces an open list that has some.
+constexpr int MsgSostituireSenzaCanali = 59;
 // Satellites (%d) whose transponders carry different numbers of channels, in a file that gives each transponder its
 // channel count as the satellite's code: read back, their transponders are grouped by that count.
 constexpr int MsgSatellitiDivisiPerCanali = 60;

@@ -52,6 +52,7 @@ ListaLetta ComeListaLetta(const ContenutoNDF& c) {
         l.provider.push_back(p.Nome.substr(0, p.LenNome));
     for (const auto& ch : c.canali)
         l.canali.push_back({ch, ch.IndiceTransponder, ch.IndiceProvider});
+    l.gruppiDelFile = true;
     for (std::size_t g = 0; g < c.preferiti.size(); ++g) {
         const auto& gruppo = c.preferiti[g];
         l.gruppi.push_back(gruppo.Nome.substr(0, gruppo.LenNome));

@@ -14,6 +14,7 @@
 #include "exchange/Convertitori.h"
 #include "exchange/EsportaLista.h"
 #include "exchange/FileNecessari.h"
+#include "exchange/ImportaDiProva.h"
 #include "exchange/ImportaLista.h"
 #include "exchange/ScelteFormati.h"
 #include "exchange/TabellaFormati.h"
@@ -33,80 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Msg(int n) {
-    return Cp1252AUtf8(TestiMsg[n]);
-}
-
-class ImportaEsporta : public ModelloPulito {
-protected:
-    void SetUp() override {
-        ModelloPulito::SetUp();
-        ReimpostaImpostazioni();
-        CaricaTestiPredefiniti();
-        CaricaLingua();
-        cartella = CartellaTemporanea();
-    }
-    void TearDown() override {
-        ReimpostaImpostazioni();
-        ModelloPulito::TearDown();
-    }
-
-    // Channels named after prefisso on one transponder of a satellite at gradi, as an open list of type tipo.
-    void RiempiLista(std::int16_t tipo, const std::string& prefisso, std::int16_t gradi, std::int16_t freq,
-                     int canali = 3) {
-        SvuotaLista();
-        auto& l = Lista();
-        ImpostaNome(l.TabSatelliti[0], "Sat " + prefisso);
-        l.TabSatelliti[0].Gradi = gradi;
-        DatiTransponder tp = TransponderDiProva(freq, 0, 0);
-        tp.IdTransponder = l.NuovoIdTransponder();
-        l.AggiungiTransponder(tp);
-        for (int k = 0; k < canali; ++k) {
-            DatiCanale c = CanaleDiProva(prefisso + std::to_string(k), static_cast<std::int16_t>(100 + k), 0);
-            c.IdCanale = l.NuovoIdCanale();
-            c.IdTransponder = tp.IdTransponder;
-            l.AggiungiCanale(c);
-        }
-        RiempiTutteLeViste();
-        l.TipoListaAperta = tipo;
-        l.ListaAperta = true;
-        l.ModalitaUnione = true;
-        ImpostaHeaderDL9200(tipo);
-    }
-
-    std::string FileDiProva(std::int16_t tipo, const std::string& nome, int canali = 3) {
-        RiempiLista(tipo, "F", 192, 11000, canali);
-        const std::string percorso = cartella + "/" + nome;
-        EXPECT_TRUE(ScriviListaTipo(percorso, tipo)) << nome;
-        ChiudiLista();
-        SvuotaLista();
-        return percorso;
-    }
-
-    std::vector<std::string> Nomi() const {
-        std::vector<std::string> n;
-        for (const auto& c : Lista().TabCanali)
-            n.push_back(c.Nome.substr(0, c.LenNome));
-        return n;
-    }
-
-    // File > Importa of file with codice, the merge question answered with risposta when a list is open.
-    void Importa(const std::string& file, std::int16_t codice, Risposta risposta) {
-        messaggi.mostrati.clear();
-        if (Lista().ListaAperta) messaggi.Rispondi(risposta);
-        dialoghi.Scegli(file, 1);
-        ImportaListaMenu(codice);
-    }
-
-    bool Mostrato(int msg) const {
-        for (const auto& m : messaggi.mostrati)
-            if (m.testo == Msg(msg)) return true;
-        return false;
-    }
-
-    std::string cartella;
-    DialoghiScriptati dialoghi;
-};
+class ImportaEsporta : public ImportaDiProva {};
 
 struct CasoImporta {
     std::int16_t codice;
@@ -256,37 +184,6 @@ TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }
 
-// An NDP list: slot 0 "Astra" at 19.2°E, low LNB 9750; transponder 11778 H, 27500; channel "Rai Uno", SID 100,
-// video 100, audio 101; then cambia, if any. Written to nome and closed; the file's path.
-std::string FileAstra(const std::string& cartella, const std::string& nome, void (*cambia)(ModelloLista&)) {
-    SvuotaLista();
-    auto& l = Lista();
-    ImpostaNome(l.TabSatelliti[0], "Astra");
-    l.TabSatelliti[0].Gradi = 192;
-    l.TabLNB[0].LNBFreqL = 9750;
-    DatiTransponder tp = TransponderDiProva(11778, 0, 1);
-    tp.IdTransponder = l.NuovoIdTransponder();
-    l.AggiungiTransponder(tp);
-    DatiCanale c = CanaleDiProva("Rai Uno", 100, 0);
-    c.NumVPid = 1;
-    c.VPid = {100};
-    c.TipoVPid = {0};
-    c.NumAPid = 1;
-    c.APid = {101};
-    c.LinguaAPid = {LinguaNessuna};
-    c.IdCanale = l.NuovoIdCanale();
-    c.IdTransponder = tp.IdTransponder;
-    l.AggiungiCanale(c);
-    if (cambia) cambia(l);
-    l.TipoListaAperta = LISTA_NDP;
-    l.ListaAperta = true;
-    const std::string percorso = cartella + "/" + nome;
-    EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_NDP)) << nome;
-    ChiudiLista();
-    SvuotaLista();
-    return percorso;
-}
-
 struct RecordDellaLista {
     std::vector<DatiCanale> canali;
     std::vector<DatiTransponder> transponder;
@@ -373,14 +270,109 @@ TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
     }
 }
 
+namespace {
+
+void GruppoA(ModelloLista& l) {
+    DatiPreferito a;
+    ImpostaNome(a, "A");
+    l.AggiungiPreferito(a);
+}
+
+void GruppiAESport(ModelloLista& l) {
+    GruppoA(l);
+    DatiPreferito sport;
+    ImpostaNome(sport, "Sport");
+    l.AggiungiPreferito(sport);
+}
+
+void SlotSenzaNome(ModelloLista& l) {
+    ImpostaNome(l.TabSatelliti[0], "");
+    l.TabSatelliti[0].Gradi = 0;
+}
+
+void SlotSenzaNomeConAltroLNB(ModelloLista& l) {
+    SlotSenzaNome(l);
+    l.TabLNB[0].LNBFreqL = 9000;
+}
+
+} // namespace
+
+// What a merge brings that is the file's own is an import: a group the file names, even empty, and the LNB of a slot
+// in use because it holds transponders, though it has no name and lies at 0.0, as for a named slot.
+TEST_F(ImportaEsporta, UnUnioneCheAggiungeUnGruppoVuotoOCambiaLLNBDiUnoSlotSenzaNome) {
+    struct Caso {
+        const char* nome;
+        void (*lista)(ModelloLista&);
+        void (*file)(ModelloLista&);
+        bool (*cambiata)(const ModelloLista&);
+    };
+    const Caso casi[] = {
+        {"an empty group", GruppoA, GruppiAESport,
+         [](const ModelloLista& l) { return l.NumPreferiti() == 2 && l.TabPreferiti[1].Nome == "Sport"; }},
+        {"the LNB of an unnamed slot at 0.0", SlotSenzaNome, SlotSenzaNomeConAltroLNB,
+         [](const ModelloLista& l) { return l.TabLNB[0].LNBFreqL == 9000 && l.NumTransponder() == 1; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string lista = FileAstra(cartella, "lista.ndp", c.lista);
+        const std::string file = FileAstra(cartella, "nuova.ndp", c.file);
+        ASSERT_TRUE(ApriListaDiTipo(lista, LISTA_NDP));
+        ControllaCanaliDoppi = true;
+        AggiornaSat = AggiornaTp = AggiornaCh = true;
+        const std::string titolo = viste.Titolo();
+        const auto livello = LivelloUndo();
+        Importa(file, LISTA_CLARKETECH, Risposta::Si);
+
+        const auto& m = Lista();
+        ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge question, then the one report
+        EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione) << messaggi.mostrati[1].testo;
+        EXPECT_TRUE(c.cambiata(m));
+        EXPECT_EQ(m.NumCanali(), 1);
+        EXPECT_TRUE(m.FlagModificata);
+        EXPECT_NE(viste.Titolo(), titolo);
+        EXPECT_EQ(LivelloUndo(), livello + 1);
+        ChiudiLista();
+    }
+}
+
+// The groups a reader adds under its own names on every import are not the file's: a merge that only added them,
+// empty, brought nothing, and leaves the list as it was.
+TEST_F(ImportaEsporta, IGruppiFissiDelLettoreNonSonoUnImportazione) {
+    for (const std::int16_t codice : {LISTA_IOTRONIC7121, LISTA_COSHIP2500}) {
+        SCOPED_TRACE(codice);
+        RiempiLista(LISTA_DL4700, "L", 130, 12000);
+        const std::string file = cartella + "/fissi.txt";
+        ASSERT_TRUE(FormatoDi(codice)->esporta->scrivi(file, false));
+        SalvaStatoIniziale();
+        const std::string titolo = viste.Titolo();
+        const auto livello = LivelloUndo();
+        ControllaCanaliDoppi = true;
+        Importa(file, codice, Risposta::Si);
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati[1].testo, Msg(36));
+        EXPECT_TRUE(Lista().TabPreferiti.empty());
+        EXPECT_FALSE(Lista().FlagModificata);
+        EXPECT_EQ(viste.Titolo(), titolo);
+        EXPECT_EQ(LivelloUndo(), livello);
+        ChiudiLista();
+    }
+}
+
 // A file of satellites and transponders without a channel (one this program writes) is a list all the same: it
-// replaces the open list, or becomes the list where none was open, and the summary says what came in.
+// replaces the open list (one that has channels once the user says "Sì"), or becomes the list where none was open,
+// and the summary says what came in. Only a list with channels is asked about.
 TEST_F(ImportaEsporta, UnFileSenzaCanaliMaConTransponderSostituisceLaLista) {
     const std::string file = FileDiProva(LISTA_DL4700, "senza canali.qvs", 0);
-    for (const bool listaAperta : {true, false}) {
-        SCOPED_TRACE(listaAperta ? "a list open" : "no list open");
-        if (listaAperta) RiempiLista(LISTA_RECZ47, "L", 130, 12000);
-        Importa(file, LISTA_DL4700, Risposta::No);
+    struct Caso {
+        const char* nome;
+        int canaliAperti; // -1: no list open
+    };
+    for (const Caso c :
+         {Caso{"a list with channels open", 3}, Caso{"a list without channels open", 0}, Caso{"no list open", -1}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.canaliAperti >= 0) RiempiLista(LISTA_RECZ47, "L", 130, 12000, c.canaliAperti);
+        ImportaRispondendo(file, LISTA_DL4700, {Risposta::No, Risposta::Si}); // replace; "Sì" to a question
+        EXPECT_EQ(Mostrato(MsgSostituireSenzaCanali), c.canaliAperti > 0);
         const auto& m = Lista();
         ASSERT_FALSE(messaggi.mostrati.empty());
         EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Informazione);

@@ -37,9 +37,10 @@ TEST_F(Lingua, TestiPredefiniti) {
     // with label 246 "&Impostazioni", 330, the system proxy choice, and 331-340, what a type's limit counts
     EXPECT_EQ(label, 248);
     // with messages 50-58: the records an import left out, two GoldBox refusals, the items a paste left out, a list
-    // past its type's capacity, what an export leaves out, and satellites that share a code; and 60, satellites that
-    // a file's reader splits by their transponders' channel counts
-    EXPECT_EQ(msg, 54);
+    // past its type's capacity, what an export leaves out, and satellites that share a code; with message 59, the
+    // question before a file without channels replaces a list that has some; and 60, satellites that a file's reader
+    // splits by their transponders' channel counts
+    EXPECT_EQ(msg, 55);
     EXPECT_EQ(TestiLabelPredefiniti[0], "Canale");
     EXPECT_EQ(TestiLabelPredefiniti[91], "Polarit\xE0"); // Windows-1252
     EXPECT_EQ(TestiLabelPredefiniti[246], "&Impostazioni");

@@ -6,6 +6,7 @@
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/GruppiFissi.h"
 #include "formatcore/ListaLetta.h"
 #include "formats/ali/IdNodoALi.h"
 #include "formats/ali/ModelliALi.h"
@@ -97,7 +98,9 @@ private:
     void Gruppi() {
         auto& m = Lista();
         for (const auto& nome : db_.nomiGruppi) {
+            // The model's groups, added on every read whatever the file holds: named by the file where it names them.
             const std::int16_t g = TrovaOAggiungiPreferito(nome);
+            SegnaGruppoFisso(g);
             gruppi_.push_back(g);
             if (g != -1) ++m.NumPreferitiImportati;
         }

@@ -6,6 +6,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/GruppiFissi.h"
 #include "formatcore/ImportazioneCollegata.h"
 #include "formatcore/NumeriTesto.h"
 #include "formats/humax/FileHumax.h"
@@ -184,6 +185,7 @@ private:
         auto& m = Lista();
         for (int g = 0; g < NumGruppiHumax; ++g) {
             gruppi_[g] = TrovaOAggiungiPreferito(NomiGruppi[g]);
+            SegnaGruppoFisso(gruppi_[g]);
             ++m.NumPreferitiImportati;
         }
     }

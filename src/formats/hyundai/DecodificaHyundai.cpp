@@ -3,6 +3,7 @@
 
 #include "formatcore/CampiImportati.h"
 #include "formatcore/EstraiCampi.h"
+#include "formatcore/LetturaConScarti.h"
 #include "formatcore/NumeriTesto.h"
 #include "formatcore/SezioniTesto.h"
 #include "formats/hyundai/ListaHyundai.h"
@@ -59,15 +60,16 @@ std::int16_t Pid13(const std::string& testo) {
 
 class LettoreHyundai {
 public:
-    explicit LettoreHyundai(int& saltati) : saltati_(saltati) {}
-
     void Riga(const std::string& intera) {
         const std::string testo = TogliBlank(intera);
         if (testo.empty() || testo.front() == '#') return;
+        if (testo == IntestazioneCanali) conCanali_ = true;
         sezioni_.Riga(*this, testo);
     }
 
-    ListaLetta Risultato() { return std::move(letta_); }
+    // Every writer of the format writes the channel heading, also for a list without channels: a file without it
+    // was cut before its channels.
+    ListaLettaConScarti Risultato() { return {std::move(letta_), saltati_, !conCanali_}; }
 
 private:
     void Satellite(std::string_view& riga) {
@@ -169,10 +171,13 @@ private:
         int provider; // in letta_.provider, -1 for none
     };
 
-    int& saltati_;
+    static constexpr const char* IntestazioneCanali = "[DIGITAL CHANNEL]";
+
+    int saltati_ = 0;
+    bool conCanali_ = false;
     SezioniTesto<LettoreHyundai> sezioni_{{"[SATELLITE]", &LettoreHyundai::Satellite},
                                           {"[DIGITAL TP]", &LettoreHyundai::Transponder},
-                                          {"[DIGITAL CHANNEL]", &LettoreHyundai::Canale}};
+                                          {IntestazioneCanali, &LettoreHyundai::Canale}};
     ListaLetta letta_;
     std::vector<RigaTransponder> righeTransponder_;
     std::unordered_map<std::string, int> provider_;
@@ -180,9 +185,8 @@ private:
 
 } // namespace
 
-ListaLetta DecodificaHyundai(std::span<const std::uint8_t> dati, int& saltati) {
-    saltati = 0;
-    LettoreHyundai lettore(saltati);
+ListaLettaConScarti DecodificaHyundai(std::span<const std::uint8_t> dati) {
+    LettoreHyundai lettore;
     for (const auto& riga : DividiRighe(dati, FineRiga::CRoLF))
         lettore.Riga(riga);
     return lettore.Risultato();

@@ -1,19 +1,18 @@
 #include "formatcore/ConfineErrori.h"
-#include "formatcore/ImportazioneCollegata.h"
+#include "formatcore/LetturaConScarti.h"
 #include "formatcore/ListaLetta.h"
 #include "formats/hyundai/ListaHyundai.h"
 #include "platform/FileBinario.h"
 
 bool ImportaListaHyundai(const std::string& path) {
     AzzeraContatoriImportazione(false);
-    ListaLetta letta;
-    int saltati = 0;
+    ListaLettaConScarti letta;
     if (!RiuscitoEntroConfine([&] {
-            letta = DecodificaHyundai(LeggiFileIntero(path), saltati);
+            letta = DecodificaHyundai(LeggiFileIntero(path));
             return true;
         }))
         return false;
-    if (!InserisciListaLetta(letta)) return false;
-    AvvisaRecordSaltati(saltati);
+    if (!InserisciListaLetta(letta.lista)) return false;
+    AvvisaScarti(letta);
     return true;
 }

@@ -272,6 +272,7 @@ ListaLetta ComeListaLetta(FileHD& f) {
     }
     for (const auto& g : f.gruppi)
         l.gruppi.push_back(g.nome);
+    l.gruppiDelFile = true;
     l.gruppiSenzaCanali = GruppiSenzaCanaliNuovi::ConVoci;
     std::vector<int> canale(f.canali.size(), -1);
     auto converti = [&](const std::vector<std::uint16_t>& ordine, bool radio) {

@@ -240,6 +240,7 @@ ListaLetta ComeListaLetta(const FileST5& f) {
         gruppo[g] = f.gruppi[g].empty() ? -1 : static_cast<int>(l.gruppi.size());
         if (gruppo[g] >= 0) l.gruppi.push_back(f.gruppi[g]);
     }
+    l.gruppiDelFile = true;
     l.gruppiSenzaCanali = GruppiSenzaCanaliNuovi::ConVoci;
     for (const auto& c : f.canali) {
         if (c.transponder >= transponder.size() || transponder[c.transponder] < 0) continue;

@@ -259,6 +259,7 @@ TEST_F(Coship, UnaListaVuotaDaUnFileValido) {
     ASSERT_TRUE(Esporta());
     SvuotaLista();
     ASSERT_TRUE(Importa());
+    EXPECT_TRUE(messaggi.mostrati.empty()) << "a file with its program block and no service is whole";
     EXPECT_EQ(m().NumTransponder(), 1);
     EXPECT_EQ(m().NumCanali(), 0);
     EXPECT_EQ(m().NumPreferiti(), 8) << "the genre groups exist after every import";
@@ -449,4 +450,38 @@ TEST_F(Coship, ITransponderQuasiUgualiDiUnFileSonoUno) {
 
 TEST_F(Coship, IlGiroCompletoDiUnaListaRicca) {
     VerificaGiroListaRicca(true);
+}
+
+// A file that ends after its satellite and transponder lines, before the program block that every file has, was
+// cut: what it holds comes in, and the read says it met the file's end. Hand-written lines with a service and no
+// block heading are a whole file.
+TEST_F(Coship, UnFileSenzaIlBloccoDeiProgrammiETroncato) {
+    const std::vector<std::string> satelliti = {"  s \"Uno\" 5150 9750 normal 19.2 east n 0",
+                                                "  t 11000 27500 hor 0 14 0 7/8"};
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> coda;
+        bool troncato;
+    };
+    const Caso casi[] = {
+        {"cut after the transponders", {}, true},
+        {"the block's heading, no service", {"", "#####", "# [program information]   #", "#####"}, false},
+        {"a service without the heading", {"v \"Tv\" 1 1 1 100 100 101 100 0 0 0 0"}, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto righe = satelliti;
+        righe.insert(righe.end(), c.coda.begin(), c.coda.end());
+        Scrivi(righe);
+        SvuotaLista();
+        messaggi.mostrati.clear();
+        ASSERT_TRUE(Importa());
+        EXPECT_EQ(m().NumTransponder(), 1);
+        if (c.troncato) {
+            ASSERT_EQ(messaggi.mostrati.size(), 1u);
+            EXPECT_NE(messaggi.mostrati[0].testo.find("N.62"), std::string::npos) << messaggi.mostrati[0].testo;
+        } else {
+            EXPECT_TRUE(messaggi.mostrati.empty());
+        }
+    }
 }

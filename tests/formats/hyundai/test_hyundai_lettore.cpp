@@ -219,3 +219,28 @@ TEST_F(LettoreHyundai, OrbiteSulCerchio) {
         EXPECT_TRUE(messaggi.mostrati.empty());
     }
 }
+
+// Every writer writes the channel heading, also for a list without channels: a file that ends before it was cut,
+// and the read says it met the file's end after placing what the file holds; with the heading and no channel line
+// the file is whole.
+TEST_F(LettoreHyundai, UnFileSenzaLIntestazioneDeiCanaliETroncato) {
+    auto righe = Satelliti;
+    righe.insert(righe.end(),
+                 {"[DIGITAL TP]", "1      1      11747    27500    H   \"Mux\"               1000      1", ""});
+    for (const bool conIntestazione : {false, true}) {
+        SCOPED_TRACE(conIntestazione ? "with the heading" : "cut before the heading");
+        auto file = righe;
+        if (conIntestazione) file.insert(file.end(), {"[DIGITAL CHANNEL]", "# heading", ""});
+        SvuotaLista();
+        messaggi.mostrati.clear();
+        ASSERT_TRUE(Importa(file));
+        EXPECT_EQ(m().NumTransponder(), 1);
+        EXPECT_EQ(m().NumCanali(), 0);
+        if (conIntestazione) {
+            EXPECT_TRUE(messaggi.mostrati.empty());
+        } else {
+            ASSERT_EQ(messaggi.mostrati.size(), 1u);
+            EXPECT_NE(messaggi.mostrati[0].testo.find("N.62"), std::string::npos) << messaggi.mostrati[0].testo;
+        }
+    }
+}

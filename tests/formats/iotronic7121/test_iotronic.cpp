@@ -315,10 +315,13 @@ TEST_F(Iotronic, ICampiCheNonSiLeggonoSonoContatiInUnMessaggio) {
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, std::vector<std::int16_t>{0});
 }
 
+// A file of comments alone lacks the program block that every file has: it was cut, and says so; the groups come
+// in all the same.
 TEST_F(Iotronic, SoloCommentiCreaIGruppi) {
     Scrivi({"# solo", "#+super_conexant", ""});
     ASSERT_TRUE(Importa());
-    EXPECT_TRUE(messaggi.mostrati.empty());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].testo.find("N.62"), std::string::npos) << messaggi.mostrati[0].testo;
     EXPECT_EQ(m().NumPreferiti(), 8);
     EXPECT_EQ(m().TabPreferiti[7].Nome, "Fav8");
     EXPECT_EQ(m().NumCanaliImportati, 0);
