@@ -1,5 +1,7 @@
 #include "clipboard/BufferCopia.h"
 
+#include <span>
+
 #include "model/ChiaviTenute.h"
 #include "model/Modello.h"
 #include "model/SeguiChiaviProvider.h"
@@ -22,46 +24,43 @@ void SeguiProvider(const NuoveChiaviProvider& nuove) {
 }
 const bool seguiProvider = (SeguiChiaviProvider(SeguiProvider), true);
 
+// The items a buffer holds now, in place.
+template <class T> std::span<T> Contenuto(std::vector<T>& storage, std::int16_t conteggio) {
+    return {storage.data(), ElementiBuffer(storage, conteggio)};
+}
+
 // The keys a buffer still uses: the links of its channels, the keys of cut records (a paste finds their originals by
 // them and moves them with their keys) and the channels of cut favourite entries. Copies take new keys when pasted.
-template <class T, class F>
-void Segna(const std::vector<T>& buffer, std::int16_t conteggio, ChiaviUsate& usate, F chiave) {
-    for (const auto& r : ContenutoBuffer(buffer, conteggio))
-        SegnaChiave(usate, chiave(r));
+// Each is given as a reference, for the holder to mark it, or to forget it.
+template <class F> void OgniChiaveTenuta(GenereChiave genere, F f) {
+    auto& b = Buffer();
+    const auto& m = Lista();
+    auto canali = Contenuto(b.BufferCanali, m.NumCopiaCanali);
+    if (genere == GenereChiave::Canale) {
+        if (!b.ModoCopiaCanali)
+            for (auto& c : canali)
+                f(c.IdCanale);
+        for (auto& k : Contenuto(b.BufferVociPreferito, m.NumCopiaPreferiti))
+            f(k);
+        return;
+    }
+    for (auto& c : canali)
+        f(c.IdTransponder);
+    if (!b.ModoCopiaTransponder)
+        for (auto& t : Contenuto(b.BufferTransponder, m.NumCopiaTransponder))
+            f(t.IdTransponder);
 }
 
 void SegnaTenute(GenereChiave genere, ChiaviUsate& usate) {
-    const auto& b = Buffer();
-    const auto& m = Lista();
-    if (genere == GenereChiave::Canale) {
-        if (!b.ModoCopiaCanali) Segna(b.BufferCanali, m.NumCopiaCanali, usate, [](auto& c) { return c.IdCanale; });
-        Segna(b.BufferVociPreferito, m.NumCopiaPreferiti, usate, [](std::int16_t k) { return k; });
-        return;
-    }
-    Segna(b.BufferCanali, m.NumCopiaCanali, usate, [](auto& c) { return c.IdTransponder; });
-    if (!b.ModoCopiaTransponder)
-        Segna(b.BufferTransponder, m.NumCopiaTransponder, usate, [](auto& t) { return t.IdTransponder; });
+    OgniChiaveTenuta(genere, [&](std::int16_t chiave) { SegnaChiave(usate, chiave); });
 }
 
 // A key the tables no longer use names a gone record: a buffered record keyed so takes a new key when pasted, a
 // channel linked so has lost its transponder, an entry so has lost its channel.
-void Dimentica(std::int16_t& chiave, const ChiaviUsate& usate) {
-    if (!ChiaveUsata(usate, chiave)) chiave = SenzaChiave;
-}
-
 void DimenticaTenute(GenereChiave genere, const ChiaviUsate& usate) {
-    auto& b = Buffer();
-    if (genere == GenereChiave::Canale) {
-        for (auto& c : b.BufferCanali)
-            Dimentica(c.IdCanale, usate);
-        for (auto& k : b.BufferVociPreferito)
-            Dimentica(k, usate);
-        return;
-    }
-    for (auto& c : b.BufferCanali)
-        Dimentica(c.IdTransponder, usate);
-    for (auto& t : b.BufferTransponder)
-        Dimentica(t.IdTransponder, usate);
+    OgniChiaveTenuta(genere, [&](std::int16_t& chiave) {
+        if (!ChiaveUsata(usate, chiave)) chiave = SenzaChiave;
+    });
 }
 const bool tenute = (TieniChiavi({SegnaTenute, DimenticaTenute}), true);
 } // namespace

@@ -178,6 +178,33 @@ TEST_F(ChiaviIncolla, UnTaglioIlCuiOriginaleEStatoCancellatoNonTogliePoiUnCanale
     EXPECT_TRUE(Sana());
 }
 
+TEST_F(ChiaviIncolla, QuandoOgniAltraChiaveEUsataIlTaglioCedeLaSuaENeRiceveUnaNuova) {
+    // Beta (key 1) is cut and its original deleted; a group names every key from 10 on. A new channel then finds
+    // no key but the cut's: the cut gives it up, and its paste takes a new key and removes no channel.
+    ChiaviDaZero();
+    Seleziona(Vista::Canali, {2});
+    Mnu_Taglia_Click();
+    CancellaRighe(2, 2);
+    DatiPreferito tutte;
+    for (int k = 10; k < NumChiavi; ++k)
+        tutte.IdCanali.push_back(static_cast<std::int16_t>(k));
+    tutte.IndiciCanali.assign(tutte.IdCanali.size(), 0);
+    tutte.NumVoci = static_cast<std::int16_t>(tutte.IdCanali.size());
+    m().TabPreferiti.push_back(tutte);
+    auto nuovo = m().TabCanali[0];
+    nuovo.IdCanale = m().NuovoIdCanale();
+    EXPECT_EQ(nuovo.IdCanale, 1);
+    ImpostaNome(nuovo, "Nuovo");
+    m().InserisciCanale(0, nuovo);
+    m().TabPreferiti.pop_back();
+    RiempiTutteLeViste();
+    IncollaA(Vista::Canali, 1);
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"Beta", "Nuovo", "Alfa", "Gamma", "Delta", "Epsilon", "Zeta",
+                                                      "Eta", "Theta", "Iota", "Terra"}));
+    EXPECT_EQ(m().TabCanali[1].IdCanale, 1);
+    EXPECT_TRUE(Sana());
+}
+
 TEST_F(ChiaviIncolla, UndoERedoAttraversoLaFineDelContatoreRendonoOgniLivello) {
     m().ProssimoIdCanale = 32765;
     SalvaStatoIniziale();
