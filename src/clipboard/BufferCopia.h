@@ -25,8 +25,13 @@ struct BufferCopia {
 
 BufferCopia& Buffer();
 
+// How many items a buffer holds now: its count, within what its storage has.
+template <class T> std::size_t ElementiBuffer(const std::vector<T>& storage, std::int16_t conteggio) {
+    return std::min<std::size_t>(storage.size(), conteggio > 0 ? static_cast<std::size_t>(conteggio) : 0);
+}
+
 // The items a buffer holds now: the first count elements of its storage.
 template <class T> std::vector<T> ContenutoBuffer(const std::vector<T>& storage, std::int16_t conteggio) {
-    auto n = std::min<std::size_t>(storage.size(), conteggio > 0 ? static_cast<std::size_t>(conteggio) : 0);
-    return std::vector<T>(storage.begin(), storage.begin() + static_cast<std::ptrdiff_t>(n));
+    return std::vector<T>(storage.begin(),
+                          storage.begin() + static_cast<std::ptrdiff_t>(ElementiBuffer(storage, conteggio)));
 }

@@ -25,7 +25,7 @@ template <> struct Tabella<DatiCanale> {
     static bool Copia() { return Buffer().ModoCopiaCanali; }
     static std::int16_t Chiave(const DatiCanale& r) { return r.IdCanale; }
     static void ImpostaChiave(DatiCanale& r, std::int16_t chiave) { r.IdCanale = chiave; }
-    static std::int16_t NuovaChiave() { return Lista().NuovoIdCanale(); }
+    static void ChiaviAiNuovi(std::size_t da, std::size_t a) { Lista().ChiaviAiCanaliNuovi(da, a); }
     static void Ridisegna(int i) { ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(i)); }
     static void Riempi() { ServiziVista().RiempiListaCanali(); }
     static void SvuotaInfo() { ServiziVista().SvuotaInfoCanale(); }
@@ -45,7 +45,7 @@ template <> struct Tabella<DatiTransponder> {
     static bool Copia() { return Buffer().ModoCopiaTransponder; }
     static std::int16_t Chiave(const DatiTransponder& r) { return r.IdTransponder; }
     static void ImpostaChiave(DatiTransponder& r, std::int16_t chiave) { r.IdTransponder = chiave; }
-    static std::int16_t NuovaChiave() { return Lista().NuovoIdTransponder(); }
+    static void ChiaviAiNuovi(std::size_t da, std::size_t a) { Lista().ChiaviAiTransponderNuovi(da, a); }
     static void Ridisegna(int i) { ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i)); }
     static void Riempi() { ServiziVista().RiempiListaTransponder(); }
     static void SvuotaInfo() { ServiziVista().SvuotaInfoTransponder(); }
@@ -125,11 +125,13 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     }
     const auto selezione = SelezioneVista(Tb::vista);
     // A copy takes a new key each time it is pasted; a moved record keeps its own unless the table has taken it
-    // meanwhile.
+    // meanwhile or its key was given up. The new keys are taken once the records are in place, so that none
+    // repeats a key a moved record keeps.
     auto inUso = ChiaviDi(tab);
     for (auto& r : buffer)
-        if (Tb::Copia() || inUso.count(Tb::Chiave(r))) Tb::ImpostaChiave(r, Tb::NuovaChiave());
+        if (Tb::Copia() || inUso.count(Tb::Chiave(r))) Tb::ImpostaChiave(r, SenzaChiave);
     tab.insert(tab.begin() + p, buffer.begin(), buffer.end());
+    Tb::ChiaviAiNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p) + buffer.size());
     Tb::Ricollega();
     Tb::Riempi();
     RipristinaSelezione(Tb::vista, selezione);

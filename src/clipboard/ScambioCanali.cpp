@@ -102,8 +102,9 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
     if (m.TabCanali.size() + nuovi.size() > static_cast<std::size_t>(MaxRecord16)) throw LimiteAppunti{MsgTroppiCanali};
     if (c > 0) {
         for (auto& ch : nuovi)
-            ch.IdCanale = m.NuovoIdCanale();
+            ch.IdCanale = SenzaChiave;
         m.TabCanali.insert(m.TabCanali.begin() + p, nuovi.begin(), nuovi.end());
+        m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p + c));
         RicollegaPreferiti();
         s.RiempiListaCanali();
         SelezionaIncollati(Vista::Canali, p + 1, p + c);

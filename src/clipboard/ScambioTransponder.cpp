@@ -48,8 +48,9 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
         throw LimiteAppunti{MsgTroppiTransponder};
     if (c > 0) {
         for (auto& tp : nuovi)
-            tp.IdTransponder = m.NuovoIdTransponder();
+            tp.IdTransponder = SenzaChiave;
         m.TabTransponder.insert(m.TabTransponder.begin() + p, nuovi.begin(), nuovi.end());
+        m.ChiaviAiTransponderNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p + c));
         RicollegaCanaliTransponder();
         s.RiempiListaTransponder();
         SelezionaIncollati(Vista::Transponder, p + 1, p + c);

@@ -192,6 +192,21 @@ void ModificaTransponderCorrente() {
     V().AggiornaCanaliPreferito();
 }
 
+namespace {
+
+// "Si è superato il numero massimo di Transponder consentito!", and of Canali.
+constexpr int MsgTroppiTransponder = 44;
+constexpr int MsgTroppiCanali = 45;
+
+// A table that holds as many records as it can refuses one more, and says so with its limit.
+bool RifiutaSePiena(std::size_t record, int messaggio) {
+    if (record < static_cast<std::size_t>(MaxRecord16)) return false;
+    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(messaggio)]), TipoMessaggio::Esclamazione);
+    return true;
+}
+
+} // namespace
+
 // ---- Keys ----
 
 void TastoInsCanali() {
@@ -298,7 +313,7 @@ void InserisciCanale() {
     } else {
         m.CanaleCorrente = 0;
     }
-    if (m.NumCanali() >= MaxRecord16) throw ErroreRuntime::Overflow();
+    if (RifiutaSePiena(m.TabCanali.size(), MsgTroppiCanali)) return;
     m.ModoEditor = MODO_INSERISCI;
     m.OkCanale = false;
     GruppiNuovoCanale.clear();
@@ -330,7 +345,7 @@ void InserisciTransponder() {
     } else {
         m.TransponderCorrente = 0;
     }
-    if (m.NumTransponder() >= MaxRecord16) throw ErroreRuntime::Overflow();
+    if (RifiutaSePiena(m.TabTransponder.size(), MsgTroppiTransponder)) return;
     m.ModoEditor = MODO_INSERISCI;
     m.OkTransponder = false;
     MostraDialogo(Dialogo::ModTransponder);

@@ -20,9 +20,10 @@ int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
         if (corrente > 0) v.SelezionaRiga(Vista::Canali, corrente, false);
     }
     for (auto& ch : nuovi)
-        ch.IdCanale = m.NuovoIdCanale();
+        ch.IdCanale = SenzaChiave;
     m.TabCanali.insert(m.TabCanali.begin() + inizio, std::make_move_iterator(nuovi.begin()),
                        std::make_move_iterator(nuovi.end()));
+    m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(inizio), static_cast<std::size_t>(inizio + quanti));
     m.CanaleCorrente = static_cast<std::int16_t>(inizio);
     for (int k = 0; k < quanti; ++k)
         v.AggiungiRiga(Vista::Canali);

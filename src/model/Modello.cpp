@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ChiaviTenute.h"
 #include "model/PosizioniPerChiave.h"
 #include "model/RegolaUnione.h"
 #include "model/SeguiChiaviProvider.h"
@@ -73,12 +74,39 @@ void ModelloLista::InserisciTransponder(int indice, const DatiTransponder& t) {
     Inserisci(TabTransponder, indice, t);
 }
 
-// A counter that handed out 32767 holds -1 ("exhausted") so that the next request fails instead of wrapping.
+// Favourite entries name channels by key, and channels name their transponder by key: a key they still hold is
+// not free even when no record carries it.
 std::int16_t ModelloLista::NuovoIdCanale() {
-    return Prendi(ProssimoIdCanale);
+    return ProssimoIdCanale.Prendi(
+        UsiChiavi{[this](ChiaviUsate& usate) {
+                      for (const auto& c : TabCanali)
+                          SegnaChiave(usate, c.IdCanale);
+                      for (const auto& g : TabPreferiti)
+                          for (auto chiave : g.IdCanali)
+                              SegnaChiave(usate, chiave);
+                  },
+                  [](ChiaviUsate& usate) { SegnaChiaviTenute(GenereChiave::Canale, usate); },
+                  [](const ChiaviUsate& usate) { DimenticaChiaviTenute(GenereChiave::Canale, usate); }});
 }
 std::int16_t ModelloLista::NuovoIdTransponder() {
-    return Prendi(ProssimoIdTransponder);
+    return ProssimoIdTransponder.Prendi(
+        UsiChiavi{[this](ChiaviUsate& usate) {
+                      for (const auto& t : TabTransponder)
+                          SegnaChiave(usate, t.IdTransponder);
+                      for (const auto& c : TabCanali)
+                          SegnaChiave(usate, c.IdTransponder);
+                  },
+                  [](ChiaviUsate& usate) { SegnaChiaviTenute(GenereChiave::Transponder, usate); },
+                  [](const ChiaviUsate& usate) { DimenticaChiaviTenute(GenereChiave::Transponder, usate); }});
+}
+
+void ModelloLista::ChiaviAiCanaliNuovi(std::size_t da, std::size_t a) {
+    for (std::size_t i = da; i < a && i < TabCanali.size(); ++i)
+        if (TabCanali[i].IdCanale == SenzaChiave) TabCanali[i].IdCanale = NuovoIdCanale();
+}
+void ModelloLista::ChiaviAiTransponderNuovi(std::size_t da, std::size_t a) {
+    for (std::size_t i = da; i < a && i < TabTransponder.size(); ++i)
+        if (TabTransponder[i].IdTransponder == SenzaChiave) TabTransponder[i].IdTransponder = NuovoIdTransponder();
 }
 // Provider keys keep rising from list to list, so in a long session they run out: the open list's providers then
 // take fresh keys from 0, which keeps every key unique within the list (each undo level keeps its own keys and

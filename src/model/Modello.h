@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "model/ContatoreChiavi.h"
 #include "model/Record.h"
 #include "model/ServiziVista.h"
 
 constexpr int MaxRecord16 = 32767;
 constexpr int MaxPreferiti = 255;
+// The key of a record placed in its table that waits for its own (ChiaviAiCanaliNuovi).
+constexpr std::int16_t SenzaChiave = -1;
 
 struct ModelloLista {
     // Tables; the table sizes are the counts.
@@ -67,13 +70,17 @@ struct ModelloLista {
     bool OkProvider = false;
 
     // Key counters.
-    std::int16_t ProssimoIdCanale = 0;
-    std::int16_t ProssimoIdTransponder = 0;
+    ContatoreChiavi ProssimoIdCanale = 0;
+    ContatoreChiavi ProssimoIdTransponder = 0;
     std::int16_t ProssimoIdProvider = 0;
-    // Take the next key and raise the counter; a counter past 32767 raises the overflow error.
+    // Take a key that no record and no copy buffer uses; past 32767 the counters go on from 0.
     std::int16_t NuovoIdCanale();
     std::int16_t NuovoIdTransponder();
     std::int16_t NuovoIdProvider();
+    // Each record of the positions da to a - 1 that holds SenzaChiave takes a new key. Records are put in their
+    // table first and keyed there, so that a key taken for one of them never repeats another's.
+    void ChiaviAiCanaliNuovi(std::size_t da, std::size_t a);
+    void ChiaviAiTransponderNuovi(std::size_t da, std::size_t a);
 
     // Import counters; -1 = not reported by the reader.
     std::int16_t NumCanaliImportati = -1;

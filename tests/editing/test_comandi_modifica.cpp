@@ -373,3 +373,57 @@ TEST_F(Comandi, DoppioClicSenzaElementoCorrenteNonFaNulla) {
 }
 
 } // namespace
+
+TEST_F(Comandi, InserireNonFinisceLeChiaviMentreLaTabellaHaPosto) {
+    // Counters at their last key: the inserts take it, then a key no record uses.
+    Canali(5);
+    m().ProssimoIdCanale = 32767;
+    m().ProssimoIdTransponder = 32767;
+    for (int volta = 0; volta < 2; ++volta) {
+        Seleziona(Vista::Canali, {1});
+        EditorCanaleOk("Nuovo");
+        InserisciCanale();
+        Seleziona(Vista::Transponder, {1});
+        CollegaDialogo(Dialogo::ModTransponder, [this] {
+            m().TmpTransponder = TransponderDiProva(12000, SatelliteTerrestre);
+            m().OkTransponder = true;
+        });
+        InserisciTransponder();
+    }
+    EXPECT_EQ(m().TabCanali[0].IdCanale, 5);
+    EXPECT_EQ(m().TabCanali[1].IdCanale, 32767);
+    EXPECT_EQ(m().TabTransponder[0].IdTransponder, 1);
+    EXPECT_EQ(m().TabTransponder[1].IdTransponder, 32767);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(Comandi, UnaTabellaPienaRifiutaLInserimentoConIlSuoLimite) {
+    struct Caso {
+        const char* nome;
+        void (*inserisci)();
+        void (*riempi)(ModelloLista&);
+        const char* testo;
+    } casi[] = {
+        {"channels", InserisciCanale, [](ModelloLista& l) { l.TabCanali.resize(MaxRecord16, l.TabCanali[0]); },
+         "Si è superato il numero massimo di Canali consentito!"},
+        {"transponders", InserisciTransponder,
+         [](ModelloLista& l) { l.TabTransponder.resize(MaxRecord16, l.TabTransponder[0]); },
+         "Si è superato il numero massimo di Transponder consentito!"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Canali(1);
+        c.riempi(m());
+        Riempi();
+        Seleziona(Vista::Canali, {1});
+        Seleziona(Vista::Transponder, {1});
+        aperture = 0;
+        EditorCanaleOk("Nuovo");
+        messaggi.mostrati.clear();
+        c.inserisci();
+        EXPECT_EQ(aperture, 0);
+        EXPECT_EQ(m().TabCanali.size() + m().TabTransponder.size(), static_cast<std::size_t>(MaxRecord16) + 1);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, c.testo);
+    }
+}

@@ -90,7 +90,9 @@ TEST_F(Modello, ILimitiDelleTabelleSonoQuelliA16Bit) {
     EXPECT_EQ(m().TabPreferiti.size(), 255u) << "a refused add changes nothing";
     m().ProssimoIdTransponder = 32767;
     EXPECT_EQ(m().NuovoIdTransponder(), 32767);
-    EXPECT_EQ(ErroreDi([&] { m().NuovoIdTransponder(); }), 6) << "keys never wrap to negative values";
+    // Keys never wrap to negative values: they go on from the free ones, and key 0 is still the transponder key
+    // that the 32767 channels name.
+    EXPECT_EQ(m().NuovoIdTransponder(), 1);
     DatiCanale c;
     EXPECT_EQ(ErroreDi([&] { ImpostaNome(c, std::string(256, 'x')); }), 6);
     ImpostaNome(c, std::string(255, 'x'));

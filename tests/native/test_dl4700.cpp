@@ -374,11 +374,18 @@ TEST_F(DL4700, CanaliGiaPresentiNonVengonoAggiunti) {
     EXPECT_EQ(m().NumTransponder(), 3);
 }
 
-// A placement that would run out of channel keys halfway puts the list back and reports the error.
+// A placement that fails halfway puts the list back and reports the error: here no channel key is left, as a
+// group names every key the one channel does not hold.
 TEST_F(DL4700, ErroreDuranteLInserimentoRipristinaLaLista) {
     ImpostaSatellite(0, "Astra", 192);
     AggiungiTp(TransponderDiProva(11475, 0, 0));
     AggiungiCh(CanaleNativo("Solo", 1, 0));
+    DatiPreferito tutte;
+    for (int k = 0; k < NumChiavi; ++k)
+        if (k != m().TabCanali[0].IdCanale) tutte.IdCanali.push_back(static_cast<std::int16_t>(k));
+    tutte.IndiciCanali.assign(tutte.IdCanali.size(), 0);
+    tutte.NumVoci = static_cast<std::int16_t>(tutte.IdCanali.size());
+    m().TabPreferiti.push_back(tutte);
     RiempiViste();
     m().ListaAperta = true;
     m().ProssimoIdCanale = 32766;

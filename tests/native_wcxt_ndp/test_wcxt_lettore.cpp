@@ -392,7 +392,6 @@ TEST_F(LettoreDLT6, ImportThatWouldPassTheListLimitsIsRefusedBeforeAnyChange) {
     } casi[] = {
         {"channels", [](ModelloLista& m) { m.TabCanali.resize(32765, CanaleDiProva("x", 1)); }},
         {"transponders", [](ModelloLista& m) { m.TabTransponder.resize(32765, TransponderDiProva(10000, 0)); }},
-        {"channel keys", [](ModelloLista& m) { m.ProssimoIdCanale = 32766; }},
         {"groups",
          [](ModelloLista& m) {
              DatiPreferito g;

@@ -133,16 +133,15 @@ std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
     return esito;
 }
 
-// The overflow a command meets at a table of the model's size, or once a 16-bit key counter has given its last
-// key, and an import that would pass the model's tables, are the program's answers to a full list; any other runtime
-// error or failure a command shows is a fault.
+// The overflow a command meets at a table of the model's size, and an import that would pass the model's tables,
+// are the program's answers to a full list; any other runtime error or failure a command shows is a fault (a key
+// counter that reached its end included: keys never run out while a table has room).
 bool ErroreAtteso(const std::string& errore) {
     const std::string piena = " (" + std::to_string(MaxRecord16) + ")";
     for (const int massimo : {44, 45})
         if (errore.find(Cp1252AUtf8(TestiMsg[massimo]) + piena) != std::string::npos) return true;
     if (errore != Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::Overflow()))) return false;
     const auto& m = Lista();
-    if (m.ProssimoIdCanale < 0 || m.ProssimoIdTransponder < 0 || m.ProssimoIdProvider < 0) return true;
     const auto pieno = [](std::size_t n) { return n >= static_cast<std::size_t>(MaxRecord16); };
     if (pieno(m.TabCanali.size()) || pieno(m.TabTransponder.size()) || pieno(m.TabProvider.size())) return true;
     for (const auto& g : m.TabPreferiti)
