@@ -126,6 +126,10 @@ const CasoConFrequenza CasiConFrequenza[] = {
     {"Est360_12226R", 360, 12226, 2, "168AFC2"},   {"Est360_11881L", 360, 11881, 3, "1682E69"},
 };
 
+void PrintTo(const CasoConFrequenza& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class NamespaceConFrequenzaDVB : public ::testing::TestWithParam<CasoConFrequenza> {};
 
 } // namespace

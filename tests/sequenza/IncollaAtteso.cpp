@@ -159,16 +159,20 @@ std::string IncollaTransponder(const IncollaFatto& f, const Istantanea& dopo) {
         if (!t.Terrestre()) e.IndiceSatellite = static_cast<Byte>(SlotDi(prima.satelliti, t.IdSatellite));
         if (!(e == d)) return Incollato("transponder", i, "non e' il transponder copiato (campi o satellite)");
     }
-    // Every channel stays on the transponder it was on: a moved one is found by its key, a copy has none.
+    // Every channel stays on the transponder it was on: a moved one is found by its key, which it keeps unless the
+    // table has taken it meanwhile; a copy has none. A moved transponder is the buffer's record, checked above.
+    std::unordered_map<std::int16_t, std::int16_t> nuovaChiave;
+    if (f.taglio)
+        for (std::size_t i = 0; i < attesi.size(); ++i)
+            nuovaChiave[attesi[i].IdTransponder] = dopo.transponder[p + i].IdTransponder;
     if (prima.canali.size() != dopo.canali.size()) return "incolla transponder: i canali sono cambiati";
     for (std::size_t i = 0; i < dopo.canali.size(); ++i) {
         const auto& x = prima.canali[i];
         const auto& y = dopo.canali[i];
-        const auto tp = PosizioneTransponder(prima.transponder, x.IdTransponder);
-        if (tp < 0 || y.IndiceTransponder < 0 ||
-            static_cast<std::size_t>(y.IndiceTransponder) >= dopo.transponder.size() ||
-            !StessoTransponder(prima.transponder[static_cast<std::size_t>(tp)],
-                               dopo.transponder[static_cast<std::size_t>(y.IndiceTransponder)]))
+        auto chiave = x.IdTransponder;
+        if (auto n = nuovaChiave.find(chiave); n != nuovaChiave.end()) chiave = n->second;
+        if (y.IndiceTransponder < 0 || static_cast<std::size_t>(y.IndiceTransponder) >= dopo.transponder.size() ||
+            dopo.transponder[static_cast<std::size_t>(y.IndiceTransponder)].IdTransponder != chiave)
             return "incolla transponder: il canale " + std::to_string(i) + " ha cambiato transponder";
     }
     return {};
@@ -192,9 +196,13 @@ std::string IncollaSatelliti(const IncollaFatto& f, const Istantanea& dopo) {
         a.IndiceSatellite = y.IndiceSatellite;
         if (!(a == y)) return "incolla satelliti: il transponder " + std::to_string(i) + " e' cambiato";
         if (x.Terrestre()) continue;
-        if (y.IndiceSatellite >= NumSlotSatelliti ||
-            !StessoSatellite(prima.satelliti[x.IndiceSatellite], dopo.satelliti[y.IndiceSatellite]) ||
-            !(prima.lnb[x.IndiceSatellite] == dopo.lnb[y.IndiceSatellite]))
+        // The slot it names now holds its satellite: a moved one as the buffer held it (checked above), any other
+        // as it was.
+        const bool spostato = std::any_of(f.satelliti.begin(), f.satelliti.end(),
+                                          [&](const DatiSatellite& b) { return b.IdSatellite == x.IdSatellite; });
+        if (y.IndiceSatellite >= NumSlotSatelliti || dopo.satelliti[y.IndiceSatellite].IdSatellite != x.IdSatellite ||
+            (!spostato && (!StessoSatellite(prima.satelliti[x.IndiceSatellite], dopo.satelliti[y.IndiceSatellite]) ||
+                           !(prima.lnb[x.IndiceSatellite] == dopo.lnb[y.IndiceSatellite]))))
             return "incolla satelliti: il transponder " + std::to_string(i) + " non segue il suo satellite";
     }
     return {};

@@ -202,6 +202,10 @@ const DatabaseRifiutato Rifiutati[] = {
                                  "end\n"},
 };
 
+void PrintTo(const DatabaseRifiutato& d, std::ostream* os) {
+    *os << d.nome;
+}
+
 class LetturaRigorosaRifiuta : public ::testing::TestWithParam<DatabaseRifiutato> {};
 
 } // namespace
