@@ -194,10 +194,6 @@ void ModificaTransponderCorrente() {
 
 namespace {
 
-// "Si è superato il numero massimo di Transponder consentito!", and of Canali.
-constexpr int MsgTroppiTransponder = 44;
-constexpr int MsgTroppiCanali = 45;
-
 // A table that holds as many records as it can refuses one more, and says so with its limit.
 bool RifiutaSePiena(std::size_t record, int messaggio) {
     if (record < static_cast<std::size_t>(MaxRecord16)) return false;

@@ -21,9 +21,6 @@ void SegnalaErroreInatteso(const std::exception& e) {
                     TipoMessaggio::Critico);
 }
 
-// "Si è superato il numero massimo di Canali consentito!"
-constexpr int MsgTroppiCanali = 45;
-
 } // namespace
 
 TabellaPiena TabellaPiena::Canali() {

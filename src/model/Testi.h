@@ -14,6 +14,10 @@ constexpr int NumTestiLabel = 341;
 constexpr int LabelNomiLimiti = 331;
 constexpr int NumTestiMsg = 61;
 
+// "Si è superato il numero massimo di Satelliti consentito!", and of Transponder and of Canali: a table full.
+constexpr int MsgTroppiSatelliti = 43;
+constexpr int MsgTroppiTransponder = 44;
+constexpr int MsgTroppiCanali = 45;
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
 // GoldBox lists hold at most 256 symbol rates (%d): the limit a list went past.
