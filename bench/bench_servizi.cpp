@@ -105,8 +105,9 @@ const std::pair<Ingresso, const char*> Ingressi[] = {{Ingresso::Sparso, "scatter
                                                      {Ingresso::Uguali, "3 keys, many equal"}};
 
 // Puts the records in the order the sort gives (nonMinore(a, b): a is not less than b), or in its reverse.
-template <class T, class NonMinore> void Disponi(std::vector<T>& tabella, Ingresso ingresso, NonMinore nonMinore) {
+template <class Tabella, class NonMinore> void Disponi(Tabella& tabella, Ingresso ingresso, NonMinore nonMinore) {
     if (ingresso != Ingresso::Ordinato && ingresso != Ingresso::Rovescio) return;
+    using T = typename Tabella::value_type;
     std::stable_sort(tabella.begin(), tabella.end(), [&](const T& a, const T& b) { return !nonMinore(a, b); });
     if (ingresso == Ingresso::Rovescio) std::reverse(tabella.begin(), tabella.end());
 }

@@ -1,6 +1,6 @@
 // Undo on a full list: n channels, n transponders, 64 satellites and 255 groups, then 60 changes of one channel
-// each. Times one SalvaStatoUndo, one ApplicaUndo and one ApplicaRedo (the median of each), and tells the heap the
-// history holds against one copy of the list.
+// each. Times one SalvaStatoUndo, one ApplicaUndo and one ApplicaRedo (the median of each), then the rename
+// command with the level it saves, and tells the heap the history holds against one copy of the list.
 #include <malloc.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Banco.h"
+#include "editing/ComandiModifica.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 
@@ -72,12 +73,13 @@ double Mediana(std::vector<double> v) {
 }
 
 struct Tempi {
-    double salva, annulla, ripeti, storiaSuCopia;
+    double salva, annulla, ripeti, rinomina, storiaSuCopia;
+    bool rinominaRiuscita = true;
 };
 
 // The best of three rounds of the medians.
 Tempi Misura(int n) {
-    Tempi migliori{1e9, 1e9, 1e9, 0};
+    Tempi migliori{1e9, 1e9, 1e9, 1e9, 0, true};
     for (int giro = 0; giro < 3; ++giro) {
         SvuotaLista();
         std::size_t heapPrima = HeapInUso();
@@ -86,7 +88,7 @@ Tempi Misura(int n) {
         std::size_t heapPrimaStoria = HeapInUso();
         AzzeraUndo();
         SalvaStatoIniziale();
-        std::vector<double> salva, annulla, ripeti;
+        std::vector<double> salva, annulla, ripeti, rinomina;
         for (int i = 0; i < 60; ++i) {
             Lista().TabCanali[static_cast<std::size_t>((i * 541) % n)].Nome = "Cambiato " + std::to_string(i);
             salva.push_back(DurataMs(SalvaStatoUndo));
@@ -98,7 +100,16 @@ Tempi Misura(int n) {
         for (int i = 0; i < 20 && LivelloUndo() != LivelloRedo(); ++i) {
             ripeti.push_back(DurataMs(ApplicaRedo));
         }
+        const int livello = LivelloUndo();
+        for (int i = 0; i < 60; ++i) {
+            const std::string nome = "Rinominato " + std::to_string(i);
+            rinomina.push_back(DurataMs([&] { RinominaCanale((i * 739) % n + 1, &nome); }));
+        }
+        // Each rename is a step of the history: one that saved nothing timed no save.
+        migliori.rinominaRiuscita = migliori.rinominaRiuscita && LivelloUndo() != livello &&
+                                    Lista().TabCanali[(59 * 739) % n].Nome == "Rinominato 59";
         migliori.salva = std::min(migliori.salva, Mediana(salva));
+        migliori.rinomina = std::min(migliori.rinomina, Mediana(rinomina));
         migliori.annulla = std::min(migliori.annulla, Mediana(annulla));
         migliori.ripeti = std::min(migliori.ripeti, Mediana(ripeti));
         migliori.storiaSuCopia = static_cast<double>(storia) / static_cast<double>(copiaLista);
@@ -123,6 +134,8 @@ int main() {
     tabella.Riga("one undo level saved after a change (SalvaStatoUndo)", punti(&Tempi::salva), 0.5);
     tabella.Riga("one undo step (ApplicaUndo)", punti(&Tempi::annulla), 0.5);
     tabella.Riga("one redo step (ApplicaRedo)", punti(&Tempi::ripeti), 0.5);
+    tabella.Riga("one channel renamed with its undo level (RinominaCanale)", punti(&Tempi::rinomina), 0.5,
+                 std::all_of(tempi.begin(), tempi.end(), [](const Tempi& t) { return t.rinominaRiuscita; }));
     std::printf("history of 51 levels after halving, at 32,767 channels: %.2f x one copy of the list\n",
                 tempi.back().storiaSuCopia);
     return 0;

@@ -2,6 +2,7 @@
 // current entry of the group shown at paste time, which first loses its own entries for the same channels. Within
 // one group this moves entries; into another group it adds the channels there.
 #include <unordered_set>
+#include <utility>
 
 #include "clipboard/AvvisiAppunti.h"
 #include "clipboard/BufferCopia.h"
@@ -91,7 +92,7 @@ void CopiaCanaliPreferiti() {
     buffer.clear();
     const int g = GruppoPreferitiCorrente();
     if (g >= 0) {
-        const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
+        const auto& gruppo = std::as_const(Lista().TabPreferiti)[static_cast<std::size_t>(g)];
         const int voci = std::min({s.NumeroRighe(Vista::CanaliPre), static_cast<int>(gruppo.NumVoci),
                                    static_cast<int>(gruppo.IdCanali.size())});
         for (int k = 0; k < voci; ++k) {

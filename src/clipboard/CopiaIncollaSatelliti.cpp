@@ -1,6 +1,7 @@
 // Cut and Paste of satellite slots: the 64 slots are fixed, each with its antenna record, so a paste moves the cut
 // slots to the current row and shifts the others; every transponder follows its satellite by key.
 #include <unordered_set>
+#include <utility>
 
 #include "clipboard/AvvisiAppunti.h"
 #include "clipboard/BufferCopia.h"
@@ -19,7 +20,7 @@ struct Slot {
 // A slot that holds no satellite and that no transponder refers to: dropping it loses nothing.
 bool SlotLibero(const Slot& slot) {
     if (!TogliBlankDestra(slot.sat.Nome).empty() || slot.sat.Gradi != 0) return false;
-    for (const auto& t : Lista().TabTransponder)
+    for (const auto& t : std::as_const(Lista().TabTransponder))
         if (!t.Terrestre() && t.IdSatellite == slot.sat.IdSatellite) return false;
     return true;
 }

@@ -1,5 +1,6 @@
 // Cut, Copy and Paste of channels and transponders: growable tables shown one record per row, cut or copied.
 #include <unordered_set>
+#include <utility>
 
 #include "clipboard/AvvisiAppunti.h"
 #include "clipboard/BufferCopia.h"
@@ -19,7 +20,7 @@ template <> struct Tabella<DatiCanale> {
     static constexpr Vista vista = Vista::Canali;
     static constexpr int msgLimite = MsgTroppiCanali;
     static constexpr int ElementiTralasciati::*esclusi = &ElementiTralasciati::canali;
-    static std::vector<DatiCanale>& Tab() { return Lista().TabCanali; }
+    static TabellaRecord<DatiCanale>& Tab() { return Lista().TabCanali; }
     static std::vector<DatiCanale>& Buf() { return Buffer().BufferCanali; }
     static std::int16_t& Conteggio() { return Lista().NumCopiaCanali; }
     static bool Copia() { return Buffer().ModoCopiaCanali; }
@@ -39,7 +40,7 @@ template <> struct Tabella<DatiTransponder> {
     static constexpr Vista vista = Vista::Transponder;
     static constexpr int msgLimite = MsgTroppiTransponder;
     static constexpr int ElementiTralasciati::*esclusi = &ElementiTralasciati::transponder;
-    static std::vector<DatiTransponder>& Tab() { return Lista().TabTransponder; }
+    static TabellaRecord<DatiTransponder>& Tab() { return Lista().TabTransponder; }
     static std::vector<DatiTransponder>& Buf() { return Buffer().BufferTransponder; }
     static std::int16_t& Conteggio() { return Lista().NumCopiaTransponder; }
     static bool Copia() { return Buffer().ModoCopiaTransponder; }
@@ -77,17 +78,17 @@ template <class T> void RiempiBuffer() {
     Tb::Conteggio() = static_cast<std::int16_t>(buffer.size());
 }
 
-template <class T> std::unordered_set<std::int16_t> ChiaviDi(const std::vector<T>& records) {
+template <class Records> std::unordered_set<std::int16_t> ChiaviDi(const Records& records) {
     std::unordered_set<std::int16_t> chiavi;
     for (const auto& r : records)
-        chiavi.insert(Tabella<T>::Chiave(r));
+        chiavi.insert(Tabella<typename Records::value_type>::Chiave(r));
     return chiavi;
 }
 
 // The table positions of the originals of a cut, found by their keys.
 template <class T> std::vector<char> Originali(const std::vector<T>& buffer) {
     auto chiavi = ChiaviDi(buffer);
-    auto& tab = Tabella<T>::Tab();
+    const auto& tab = Tabella<T>::Tab();
     std::vector<char> originali(tab.size(), 0);
     for (std::size_t i = 0; i < tab.size(); ++i)
         originali[i] = chiavi.count(Tabella<T>::Chiave(tab[i])) ? 1 : 0;
@@ -127,10 +128,10 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     // A copy takes a new key each time it is pasted; a moved record keeps its own unless the table has taken it
     // meanwhile or its key was given up. The new keys are taken once the records are in place, so that none
     // repeats a key a moved record keeps.
-    auto inUso = ChiaviDi(tab);
+    auto inUso = ChiaviDi(std::as_const(tab));
     for (auto& r : buffer)
         if (Tb::Copia() || inUso.count(Tb::Chiave(r))) Tb::ImpostaChiave(r, SenzaChiave);
-    tab.insert(tab.begin() + p, buffer.begin(), buffer.end());
+    tab.insert(tab.cbegin() + p, buffer.begin(), buffer.end());
     Tb::ChiaviAiNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p) + buffer.size());
     Tb::Ricollega();
     Tb::Riempi();

@@ -1,6 +1,7 @@
 #include "clipboard/ScambioCanali.h"
 
 #include "clipboard/AvvisiAppunti.h"
+
 #include "clipboard/CorniceAppunti.h"
 #include "clipboard/LetturaAppunti.h"
 #include "clipboard/RecordAppunti.h"
@@ -9,6 +10,7 @@
 #include "model/ServiziAggiunta.h"
 #include "model/Testi.h"
 #include "platform/Istanza.h"
+#include <utility>
 
 namespace {
 
@@ -103,7 +105,7 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
     if (c > 0) {
         for (auto& ch : nuovi)
             ch.IdCanale = SenzaChiave;
-        m.TabCanali.insert(m.TabCanali.begin() + p, nuovi.begin(), nuovi.end());
+        m.TabCanali.insert(m.TabCanali.cbegin() + p, nuovi.begin(), nuovi.end());
         m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p + c));
         RicollegaPreferiti();
         s.RiempiListaCanali();
@@ -124,7 +126,7 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
 
 std::string RigaCanaleAppunti(int i) {
     const auto& m = Lista();
-    const auto& c = m.TabCanali[static_cast<std::size_t>(i)];
+    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
     const DatiTransponder* t = TransponderDi(c);
     if (!t) return {};
     std::string riga;
@@ -139,7 +141,7 @@ std::string RigaCanaleAppunti(int i) {
     }
     riga += '_';
     if (c.IndiceProvider >= 0 && c.IndiceProvider < m.NumProvider()) {
-        const auto& p = m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)];
+        const auto& p = std::as_const(m.TabProvider)[static_cast<std::size_t>(c.IndiceProvider)];
         ScriviNome(riga, p.LenNome, p.Nome);
     } else {
         ScriviByte(riga, 0);

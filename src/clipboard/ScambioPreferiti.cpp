@@ -1,6 +1,7 @@
 #include "clipboard/ScambioPreferiti.h"
 
 #include "clipboard/LetturaAppunti.h"
+
 #include "clipboard/RecordAppunti.h"
 #include "clipboard/RicercaVoce.h"
 #include "clipboard/RigheVista.h"
@@ -8,6 +9,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/Istanza.h"
 #include "platform/Messaggi.h"
+#include <utility>
 
 namespace {
 
@@ -77,13 +79,13 @@ void IncollaVociLette(std::vector<VoceAppunti> voci) {
 
 std::string RigaVoceAppunti(int gruppo, int voce) {
     const auto& m = Lista();
-    const auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
+    const auto& g = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(gruppo)];
     if (voce >= g.NumVoci || static_cast<std::size_t>(voce) >= g.IndiciCanali.size()) return {};
     const int c = g.IndiciCanali[static_cast<std::size_t>(voce)];
     if (c < 0 || c >= m.NumCanali()) return {};
-    const auto& ch = m.TabCanali[static_cast<std::size_t>(c)];
+    const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(c)];
     if (ch.IndiceTransponder < 0 || ch.IndiceTransponder >= m.NumTransponder()) return {};
-    const auto& t = m.TabTransponder[static_cast<std::size_t>(ch.IndiceTransponder)];
+    const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(ch.IndiceTransponder)];
     if (!t.Terrestre() && t.IndiceSatellite >= NumSlotSatelliti) return {};
     std::string riga;
     ScriviNome(riga, ch.LenNome, ch.Nome);

@@ -1,10 +1,12 @@
 #include "clipboard/ScambioTransponder.h"
 
 #include "clipboard/LetturaAppunti.h"
+
 #include "clipboard/RecordAppunti.h"
 #include "clipboard/RigheVista.h"
 #include "model/ServiziAggiunta.h"
 #include "platform/Istanza.h"
+#include <utility>
 
 namespace {
 
@@ -49,7 +51,7 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
     if (c > 0) {
         for (auto& tp : nuovi)
             tp.IdTransponder = SenzaChiave;
-        m.TabTransponder.insert(m.TabTransponder.begin() + p, nuovi.begin(), nuovi.end());
+        m.TabTransponder.insert(m.TabTransponder.cbegin() + p, nuovi.begin(), nuovi.end());
         m.ChiaviAiTransponderNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p + c));
         RicollegaCanaliTransponder();
         s.RiempiListaTransponder();
@@ -69,7 +71,7 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
 
 std::string RigaTransponderAppunti(int i) {
     const auto& m = Lista();
-    const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
+    const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(i)];
     if (!t.Terrestre() && t.IndiceSatellite >= NumSlotSatelliti) return {};
     std::string riga;
     ScriviTransponderAppunti(riga, t);

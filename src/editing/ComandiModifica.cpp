@@ -1,6 +1,7 @@
 #include "editing/ComandiModifica.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editing/Dialoghi.h"
 #include "editing/Selezioni.h"
@@ -131,7 +132,7 @@ void ModificaVoceCorrente() {
     const int g = GruppoPreferitiCorrente();
     const int e = Corrente(Vista::CanaliPre) - 1;
     if (V().NumeroRighe(Vista::CanaliPre) == 0 || e < 0 || !GruppoValido(g)) return;
-    const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    const auto& gruppo = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
     if (e >= gruppo.NumVoci) return;
     m.CanaleCorrente = gruppo.IndiciCanali[static_cast<std::size_t>(e)];
     const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
@@ -391,7 +392,7 @@ void TogliTransponderSelezionati() {
     const int righe = V().NumeroRighe(Vista::Transponder);
     if (righe == 0) return;
     std::vector<char> conCanali(m.TabTransponder.size(), 0);
-    for (const auto& c : m.TabCanali)
+    for (const auto& c : std::as_const(m.TabCanali))
         if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
     std::vector<char> daCancellare(m.TabTransponder.size(), 0);
@@ -515,7 +516,7 @@ void EliminaTuttiTransponder() {
     if (m.NumTransponder() < 1 || Domanda(3) != Risposta::Si) return;
     ClessidraAttiva clessidra;
     std::vector<char> conCanali(m.TabTransponder.size(), 0);
-    for (const auto& c : m.TabCanali)
+    for (const auto& c : std::as_const(m.TabCanali))
         if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
     RicordaSelezioneUndo(Vista::Transponder);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "editing/CampoNumerico.h"
 #include "editing/Dialoghi.h"
@@ -165,7 +166,7 @@ void FrmModSatellite::RendiTransponder(int riga, RigaVista& r) const {
     const auto& m = Lista();
     const int i = transponder_->ElementoDellaRiga(riga, m.NumTransponder());
     if (i < 0) return;
-    const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
+    const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(i)];
     r.Cella(0).testo = ElencoElementi::NumeroElemento(i);
     r.Cella(1).testo = QString::number(ValoreSenzaSegno(t.Frequenza));
     r.Cella(2).testo = Testo(LetteraPolarizzazione(t.PolModFec));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "editing/CampoNumerico.h"
 #include "editing/Dialoghi.h"
@@ -139,7 +140,7 @@ void FrmModTransponder::RendiCanale(int riga, RigaVista& r) const {
     const auto& m = Lista();
     const int i = canali_->ElementoDellaRiga(riga, m.NumCanali());
     if (i < 0) return;
-    const auto& c = m.TabCanali[static_cast<std::size_t>(i)];
+    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
     r.Cella(0).testo = ElencoElementi::NumeroElemento(i);
     r.Cella(1).testo = DaCp1252(c.Nome);
     r.Cella(2).testo = QString::number(ValoreSenzaSegno(c.SID));
@@ -325,7 +326,7 @@ void FrmModTransponder::ListaCanaliTr_DblClick() {
     m.TmpTransponder = tmp;
     if (!m.OkCanale) return;
     auto& v = ServiziVista();
-    const auto& c = m.TabCanali[static_cast<std::size_t>(canale)];
+    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(canale)];
     v.AggiornaRigaCanale(static_cast<std::int16_t>(canale));
     if (c.IndiceTransponder != m.TransponderCorrente) {
         if (c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder())

@@ -15,8 +15,8 @@ template <class T> void Riordina(T& tabella, const std::vector<int>& ordine) {
     tabella = std::move(nuova);
 }
 
-template <class T> void RiordinaVettore(std::vector<T>& tabella, const std::vector<int>& ordine) {
-    std::vector<T> nuova;
+template <class Tabella> void RiordinaVettore(Tabella& tabella, const std::vector<int>& ordine) {
+    std::vector<typename Tabella::value_type> nuova;
     nuova.reserve(tabella.size());
     for (int i : ordine)
         nuova.push_back(std::move(tabella[static_cast<std::size_t>(i)]));

@@ -83,7 +83,7 @@ void UnisciTransponderUguali() {
     for (std::size_t j = 0; j < primo.size(); ++j)
         if (primo[j] != static_cast<std::int32_t>(j)) ++conteggio;
     if (conteggio > 0) {
-        for (auto& c : m.TabCanali) {
+        for (auto& c : m.TabCanali.Vettore()) {
             if (c.IndiceTransponder < 0 || static_cast<std::size_t>(c.IndiceTransponder) >= primo.size()) continue;
             const auto k = primo[static_cast<std::size_t>(c.IndiceTransponder)];
             if (k == c.IndiceTransponder) continue;
@@ -107,7 +107,7 @@ void UnisciSatellitiUguali() {
         const int k = primo[static_cast<std::size_t>(s)];
         if (k == s) continue;
         ++conteggio;
-        for (auto& t : m.TabTransponder) {
+        for (auto& t : m.TabTransponder.Vettore()) {
             if (t.IndiceSatellite != s) continue;
             t.IndiceSatellite = static_cast<Byte>(k);
             t.IdSatellite = m.TabSatelliti[static_cast<std::size_t>(k)].IdSatellite;

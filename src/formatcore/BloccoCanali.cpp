@@ -21,7 +21,7 @@ int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
     }
     for (auto& ch : nuovi)
         ch.IdCanale = SenzaChiave;
-    m.TabCanali.insert(m.TabCanali.begin() + inizio, std::make_move_iterator(nuovi.begin()),
+    m.TabCanali.insert(m.TabCanali.cbegin() + inizio, std::make_move_iterator(nuovi.begin()),
                        std::make_move_iterator(nuovi.end()));
     m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(inizio), static_cast<std::size_t>(inizio + quanti));
     m.CanaleCorrente = static_cast<std::int16_t>(inizio);

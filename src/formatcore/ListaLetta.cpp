@@ -3,6 +3,7 @@
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
@@ -106,7 +107,7 @@ public:
     bool Aggiungi(std::int16_t gruppo, std::int16_t id) {
         auto [it, primo] = chiavi_.try_emplace(gruppo);
         if (primo) {
-            const auto& p = Lista().TabPreferiti[gruppo];
+            const auto& p = std::as_const(Lista().TabPreferiti)[gruppo];
             for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IdCanali.size()); ++e)
                 it->second.insert(p.IdCanali[e]);
         }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/TestiViste.h"
@@ -24,7 +25,7 @@ QColor Colore(int elemento) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-template <class T> const T* Elemento(const std::vector<T>& tab, int indice) {
+template <class Tabella> const typename Tabella::value_type* Elemento(const Tabella& tab, int indice) {
     return indice >= 0 && indice < static_cast<int>(tab.size()) ? &tab[static_cast<std::size_t>(indice)] : nullptr;
 }
 
@@ -137,7 +138,7 @@ void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {
 void FrmPrincipale::RiempiListaCanali() {
     auto* v = ListaVista(Vista::Canali);
     std::size_t piuLungo = 0;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         piuLungo = std::max(piuLungo, c.Nome.find_last_not_of(' ') + 1);
     AdattaLarghezzaCanali(piuLungo);
     v->Riempi(Lista().NumCanali());

@@ -4,19 +4,19 @@
 
 namespace {
 
-template <class T> std::string ImmagineTabella(const std::vector<T>& tab) {
+template <class T> std::string ImmagineTabella(const TabellaRecord<T>& tab) {
     Immagine immagine;
     for (const auto& r : tab)
         AggiungiImmagine(immagine, r);
     return std::string(immagine.Byte());
 }
 
-template <class T> void RipristinaTabella(const std::string& byte, std::size_t n, std::vector<T>& tab) {
-    tab.clear();
-    tab.resize(n);
+template <class T> void RipristinaTabella(const std::string& byte, std::size_t n, TabellaRecord<T>& tab) {
+    std::vector<T> letti(n);
     std::size_t p = 0;
-    for (auto& r : tab)
+    for (auto& r : letti)
         LeggiImmagine(byte, p, r);
+    tab = std::move(letti);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/Modello.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/ChiaviTenute.h"
 #include "model/PosizioniPerChiave.h"
@@ -13,16 +14,16 @@
 
 namespace {
 
-template <class T> std::int16_t Aggiungi(std::vector<T>& tab, const T& r, std::size_t limite) {
+template <class T> std::int16_t Aggiungi(TabellaRecord<T>& tab, const T& r, std::size_t limite) {
     if (tab.size() >= limite) throw ErroreRuntime::Overflow();
     tab.push_back(r);
     return static_cast<std::int16_t>(tab.size() - 1);
 }
 
-template <class T> void Inserisci(std::vector<T>& tab, int indice, const T& r) {
+template <class T> void Inserisci(TabellaRecord<T>& tab, int indice, const T& r) {
     if (tab.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
     if (indice < 0 || static_cast<std::size_t>(indice) > tab.size()) throw ErroreRuntime::IndiceFuoriIntervallo();
-    tab.insert(tab.begin() + indice, r);
+    tab.insert(tab.cbegin() + indice, r);
 }
 
 std::int16_t Prendi(std::int16_t& contatore) {
@@ -79,9 +80,9 @@ void ModelloLista::InserisciTransponder(int indice, const DatiTransponder& t) {
 std::int16_t ModelloLista::NuovoIdCanale() {
     return ProssimoIdCanale.Prendi(
         UsiChiavi{[this](ChiaviUsate& usate) {
-                      for (const auto& c : TabCanali)
+                      for (const auto& c : std::as_const(TabCanali))
                           SegnaChiave(usate, c.IdCanale);
-                      for (const auto& g : TabPreferiti)
+                      for (const auto& g : std::as_const(TabPreferiti))
                           for (auto chiave : g.IdCanali)
                               SegnaChiave(usate, chiave);
                   },
@@ -91,9 +92,9 @@ std::int16_t ModelloLista::NuovoIdCanale() {
 std::int16_t ModelloLista::NuovoIdTransponder() {
     return ProssimoIdTransponder.Prendi(
         UsiChiavi{[this](ChiaviUsate& usate) {
-                      for (const auto& t : TabTransponder)
+                      for (const auto& t : std::as_const(TabTransponder))
                           SegnaChiave(usate, t.IdTransponder);
-                      for (const auto& c : TabCanali)
+                      for (const auto& c : std::as_const(TabCanali))
                           SegnaChiave(usate, c.IdTransponder);
                   },
                   [](ChiaviUsate& usate) { SegnaChiaviTenute(GenereChiave::Transponder, usate); },
@@ -113,11 +114,12 @@ void ModelloLista::ChiaviAiTransponderNuovi(std::size_t da, std::size_t a) {
 // its own counter).
 std::int16_t ModelloLista::NuovoIdProvider() {
     // Every channel's provider key follows its provider; a key that names no provider of the list stays as it is.
-    return PrendiChiaveProvider(TabProvider, ProssimoIdProvider, [this](const NuoveChiaviProvider& nuova) {
-        for (auto& ch : TabCanali) {
+    return PrendiChiaveProvider(TabProvider.Vettore(), ProssimoIdProvider, [this](const NuoveChiaviProvider& nuova) {
+        for (std::size_t i = 0; i < TabCanali.size(); ++i) {
+            const auto& ch = std::as_const(TabCanali)[i];
             if (ch.IdProvider == -1) continue;
             const auto n = nuova[static_cast<std::uint16_t>(ch.IdProvider)];
-            if (n >= 0) ch.IdProvider = static_cast<std::int16_t>(n);
+            if (n >= 0 && n != ch.IdProvider) TabCanali[i].IdProvider = static_cast<std::int16_t>(n);
         }
         ChiaviProviderRinumerate(nuova);
     });
@@ -245,18 +247,21 @@ void RicollegaCanaliTransponder() {
     // transponders on a full list.
     const auto primoPerId =
         PrimaPosizionePerChiave(m.TabTransponder, [](const DatiTransponder& t) { return t.IdTransponder; });
-    for (auto& ch : m.TabCanali) {
+    // Only the channels whose link moved are written: the undo history then compares only those.
+    for (std::size_t c = 0; c < m.TabCanali.size(); ++c) {
+        const auto& ch = std::as_const(m.TabCanali)[c];
         auto i = primoPerId[static_cast<std::uint16_t>(ch.IdTransponder)];
-        if (i >= 0) ch.IndiceTransponder = static_cast<std::int16_t>(i);
+        if (i >= 0 && i != ch.IndiceTransponder) m.TabCanali[c].IndiceTransponder = static_cast<std::int16_t>(i);
     }
 }
 
 void RicollegaTransponderSatelliti() {
     auto& m = Lista();
-    for (auto& tp : m.TabTransponder) {
+    for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
+        const auto& tp = std::as_const(m.TabTransponder)[t];
         for (int s = 0; s < NumSlotSatelliti; ++s) {
             if (m.TabSatelliti[s].IdSatellite == tp.IdSatellite) {
-                tp.IndiceSatellite = static_cast<Byte>(s);
+                if (tp.IndiceSatellite != s) m.TabTransponder[t].IndiceSatellite = static_cast<Byte>(s);
                 break;
             }
         }
@@ -270,7 +275,8 @@ void RicollegaPreferiti() {
     std::vector<std::int32_t> indicePerId(65536, -1);
     for (std::size_t j = 0; j < m.TabCanali.size(); ++j)
         indicePerId[static_cast<std::uint16_t>(m.TabCanali[j].IdCanale)] = static_cast<std::int32_t>(j);
-    for (auto& g : m.TabPreferiti) {
+    for (std::size_t k = 0; k < m.TabPreferiti.size(); ++k) {
+        const auto& g = std::as_const(m.TabPreferiti)[k];
         std::vector<std::int16_t> indici, id;
         for (int i = 0; i < g.NumVoci; ++i) {
             auto j = indicePerId[static_cast<std::uint16_t>(g.IdCanali[i])];
@@ -278,16 +284,19 @@ void RicollegaPreferiti() {
             indici.push_back(static_cast<std::int16_t>(j));
             id.push_back(g.IdCanali[i]);
         }
-        g.NumVoci = static_cast<std::int16_t>(indici.size());
-        g.IndiciCanali = std::move(indici);
-        g.IdCanali = std::move(id);
+        if (g.NumVoci == static_cast<std::int16_t>(indici.size()) && g.IndiciCanali == indici && g.IdCanali == id)
+            continue;
+        auto& scritto = m.TabPreferiti[k];
+        scritto.NumVoci = static_cast<std::int16_t>(indici.size());
+        scritto.IndiciCanali = std::move(indici);
+        scritto.IdCanali = std::move(id);
     }
 }
 
 bool CanaleInPreferito(std::int16_t gruppo, std::int16_t canale) {
     if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
         throw ErroreRuntime::IndiceFuoriIntervallo();
-    const auto& g = Lista().TabPreferiti[gruppo];
+    const auto& g = std::as_const(Lista().TabPreferiti)[gruppo];
     return std::find(g.IndiciCanali.begin(), g.IndiciCanali.begin() + g.NumVoci, canale) !=
            g.IndiciCanali.begin() + g.NumVoci;
 }

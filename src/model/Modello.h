@@ -12,6 +12,7 @@
 #include "model/ContatoreChiavi.h"
 #include "model/Record.h"
 #include "model/ServiziVista.h"
+#include "model/TabellaRecord.h"
 
 constexpr int MaxRecord16 = 32767;
 constexpr int MaxPreferiti = 255;
@@ -20,12 +21,12 @@ constexpr std::int16_t SenzaChiave = -1;
 
 struct ModelloLista {
     // Tables; the table sizes are the counts.
-    std::vector<DatiCanale> TabCanali;
-    std::vector<DatiTransponder> TabTransponder;
+    TabellaRecord<DatiCanale> TabCanali;
+    TabellaRecord<DatiTransponder> TabTransponder;
     std::array<DatiSatellite, NumSlotSatelliti> TabSatelliti;
     std::array<DatiLNB, NumSlotSatelliti> TabLNB;
-    std::vector<DatiPreferito> TabPreferiti;
-    std::vector<DatiProvider> TabProvider;
+    TabellaRecord<DatiPreferito> TabPreferiti;
+    TabellaRecord<DatiProvider> TabProvider;
 
     std::int16_t NumCanali() const { return static_cast<std::int16_t>(TabCanali.size()); }
     std::int16_t NumTransponder() const { return static_cast<std::int16_t>(TabTransponder.size()); }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/AiutiTesto.h"
@@ -271,7 +272,7 @@ std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
     if (m.TabTransponder[tp].IndiceSatellite != sat) return -1;
     const int j = StatoImportazione::PrimoCanale(tp, ch.SID);
     if (j < 0) return -1;
-    const auto& c = m.TabCanali[static_cast<std::size_t>(j)];
+    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(j)];
     ch.IdTransponder = c.IdTransponder;
     if (AggiornaCh) {
         AggiornaDaDoppio(ch, c);

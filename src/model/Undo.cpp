@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,26 @@
 
 namespace {
 
+bool verificaBlocchi = false;
+
+bool VerificaBlocchiNonSegnati() {
+    return verificaBlocchi;
+}
+
 // A table as stored in one level: blocks of records as compact bytes, each shared with every other level that
-// holds it unchanged. A block is compared with the list by its bytes, so that a save reads each record once and
-// allocates only for the blocks that changed.
+// holds it unchanged. A table that was last saved as, or restored from, a level tells which of its blocks may have
+// changed since; the others are shared without reading them. A marked block is compared with the level by its
+// bytes, so that a record written with its own value again costs no new block.
 template <class T> class TabellaCondivisa {
 public:
-    void Salva(const std::vector<T>& tab, const TabellaCondivisa* precedente) {
+    void Salva(TabellaRecord<T>& tab, const TabellaCondivisa* precedente) {
         const std::size_t nBlocchi = (tab.size() + Dim - 1) / Dim;
+        const bool tracciata = precedente && tab.SincronizzataCon(precedente->identita_);
         std::vector<Blocco> nuovi(nBlocchi);
         Immagine immagine;
         for (std::size_t k = 0; k < nBlocchi; ++k) {
-            if (precedente && k < precedente->blocchi_.size() && Uguale(tab, k, *precedente->blocchi_[k])) {
+            if (precedente && k < precedente->blocchi_.size() &&
+                Invariato(tab, k, *precedente->blocchi_[k], tracciata && !tab.BloccoSegnato(k))) {
                 nuovi[k] = precedente->blocchi_[k];
                 continue;
             }
@@ -33,23 +43,30 @@ public:
         }
         blocchi_ = std::move(nuovi);
         n_ = tab.size();
+        identita_ = NuovaIdentitaCopia();
+        tab.Sincronizza(identita_);
     }
 
     // Puts the level's records into tab; a block of tab that holds them already is left as it is.
-    void Ripristina(std::vector<T>& tab) const {
+    void Ripristina(TabellaRecord<T>& tab) const {
         if (tab.size() != n_) tab.resize(n_);
         for (std::size_t k = 0; k < blocchi_.size(); ++k)
             if (!Uguale(tab, k, *blocchi_[k])) LeggiBlocco(tab, k);
+        tab.Sincronizza(identita_);
     }
 
     // The same, for a tab that holds the records of the level attuale, the one the list stands at: a block both
-    // levels share is already in tab, so only the blocks a step changed are read. A tab of another length than
-    // attuale's has changed since, and is compared block by block.
-    void Ripristina(std::vector<T>& tab, const TabellaCondivisa& attuale) const {
-        if (tab.size() != attuale.n_) return Ripristina(tab);
+    // levels share is already in tab, so only the blocks a step changed, and those tab marks as written since, are
+    // read. A tab that does not describe itself against attuale is compared block by block.
+    void Ripristina(TabellaRecord<T>& tab, const TabellaCondivisa& attuale) const {
+        if (!tab.SincronizzataCon(attuale.identita_) || tab.size() != attuale.n_) return Ripristina(tab);
+        std::vector<char> daLeggere(blocchi_.size());
+        for (std::size_t k = 0; k < blocchi_.size(); ++k)
+            daLeggere[k] = k >= attuale.blocchi_.size() || blocchi_[k] != attuale.blocchi_[k] || tab.BloccoSegnato(k);
         if (tab.size() != n_) tab.resize(n_);
         for (std::size_t k = 0; k < blocchi_.size(); ++k)
-            if (k >= attuale.blocchi_.size() || blocchi_[k] != attuale.blocchi_[k]) LeggiBlocco(tab, k);
+            if (daLeggere[k]) LeggiBlocco(tab, k);
+        tab.Sincronizza(identita_);
     }
 
     // Whether two levels hold the same records: a block saved unchanged is shared with the level before it.
@@ -58,26 +75,36 @@ public:
     void Svuota() {
         blocchi_.clear();
         n_ = 0;
+        identita_ = 0;
     }
 
 private:
-    static constexpr std::size_t Dim = 64;
+    static constexpr std::size_t Dim = RecordPerBlocco;
     using Blocco = std::shared_ptr<const std::string>;
 
-    void LeggiBlocco(std::vector<T>& tab, std::size_t k) const {
+    // Whether block k of tab still holds the records salvato holds. A block the table has not marked does; the
+    // tests have every such block compared all the same.
+    static bool Invariato(const TabellaRecord<T>& tab, std::size_t k, std::string_view salvato, bool nonSegnato) {
+        if (nonSegnato && !VerificaBlocchiNonSegnati()) return true;
+        const bool uguale = Uguale(tab, k, salvato);
+        if (nonSegnato && !uguale) throw std::logic_error("undo: a block changed without being marked");
+        return uguale;
+    }
+
+    void LeggiBlocco(TabellaRecord<T>& tab, std::size_t k) const {
         std::size_t p = 0;
         for (std::size_t i = k * Dim; i < std::min(n_, (k + 1) * Dim); ++i)
             LeggiImmagine(*blocchi_[k], p, tab[i]);
     }
 
-    static void ImmagineBlocco(const std::vector<T>& tab, std::size_t k, Immagine& immagine) {
+    static void ImmagineBlocco(const TabellaRecord<T>& tab, std::size_t k, Immagine& immagine) {
         immagine.Svuota();
         for (std::size_t i = k * Dim; i < std::min(tab.size(), (k + 1) * Dim); ++i)
             AggiungiImmagine(immagine, tab[i]);
     }
 
     // Whether block k of tab holds the records whose bytes are salvato, read without building its bytes.
-    static bool Uguale(const std::vector<T>& tab, std::size_t k, std::string_view salvato) {
+    static bool Uguale(const TabellaRecord<T>& tab, std::size_t k, std::string_view salvato) {
         std::size_t p = 0;
         for (std::size_t i = k * Dim; i < std::min(tab.size(), (k + 1) * Dim); ++i)
             if (!UgualeAImmagine(salvato, p, tab[i])) return false;
@@ -86,6 +113,8 @@ private:
 
     std::vector<Blocco> blocchi_;
     std::size_t n_ = 0;
+    // Given anew at each save; the table saved or restored carries it while it describes its changes against it.
+    std::uint64_t identita_ = 0;
 };
 
 struct Livello {
@@ -132,7 +161,7 @@ bool StesseTabelle(const Livello& a, const Livello& b) {
 }
 
 void RiempiLivello(Livello& liv, const Livello* precedente) {
-    const auto& m = Lista();
+    auto& m = Lista();
     liv.canali.Salva(m.TabCanali, precedente ? &precedente->canali : nullptr);
     liv.transponder.Salva(m.TabTransponder, precedente ? &precedente->transponder : nullptr);
     liv.satelliti = m.TabSatelliti;
@@ -208,6 +237,10 @@ std::string NomeDaPercorso(const std::string& percorso) {
 }
 
 } // namespace
+
+void ImpostaVerificaBlocchiNonSegnati(bool verifica) {
+    verificaBlocchi = verifica;
+}
 
 std::int32_t LivelloUndo() {
     return S().undo;

@@ -2,8 +2,6 @@
 // it, every block of records that did not change, so the history grows with what changed, not with list size.
 #pragma once
 
-#include <memory>
-
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +25,10 @@ void AggiornaDopoUndo();
 struct StoriaUndo;
 std::shared_ptr<const StoriaUndo> CopiaStoriaUndo();
 void RipristinaStoriaUndo(const std::shared_ptr<const StoriaUndo>& copia);
+
+// For the tests: every block that no write marked is compared all the same, and one that changed is reported as
+// std::logic_error instead of being shared.
+void ImpostaVerificaBlocchiNonSegnati(bool verifica);
 
 std::int32_t LivelloUndo();
 std::int32_t LivelloRedo();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "model/Modello.h"
 #include "model/SeguiChiaviProvider.h"
@@ -103,15 +104,15 @@ void CopiaProvider::Applica() const {
     std::unordered_map<std::int16_t, std::int16_t> posizione;
     for (std::size_t j = tab_.size(); j-- > 0;)
         posizione[tab_[j].IdProvider] = static_cast<std::int16_t>(j);
-    for (auto& c : m.TabCanali) {
+    for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
+        const auto& c = std::as_const(m.TabCanali)[i];
         auto p = posizione.find(ChiaveNellaCopia(c.IdProvider));
-        if (c.IdProvider == -1 || p == posizione.end()) {
-            c.IndiceProvider = -1;
-            c.IdProvider = -1;
-        } else {
-            c.IndiceProvider = p->second;
-            c.IdProvider = p->first;
-        }
+        const bool senza = c.IdProvider == -1 || p == posizione.end();
+        const std::int16_t indice = senza ? std::int16_t{-1} : p->second;
+        const std::int16_t chiave = senza ? std::int16_t{-1} : p->first;
+        if (c.IndiceProvider == indice && c.IdProvider == chiave) continue;
+        m.TabCanali[i].IndiceProvider = indice;
+        m.TabCanali[i].IdProvider = chiave;
     }
     auto& v = ServiziVista();
     v.AggiornaInfo();

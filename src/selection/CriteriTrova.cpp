@@ -1,9 +1,11 @@
 #include "selection/CriteriTrova.h"
 
 #include "model/AiutiTesto.h"
+
 #include "model/Modello.h"
 #include "selection/ControlloNumero.h"
 #include "selection/TestiSelezione.h"
+#include <utility>
 
 std::int16_t ValoreSID(const std::string& testo) {
     const std::int64_t v = ValoreCampo(testo);
@@ -41,7 +43,7 @@ bool RigaSoddisfaCriteri(const CriteriTrova& c, Vista v, int riga) {
     const auto& m = Lista();
     if (v == Vista::Canali) {
         if (riga < 1 || riga > m.NumCanali()) return false;
-        const auto& ch = m.TabCanali[static_cast<std::size_t>(riga - 1)];
+        const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(riga - 1)];
         if (c.sid && ch.SID != *c.sid) return false;
         if (c.lingua) {
             bool trovata = false;

@@ -1,6 +1,7 @@
 #include "selection/FrmModSelezionati.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -226,7 +227,7 @@ void FrmModSelezionati::CaricaListaPreferiti() {
     const auto& m = Lista();
     const int g = GruppoPreferitiCorrente();
     if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size())) {
-        const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+        const auto& gruppo = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
         for (int r : ServiziVista().RigheSelezionate(Vista::CanaliPre)) {
             if (r > gruppo.NumVoci || r > static_cast<int>(gruppo.IndiciCanali.size())) break;
             const int canale = gruppo.IndiciCanali[static_cast<std::size_t>(r - 1)];

@@ -1,7 +1,9 @@
 #include "selection/GruppiPreferiti.h"
 
 #include "model/Modello.h"
+
 #include "selection/TestiSelezione.h"
+#include <utility>
 
 bool SpazioPerNuovoGruppo() {
     return Lista().TabPreferiti.size() < static_cast<std::size_t>(MaxPreferiti);
@@ -44,7 +46,7 @@ std::vector<int> CanaliPerGruppo(int gruppo, const FiltroInserimento& filtro) {
     const auto& m = Lista();
     std::vector<char> nelGruppo(m.TabCanali.size(), 0);
     if (gruppo >= 0 && gruppo < static_cast<int>(m.TabPreferiti.size())) {
-        const auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
+        const auto& g = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(gruppo)];
         for (int i = 0; i < g.NumVoci && i < static_cast<int>(g.IndiciCanali.size()); ++i) {
             const auto c = g.IndiciCanali[static_cast<std::size_t>(i)];
             if (c >= 0 && static_cast<std::size_t>(c) < nelGruppo.size()) nelGruppo[static_cast<std::size_t>(c)] = 1;
@@ -54,7 +56,7 @@ std::vector<int> CanaliPerGruppo(int gruppo, const FiltroInserimento& filtro) {
     std::vector<int> canali;
     for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
         if (nelGruppo[i]) continue;
-        const auto& c = m.TabCanali[i];
+        const auto& c = std::as_const(m.TabCanali)[i];
         if (sat >= 0) {
             if (TransponderSicuro(c.IndiceTransponder).IndiceSatellite != sat) continue;
             if (filtro.transponder >= 0 && c.IndiceTransponder != filtro.transponder) continue;

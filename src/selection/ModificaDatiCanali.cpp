@@ -1,6 +1,7 @@
 #include "selection/ModificaDatiCanali.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/Modello.h"
 #include "selection/RigheDaModificare.h"
@@ -55,7 +56,7 @@ std::vector<NuoveVoci> PianoGruppi(const SceltaDatiCanali& s, const std::vector<
         selezionato[static_cast<std::size_t>(c)] = 1;
     std::vector<NuoveVoci> piano;
     for (std::size_t g = 0; g < m.TabPreferiti.size(); ++g) {
-        const auto& gr = m.TabPreferiti[g];
+        const auto& gr = std::as_const(m.TabPreferiti)[g];
         const bool spuntato = g < s.gruppi.size() && s.gruppi[g];
         if (!spuntato && s.mantieniPreferiti) continue;
         const auto voci = std::min(static_cast<std::size_t>(std::max<int>(gr.NumVoci, 0)), gr.IndiciCanali.size());

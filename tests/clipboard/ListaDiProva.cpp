@@ -125,7 +125,7 @@ void ListaAppunti::DaUnAltraCopia() {
 
 namespace {
 
-template <class T> const T* Elemento(const std::vector<T>& tab, int i) {
+template <class Tabella> const typename Tabella::value_type* Elemento(const Tabella& tab, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < tab.size() ? &tab[static_cast<std::size_t>(i)] : nullptr;
 }
 

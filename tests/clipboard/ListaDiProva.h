@@ -36,7 +36,7 @@ protected:
 bool CollegamentiGiusti();
 
 // Each key of the table appears once.
-template <class T, class F> bool ChiaviUniche(const std::vector<T>& tab, F chiave) {
+template <class Tabella, class F> bool ChiaviUniche(const Tabella& tab, F chiave) {
     std::vector<int> viste;
     for (const auto& r : tab)
         viste.push_back(chiave(r));

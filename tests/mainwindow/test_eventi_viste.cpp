@@ -496,3 +496,32 @@ TEST_F(EventiTest, PulsanteVoceETastoConcordanoDopoOgniComando) {
         vista(Vista::Canali).DeselezionaTutto();
     }
 }
+
+// Showing the list only reads it: clicking through every view, painting the window and refreshing its panels
+// leave no block of any table marked as changed, so the next undo level compares only what a command wrote.
+TEST_F(EventiTest, MostrareLaListaNonSegnaNulla) {
+    for (auto v : {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti, Vista::CanaliPre}) {
+        f().MostraVista(v);
+        auto& l = vista(v);
+        for (int r = 1; r <= l.NumeroRighe(); ++r) {
+            l.Seleziona(r, true);
+            emit l.Cliccata(r);
+        }
+        Focus(v);
+        f().grab();
+    }
+    f().AggiornaInfo();
+    f().AggiornaContatori();
+    f().AbilitaComandi();
+    const auto& m = Lista();
+    auto segnati = [](const auto& tab) {
+        int n = 0;
+        for (std::size_t k = 0; k * RecordPerBlocco < tab.size(); ++k)
+            n += tab.BloccoSegnato(k) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(segnati(m.TabCanali), 0);
+    EXPECT_EQ(segnati(m.TabTransponder), 0);
+    EXPECT_EQ(segnati(m.TabPreferiti), 0);
+    EXPECT_EQ(segnati(m.TabProvider), 0);
+}

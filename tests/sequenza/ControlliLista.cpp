@@ -154,7 +154,7 @@ std::string LinkPreferiti() {
 }
 
 // Keys name one record each: the relinks find a record by its key.
-template <class T, class F> std::string ChiaviUniche(const char* nome, const std::vector<T>& tab, F chiave) {
+template <class Tabella, class F> std::string ChiaviUniche(const char* nome, const Tabella& tab, F chiave) {
     std::set<std::int16_t> viste;
     for (std::size_t i = 0; i < tab.size(); ++i)
         if (!viste.insert(chiave(tab[i])).second)

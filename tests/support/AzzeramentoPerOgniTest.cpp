@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Undo.h"
 #include "platform/StatoProgramma.h"
 
 namespace {
@@ -33,5 +34,7 @@ bool StatoAzzeratoPerQuestoTest() {
 int EseguiTuttiITest(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     RegistraAzzeramentoPerOgniTest();
+    // Every undo save of every test also proves that no change went unmarked.
+    ImpostaVerificaBlocchiNonSegnati(true);
     return RUN_ALL_TESTS();
 }

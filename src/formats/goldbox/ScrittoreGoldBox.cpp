@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formatcore/MaschereGruppi.h"
@@ -102,7 +103,7 @@ private:
     bool FrequenzeScrivibili() const {
         const auto& m = Lista();
         for (int t : transponder_) {
-            const auto& tp = m.TabTransponder[t];
+            const auto& tp = std::as_const(m.TabTransponder)[t];
             if (FrequenzaScrivibile(tp.Frequenza)) continue;
             const auto& sat = m.TabSatelliti[tp.IndiceSatellite % NumSlotSatelliti];
             AvvisaRifiuto(
@@ -118,7 +119,7 @@ private:
         const auto& m = Lista();
         for (int i = 0; i < m.NumCanali(); ++i) {
             if (solo_ && !CanaleSelezionato(i)) continue;
-            const auto& ch = m.TabCanali[i];
+            const auto& ch = std::as_const(m.TabCanali)[i];
             if (TransponderDelCanale(ch).Terrestre()) continue;
             const bool reale = ch.Nome != NomeCanaleVuoto || ch.PCR != 0 || ch.SID != 0;
             if (reale)
@@ -264,7 +265,7 @@ private:
     }
 
     void RecordCanaleScritto(int i) {
-        const auto& ch = Lista().TabCanali[i];
+        const auto& ch = std::as_const(Lista().TabCanali)[i];
         if (!v_.tcn) Nome(ch.Nome);
         w_.U8(FlagCanale(v_, ch, inPreferiti_[i]));
         const int n = numeroTransponder_[ch.IndiceTransponder] + 1;
@@ -292,7 +293,7 @@ private:
 
     void RecordTransponderScritto(int t) {
         const auto& m = Lista();
-        const auto& tp = m.TabTransponder[t];
+        const auto& tp = std::as_const(m.TabTransponder)[t];
         const Byte codice = CodiceSatellite(t);
         const int slot = tp.IndiceSatellite;
         const auto& lnb = m.TabLNB[slot];

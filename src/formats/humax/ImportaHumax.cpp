@@ -2,6 +2,7 @@
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "formatcore/CampiImportati.h"
@@ -229,7 +230,7 @@ private:
         auto& m = Lista();
         auto [it, primo] = membri_.try_emplace(g);
         if (primo) {
-            const auto& p = m.TabPreferiti[g];
+            const auto& p = std::as_const(m.TabPreferiti)[g];
             const auto voci = std::min<std::size_t>(static_cast<std::size_t>(p.NumVoci), p.IdCanali.size());
             it->second.insert(p.IdCanali.begin(), p.IdCanali.begin() + static_cast<std::ptrdiff_t>(voci));
         }

@@ -1,6 +1,7 @@
 #include "formats/linux_enigma/DatabaseServizi.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "formatcore/CodiciFec.h"
 #include "formats/linux_enigma/BouquetEnigma.h"
@@ -53,7 +54,7 @@ std::string NomeProvider(const DatiProvider& p) {
 
 std::string Provider(const ModelloLista& lista, const DatiCanale& ch) {
     if (ch.IndiceProvider >= 0 && ch.IndiceProvider < lista.NumProvider()) {
-        const auto& p = lista.TabProvider[static_cast<std::size_t>(ch.IndiceProvider)];
+        const auto& p = std::as_const(lista.TabProvider)[static_cast<std::size_t>(ch.IndiceProvider)];
         if (p.LenNome != 0) return "p:" + NomeProvider(p);
     }
     return "p:NETWORK";

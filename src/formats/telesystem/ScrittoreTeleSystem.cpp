@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "formatcore/ElementiTralasciati.h"
+
 #include "formatcore/MaschereGruppi.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/telesystem/FormatoTeleSystem.h"
@@ -8,6 +9,7 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "platform/LettoreByte.h"
+#include <utility>
 
 namespace telesystem {
 namespace {
@@ -116,7 +118,7 @@ private:
 
     void Carrier(int t) {
         const auto& m = Lista();
-        const auto& tp = m.TabTransponder[t];
+        const auto& tp = std::as_const(m.TabTransponder)[t];
         const int c = numCarrier_++;
         carrier_.U32LE(static_cast<std::uint32_t>(ValoreSenzaSegno(tp.SymbolRate)));
         carrier_.U16LE(0); // first service: set once every carrier is made
@@ -135,7 +137,7 @@ private:
     }
 
     void Servizio(int c, int i) {
-        const auto& ch = Lista().TabCanali[i];
+        const auto& ch = std::as_const(Lista().TabCanali)[i];
         servizi_.U16LE(static_cast<std::uint16_t>(c));
         servizi_.U16LE(ParolaVideo(ch));
         servizi_.U32LE(preferiti_[i]);

@@ -1,0 +1,173 @@
+// A table of the open list: a vector of records that remembers which blocks of records may have changed since it
+// last matched a saved copy. Every access that can write (a record or iterator taken without const, an insert, an
+// erase, a resize) marks the blocks it reaches; reads through a const table mark nothing. The undo history then
+// compares only the marked blocks with its last level instead of every record of a large list.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+// Records per block: the undo history stores and shares a table in blocks of this size.
+constexpr std::size_t RecordPerBlocco = 64;
+
+// A new copy identity, never 0 and never given twice.
+std::uint64_t NuovaIdentitaCopia();
+
+template <class T> class TabellaRecord {
+public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = T&;
+    using const_reference = const T&;
+    using iterator = typename std::vector<T>::iterator;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
+    TabellaRecord() = default;
+    TabellaRecord(std::initializer_list<T> record) : v_(record) {}
+    explicit TabellaRecord(std::vector<T> record) : v_(std::move(record)) {}
+
+    // Reading.
+    std::size_t size() const { return v_.size(); }
+    bool empty() const { return v_.empty(); }
+    const T& operator[](std::size_t i) const { return v_[i]; }
+    const T& at(std::size_t i) const { return v_.at(i); }
+    const T& front() const { return v_.front(); }
+    const T& back() const { return v_.back(); }
+    const_iterator begin() const { return v_.begin(); }
+    const_iterator end() const { return v_.end(); }
+    const_iterator cbegin() const { return v_.cbegin(); }
+    const_iterator cend() const { return v_.cend(); }
+    const std::vector<T>& Vettore() const { return v_; }
+    operator const std::vector<T>&() const { return v_; }
+    bool operator==(const TabellaRecord& altra) const { return v_ == altra.v_; }
+    bool operator==(const std::vector<T>& altro) const { return v_ == altro; }
+
+    // Writing: each marks what it may change.
+    T& operator[](std::size_t i) {
+        Segna(i);
+        return v_[i];
+    }
+    T& at(std::size_t i) {
+        T& r = v_.at(i);
+        Segna(i);
+        return r;
+    }
+    T& front() {
+        Segna(0);
+        return v_.front();
+    }
+    T& back() {
+        Segna(v_.size() - 1);
+        return v_.back();
+    }
+    // A loop over a table taken without const marks every block: one that only reads goes through a const table.
+    iterator begin() {
+        SegnaDa(0);
+        return v_.begin();
+    }
+    iterator end() {
+        SegnaDa(0);
+        return v_.end();
+    }
+    // The records as a plain vector, for work that needs one: the whole table counts as changed.
+    std::vector<T>& Vettore() {
+        SegnaDa(0);
+        return v_;
+    }
+    void push_back(const T& r) {
+        SegnaDa(v_.size());
+        v_.push_back(r);
+    }
+    void push_back(T&& r) {
+        SegnaDa(v_.size());
+        v_.push_back(std::move(r));
+    }
+    template <class... A> T& emplace_back(A&&... a) {
+        SegnaDa(v_.size());
+        return v_.emplace_back(std::forward<A>(a)...);
+    }
+    void pop_back() {
+        SegnaDa(v_.size() - 1);
+        v_.pop_back();
+    }
+    template <class... A> iterator insert(const_iterator dove, A&&... a) {
+        SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
+        return v_.insert(dove, std::forward<A>(a)...);
+    }
+    iterator insert(const_iterator dove, std::initializer_list<T> record) {
+        SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
+        return v_.insert(dove, record);
+    }
+    iterator erase(const_iterator dove) {
+        SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
+        return v_.erase(dove);
+    }
+    iterator erase(const_iterator da, const_iterator a) {
+        SegnaDa(static_cast<std::size_t>(da - v_.cbegin()));
+        return v_.erase(da, a);
+    }
+    void resize(std::size_t n) {
+        SegnaDa(std::min(n, v_.size()));
+        v_.resize(n);
+    }
+    void resize(std::size_t n, const T& r) {
+        SegnaDa(std::min(n, v_.size()));
+        v_.resize(n, r);
+    }
+    template <class... A> void assign(A&&... a) {
+        SegnaDa(0);
+        v_.assign(std::forward<A>(a)...);
+    }
+    void clear() {
+        SegnaDa(0);
+        v_.clear();
+    }
+    void reserve(std::size_t n) { v_.reserve(n); }
+    void shrink_to_fit() { v_.shrink_to_fit(); }
+    void swap(TabellaRecord& altra) noexcept { std::swap(*this, altra); }
+    TabellaRecord& operator=(std::initializer_list<T> record) {
+        SegnaDa(0);
+        v_ = record;
+        return *this;
+    }
+    TabellaRecord& operator=(std::vector<T> record) {
+        SegnaDa(0);
+        v_ = std::move(record);
+        return *this;
+    }
+
+    // For the undo history: whether the table still describes itself against the saved copy identita, and which
+    // blocks may differ from it.
+    bool SincronizzataCon(std::uint64_t identita) const { return identita != 0 && sincronia_ == identita; }
+    bool BloccoSegnato(std::size_t k) const { return k >= segnatiDa_ || k >= segnati_.size() || segnati_[k] != 0; }
+    // The table now holds exactly the records of the saved copy identita.
+    void Sincronizza(std::uint64_t identita) {
+        sincronia_ = identita;
+        segnati_.assign((v_.size() + RecordPerBlocco - 1) / RecordPerBlocco, 0);
+        segnatiDa_ = NessunBlocco;
+    }
+
+private:
+    void Segna(std::size_t i) {
+        const std::size_t k = i / RecordPerBlocco;
+        if (k < segnati_.size()) segnati_[k] = 1;
+    }
+    // Every block at and past the one of record i.
+    void SegnaDa(std::size_t i) { segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco); }
+
+    static constexpr std::size_t NessunBlocco = static_cast<std::size_t>(-1);
+    std::vector<T> v_;
+    // Blocks past the known ones count as marked.
+    std::vector<std::uint8_t> segnati_;
+    std::size_t segnatiDa_ = NessunBlocco;
+    std::uint64_t sincronia_ = 0;
+};
+
+template <class T> bool operator==(const std::vector<T>& a, const TabellaRecord<T>& b) {
+    return b == a;
+}

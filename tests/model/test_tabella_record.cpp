@@ -1,0 +1,177 @@
+// The tables of the list mark what a write may have changed, and the undo history shares only what no write
+// reached.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Modello.h"
+#include "model/TabellaRecord.h"
+#include "model/Undo.h"
+#include "support/ModelloDiProva.h"
+
+namespace {
+
+using Tabella = TabellaRecord<DatiProvider>;
+
+DatiProvider Provider(int i) {
+    DatiProvider p;
+    ImpostaNome(p, "P" + std::to_string(i));
+    p.IdProvider = static_cast<std::int16_t>(i);
+    return p;
+}
+
+Tabella TabellaDi(int n) {
+    Tabella t;
+    for (int i = 0; i < n; ++i)
+        t.push_back(Provider(i));
+    return t;
+}
+
+// The blocks whose records differ between prima and dopo, a block present in one of them only included.
+std::vector<std::size_t> BlocchiCambiati(const std::vector<DatiProvider>& prima, const std::vector<DatiProvider>& dopo) {
+    std::vector<std::size_t> cambiati;
+    const std::size_t n = std::max(prima.size(), dopo.size());
+    for (std::size_t k = 0; k * RecordPerBlocco < n; ++k) {
+        const auto fetta = [k](const std::vector<DatiProvider>& v) {
+            const auto da = std::min(v.size(), k * RecordPerBlocco);
+            const auto a = std::min(v.size(), (k + 1) * RecordPerBlocco);
+            return std::vector<DatiProvider>(v.begin() + static_cast<std::ptrdiff_t>(da),
+                                             v.begin() + static_cast<std::ptrdiff_t>(a));
+        };
+        if (fetta(prima) != fetta(dopo)) cambiati.push_back(k);
+    }
+    return cambiati;
+}
+
+TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Tabella&)> scrivi;
+        std::vector<std::size_t> segnatiAlmeno; // and no block before the first of them
+    };
+    const std::vector<Caso> casi = {
+        {"un record per indice", [](Tabella& t) { t[130].Nome = "x"; }, {2}},
+        {"con at", [](Tabella& t) { t.at(5).IdProvider = 99; }, {0}},
+        {"in coda a un blocco pieno", [](Tabella& t) { t.push_back(Provider(999)); }, {4}},
+        {"in coda a un blocco a meta'", [](Tabella& t) { t.resize(150); t.Sincronizza(7); t.push_back(Provider(9)); },
+         {2}},
+        {"l'ultimo", [](Tabella& t) { t.back().Nome = "x"; }, {3}},
+        {"tolto l'ultimo", [](Tabella& t) { t.pop_back(); }, {3}},
+        {"inserito nel mezzo", [](Tabella& t) { t.insert(t.cbegin() + 100, Provider(999)); }, {1, 2, 3}},
+        {"tolto il primo", [](Tabella& t) { t.erase(t.cbegin()); }, {0, 1, 2, 3}},
+        {"accorciata", [](Tabella& t) { t.resize(70); }, {1}},
+        {"svuotata", [](Tabella& t) { t.clear(); }, {0}},
+        {"sostituita", [](Tabella& t) { t = std::vector<DatiProvider>{Provider(1)}; }, {0}},
+        {"scorsa senza const", [](Tabella& t) { for (auto& p : t) p.IdProvider = 0; }, {0, 1, 2, 3}},
+        {"come vettore", [](Tabella& t) { t.Vettore()[200].Nome = "x"; }, {0, 1, 2, 3}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto t = TabellaDi(4 * static_cast<int>(RecordPerBlocco));
+        t.Sincronizza(7);
+        const std::vector<DatiProvider> prima = t.Vettore();
+        t.Sincronizza(7);
+        c.scrivi(t);
+        EXPECT_TRUE(t.SincronizzataCon(7));
+        for (auto k : BlocchiCambiati(prima, std::as_const(t).Vettore()))
+            EXPECT_TRUE(t.BloccoSegnato(k)) << "block " << k;
+        for (auto k : c.segnatiAlmeno)
+            EXPECT_TRUE(t.BloccoSegnato(k)) << "block " << k;
+        for (std::size_t k = 0; k < c.segnatiAlmeno.front(); ++k)
+            EXPECT_FALSE(t.BloccoSegnato(k)) << "block " << k;
+    }
+}
+
+TEST(TabellaRecord, LeggereNonSegnaECopiareTieneISegni) {
+    auto t = TabellaDi(200);
+    t.Sincronizza(3);
+    const auto& sola = t;
+    std::size_t lunghezze = 0;
+    for (const auto& p : sola)
+        lunghezze += p.Nome.size();
+    lunghezze += sola[150].Nome.size() + sola.at(10).Nome.size() + sola.back().Nome.size();
+    EXPECT_GT(lunghezze, 0u);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_FALSE(t.BloccoSegnato(k));
+    t[70].Nome = "x";
+    const Tabella copia = t;
+    Tabella spostata = std::move(t);
+    for (const Tabella* c : {&copia, static_cast<const Tabella*>(&spostata)}) {
+        EXPECT_TRUE(c->SincronizzataCon(3));
+        EXPECT_FALSE(c->BloccoSegnato(0));
+        EXPECT_TRUE(c->BloccoSegnato(1));
+        EXPECT_FALSE(c->BloccoSegnato(2));
+    }
+    EXPECT_FALSE(Tabella().SincronizzataCon(0));
+}
+
+// A full list: the history saves only the blocks written since the last level, and undo and redo give every
+// record back.
+class UndoSegnato : public ModelloPulito {
+protected:
+    void SetUp() override {
+        ModelloPulito::SetUp();
+        auto& m = Lista();
+        m.ListaAperta = true;
+        m.TabTransponder = {TransponderDiProva(11000)};
+        for (int i = 0; i < 1000; ++i) {
+            auto c = CanaleDiProva("Canale " + std::to_string(i), static_cast<std::int16_t>(i));
+            c.IdCanale = static_cast<std::int16_t>(i);
+            m.TabCanali.push_back(c);
+        }
+        AzzeraUndo();
+        SalvaStatoIniziale();
+    }
+};
+
+TEST_F(UndoSegnato, UnaScritturaSfuggitaAiSegniVieneScoperta) {
+    // A reference kept past a save writes where the table can no longer see it: the tests' check finds it.
+    auto& tenuto = Lista().TabCanali[500];
+    SalvaStatoUndo();
+    tenuto.Nome = "scritto di nascosto";
+    EXPECT_THROW(SalvaStatoUndo(), std::logic_error);
+}
+
+TEST_F(UndoSegnato, OgniPassoTornaComEraConISegni) {
+    struct Passo {
+        const char* nome;
+        std::function<void()> cambia;
+    };
+    const std::vector<Passo> passi = {
+        {"un nome", [] { Lista().TabCanali[700].Nome = "Nuovo"; }},
+        {"un record riscritto uguale", [] { Lista().TabCanali[10] = std::as_const(Lista().TabCanali)[10]; }},
+        {"uno in testa", [] { Lista().InserisciCanale(0, CanaleDiProva("Primo", 0)); }},
+        {"gli ultimi via", [] { Lista().TabCanali.resize(900); }},
+        {"uno in coda", [] { Lista().AggiungiCanale(CanaleDiProva("Ultimo", 0)); }},
+        {"tutti i SID", [] {
+             for (auto& c : Lista().TabCanali)
+                 c.SID = 1;
+         }},
+    };
+    std::vector<std::vector<DatiCanale>> livelli{Lista().TabCanali.Vettore()};
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.nome);
+        p.cambia();
+        SalvaStatoUndo();
+        livelli.push_back(std::as_const(Lista().TabCanali).Vettore());
+    }
+    // A step that wrote a record with its own value is no step.
+    ASSERT_EQ(LivelloUndo(), static_cast<int>(passi.size()) - 1);
+    livelli.erase(livelli.begin() + 2);
+    for (int l = LivelloUndo(); l > 0; --l) {
+        ApplicaUndo();
+        ASSERT_EQ(std::as_const(Lista().TabCanali).Vettore(), livelli[static_cast<std::size_t>(l - 1)]) << l;
+    }
+    // A write after an undo, not yet saved, is read back too when the history moves on.
+    Lista().TabCanali[3].Nome = "Non salvato";
+    for (int l = 1; l < static_cast<int>(livelli.size()); ++l) {
+        ApplicaRedo();
+        ASSERT_EQ(std::as_const(Lista().TabCanali).Vettore(), livelli[static_cast<std::size_t>(l)]) << l;
+    }
+}
+
+} // namespace
