@@ -32,7 +32,8 @@ Tabella TabellaDi(int n) {
 }
 
 // The blocks whose records differ between prima and dopo, a block present in one of them only included.
-std::vector<std::size_t> BlocchiCambiati(const std::vector<DatiProvider>& prima, const std::vector<DatiProvider>& dopo) {
+std::vector<std::size_t> BlocchiCambiati(const std::vector<DatiProvider>& prima,
+                                         const std::vector<DatiProvider>& dopo) {
     std::vector<std::size_t> cambiati;
     const std::size_t n = std::max(prima.size(), dopo.size());
     for (std::size_t k = 0; k * RecordPerBlocco < n; ++k) {
@@ -57,7 +58,12 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
         {"un record per indice", [](Tabella& t) { t[130].Nome = "x"; }, {2}},
         {"con at", [](Tabella& t) { t.at(5).IdProvider = 99; }, {0}},
         {"in coda a un blocco pieno", [](Tabella& t) { t.push_back(Provider(999)); }, {4}},
-        {"in coda a un blocco a meta'", [](Tabella& t) { t.resize(150); t.Sincronizza(7); t.push_back(Provider(9)); },
+        {"in coda a un blocco a meta'",
+         [](Tabella& t) {
+             t.resize(150);
+             t.Sincronizza(7);
+             t.push_back(Provider(9));
+         },
          {2}},
         {"l'ultimo", [](Tabella& t) { t.back().Nome = "x"; }, {3}},
         {"tolto l'ultimo", [](Tabella& t) { t.pop_back(); }, {3}},
@@ -66,7 +72,12 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
         {"accorciata", [](Tabella& t) { t.resize(70); }, {1}},
         {"svuotata", [](Tabella& t) { t.clear(); }, {0}},
         {"sostituita", [](Tabella& t) { t = std::vector<DatiProvider>{Provider(1)}; }, {0}},
-        {"scorsa senza const", [](Tabella& t) { for (auto& p : t) p.IdProvider = 0; }, {0, 1, 2, 3}},
+        {"scorsa senza const",
+         [](Tabella& t) {
+             for (auto& p : t)
+                 p.IdProvider = 0;
+         },
+         {0, 1, 2, 3}},
         {"come vettore", [](Tabella& t) { t.Vettore()[200].Nome = "x"; }, {0, 1, 2, 3}},
     };
     for (const auto& c : casi) {
@@ -147,7 +158,8 @@ TEST_F(UndoSegnato, OgniPassoTornaComEraConISegni) {
         {"uno in testa", [] { Lista().InserisciCanale(0, CanaleDiProva("Primo", 0)); }},
         {"gli ultimi via", [] { Lista().TabCanali.resize(900); }},
         {"uno in coda", [] { Lista().AggiungiCanale(CanaleDiProva("Ultimo", 0)); }},
-        {"tutti i SID", [] {
+        {"tutti i SID",
+         [] {
              for (auto& c : Lista().TabCanali)
                  c.SID = 1;
          }},

@@ -3,18 +3,11 @@
 #include "model/AiutiTesto.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 
 namespace {
-
-std::string Minuscolo(std::string s) {
-    for (auto& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 constexpr int Fuori = -1;
 
@@ -38,10 +31,11 @@ int Slot(Istantanea& l, const DatiSatellite& sat, const DatiLNB& lnb, bool aggio
             if (condizione(l.satelliti[s])) return s;
         return std::nullopt;
     };
-    const auto nome = Minuscolo(sat.Nome);
-    auto uguale = primo([&](const DatiSatellite& d) { return Minuscolo(d.Nome) == nome && d.Gradi == sat.Gradi; });
+    // Letter case aside as the program's code page has it: "Š" and "š" are one letter.
+    auto stessoNome = [&](const DatiSatellite& d) { return UgualiMinuscolo(d.Nome, sat.Nome); };
+    auto uguale = primo([&](const DatiSatellite& d) { return stessoNome(d) && d.Gradi == sat.Gradi; });
     if (!uguale && sat.Gradi != 0) uguale = primo([&](const DatiSatellite& d) { return d.Gradi == sat.Gradi; });
-    if (!uguale) uguale = primo([&](const DatiSatellite& d) { return Minuscolo(d.Nome) == nome; });
+    if (!uguale) uguale = primo(stessoNome);
     if (uguale) return aggiorna ? scrivi(*uguale) : static_cast<int>(*uguale);
     if (auto libero = primo([](const DatiSatellite& d) { return d.LenNome == 0 && d.Gradi == 0; }))
         return scrivi(*libero);
