@@ -145,7 +145,7 @@ std::optional<ChiaveOrdinamento<ChiaveCanale>> ChiaveDi(const DatiCanale& c, int
     return Segno(a.dopo, b.dopo);
 }
 
-// A transponder's keys packed in the mode's order: its whole key.
+// A transponder's keys packed in the mode's order, in the highest bits: its whole key.
 std::optional<std::uint64_t> ChiaveDi(const DatiTransponder& t, int modo) {
     CampiImpaccati k;
     auto freq = [&] { k.Aggiungi(t.Frequenza, -32768, 16); };
@@ -175,7 +175,7 @@ std::optional<std::uint64_t> ChiaveDi(const DatiTransponder& t, int modo) {
     default:
         return std::nullopt;
     }
-    return k.Valore();
+    return k.SeguitiDa(0, 0).first;
 }
 
 int ConfrontoSatelliti(const DatiSatellite& a, const DatiSatellite& b, int modo) {
@@ -203,6 +203,27 @@ bool Verso(int confronto, bool verso) {
     return verso ? nonMinore : !nonMinore;
 }
 
+// A stable sort of voci by meno, which orders first by the highest bits of alta: one pass that keeps their order
+// deals the entries out by those bits, and each group, sorted apart, stays in the processor's cache however large
+// the table.
+constexpr int BitDelGruppo = 12;
+template <class Voce, class Meno> void OrdinaPerGruppi(std::vector<Voce>& voci, Meno meno) {
+    const auto gruppo = [](const Voce& v) { return static_cast<std::size_t>(v.alta >> (64 - BitDelGruppo)); };
+    std::vector<std::size_t> inizi((std::size_t{1} << BitDelGruppo) + 1, 0);
+    for (const auto& v : voci)
+        ++inizi[gruppo(v) + 1];
+    std::partial_sum(inizi.begin(), inizi.end(), inizi.begin());
+    std::vector<Voce> distribuite(voci.size());
+    auto prossimo = inizi;
+    for (const auto& v : voci)
+        distribuite[prossimo[gruppo(v)]++] = v;
+    for (std::size_t g = 0; g + 1 < inizi.size(); ++g)
+        if (inizi[g + 1] - inizi[g] > 1)
+            std::stable_sort(distribuite.begin() + static_cast<std::ptrdiff_t>(inizi[g]),
+                             distribuite.begin() + static_cast<std::ptrdiff_t>(inizi[g + 1]), meno);
+    voci = std::move(distribuite);
+}
+
 // For every index of a table of righe records, the index of the record that goes there: the records at indici
 // (ascending) in the order of their keys, chiaveDi(i) for the record at i (confronto orders the whole keys: below
 // zero, less), records of equal keys in the order they had, every other record in its place. A stable merge sort:
@@ -227,7 +248,7 @@ std::vector<int> PostiOrdinati(std::size_t righe, const std::vector<std::int16_t
         voci.push_back({chiave.alta, chiave.bassa, static_cast<std::int32_t>(piene.size())});
         piene.push_back(std::move(chiave.piena));
     }
-    std::stable_sort(voci.begin(), voci.end(), [&](const Voce& a, const Voce& b) {
+    OrdinaPerGruppi(voci, [&](const Voce& a, const Voce& b) {
         if (a.alta != b.alta) return a.alta < b.alta;
         if (a.bassa != b.bassa) return a.bassa < b.bassa;
         return confronto(piene[static_cast<std::size_t>(a.k)], piene[static_cast<std::size_t>(b.k)]) < 0;
