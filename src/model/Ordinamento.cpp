@@ -203,13 +203,26 @@ bool Verso(int confronto, bool verso) {
     return verso ? nonMinore : !nonMinore;
 }
 
+// A stable sort of one group: by insertion when it is short, where a merge sort's buffer would cost more than the
+// sort.
+template <class Voce, class Meno> void OrdinaGruppo(Voce* inizio, Voce* fine, Meno meno) {
+    if (fine - inizio > 16) return std::stable_sort(inizio, fine, meno);
+    for (Voce* i = inizio + 1; i < fine; ++i) {
+        const Voce v = *i;
+        Voce* j = i;
+        for (; j != inizio && meno(v, *(j - 1)); --j)
+            *j = *(j - 1);
+        *j = v;
+    }
+}
+
 // A stable sort of voci by meno, which orders first by the highest bits of alta: one pass that keeps their order
 // deals the entries out by those bits, and each group, sorted apart, stays in the processor's cache however large
 // the table.
-constexpr int BitDelGruppo = 12;
+constexpr int BitDelGruppo = 16;
 template <class Voce, class Meno> void OrdinaPerGruppi(std::vector<Voce>& voci, Meno meno) {
     const auto gruppo = [](const Voce& v) { return static_cast<std::size_t>(v.alta >> (64 - BitDelGruppo)); };
-    std::vector<std::size_t> inizi((std::size_t{1} << BitDelGruppo) + 1, 0);
+    std::vector<std::uint32_t> inizi((std::size_t{1} << BitDelGruppo) + 1, 0);
     for (const auto& v : voci)
         ++inizi[gruppo(v) + 1];
     std::partial_sum(inizi.begin(), inizi.end(), inizi.begin());
@@ -219,17 +232,16 @@ template <class Voce, class Meno> void OrdinaPerGruppi(std::vector<Voce>& voci, 
         distribuite[prossimo[gruppo(v)]++] = v;
     for (std::size_t g = 0; g + 1 < inizi.size(); ++g)
         if (inizi[g + 1] - inizi[g] > 1)
-            std::stable_sort(distribuite.begin() + static_cast<std::ptrdiff_t>(inizi[g]),
-                             distribuite.begin() + static_cast<std::ptrdiff_t>(inizi[g + 1]), meno);
+            OrdinaGruppo(distribuite.data() + inizi[g], distribuite.data() + inizi[g + 1], meno);
     voci = std::move(distribuite);
 }
 
 // For every index of a table of righe records, the index of the record that goes there: the records at indici
 // (ascending) in the order of their keys, chiaveDi(i) for the record at i (confronto orders the whole keys: below
-// zero, less), records of equal keys in the order they had, every other record in its place. A stable merge sort:
-// n log n on every input, and a list already in order, or sorted twice, keeps its order. Every key is read before
-// any record moves. The sort moves only a compact key and a position; the whole keys, stored apart, are read only
-// when two compact keys are equal.
+// zero, less), records of equal keys in the order they had, every other record in its place. A stable sort, n log n
+// on every input: a list already in order, or sorted twice, keeps its order. Every key is read before any record
+// moves. The sort moves only a compact key and a position; the whole keys, stored apart, are read only when two
+// compact keys are equal.
 template <class ChiaveDiRiga, class Confronto>
 std::vector<int> PostiOrdinati(std::size_t righe, const std::vector<std::int16_t>& indici, ChiaveDiRiga chiaveDi,
                                Confronto confronto) {
