@@ -51,17 +51,18 @@ template <class Piena> struct ChiaveOrdinamento {
 // A name of at most 16 bytes, copied: two channels of one name are found equal without reading their records,
 // which a large table holds far apart.
 struct NomeCorto {
-    std::array<char, 16> byte{};
-    std::size_t lunghezza = 0;
+    static constexpr std::size_t Massimo = 16;
+    std::array<char, Massimo> byte{};
+    std::uint8_t lunghezza = 0; // Massimo + 1 for a longer name
 
     static NomeCorto Di(const std::string& nome) {
         NomeCorto corto;
-        corto.lunghezza = nome.size();
-        if (nome.size() <= corto.byte.size()) std::copy(nome.begin(), nome.end(), corto.byte.begin());
+        corto.lunghezza = static_cast<std::uint8_t>(std::min(nome.size(), Massimo + 1));
+        if (nome.size() <= Massimo) std::copy(nome.begin(), nome.end(), corto.byte.begin());
         return corto;
     }
     bool StessoNome(const NomeCorto& altro) const {
-        return lunghezza <= byte.size() && lunghezza == altro.lunghezza && byte == altro.byte;
+        return lunghezza <= Massimo && lunghezza == altro.lunghezza && byte == altro.byte;
     }
 };
 
@@ -240,30 +241,29 @@ template <class Voce, class Meno> void OrdinaPerGruppi(std::vector<Voce>& voci, 
 // (ascending) in the order of their keys, chiaveDi(i) for the record at i (confronto orders the whole keys: below
 // zero, less), records of equal keys in the order they had, every other record in its place. A stable sort, n log n
 // on every input: a list already in order, or sorted twice, keeps its order. Every key is read before any record
-// moves. The sort moves only a compact key and a position; the whole keys, stored apart, are read only when two
+// moves. Each entry carries its compact key, which decides most compares, and its whole key, compared only when two
 // compact keys are equal.
 template <class ChiaveDiRiga, class Confronto>
 std::vector<int> PostiOrdinati(std::size_t righe, const std::vector<std::int16_t>& indici, ChiaveDiRiga chiaveDi,
                                Confronto confronto) {
+    using Piena = decltype(chiaveDi(std::int16_t{}).piena);
     struct Voce {
         std::uint64_t alta;
         std::uint32_t bassa;
         std::int32_t k; // in indici
+        [[no_unique_address]] Piena piena;
     };
     std::vector<Voce> voci;
     voci.reserve(indici.size());
-    std::vector<decltype(chiaveDi(std::int16_t{}).piena)> piene;
-    piene.reserve(indici.size());
     for (auto i : indici) {
         if (i < 0 || static_cast<std::size_t>(i) >= righe) throw ErroreRuntime::IndiceFuoriIntervallo();
         auto chiave = chiaveDi(i);
-        voci.push_back({chiave.alta, chiave.bassa, static_cast<std::int32_t>(piene.size())});
-        piene.push_back(std::move(chiave.piena));
+        voci.push_back({chiave.alta, chiave.bassa, static_cast<std::int32_t>(voci.size()), std::move(chiave.piena)});
     }
     OrdinaPerGruppi(voci, [&](const Voce& a, const Voce& b) {
         if (a.alta != b.alta) return a.alta < b.alta;
         if (a.bassa != b.bassa) return a.bassa < b.bassa;
-        return confronto(piene[static_cast<std::size_t>(a.k)], piene[static_cast<std::size_t>(b.k)]) < 0;
+        return confronto(a.piena, b.piena) < 0;
     });
     std::vector<int> posto(righe);
     std::iota(posto.begin(), posto.end(), 0);
