@@ -73,8 +73,8 @@ struct ChiaveCanale {
     std::uint64_t prima = 0;
     TestaNome testa;
     const std::string* nome = nullptr;
-    NomeCorto corto;
     std::uint32_t dopo = 0;
+    NomeCorto corto;
     bool nomeInTesta = true; // the head holds the name's whole key: equal heads are equal names
 };
 
@@ -127,12 +127,9 @@ std::optional<ChiaveOrdinamento<ChiaveCanale>> ChiaveDi(const DatiCanale& c, int
     default:
         return std::nullopt;
     }
-    const ChiaveCanale piena{prima.Valore(),
-                             TestaChiaveNome(c.Nome),
-                             &c.Nome,
-                             NomeCorto::Di(c.Nome),
-                             static_cast<std::uint32_t>(dopo.Valore()),
-                             c.Nome.size() <= LettereInTesta};
+    const ChiaveCanale piena{
+        prima.Valore(),        TestaChiaveNome(c.Nome),        &c.Nome, static_cast<std::uint32_t>(dopo.Valore()),
+        NomeCorto::Di(c.Nome), c.Nome.size() <= LettereInTesta};
     const auto [alta, bassa] = prima.SeguitiDa(piena.testa.alta, piena.testa.bassa);
     return ChiaveOrdinamento<ChiaveCanale>{alta, static_cast<std::uint32_t>(bassa >> 32), piena};
 }
