@@ -1,11 +1,14 @@
 #include "model/Ordinamento.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "model/AiutiTesto.h"
+#include "model/CampiImpaccati.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-int Segno(int a, int b) {
+template <class T> int Segno(T a, T b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
@@ -25,95 +28,152 @@ struct ChiaviTp {
     int slot;
     int frequenza;
 };
+constexpr ChiaviTp TransponderMancante = {256, 32768};
 ChiaviTp DelTransponder(const DatiCanale& c) {
-    const auto& tab = Lista().TabTransponder;
-    if (c.IndiceTransponder < 0 || static_cast<std::size_t>(c.IndiceTransponder) >= tab.size()) return {256, 32768};
-    const auto& t = tab[c.IndiceTransponder];
+    const auto& tab = std::as_const(Lista().TabTransponder);
+    if (c.IndiceTransponder < 0 || static_cast<std::size_t>(c.IndiceTransponder) >= tab.size())
+        return TransponderMancante;
+    const auto& t = tab[static_cast<std::size_t>(c.IndiceTransponder)];
     return {t.IndiceSatellite, t.Frequenza};
 }
 
-// <0, 0, >0 by the keys of the mode; nullopt-like 2 for a mode the compare does not know.
+// <0, 0, >0 by the keys of the mode; 2 for a mode the compare does not know.
 constexpr int ModoSconosciuto = 2;
 
-// What a channel sorts by, read once per row: a sort compares each row many times. The record must stay in its
-// place while the key is used (the name's tail is read from it when two heads are equal).
-struct ChiaveCanale {
-    TestaNome testa;
-    const std::string* nome;
-    int frequenza;
-    std::int16_t slot;
-    std::int16_t sid;
-    std::int16_t numero;
-    bool nomeInTesta; // the head holds the name's whole key: equal heads are equal names
+// What a record sorts by, read once per row: a sort compares each row many times. alta, then bassa, order as the
+// leading keys of the mode, as far as their bits go; piena holds the whole key, asked only when both are equal.
+template <class Piena> struct ChiaveOrdinamento {
+    std::uint64_t alta;
+    std::uint32_t bassa;
+    Piena piena;
 };
-ChiaveCanale ChiaveDi(const DatiCanale& c) {
-    const ChiaviTp tp = DelTransponder(c);
-    return {TestaChiaveNome(c.Nome),
-            &c.Nome,
-            tp.frequenza,
-            static_cast<std::int16_t>(tp.slot),
-            c.SID,
-            c.IndiceTransponder,
-            c.Nome.size() <= LettereInTesta};
+
+// A name of at most 16 bytes, copied: two channels of one name are found equal without reading their records,
+// which a large table holds far apart.
+struct NomeCorto {
+    static constexpr std::size_t Massimo = 16;
+    std::array<char, Massimo> byte{};
+    std::uint8_t lunghezza = 0; // Massimo + 1 for a longer name
+
+    static NomeCorto Di(const std::string& nome) {
+        NomeCorto corto;
+        corto.lunghezza = static_cast<std::uint8_t>(std::min(nome.size(), Massimo + 1));
+        if (nome.size() <= Massimo) std::copy(nome.begin(), nome.end(), corto.byte.begin());
+        return corto;
+    }
+    bool StessoNome(const NomeCorto& altro) const {
+        return lunghezza <= Massimo && lunghezza == altro.lunghezza && byte == altro.byte;
+    }
+};
+
+// A channel's key in one mode: the numbers before the name packed as one, the name, the numbers after it packed
+// as another. The record must stay in its place while the key is used (the name's tail is read from it when two
+// heads are equal and the names are not). An unknown mode gives every channel the same key.
+struct ChiaveCanale {
+    std::uint64_t prima = 0;
+    TestaNome testa;
+    const std::string* nome = nullptr;
+    std::uint32_t dopo = 0;
+    NomeCorto corto;
+    bool nomeInTesta = true; // the head holds the name's whole key: equal heads are equal names
+};
+
+// Modes 31 to 36 are the channel modes 1 to 6 applied to a group's entries.
+int ModoCanale(int modo) {
+    return modo > 30 ? modo - 30 : modo;
+}
+
+// The numbers a channel sorts by, each as a field of a packed key.
+struct CampiCanale {
+    ChiaviTp tp;
+    const DatiCanale& c;
+    void Slot(CampiImpaccati& k) const { k.Aggiungi(tp.slot, 0, 9); }
+    void Frequenza(CampiImpaccati& k) const { k.Aggiungi(tp.frequenza, -32768, 17); }
+    void Sid(CampiImpaccati& k) const { k.Aggiungi(c.SID, -32768, 16); }
+    void Numero(CampiImpaccati& k) const { k.Aggiungi(c.IndiceTransponder, -32768, 16); }
+};
+
+std::optional<ChiaveOrdinamento<ChiaveCanale>> ChiaveDi(const DatiCanale& c, int modo) {
+    const CampiCanale campi{DelTransponder(c), c};
+    CampiImpaccati prima, dopo;
+    switch (ModoCanale(modo)) {
+    case ORD_CH_NOME:
+        campi.Slot(dopo);
+        campi.Sid(dopo);
+        break;
+    case ORD_CH_TP_FREQ:
+        campi.Frequenza(prima);
+        campi.Slot(prima);
+        campi.Sid(dopo);
+        break;
+    case ORD_CH_TP_NUM:
+        campi.Numero(prima);
+        campi.Sid(dopo);
+        break;
+    case ORD_CH_SAT_NOME:
+        campi.Slot(prima);
+        campi.Sid(dopo);
+        break;
+    case ORD_CH_SAT_FREQ_NOME:
+        campi.Slot(prima);
+        campi.Frequenza(prima);
+        campi.Sid(dopo);
+        break;
+    case ORD_CH_SAT_FREQ_SID:
+        campi.Slot(prima);
+        campi.Frequenza(prima);
+        campi.Sid(prima);
+        break;
+    default:
+        return std::nullopt;
+    }
+    const ChiaveCanale piena{
+        prima.Valore(),        TestaChiaveNome(c.Nome),        &c.Nome, static_cast<std::uint32_t>(dopo.Valore()),
+        NomeCorto::Di(c.Nome), c.Nome.size() <= LettereInTesta};
+    const auto [alta, bassa] = prima.SeguitiDa(piena.testa.alta, piena.testa.bassa);
+    return ChiaveOrdinamento<ChiaveCanale>{alta, static_cast<std::uint32_t>(bassa >> 32), piena};
 }
 
 // Inlined into the sort's loop, where a call would cost as much as the compare itself.
-[[gnu::always_inline]] inline int ConfrontoCanali(const ChiaveCanale& a, const ChiaveCanale& b, int modo) {
-    if (modo > 30) modo -= 30;
-    auto nome = [&] {
-        if (a.testa != b.testa) return a.testa < b.testa ? -1 : 1;
-        return a.nomeInTesta ? 0 : ConfrontaNomi(*a.nome, *b.nome);
-    };
-    auto sid = [&] { return Segno(a.sid, b.sid); };
-    auto slot = [&] { return Segno(a.slot, b.slot); };
-    auto freq = [&] { return Segno(a.frequenza, b.frequenza); };
-    auto numero = [&] { return Segno(a.numero, b.numero); };
-    int r = 0;
-    switch (modo) {
-    case ORD_CH_NOME:
-        if ((r = nome()) || (r = slot())) return r;
-        return sid();
-    case ORD_CH_TP_FREQ:
-        if ((r = freq()) || (r = slot()) || (r = nome())) return r;
-        return sid();
-    case ORD_CH_TP_NUM:
-        if ((r = numero()) || (r = nome())) return r;
-        return sid();
-    case ORD_CH_SAT_NOME:
-        if ((r = slot()) || (r = nome())) return r;
-        return sid();
-    case ORD_CH_SAT_FREQ_NOME:
-        if ((r = slot()) || (r = freq()) || (r = nome())) return r;
-        return sid();
-    case ORD_CH_SAT_FREQ_SID:
-        if ((r = slot()) || (r = freq()) || (r = sid())) return r;
-        return nome();
-    default:
-        return ModoSconosciuto;
-    }
+[[gnu::always_inline]] inline int ConfrontoCanali(const ChiaveCanale& a, const ChiaveCanale& b) {
+    if (a.prima != b.prima) return a.prima < b.prima ? -1 : 1;
+    if (a.testa != b.testa) return a.testa < b.testa ? -1 : 1;
+    if (!a.nomeInTesta && !a.corto.StessoNome(b.corto))
+        if (int r = ConfrontaNomi(*a.nome, *b.nome)) return r;
+    return Segno(a.dopo, b.dopo);
 }
 
-int ConfrontoTransponder(const DatiTransponder& a, const DatiTransponder& b, int modo) {
-    auto freq = [&] { return Segno(a.Frequenza, b.Frequenza); };
-    auto slot = [&] { return Segno(a.IndiceSatellite, b.IndiceSatellite); };
-    auto pol = [&] { return Segno(a.Polarizzazione(), b.Polarizzazione()); };
-    int r = 0;
+// A transponder's keys packed in the mode's order, in the highest bits: its whole key.
+std::optional<std::uint64_t> ChiaveDi(const DatiTransponder& t, int modo) {
+    CampiImpaccati k;
+    auto freq = [&] { k.Aggiungi(t.Frequenza, -32768, 16); };
+    auto slot = [&] { k.Aggiungi(t.IndiceSatellite, 0, 8); };
+    auto pol = [&] { k.Aggiungi(t.Polarizzazione(), 0, 2); };
     switch (modo) {
     case ORD_TP_FREQ:
-        if ((r = freq()) || (r = slot())) return r;
-        return pol();
+        freq();
+        slot();
+        pol();
+        break;
     case ORD_TP_SAT:
-        if ((r = slot()) || (r = freq())) return r;
-        return pol();
+        slot();
+        freq();
+        pol();
+        break;
     case ORD_TP_POL_FREQ:
-        if ((r = pol()) || (r = freq())) return r;
-        return slot();
+        pol();
+        freq();
+        slot();
+        break;
     case ORD_TP_POL_SAT:
-        if ((r = pol()) || (r = slot())) return r;
-        return freq();
+        pol();
+        slot();
+        freq();
+        break;
     default:
-        return ModoSconosciuto;
+        return std::nullopt;
     }
+    return k.SeguitiDa(0, 0).first;
 }
 
 int ConfrontoSatelliti(const DatiSatellite& a, const DatiSatellite& b, int modo) {
@@ -141,40 +201,98 @@ bool Verso(int confronto, bool verso) {
     return verso ? nonMinore : !nonMinore;
 }
 
+// A stable sort of one group: by insertion when it is short, where a merge sort's buffer would cost more than the
+// sort.
+template <class Voce, class Meno> void OrdinaGruppo(Voce* inizio, Voce* fine, Meno meno) {
+    if (fine - inizio > 16) return std::stable_sort(inizio, fine, meno);
+    for (Voce* i = inizio + 1; i < fine; ++i) {
+        const Voce v = *i;
+        Voce* j = i;
+        for (; j != inizio && meno(v, *(j - 1)); --j)
+            *j = *(j - 1);
+        *j = v;
+    }
+}
+
+// A stable sort of voci by meno, which orders first by the highest bits of alta: one pass that keeps their order
+// deals the entries out by those bits, and each group, sorted apart, stays in the processor's cache however large
+// the table.
+constexpr int BitDelGruppo = 16;
+template <class Voce, class Meno> void OrdinaPerGruppi(std::vector<Voce>& voci, Meno meno) {
+    const auto gruppo = [](const Voce& v) { return static_cast<std::size_t>(v.alta >> (64 - BitDelGruppo)); };
+    std::vector<std::uint32_t> inizi((std::size_t{1} << BitDelGruppo) + 1, 0);
+    for (const auto& v : voci)
+        ++inizi[gruppo(v) + 1];
+    std::partial_sum(inizi.begin(), inizi.end(), inizi.begin());
+    std::vector<Voce> distribuite(voci.size());
+    auto prossimo = inizi;
+    for (const auto& v : voci)
+        distribuite[prossimo[gruppo(v)]++] = v;
+    for (std::size_t g = 0; g + 1 < inizi.size(); ++g)
+        if (inizi[g + 1] - inizi[g] > 1)
+            OrdinaGruppo(distribuite.data() + inizi[g], distribuite.data() + inizi[g + 1], meno);
+    voci = std::move(distribuite);
+}
+
 // For every index of a table of righe records, the index of the record that goes there: the records at indici
-// (ascending) in the order that confronto gives their keys (below zero: less), records of equal keys in the order
-// they had, every other record in its place. A stable merge sort: n log n on every input, and a list already in
-// order, or sorted twice, keeps its order. Every key is read before any record moves.
+// (ascending) in the order of their keys, chiaveDi(i) for the record at i (confronto orders the whole keys: below
+// zero, less), records of equal keys in the order they had, every other record in its place. A stable sort, n log n
+// on every input: a list already in order, or sorted twice, keeps its order. Every key is read before any record
+// moves. Each entry carries its compact key, which decides most compares, and its whole key, compared only when two
+// compact keys are equal.
 template <class ChiaveDiRiga, class Confronto>
 std::vector<int> PostiOrdinati(std::size_t righe, const std::vector<std::int16_t>& indici, ChiaveDiRiga chiaveDi,
                                Confronto confronto) {
+    using Piena = decltype(chiaveDi(std::int16_t{}).piena);
     struct Voce {
-        decltype(chiaveDi(std::int16_t{})) chiave;
-        int riga;
+        std::uint64_t alta;
+        std::uint32_t bassa;
+        std::int32_t k; // in indici
+        [[no_unique_address]] Piena piena;
     };
     std::vector<Voce> voci;
     voci.reserve(indici.size());
     for (auto i : indici) {
         if (i < 0 || static_cast<std::size_t>(i) >= righe) throw ErroreRuntime::IndiceFuoriIntervallo();
-        voci.push_back({chiaveDi(i), i});
+        auto chiave = chiaveDi(i);
+        voci.push_back({chiave.alta, chiave.bassa, static_cast<std::int32_t>(voci.size()), std::move(chiave.piena)});
     }
-    std::stable_sort(voci.begin(), voci.end(),
-                     [&](const Voce& a, const Voce& b) { return confronto(a.chiave, b.chiave) < 0; });
+    OrdinaPerGruppi(voci, [&](const Voce& a, const Voce& b) {
+        if (a.alta != b.alta) return a.alta < b.alta;
+        if (a.bassa != b.bassa) return a.bassa < b.bassa;
+        return confronto(a.piena, b.piena) < 0;
+    });
     std::vector<int> posto(righe);
     std::iota(posto.begin(), posto.end(), 0);
     for (std::size_t k = 0; k < indici.size(); ++k)
-        posto[static_cast<std::size_t>(indici[k])] = voci[k].riga;
+        posto[static_cast<std::size_t>(indici[k])] = indici[static_cast<std::size_t>(voci[k].k)];
     return posto;
 }
 
-// Puts the record that stood at posto[k] at k, for every k of posto, moving each record once along its cycle.
+// Asks for a record's memory some moves before its own: a permutation reads the records in an order the processor
+// cannot guess, and a large table does not fit in its caches.
+template <class T> void Anticipa(const T& record) {
+    const char* p = reinterpret_cast<const char*>(&record);
+    for (std::size_t b = 0; b < sizeof(T); b += 64)
+        __builtin_prefetch(p + b);
+}
+constexpr int MossePreviste = 8;
+
+// Puts the record that stood at posto[k] at k, for every k of posto, moving each record once along its cycle. A
+// record already in its place is not touched, so that the undo history need not compare it.
 template <class Tabella> void Permuta(Tabella& tabella, const std::vector<int>& posto) {
     std::vector<bool> fatto(posto.size(), false);
+    auto dopo = [&](std::size_t k) { return static_cast<std::size_t>(posto[k]); };
     for (std::size_t inizio = 0; inizio < posto.size(); ++inizio) {
-        if (fatto[inizio]) continue;
+        if (fatto[inizio] || dopo(inizio) == inizio) continue;
+        std::size_t previsto = inizio;
+        for (int i = 0; i < MossePreviste; ++i)
+            previsto = dopo(previsto);
         auto primo = std::move(tabella[inizio]);
         std::size_t k = inizio;
-        for (auto da = static_cast<std::size_t>(posto[k]); da != inizio; da = static_cast<std::size_t>(posto[k])) {
+        for (auto da = dopo(k); da != inizio; da = dopo(k)) {
+            Anticipa(std::as_const(tabella)[previsto]);
+            previsto = dopo(previsto);
             tabella[k] = std::move(tabella[da]);
             fatto[k] = true;
             k = da;
@@ -213,11 +331,13 @@ void Concludi() {
 } // namespace
 
 bool ConfrontaCanali(const DatiCanale& elemento, const DatiCanale& perno, bool verso, std::int16_t modo) {
-    return Verso(ConfrontoCanali(ChiaveDi(elemento), ChiaveDi(perno), modo), verso);
+    const auto a = ChiaveDi(elemento, modo), b = ChiaveDi(perno, modo);
+    return Verso(a && b ? ConfrontoCanali(a->piena, b->piena) : ModoSconosciuto, verso);
 }
 bool ConfrontaTransponder(const DatiTransponder& elemento, const DatiTransponder& perno, bool verso,
                           std::int16_t modo) {
-    return Verso(ConfrontoTransponder(elemento, perno, modo), verso);
+    const auto a = ChiaveDi(elemento, modo), b = ChiaveDi(perno, modo);
+    return Verso(a && b ? Segno(*a, *b) : ModoSconosciuto, verso);
 }
 bool ConfrontaSatelliti(const DatiSatellite& elemento, const DatiSatellite& perno, bool verso, std::int16_t modo) {
     return Verso(ConfrontoSatelliti(elemento, perno, modo), verso);
@@ -225,29 +345,45 @@ bool ConfrontaSatelliti(const DatiSatellite& elemento, const DatiSatellite& pern
 
 namespace {
 
-// Each entry point names its own table, so that a sort can never run over the indexes of another table.
+// A transponder's compact key is its whole key: two equal ones leave nothing more to compare.
+struct NullaDaConfrontare {};
+
+// Each entry point names its own table, so that a sort can never run over the indexes of another table. An unknown
+// mode gives every record the same key: nothing moves.
 void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int16_t modo) {
     auto& m = Lista();
+    const auto chiaveCanale = [modo](const DatiCanale& c) {
+        return ChiaveDi(c, modo).value_or(ChiaveOrdinamento<ChiaveCanale>{0, 0, {}});
+    };
+    const auto confrontoCanali = [](const ChiaveCanale& a, const ChiaveCanale& b) { return ConfrontoCanali(a, b); };
     switch (lista) {
     case VIS_CANALI: {
+        const auto& canali = std::as_const(m.TabCanali);
         const auto posto = PostiOrdinati(
-            m.TabCanali.size(), indici,
-            [&](std::int16_t i) { return ChiaveDi(m.TabCanali[static_cast<std::size_t>(i)]); },
-            [&](const ChiaveCanale& a, const ChiaveCanale& b) { return ConfrontoCanali(a, b, modo); });
+            canali.size(), indici, [&](std::int16_t i) { return chiaveCanale(canali[static_cast<std::size_t>(i)]); },
+            confrontoCanali);
         Permuta(m.TabCanali, posto);
         break;
     }
     case VIS_TRANSPONDER: {
+        const auto& transponder = std::as_const(m.TabTransponder);
         const auto posto = PostiOrdinati(
-            m.TabTransponder.size(), indici,
-            [&](std::int16_t i) { return &m.TabTransponder[static_cast<std::size_t>(i)]; },
-            [&](const DatiTransponder* a, const DatiTransponder* b) { return ConfrontoTransponder(*a, *b, modo); });
+            transponder.size(), indici,
+            [&](std::int16_t i) {
+                const auto chiave = ChiaveDi(transponder[static_cast<std::size_t>(i)], modo);
+                return ChiaveOrdinamento<NullaDaConfrontare>{chiave.value_or(0), 0, {}};
+            },
+            [](NullaDaConfrontare, NullaDaConfrontare) { return 0; });
         Permuta(m.TabTransponder, posto);
         break;
     }
     case VIS_SATELLITI: {
+        // 64 slots: their order is not worth packing.
         const auto posto = PostiOrdinati(
-            m.TabSatelliti.size(), indici, [&](std::int16_t i) { return &m.TabSatelliti[static_cast<std::size_t>(i)]; },
+            m.TabSatelliti.size(), indici,
+            [&](std::int16_t i) {
+                return ChiaveOrdinamento<const DatiSatellite*>{0, 0, &m.TabSatelliti[static_cast<std::size_t>(i)]};
+            },
             [&](const DatiSatellite* a, const DatiSatellite* b) { return ConfrontoSatelliti(*a, *b, modo); });
         Permuta(m.TabSatelliti, posto);
         Permuta(m.TabLNB, posto);
@@ -263,11 +399,10 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
         auto canale = [&](std::int16_t voce) {
             const std::int16_t c = g.IndiciCanali[static_cast<std::size_t>(voce)];
             if (c < 0 || c >= m.NumCanali()) throw ErroreRuntime::IndiceFuoriIntervallo();
-            return ChiaveDi(m.TabCanali[static_cast<std::size_t>(c)]);
+            return chiaveCanale(std::as_const(m.TabCanali)[static_cast<std::size_t>(c)]);
         };
         const auto posto =
-            PostiOrdinati(std::min(g.IndiciCanali.size(), g.IdCanali.size()), indici, canale,
-                          [&](const ChiaveCanale& a, const ChiaveCanale& b) { return ConfrontoCanali(a, b, modo); });
+            PostiOrdinati(std::min(g.IndiciCanali.size(), g.IdCanali.size()), indici, canale, confrontoCanali);
         Permuta(g.IndiciCanali, posto);
         Permuta(g.IdCanali, posto);
         break;

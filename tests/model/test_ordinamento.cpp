@@ -253,6 +253,46 @@ TEST_F(Ordinamento, ChiaviDeiModiCanale) {
     }
 }
 
+// Frequencies and transponder indexes are signed numbers (40000 MHz is stored negative and comes first); a channel
+// whose transponder is missing has the last slot and frequency, and its index, negative or past the table, decides
+// by number.
+TEST_F(Ordinamento, FrequenzeConSegnoETransponderMancante) {
+    const struct {
+        std::int16_t modo;
+        std::vector<int> atteso;
+    } casi[] = {
+        {ORD_CH_NOME, {3, 0, 1, 2, 4}},
+        {ORD_CH_TP_FREQ, {0, 3, 1, 2, 4}},
+        {ORD_CH_TP_NUM, {2, 0, 3, 1, 4}},
+        {ORD_CH_SAT_FREQ_SID, {0, 1, 3, 2, 4}},
+    };
+    for (const auto& c : casi) {
+        SvuotaLista();
+        auto alta = Tp(-25536, 1), bassa = Tp(11000, 255);
+        Ch("Beta", 1, alta);  // 0
+        Ch("Beta", 1, bassa); // 1
+        Ch("Beta", 1, bassa); // 2: its transponder goes missing below
+        Ch("Alfa", 2, bassa); // 3
+        Ch("Beta", 1, bassa); // 4: likewise
+        m().TabCanali[2].IndiceTransponder = -1;
+        m().TabCanali[4].IndiceTransponder = 99;
+        Prepara();
+        OrdinaCanali(c.modo);
+        EXPECT_EQ(IdCanali(), c.atteso) << c.modo;
+    }
+
+    SvuotaLista();
+    Tp(11000, 1);
+    Tp(-25536, 1);
+    Tp(12000, 0);
+    Prepara();
+    OrdinaTransponder(ORD_TP_FREQ);
+    std::vector<int> id;
+    for (const auto& t : m().TabTransponder)
+        id.push_back(t.IdTransponder);
+    EXPECT_EQ(id, (std::vector<int>{1, 0, 2}));
+}
+
 TEST_F(Ordinamento, SidComeNumeroConSegno) {
     Tp(11000, 0);
     for (std::int16_t sid : {std::int16_t{100}, std::int16_t(-25536), std::int16_t{5}})
