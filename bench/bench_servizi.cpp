@@ -207,14 +207,15 @@ void ListaDiSatelliti(int n, Ingresso ingresso, std::int16_t modo) {
     ServiziVista().RiempiListaSatelliti();
 }
 
-// One row per input order: the best of three sorts of a list that prepara builds in that order.
+// One row per input order: the best of five sorts of a list that prepara builds in that order. A sort of a few
+// milliseconds shares the processor's caches with the rest of the machine: fewer runs let one unlucky run decide.
 void RigheDiUnOrdinamento(TabellaBanco& tabella, const std::string& lavoro,
                           const std::function<void(int, Ingresso)>& prepara, const std::function<void()>& ordina) {
     for (auto [ingresso, nome] : Ingressi) {
         Punti p{DimensioniBanco, {}};
         for (int n : DimensioniBanco)
             p.ms.push_back(MiglioreDi(
-                3, [&, n, ingresso = ingresso] { prepara(n, ingresso); }, ordina));
+                5, [&, n, ingresso = ingresso] { prepara(n, ingresso); }, ordina));
         tabella.Riga(lavoro + ", " + nome, p, 30);
     }
 }
@@ -255,9 +256,9 @@ int main() {
             SvuotaLista();
             ServiziVista().RiempiListaSatelliti();
         };
-        vuota.ms.push_back(MiglioreDi(3, svuota, [&] { Importa(sorgente); }));
+        vuota.ms.push_back(MiglioreDi(5, svuota, [&] { Importa(sorgente); }));
         unione.ms.push_back(MiglioreDi(
-            3,
+            5,
             [&] {
                 svuota();
                 Importa(sorgente);
