@@ -87,10 +87,6 @@ public:
         SegnaDa(v_.size());
         v_.push_back(std::move(r));
     }
-    template <class... A> T& emplace_back(A&&... a) {
-        SegnaDa(v_.size());
-        return v_.emplace_back(std::forward<A>(a)...);
-    }
     void pop_back() {
         SegnaDa(v_.size() - 1);
         v_.pop_back();
@@ -128,8 +124,6 @@ public:
         v_.clear();
     }
     void reserve(std::size_t n) { v_.reserve(n); }
-    void shrink_to_fit() { v_.shrink_to_fit(); }
-    void swap(TabellaRecord& altra) noexcept { std::swap(*this, altra); }
     TabellaRecord& operator=(std::initializer_list<T> record) {
         SegnaDa(0);
         v_ = record;
@@ -167,7 +161,3 @@ private:
     std::size_t segnatiDa_ = NessunBlocco;
     std::uint64_t sincronia_ = 0;
 };
-
-template <class T> bool operator==(const std::vector<T>& a, const TabellaRecord<T>& b) {
-    return b == a;
-}
