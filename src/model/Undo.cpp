@@ -17,10 +17,6 @@ namespace {
 
 bool verificaBlocchi = false;
 
-bool VerificaBlocchiNonSegnati() {
-    return verificaBlocchi;
-}
-
 // A table as stored in one level: blocks of records as compact bytes, each shared with every other level that
 // holds it unchanged. A table that was last saved as, or restored from, a level tells which of its blocks may have
 // changed since; the others are shared without reading them. A marked block is compared with the level by its
@@ -85,7 +81,7 @@ private:
     // Whether block k of tab still holds the records salvato holds. A block the table has not marked does; the
     // tests have every such block compared all the same.
     static bool Invariato(const TabellaRecord<T>& tab, std::size_t k, std::string_view salvato, bool nonSegnato) {
-        if (nonSegnato && !VerificaBlocchiNonSegnati()) return true;
+        if (nonSegnato && !verificaBlocchi) return true;
         const bool uguale = Uguale(tab, k, salvato);
         if (nonSegnato && !uguale) throw std::logic_error("undo: a block changed without being marked");
         return uguale;
