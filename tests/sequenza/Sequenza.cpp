@@ -77,8 +77,11 @@ public:
 
     // After a command that reopens or replaces the list: a new history, or none at all when the command changed
     // nothing (a refused file).
-    std::string DopoRicomincia() {
-        if (LivelloUndo() == undo_ && LivelloRedo() == redo_ && noti_[static_cast<std::size_t>(undo_)] &&
+    // sostituita: the command replaced the list, whatever it holds now. A replacing import of a file that holds the
+    // list as it was lands on levels that may look like the old ones (its empty base, then the list), so only a
+    // command that may have left the history as it was keeps what the sequence knows of it.
+    std::string DopoRicomincia(bool sostituita) {
+        if (!sostituita && LivelloUndo() == undo_ && LivelloRedo() == redo_ && noti_[static_cast<std::size_t>(undo_)] &&
             Livello(undo_) == Istantanea::DellaLista())
             return {};
         Ricomincia();
@@ -157,7 +160,8 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     if (auto d = LinkNonValidi(); !d.empty()) return "link: " + d;
     switch (effetto) {
     case Effetto::Ricomincia:
-        if (auto d = storia.DopoRicomincia(); !d.empty()) return d;
+        // An import that showed its summary replaced the list.
+        if (auto d = storia.DopoRicomincia(p.comando == Importa && s.messaggi.riepilogo); !d.empty()) return d;
         break;
     case Effetto::Modifica: {
         const int prima = storia.Undo();
