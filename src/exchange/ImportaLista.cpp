@@ -118,20 +118,28 @@ void AvvisaOltreCapienza() {
     if (!testo.empty()) AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
 }
 
-// A replacing import that brought no channel would put a list without channels in place of one that has some (a
-// file cut short, or of another model picked by a slip): the user says whether it may. A list without channels is
-// replaced without asking.
-bool SostituzioneConfermata(bool unione, const ModelloLista& precedente) {
-    if (unione || Lista().NumCanali() > 0 || precedente.NumCanali() == 0) return true;
-    return MostraMessaggio(MessaggioUtf8(MsgSostituireSenzaCanali), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo,
-                           Risposta::No) == Risposta::Si;
-}
-
 // The list as the import found it, with its title, its modified mark and its undo history.
 void RipristinaLista(const ListaPrecedente& precedente) {
     precedente.Ripristina();
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();
+}
+
+enum class Sostituzione { Confermata, Rifiutata };
+
+// A replacing import that brought no channel would put a list without channels in place of one that has some (a
+// file cut short, or of another model picked by a slip): the user says whether it may, with the list the question
+// is about still on screen. Refused, that list stays; confirmed, the imported one comes back. A list without
+// channels is replaced without asking.
+Sostituzione ConfermaSostituzione(bool unione, const ListaPrecedente& precedente) {
+    if (unione || Lista().NumCanali() > 0 || precedente.Conservata().NumCanali() == 0) return Sostituzione::Confermata;
+    const ListaPrecedente importata;
+    RipristinaLista(precedente);
+    if (MostraMessaggio(MessaggioUtf8(MsgSostituireSenzaCanali), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo,
+                        Risposta::No) != Risposta::Si)
+        return Sostituzione::Rifiutata;
+    RipristinaLista(importata);
+    return Sostituzione::Confermata;
 }
 
 std::string TestoInterrotta() {
@@ -190,10 +198,7 @@ void ImportaListaMenu(std::int16_t& codice) {
     const bool persi = avvisi.RecordPersi() || !erroreFile.empty();
     const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, persi, inizio, gruppiFissi);
     if (risultato == EsitoImportazione::Riuscita) {
-        if (!SostituzioneConfermata(unione, precedente->Conservata())) {
-            RipristinaLista(*precedente);
-            return;
-        }
+        if (ConfermaSostituzione(unione, *precedente) == Sostituzione::Rifiutata) return;
         for (const auto& a : avvisi.Testi())
             AvvisaMessaggio(a, TipoMessaggio::Esclamazione);
         RiportaRiuscita(esito.interrotta, erroreFile);

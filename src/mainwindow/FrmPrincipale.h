@@ -189,6 +189,7 @@ private:
     void EseguiDaMenu(const std::string& nome);
     void PulsanteCliccato(const std::string& chiave);
     void CambiaVista(int vista);
+    void FuocoNellaVista(int vista);
     void VistaSuccessiva(int passo);
     void SelezioneUtente();
     bool ComandoPresente(const std::string& nome) const;

@@ -478,10 +478,19 @@ void FrmPrincipale::CambiaVista(int vista) {
     Lista().ListaCorrente = static_cast<std::int16_t>(vista);
     DisponiPannelli(vista);
     Form_Resize();
+    FuocoNellaVista(vista);
     pulsanti_.at(PulsantiVista[vista - 1])->setChecked(true);
     if (vista != VIS_PREFERITI) AggiornaInfo();
     AggiornaContatori();
     AbilitaComandi();
+}
+
+// The keyboard goes with the view shown: hiding the view that had it would leave it on the info column. Where it is
+// within the view already (the favourites' entries, a group button) it stays.
+void FrmPrincipale::FuocoNellaVista(int vista) {
+    const QWidget* fuoco = focusWidget();
+    if (fuoco && frameViste_[vista - 1]->isAncestorOf(fuoco)) return;
+    FuocoVista(static_cast<Vista>(vista - 1));
 }
 
 void FrmPrincipale::Mnu_VisCanali_Click() {

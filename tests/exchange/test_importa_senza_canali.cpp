@@ -141,10 +141,22 @@ TEST_F(ImportaSenzaCanali, UnFileSenzaCanaliChiedePrimaDiSostituire) {
         for (const bool si : {false, true}) {
             SCOPED_TRACE(std::string(f.nome) + (si ? ", Sì" : ", No"));
             ListaSalvata();
+            // Behind the question the window still shows the list it is about.
+            int vistiDietro = 0;
+            messaggi.mentreMostrato = [&](const MessaggioMostrato& d) {
+                if (d.testo != Msg(MsgSostituireSenzaCanali)) return;
+                ++vistiDietro;
+                EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 3);
+                EXPECT_EQ(viste.NumeroRighe(Vista::Transponder), 1);
+                EXPECT_EQ(Nomi(), (std::vector<std::string>{"L0", "L1", "L2"}));
+                EXPECT_EQ(viste.Titolo(), titolo);
+            };
             if (si)
                 ImportaRispondendo(file, CodiceImporta(f.esporta), {Risposta::No, Risposta::Si});
             else
                 ImportaRispondendo(file, CodiceImporta(f.esporta), {Risposta::No}); // the question's default
+            messaggi.mentreMostrato = nullptr;
+            EXPECT_EQ(vistiDietro, 1);
             const auto* domanda = Domanda();
             ASSERT_NE(domanda, nullptr);
             EXPECT_EQ(domanda->tipo, TipoMessaggio::Domanda);
@@ -153,6 +165,9 @@ TEST_F(ImportaSenzaCanali, UnFileSenzaCanaliChiedePrimaDiSostituire) {
             if (si) {
                 const auto& m = Lista();
                 EXPECT_EQ(m.NumCanali(), 0);
+                EXPECT_EQ(viste.NumeroRighe(Vista::Canali), 0);
+                EXPECT_EQ(viste.NumeroRighe(Vista::Transponder), m.NumTransponder());
+                EXPECT_NE(viste.Titolo(), titolo);
                 EXPECT_GE(m.NumTransponder(), 1);
                 EXPECT_EQ(m.TabTransponder[0].Frequenza, 11000);
                 EXPECT_TRUE(m.NomeFileLista.empty());
@@ -167,6 +182,29 @@ TEST_F(ImportaSenzaCanali, UnFileSenzaCanaliChiedePrimaDiSostituire) {
             ChiudiLista();
         }
     }
+}
+
+// "No" keeps the list's whole undo history: the levels below it and those it can redo.
+TEST_F(ImportaSenzaCanali, UnNoTieneLaStoriaDiUndo) {
+    const std::string file = FileEsportato(LISTA_DL4700, "vuoto.qvs", 0);
+    ListaSalvata();
+    for (const char* nome : {"Uno", "Due", "Tre"}) {
+        ImpostaNome(Lista().TabCanali[0], nome);
+        ListaModificata();
+    }
+    ApplicaUndo();
+    ImportaRispondendo(file, LISTA_DL4700, {Risposta::No, Risposta::No});
+    ASSERT_NE(Domanda(), nullptr);
+    EXPECT_EQ(LivelloUndo(), 2);
+    EXPECT_EQ(LivelloRedo(), 3);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"Due", "L1", "L2"}));
+    ApplicaRedo();
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"Tre", "L1", "L2"}));
+    for (const char* nome : {"Due", "Uno", "L0"}) {
+        ApplicaUndo();
+        EXPECT_EQ(Nomi().front(), nome);
+    }
+    EXPECT_EQ(LivelloUndo(), 0);
 }
 
 // A file of one ALi model imported under another model of the picker reads as one satellite and the model's empty

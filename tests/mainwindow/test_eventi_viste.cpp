@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+#include <utility>
 
+#include <functional>
 #include <map>
 
 #include "FinestraDiProva.h"
@@ -21,9 +23,13 @@
 #include "selection/EditoriElementi.h"
 #include "selection/FrmModPreferito.h"
 #include "selection/FrmModSelezionati.h"
+#include "support/BlocchiSegnati.h"
 #include "support/qt/AttesaDialogo.h"
 
 namespace {
+
+const char* const VociMenu[] = {"Mnu_VisCanali", "Mnu_VisTransponder", "Mnu_VisSatelliti", "Mnu_VisPreferiti"};
+const char* const Pulsanti[] = {"Canali", "Transponder", "Satelliti", "Preferiti"};
 
 class EventiTest : public FinestraDiProva {
 protected:
@@ -40,7 +46,7 @@ protected:
     }
     std::vector<std::string> Nomi() {
         std::vector<std::string> n;
-        for (const auto& c : Lista().TabCanali)
+        for (const auto& c : std::as_const(Lista().TabCanali))
             n.push_back(c.Nome);
         return n;
     }
@@ -92,6 +98,56 @@ TEST_F(EventiTest, SelezioneCheCambiaVistaPortaIlFuoco) {
     Elabora();
     Premi(Qt::Key_Delete);
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"Rai 1  ", "Sky & Co", "HD", "DTT"}));
+}
+
+// Every way of switching views leaves the keyboard on the view it shows: its first key moves the view's current row,
+// not the info column that the hidden view's list would pass the focus to.
+TEST_F(EventiTest, CambiareVistaPortaIlFuocoSullaVista) {
+    struct Modo {
+        const char* nome;
+        std::function<void(FrmPrincipale&, int)> cambia; // to view 1 to 4
+    };
+    const Modo modi[] = {
+        {"View menu", [](FrmPrincipale& f, int v) { f.Azione(VociMenu[v - 1])->trigger(); }},
+        {"Ctrl+F1 to Ctrl+F4", [this](FrmPrincipale&, int v) { Premi(Qt::Key_F1 + v - 1, Qt::ControlModifier); }},
+        {"toolbar", [](FrmPrincipale& f, int v) { f.PulsanteToolbar(Pulsanti[v - 1])->trigger(); }},
+        {"Ctrl+Tab",
+         [this](FrmPrincipale&, int v) {
+             while (Lista().ListaCorrente != v)
+                 Premi(Qt::Key_Tab, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& modo : modi) {
+        for (int v = VIS_CANALI; v <= VIS_PREFERITI; ++v) {
+            SCOPED_TRACE(std::string(modo.nome) + ", view " + std::to_string(v));
+            const Vista altra = v == VIS_CANALI ? Vista::Transponder : Vista::Canali;
+            f().MostraVista(altra);
+            Focus(altra);
+            const auto vista = static_cast<Vista>(v - 1);
+            this->vista(vista).DeselezionaTutto();
+            this->vista(vista).Seleziona(1, true);
+            modo.cambia(f(), v);
+            Elabora();
+            ASSERT_EQ(Lista().ListaCorrente, v);
+            EXPECT_EQ(QApplication::focusWidget(), this->vista(vista).Vista());
+            Premi(Qt::Key_Down);
+            EXPECT_EQ(this->vista(vista).Corrente(), 2);
+        }
+    }
+    // "Ctrl+F1, then Down": the channel info follows the row the key moved to.
+    f().MostraVista(Vista::Transponder);
+    Focus(Vista::Transponder);
+    vista(Vista::Canali).DeselezionaTutto();
+    vista(Vista::Canali).Seleziona(2, true);
+    Premi(Qt::Key_F1, Qt::ControlModifier);
+    Premi(Qt::Key_Down);
+    EXPECT_EQ(Etichetta("LabCanale").toStdString(), "Radio");
+
+    // Within the favourites view the keyboard stays where it was: on the group's entries.
+    f().MostraVista(Vista::Preferiti);
+    Focus(Vista::CanaliPre);
+    Premi(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), vista(Vista::CanaliPre).Vista());
 }
 
 TEST_F(EventiTest, InserisciSenzaTransponderAvvisa) {
@@ -219,7 +275,7 @@ TEST_F(EventiTest, DopoIlTrascinamentoDiPiuGruppiLeVociSonoQuelleDelGruppoCorren
         voci.Seleziona(r, true);
     Focus(Vista::CanaliPre);
     Premi(Qt::Key_Delete);
-    for (const auto& g : Lista().TabPreferiti) {
+    for (const auto& g : std::as_const(Lista().TabPreferiti)) {
         if (g.Nome == nome) continue;
         EXPECT_EQ(g.NumVoci, prima[g.Nome]) << g.Nome << " lost entries it did not show";
     }
@@ -513,15 +569,5 @@ TEST_F(EventiTest, MostrareLaListaNonSegnaNulla) {
     f().AggiornaInfo();
     f().AggiornaContatori();
     f().AbilitaComandi();
-    const auto& m = Lista();
-    auto segnati = [](const auto& tab) {
-        int n = 0;
-        for (std::size_t k = 0; k * RecordPerBlocco < tab.size(); ++k)
-            n += tab.BloccoSegnato(k) ? 1 : 0;
-        return n;
-    };
-    EXPECT_EQ(segnati(m.TabCanali), 0);
-    EXPECT_EQ(segnati(m.TabTransponder), 0);
-    EXPECT_EQ(segnati(m.TabPreferiti), 0);
-    EXPECT_EQ(segnati(m.TabProvider), 0);
+    EXPECT_EQ(BlocchiSegnati::DellaLista(), BlocchiSegnati{});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,4 +33,6 @@ public:
     int beep = 0;
     std::vector<MessaggioMostrato> mostrati;
     std::deque<Risposta> risposte;
+    // Called with each message as it is shown, before it is answered: what the program shows behind it.
+    std::function<void(const MessaggioMostrato&)> mentreMostrato;
 };
