@@ -1,16 +1,20 @@
 // Undo on a full list: n channels, n transponders, 64 satellites and 255 groups, then 60 changes of one channel
 // each. Times one SalvaStatoUndo, one ApplicaUndo and one ApplicaRedo (the median of each), then the rename
-// command with the level it saves, and tells the heap the history holds against one copy of the list.
+// command with the level it saves; then changes at the list's end that relink the favourite groups, as a delete,
+// an insert or a paste does: the delete command of the last row with its level, and the level after a channel
+// appended and relinked. Tells the heap the history holds against one copy of the list.
 #include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Banco.h"
 #include "editing/ComandiModifica.h"
 #include "model/Modello.h"
+#include "model/ServiziVista.h"
 #include "model/Undo.h"
 
 namespace {
@@ -73,13 +77,31 @@ double Mediana(std::vector<double> v) {
 }
 
 struct Tempi {
-    double salva, annulla, ripeti, rinomina, storiaSuCopia;
-    bool rinominaRiuscita = true;
+    double salva, annulla, ripeti, rinomina, dopoRicollega, cancellaUltimo, storiaSuCopia;
+    bool rinominaRiuscita = true, ricollegaRiuscito = true, cancellaRiuscito = true;
 };
+
+// A copy of a channel appended with a key of its own, the groups relinked: a change that reaches the last block of
+// the channels and reads all the others.
+void AggiungiInFondo(int i) {
+    auto& m = Lista();
+    auto c = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
+    c.IdCanale = m.NuovoIdCanale();
+    m.AggiungiCanale(c);
+    RicollegaPreferiti();
+}
+
+// The last channel's row selected, then Delete.
+void CancellaUltimo() {
+    auto& v = ServiziVista();
+    v.DeselezionaTutto(Vista::Canali);
+    v.SelezionaRiga(Vista::Canali, v.NumeroRighe(Vista::Canali), true);
+    CancellaCanali();
+}
 
 // The best of three rounds of the medians.
 Tempi Misura(int n) {
-    Tempi migliori{1e9, 1e9, 1e9, 1e9, 0, true};
+    Tempi migliori{1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 0};
     for (int giro = 0; giro < 3; ++giro) {
         SvuotaLista();
         std::size_t heapPrima = HeapInUso();
@@ -108,6 +130,20 @@ Tempi Misura(int n) {
         // Each rename is a step of the history: one that saved nothing timed no save.
         migliori.rinominaRiuscita = migliori.rinominaRiuscita && LivelloUndo() != livello &&
                                     Lista().TabCanali[(59 * 739) % n].Nome == "Rinominato 59";
+        std::vector<double> dopoRicollega, cancellaUltimo;
+        RiempiTutteLeViste();
+        for (int i = 0; i < 60; ++i)
+            cancellaUltimo.push_back(DurataMs(CancellaUltimo));
+        migliori.cancellaRiuscito = migliori.cancellaRiuscito && Lista().NumCanali() == n - 60;
+        const int primoLivello = LivelloUndo();
+        for (int i = 0; i < 60; ++i) {
+            AggiungiInFondo((i * 541) % n);
+            dopoRicollega.push_back(DurataMs(SalvaStatoUndo));
+        }
+        migliori.ricollegaRiuscito =
+            migliori.ricollegaRiuscito && Lista().NumCanali() == n && LivelloUndo() != primoLivello;
+        migliori.dopoRicollega = std::min(migliori.dopoRicollega, Mediana(dopoRicollega));
+        migliori.cancellaUltimo = std::min(migliori.cancellaUltimo, Mediana(cancellaUltimo));
         migliori.salva = std::min(migliori.salva, Mediana(salva));
         migliori.rinomina = std::min(migliori.rinomina, Mediana(rinomina));
         migliori.annulla = std::min(migliori.annulla, Mediana(annulla));
@@ -136,6 +172,10 @@ int main() {
     tabella.Riga("one redo step (ApplicaRedo)", punti(&Tempi::ripeti), 0.5);
     tabella.Riga("one channel renamed with its undo level (RinominaCanale)", punti(&Tempi::rinomina), 0.5,
                  std::all_of(tempi.begin(), tempi.end(), [](const Tempi& t) { return t.rinominaRiuscita; }));
+    tabella.Riga("one level after a channel appended, favourites relinked", punti(&Tempi::dopoRicollega), 0.1,
+                 std::all_of(tempi.begin(), tempi.end(), [](const Tempi& t) { return t.ricollegaRiuscito; }));
+    tabella.Riga("the last channel deleted with its level (CancellaCanali)", punti(&Tempi::cancellaUltimo), 1,
+                 std::all_of(tempi.begin(), tempi.end(), [](const Tempi& t) { return t.cancellaRiuscito; }));
     std::printf("history of 51 levels after halving, at 32,767 channels: %.2f x one copy of the list\n",
                 tempi.back().storiaSuCopia);
     return 0;

@@ -115,14 +115,15 @@ void IncollaCanaliPreferiti() {
     if (chiavi.empty() || g < 0) return;
     const auto voci = VociDaIncollare(chiavi);
     const std::unordered_set<std::int16_t> insieme(chiavi.begin(), chiavi.end());
-    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    const auto& letto = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
     int restano = 0;
-    for (int k = 0; k < gruppo.NumVoci && k < static_cast<int>(gruppo.IdCanali.size()); ++k)
-        restano += insieme.count(gruppo.IdCanali[static_cast<std::size_t>(k)]) ? 0 : 1;
+    for (int k = 0; k < letto.NumVoci && k < static_cast<int>(letto.IdCanali.size()); ++k)
+        restano += insieme.count(letto.IdCanali[static_cast<std::size_t>(k)]) ? 0 : 1;
     if (static_cast<std::size_t>(restano) + voci.size() > static_cast<std::size_t>(MaxRecord16)) {
         MostraErroreRuntime(ErroreRuntime::Overflow());
         return;
     }
+    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
     const bool tolte = TogliVoci(gruppo, insieme) > 0;
     const ElementiTralasciati esclusi{.voci = static_cast<int>(chiavi.size() - voci.size())};
     if (voci.empty()) {

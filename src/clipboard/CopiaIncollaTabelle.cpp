@@ -101,12 +101,7 @@ template <class T> void CancellaOriginali(const std::vector<T>& buffer) {
     if (ServiziVista().NumeroRighe(Tb::vista) == 0) return;
     auto tolte = Originali(buffer);
     if (std::find(tolte.begin(), tolte.end(), 1) == tolte.end()) return;
-    auto& tab = Tb::Tab();
-    std::vector<T> restano;
-    restano.reserve(tab.size());
-    for (std::size_t i = 0; i < tab.size(); ++i)
-        if (!tolte[i]) restano.push_back(std::move(tab[i]));
-    tab = std::move(restano);
+    Tb::Tab().TogliPosizioni([&](std::size_t i) { return tolte[i] != 0; });
     TogliRighe(Tb::vista, tolte, &Tb::Riempi);
     Tb::SvuotaInfo();
 }

@@ -56,7 +56,7 @@ void IncollaVociLette(std::vector<VoceAppunti> voci) {
     auto& m = Lista();
     const int g = GruppoDestinazione();
     m.PreferitoCorrente = static_cast<std::int16_t>(g);
-    if (m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci > 0) s.DeselezionaTutto(Vista::CanaliPre);
+    if (std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)].NumVoci > 0) s.DeselezionaTutto(Vista::CanaliPre);
     int aggiunte = 0;
     for (const auto& v : voci) {
         const int c = TrovaCanaleDellaVoce(v.canale, v.transponder, v.satellite);

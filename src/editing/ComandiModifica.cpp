@@ -68,7 +68,7 @@ void AggiungiAiGruppiScelti(std::int16_t c) {
         p.IndiciCanali.resize(static_cast<std::size_t>(p.NumVoci));
         p.IdCanali.resize(static_cast<std::size_t>(p.NumVoci));
         p.IndiciCanali.push_back(c);
-        p.IdCanali.push_back(m.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+        p.IdCanali.push_back(std::as_const(m.TabCanali)[static_cast<std::size_t>(c)].IdCanale);
         ++p.NumVoci;
     }
 }
@@ -111,7 +111,7 @@ void ModificaCanaleCorrente() {
     const int riga = Corrente(Vista::Canali);
     if (V().NumeroRighe(Vista::Canali) == 0 || riga == 0) return;
     m.CanaleCorrente = static_cast<std::int16_t>(riga - 1);
-    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    const auto tpPrima = std::as_const(m.TabCanali).at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
     MostraDialogo(Dialogo::ModCanale);
@@ -119,7 +119,7 @@ void ModificaCanaleCorrente() {
     ClessidraAttiva clessidra;
     V().AggiornaRigaCanale(m.CanaleCorrente);
     V().AggiornaInfo();
-    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const auto tpDopo = std::as_const(m.TabCanali)[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         V().AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
@@ -135,7 +135,7 @@ void ModificaVoceCorrente() {
     const auto& gruppo = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
     if (e >= gruppo.NumVoci) return;
     m.CanaleCorrente = gruppo.IndiciCanali[static_cast<std::size_t>(e)];
-    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    const auto tpPrima = std::as_const(m.TabCanali).at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
     MostraDialogo(Dialogo::ModCanale);
@@ -148,7 +148,7 @@ void ModificaVoceCorrente() {
     V().AggiornaRigaCanale(m.CanaleCorrente);
     ColoraGruppi();
     if (Corrente(Vista::Canali) == m.CanaleCorrente + 1) V().AggiornaInfo();
-    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const auto tpDopo = std::as_const(m.TabCanali)[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         V().AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
@@ -176,7 +176,8 @@ void ModificaTransponderCorrente() {
     const int riga = Corrente(Vista::Transponder);
     if (V().NumeroRighe(Vista::Transponder) == 0 || riga == 0) return;
     m.TransponderCorrente = static_cast<std::int16_t>(riga - 1);
-    const Byte satPrima = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente)).IndiceSatellite;
+    const Byte satPrima =
+        std::as_const(m.TabTransponder).at(static_cast<std::size_t>(m.TransponderCorrente)).IndiceSatellite;
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
     MostraDialogo(Dialogo::ModTransponder);
@@ -184,7 +185,8 @@ void ModificaTransponderCorrente() {
     ClessidraAttiva clessidra;
     V().AggiornaRigaTransponder(m.TransponderCorrente);
     V().AggiornaInfo();
-    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
+    const Byte satDopo =
+        std::as_const(m.TabTransponder)[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
     if (satDopo != satPrima) {
         if (satDopo < NumSlotSatelliti) V().AggiornaRigaSatellite(satDopo);
         if (satPrima < NumSlotSatelliti) V().AggiornaRigaSatellite(satPrima);
@@ -368,11 +370,8 @@ void CancellaCanali() {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Canali) == 0 || V().ContaSelezionati(Vista::Canali) == 0) return;
     RicordaSelezioneUndo(Vista::Canali);
-    std::vector<DatiCanale> restanti;
-    restanti.reserve(m.TabCanali.size());
-    for (std::size_t i = 0; i < m.TabCanali.size(); ++i)
-        if (!V().RigaSelezionata(Vista::Canali, static_cast<int>(i) + 1)) restanti.push_back(std::move(m.TabCanali[i]));
-    m.TabCanali = std::move(restanti);
+    m.TabCanali.TogliPosizioni(
+        [](std::size_t i) { return V().RigaSelezionata(Vista::Canali, static_cast<int>(i) + 1); });
     // Every row left was unselected, so a refill shows exactly what the rows would show.
     V().RiempiListaCanali();
     RicollegaPreferiti();
@@ -411,18 +410,17 @@ void TogliTransponderSelezionati() {
     if (marcati == 0) return;
     // The kept rows that were selected stay selected; the current one stays current.
     const int corrente = Corrente(Vista::Transponder);
-    std::vector<DatiTransponder> restanti;
     std::vector<int> selezionate;
     int nuovaCorrente = 0;
+    int riga = 0;
     for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
         if (daCancellare[i]) continue;
-        restanti.push_back(std::move(m.TabTransponder[i]));
-        const int riga = static_cast<int>(restanti.size());
+        ++riga;
         if (static_cast<int>(i) + 1 == corrente) nuovaCorrente = riga;
         if (static_cast<int>(i) < righe && V().RigaSelezionata(Vista::Transponder, static_cast<int>(i) + 1))
             selezionate.push_back(riga);
     }
-    m.TabTransponder = std::move(restanti);
+    m.TabTransponder.TogliPosizioni([&](std::size_t i) { return daCancellare[i] != 0; });
     RicollegaCanaliTransponder();
     V().RiempiListaTransponder();
     for (int r : selezionate)
@@ -529,7 +527,7 @@ void EliminaTuttiTransponder() {
 void EliminaTutteVoci() {
     auto& m = Lista();
     const int g = GruppoPreferitiCorrente();
-    if (!GruppoValido(g) || m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci == 0) return;
+    if (!GruppoValido(g) || std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)].NumVoci == 0) return;
     if (Domanda(2) != Risposta::Si) return;
     ClessidraAttiva clessidra;
     auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
@@ -624,11 +622,8 @@ void BPreferitiCanc_Click() {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Preferiti) == 0 || V().ContaSelezionati(Vista::Preferiti) == 0) return;
     if (Domanda(15) != Risposta::Si) return;
-    std::vector<DatiPreferito> restanti;
-    for (std::size_t g = 0; g < m.TabPreferiti.size(); ++g)
-        if (!V().RigaSelezionata(Vista::Preferiti, static_cast<int>(g) + 1))
-            restanti.push_back(std::move(m.TabPreferiti[g]));
-    m.TabPreferiti = std::move(restanti);
+    m.TabPreferiti.TogliPosizioni(
+        [](std::size_t g) { return V().RigaSelezionata(Vista::Preferiti, static_cast<int>(g) + 1); });
     V().RiempiListaPreferiti();
     V().AbilitaComandi();
     V().AggiornaContatori();

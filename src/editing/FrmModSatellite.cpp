@@ -332,7 +332,7 @@ void FrmModSatellite::ListaTransponderSa_DblClick() {
     MostraDialogo(Dialogo::ModTransponder);
     if (!m.OkTransponder) return;
     auto& v = ServiziVista();
-    const Byte sat = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
+    const Byte sat = std::as_const(m.TabTransponder)[static_cast<std::size_t>(tp)].IndiceSatellite;
     if (sat == m.SatelliteCorrente) {
         listaTransponderSa_->Ridisegna(riga);
     } else {

@@ -167,7 +167,7 @@ void FrmModTransponder::Form_Load() {
         t.ONID = -1;
         t.GMTError = GMTNessuno;
     } else {
-        t = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente));
+        t = std::as_const(m.TabTransponder).at(static_cast<std::size_t>(m.TransponderCorrente));
     }
     // 4. A transmission chosen here runs the user's choice, so the FEC list and its memory start from it.
     switch (t.PolModFec & 0x0C) {

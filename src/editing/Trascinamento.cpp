@@ -15,14 +15,20 @@ template <class T> void Riordina(T& tabella, const std::vector<int>& ordine) {
     tabella = std::move(nuova);
 }
 
+// Puts the element that stood at ordine[k] at k, for a permutation ordine of the first positions. Only the run
+// between the first and the last element that moves is written: the undo history then compares only that run.
 template <class Tabella> void RiordinaVettore(Tabella& tabella, const std::vector<int>& ordine) {
-    std::vector<typename Tabella::value_type> nuova;
-    nuova.reserve(tabella.size());
-    for (int i : ordine)
-        nuova.push_back(std::move(tabella[static_cast<std::size_t>(i)]));
-    for (std::size_t i = ordine.size(); i < tabella.size(); ++i)
-        nuova.push_back(std::move(tabella[i]));
-    tabella = std::move(nuova);
+    std::size_t da = 0, a = ordine.size();
+    while (da < a && ordine[da] == static_cast<int>(da))
+        ++da;
+    while (a > da && ordine[a - 1] == static_cast<int>(a - 1))
+        --a;
+    std::vector<typename Tabella::value_type> mossi;
+    mossi.reserve(a - da);
+    for (std::size_t k = da; k < a; ++k)
+        mossi.push_back(std::move(tabella[static_cast<std::size_t>(ordine[k])]));
+    for (std::size_t k = da; k < a; ++k)
+        tabella[k] = std::move(mossi[k - da]);
 }
 
 // Reorders the view's table and relinks what points into it; the row renderer of the view afterwards.

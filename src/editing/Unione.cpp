@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "editing/ComandiModifica.h"
 #include "model/Formattatore.h"
@@ -83,12 +84,15 @@ void UnisciTransponderUguali() {
     for (std::size_t j = 0; j < primo.size(); ++j)
         if (primo[j] != static_cast<std::int32_t>(j)) ++conteggio;
     if (conteggio > 0) {
-        for (auto& c : m.TabCanali.Vettore()) {
-            if (c.IndiceTransponder < 0 || static_cast<std::size_t>(c.IndiceTransponder) >= primo.size()) continue;
-            const auto k = primo[static_cast<std::size_t>(c.IndiceTransponder)];
-            if (k == c.IndiceTransponder) continue;
+        // Only the channels that move to another transponder are written.
+        for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
+            const auto tp = std::as_const(m.TabCanali)[i].IndiceTransponder;
+            if (tp < 0 || static_cast<std::size_t>(tp) >= primo.size()) continue;
+            const auto k = primo[static_cast<std::size_t>(tp)];
+            if (k == tp) continue;
+            auto& c = m.TabCanali[i];
             c.IndiceTransponder = static_cast<std::int16_t>(k);
-            c.IdTransponder = m.TabTransponder[static_cast<std::size_t>(k)].IdTransponder;
+            c.IdTransponder = std::as_const(m.TabTransponder)[static_cast<std::size_t>(k)].IdTransponder;
         }
         const int righe = std::min<int>(v.NumeroRighe(Vista::Transponder), static_cast<int>(primo.size()));
         for (int r = 1; r <= righe; ++r)
@@ -107,8 +111,9 @@ void UnisciSatellitiUguali() {
         const int k = primo[static_cast<std::size_t>(s)];
         if (k == s) continue;
         ++conteggio;
-        for (auto& t : m.TabTransponder.Vettore()) {
-            if (t.IndiceSatellite != s) continue;
+        for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
+            if (std::as_const(m.TabTransponder)[i].IndiceSatellite != s) continue;
+            auto& t = m.TabTransponder[i];
             t.IndiceSatellite = static_cast<Byte>(k);
             t.IdSatellite = m.TabSatelliti[static_cast<std::size_t>(k)].IdSatellite;
         }

@@ -203,5 +203,5 @@ ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const st
 
 ElementiTralasciati TerrestriTralasciati(bool soloSelezionati) {
     return CanaliSenzaTransponderScritto(soloSelezionati,
-                                         [](int tp) { return !Lista().TabTransponder[tp].Terrestre(); });
+                                         [](int tp) { return !std::as_const(Lista().TabTransponder)[tp].Terrestre(); });
 }

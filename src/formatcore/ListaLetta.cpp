@@ -81,7 +81,7 @@ std::vector<DatiCanale> CollegaCanali(const ListaLetta& letta, const std::vector
         }
         auto ch = c.ch;
         ch.IndiceProvider = c.provider < 0 ? std::int16_t{-1} : provider[c.provider];
-        std::int16_t sat = Lista().TabTransponder[tp].IndiceSatellite;
+        std::int16_t sat = std::as_const(Lista().TabTransponder)[tp].IndiceSatellite;
         const std::int16_t j = TrovaCanaleDoppio(ch, tp, sat);
         if (j < 0) {
             mappa.push_back(-1 - static_cast<int>(nuovi.size()));
@@ -137,7 +137,7 @@ void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
         const std::int16_t gruppo = gruppi[voce.gruppo];
         const int indice = mappa[voce.canale];
         if (gruppo < 0 || indice == CanaleScartato) continue;
-        const std::int16_t id = m.TabCanali[indice].IdCanale;
+        const std::int16_t id = std::as_const(m.TabCanali)[indice].IdCanale;
         // The groups' own indexes are stale until they are relinked: membership goes by key.
         if (!membri.Aggiungi(gruppo, id)) continue;
         auto& p = m.TabPreferiti[gruppo];

@@ -103,18 +103,20 @@ std::int16_t ModelloLista::NuovoIdTransponder() {
 
 void ModelloLista::ChiaviAiCanaliNuovi(std::size_t da, std::size_t a) {
     for (std::size_t i = da; i < a && i < TabCanali.size(); ++i)
-        if (TabCanali[i].IdCanale == SenzaChiave) TabCanali[i].IdCanale = NuovoIdCanale();
+        if (std::as_const(TabCanali)[i].IdCanale == SenzaChiave) TabCanali[i].IdCanale = NuovoIdCanale();
 }
 void ModelloLista::ChiaviAiTransponderNuovi(std::size_t da, std::size_t a) {
     for (std::size_t i = da; i < a && i < TabTransponder.size(); ++i)
-        if (TabTransponder[i].IdTransponder == SenzaChiave) TabTransponder[i].IdTransponder = NuovoIdTransponder();
+        if (std::as_const(TabTransponder)[i].IdTransponder == SenzaChiave)
+            TabTransponder[i].IdTransponder = NuovoIdTransponder();
 }
 // Provider keys keep rising from list to list, so in a long session they run out: the open list's providers then
 // take fresh keys from 0, which keeps every key unique within the list (each undo level keeps its own keys and
 // its own counter).
 std::int16_t ModelloLista::NuovoIdProvider() {
     // Every channel's provider key follows its provider; a key that names no provider of the list stays as it is.
-    return PrendiChiaveProvider(TabProvider.Vettore(), ProssimoIdProvider, [this](const NuoveChiaviProvider& nuova) {
+    const auto tab = [this]() -> std::vector<DatiProvider>& { return TabProvider.Vettore(); };
+    return PrendiChiaveProvider(tab, ProssimoIdProvider, [this](const NuoveChiaviProvider& nuova) {
         for (std::size_t i = 0; i < TabCanali.size(); ++i) {
             const auto& ch = std::as_const(TabCanali)[i];
             if (ch.IdProvider == -1) continue;
@@ -125,11 +127,12 @@ std::int16_t ModelloLista::NuovoIdProvider() {
     });
 }
 
-std::int16_t PrendiChiaveProvider(std::vector<DatiProvider>& tab, std::int16_t& prossimo,
+std::int16_t PrendiChiaveProvider(const std::function<std::vector<DatiProvider>&()>& tab, std::int16_t& prossimo,
                                   const std::function<void(const NuoveChiaviProvider&)>& seguiChiavi) {
     if (prossimo < 0) {
-        const auto nuova = Rinumera(tab);
-        prossimo = static_cast<std::int16_t>(tab.size());
+        auto& provider = tab();
+        const auto nuova = Rinumera(provider);
+        prossimo = static_cast<std::int16_t>(provider.size());
         seguiChiavi(nuova);
     }
     return Prendi(prossimo);
@@ -273,8 +276,9 @@ void RicollegaPreferiti() {
     if (m.TabPreferiti.empty()) return;
     // The last channel carrying a key wins, as a full scan would leave it.
     std::vector<std::int32_t> indicePerId(65536, -1);
-    for (std::size_t j = 0; j < m.TabCanali.size(); ++j)
-        indicePerId[static_cast<std::uint16_t>(m.TabCanali[j].IdCanale)] = static_cast<std::int32_t>(j);
+    const auto& canali = std::as_const(m.TabCanali);
+    for (std::size_t j = 0; j < canali.size(); ++j)
+        indicePerId[static_cast<std::uint16_t>(canali[j].IdCanale)] = static_cast<std::int32_t>(j);
     for (std::size_t k = 0; k < m.TabPreferiti.size(); ++k) {
         const auto& g = std::as_const(m.TabPreferiti)[k];
         std::vector<std::int16_t> indici, id;
@@ -321,12 +325,12 @@ std::vector<bool> CanaliNeiPreferiti() {
 void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
     if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
         throw ErroreRuntime::IndiceFuoriIntervallo();
+    // A group the channel is not in is not written.
+    if (!CanaleInPreferito(gruppo, canale)) return;
     auto& g = Lista().TabPreferiti[gruppo];
-    auto fine = g.IndiciCanali.begin() + g.NumVoci;
-    auto it = std::find(g.IndiciCanali.begin(), fine, canale);
-    if (it == fine) return;
-    auto i = it - g.IndiciCanali.begin();
-    g.IndiciCanali.erase(it);
+    const auto i =
+        std::find(g.IndiciCanali.begin(), g.IndiciCanali.begin() + g.NumVoci, canale) - g.IndiciCanali.begin();
+    g.IndiciCanali.erase(g.IndiciCanali.begin() + i);
     g.IdCanali.erase(g.IdCanali.begin() + i);
     --g.NumVoci;
     g.IndiciCanali.resize(g.NumVoci);
@@ -343,7 +347,7 @@ void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale) {
     g.IndiciCanali.resize(g.NumVoci);
     g.IdCanali.resize(g.NumVoci);
     g.IndiciCanali.push_back(canale);
-    g.IdCanali.push_back(m.TabCanali[canale].IdCanale);
+    g.IdCanali.push_back(std::as_const(m.TabCanali)[canale].IdCanale);
     ++g.NumVoci;
 
     auto& v = ServiziVista();

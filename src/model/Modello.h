@@ -122,7 +122,8 @@ using NuoveChiaviProvider = std::vector<std::int32_t>;
 // table's counter. A counter that has run out first gives the table's providers the keys 0, 1, 2, ... in table
 // order and restarts after them; seguiChiavi then learns the new key of each old one (of the first provider that
 // held it), so that whatever names providers by key can follow.
-std::int16_t PrendiChiaveProvider(std::vector<DatiProvider>& tab, std::int16_t& prossimo,
+// tab gives the providers only when they are renumbered: a key taken alone writes none of them.
+std::int16_t PrendiChiaveProvider(const std::function<std::vector<DatiProvider>&()>& tab, std::int16_t& prossimo,
                                   const std::function<void(const NuoveChiaviProvider&)>& seguiChiavi);
 
 // Runs a change of the list as one whole: when the change raises, the list is put back as it was, the views are

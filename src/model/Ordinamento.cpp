@@ -393,7 +393,7 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
         const int gruppo = GruppoPreferitiCorrente();
         if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
+        const auto& g = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(gruppo)];
         // Entries compare by their channels' keys; an entry whose channel is gone stops the sort before anything
         // moves.
         auto canale = [&](std::int16_t voce) {
@@ -403,8 +403,11 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
         };
         const auto posto =
             PostiOrdinati(std::min(g.IndiciCanali.size(), g.IdCanali.size()), indici, canale, confrontoCanali);
-        Permuta(g.IndiciCanali, posto);
-        Permuta(g.IdCanali, posto);
+        // A group already in order is not written.
+        if (std::is_sorted(posto.begin(), posto.end())) break;
+        auto& scritto = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
+        Permuta(scritto.IndiciCanali, posto);
+        Permuta(scritto.IdCanali, posto);
         break;
     }
     default:

@@ -124,6 +124,18 @@ public:
         v_.clear();
     }
     void reserve(std::size_t n) { v_.reserve(n); }
+    // Takes out the records at the positions togli(i) holds for, the others keeping their order: the records
+    // before the first one taken out stay untouched, and only the blocks from there on count as changed.
+    template <class F> void TogliPosizioni(F togli) {
+        std::size_t scritto = 0;
+        while (scritto < v_.size() && !togli(scritto))
+            ++scritto;
+        if (scritto == v_.size()) return;
+        SegnaDa(scritto);
+        for (std::size_t i = scritto + 1; i < v_.size(); ++i)
+            if (!togli(i)) v_[scritto++] = std::move(v_[i]);
+        v_.resize(scritto);
+    }
     TabellaRecord& operator=(std::initializer_list<T> record) {
         SegnaDa(0);
         v_ = record;

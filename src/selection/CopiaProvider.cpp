@@ -11,7 +11,8 @@ CopiaProvider::CopiaProvider() : tab_(Lista().TabProvider), prossimoId_(Lista().
 
 int CopiaProvider::Aggiungi(DatiProvider p, int corrente) {
     if (Num() >= MaxRecord16) throw ErroreRuntime::Overflow();
-    p.IdProvider = PrendiChiaveProvider(tab_, prossimoId_, [this](const NuoveChiaviProvider& nuova) {
+    const auto tab = [this]() -> std::vector<DatiProvider>& { return tab_; };
+    p.IdProvider = PrendiChiaveProvider(tab, prossimoId_, [this](const NuoveChiaviProvider& nuova) {
         if (chiaviLista_.empty()) {
             chiaviLista_ = nuova;
             return;

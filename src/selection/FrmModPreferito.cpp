@@ -1,5 +1,7 @@
 #include "selection/FrmModPreferito.h"
 
+#include <utility>
+
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "selection/GruppiPreferiti.h"
@@ -14,7 +16,7 @@ const std::string& PreparaTmpPreferito() {
         m.TmpPreferito.IndiciCanali.assign(1, 0);
         m.TmpPreferito.IdCanali.assign(1, 0);
     } else if (m.PreferitoCorrente >= 0 && m.PreferitoCorrente < static_cast<int>(m.TabPreferiti.size())) {
-        m.TmpPreferito = m.TabPreferiti[static_cast<std::size_t>(m.PreferitoCorrente)];
+        m.TmpPreferito = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(m.PreferitoCorrente)];
     }
     return m.TmpPreferito.Nome;
 }

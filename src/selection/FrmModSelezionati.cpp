@@ -276,7 +276,7 @@ void FrmModSelezionati::ApriCanale(int riga) {
     const std::int16_t canale = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || canale < 0 || canale >= m.NumCanali()) return;
     m.CanaleCorrente = canale;
-    const std::int16_t tpPrima = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
+    const std::int16_t tpPrima = std::as_const(m.TabCanali)[static_cast<std::size_t>(canale)].IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
     editore(this);
@@ -288,7 +288,8 @@ void FrmModSelezionati::ApriCanale(int riga) {
     righe_->Ridisegna(riga);
     v.AggiornaRigaCanale(m.CanaleCorrente);
     v.AggiornaInfo();
-    const std::int16_t tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const std::int16_t tpDopo =
+        std::as_const(m.TabCanali)[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         if (tpDopo >= 0 && tpDopo < m.NumTransponder()) v.AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) v.AggiornaRigaTransponder(tpPrima);
@@ -328,7 +329,7 @@ void FrmModSelezionati::ApriTransponder(int riga) {
     const std::int16_t tp = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || tp < 0 || tp >= m.NumTransponder()) return;
     m.TransponderCorrente = tp;
-    const Byte satPrima = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
+    const Byte satPrima = std::as_const(m.TabTransponder)[static_cast<std::size_t>(tp)].IndiceSatellite;
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
     editore(this);
@@ -339,7 +340,8 @@ void FrmModSelezionati::ApriTransponder(int riga) {
     righe_->Ridisegna(riga);
     v.AggiornaRigaTransponder(m.TransponderCorrente);
     v.AggiornaInfo();
-    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
+    const Byte satDopo =
+        std::as_const(m.TabTransponder)[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
     if (satDopo != satPrima) {
         if (satDopo < NumSlotSatelliti) v.AggiornaRigaSatellite(satDopo);
         if (satPrima < NumSlotSatelliti) v.AggiornaRigaSatellite(satPrima);

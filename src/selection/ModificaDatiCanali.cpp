@@ -108,14 +108,14 @@ void PreparaTmpCanale(const SceltaDatiCanali& s) {
     auto& t = m.TmpCanale;
     if (s.voceTransponder >= 0 && s.voceTransponder < m.NumTransponder()) {
         t.IndiceTransponder = static_cast<std::int16_t>(s.voceTransponder);
-        t.IdTransponder = m.TabTransponder[static_cast<std::size_t>(s.voceTransponder)].IdTransponder;
+        t.IdTransponder = std::as_const(m.TabTransponder)[static_cast<std::size_t>(s.voceTransponder)].IdTransponder;
     }
     t.CAS = s.cas;
     t.IndiceProvider = -1;
     t.IdProvider = -1;
     if (s.provider && s.voceProvider >= 1 && s.voceProvider <= m.NumProvider()) {
         t.IndiceProvider = static_cast<std::int16_t>(s.voceProvider - 1);
-        t.IdProvider = m.TabProvider[static_cast<std::size_t>(s.voceProvider - 1)].IdProvider;
+        t.IdProvider = std::as_const(m.TabProvider)[static_cast<std::size_t>(s.voceProvider - 1)].IdProvider;
     }
     Byte flag = 0;
     if (s.radio) flag |= FlagRadio;
@@ -161,7 +161,7 @@ void ApplicaDatiCanali(const SceltaDatiCanali& s, const std::vector<int>& righe)
     };
     AggiornaRigheCanali(canali);
     for (const auto& sp : spostati) {
-        ridisegnaTp(m.TabCanali[static_cast<std::size_t>(sp.canale)].IndiceTransponder);
+        ridisegnaTp(std::as_const(m.TabCanali)[static_cast<std::size_t>(sp.canale)].IndiceTransponder);
         ridisegnaTp(sp.prima);
     }
     v.AggiornaInfo();

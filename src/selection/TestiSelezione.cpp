@@ -1,6 +1,7 @@
 #include "selection/TestiSelezione.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "model/Modello.h"
 #include "model/TestiViste.h"
@@ -53,5 +54,6 @@ std::string VoceSlotNumerata(int slot) {
 }
 
 std::string VoceProviderNumerata(int indice) {
-    return NumeroConZeri(indice + 1, 3) + " - " + Lista().TabProvider[static_cast<std::size_t>(indice)].Nome;
+    return NumeroConZeri(indice + 1, 3) + " - " +
+           std::as_const(Lista().TabProvider)[static_cast<std::size_t>(indice)].Nome;
 }

@@ -11,6 +11,7 @@
 #include "model/Modello.h"
 #include "model/TabellaRecord.h"
 #include "model/Undo.h"
+#include "support/BlocchiSegnati.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -71,6 +72,9 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
         {"tolto il primo", [](Tabella& t) { t.erase(t.cbegin()); }, {0, 1, 2, 3}},
         {"accorciata", [](Tabella& t) { t.resize(70); }, {1}},
         {"svuotata", [](Tabella& t) { t.clear(); }, {0}},
+        {"tolti dal terzo blocco in poi",
+         [](Tabella& t) { t.TogliPosizioni([](std::size_t i) { return i == 150 || i == 200; }); },
+         {2, 3}},
         {"sostituita", [](Tabella& t) { t = std::vector<DatiProvider>{Provider(1)}; }, {0}},
         {"scorsa senza const",
          [](Tabella& t) {
@@ -138,6 +142,82 @@ protected:
         SalvaStatoIniziale();
     }
 };
+
+// Relinking the favourite groups reads the channels without marking them: after a change at the list's end only
+// the last channel block and the groups whose entries moved are compared by the next level.
+TEST_F(UndoSegnato, RicollegarePreferitiSegnaSoloCioCheCambia) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+        BlocchiSegnati segnati;
+    };
+    const Caso casi[] = {
+        {"a channel appended",
+         [] {
+             auto c = CanaleDiProva("Ultimo", 0);
+             c.IdCanale = Lista().NuovoIdCanale();
+             Lista().AggiungiCanale(c);
+             RicollegaPreferiti();
+         },
+         {.canali = 1}},
+        {"the last channel, in a group, deleted",
+         [] {
+             Lista().TabCanali.pop_back();
+             RicollegaPreferiti();
+         },
+         {.canali = 1, .preferiti = 1}},
+        {"a channel added to a group", [] { AggiungiCanaleAPreferito(1, 500); }, {.preferiti = 1}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        for (int g = 0; g < 3; ++g) {
+            DatiPreferito gruppo;
+            ImpostaNome(gruppo, "G" + std::to_string(g));
+            gruppo.IndiciCanali = {0, 999};
+            gruppo.IdCanali = {0, 999};
+            gruppo.NumVoci = 2;
+            Lista().AggiungiPreferito(gruppo);
+        }
+        RiempiTutteLeViste();
+        viste.SelezionaRiga(Vista::Preferiti, 2, true);
+        viste.RiempiCanaliPreferito();
+        AzzeraUndo();
+        SalvaStatoIniziale();
+        c.cambia();
+        EXPECT_EQ(BlocchiSegnati::DellaLista(), c.segnati);
+    }
+}
+
+// The in-memory views of the tests read the list as the window does: refilling them, with a group shown, marks no
+// block, so that the tests' check of unmarked blocks sees what the program's history would share.
+TEST_F(UndoSegnato, RiempireLeVisteInMemoriaNonSegnaNulla) {
+    auto& m = Lista();
+    m.TabProvider = {DatiProvider{.LenNome = 3, .Nome = "Rai", .IdProvider = 0}};
+    for (int g = 0; g < 3; ++g) {
+        DatiPreferito gruppo;
+        ImpostaNome(gruppo, "G" + std::to_string(g));
+        for (std::int16_t c = 0; c < 200; c += 7) {
+            gruppo.IndiciCanali.push_back(c);
+            gruppo.IdCanali.push_back(c);
+        }
+        gruppo.NumVoci = static_cast<std::int16_t>(gruppo.IdCanali.size());
+        m.AggiungiPreferito(gruppo);
+    }
+    AzzeraUndo();
+    SalvaStatoIniziale();
+    RiempiTutteLeViste();
+    for (int g = 1; g <= 3; ++g) {
+        viste.SelezionaRiga(Vista::Preferiti, g, true);
+        viste.RiempiCanaliPreferito();
+    }
+    viste.SelezionaRiga(Vista::Canali, 600, true);
+    viste.AggiornaInfo();
+    viste.AggiornaContatori();
+    viste.AbilitaComandi();
+    viste.AggiornaTitolo("lista.qvs");
+    EXPECT_EQ(BlocchiSegnati::DellaLista(), BlocchiSegnati{});
+}
 
 TEST_F(UndoSegnato, UnaScritturaSfuggitaAiSegniVieneScoperta) {
     // A reference kept past a save writes where the table can no longer see it: the tests' check finds it.

@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
@@ -165,8 +166,8 @@ private:
 
     // An HD program marks its transponder as DVB-S2 8PSK with pilot, unless it is DVB-S2 already.
     static void SegnaHD(std::int16_t tp) {
+        if ((std::as_const(Lista().TabTransponder)[tp].PolModFec & 0x0C) != 0) return;
         auto& t = Lista().TabTransponder[tp];
-        if ((t.PolModFec & 0x0C) != 0) return;
         t.PolModFec |= 0x3C;
         t.Pilot |= 1;
     }
@@ -249,7 +250,7 @@ private:
                 indice += inizio;
             else if (inizio >= 0 && indice >= inizio)
                 indice += quanti;
-            const std::int16_t id = m.TabCanali[indice].IdCanale;
+            const std::int16_t id = std::as_const(m.TabCanali)[indice].IdCanale;
             auto& p = m.TabPreferiti[v.gruppo];
             auto [it, primo] = membri.try_emplace(v.gruppo);
             if (primo)

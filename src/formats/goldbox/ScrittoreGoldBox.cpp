@@ -83,7 +83,7 @@ private:
     // Rates within 1 kS/s of each other share an entry; the table has 256.
     bool TabellaSymbolRate() {
         for (int t : transponder_) {
-            const int sr = SymbolRate(Lista().TabTransponder[t]);
+            const int sr = SymbolRate(std::as_const(Lista().TabTransponder)[t]);
             if (IndiceSymbolRate(sr) >= 0) continue;
             if (static_cast<int>(symbolRate_.size()) == VociSymbolRate) {
                 AvvisaRifiuto(Cp1252AUtf8(sPrintF(TestiMsg[MsgSymbolRateOltreLimite], {std::int64_t{VociSymbolRate}})));
@@ -153,7 +153,7 @@ private:
     int SatellitiConCodiceComune() const {
         std::map<Byte, std::set<int>> slotDelCodice;
         for (int t : transponder_)
-            slotDelCodice[CodiceSatellite(t)].insert(Lista().TabTransponder[t].IndiceSatellite);
+            slotDelCodice[CodiceSatellite(t)].insert(std::as_const(Lista().TabTransponder)[t].IndiceSatellite);
         std::set<int> comuni;
         for (const auto& [codice, slot] : slotDelCodice)
             if (slot.size() > 1) comuni.insert(slot.begin(), slot.end());
@@ -165,7 +165,7 @@ private:
     int SatellitiConPiuCodici() const {
         std::map<int, std::set<Byte>> codiciDelloSlot;
         for (int t : transponder_)
-            codiciDelloSlot[Lista().TabTransponder[t].IndiceSatellite].insert(CodiceSatellite(t));
+            codiciDelloSlot[std::as_const(Lista().TabTransponder)[t].IndiceSatellite].insert(CodiceSatellite(t));
         return static_cast<int>(std::count_if(codiciDelloSlot.begin(), codiciDelloSlot.end(),
                                               [](const auto& voce) { return voce.second.size() > 1; }));
     }

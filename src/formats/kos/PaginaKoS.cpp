@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formatcore/BloccoCanali.h"
@@ -294,18 +295,20 @@ std::string LettorePagina::Canali() {
 
 void LettorePagina::Canale(const std::function<CelleCanale(bool dvbs2)>& celle) {
     auto& m = Lista();
-    const bool dvbs2 = m.TabTransponder[static_cast<std::size_t>(tpIdx_)].DVBS2();
+    const bool dvbs2 = std::as_const(m.TabTransponder)[static_cast<std::size_t>(tpIdx_)].DVBS2();
     std::optional<CanaleLettoKoS> letto;
     // A row whose values do not fit is left out whole; its lines are read all the same.
     if (!Converti([&] { letto = ConvertiCanale(celle(dvbs2)); })) return;
     DatiCanale& ch = letto->canale;
     ch.IndiceProvider = TrovaOAggiungiProvider(letto->provider);
-    ch.IdProvider = ch.IndiceProvider == -1 ? std::int16_t{-1}
-                                            : m.TabProvider[static_cast<std::size_t>(ch.IndiceProvider)].IdProvider;
+    ch.IdProvider = ch.IndiceProvider == -1
+                        ? std::int16_t{-1}
+                        : std::as_const(m.TabProvider)[static_cast<std::size_t>(ch.IndiceProvider)].IdProvider;
     ch.IndiceTransponder = tpIdx_;
-    std::int16_t sat = tipo_ == TipoPaginaKoS::Bouquet
-                           ? std::int16_t{m.TabTransponder[static_cast<std::size_t>(tpIdx_)].IndiceSatellite}
-                           : satIdx_;
+    std::int16_t sat =
+        tipo_ == TipoPaginaKoS::Bouquet
+            ? std::int16_t{std::as_const(m.TabTransponder)[static_cast<std::size_t>(tpIdx_)].IndiceSatellite}
+            : satIdx_;
     if (TrovaCanaleDoppio(ch, tpIdx_, sat) == -1) inAttesa_.push_back({ch, letto->gruppo});
 }
 
@@ -357,7 +360,7 @@ void InserisciInAttesa(const std::vector<CanaleInAttesa>& inAttesa) {
         p.IdCanali.resize(static_cast<std::size_t>(p.NumVoci));
         const std::size_t indice = static_cast<std::size_t>(inizio) + i;
         p.IndiciCanali.push_back(static_cast<std::int16_t>(indice));
-        p.IdCanali.push_back(m.TabCanali[indice].IdCanale);
+        p.IdCanali.push_back(std::as_const(m.TabCanali)[indice].IdCanale);
         ++p.NumVoci;
     }
     RicollegaPreferiti();
