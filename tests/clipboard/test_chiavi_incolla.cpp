@@ -4,6 +4,7 @@
 
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 #include "ListaDiProva.h"
 #include "clipboard/CopiaIncolla.h"
@@ -51,6 +52,16 @@ protected:
                 g.IdCanali[k] = l.TabCanali[static_cast<std::size_t>(g.IndiciCanali[k])].IdCanale;
         AzzeraUndo();
         SalvaStatoIniziale();
+    }
+    // "Nuovo0" to "Nuovo2" put at the top, taking the counter's last key and then keys from its start again.
+    void TreCanaliNuoviOltreLaFine() {
+        m().ProssimoIdCanale = 32767;
+        for (int i = 0; i < 3; ++i) {
+            auto nuovo = std::as_const(m().TabCanali)[0];
+            nuovo.IdCanale = m().NuovoIdCanale();
+            ImpostaNome(nuovo, "Nuovo" + std::to_string(i));
+            m().InserisciCanale(0, nuovo);
+        }
     }
     static std::vector<int> Righe(int da, int a) {
         std::vector<int> righe(static_cast<std::size_t>(a - da + 1));
@@ -134,7 +145,7 @@ TEST_F(ChiaviIncolla, UnaCopiaPresaPrimaCheIlContatoreRicominciIncollaIStessiCan
     for (int volta = 0; volta < 3; ++volta)
         IncollaA(Vista::Transponder, 1);
     ASSERT_EQ(m().NumTransponder(), 6);
-    for (const auto& t : m().TabTransponder)
+    for (const auto& t : std::as_const(m().TabTransponder))
         EXPECT_NE(t.IdTransponder, 2);
     EXPECT_EQ(messaggi.Testi(), std::vector<std::string>{});
 
@@ -162,19 +173,39 @@ TEST_F(ChiaviIncolla, UnTaglioIlCuiOriginaleEStatoCancellatoNonTogliePoiUnCanale
     Seleziona(Vista::Canali, {2});
     Mnu_Taglia_Click();
     CancellaRighe(2, 2);
-    m().ProssimoIdCanale = 32767;
-    for (int i = 0; i < 3; ++i) {
-        auto nuovo = m().TabCanali[0];
-        nuovo.IdCanale = m().NuovoIdCanale();
-        ImpostaNome(nuovo, "Nuovo" + std::to_string(i));
-        m().InserisciCanale(0, nuovo);
-    }
+    TreCanaliNuoviOltreLaFine();
     RiempiTutteLeViste();
     ASSERT_EQ(m().NumCanali(), 12);
     IncollaA(Vista::Canali, 1);
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"Beta", "Nuovo2", "Nuovo1", "Nuovo0", "Alfa", "Gamma", "Delta",
                                                       "Epsilon", "Zeta", "Eta", "Theta", "Iota", "Terra"}));
     EXPECT_EQ(m().TabCanali[0].IdCanale, 1);
+    EXPECT_TRUE(Sana());
+}
+
+TEST_F(ChiaviIncolla, UnaVoceTagliataIlCuiCanaleEStatoCancellatoNonNominaPoiUnCanaleNuovo) {
+    // Beta (key 1) is cut from the group "Sport" and then deleted. The new channels taken past the counter's end do
+    // not get key 1, which the cut entry still holds: the paste finds its channel gone and names none of them.
+    ChiaviDaZero();
+    Fuoco(VIS_PREFERITI);
+    Seleziona(Vista::Preferiti, {1});
+    viste.RiempiCanaliPreferito();
+    Seleziona(Vista::CanaliPre, {1});
+    Mnu_Taglia_Click();
+    ASSERT_EQ(m().NumCopiaPreferiti, 1);
+    Fuoco(VIS_CANALI);
+    CancellaRighe(2, 2);
+    TreCanaliNuoviOltreLaFine();
+    RicollegaPreferiti();
+    RiempiTutteLeViste();
+    for (const auto& c : std::as_const(m().TabCanali))
+        EXPECT_NE(c.IdCanale, 1) << c.Nome;
+    Fuoco(VIS_PREFERITI);
+    Seleziona(Vista::Preferiti, {2}); // "News", empty
+    viste.RiempiCanaliPreferito();
+    Mnu_Incolla_Click();
+    EXPECT_EQ(m().TabPreferiti[1].NumVoci, 0);
+    EXPECT_EQ(messaggi.mostrati.size(), 1u); // the entry not pasted, told
     EXPECT_TRUE(Sana());
 }
 

@@ -272,6 +272,54 @@ TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
 
 namespace {
 
+void ProviderDelCanale(ModelloLista& l, const std::string& nome) {
+    DatiProvider p;
+    ImpostaNome(p, nome);
+    p.IdProvider = l.NuovoIdProvider();
+    l.TabCanali[0].IndiceProvider = l.AggiungiProvider(p);
+    l.TabCanali[0].IdProvider = p.IdProvider;
+}
+
+std::string ProviderDelPrimoCanale() {
+    const auto& l = Lista();
+    const auto i = l.TabCanali[0].IndiceProvider;
+    return i < 0 ? std::string("-") : l.TabProvider[static_cast<std::size_t>(i)].Nome;
+}
+
+} // namespace
+
+// A merge that updates a channel gives it the provider the file gives it; a channel the file gives no provider, or
+// one the merge does not update, keeps its own.
+TEST_F(ImportaEsporta, UnUnioneCheAggiornaUnCanaleGliDaIlProviderDelFile) {
+    struct Caso {
+        const char* nome;
+        void (*file)(ModelloLista&);
+        bool aggiornaCh;
+        const char* provider;
+    };
+    const Caso casi[] = {
+        {"another provider", [](ModelloLista& l) { ProviderDelCanale(l, "Sky"); }, true, "Sky"},
+        {"another provider, channels not updated", [](ModelloLista& l) { ProviderDelCanale(l, "Sky"); }, false, "Rai"},
+        {"no provider", nullptr, true, "Rai"},
+    };
+    const std::string lista = FileAstra(cartella, "lista.ndp", [](ModelloLista& l) { ProviderDelCanale(l, "Rai"); });
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string file = FileAstra(cartella, "nuova.ndp", c.file);
+        ASSERT_TRUE(ApriListaDiTipo(lista, LISTA_NDP));
+        ASSERT_EQ(ProviderDelPrimoCanale(), "Rai");
+        ControllaCanaliDoppi = true;
+        AggiornaSat = AggiornaTp = true;
+        AggiornaCh = c.aggiornaCh;
+        Importa(file, LISTA_CLARKETECH, Risposta::Si);
+        EXPECT_EQ(Lista().NumCanali(), 1);
+        EXPECT_EQ(ProviderDelPrimoCanale(), c.provider);
+        ChiudiLista();
+    }
+}
+
+namespace {
+
 void GruppoA(ModelloLista& l) {
     DatiPreferito a;
     ImpostaNome(a, "A");

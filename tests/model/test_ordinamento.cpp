@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +33,7 @@ protected:
     }
     std::vector<int> IdCanali() const {
         std::vector<int> id;
-        for (const auto& c : Lista().TabCanali)
+        for (const auto& c : std::as_const(Lista().TabCanali))
             id.push_back(c.IdCanale);
         return id;
     }
@@ -94,7 +95,7 @@ TEST_F(Ordinamento, ChiaviUgualiTenganoLOrdineCheAvevano) {
     for (std::int16_t modo = ORD_TP_FREQ; modo <= ORD_TP_POL_SAT; ++modo) {
         OrdinaTransponder(modo);
         std::vector<int> uguali;
-        for (const auto& tp : m().TabTransponder)
+        for (const auto& tp : std::as_const(m().TabTransponder))
             if (tp.Frequenza == 10700) uguali.push_back(tp.IdTransponder - 2);
         EXPECT_EQ(uguali, prima) << modo;
     }
@@ -211,7 +212,7 @@ TEST_F(OrdinamentoAlLimite, InOrdineOAlRovescioComeUnOrdinamentoStabile) {
                 ASSERT_EQ(Ordine(m().TabTransponder, idTransponder), atteso);
                 // No channel moved, and each names its transponder again by key.
                 ASSERT_EQ(Ordine(m().TabCanali, idCanale), id);
-                for (const auto& c : m().TabCanali)
+                for (const auto& c : std::as_const(m().TabCanali))
                     ASSERT_EQ(m().TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder,
                               c.IdTransponder);
             } else {
@@ -248,7 +249,7 @@ TEST_F(Ordinamento, ChiaviDeiModiCanale) {
         OrdinaCanali(c.modo);
         EXPECT_EQ(IdCanali(), c.atteso) << c.modo;
         // Favourite entries follow their channels' keys.
-        for (const auto& ch : m().TabCanali)
+        for (const auto& ch : std::as_const(m().TabCanali))
             EXPECT_EQ(m().TabTransponder[ch.IndiceTransponder].IdTransponder, ch.IdTransponder);
     }
 }
@@ -288,9 +289,39 @@ TEST_F(Ordinamento, FrequenzeConSegnoETransponderMancante) {
     Prepara();
     OrdinaTransponder(ORD_TP_FREQ);
     std::vector<int> id;
-    for (const auto& t : m().TabTransponder)
+    for (const auto& t : std::as_const(m().TabTransponder))
         id.push_back(t.IdTransponder);
     EXPECT_EQ(id, (std::vector<int>{1, 0, 2}));
+}
+
+// Names at the edges of what a sort key copies of them (the head of 7 letters, the short name of 16 bytes): two names
+// that agree up to there and differ after it are still told apart by their whole text, case aside; only equal
+// names leave the order to the SID.
+TEST_F(Ordinamento, NomiOltreLaParteCopiataNellaChiave) {
+    const std::string sedici = "ABCDEFGHIJKLMNOP";
+    const struct {
+        const char* caso;
+        std::vector<std::pair<std::string, std::int16_t>> canali; // name, SID
+        std::vector<int> atteso;
+    } casi[] = {
+        {"the 17th byte differs", {{sedici + "z", 1}, {sedici + "a", 3}, {sedici, 4}, {sedici + "b", 2}}, {2, 1, 3, 0}},
+        {"the 17th byte differs in case only", {{sedici + "Q", 9}, {sedici + "q", 8}}, {1, 0}},
+        {"long names differ far on", {{sedici + "xxxxxxxx2", 1}, {sedici + "xxxxxxxx1", 2}}, {1, 0}},
+        {"the 8th byte differs", {{"ABCDEFGz", 1}, {"ABCDEFGa", 2}, {"ABCDEFG", 3}}, {2, 1, 0}},
+        {"16 and 17 bytes equal up to the shorter", {{sedici + " ", 1}, {sedici, 2}}, {1, 0}},
+    };
+    for (const auto& c : casi) {
+        for (const std::int16_t modo : {ORD_CH_NOME, ORD_CH_SAT_NOME, ORD_CH_SAT_FREQ_NOME}) {
+            SCOPED_TRACE(std::string(c.caso) + ", mode " + std::to_string(modo));
+            SvuotaLista();
+            Tp(11000, 0);
+            for (const auto& [nome, sid] : c.canali)
+                Ch(nome, sid, 0);
+            Prepara();
+            OrdinaCanali(modo);
+            EXPECT_EQ(IdCanali(), c.atteso);
+        }
+    }
 }
 
 TEST_F(Ordinamento, SidComeNumeroConSegno) {
@@ -300,7 +331,7 @@ TEST_F(Ordinamento, SidComeNumeroConSegno) {
     Prepara();
     OrdinaCanali(ORD_CH_SAT_FREQ_SID);
     std::vector<int> sid;
-    for (const auto& c : m().TabCanali)
+    for (const auto& c : std::as_const(m().TabCanali))
         sid.push_back(static_cast<std::uint16_t>(c.SID));
     EXPECT_EQ(sid, (std::vector<int>{40000, 5, 100}));
 }
@@ -403,7 +434,7 @@ TEST_F(Ordinamento, TranspondersEPolarizzazione) {
     Prepara();
     OrdinaTransponder(ORD_TP_POL_FREQ);
     std::vector<int> id;
-    for (const auto& t : m().TabTransponder)
+    for (const auto& t : std::as_const(m().TabTransponder))
         id.push_back(t.IdTransponder);
     EXPECT_EQ(id, (std::vector<int>{1, 3, 2, 0}));
     // No channel moved; each names its transponder again by key.
