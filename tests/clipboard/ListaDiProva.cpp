@@ -1,6 +1,7 @@
 #include "ListaDiProva.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
@@ -77,7 +78,7 @@ void CreaListaDiProva() {
     const std::int16_t tp[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3};
     for (int i = 0; i < 10; ++i) {
         auto c = Ch(nomi[i], static_cast<std::int16_t>(3401 + i), tp[i], static_cast<std::int16_t>(100 + i));
-        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp[i])].IdTransponder;
+        c.IdTransponder = std::as_const(l.TabTransponder)[static_cast<std::size_t>(tp[i])].IdTransponder;
         l.TabCanali.push_back(c);
     }
     l.TabProvider = {DatiProvider{3, "RAI", 0}};
@@ -109,7 +110,7 @@ void ListaAppunti::Seleziona(Vista v, const std::vector<int>& righe) {
 
 std::vector<std::string> ListaAppunti::NomiCanali() const {
     std::vector<std::string> nomi;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         nomi.push_back(c.Nome);
     return nomi;
 }
@@ -149,7 +150,7 @@ bool CollegamentiGiusti() {
     const auto& l = Lista();
     if (!std::all_of(l.TabCanali.begin(), l.TabCanali.end(), CanaleCollegato)) return false;
     if (!std::all_of(l.TabTransponder.begin(), l.TabTransponder.end(), TransponderCollegato)) return false;
-    for (const auto& g : l.TabPreferiti)
+    for (const auto& g : std::as_const(l.TabPreferiti))
         for (int k = 0; k < g.NumVoci; ++k) {
             const auto* c = Elemento(l.TabCanali, g.IndiciCanali[static_cast<std::size_t>(k)]);
             if (!c || c->IdCanale != g.IdCanali[static_cast<std::size_t>(k)]) return false;

@@ -1,6 +1,7 @@
 #include "exchange/ImportaDiProva.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
@@ -62,7 +63,7 @@ std::string ImportaDiProva::FileDiProva(std::int16_t tipo, const std::string& no
 
 std::vector<std::string> ImportaDiProva::Nomi() const {
     std::vector<std::string> n;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         n.push_back(c.Nome.substr(0, c.LenNome));
     return n;
 }

@@ -1,6 +1,7 @@
 // The SatcoDX lists that real receivers wrote, saved as the native lists that hold one audio PID per channel: a
 // channel whose records give no audio PID reaches the receiver with the file's "no PID" mark, never with PID 0.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <string>
 
@@ -49,7 +50,7 @@ TEST_P(CampioniSatcoDXNativi, NessunCanaleHaIlPidAudioZero) {
         ASSERT_TRUE(ApriListaDiTipo(scritto, t.tipo));
         ASSERT_EQ(m().NumCanali(), canali);
         int audioZero = 0;
-        for (const auto& ch : m().TabCanali)
+        for (const auto& ch : std::as_const(m().TabCanali))
             if (ch.NumAPid == 0 || (ch.APid.at(0) & MascheraPid) == 0) ++audioZero;
         EXPECT_EQ(audioZero, 0);
     }

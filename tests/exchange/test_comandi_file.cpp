@@ -1,6 +1,7 @@
 // The File commands through the scripted dialogs and messages: open, recent files, save, save as, new, close and
 // the save question that guards them. Fixture files are written by the real writers.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <filesystem>
 #include <fstream>
@@ -982,7 +983,7 @@ TEST_F(ComandiFile, SatelliteSenzaNomeAZeroGradiTieneIlSuoSlot) {
         ApriLista(percorso);
         ASSERT_TRUE(l.ListaAperta);
         ASSERT_EQ(l.NumTransponder(), 2);
-        for (const auto& tp : l.TabTransponder) {
+        for (const auto& tp : std::as_const(l.TabTransponder)) {
             const auto& sat = l.TabSatelliti[tp.IndiceSatellite];
             if (tp.Frequenza == 12000) {
                 EXPECT_EQ(sat.LenNome, 0);

@@ -2,6 +2,7 @@
 // imported by File > Importa, and compared on what the family holds. Whatever the family cannot hold is either
 // told with a warning or is a limit of the family listed in its row; nothing else may go missing or change.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <algorithm>
 #include <cctype>
@@ -364,7 +365,7 @@ TEST_P(GiroFormati, RileggeCioCheHaScritto) {
         avvisato = avvisato || mm.tipo == TipoMessaggio::Esclamazione;
 
     std::map<std::string, Confronto> letti;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         letti.emplace(Identita(c.Nome), ConfrontoDi(c));
 
     // Channels lost that the family can hold, channels left out without a word, channels that changed.
@@ -418,7 +419,7 @@ void ApriListaDiTreCanali() {
 
 std::vector<std::string> NomiCanali() {
     std::vector<std::string> nomi;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         nomi.push_back(c.Nome.substr(0, c.LenNome));
     return nomi;
 }

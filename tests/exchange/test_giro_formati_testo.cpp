@@ -2,6 +2,7 @@
 // characters and 255 characters, on satellites east and west, with DVB-S and DVB-S2 transponders and TV and radio
 // channels, is exported, the list emptied, the file imported and each channel compared on what the family holds.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <algorithm>
 #include <functional>
@@ -97,7 +98,7 @@ struct Famiglia {
 std::map<std::int16_t, Portato> Portati(const Famiglia& f, bool scritti) {
     const auto& m = Lista();
     std::map<std::int16_t, Portato> p;
-    for (const auto& ch : m.TabCanali) {
+    for (const auto& ch : std::as_const(m.TabCanali)) {
         const auto& tp = m.TabTransponder[ch.IndiceTransponder];
         p[ch.SID] = {scritti ? f.nomeLetto(ch.Nome) : ch.Nome,
                      (ch.Flag & FlagRadio) != 0,

@@ -1,5 +1,6 @@
 // The channel and transponder key counters: keys stay unique and never run out while a table has room.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <set>
 
@@ -29,7 +30,7 @@ protected:
 
 std::set<std::int16_t> ChiaviCanali() {
     std::set<std::int16_t> chiavi;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         chiavi.insert(c.IdCanale);
     return chiavi;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <optional>
 
@@ -206,7 +207,7 @@ TEST_F(ServiziAggiunta, TransponderUgualeSegueLaTabellaEntroLImportazione) {
         EXPECT_EQ(cerca(12000), 1); // both within 2 MHz: the first in the table's order
         EXPECT_EQ(cerca(11997), -1);
         std::vector<int> frequenze;
-        for (const auto& t : m().TabTransponder)
+        for (const auto& t : std::as_const(m().TabTransponder))
             frequenze.push_back(t.Frequenza);
         EXPECT_EQ(frequenze, (std::vector<int>{11000, 12000, 12002}));
     }
@@ -489,7 +490,7 @@ TEST_F(ServiziAggiunta, ChiaviProviderEsauriteRinumerate) {
 
     EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 3);
     std::vector<std::int16_t> chiavi;
-    for (const auto& p : m().TabProvider)
+    for (const auto& p : std::as_const(m().TabProvider))
         chiavi.push_back(p.IdProvider);
     EXPECT_EQ(chiavi, (std::vector<std::int16_t>{0, 1, 2, 3}));
     EXPECT_EQ(m().ProssimoIdProvider, 4);

@@ -1,6 +1,7 @@
 // Large lists updated by merging a file into them: the merge takes as many new keys as it adds channels, and keys
 // never run out while the channel table has room.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <set>
 
@@ -68,7 +69,7 @@ protected:
     static ::testing::AssertionResult Collegata() {
         const auto& l = Lista();
         std::set<std::int16_t> chiavi;
-        for (const auto& c : l.TabCanali) {
+        for (const auto& c : std::as_const(l.TabCanali)) {
             if (!chiavi.insert(c.IdCanale).second) return ::testing::AssertionFailure() << "key " << c.IdCanale;
             const auto& tp = l.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder));
             if (tp.IdTransponder != c.IdTransponder) return ::testing::AssertionFailure() << c.Nome;

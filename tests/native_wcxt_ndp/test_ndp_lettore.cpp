@@ -1,6 +1,7 @@
 // The NDF/NDP reader: round trips of every variant and version, every status from one changed byte, refused
 // files that change nothing, and the import that merges a file at the current channel.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "model/CanaliUsati.h"
 #include "model/Impostazioni.h"
@@ -429,7 +430,7 @@ void ListaEsistente() {
 
 std::vector<std::string> Nomi() {
     std::vector<std::string> n;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         n.push_back(c.Nome);
     return n;
 }
@@ -578,7 +579,7 @@ TEST_F(LettoreNDF, ImportazioneInUnaListaSenzaSlotLiberi) {
     EXPECT_TRUE(m().TabTransponder[0].Terrestre());
     ASSERT_EQ(m().NumCanali(), 1);
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 0);
-    for (const auto& g : m().TabPreferiti)
+    for (const auto& g : std::as_const(m().TabPreferiti))
         for (auto c : g.IndiciCanali)
             EXPECT_EQ(c, 0);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);

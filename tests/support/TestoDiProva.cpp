@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "model/Modello.h"
 #include "support/ModelloDiProva.h"
@@ -111,8 +112,8 @@ void AggiungiCanale(const Canale& c) {
     ch.Flag = c.flag;
     ch.CAS = c.cas;
     ch.IndiceProvider = c.provider;
-    ch.IdProvider = m.TabProvider[c.provider].IdProvider;
-    ch.IdTransponder = m.TabTransponder[c.tp].IdTransponder;
+    ch.IdProvider = std::as_const(m.TabProvider)[c.provider].IdProvider;
+    ch.IdTransponder = std::as_const(m.TabTransponder)[c.tp].IdTransponder;
     ch.IdCanale = m.NuovoIdCanale();
     m.AggiungiCanale(ch);
 }
@@ -161,7 +162,7 @@ void CostruisciListaRicca() {
     for (auto [g, c] : voci) {
         auto& p = m.TabPreferiti[g];
         p.IndiciCanali.push_back(static_cast<std::int16_t>(c));
-        p.IdCanali.push_back(m.TabCanali[c].IdCanale);
+        p.IdCanali.push_back(std::as_const(m.TabCanali)[c].IdCanale);
         ++p.NumVoci;
     }
     RiempiTutteLeViste();

@@ -2,6 +2,7 @@
 // the program's HTTP client from a server of the test on 127.0.0.1, the page parser and the summary. No test
 // reaches the internet.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <QApplication>
 #include <QByteArray>
@@ -170,7 +171,7 @@ protected:
 
     std::vector<std::string> NomiCanali() {
         std::vector<std::string> nomi;
-        for (const auto& c : Lista().TabCanali)
+        for (const auto& c : std::as_const(Lista().TabCanali))
             nomi.push_back(c.Nome);
         return nomi;
     }

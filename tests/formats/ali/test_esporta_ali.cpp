@@ -1,6 +1,7 @@
 // The export of the open list into ALi user databases: node values and keys, the sectors, the system area, the
 // favourites block, limits, firmware-image copies, and export-then-import round trips for every model.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <filesystem>
 #include <functional>
@@ -153,7 +154,7 @@ protected:
 };
 
 const DatiCanale* CanaleDiNome(const std::string& nome) {
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         if (c.Nome == nome) return &c;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // The import of ALi user databases: the node conversions, the three passes with their journal boundaries, the
 // favourite groups, the block insertion, and files the reader refuses or trims.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "ProvaALi.h"
 #include "formatcore/ConfineErrori.h"
@@ -610,7 +611,7 @@ TEST_F(ImportaALiTest, DumpCorrotti) {
         } else {
             EXPECT_EQ(m().NumCanali(), 3 + c.canali);
             // Nothing was linked to transponder 0 by default.
-            for (const auto& ch : m().TabCanali) {
+            for (const auto& ch : std::as_const(m().TabCanali)) {
                 if (ch.Nome.rfind("Ch", 0) == 0) {
                     EXPECT_NE(ch.IndiceTransponder, 0);
                 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "FileGoldBoxDiProva.h"
 #include "formatcore/LetturaConScarti.h"
@@ -29,7 +30,7 @@ protected:
     }
     std::vector<std::string> Nomi() {
         std::vector<std::string> n;
-        for (const auto& c : m().TabCanali)
+        for (const auto& c : std::as_const(m().TabCanali))
             n.push_back(c.Nome);
         return n;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "formatcore/LetturaConScarti.h"
 #include "formats/nokia9701/ListaNokia9701.h"
@@ -26,7 +27,7 @@ protected:
 
     std::vector<std::string> Nomi() const {
         std::vector<std::string> n;
-        for (const auto& c : Lista().TabCanali)
+        for (const auto& c : std::as_const(Lista().TabCanali))
             n.push_back(c.Nome);
         return n;
     }

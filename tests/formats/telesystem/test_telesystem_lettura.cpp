@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "FileTeleSystemDiProva.h"
 #include "formatcore/LetturaConScarti.h"
@@ -43,7 +44,7 @@ FileTeleSystemDiProva FileDiEsempio() {
 
 std::vector<std::string> Nomi() {
     std::vector<std::string> n;
-    for (const auto& c : Lista().TabCanali)
+    for (const auto& c : std::as_const(Lista().TabCanali))
         n.push_back(c.Nome);
     return n;
 }
