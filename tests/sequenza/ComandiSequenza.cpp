@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ContenutoTipo.h"
 #include "ControlliLista.h"
+#include "EliminaAtteso.h"
 #include "IncollaAtteso.h"
 #include "OrdineAtteso.h"
+#include "SostituzioneAttesa.h"
 #include "UnioneAttesa.h"
 #include "clipboard/MenuAppunti.h"
 #include "editing/ComandiModifica.h"
@@ -57,6 +60,11 @@ bool ImportaUnisce(const Passo& p) {
     return p.b % 2 == 0;
 }
 
+// One replacing import in three reads a file without channels: over a list with channels, it asks first.
+bool SorgenteSenzaCanali(const Passo& p) {
+    return !ImportaUnisce(p) && p.c / 3 % 3 == 0;
+}
+
 std::string Percorso(const Sessione& s, const std::string& nome, std::int16_t tipo) {
     const auto* f = ListaNativaDi(tipo);
     return s.cartella + "/" + nome + "." + (f ? Estensione(*f) : std::string("txt"));
@@ -101,15 +109,15 @@ void SelezionaNellaVista(Sessione& s, const Passo& p) {
     }
 }
 
-// The table positions a sort works on: the selected rows of its view when two or more are (the question is
-// answered Yes), else every row.
-std::vector<int> PosizioniDaOrdinare(const Sessione& s, Vista v) {
+// The table positions a sort works on: the selected rows of its view when two or more are and the question
+// whether to sort only them is answered Yes, else every row.
+std::vector<int> PosizioniDaOrdinare(const Sessione& s, Vista v, bool soloSelezionate) {
     std::vector<int> scelte, tutte;
     for (int r = 1; r <= s.viste.NumeroRighe(v); ++r) {
         tutte.push_back(r - 1);
         if (s.viste.RigaSelezionata(v, r)) scelte.push_back(r - 1);
     }
-    return scelte.size() >= 2 ? scelte : tutte;
+    return scelte.size() >= 2 && soloSelezionate ? scelte : tutte;
 }
 
 void EseguiOrdina(Sessione& s, const Passo& p) {
@@ -118,8 +126,8 @@ void EseguiOrdina(Sessione& s, const Passo& p) {
     static constexpr std::uint32_t modi[] = {6, 4, 3, 6};
     static constexpr Vista viste[] = {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::CanaliPre};
     const auto i = p.a % 4;
-    SortFatto fatto{static_cast<std::int16_t>(primo[i] + p.c % modi[i]), PosizioniDaOrdinare(s, viste[i]),
-                    GruppoPreferitiCorrente()};
+    SortFatto fatto{static_cast<std::int16_t>(primo[i] + p.c % modi[i]),
+                    PosizioniDaOrdinare(s, viste[i], RispondeSi(p, DomandaSoloSelezionati)), GruppoPreferitiCorrente()};
     const auto prima = Istantanea::DellaLista();
     switch (i) {
     case 0:
@@ -191,10 +199,23 @@ void EseguiElimina(Sessione& s, const Passo& p) {
     case 1:
         Mnu_EliminaNonSelezionati_Click(fuoco);
         break;
-    default:
+    default: {
+        const auto fatto = PrimaDiEliminareTutto(Lista().ListaCorrente, GruppoPreferitiCorrente());
         Mnu_EliminaTutto_Click();
+        s.verificaDopo = [&s, fatto] { return DifferenzaEliminazione(fatto, s.messaggi, Istantanea::DellaLista()); };
         break;
     }
+    }
+}
+
+// The groups a delete of groups takes: the selected rows of the favourites view.
+void EseguiCancGruppo(Sessione& s) {
+    std::vector<int> gruppi;
+    for (int r = 1; r <= s.viste.NumeroRighe(Vista::Preferiti); ++r)
+        if (s.viste.RigaSelezionata(Vista::Preferiti, r)) gruppi.push_back(r - 1);
+    const auto fatto = PrimaDiEliminareGruppi(gruppi);
+    BPreferitiCanc_Click();
+    s.verificaDopo = [&s, fatto] { return DifferenzaEliminazione(fatto, s.messaggi, Istantanea::DellaLista()); };
 }
 
 // A channel renamed in place: a name typed with a number prefix, blank, long, or the edit abandoned.
@@ -223,16 +244,38 @@ void SalvaERiapri(Sessione& s, const Passo& p) {
     if (SalvaCome(s, percorso, tipo)) Apri(percorso, tipo);
 }
 
+// The list without its channels, its groups without their entries: a file cut before its channels, or of a model
+// that holds the satellites and transponders alone.
+void TogliCanali() {
+    auto& m = Lista();
+    m.TabCanali.clear();
+    for (auto& g : m.TabPreferiti) {
+        g.NumVoci = 0;
+        g.IndiciCanali.clear();
+        g.IdCanali.clear();
+    }
+}
+
 // The file an import reads: the list written by the format's export, or for a native type as Save as writes it,
-// with the type's own defaults (which the list then takes back).
-bool ScriviSorgente(Sessione& s, const FormatoLista& f, const std::string& percorso) {
-    if (f.esporta) return RiuscitoEntroConfine([&] { return f.esporta->scrivi(percorso, false); });
-    if (!f.nativa) return false;
+// with the type's own defaults (which the list then takes back); without its channels when senzaCanali.
+bool ScriviSorgente(Sessione& s, const FormatoLista& f, const std::string& percorso, bool senzaCanali) {
+    if (!f.esporta && !f.nativa) return false;
     const StatoCompleto prima(s);
-    if (f.nativa->impostaPredefiniti) f.nativa->impostaPredefiniti(f.codice);
-    const bool scritto = RiuscitoEntroConfine([&] { return f.nativa->scrivi(percorso, false); });
+    if (senzaCanali) TogliCanali();
+    if (!f.esporta && f.nativa->impostaPredefiniti) f.nativa->impostaPredefiniti(f.codice);
+    const bool scritto = RiuscitoEntroConfine(
+        [&] { return f.esporta ? f.esporta->scrivi(percorso, false) : f.nativa->scrivi(percorso, false); });
     prima.Ripristina(s);
     return scritto;
+}
+
+// A SID that none of usati is, marked used: a channel that carries it is a double of none.
+std::int16_t SidNuovo(Sessione& s, std::vector<bool>& usati) {
+    auto sid = SidCasuale(s);
+    while (usati[static_cast<std::uint16_t>(sid)])
+        sid = SidCasuale(s);
+    usati[static_cast<std::uint16_t>(sid)] = true;
+    return sid;
 }
 
 // The list as another, newer file holds it: every satellite slot named, some at other positions or under other
@@ -240,6 +283,11 @@ bool ScriviSorgente(Sessione& s, const FormatoLista& f, const std::string& perco
 // providers; and channels of its own.
 void ListaDiversa(Sessione& s) {
     auto& m = Lista();
+    // The SIDs of the list and of the file, whichever transponder carries them: a transponder of the file may
+    // merge into another of the list, whose channels a channel of the file's own must not meet as doubles.
+    std::vector<bool> usati(65536, false);
+    for (const auto& c : std::as_const(m.TabCanali))
+        usati[static_cast<std::uint16_t>(c.SID)] = true;
     for (std::size_t slot = 0; slot < NumSlotSatelliti; ++slot) {
         auto& sat = m.TabSatelliti[slot];
         if (sat.Nome.empty() || s.Caso(6) == 0) ImpostaNome(sat, "Sat " + std::to_string(slot + s.Caso(3) * 64));
@@ -258,7 +306,7 @@ void ListaDiversa(Sessione& s) {
         DatiProvider nuovo;
         ImpostaNome(nuovo, "Altro " + std::to_string(s.Caso(1000)));
         std::int16_t chiave = 0;
-        for (const auto& p : m.TabProvider)
+        for (const auto& p : std::as_const(m.TabProvider))
             chiave = std::max<std::int16_t>(chiave, static_cast<std::int16_t>(p.IdProvider + 1));
         nuovo.IdProvider = chiave;
         m.TabProvider.push_back(nuovo);
@@ -268,7 +316,10 @@ void ListaDiversa(Sessione& s) {
         if (s.Caso(3) == 0 && c.NumAPid > 0) c.APid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(4) == 0) c.PMT = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(6) == 0) ImpostaNome(c, c.Nome.substr(0, 200) + " bis");
-        if (s.Caso(8) == 0) c.SID = static_cast<std::int16_t>(s.Caso(30000));
+        if (s.Caso(8) == 0) {
+            c.SID = SidCasuale(s);
+            usati[static_cast<std::uint16_t>(c.SID)] = true;
+        }
         // Another provider of the file: an update takes it.
         if (s.Caso(4) == 0 && !m.TabProvider.empty()) {
             c.IndiceProvider = static_cast<std::int16_t>(s.Caso(static_cast<std::uint32_t>(m.TabProvider.size())));
@@ -279,7 +330,7 @@ void ListaDiversa(Sessione& s) {
     for (std::size_t i = 0; i < n && !m.TabTransponder.empty(); ++i)
         if (s.Caso(5) == 0) {
             auto c = m.TabCanali[i];
-            c.SID = static_cast<std::int16_t>(30000 + s.Caso(2000));
+            c.SID = SidNuovo(s, usati);
             c.IdCanale = m.ProssimoIdCanale++;
             m.TabCanali.push_back(c);
         }
@@ -349,12 +400,16 @@ void EseguiImporta(Sessione& s, const Passo& p) {
     if (ImportaUnisce(p) && Lista().ListaAperta && f->nativa && p.c % 3 != 0) return ImportaDiversa(s, *f);
     const std::string estensione = f->esporta ? f->esporta->finale : f->nativa ? Estensione(*f->nativa) : "txt";
     const std::string percorso = s.cartella + "/importa" + std::to_string(codice) + "." + estensione;
-    if (!ScriviSorgente(s, *f, percorso)) return;
+    if (!ScriviSorgente(s, *f, percorso, SorgenteSenzaCanali(p))) return;
     s.messaggi.unisci = ImportaUnisce(p);
     s.messaggi.Azzera();
     s.dialoghi.Scegli(percorso, 1);
+    const auto fatta = PrimaDiSostituire(s);
     ImportaListaMenu(codice);
-    s.verificaDopo = [&s] { return LimiteDettoAllImportazione(s.messaggi); };
+    s.verificaDopo = [&s, fatta] {
+        if (auto d = DifferenzaSostituzione(fatta, s); !d.empty()) return d;
+        return LimiteDettoAllImportazione(s.messaggi);
+    };
 }
 
 void Modifica(Sessione& s, const Passo& p) {
@@ -395,7 +450,7 @@ void Modifica(Sessione& s, const Passo& p) {
         if (ScegliGruppo(s, p.a)) BPreferitiMod_Click();
         break;
     case CancGruppo:
-        if (ScegliGruppo(s, p.a)) BPreferitiCanc_Click();
+        if (ScegliGruppo(s, p.a)) EseguiCancGruppo(s);
         break;
     case AggiungiVoci:
         if (ScegliGruppo(s, p.a)) AggiungiVociAlGruppo();
@@ -477,6 +532,7 @@ void IniziaListaGrande(Sessione& s, const Passo& p) {
 void EseguiPasso(Sessione& s, const Passo& p) {
     s.caso.seed(p.a ^ (p.b << 11) ^ (p.c << 22));
     s.verificaDopo = nullptr;
+    s.messaggi.InizioPasso(p);
     // The window runs every command inside the error boundary, which reports a runtime error.
     EntroConfine([&] {
         switch (p.comando) {

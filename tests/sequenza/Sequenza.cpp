@@ -4,9 +4,11 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "ComandiSequenza.h"
 #include "ControlliLista.h"
+#include "Risposte.h"
 #include "Sessione.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -88,6 +90,24 @@ public:
         return {};
     }
 
+    // After a command that the user turned down with the list in hand: the list and the whole history as they
+    // were, every level the sequence knows kept for the steps to come to compare.
+    std::string DopoRifiuto() const {
+        if (LivelloUndo() != undo_ || LivelloRedo() != redo_)
+            return "rifiutata: undo/redo da " + std::to_string(undo_) + "/" + std::to_string(redo_) + " a " +
+                   std::to_string(LivelloUndo()) + "/" + std::to_string(LivelloRedo());
+        if (auto d = Confronta(undo_); !d.empty()) return "rifiutata: " + d;
+        return {};
+    }
+
+    // The list against level l, when the sequence knows it.
+    std::string Confronta(int l) const {
+        if (!Noto(l)) return {};
+        if (auto d = Differenza(Livello(l), Istantanea::DellaLista()); !d.empty())
+            return "il livello " + std::to_string(l) + " non torna: " + d;
+        return {};
+    }
+
     std::string DopoUndo() { return DopoSpostamento(undo_ > 0 ? undo_ - 1 : undo_); }
     std::string DopoRedo() { return DopoSpostamento(undo_ < redo_ ? undo_ + 1 : undo_); }
 
@@ -109,9 +129,7 @@ private:
             Impara(atteso);
             return {};
         }
-        if (auto d = Differenza(Livello(atteso), Istantanea::DellaLista()); !d.empty())
-            return "il livello " + std::to_string(atteso) + " non torna: " + d;
-        return {};
+        return Confronta(atteso);
     }
 
     std::array<Istantanea, NumLivelliUndo> livelli_{};
@@ -136,6 +154,30 @@ std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
     return esito;
 }
 
+// Every level of the history, down to the first and up to the last redo level, compared with what the sequence
+// knows of it; the list, the views and the copy buffers are then as they were.
+std::string SondaStoria(Sessione& s, const StoriaAttesa& storia) {
+    const StatoCompleto prima(s);
+    std::string esito;
+    // Each move must change the level: a history that does not move fails the positions, not the loop.
+    for (int passi = 0; esito.empty() && LivelloUndo() > 0 && passi < NumLivelliUndo; ++passi) {
+        const int atteso = LivelloUndo() - 1;
+        ApplicaUndo();
+        esito = LivelloUndo() != atteso
+                    ? "undo al livello " + std::to_string(LivelloUndo()) + " invece di " + std::to_string(atteso)
+                    : storia.Confronta(atteso);
+    }
+    for (int passi = 0; esito.empty() && LivelloUndo() < LivelloRedo() && passi < NumLivelliUndo; ++passi) {
+        const int atteso = LivelloUndo() + 1;
+        ApplicaRedo();
+        esito = LivelloUndo() != atteso
+                    ? "redo al livello " + std::to_string(LivelloUndo()) + " invece di " + std::to_string(atteso)
+                    : storia.Confronta(atteso);
+    }
+    prima.Ripristina(s);
+    return esito.empty() ? esito : "rifiutata: la storia " + esito;
+}
+
 // The overflow a command meets at a table of the model's size, and an import that would pass the model's tables,
 // are the program's answers to a full list; any other runtime error or failure a command shows is a fault (a key
 // counter that reached its end included: keys never run out while a table has room).
@@ -147,7 +189,7 @@ bool ErroreAtteso(const std::string& errore) {
     const auto& m = Lista();
     const auto pieno = [](std::size_t n) { return n >= static_cast<std::size_t>(MaxRecord16); };
     if (pieno(m.TabCanali.size()) || pieno(m.TabTransponder.size()) || pieno(m.TabProvider.size())) return true;
-    for (const auto& g : m.TabPreferiti)
+    for (const auto& g : std::as_const(m.TabPreferiti))
         if (g.NumVoci == MaxRecord16) return true;
     return false;
 }
@@ -160,8 +202,14 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     if (auto d = LinkNonValidi(); !d.empty()) return "link: " + d;
     switch (effetto) {
     case Effetto::Ricomincia:
-        // An import that showed its summary replaced the list.
-        if (auto d = storia.DopoRicomincia(p.comando == Importa && s.messaggi.riepilogo); !d.empty()) return d;
+        // A replacement turned down leaves the whole history as it was; an import that showed its summary
+        // replaced the list.
+        if (s.messaggi.Risposto(DomandaSostituire) == false) {
+            if (auto d = storia.DopoRifiuto(); !d.empty()) return d;
+            if (auto d = SondaStoria(s, storia); !d.empty()) return d;
+        } else if (auto d = storia.DopoRicomincia(p.comando == Importa && s.messaggi.riepilogo); !d.empty()) {
+            return d;
+        }
         break;
     case Effetto::Modifica: {
         const int prima = storia.Undo();

@@ -30,9 +30,36 @@ Risposta MessaggiSequenza::Mostra(const std::string& testo, TipoMessaggio tipo, 
     const std::string oltre = MessaggioUtf8(MsgOltreCapienzaTipo);
     if (testo.compare(0, oltre.find('%'), oltre, 0, oltre.find('%')) == 0) limiteDetto = true;
     if (tipo != TipoMessaggio::Domanda) return predefinita;
-    if (testo == MessaggioUtf8(0)) return Risposta::No;
-    if (testo == MessaggioUtf8(6)) return unisci ? Risposta::Si : Risposta::No;
-    return Risposta::Si;
+    const int domanda = DomandaDelTesto(testo);
+    const bool si = Rispondi(domanda);
+    if (domanda >= 0) risposte_.emplace_back(domanda, si);
+    return si ? Risposta::Si : Risposta::No;
+}
+
+bool MessaggiSequenza::Rispondi(int domanda) const {
+    switch (domanda) {
+    case -1:
+        return true;
+    case DomandaSalvare:
+        return false;
+    case DomandaUnire:
+        return unisci;
+    default:
+        return RispondeSi(passo_, static_cast<Domanda>(domanda));
+    }
+}
+
+std::optional<bool> MessaggiSequenza::Risposto(Domanda domanda) const {
+    for (auto r = risposte_.rbegin(); r != risposte_.rend(); ++r)
+        if (r->first == domanda) return r->second;
+    return std::nullopt;
+}
+
+std::int16_t SidCasuale(Sessione& s) {
+    // The edges of the field: 32768 and up are stored negative, 65535 as -1.
+    static constexpr std::uint16_t bordi[] = {0, 1, 32767, 32768, 32769, 65534, 65535};
+    const auto sid = s.Caso(8) == 0 ? bordi[s.Caso(std::size(bordi))] : s.Caso(65536);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(sid));
 }
 
 namespace {
@@ -64,7 +91,7 @@ void CanaleCasuale(Sessione& s, DatiCanale& c) {
     const auto& m = Lista();
     ImpostaNome(c, Nome(s, 1));
     // Few SIDs and frequencies, so that channels and transponders meet their doubles.
-    c.SID = static_cast<std::int16_t>(s.Caso(2) ? s.Caso(40) : s.Caso(30000));
+    c.SID = s.Caso(2) ? static_cast<std::int16_t>(s.Caso(40)) : SidCasuale(s);
     c.PMT = Pid(s);
     c.PCR = Pid(s);
     c.NumVPid = static_cast<Byte>(s.Caso(3));

@@ -5,15 +5,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Risposte.h"
 #include "model/ServiziVista.h"
 #include "platform/Messaggi.h"
 #include "support/DialoghiScriptati.h"
 
 // Message boxes: the save question is answered No, the merge question as the import step says, every other
-// question Yes; what was shown last is kept for the report.
+// question of the sequence's commands as the step draws it (RispondeSi), a question of another text Yes; what was
+// shown last is kept for the report, and every answer the step gave for its checks.
 class MessaggiSequenza : public IMessaggi {
 public:
     MessaggiSequenza() { ImpostaMessaggi(this); }
@@ -21,6 +26,14 @@ public:
     void Beep() override {}
     Risposta Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
                     const std::string& titolo) override;
+
+    // A new step: its numbers answer the questions from here on, and no question has been answered yet.
+    void InizioPasso(const Passo& p) {
+        passo_ = p;
+        risposte_.clear();
+    }
+    // The last answer the step gave to the question (true: Yes); nullopt when it was not asked.
+    std::optional<bool> Risposto(Domanda domanda) const;
 
     bool unisci = false;
     std::string ultimo;
@@ -31,6 +44,12 @@ public:
     void Azzera() { riepilogo = limiteDetto = false; }
     // The first runtime error or internal fault a command showed: the program caught it, the sequence fails on it.
     std::string errore;
+
+private:
+    bool Rispondi(int domanda) const;
+
+    Passo passo_;
+    std::vector<std::pair<int, bool>> risposte_;
 };
 
 // The program state reset before the session's stand-ins install themselves, and again when they are gone.
@@ -60,6 +79,9 @@ public:
 private:
     void CollegaEditori();
 };
+
+// A SID anywhere in its 16 bits, the edges of the field now and then.
+std::int16_t SidCasuale(Sessione& s);
 
 // A list of canali channels on a dozen satellites, drawn as the editors draw them, put in the open list's tables.
 void RiempiListaGrande(Sessione& s, int canali);

@@ -1,6 +1,7 @@
 // Every native list type, saved and reopened: a list that was saved opens again, and a second save and reopen
 // gives the first reopened list back.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <stdexcept>
 
@@ -75,13 +76,13 @@ protected:
 
     DatiCanale& Canale(const std::string& nome, std::int16_t sid, std::int16_t tp) {
         DatiCanale c = CanaleDiProva(nome, sid, tp);
-        c.IdTransponder = m().TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
+        c.IdTransponder = std::as_const(m().TabTransponder)[static_cast<std::size_t>(tp)].IdTransponder;
         c.IdCanale = m().NuovoIdCanale();
         return m().TabCanali[static_cast<std::size_t>(m().AggiungiCanale(c))];
     }
 
     const DatiCanale* CanaleDi(const std::string& nome) const {
-        for (const auto& c : Lista().TabCanali)
+        for (const auto& c : std::as_const(Lista().TabCanali))
             if (c.Nome == nome) return &c;
         return nullptr;
     }
@@ -90,7 +91,7 @@ protected:
     const DatiTransponder& TransponderDi(const std::string& nome) const {
         const auto* c = CanaleDi(nome);
         if (!c) throw std::runtime_error("channel " + nome + " did not come back");
-        return Lista().TabTransponder.at(static_cast<std::size_t>(c->IndiceTransponder));
+        return std::as_const(Lista().TabTransponder).at(static_cast<std::size_t>(c->IndiceTransponder));
     }
 
     std::string cartella = CartellaTemporanea();
