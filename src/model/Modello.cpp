@@ -326,10 +326,11 @@ void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
     if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
         throw ErroreRuntime::IndiceFuoriIntervallo();
     // A group the channel is not in is not written.
-    if (!CanaleInPreferito(gruppo, canale)) return;
+    const auto& letto = std::as_const(Lista().TabPreferiti)[gruppo];
+    const auto fine = letto.IndiciCanali.begin() + letto.NumVoci;
+    const auto i = std::find(letto.IndiciCanali.begin(), fine, canale) - letto.IndiciCanali.begin();
+    if (i == letto.NumVoci) return;
     auto& g = Lista().TabPreferiti[gruppo];
-    const auto i =
-        std::find(g.IndiciCanali.begin(), g.IndiciCanali.begin() + g.NumVoci, canale) - g.IndiciCanali.begin();
     g.IndiciCanali.erase(g.IndiciCanali.begin() + i);
     g.IdCanali.erase(g.IdCanali.begin() + i);
     --g.NumVoci;

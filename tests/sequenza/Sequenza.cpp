@@ -160,20 +160,19 @@ std::string SondaStoria(Sessione& s, const StoriaAttesa& storia) {
     const StatoCompleto prima(s);
     std::string esito;
     // Each move must change the level: a history that does not move fails the positions, not the loop.
-    for (int passi = 0; esito.empty() && LivelloUndo() > 0 && passi < NumLivelliUndo; ++passi) {
-        const int atteso = LivelloUndo() - 1;
-        ApplicaUndo();
-        esito = LivelloUndo() != atteso
-                    ? "undo al livello " + std::to_string(LivelloUndo()) + " invece di " + std::to_string(atteso)
-                    : storia.Confronta(atteso);
-    }
-    for (int passi = 0; esito.empty() && LivelloUndo() < LivelloRedo() && passi < NumLivelliUndo; ++passi) {
-        const int atteso = LivelloUndo() + 1;
-        ApplicaRedo();
-        esito = LivelloUndo() != atteso
-                    ? "redo al livello " + std::to_string(LivelloUndo()) + " invece di " + std::to_string(atteso)
-                    : storia.Confronta(atteso);
-    }
+    const auto percorri = [&](const char* nome, int passo, bool (*ancora)(), void (*sposta)()) {
+        for (int passi = 0; esito.empty() && ancora() && passi < NumLivelliUndo; ++passi) {
+            const int atteso = LivelloUndo() + passo;
+            sposta();
+            esito = LivelloUndo() != atteso ? std::string(nome) + " al livello " + std::to_string(LivelloUndo()) +
+                                                  " invece di " + std::to_string(atteso)
+                                            : storia.Confronta(atteso);
+        }
+    };
+    percorri(
+        "undo", -1, [] { return LivelloUndo() > 0; }, ApplicaUndo);
+    percorri(
+        "redo", +1, [] { return LivelloUndo() < LivelloRedo(); }, ApplicaRedo);
     prima.Ripristina(s);
     return esito.empty() ? esito : "rifiutata: la storia " + esito;
 }
