@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,20 @@ public:
     bool operator==(const TabellaRecord& altra) const { return v_ == altra.v_; }
     bool operator==(const std::vector<T>& altro) const { return v_ == altro; }
 
-    // Writing: each marks what it may change.
+    // Writing: each names itself and marks what it may change.
+    // Record i, to write.
+    T& Scrivi(std::size_t i) {
+        Segna(i);
+        return v_[i];
+    }
+    // The records from i to the end, to write: for work that moves records about from one position on.
+    std::span<T> ScriviDa(std::size_t i) {
+        SegnaDa(i);
+        return std::span<T>(v_).subspan(i);
+    }
+    // Every record, to write.
+    std::span<T> ScriviTutto() { return ScriviDa(0); }
+
     T& operator[](std::size_t i) {
         Segna(i);
         return v_[i];
