@@ -81,10 +81,11 @@ void CostruisciLista(int n, Ordine ordine) {
         m.TabPreferiti.push_back(p);
     }
     if (ordine == Ordine::Sparso) return;
-    std::stable_sort(m.TabCanali.begin(), m.TabCanali.end(), [](const DatiCanale& a, const DatiCanale& b) {
+    const auto canali = m.TabCanali.ScriviTutto();
+    std::stable_sort(canali.begin(), canali.end(), [](const DatiCanale& a, const DatiCanale& b) {
         return !ConfrontaCanali(a, b, true, ORD_CH_NOME);
     });
-    if (ordine == Ordine::Rovescio) std::reverse(m.TabCanali.begin(), m.TabCanali.end());
+    if (ordine == Ordine::Rovescio) std::reverse(canali.begin(), canali.end());
     RicollegaPreferiti();
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -105,9 +106,9 @@ const std::pair<Ingresso, const char*> Ingressi[] = {{Ingresso::Sparso, "scatter
                                                      {Ingresso::Uguali, "3 keys, many equal"}};
 
 // Puts the records in the order the sort gives (nonMinore(a, b): a is not less than b), or in its reverse.
-template <class Tabella, class NonMinore> void Disponi(Tabella& tabella, Ingresso ingresso, NonMinore nonMinore) {
+template <class Sequenza, class NonMinore> void Disponi(Sequenza&& tabella, Ingresso ingresso, NonMinore nonMinore) {
     if (ingresso != Ingresso::Ordinato && ingresso != Ingresso::Rovescio) return;
-    using T = typename Tabella::value_type;
+    using T = std::remove_cvref_t<decltype(*tabella.begin())>;
     std::stable_sort(tabella.begin(), tabella.end(), [&](const T& a, const T& b) { return !nonMinore(a, b); });
     if (ingresso == Ingresso::Rovescio) std::reverse(tabella.begin(), tabella.end());
 }
@@ -126,7 +127,7 @@ void ListaDiTransponder(int n, Ingresso ingresso, std::int16_t modo) {
         tp.IdTransponder = static_cast<std::int16_t>(i);
         m.TabTransponder.push_back(tp);
     }
-    Disponi(m.TabTransponder, ingresso, [modo](const DatiTransponder& a, const DatiTransponder& b) {
+    Disponi(m.TabTransponder.ScriviTutto(), ingresso, [modo](const DatiTransponder& a, const DatiTransponder& b) {
         return ConfrontaTransponder(a, b, true, modo);
     });
     for (int i = 0; i < n; ++i) {
@@ -163,7 +164,7 @@ void ListaDiCanali(int n, Ingresso ingresso = Ingresso::Sparso, std::int16_t mod
         ch.IdCanale = m.NuovoIdCanale();
         m.AggiungiCanale(ch);
     }
-    Disponi(m.TabCanali, ingresso,
+    Disponi(m.TabCanali.ScriviTutto(), ingresso,
             [modo](const DatiCanale& a, const DatiCanale& b) { return ConfrontaCanali(a, b, true, modo % 30); });
     ServiziVista().RiempiListaCanali();
     ServiziVista().RiempiListaTransponder();
@@ -202,7 +203,7 @@ void ListaDiSatelliti(int n, Ingresso ingresso, std::int16_t modo) {
     Disponi(slot, ingresso,
             [modo](const DatiSatellite& a, const DatiSatellite& b) { return ConfrontaSatelliti(a, b, true, modo); });
     std::copy(slot.begin(), slot.end(), m.TabSatelliti.begin());
-    for (auto& tp : m.TabTransponder)
+    for (auto& tp : m.TabTransponder.ScriviTutto())
         tp.IdSatellite = m.TabSatelliti[tp.IndiceSatellite].IdSatellite;
     ServiziVista().RiempiListaSatelliti();
 }

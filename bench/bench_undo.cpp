@@ -85,7 +85,7 @@ struct Tempi {
 // the channels and reads all the others.
 void AggiungiInFondo(int i) {
     auto& m = Lista();
-    auto c = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
+    auto c = m.TabCanali[static_cast<std::size_t>(i)];
     c.IdCanale = m.NuovoIdCanale();
     m.AggiungiCanale(c);
     RicollegaPreferiti();
@@ -112,7 +112,7 @@ Tempi Misura(int n) {
         SalvaStatoIniziale();
         std::vector<double> salva, annulla, ripeti, rinomina;
         for (int i = 0; i < 60; ++i) {
-            Lista().TabCanali[static_cast<std::size_t>((i * 541) % n)].Nome = "Cambiato " + std::to_string(i);
+            Lista().TabCanali.Scrivi(static_cast<std::size_t>((i * 541) % n)).Nome = "Cambiato " + std::to_string(i);
             salva.push_back(DurataMs(SalvaStatoUndo));
         }
         std::size_t storia = HeapInUso() - heapPrimaStoria;

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     ElaboraEventi();
     double ridisegno = 1e9, ridisegnoConDisegno = 1e9;
     for (int r = 0; r < 20; ++r) {
-        ImpostaNome(Lista().TabCanali[10], "Cambiato " + std::to_string(r));
+        ImpostaNome(Lista().TabCanali.Scrivi(10), "Cambiato " + std::to_string(r));
         ridisegno = std::min(ridisegno, Millisecondi([&] { finestra.AggiornaRigaCanale(10); }));
         ridisegnoConDisegno = std::min(ridisegnoConDisegno, Millisecondi([&] {
                                            finestra.AggiornaRigaCanale(10);

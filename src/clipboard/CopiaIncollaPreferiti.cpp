@@ -92,7 +92,7 @@ void CopiaCanaliPreferiti() {
     buffer.clear();
     const int g = GruppoPreferitiCorrente();
     if (g >= 0) {
-        const auto& gruppo = std::as_const(Lista().TabPreferiti)[static_cast<std::size_t>(g)];
+        const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
         const int voci = std::min({s.NumeroRighe(Vista::CanaliPre), static_cast<int>(gruppo.NumVoci),
                                    static_cast<int>(gruppo.IdCanali.size())});
         for (int k = 0; k < voci; ++k) {
@@ -115,7 +115,7 @@ void IncollaCanaliPreferiti() {
     if (chiavi.empty() || g < 0) return;
     const auto voci = VociDaIncollare(chiavi);
     const std::unordered_set<std::int16_t> insieme(chiavi.begin(), chiavi.end());
-    const auto& letto = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
+    const auto& letto = m.TabPreferiti[static_cast<std::size_t>(g)];
     int restano = 0;
     for (int k = 0; k < letto.NumVoci && k < static_cast<int>(letto.IdCanali.size()); ++k)
         restano += insieme.count(letto.IdCanali[static_cast<std::size_t>(k)]) ? 0 : 1;
@@ -123,7 +123,7 @@ void IncollaCanaliPreferiti() {
         MostraErroreRuntime(ErroreRuntime::Overflow());
         return;
     }
-    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    auto& gruppo = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
     const bool tolte = TogliVoci(gruppo, insieme) > 0;
     const ElementiTralasciati esclusi{.voci = static_cast<int>(chiavi.size() - voci.size())};
     if (voci.empty()) {

@@ -20,7 +20,7 @@ struct Slot {
 // A slot that holds no satellite and that no transponder refers to: dropping it loses nothing.
 bool SlotLibero(const Slot& slot) {
     if (!TogliBlankDestra(slot.sat.Nome).empty() || slot.sat.Gradi != 0) return false;
-    for (const auto& t : std::as_const(Lista().TabTransponder))
+    for (const auto& t : Lista().TabTransponder)
         if (!t.Terrestre() && t.IdSatellite == slot.sat.IdSatellite) return false;
     return true;
 }

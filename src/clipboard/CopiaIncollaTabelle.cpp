@@ -123,7 +123,7 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     // A copy takes a new key each time it is pasted; a moved record keeps its own unless the table has taken it
     // meanwhile or its key was given up. The new keys are taken once the records are in place, so that none
     // repeats a key a moved record keeps.
-    auto inUso = ChiaviDi(std::as_const(tab));
+    auto inUso = ChiaviDi(tab);
     for (auto& r : buffer)
         if (Tb::Copia() || inUso.count(Tb::Chiave(r))) Tb::ImpostaChiave(r, SenzaChiave);
     tab.insert(tab.cbegin() + p, buffer.begin(), buffer.end());

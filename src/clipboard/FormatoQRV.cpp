@@ -84,7 +84,7 @@ template <class FunzioneTesto> void Copia(Vista vista, int totale, FunzioneTesto
 
 std::string ParteTransponderQRV(int t, const std::vector<int>& canaliPerTransponder) {
     const auto& m = Lista();
-    const auto& tp = std::as_const(m.TabTransponder)[static_cast<std::size_t>(t)];
+    const auto& tp = m.TabTransponder[static_cast<std::size_t>(t)];
     // A terrestrial transponder has no antenna record: its positioner byte is the channel count, its port bits 0.
     const bool conAntenna = !tp.Terrestre() && tp.IndiceSatellite < NumSlotSatelliti;
     const DatiLNB lnb = conAntenna ? m.TabLNB[tp.IndiceSatellite] : DatiLNB{};
@@ -108,7 +108,7 @@ std::string ParteTransponderQRV(int t, const std::vector<int>& canaliPerTranspon
 
 std::string RigaCanaleQRV(int c, const std::vector<int>& canaliPerTransponder, const std::vector<bool>& neiPreferiti) {
     const auto& m = Lista();
-    const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(c)];
+    const auto& ch = m.TabCanali[static_cast<std::size_t>(c)];
     if (ch.IndiceTransponder < 0 || ch.IndiceTransponder >= m.NumTransponder()) return {};
     // Sixteen characters of the name as its length gives it, filled with code 0.
     std::string nome = ch.Nome.substr(0, std::min<std::size_t>(ch.LenNome, 16));

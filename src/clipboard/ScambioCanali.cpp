@@ -126,7 +126,7 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
 
 std::string RigaCanaleAppunti(int i) {
     const auto& m = Lista();
-    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
+    const auto& c = m.TabCanali[static_cast<std::size_t>(i)];
     const DatiTransponder* t = TransponderDi(c);
     if (!t) return {};
     std::string riga;
@@ -141,7 +141,7 @@ std::string RigaCanaleAppunti(int i) {
     }
     riga += '_';
     if (c.IndiceProvider >= 0 && c.IndiceProvider < m.NumProvider()) {
-        const auto& p = std::as_const(m.TabProvider)[static_cast<std::size_t>(c.IndiceProvider)];
+        const auto& p = m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)];
         ScriviNome(riga, p.LenNome, p.Nome);
     } else {
         ScriviByte(riga, 0);

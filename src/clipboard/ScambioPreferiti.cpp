@@ -56,7 +56,7 @@ void IncollaVociLette(std::vector<VoceAppunti> voci) {
     auto& m = Lista();
     const int g = GruppoDestinazione();
     m.PreferitoCorrente = static_cast<std::int16_t>(g);
-    if (std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)].NumVoci > 0) s.DeselezionaTutto(Vista::CanaliPre);
+    if (m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci > 0) s.DeselezionaTutto(Vista::CanaliPre);
     int aggiunte = 0;
     for (const auto& v : voci) {
         const int c = TrovaCanaleDellaVoce(v.canale, v.transponder, v.satellite);
@@ -79,13 +79,13 @@ void IncollaVociLette(std::vector<VoceAppunti> voci) {
 
 std::string RigaVoceAppunti(int gruppo, int voce) {
     const auto& m = Lista();
-    const auto& g = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(gruppo)];
+    const auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
     if (voce >= g.NumVoci || static_cast<std::size_t>(voce) >= g.IndiciCanali.size()) return {};
     const int c = g.IndiciCanali[static_cast<std::size_t>(voce)];
     if (c < 0 || c >= m.NumCanali()) return {};
-    const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(c)];
+    const auto& ch = m.TabCanali[static_cast<std::size_t>(c)];
     if (ch.IndiceTransponder < 0 || ch.IndiceTransponder >= m.NumTransponder()) return {};
-    const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(ch.IndiceTransponder)];
+    const auto& t = m.TabTransponder[static_cast<std::size_t>(ch.IndiceTransponder)];
     if (!t.Terrestre() && t.IndiceSatellite >= NumSlotSatelliti) return {};
     std::string riga;
     ScriviNome(riga, ch.LenNome, ch.Nome);

@@ -71,7 +71,7 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
 
 std::string RigaTransponderAppunti(int i) {
     const auto& m = Lista();
-    const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(i)];
+    const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
     if (!t.Terrestre() && t.IndiceSatellite >= NumSlotSatelliti) return {};
     std::string riga;
     ScriviTransponderAppunti(riga, t);

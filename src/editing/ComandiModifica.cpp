@@ -63,13 +63,8 @@ void AggiungiAiGruppiScelti(std::int16_t c) {
     auto& m = Lista();
     for (std::size_t g = 0; g < GruppiNuovoCanale.size() && g < m.TabPreferiti.size(); ++g) {
         if (!GruppiNuovoCanale[g]) continue;
-        auto& p = m.TabPreferiti[g];
-        if (p.NumVoci >= MaxRecord16) continue;
-        p.IndiciCanali.resize(static_cast<std::size_t>(p.NumVoci));
-        p.IdCanali.resize(static_cast<std::size_t>(p.NumVoci));
-        p.IndiciCanali.push_back(c);
-        p.IdCanali.push_back(std::as_const(m.TabCanali)[static_cast<std::size_t>(c)].IdCanale);
-        ++p.NumVoci;
+        if (m.TabPreferiti[g].Pieno()) continue;
+        m.TabPreferiti.Scrivi(g).AggiungiVoce(c, m.TabCanali[static_cast<std::size_t>(c)].IdCanale);
     }
 }
 
@@ -111,7 +106,7 @@ void ModificaCanaleCorrente() {
     const int riga = Corrente(Vista::Canali);
     if (V().NumeroRighe(Vista::Canali) == 0 || riga == 0) return;
     m.CanaleCorrente = static_cast<std::int16_t>(riga - 1);
-    const auto tpPrima = std::as_const(m.TabCanali).at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
     MostraDialogo(Dialogo::ModCanale);
@@ -119,7 +114,7 @@ void ModificaCanaleCorrente() {
     ClessidraAttiva clessidra;
     V().AggiornaRigaCanale(m.CanaleCorrente);
     V().AggiornaInfo();
-    const auto tpDopo = std::as_const(m.TabCanali)[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         V().AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
@@ -132,10 +127,10 @@ void ModificaVoceCorrente() {
     const int g = GruppoPreferitiCorrente();
     const int e = Corrente(Vista::CanaliPre) - 1;
     if (V().NumeroRighe(Vista::CanaliPre) == 0 || e < 0 || !GruppoValido(g)) return;
-    const auto& gruppo = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
+    const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
     if (e >= gruppo.NumVoci) return;
     m.CanaleCorrente = gruppo.IndiciCanali[static_cast<std::size_t>(e)];
-    const auto tpPrima = std::as_const(m.TabCanali).at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
     MostraDialogo(Dialogo::ModCanale);
@@ -148,7 +143,7 @@ void ModificaVoceCorrente() {
     V().AggiornaRigaCanale(m.CanaleCorrente);
     ColoraGruppi();
     if (Corrente(Vista::Canali) == m.CanaleCorrente + 1) V().AggiornaInfo();
-    const auto tpDopo = std::as_const(m.TabCanali)[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         V().AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
@@ -176,8 +171,7 @@ void ModificaTransponderCorrente() {
     const int riga = Corrente(Vista::Transponder);
     if (V().NumeroRighe(Vista::Transponder) == 0 || riga == 0) return;
     m.TransponderCorrente = static_cast<std::int16_t>(riga - 1);
-    const Byte satPrima =
-        std::as_const(m.TabTransponder).at(static_cast<std::size_t>(m.TransponderCorrente)).IndiceSatellite;
+    const Byte satPrima = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente)).IndiceSatellite;
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
     MostraDialogo(Dialogo::ModTransponder);
@@ -185,8 +179,7 @@ void ModificaTransponderCorrente() {
     ClessidraAttiva clessidra;
     V().AggiornaRigaTransponder(m.TransponderCorrente);
     V().AggiornaInfo();
-    const Byte satDopo =
-        std::as_const(m.TabTransponder)[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
+    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
     if (satDopo != satPrima) {
         if (satDopo < NumSlotSatelliti) V().AggiornaRigaSatellite(satDopo);
         if (satPrima < NumSlotSatelliti) V().AggiornaRigaSatellite(satPrima);
@@ -257,7 +250,7 @@ void TogliVociSelezionate() {
     if (!GruppoValido(g)) return;
     ClessidraAttiva clessidra;
     RicordaSelezioneUndo(Vista::CanaliPre);
-    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    auto& gruppo = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
     const int righe = std::min<int>(gruppo.NumVoci, V().NumeroRighe(Vista::CanaliPre));
     std::vector<std::int16_t> tolti;
     for (int k = righe; k >= 1; --k) {
@@ -292,7 +285,7 @@ void RinominaCanale(int riga, const std::string* testo) {
     if (riga < 1 || riga > m.NumCanali()) return;
     const auto i = static_cast<std::int16_t>(riga - 1);
     if (testo) {
-        auto& c = m.TabCanali[static_cast<std::size_t>(i)];
+        auto& c = m.TabCanali.Scrivi(static_cast<std::size_t>(i));
         c.Nome = NomeDaEtichetta(*testo);
         c.LenNome = static_cast<Byte>(c.Nome.size());
         ListaModificata();
@@ -391,7 +384,7 @@ void TogliTransponderSelezionati() {
     const int righe = V().NumeroRighe(Vista::Transponder);
     if (righe == 0) return;
     std::vector<char> conCanali(m.TabTransponder.size(), 0);
-    for (const auto& c : std::as_const(m.TabCanali))
+    for (const auto& c : m.TabCanali)
         if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
     std::vector<char> daCancellare(m.TabTransponder.size(), 0);
@@ -514,7 +507,7 @@ void EliminaTuttiTransponder() {
     if (m.NumTransponder() < 1 || Domanda(3) != Risposta::Si) return;
     ClessidraAttiva clessidra;
     std::vector<char> conCanali(m.TabTransponder.size(), 0);
-    for (const auto& c : std::as_const(m.TabCanali))
+    for (const auto& c : m.TabCanali)
         if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
     RicordaSelezioneUndo(Vista::Transponder);
@@ -527,10 +520,10 @@ void EliminaTuttiTransponder() {
 void EliminaTutteVoci() {
     auto& m = Lista();
     const int g = GruppoPreferitiCorrente();
-    if (!GruppoValido(g) || std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)].NumVoci == 0) return;
+    if (!GruppoValido(g) || m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci == 0) return;
     if (Domanda(2) != Risposta::Si) return;
     ClessidraAttiva clessidra;
-    auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    auto& gruppo = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
     const std::vector<std::int16_t> canali(
         gruppo.IndiciCanali.begin(),
         gruppo.IndiciCanali.begin() +

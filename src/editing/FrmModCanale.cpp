@@ -303,7 +303,7 @@ void FrmModCanale::Form_Load() {
         c = nuovo;
         BOk()->setEnabled(false);
     } else {
-        c = std::as_const(m.TabCanali).at(static_cast<std::size_t>(m.CanaleCorrente));
+        c = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente));
     }
     // 2-3.
     labNumCanale_->setText(QString::number(m.CanaleCorrente + 1));
@@ -331,8 +331,7 @@ void FrmModCanale::Form_Load() {
         cSatellite_->addItem(DaCp1252(VoceSatellite(s)), s);
     cSatellite_->addItem(QStringLiteral("Terrestrial"), static_cast<int>(SatelliteTerrestre));
     const bool tpValido = c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder();
-    const Byte sat =
-        tpValido ? std::as_const(m.TabTransponder)[static_cast<std::size_t>(c.IndiceTransponder)].IndiceSatellite : 0;
+    const Byte sat = tpValido ? m.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IndiceSatellite : 0;
     const int voce = sat == SatelliteTerrestre ? NumSlotSatelliti : sat < NumSlotSatelliti ? sat : -1;
     // A transponder on a slot index past the 64 slots has no entry: its fellows stay offered until one is chosen.
     if (voce < 0) satelliteFuoriLista_ = sat;
@@ -347,8 +346,7 @@ void FrmModCanale::Form_Load() {
     // 10. The groups; a new channel starts in none.
     for (int g = 0; g < m.NumPreferiti(); ++g) {
         auto* voceGruppo = new QListWidgetItem(
-            QString::number(g + 1) + " " + DaCp1252(std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)].Nome),
-            listaPreferiti_);
+            QString::number(g + 1) + " " + DaCp1252(m.TabPreferiti[static_cast<std::size_t>(g)].Nome), listaPreferiti_);
         const bool dentro = !inserisci && CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente);
         voceGruppo->setFlags(voceGruppo->flags() | Qt::ItemIsUserCheckable);
         voceGruppo->setCheckState(dentro ? Qt::Checked : Qt::Unchecked);
@@ -361,7 +359,7 @@ void FrmModCanale::Form_Load() {
         char numero[8];
         std::snprintf(numero, sizeof numero, "%03d", p + 1);
         cProvider_->addItem(QString::fromLatin1(numero) + " - " +
-                            DaCp1252(std::as_const(m.TabProvider)[static_cast<std::size_t>(p)].Nome));
+                            DaCp1252(m.TabProvider[static_cast<std::size_t>(p)].Nome));
     }
     cProvider_->setCurrentIndex(c.IndiceProvider >= 0 && c.IndiceProvider < m.NumProvider() ? c.IndiceProvider + 1 : 0);
     // 13.
@@ -457,7 +455,7 @@ void FrmModCanale::Conferma() {
     c.AEcm = tAEcm_->text().trimmed().isEmpty() ? std::int16_t{-1} : Campo16(Valore(tAEcm_));
     // 9.
     c.IndiceTransponder = static_cast<std::int16_t>(cTransponder_->currentData().toInt());
-    c.IdTransponder = std::as_const(m.TabTransponder).at(static_cast<std::size_t>(c.IndiceTransponder)).IdTransponder;
+    c.IdTransponder = m.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder)).IdTransponder;
     // 10-11.
     c.CAS = 0;
     for (int i = 0; i < 15; ++i)
@@ -473,7 +471,7 @@ void FrmModCanale::Conferma() {
         c.IdProvider = -1;
     } else {
         c.IndiceProvider = static_cast<std::int16_t>(provider - 1);
-        c.IdProvider = std::as_const(m.TabProvider).at(static_cast<std::size_t>(provider - 1)).IdProvider;
+        c.IdProvider = m.TabProvider.at(static_cast<std::size_t>(provider - 1)).IdProvider;
     }
     // 13, 16. The tuner in bit 0, the video format in bits 1-3, bits 4-7 kept, the high byte cleared.
     int tv = c.TunerVideo & 0xF0;
@@ -508,18 +506,15 @@ void FrmModCanale::Conferma() {
             GruppiNuovoCanale[static_cast<std::size_t>(g)] = listaPreferiti_->item(g)->checkState() == Qt::Checked;
     } else {
         // 18.
-        m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)) = c;
+        if (static_cast<std::size_t>(m.CanaleCorrente) >= m.TabCanali.size())
+            throw ErroreRuntime::IndiceFuoriIntervallo();
+        m.TabCanali.Scrivi(static_cast<std::size_t>(m.CanaleCorrente)) = c;
         for (int g = 0; g < gruppi && g < m.NumPreferiti(); ++g) {
             const auto gruppo = static_cast<std::int16_t>(g);
             const bool spuntato = listaPreferiti_->item(g)->checkState() == Qt::Checked;
             if (spuntato && !CanaleInPreferito(gruppo, m.CanaleCorrente)) {
-                auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
-                if (p.NumVoci >= MaxRecord16) continue;
-                p.IndiciCanali.resize(static_cast<std::size_t>(p.NumVoci));
-                p.IdCanali.resize(static_cast<std::size_t>(p.NumVoci));
-                p.IndiciCanali.push_back(m.CanaleCorrente);
-                p.IdCanali.push_back(c.IdCanale);
-                ++p.NumVoci;
+                if (m.TabPreferiti[static_cast<std::size_t>(g)].Pieno()) continue;
+                m.TabPreferiti.Scrivi(static_cast<std::size_t>(g)).AggiungiVoce(m.CanaleCorrente, c.IdCanale);
             } else if (!spuntato) {
                 TogliCanaleDaPreferito(gruppo, m.CanaleCorrente);
             }

@@ -166,7 +166,7 @@ void FrmModSatellite::RendiTransponder(int riga, RigaVista& r) const {
     const auto& m = Lista();
     const int i = transponder_->ElementoDellaRiga(riga, m.NumTransponder());
     if (i < 0) return;
-    const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(i)];
+    const auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
     r.Cella(0).testo = ElencoElementi::NumeroElemento(i);
     r.Cella(1).testo = QString::number(ValoreSenzaSegno(t.Frequenza));
     r.Cella(2).testo = Testo(LetteraPolarizzazione(t.PolModFec));
@@ -332,7 +332,7 @@ void FrmModSatellite::ListaTransponderSa_DblClick() {
     MostraDialogo(Dialogo::ModTransponder);
     if (!m.OkTransponder) return;
     auto& v = ServiziVista();
-    const Byte sat = std::as_const(m.TabTransponder)[static_cast<std::size_t>(tp)].IndiceSatellite;
+    const Byte sat = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
     if (sat == m.SatelliteCorrente) {
         listaTransponderSa_->Ridisegna(riga);
     } else {

@@ -140,7 +140,7 @@ void FrmModTransponder::RendiCanale(int riga, RigaVista& r) const {
     const auto& m = Lista();
     const int i = canali_->ElementoDellaRiga(riga, m.NumCanali());
     if (i < 0) return;
-    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
+    const auto& c = m.TabCanali[static_cast<std::size_t>(i)];
     r.Cella(0).testo = ElencoElementi::NumeroElemento(i);
     r.Cella(1).testo = DaCp1252(c.Nome);
     r.Cella(2).testo = QString::number(ValoreSenzaSegno(c.SID));
@@ -167,7 +167,7 @@ void FrmModTransponder::Form_Load() {
         t.ONID = -1;
         t.GMTError = GMTNessuno;
     } else {
-        t = std::as_const(m.TabTransponder).at(static_cast<std::size_t>(m.TransponderCorrente));
+        t = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente));
     }
     // 4. A transmission chosen here runs the user's choice, so the FEC list and its memory start from it.
     switch (t.PolModFec & 0x0C) {
@@ -303,7 +303,9 @@ void FrmModTransponder::Conferma() {
     t.Nome = TogliBlank(ACp1252(tNome_->text()));
     t.LenNome = static_cast<Byte>(t.Nome.size());
     if (m.ModoEditor == MODO_MODIFICA) {
-        m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente)) = t;
+        if (static_cast<std::size_t>(m.TransponderCorrente) >= m.TabTransponder.size())
+            throw ErroreRuntime::IndiceFuoriIntervallo();
+        m.TabTransponder.Scrivi(static_cast<std::size_t>(m.TransponderCorrente)) = t;
         ListaModificata();
     }
     m.OkTransponder = true;
@@ -326,7 +328,7 @@ void FrmModTransponder::ListaCanaliTr_DblClick() {
     m.TmpTransponder = tmp;
     if (!m.OkCanale) return;
     auto& v = ServiziVista();
-    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(canale)];
+    const auto& c = m.TabCanali[static_cast<std::size_t>(canale)];
     v.AggiornaRigaCanale(static_cast<std::int16_t>(canale));
     if (c.IndiceTransponder != m.TransponderCorrente) {
         if (c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder())

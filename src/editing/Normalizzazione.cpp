@@ -130,7 +130,11 @@ void AggiustaNomi(OperazioneNome operazione) {
     for (int riga : RigheDaElaborare(vista)) {
         const auto i = static_cast<std::int16_t>(riga - 1);
         if (vista == Vista::Canali) {
-            if (i >= m.NumCanali() || !Elabora(m.TabCanali[static_cast<std::size_t>(i)], operazione)) continue;
+            if (i >= m.NumCanali()) continue;
+            // A name the operation leaves alone is not written.
+            DatiCanale canale = m.TabCanali[static_cast<std::size_t>(i)];
+            if (!Elabora(canale, operazione)) continue;
+            m.TabCanali.Scrivi(static_cast<std::size_t>(i)) = std::move(canale);
             v.AggiornaRigaCanale(i);
         } else {
             if (i >= NumSlotSatelliti || !Elabora(m.TabSatelliti[static_cast<std::size_t>(i)], operazione)) continue;

@@ -164,7 +164,7 @@ void SelezionaTransponder(CriterioTransponder criterio) {
         if (c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
     for (int r = righe; r >= 1; --r) {
-        const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(r - 1)];
+        const auto& t = m.TabTransponder[static_cast<std::size_t>(r - 1)];
         bool sel = false;
         switch (criterio) {
         case CriterioTransponder::ConCanali:
@@ -238,7 +238,7 @@ void Mnu_SelezionaPreCanali_Click() {
     const auto& m = Lista();
     const int g = GruppoPreferitiCorrente();
     if (g < 0 || g >= m.NumPreferiti()) return;
-    const auto& gruppo = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
+    const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
     Porta(Vista::CanaliPre, Vista::Canali, [&](int r) -> std::vector<int> {
         if (r > gruppo.NumVoci || static_cast<std::size_t>(r) > gruppo.IndiciCanali.size()) return {};
         return {gruppo.IndiciCanali[static_cast<std::size_t>(r - 1)] + 1};

@@ -35,7 +35,7 @@ std::string VoceSatellite(int slot) {
 }
 
 std::string VoceTransponder(int indice, bool allineata) {
-    const auto& t = std::as_const(Lista().TabTransponder).at(static_cast<std::size_t>(indice));
+    const auto& t = Lista().TabTransponder.at(static_cast<std::size_t>(indice));
     std::string testo = Cifre(indice + 1, 4) + " - ";
     if (t.Terrestre())
         return testo + std::to_string(ValoreSenzaSegno(t.Frequenza)) + " - Ch." +

@@ -4,59 +4,39 @@
 
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/Permutazione.h"
 #include "platform/Clessidra.h"
 
 namespace {
-
-template <class T> void Riordina(T& tabella, const std::vector<int>& ordine) {
-    T nuova = tabella;
-    for (std::size_t k = 0; k < ordine.size(); ++k)
-        nuova[k] = std::move(tabella[static_cast<std::size_t>(ordine[k])]);
-    tabella = std::move(nuova);
-}
-
-// Puts the element that stood at ordine[k] at k, for a permutation ordine of the first positions. Only the run
-// between the first and the last element that moves is written: the undo history then compares only that run.
-template <class Tabella> void RiordinaVettore(Tabella& tabella, const std::vector<int>& ordine) {
-    std::size_t da = 0, a = ordine.size();
-    while (da < a && ordine[da] == static_cast<int>(da))
-        ++da;
-    while (a > da && ordine[a - 1] == static_cast<int>(a - 1))
-        --a;
-    std::vector<typename Tabella::value_type> mossi;
-    mossi.reserve(a - da);
-    for (std::size_t k = da; k < a; ++k)
-        mossi.push_back(std::move(tabella[static_cast<std::size_t>(ordine[k])]));
-    for (std::size_t k = da; k < a; ++k)
-        tabella[k] = std::move(mossi[k - da]);
-}
 
 // Reorders the view's table and relinks what points into it; the row renderer of the view afterwards.
 void RiordinaTabella(Vista vista, const std::vector<int>& ordine) {
     auto& m = Lista();
     switch (vista) {
     case Vista::Canali:
-        RiordinaVettore(m.TabCanali, ordine);
+        Permuta(m.TabCanali, ordine);
         RicollegaPreferiti();
         break;
     case Vista::Transponder:
-        RiordinaVettore(m.TabTransponder, ordine);
+        Permuta(m.TabTransponder, ordine);
         RicollegaCanaliTransponder();
         break;
     case Vista::Satelliti:
-        Riordina(m.TabSatelliti, ordine);
-        Riordina(m.TabLNB, ordine);
+        Permuta(m.TabSatelliti, ordine);
+        Permuta(m.TabLNB, ordine);
         for (int s = 0; s < NumSlotSatelliti; ++s)
             m.TabSatelliti[static_cast<std::size_t>(s)].Numero = static_cast<Byte>(s);
         RicollegaTransponderSatelliti();
         break;
     case Vista::Preferiti:
-        RiordinaVettore(m.TabPreferiti, ordine);
+        Permuta(m.TabPreferiti, ordine);
         break;
     case Vista::CanaliPre: {
-        auto& g = m.TabPreferiti.at(static_cast<std::size_t>(GruppoPreferitiCorrente()));
-        RiordinaVettore(g.IndiciCanali, ordine);
-        RiordinaVettore(g.IdCanali, ordine);
+        const auto gruppo = static_cast<std::size_t>(GruppoPreferitiCorrente());
+        if (gruppo >= m.TabPreferiti.size()) throw ErroreRuntime::IndiceFuoriIntervallo();
+        auto& g = m.TabPreferiti.Scrivi(gruppo);
+        Permuta(g.IndiciCanali, ordine);
+        Permuta(g.IdCanali, ordine);
         break;
     }
     }

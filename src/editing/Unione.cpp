@@ -86,13 +86,13 @@ void UnisciTransponderUguali() {
     if (conteggio > 0) {
         // Only the channels that move to another transponder are written.
         for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
-            const auto tp = std::as_const(m.TabCanali)[i].IndiceTransponder;
+            const auto tp = m.TabCanali[i].IndiceTransponder;
             if (tp < 0 || static_cast<std::size_t>(tp) >= primo.size()) continue;
             const auto k = primo[static_cast<std::size_t>(tp)];
             if (k == tp) continue;
-            auto& c = m.TabCanali[i];
+            auto& c = m.TabCanali.Scrivi(i);
             c.IndiceTransponder = static_cast<std::int16_t>(k);
-            c.IdTransponder = std::as_const(m.TabTransponder)[static_cast<std::size_t>(k)].IdTransponder;
+            c.IdTransponder = m.TabTransponder[static_cast<std::size_t>(k)].IdTransponder;
         }
         const int righe = std::min<int>(v.NumeroRighe(Vista::Transponder), static_cast<int>(primo.size()));
         for (int r = 1; r <= righe; ++r)
@@ -112,8 +112,8 @@ void UnisciSatellitiUguali() {
         if (k == s) continue;
         ++conteggio;
         for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
-            if (std::as_const(m.TabTransponder)[i].IndiceSatellite != s) continue;
-            auto& t = m.TabTransponder[i];
+            if (m.TabTransponder[i].IndiceSatellite != s) continue;
+            auto& t = m.TabTransponder.Scrivi(i);
             t.IndiceSatellite = static_cast<Byte>(k);
             t.IdSatellite = m.TabSatelliti[static_cast<std::size_t>(k)].IdSatellite;
         }

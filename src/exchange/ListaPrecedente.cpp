@@ -35,7 +35,7 @@ ListaPrecedente::ListaPrecedente(PresaLista presa)
 }
 
 ListaPrecedente::~ListaPrecedente() {
-    ConservaCanaliUsati(std::move(lista_.TabCanali.Vettore()));
+    ConservaCanaliUsati(lista_.TabCanali.TogliTutto());
 }
 
 namespace {

@@ -78,7 +78,7 @@ bool TransponderValido(int tp) {
 void GruppiNonContenuti(bool soloSelezionati, int gruppiScritti, ElementiTralasciati& t) {
     const auto& m = Lista();
     for (int g = gruppiScritti; g < m.NumPreferiti(); ++g) {
-        const auto& p = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
+        const auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
         ++t.gruppi;
         for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
             const int c = p.IndiciCanali[static_cast<std::size_t>(e)];
@@ -91,12 +91,12 @@ void GruppiNonContenuti(bool soloSelezionati, int gruppiScritti, ElementiTralasc
 void VociOltreIPosti(bool soloSelezionati, const CapienzaFormato& capienza, ElementiTralasciati& t) {
     const auto& m = Lista();
     for (int g = 0; g < std::min<int>(capienza.gruppi, m.NumPreferiti()); ++g) {
-        const auto& p = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
+        const auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
         int tv = 0, radio = 0;
         for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
             const int c = p.IndiciCanali[static_cast<std::size_t>(e)];
             if (c < 0 || c >= m.NumCanali() || !CanaleEsportato(c, soloSelezionati)) continue;
-            const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(c)];
+            const auto& ch = m.TabCanali[static_cast<std::size_t>(c)];
             const int tp = ch.IndiceTransponder;
             if (!capienza.terrestri && TransponderValido(tp) &&
                 m.TabTransponder[static_cast<std::size_t>(tp)].Terrestre())
@@ -116,7 +116,7 @@ int SatellitiEsportati(bool soloSelezionati) {
     for (int i = 0; i < m.NumCanali(); ++i) {
         const int tp = m.TabCanali[static_cast<std::size_t>(i)].IndiceTransponder;
         if (!TransponderValido(tp) || !CanaleEsportato(i, soloSelezionati)) continue;
-        const auto& t = std::as_const(m.TabTransponder)[static_cast<std::size_t>(tp)];
+        const auto& t = m.TabTransponder[static_cast<std::size_t>(tp)];
         if (!t.Terrestre()) slot.insert(t.IndiceSatellite);
     }
     return static_cast<int>(slot.size());
@@ -203,5 +203,5 @@ ElementiTralasciati CanaliSenzaTransponderScritto(bool soloSelezionati, const st
 
 ElementiTralasciati TerrestriTralasciati(bool soloSelezionati) {
     return CanaliSenzaTransponderScritto(soloSelezionati,
-                                         [](int tp) { return !std::as_const(Lista().TabTransponder)[tp].Terrestre(); });
+                                         [](int tp) { return !Lista().TabTransponder[tp].Terrestre(); });
 }

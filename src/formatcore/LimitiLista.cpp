@@ -16,14 +16,14 @@ namespace {
 
 int SatellitiConTransponder() {
     std::array<bool, NumSlotSatelliti> usato{};
-    for (const auto& tp : std::as_const(Lista().TabTransponder))
+    for (const auto& tp : Lista().TabTransponder)
         if (tp.IndiceSatellite < NumSlotSatelliti) usato[tp.IndiceSatellite] = true;
     return static_cast<int>(std::count(usato.begin(), usato.end(), true));
 }
 
 int TransponderContati(bool soloSatellitari) {
     int n = 0;
-    for (const auto& tp : std::as_const(Lista().TabTransponder))
+    for (const auto& tp : Lista().TabTransponder)
         n += soloSatellitari && tp.Terrestre() ? 0 : 1;
     return n;
 }
@@ -44,7 +44,7 @@ int CanaliContati(const LimiteLista& limite, bool soloSelezionati) {
     const auto& m = Lista();
     int n = 0;
     for (int i = 0; i < m.NumCanali(); ++i) {
-        const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
+        const auto& ch = m.TabCanali[static_cast<std::size_t>(i)];
         if (!DelGenere(ch, limite.genere) || (limite.soloSatellitari && SuTransponderTerrestre(ch))) continue;
         if (!soloSelezionati || CanaleSelezionato(i)) ++n;
     }

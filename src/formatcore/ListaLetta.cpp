@@ -81,7 +81,7 @@ std::vector<DatiCanale> CollegaCanali(const ListaLetta& letta, const std::vector
         }
         auto ch = c.ch;
         ch.IndiceProvider = c.provider < 0 ? std::int16_t{-1} : provider[c.provider];
-        std::int16_t sat = std::as_const(Lista().TabTransponder)[tp].IndiceSatellite;
+        std::int16_t sat = Lista().TabTransponder[tp].IndiceSatellite;
         const std::int16_t j = TrovaCanaleDoppio(ch, tp, sat);
         if (j < 0) {
             mappa.push_back(-1 - static_cast<int>(nuovi.size()));
@@ -107,7 +107,7 @@ public:
     bool Aggiungi(std::int16_t gruppo, std::int16_t id) {
         auto [it, primo] = chiavi_.try_emplace(gruppo);
         if (primo) {
-            const auto& p = std::as_const(Lista().TabPreferiti)[gruppo];
+            const auto& p = Lista().TabPreferiti[gruppo];
             for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IdCanali.size()); ++e)
                 it->second.insert(p.IdCanali[e]);
         }
@@ -137,16 +137,10 @@ void AggiungiPreferiti(const ListaLetta& letta, const std::vector<int>& mappa) {
         const std::int16_t gruppo = gruppi[voce.gruppo];
         const int indice = mappa[voce.canale];
         if (gruppo < 0 || indice == CanaleScartato) continue;
-        const std::int16_t id = std::as_const(m.TabCanali)[indice].IdCanale;
+        const std::int16_t id = m.TabCanali[indice].IdCanale;
         // The groups' own indexes are stale until they are relinked: membership goes by key.
         if (!membri.Aggiungi(gruppo, id)) continue;
-        auto& p = m.TabPreferiti[gruppo];
-        if (p.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
-        p.IndiciCanali.resize(p.NumVoci);
-        p.IdCanali.resize(p.NumVoci);
-        p.IndiciCanali.push_back(static_cast<std::int16_t>(indice));
-        p.IdCanali.push_back(id);
-        ++p.NumVoci;
+        m.TabPreferiti.Scrivi(gruppo).AggiungiVoce(static_cast<std::int16_t>(indice), id);
     }
 }
 

@@ -44,7 +44,7 @@ std::vector<std::vector<int>> GruppiDeiCanali(const ModelloLista& m) {
     std::vector<std::vector<int>> gruppi(m.TabCanali.size());
     const int quanti = std::min<int>(NumGruppiFabbrica, m.NumPreferiti());
     for (int g = 0; g < quanti; ++g) {
-        const auto& p = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
+        const auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
         for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
             const int i = p.IndiciCanali[e];
             if (i < 0 || i >= m.NumCanali()) continue;
@@ -82,7 +82,7 @@ std::vector<Byte> Testo(bool soloSelezionati, const SchemaFabbrica& schema) {
     std::vector<std::string> servizi;
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
-        const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
+        const auto& ch = m.TabCanali[static_cast<std::size_t>(i)];
         const auto& tp = TransponderDelCanale(ch);
         const int numero = numeri[static_cast<std::size_t>(ch.IndiceTransponder)];
         if (numero == 0) continue;

@@ -44,7 +44,7 @@ std::string TestoStatoCanale(int indice) {
     if (indice < 0 || indice >= m.NumCanali()) return {};
     const int t = m.TabCanali[static_cast<std::size_t>(indice)].IndiceTransponder;
     if (t < 0 || t >= m.NumTransponder()) return {};
-    const auto& tp = std::as_const(m.TabTransponder)[static_cast<std::size_t>(t)];
+    const auto& tp = m.TabTransponder[static_cast<std::size_t>(t)];
     const std::string frequenza = std::to_string(ValoreSenzaSegno(tp.Frequenza));
     const std::string numero = TestiLabel[2] + " N." + std::to_string(t + 1) + " - " + frequenza + " ";
     if (tp.Terrestre())

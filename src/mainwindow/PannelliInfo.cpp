@@ -359,7 +359,7 @@ void FrmPrincipale::VisualizzaInfoSatellite(int riga) {
 
 // The transponder lines that the channel and the transponder displays share, with the satellite panel.
 void FrmPrincipale::InfoTransponderComune(std::int16_t indice) {
-    const auto& t = std::as_const(Lista().TabTransponder)[static_cast<std::size_t>(indice)];
+    const auto& t = Lista().TabTransponder[static_cast<std::size_t>(indice)];
     ImpostaTesto("LabNumTransponder", std::to_string(indice + 1));
     ImpostaTesto("LabFreq", NumeroSenzaSegno(t.Frequenza));
     if (CanaleTerrestreTp(t)) {
@@ -428,7 +428,7 @@ void FrmPrincipale::VisualizzaInfoCanale(int riga) {
         return;
     }
     if (riga < 1 || riga > m.NumCanali()) return;
-    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(riga - 1)];
+    const auto& c = m.TabCanali[static_cast<std::size_t>(riga - 1)];
     const bool tpValido = c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder();
     const auto& t = TransponderDellaRiga(c);
 

@@ -138,7 +138,7 @@ void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {
 void FrmPrincipale::RiempiListaCanali() {
     auto* v = ListaVista(Vista::Canali);
     std::size_t piuLungo = 0;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         piuLungo = std::max(piuLungo, c.Nome.find_last_not_of(' ') + 1);
     AdattaLarghezzaCanali(piuLungo);
     v->Riempi(Lista().NumCanali());

@@ -1,6 +1,7 @@
 #include "model/Modello.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "model/ChiaviTenute.h"
@@ -35,7 +36,7 @@ std::int16_t Prendi(std::int16_t& contatore) {
 
 // Gives the providers the keys 0, 1, 2, ... in table order; for every old key, the new key of the first provider
 // that held it.
-NuoveChiaviProvider Rinumera(std::vector<DatiProvider>& tab) {
+NuoveChiaviProvider Rinumera(std::span<DatiProvider> tab) {
     NuoveChiaviProvider nuova(65536, -1);
     for (std::size_t i = 0; i < tab.size(); ++i) {
         auto& p = tab[i];
@@ -80,9 +81,9 @@ void ModelloLista::InserisciTransponder(int indice, const DatiTransponder& t) {
 std::int16_t ModelloLista::NuovoIdCanale() {
     return ProssimoIdCanale.Prendi(
         UsiChiavi{[this](ChiaviUsate& usate) {
-                      for (const auto& c : std::as_const(TabCanali))
+                      for (const auto& c : TabCanali)
                           SegnaChiave(usate, c.IdCanale);
-                      for (const auto& g : std::as_const(TabPreferiti))
+                      for (const auto& g : TabPreferiti)
                           for (auto chiave : g.IdCanali)
                               SegnaChiave(usate, chiave);
                   },
@@ -92,9 +93,9 @@ std::int16_t ModelloLista::NuovoIdCanale() {
 std::int16_t ModelloLista::NuovoIdTransponder() {
     return ProssimoIdTransponder.Prendi(
         UsiChiavi{[this](ChiaviUsate& usate) {
-                      for (const auto& t : std::as_const(TabTransponder))
+                      for (const auto& t : TabTransponder)
                           SegnaChiave(usate, t.IdTransponder);
-                      for (const auto& c : std::as_const(TabCanali))
+                      for (const auto& c : TabCanali)
                           SegnaChiave(usate, c.IdTransponder);
                   },
                   [](ChiaviUsate& usate) { SegnaChiaviTenute(GenereChiave::Transponder, usate); },
@@ -103,39 +104,45 @@ std::int16_t ModelloLista::NuovoIdTransponder() {
 
 void ModelloLista::ChiaviAiCanaliNuovi(std::size_t da, std::size_t a) {
     for (std::size_t i = da; i < a && i < TabCanali.size(); ++i)
-        if (std::as_const(TabCanali)[i].IdCanale == SenzaChiave) TabCanali[i].IdCanale = NuovoIdCanale();
+        if (TabCanali[i].IdCanale == SenzaChiave) TabCanali.Scrivi(i).IdCanale = NuovoIdCanale();
 }
 void ModelloLista::ChiaviAiTransponderNuovi(std::size_t da, std::size_t a) {
     for (std::size_t i = da; i < a && i < TabTransponder.size(); ++i)
-        if (std::as_const(TabTransponder)[i].IdTransponder == SenzaChiave)
-            TabTransponder[i].IdTransponder = NuovoIdTransponder();
+        if (TabTransponder[i].IdTransponder == SenzaChiave)
+            TabTransponder.Scrivi(i).IdTransponder = NuovoIdTransponder();
 }
 // Provider keys keep rising from list to list, so in a long session they run out: the open list's providers then
 // take fresh keys from 0, which keeps every key unique within the list (each undo level keeps its own keys and
 // its own counter).
 std::int16_t ModelloLista::NuovoIdProvider() {
+    const auto presa = PrendiChiaveProvider(TabProvider, ProssimoIdProvider);
+    if (presa.rinumerate.empty()) return presa.chiave;
     // Every channel's provider key follows its provider; a key that names no provider of the list stays as it is.
-    const auto tab = [this]() -> std::vector<DatiProvider>& { return TabProvider.Vettore(); };
-    return PrendiChiaveProvider(tab, ProssimoIdProvider, [this](const NuoveChiaviProvider& nuova) {
-        for (std::size_t i = 0; i < TabCanali.size(); ++i) {
-            const auto& ch = std::as_const(TabCanali)[i];
-            if (ch.IdProvider == -1) continue;
-            const auto n = nuova[static_cast<std::uint16_t>(ch.IdProvider)];
-            if (n >= 0 && n != ch.IdProvider) TabCanali[i].IdProvider = static_cast<std::int16_t>(n);
-        }
-        ChiaviProviderRinumerate(nuova);
-    });
+    for (std::size_t i = 0; i < TabCanali.size(); ++i) {
+        const auto& ch = TabCanali[i];
+        if (ch.IdProvider == -1) continue;
+        const auto n = presa.rinumerate[static_cast<std::uint16_t>(ch.IdProvider)];
+        if (n >= 0 && n != ch.IdProvider) TabCanali.Scrivi(i).IdProvider = static_cast<std::int16_t>(n);
+    }
+    ChiaviProviderRinumerate(presa.rinumerate);
+    return presa.chiave;
 }
 
-std::int16_t PrendiChiaveProvider(const std::function<std::vector<DatiProvider>&()>& tab, std::int16_t& prossimo,
-                                  const std::function<void(const NuoveChiaviProvider&)>& seguiChiavi) {
-    if (prossimo < 0) {
-        auto& provider = tab();
-        const auto nuova = Rinumera(provider);
-        prossimo = static_cast<std::int16_t>(provider.size());
-        seguiChiavi(nuova);
-    }
-    return Prendi(prossimo);
+namespace {
+ChiaveProvider PrendiDopoRinumera(std::span<DatiProvider> provider, std::int16_t& prossimo) {
+    auto nuova = Rinumera(provider);
+    prossimo = static_cast<std::int16_t>(provider.size());
+    return {Prendi(prossimo), std::move(nuova)};
+}
+} // namespace
+
+ChiaveProvider PrendiChiaveProvider(TabellaRecord<DatiProvider>& provider, std::int16_t& prossimo) {
+    if (prossimo >= 0) return {Prendi(prossimo), {}};
+    return PrendiDopoRinumera(provider.ScriviTutto(), prossimo);
+}
+ChiaveProvider PrendiChiaveProvider(std::vector<DatiProvider>& provider, std::int16_t& prossimo) {
+    if (prossimo >= 0) return {Prendi(prossimo), {}};
+    return PrendiDopoRinumera(provider, prossimo);
 }
 
 void ModelloLista::Reimposta() {
@@ -252,19 +259,19 @@ void RicollegaCanaliTransponder() {
         PrimaPosizionePerChiave(m.TabTransponder, [](const DatiTransponder& t) { return t.IdTransponder; });
     // Only the channels whose link moved are written: the undo history then compares only those.
     for (std::size_t c = 0; c < m.TabCanali.size(); ++c) {
-        const auto& ch = std::as_const(m.TabCanali)[c];
+        const auto& ch = m.TabCanali[c];
         auto i = primoPerId[static_cast<std::uint16_t>(ch.IdTransponder)];
-        if (i >= 0 && i != ch.IndiceTransponder) m.TabCanali[c].IndiceTransponder = static_cast<std::int16_t>(i);
+        if (i >= 0 && i != ch.IndiceTransponder) m.TabCanali.Scrivi(c).IndiceTransponder = static_cast<std::int16_t>(i);
     }
 }
 
 void RicollegaTransponderSatelliti() {
     auto& m = Lista();
     for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
-        const auto& tp = std::as_const(m.TabTransponder)[t];
+        const auto& tp = m.TabTransponder[t];
         for (int s = 0; s < NumSlotSatelliti; ++s) {
             if (m.TabSatelliti[s].IdSatellite == tp.IdSatellite) {
-                if (tp.IndiceSatellite != s) m.TabTransponder[t].IndiceSatellite = static_cast<Byte>(s);
+                if (tp.IndiceSatellite != s) m.TabTransponder.Scrivi(t).IndiceSatellite = static_cast<Byte>(s);
                 break;
             }
         }
@@ -276,11 +283,11 @@ void RicollegaPreferiti() {
     if (m.TabPreferiti.empty()) return;
     // The last channel carrying a key wins, as a full scan would leave it.
     std::vector<std::int32_t> indicePerId(65536, -1);
-    const auto& canali = std::as_const(m.TabCanali);
+    const auto& canali = m.TabCanali;
     for (std::size_t j = 0; j < canali.size(); ++j)
         indicePerId[static_cast<std::uint16_t>(canali[j].IdCanale)] = static_cast<std::int32_t>(j);
     for (std::size_t k = 0; k < m.TabPreferiti.size(); ++k) {
-        const auto& g = std::as_const(m.TabPreferiti)[k];
+        const auto& g = m.TabPreferiti[k];
         std::vector<std::int16_t> indici, id;
         for (int i = 0; i < g.NumVoci; ++i) {
             auto j = indicePerId[static_cast<std::uint16_t>(g.IdCanali[i])];
@@ -290,7 +297,7 @@ void RicollegaPreferiti() {
         }
         if (g.NumVoci == static_cast<std::int16_t>(indici.size()) && g.IndiciCanali == indici && g.IdCanali == id)
             continue;
-        auto& scritto = m.TabPreferiti[k];
+        auto& scritto = m.TabPreferiti.Scrivi(k);
         scritto.NumVoci = static_cast<std::int16_t>(indici.size());
         scritto.IndiciCanali = std::move(indici);
         scritto.IdCanali = std::move(id);
@@ -300,7 +307,7 @@ void RicollegaPreferiti() {
 bool CanaleInPreferito(std::int16_t gruppo, std::int16_t canale) {
     if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
         throw ErroreRuntime::IndiceFuoriIntervallo();
-    const auto& g = std::as_const(Lista().TabPreferiti)[gruppo];
+    const auto& g = Lista().TabPreferiti[gruppo];
     return std::find(g.IndiciCanali.begin(), g.IndiciCanali.begin() + g.NumVoci, canale) !=
            g.IndiciCanali.begin() + g.NumVoci;
 }
@@ -326,11 +333,11 @@ void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
     if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size())
         throw ErroreRuntime::IndiceFuoriIntervallo();
     // A group the channel is not in is not written.
-    const auto& letto = std::as_const(Lista().TabPreferiti)[gruppo];
+    const auto& letto = Lista().TabPreferiti[gruppo];
     const auto fine = letto.IndiciCanali.begin() + letto.NumVoci;
     const auto i = std::find(letto.IndiciCanali.begin(), fine, canale) - letto.IndiciCanali.begin();
     if (i == letto.NumVoci) return;
-    auto& g = Lista().TabPreferiti[gruppo];
+    auto& g = Lista().TabPreferiti.Scrivi(gruppo);
     g.IndiciCanali.erase(g.IndiciCanali.begin() + i);
     g.IdCanali.erase(g.IdCanali.begin() + i);
     --g.NumVoci;
@@ -343,13 +350,7 @@ void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale) {
     if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size() || canale < 0 ||
         canale >= m.NumCanali())
         throw ErroreRuntime::IndiceFuoriIntervallo();
-    auto& g = m.TabPreferiti[gruppo];
-    if (g.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
-    g.IndiciCanali.resize(g.NumVoci);
-    g.IdCanali.resize(g.NumVoci);
-    g.IndiciCanali.push_back(canale);
-    g.IdCanali.push_back(std::as_const(m.TabCanali)[canale].IdCanale);
-    ++g.NumVoci;
+    m.TabPreferiti.Scrivi(gruppo).AggiungiVoce(canale, m.TabCanali[canale].IdCanale);
 
     auto& v = ServiziVista();
     v.AggiungiRiga(Vista::CanaliPre);

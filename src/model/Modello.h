@@ -14,7 +14,6 @@
 #include "model/ServiziVista.h"
 #include "model/TabellaRecord.h"
 
-constexpr int MaxRecord16 = 32767;
 constexpr int MaxPreferiti = 255;
 // The key of a record placed in its table that waits for its own (ChiaviAiCanaliNuovi).
 constexpr std::int16_t SenzaChiave = -1;
@@ -120,11 +119,14 @@ ModelloLista& Lista();
 using NuoveChiaviProvider = std::vector<std::int32_t>;
 // The provider key service, for the open list and for a working copy of its providers alike: the next key of the
 // table's counter. A counter that has run out first gives the table's providers the keys 0, 1, 2, ... in table
-// order and restarts after them; seguiChiavi then learns the new key of each old one (of the first provider that
-// held it), so that whatever names providers by key can follow.
-// tab gives the providers only when they are renumbered: a key taken alone writes none of them.
-std::int16_t PrendiChiaveProvider(const std::function<std::vector<DatiProvider>&()>& tab, std::int16_t& prossimo,
-                                  const std::function<void(const NuoveChiaviProvider&)>& seguiChiavi);
+// order and restarts after them; rinumerate then tells the new key of each old one (of the first provider that
+// held it), so that whatever names providers by key can follow. A key taken alone writes no provider.
+struct ChiaveProvider {
+    std::int16_t chiave;
+    NuoveChiaviProvider rinumerate; // empty unless the providers were renumbered
+};
+ChiaveProvider PrendiChiaveProvider(TabellaRecord<DatiProvider>& provider, std::int16_t& prossimo);
+ChiaveProvider PrendiChiaveProvider(std::vector<DatiProvider>& provider, std::int16_t& prossimo);
 
 // Runs a change of the list as one whole: when the change raises, the list is put back as it was, the views are
 // refilled and the exception goes on to the caller. Readers use it so that a file refused halfway adds nothing.

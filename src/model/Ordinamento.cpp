@@ -11,6 +11,7 @@
 #include "model/CampiImpaccati.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/Permutazione.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
@@ -30,7 +31,7 @@ struct ChiaviTp {
 };
 constexpr ChiaviTp TransponderMancante = {256, 32768};
 ChiaviTp DelTransponder(const DatiCanale& c) {
-    const auto& tab = std::as_const(Lista().TabTransponder);
+    const auto& tab = Lista().TabTransponder;
     if (c.IndiceTransponder < 0 || static_cast<std::size_t>(c.IndiceTransponder) >= tab.size())
         return TransponderMancante;
     const auto& t = tab[static_cast<std::size_t>(c.IndiceTransponder)];
@@ -269,39 +270,6 @@ std::vector<int> PostiOrdinati(std::size_t righe, const std::vector<std::int16_t
     return posto;
 }
 
-// Asks for a record's memory some moves before its own: a permutation reads the records in an order the processor
-// cannot guess, and a large table does not fit in its caches.
-template <class T> void Anticipa(const T& record) {
-    const char* p = reinterpret_cast<const char*>(&record);
-    for (std::size_t b = 0; b < sizeof(T); b += 64)
-        __builtin_prefetch(p + b);
-}
-constexpr int MossePreviste = 8;
-
-// Puts the record that stood at posto[k] at k, for every k of posto, moving each record once along its cycle. A
-// record already in its place is not touched, so that the undo history need not compare it.
-template <class Tabella> void Permuta(Tabella& tabella, const std::vector<int>& posto) {
-    std::vector<bool> fatto(posto.size(), false);
-    auto dopo = [&](std::size_t k) { return static_cast<std::size_t>(posto[k]); };
-    for (std::size_t inizio = 0; inizio < posto.size(); ++inizio) {
-        if (fatto[inizio] || dopo(inizio) == inizio) continue;
-        std::size_t previsto = inizio;
-        for (int i = 0; i < MossePreviste; ++i)
-            previsto = dopo(previsto);
-        auto primo = std::move(tabella[inizio]);
-        std::size_t k = inizio;
-        for (auto da = dopo(k); da != inizio; da = dopo(k)) {
-            Anticipa(std::as_const(tabella)[previsto]);
-            previsto = dopo(previsto);
-            tabella[k] = std::move(tabella[da]);
-            fatto[k] = true;
-            k = da;
-        }
-        tabella[k] = std::move(primo);
-        fatto[k] = true;
-    }
-}
-
 // Steps shared by the entry points: which indexes take part (asking about a selection of two or more rows).
 std::vector<std::int16_t> IndiciDaOrdinare(Vista vista, int righe) {
     auto& v = ServiziVista();
@@ -358,7 +326,7 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
     const auto confrontoCanali = [](const ChiaveCanale& a, const ChiaveCanale& b) { return ConfrontoCanali(a, b); };
     switch (lista) {
     case VIS_CANALI: {
-        const auto& canali = std::as_const(m.TabCanali);
+        const auto& canali = m.TabCanali;
         const auto posto = PostiOrdinati(
             canali.size(), indici, [&](std::int16_t i) { return chiaveCanale(canali[static_cast<std::size_t>(i)]); },
             confrontoCanali);
@@ -366,7 +334,7 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
         break;
     }
     case VIS_TRANSPONDER: {
-        const auto& transponder = std::as_const(m.TabTransponder);
+        const auto& transponder = m.TabTransponder;
         const auto posto = PostiOrdinati(
             transponder.size(), indici,
             [&](std::int16_t i) {
@@ -393,19 +361,19 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
         const int gruppo = GruppoPreferitiCorrente();
         if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        const auto& g = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(gruppo)];
+        const auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
         // Entries compare by their channels' keys; an entry whose channel is gone stops the sort before anything
         // moves.
         auto canale = [&](std::int16_t voce) {
             const std::int16_t c = g.IndiciCanali[static_cast<std::size_t>(voce)];
             if (c < 0 || c >= m.NumCanali()) throw ErroreRuntime::IndiceFuoriIntervallo();
-            return chiaveCanale(std::as_const(m.TabCanali)[static_cast<std::size_t>(c)]);
+            return chiaveCanale(m.TabCanali[static_cast<std::size_t>(c)]);
         };
         const auto posto =
             PostiOrdinati(std::min(g.IndiciCanali.size(), g.IdCanali.size()), indici, canale, confrontoCanali);
         // A group already in order is not written.
         if (std::is_sorted(posto.begin(), posto.end())) break;
-        auto& scritto = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
+        auto& scritto = m.TabPreferiti.Scrivi(static_cast<std::size_t>(gruppo));
         Permuta(scritto.IndiciCanali, posto);
         Permuta(scritto.IdCanali, posto);
         break;

@@ -17,3 +17,16 @@ DatiCanale DatiCanale::Nuovo() {
     c.Volume = 100;
     return c;
 }
+
+bool DatiPreferito::Pieno() const {
+    return NumVoci >= MaxRecord16;
+}
+
+void DatiPreferito::AggiungiVoce(std::int16_t indice, std::int16_t id) {
+    if (Pieno()) throw ErroreRuntime::Overflow();
+    IndiciCanali.resize(static_cast<std::size_t>(NumVoci));
+    IdCanali.resize(static_cast<std::size_t>(NumVoci));
+    IndiciCanali.push_back(indice);
+    IdCanali.push_back(id);
+    ++NumVoci;
+}

@@ -9,6 +9,9 @@
 
 using Byte = std::uint8_t;
 
+// The most records of a table, and entries of a group, that a 16-bit count holds.
+constexpr int MaxRecord16 = 32767;
+
 // Channel flag bits (DatiCanale::Flag).
 constexpr Byte FlagCodificato = 0x01;
 constexpr Byte FlagBloccato = 0x02;
@@ -155,6 +158,11 @@ struct DatiPreferito {
     std::int16_t NumVoci = 0;
     std::vector<std::int16_t> IndiciCanali;
     std::vector<std::int16_t> IdCanali;
+
+    bool Pieno() const;
+    // Appends the entry of the channel at indice with key id, dropping whatever the arrays hold past NumVoci; a
+    // full group raises the overflow error.
+    void AggiungiVoce(std::int16_t indice, std::int16_t id);
 
     bool operator==(const DatiPreferito&) const = default;
 };

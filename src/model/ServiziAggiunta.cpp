@@ -134,7 +134,7 @@ struct StatoImportazione {
     static void TransponderRiscritto(std::int16_t i, const DatiTransponder& nuovo) {
         if (!corrente || !corrente->indici_ || i >= static_cast<int>(corrente->indici_->righeTransponder)) return;
         auto& indici = *corrente->indici_;
-        indici.TogliTransponder(std::as_const(Lista().TabTransponder)[static_cast<std::size_t>(i)], i);
+        indici.TogliTransponder(Lista().TabTransponder[static_cast<std::size_t>(i)], i);
         indici.AggiungiTransponder(nuovo, i);
     }
 
@@ -223,10 +223,10 @@ std::int16_t TransponderInUnione(DatiTransponder& tp) {
     int i = StatoImportazione::PrimoTransponder(tp);
     if (i < 0) return -1;
     if (AggiornaTp) {
-        tp.IdTransponder = std::as_const(m.TabTransponder)[i].IdTransponder;
-        tp.IdSatellite = std::as_const(m.TabTransponder)[i].IdSatellite;
+        tp.IdTransponder = m.TabTransponder[i].IdTransponder;
+        tp.IdSatellite = m.TabTransponder[i].IdSatellite;
         StatoImportazione::TransponderRiscritto(static_cast<std::int16_t>(i), tp);
-        m.TabTransponder[i] = tp;
+        m.TabTransponder.Scrivi(i) = tp;
         ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i));
     }
     ServiziVista().SelezionaRiga(Vista::Transponder, i + 1, true);
@@ -250,7 +250,7 @@ void CollegaProvider(DatiCanale& ch) {
 void CollegaATransponder(DatiCanale& ch, std::int16_t tp) {
     VerificaIndice(tp, Lista().TabTransponder.size());
     ch.IndiceTransponder = tp;
-    ch.IdTransponder = std::as_const(Lista().TabTransponder)[tp].IdTransponder;
+    ch.IdTransponder = Lista().TabTransponder[tp].IdTransponder;
     CollegaProvider(ch);
 }
 
@@ -269,14 +269,14 @@ void AggiornaDaDoppio(DatiCanale& ch, const DatiCanale& esistente) {
 std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
     auto& m = Lista();
     if (!ControllaCanaliDoppi) return -1;
-    if (std::as_const(m.TabTransponder)[tp].IndiceSatellite != sat) return -1;
+    if (m.TabTransponder[tp].IndiceSatellite != sat) return -1;
     const int j = StatoImportazione::PrimoCanale(tp, ch.SID);
     if (j < 0) return -1;
-    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(j)];
+    const auto& c = m.TabCanali[static_cast<std::size_t>(j)];
     ch.IdTransponder = c.IdTransponder;
     if (AggiornaCh) {
         AggiornaDaDoppio(ch, c);
-        m.TabCanali[static_cast<std::size_t>(j)] = ch;
+        m.TabCanali.Scrivi(static_cast<std::size_t>(j)) = ch;
         ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(j));
     }
     ServiziVista().SelezionaRiga(Vista::Canali, j + 1, true);
@@ -426,7 +426,7 @@ std::int16_t TrovaOAggiungiPreferito(const std::string& nomeIntero) {
     const std::string nome = NomeRegistrabile(nomeIntero);
     if (m.ModalitaUnione) {
         for (std::size_t i = 0; i < m.TabPreferiti.size(); ++i)
-            if (StessaChiaveNome(std::as_const(m.TabPreferiti)[i].Nome, nome)) return static_cast<std::int16_t>(i);
+            if (StessaChiaveNome(m.TabPreferiti[i].Nome, nome)) return static_cast<std::int16_t>(i);
     }
     DatiPreferito p;
     ImpostaNome(p, nome);
@@ -443,7 +443,7 @@ std::int16_t TrovaOAggiungiProvider(const std::string& nomeIntero) {
             if (trovato != indice->end()) return trovato->second;
         } else {
             for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
-                if (StessaChiaveNome(std::as_const(m.TabProvider)[i].Nome, nome)) return static_cast<std::int16_t>(i);
+                if (StessaChiaveNome(m.TabProvider[i].Nome, nome)) return static_cast<std::int16_t>(i);
         }
     }
     if (m.TabProvider.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();

@@ -127,7 +127,7 @@ void VisteInMemoria::RiempiListaPreferiti() {
 }
 void VisteInMemoria::RiempiCanaliPreferito() {
     const int gruppo = GruppoDellaRiga(ElementoCorrente(Vista::Preferiti));
-    Reimposta(Vista::CanaliPre, gruppo >= 0 ? std::as_const(Lista().TabPreferiti)[gruppo].NumVoci : 0);
+    Reimposta(Vista::CanaliPre, gruppo >= 0 ? Lista().TabPreferiti[gruppo].NumVoci : 0);
 }
 
 // A redrawn row loses its cut mark.

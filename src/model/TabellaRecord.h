@@ -1,7 +1,9 @@
 // A table of the open list: a vector of records that remembers which blocks of records may have changed since it
-// last matched a saved copy. Every access that can write (a record or iterator taken without const, an insert, an
-// erase, a resize) marks the blocks it reaches; reads through a const table mark nothing. The undo history then
-// compares only the marked blocks with its last level instead of every record of a large list.
+// last matched a saved copy. The unnamed accesses (indexing, at, front, back, iteration) only read, whether the
+// table is const or not, and mark nothing. A write names itself (Scrivi, ScriviDa, ScriviTutto, an insert, an
+// erase, a resize) and marks the blocks it reaches; a write through an unnamed access does not compile. The undo
+// history then compares only the marked blocks with its last level instead of every record of a large list.
+// What a write hands out (a record, a span) is for the command that took it: none outlives an undo level.
 #pragma once
 
 #include <algorithm>
@@ -23,16 +25,14 @@ public:
     using value_type = T;
     using size_type = std::size_t;
     using difference_type = std::ptrdiff_t;
-    using reference = T&;
     using const_reference = const T&;
-    using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
 
     TabellaRecord() = default;
     TabellaRecord(std::initializer_list<T> record) : v_(record) {}
     explicit TabellaRecord(std::vector<T> record) : v_(std::move(record)) {}
 
-    // Reading.
+    // Reading: through a table taken without const as well.
     std::size_t size() const { return v_.size(); }
     bool empty() const { return v_.empty(); }
     const T& operator[](std::size_t i) const { return v_[i]; }
@@ -61,38 +61,12 @@ public:
     }
     // Every record, to write.
     std::span<T> ScriviTutto() { return ScriviDa(0); }
+    // Hands the records over, leaving the table empty.
+    std::vector<T> TogliTutto() {
+        SegnaDa(0);
+        return std::exchange(v_, {});
+    }
 
-    T& operator[](std::size_t i) {
-        Segna(i);
-        return v_[i];
-    }
-    T& at(std::size_t i) {
-        T& r = v_.at(i);
-        Segna(i);
-        return r;
-    }
-    T& front() {
-        Segna(0);
-        return v_.front();
-    }
-    T& back() {
-        Segna(v_.size() - 1);
-        return v_.back();
-    }
-    // A loop over a table taken without const marks every block: one that only reads goes through a const table.
-    iterator begin() {
-        SegnaDa(0);
-        return v_.begin();
-    }
-    iterator end() {
-        SegnaDa(0);
-        return v_.end();
-    }
-    // The records as a plain vector, for work that needs one: the whole table counts as changed.
-    std::vector<T>& Vettore() {
-        SegnaDa(0);
-        return v_;
-    }
     void push_back(const T& r) {
         SegnaDa(v_.size());
         v_.push_back(r);
@@ -105,21 +79,21 @@ public:
         SegnaDa(v_.size() - 1);
         v_.pop_back();
     }
-    template <class... A> iterator insert(const_iterator dove, A&&... a) {
+    template <class... A> void insert(const_iterator dove, A&&... a) {
         SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
-        return v_.insert(dove, std::forward<A>(a)...);
+        v_.insert(dove, std::forward<A>(a)...);
     }
-    iterator insert(const_iterator dove, std::initializer_list<T> record) {
+    void insert(const_iterator dove, std::initializer_list<T> record) {
         SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
-        return v_.insert(dove, record);
+        v_.insert(dove, record);
     }
-    iterator erase(const_iterator dove) {
+    void erase(const_iterator dove) {
         SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
-        return v_.erase(dove);
+        v_.erase(dove);
     }
-    iterator erase(const_iterator da, const_iterator a) {
+    void erase(const_iterator da, const_iterator a) {
         SegnaDa(static_cast<std::size_t>(da - v_.cbegin()));
-        return v_.erase(da, a);
+        v_.erase(da, a);
     }
     void resize(std::size_t n) {
         SegnaDa(std::min(n, v_.size()));
@@ -139,7 +113,8 @@ public:
     }
     void reserve(std::size_t n) { v_.reserve(n); }
     // Takes out the records at the positions togli(i) holds for, the others keeping their order: the records
-    // before the first one taken out stay untouched, and only the blocks from there on count as changed.
+    // before the first one taken out stay untouched, and only the blocks from there on count as changed. togli
+    // decides by position alone and must not read the table: the records move while it is asked.
     template <class F> void TogliPosizioni(F togli) {
         std::size_t scritto = 0;
         while (scritto < v_.size() && !togli(scritto))

@@ -190,7 +190,7 @@ int IconaCanale(const DatiCanale& c) {
 }
 
 int IconaTransponder(std::int16_t indice) {
-    const auto& t = std::as_const(Lista().TabTransponder)[static_cast<std::size_t>(indice)];
+    const auto& t = Lista().TabTransponder[static_cast<std::size_t>(indice)];
     const bool conCanali = TransponderHaCanali(indice);
     if (CanaleTerrestreTp(t)) return conCanali ? 257 : 258;
     int s = t.IndiceSatellite < NumSlotSatelliti ? t.IndiceSatellite : 0;

@@ -90,7 +90,7 @@ private:
     void LeggiBlocco(TabellaRecord<T>& tab, std::size_t k) const {
         std::size_t p = 0;
         for (std::size_t i = k * Dim; i < std::min(n_, (k + 1) * Dim); ++i)
-            LeggiImmagine(*blocchi_[k], p, tab[i]);
+            LeggiImmagine(*blocchi_[k], p, tab.Scrivi(i));
     }
 
     static void ImmagineBlocco(const TabellaRecord<T>& tab, std::size_t k, Immagine& immagine) {

@@ -144,7 +144,7 @@ NumerazioneZ47 NumeraCanali(bool soloSelezionati) {
     NumerazioneZ47 n;
     n.canale.assign(m.TabCanali.size(), 0);
     for (int i = 0; i < m.NumCanali(); ++i) {
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         if (TransponderDelCanale(ch).Terrestre()) continue;
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
         if (ch.Flag & FlagRadio)
@@ -161,7 +161,7 @@ void ScriviTabellaPreferiti(ScrittoreByte& w, const NumerazioneZ47& n, bool radi
     const auto& m = Lista();
     const int gruppi = std::min<int>(m.NumPreferiti(), ListePreferiti);
     for (int g = 0; g < gruppi; ++g) {
-        const auto& p = std::as_const(m.TabPreferiti)[g];
+        const auto& p = m.TabPreferiti[g];
         std::array<std::uint16_t, PostiPreferiti> posti;
         posti.fill(0xFFFF);
         int liberi = 0;

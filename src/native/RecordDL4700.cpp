@@ -328,7 +328,7 @@ void ScriviTransponderECanaliQV(ScrittoreByte& w, const std::vector<int>& canali
     w.U32LE(MarkerChiusura);
     w.U32LE(MarkerApertura);
     for (int i : canali) {
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         ScriviCanaleQV(w, ch, numeroTransponder[ch.IndiceTransponder] + 1, formatoZ47);
     }
     w.U32LE(MarkerChiusura);

@@ -38,7 +38,7 @@ Numerazione Numera(bool soloSelezionati) {
     n.transponder = NumeraTransponderSatellitari(n.transponderScritti);
     n.canale.assign(m.TabCanali.size(), -1);
     for (int i = 0; i < m.NumCanali(); ++i) {
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
         if (TransponderDelCanale(ch).Terrestre()) continue;
         auto& tipo = (ch.Flag & FlagRadio) ? n.radio : n.tv;
@@ -81,7 +81,7 @@ void ScriviGruppi(ScrittoreByte& w, const Numerazione& n, int gruppi) {
     ScrittoreByte sezione;
     for (int g = 0; g < gruppi; ++g) {
         if (g < m.NumPreferiti()) {
-            const auto& p = std::as_const(m.TabPreferiti)[g];
+            const auto& p = m.TabPreferiti[g];
             const auto voci = VociDi(p, n);
             ScriviNomeDL9200(sezione, p.Nome, LunghezzaNomeGruppoDL9200);
             ScriviVoci(sezione, voci.tv);
@@ -149,7 +149,7 @@ std::optional<std::vector<Byte>> CostruisciDL9200(bool soloSelezionati, std::int
     for (const auto* canali : {&n.tv, &n.radio}) {
         w.U16BE(static_cast<std::uint16_t>(canali->size()));
         for (int i : *canali) {
-            const auto& ch = std::as_const(m.TabCanali)[i];
+            const auto& ch = m.TabCanali[i];
             ScriviCanaleDL9200(w, ch, n.transponder[ch.IndiceTransponder], tipo);
         }
     }

@@ -149,7 +149,7 @@ void Immagine::MaschereGruppi() {
     gruppi_.assign(m.TabCanali.size(), 0);
     std::size_t g = std::min<std::size_t>(m.TabPreferiti.size(), GruppiWCXT);
     for (std::size_t j = 0; j < g; ++j) {
-        const auto& gruppo = std::as_const(m.TabPreferiti)[j];
+        const auto& gruppo = m.TabPreferiti[j];
         std::size_t voci = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(gruppo.NumVoci, 0)),
                                                  gruppo.IndiciCanali.size());
         for (std::size_t e = 0; e < voci; ++e) {
@@ -165,7 +165,7 @@ void Immagine::Canali(const std::vector<std::int16_t>& indici, std::size_t inizi
     ApriSezione(w_, inizio, fine, indici.size(), DimCanaleWCXT);
     std::uint16_t parolaAudio = (radio || l_.audioRadioPerTutti) ? ParolaAudioRadioWCXT : ParolaAudioTvWCXT;
     for (auto i : indici) {
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         if (ch.IndiceTransponder < 0 || static_cast<std::size_t>(ch.IndiceTransponder) >= mappaTp_.size() ||
             mappaTp_[ch.IndiceTransponder] < 0)
             throw ErroreRuntime::IndiceFuoriIntervallo();
@@ -187,7 +187,7 @@ CanaliWCXT ScegliCanaliWCXT(bool soloSelezionati, const LayoutWCXT& l) {
     CanaliWCXT c;
     for (std::int16_t i = 0; i < m.NumCanali(); ++i) {
         if (soloSelezionati && !ServiziVista().RigaSelezionata(Vista::Canali, i + 1)) continue;
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         if (!l.terrestre && Terrestre(ch)) continue;
         ((ch.Flag & FlagRadio) ? c.radio : c.tv).push_back(i);
     }

@@ -11,19 +11,22 @@ CopiaProvider::CopiaProvider() : tab_(Lista().TabProvider), prossimoId_(Lista().
 
 int CopiaProvider::Aggiungi(DatiProvider p, int corrente) {
     if (Num() >= MaxRecord16) throw ErroreRuntime::Overflow();
-    const auto tab = [this]() -> std::vector<DatiProvider>& { return tab_; };
-    p.IdProvider = PrendiChiaveProvider(tab, prossimoId_, [this](const NuoveChiaviProvider& nuova) {
-        if (chiaviLista_.empty()) {
-            chiaviLista_ = nuova;
-            return;
-        }
-        for (auto& k : chiaviLista_)
-            if (k >= 0) k = nuova[static_cast<std::uint16_t>(k)];
-    });
+    auto presa = PrendiChiaveProvider(tab_, prossimoId_);
+    p.IdProvider = presa.chiave;
+    if (!presa.rinumerate.empty()) SeguiChiaviRinumerate(std::move(presa.rinumerate));
     const int n = Num();
     const int posizione = (corrente < 1 || corrente >= n) ? n + 1 : corrente;
     tab_.insert(tab_.begin() + (posizione - 1), std::move(p));
     return posizione;
+}
+
+void CopiaProvider::SeguiChiaviRinumerate(NuoveChiaviProvider nuova) {
+    if (chiaviLista_.empty()) {
+        chiaviLista_ = std::move(nuova);
+        return;
+    }
+    for (auto& k : chiaviLista_)
+        if (k >= 0) k = nuova[static_cast<std::uint16_t>(k)];
 }
 
 void CopiaProvider::Rinomina(int riga, const DatiProvider& nome) {
@@ -106,14 +109,15 @@ void CopiaProvider::Applica() const {
     for (std::size_t j = tab_.size(); j-- > 0;)
         posizione[tab_[j].IdProvider] = static_cast<std::int16_t>(j);
     for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
-        const auto& c = std::as_const(m.TabCanali)[i];
+        const auto& c = m.TabCanali[i];
         auto p = posizione.find(ChiaveNellaCopia(c.IdProvider));
         const bool senza = c.IdProvider == -1 || p == posizione.end();
         const std::int16_t indice = senza ? std::int16_t{-1} : p->second;
         const std::int16_t chiave = senza ? std::int16_t{-1} : p->first;
         if (c.IndiceProvider == indice && c.IdProvider == chiave) continue;
-        m.TabCanali[i].IndiceProvider = indice;
-        m.TabCanali[i].IdProvider = chiave;
+        auto& scritto = m.TabCanali.Scrivi(i);
+        scritto.IndiceProvider = indice;
+        scritto.IdProvider = chiave;
     }
     auto& v = ServiziVista();
     v.AggiornaInfo();

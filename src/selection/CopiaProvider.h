@@ -40,6 +40,8 @@ public:
     void Applica() const;
 
 private:
+    // The copy's providers took new keys: the keys of the open list follow them.
+    void SeguiChiaviRinumerate(NuoveChiaviProvider nuova);
     // The key a key of the open list became in the copy (empty while no key was renumbered).
     std::int16_t ChiaveNellaCopia(std::int16_t chiaveLista) const;
 

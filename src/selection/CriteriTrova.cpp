@@ -43,7 +43,7 @@ bool RigaSoddisfaCriteri(const CriteriTrova& c, Vista v, int riga) {
     const auto& m = Lista();
     if (v == Vista::Canali) {
         if (riga < 1 || riga > m.NumCanali()) return false;
-        const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(riga - 1)];
+        const auto& ch = m.TabCanali[static_cast<std::size_t>(riga - 1)];
         if (c.sid && ch.SID != *c.sid) return false;
         if (c.lingua) {
             bool trovata = false;

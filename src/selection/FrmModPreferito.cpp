@@ -16,7 +16,7 @@ const std::string& PreparaTmpPreferito() {
         m.TmpPreferito.IndiciCanali.assign(1, 0);
         m.TmpPreferito.IdCanali.assign(1, 0);
     } else if (m.PreferitoCorrente >= 0 && m.PreferitoCorrente < static_cast<int>(m.TabPreferiti.size())) {
-        m.TmpPreferito = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(m.PreferitoCorrente)];
+        m.TmpPreferito = m.TabPreferiti[static_cast<std::size_t>(m.PreferitoCorrente)];
     }
     return m.TmpPreferito.Nome;
 }

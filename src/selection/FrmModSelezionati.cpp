@@ -227,7 +227,7 @@ void FrmModSelezionati::CaricaListaPreferiti() {
     const auto& m = Lista();
     const int g = GruppoPreferitiCorrente();
     if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size())) {
-        const auto& gruppo = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(g)];
+        const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
         for (int r : ServiziVista().RigheSelezionate(Vista::CanaliPre)) {
             if (r > gruppo.NumVoci || r > static_cast<int>(gruppo.IndiciCanali.size())) break;
             const int canale = gruppo.IndiciCanali[static_cast<std::size_t>(r - 1)];
@@ -276,7 +276,7 @@ void FrmModSelezionati::ApriCanale(int riga) {
     const std::int16_t canale = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || canale < 0 || canale >= m.NumCanali()) return;
     m.CanaleCorrente = canale;
-    const std::int16_t tpPrima = std::as_const(m.TabCanali)[static_cast<std::size_t>(canale)].IndiceTransponder;
+    const std::int16_t tpPrima = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
     editore(this);
@@ -288,8 +288,7 @@ void FrmModSelezionati::ApriCanale(int riga) {
     righe_->Ridisegna(riga);
     v.AggiornaRigaCanale(m.CanaleCorrente);
     v.AggiornaInfo();
-    const std::int16_t tpDopo =
-        std::as_const(m.TabCanali)[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const std::int16_t tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         if (tpDopo >= 0 && tpDopo < m.NumTransponder()) v.AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) v.AggiornaRigaTransponder(tpPrima);
@@ -329,7 +328,7 @@ void FrmModSelezionati::ApriTransponder(int riga) {
     const std::int16_t tp = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || tp < 0 || tp >= m.NumTransponder()) return;
     m.TransponderCorrente = tp;
-    const Byte satPrima = std::as_const(m.TabTransponder)[static_cast<std::size_t>(tp)].IndiceSatellite;
+    const Byte satPrima = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
     editore(this);
@@ -340,8 +339,7 @@ void FrmModSelezionati::ApriTransponder(int riga) {
     righe_->Ridisegna(riga);
     v.AggiornaRigaTransponder(m.TransponderCorrente);
     v.AggiornaInfo();
-    const Byte satDopo =
-        std::as_const(m.TabTransponder)[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
+    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
     if (satDopo != satPrima) {
         if (satDopo < NumSlotSatelliti) v.AggiornaRigaSatellite(satDopo);
         if (satPrima < NumSlotSatelliti) v.AggiornaRigaSatellite(satPrima);

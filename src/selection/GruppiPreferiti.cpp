@@ -19,7 +19,7 @@ void SalvaNomePreferito(const std::string& nome) {
     } else {
         if (m.PreferitoCorrente < 0 || m.PreferitoCorrente >= static_cast<int>(m.TabPreferiti.size()))
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        auto& g = m.TabPreferiti[static_cast<std::size_t>(m.PreferitoCorrente)];
+        auto& g = m.TabPreferiti.Scrivi(static_cast<std::size_t>(m.PreferitoCorrente));
         g.Nome = m.TmpPreferito.Nome;
         g.LenNome = m.TmpPreferito.LenNome;
     }
@@ -46,7 +46,7 @@ std::vector<int> CanaliPerGruppo(int gruppo, const FiltroInserimento& filtro) {
     const auto& m = Lista();
     std::vector<char> nelGruppo(m.TabCanali.size(), 0);
     if (gruppo >= 0 && gruppo < static_cast<int>(m.TabPreferiti.size())) {
-        const auto& g = std::as_const(m.TabPreferiti)[static_cast<std::size_t>(gruppo)];
+        const auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];
         for (int i = 0; i < g.NumVoci && i < static_cast<int>(g.IndiciCanali.size()); ++i) {
             const auto c = g.IndiciCanali[static_cast<std::size_t>(i)];
             if (c >= 0 && static_cast<std::size_t>(c) < nelGruppo.size()) nelGruppo[static_cast<std::size_t>(c)] = 1;
@@ -56,7 +56,7 @@ std::vector<int> CanaliPerGruppo(int gruppo, const FiltroInserimento& filtro) {
     std::vector<int> canali;
     for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
         if (nelGruppo[i]) continue;
-        const auto& c = std::as_const(m.TabCanali)[i];
+        const auto& c = m.TabCanali[i];
         if (sat >= 0) {
             if (TransponderSicuro(c.IndiceTransponder).IndiceSatellite != sat) continue;
             if (filtro.transponder >= 0 && c.IndiceTransponder != filtro.transponder) continue;

@@ -56,7 +56,7 @@ std::vector<NuoveVoci> PianoGruppi(const SceltaDatiCanali& s, const std::vector<
         selezionato[static_cast<std::size_t>(c)] = 1;
     std::vector<NuoveVoci> piano;
     for (std::size_t g = 0; g < m.TabPreferiti.size(); ++g) {
-        const auto& gr = std::as_const(m.TabPreferiti)[g];
+        const auto& gr = m.TabPreferiti[g];
         const bool spuntato = g < s.gruppi.size() && s.gruppi[g];
         if (!spuntato && s.mantieniPreferiti) continue;
         const auto voci = std::min(static_cast<std::size_t>(std::max<int>(gr.NumVoci, 0)), gr.IndiciCanali.size());
@@ -94,7 +94,7 @@ std::vector<NuoveVoci> PianoGruppi(const SceltaDatiCanali& s, const std::vector<
 void ApplicaPiano(std::vector<NuoveVoci>& piano) {
     auto& m = Lista();
     for (auto& p : piano) {
-        auto& gr = m.TabPreferiti[p.gruppo];
+        auto& gr = m.TabPreferiti.Scrivi(p.gruppo);
         gr.NumVoci = static_cast<std::int16_t>(p.indici.size());
         gr.IndiciCanali = std::move(p.indici);
         gr.IdCanali = std::move(p.id);
@@ -108,14 +108,14 @@ void PreparaTmpCanale(const SceltaDatiCanali& s) {
     auto& t = m.TmpCanale;
     if (s.voceTransponder >= 0 && s.voceTransponder < m.NumTransponder()) {
         t.IndiceTransponder = static_cast<std::int16_t>(s.voceTransponder);
-        t.IdTransponder = std::as_const(m.TabTransponder)[static_cast<std::size_t>(s.voceTransponder)].IdTransponder;
+        t.IdTransponder = m.TabTransponder[static_cast<std::size_t>(s.voceTransponder)].IdTransponder;
     }
     t.CAS = s.cas;
     t.IndiceProvider = -1;
     t.IdProvider = -1;
     if (s.provider && s.voceProvider >= 1 && s.voceProvider <= m.NumProvider()) {
         t.IndiceProvider = static_cast<std::int16_t>(s.voceProvider - 1);
-        t.IdProvider = std::as_const(m.TabProvider)[static_cast<std::size_t>(s.voceProvider - 1)].IdProvider;
+        t.IdProvider = m.TabProvider[static_cast<std::size_t>(s.voceProvider - 1)].IdProvider;
     }
     Byte flag = 0;
     if (s.radio) flag |= FlagRadio;
@@ -147,7 +147,7 @@ void ApplicaDatiCanali(const SceltaDatiCanali& s, const std::vector<int>& righe)
     };
     std::vector<Spostamento> spostati;
     for (int c : canali) {
-        auto& ch = m.TabCanali[static_cast<std::size_t>(c)];
+        auto& ch = m.TabCanali.Scrivi(static_cast<std::size_t>(c));
         const std::int16_t prima = ch.IndiceTransponder;
         ApplicaCampi(s, staged, ch);
         if (ch.IndiceTransponder != prima) spostati.push_back({static_cast<std::int16_t>(c), prima});
@@ -161,7 +161,7 @@ void ApplicaDatiCanali(const SceltaDatiCanali& s, const std::vector<int>& righe)
     };
     AggiornaRigheCanali(canali);
     for (const auto& sp : spostati) {
-        ridisegnaTp(std::as_const(m.TabCanali)[static_cast<std::size_t>(sp.canale)].IndiceTransponder);
+        ridisegnaTp(m.TabCanali[static_cast<std::size_t>(sp.canale)].IndiceTransponder);
         ridisegnaTp(sp.prima);
     }
     v.AggiornaInfo();

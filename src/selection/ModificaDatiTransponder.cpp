@@ -101,7 +101,7 @@ void ApplicaDatiTransponder(const SceltaDatiTransponder& s, const std::vector<in
         if (slot < NumSlotSatelliti) v.AggiornaRigaSatellite(slot);
     };
     for (int i : IndiciDelleRighe(righe, m.NumTransponder())) {
-        auto& t = m.TabTransponder[static_cast<std::size_t>(i)];
+        auto& t = m.TabTransponder.Scrivi(static_cast<std::size_t>(i));
         const Byte prima = t.IndiceSatellite;
         ApplicaCampi(s, copia, t);
         v.AggiornaRigaTransponder(static_cast<std::int16_t>(i));

@@ -41,7 +41,7 @@ void CelleLNB(const DatiLNB& l, RigaElenco& r) {
 
 void CelleCanale(int indice, RigaElenco& r, TipoRigaCanale tipo) {
     const auto& m = Lista();
-    const auto& c = std::as_const(m.TabCanali)[static_cast<std::size_t>(indice)];
+    const auto& c = m.TabCanali[static_cast<std::size_t>(indice)];
     const auto& t = TransponderSicuro(c.IndiceTransponder);
     const auto* slot = SlotDelTransponder(t);
     r.celle.resize(12);

@@ -8,7 +8,7 @@
 std::vector<std::int16_t> CostruisciTabSR() {
     std::vector<std::int16_t> tab;
     std::vector<char> visto(65536, 0);
-    for (const auto& t : std::as_const(Lista().TabTransponder)) {
+    for (const auto& t : Lista().TabTransponder) {
         if (t.Terrestre()) continue;
         char& v = visto[static_cast<std::uint16_t>(t.SymbolRate)];
         if (v) continue;

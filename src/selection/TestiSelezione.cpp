@@ -54,6 +54,5 @@ std::string VoceSlotNumerata(int slot) {
 }
 
 std::string VoceProviderNumerata(int indice) {
-    return NumeroConZeri(indice + 1, 3) + " - " +
-           std::as_const(Lista().TabProvider)[static_cast<std::size_t>(indice)].Nome;
+    return NumeroConZeri(indice + 1, 3) + " - " + Lista().TabProvider[static_cast<std::size_t>(indice)].Nome;
 }

@@ -72,18 +72,18 @@ void CreaListaDiProva() {
     l.TabLNB[1] = DatiLNB{0, 3, 0, 65, 9750, 10600};
     l.TabTransponder = {Tp(11766, 0x31, 0, 10), Tp(12000, 0x30, 0, 11), Tp(11000, 0x31, 1, 12),
                         Tp(7060, 0, SatelliteTerrestre, 13)};
-    l.TabTransponder[0].NID = 318;
-    l.TabTransponder[0].TID = 300;
+    l.TabTransponder.Scrivi(0).NID = 318;
+    l.TabTransponder.Scrivi(0).TID = 300;
     const char* nomi[] = {"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta", "Iota", "Terra"};
     const std::int16_t tp[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3};
     for (int i = 0; i < 10; ++i) {
         auto c = Ch(nomi[i], static_cast<std::int16_t>(3401 + i), tp[i], static_cast<std::int16_t>(100 + i));
-        c.IdTransponder = std::as_const(l.TabTransponder)[static_cast<std::size_t>(tp[i])].IdTransponder;
+        c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(tp[i])].IdTransponder;
         l.TabCanali.push_back(c);
     }
     l.TabProvider = {DatiProvider{3, "RAI", 0}};
-    l.TabCanali[0].IndiceProvider = 0;
-    l.TabCanali[0].IdProvider = 0;
+    l.TabCanali.Scrivi(0).IndiceProvider = 0;
+    l.TabCanali.Scrivi(0).IdProvider = 0;
     DatiPreferito sport;
     ImpostaNome(sport, "Sport");
     sport.NumVoci = 3;
@@ -110,7 +110,7 @@ void ListaAppunti::Seleziona(Vista v, const std::vector<int>& righe) {
 
 std::vector<std::string> ListaAppunti::NomiCanali() const {
     std::vector<std::string> nomi;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         nomi.push_back(c.Nome);
     return nomi;
 }
@@ -150,7 +150,7 @@ bool CollegamentiGiusti() {
     const auto& l = Lista();
     if (!std::all_of(l.TabCanali.begin(), l.TabCanali.end(), CanaleCollegato)) return false;
     if (!std::all_of(l.TabTransponder.begin(), l.TabTransponder.end(), TransponderCollegato)) return false;
-    for (const auto& g : std::as_const(l.TabPreferiti))
+    for (const auto& g : l.TabPreferiti)
         for (int k = 0; k < g.NumVoci; ++k) {
             const auto* c = Elemento(l.TabCanali, g.IndiciCanali[static_cast<std::size_t>(k)]);
             if (!c || c->IdCanale != g.IdCanali[static_cast<std::size_t>(k)]) return false;

@@ -139,7 +139,7 @@ int RuoloCopia(int argc, char** argv, const std::string& tipo) {
     CreaListaDiProva();
     auto& m = Lista();
     // A name with a byte above 127 travels through the clipboard's Unicode text and comes back the same.
-    ImpostaNome(m.TabCanali[1], "Beta \xE8\x80");
+    ImpostaNome(m.TabCanali.Scrivi(1), "Beta \xE8\x80");
     ImpostaNome(m.TabSatelliti[1], "Astra \xE9");
     RiempiTutteLeViste();
     copia.MostraVista(VistaDelTipo(tipo));

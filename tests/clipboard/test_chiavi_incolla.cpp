@@ -41,13 +41,13 @@ protected:
     void ChiaviDaZero() {
         auto& l = m();
         for (std::size_t t = 0; t < l.TabTransponder.size(); ++t)
-            l.TabTransponder[t].IdTransponder = static_cast<std::int16_t>(t);
+            l.TabTransponder.Scrivi(t).IdTransponder = static_cast<std::int16_t>(t);
         for (std::size_t i = 0; i < l.TabCanali.size(); ++i) {
-            auto& c = l.TabCanali[i];
+            auto& c = l.TabCanali.Scrivi(i);
             c.IdCanale = static_cast<std::int16_t>(i);
             c.IdTransponder = l.TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder;
         }
-        for (auto& g : l.TabPreferiti)
+        for (auto& g : l.TabPreferiti.ScriviTutto())
             for (int k = 0; k < g.NumVoci; ++k)
                 g.IdCanali[k] = l.TabCanali[static_cast<std::size_t>(g.IndiciCanali[k])].IdCanale;
         AzzeraUndo();
@@ -57,7 +57,7 @@ protected:
     void TreCanaliNuoviOltreLaFine() {
         m().ProssimoIdCanale = 32767;
         for (int i = 0; i < 3; ++i) {
-            auto nuovo = std::as_const(m().TabCanali)[0];
+            auto nuovo = m().TabCanali[0];
             nuovo.IdCanale = m().NuovoIdCanale();
             ImpostaNome(nuovo, "Nuovo" + std::to_string(i));
             m().InserisciCanale(0, nuovo);
@@ -145,7 +145,7 @@ TEST_F(ChiaviIncolla, UnaCopiaPresaPrimaCheIlContatoreRicominciIncollaIStessiCan
     for (int volta = 0; volta < 3; ++volta)
         IncollaA(Vista::Transponder, 1);
     ASSERT_EQ(m().NumTransponder(), 6);
-    for (const auto& t : std::as_const(m().TabTransponder))
+    for (const auto& t : m().TabTransponder)
         EXPECT_NE(t.IdTransponder, 2);
     EXPECT_EQ(messaggi.Testi(), std::vector<std::string>{});
 
@@ -198,7 +198,7 @@ TEST_F(ChiaviIncolla, UnaVoceTagliataIlCuiCanaleEStatoCancellatoNonNominaPoiUnCa
     TreCanaliNuoviOltreLaFine();
     RicollegaPreferiti();
     RiempiTutteLeViste();
-    for (const auto& c : std::as_const(m().TabCanali))
+    for (const auto& c : m().TabCanali)
         EXPECT_NE(c.IdCanale, 1) << c.Nome;
     Fuoco(VIS_PREFERITI);
     Seleziona(Vista::Preferiti, {2}); // "News", empty

@@ -57,17 +57,17 @@ TEST_F(EsempiAppunti, RigaDelTransponder) {
 }
 
 TEST_F(EsempiAppunti, RigaDellaVoce) {
-    m().TabTransponder[0].GMTError = 0;
-    m().TabPreferiti[0].IndiciCanali = {0};
-    m().TabPreferiti[0].IdCanali = {100};
-    m().TabPreferiti[0].NumVoci = 1;
+    m().TabTransponder.Scrivi(0).GMTError = 0;
+    m().TabPreferiti.Scrivi(0).IndiciCanali = {0};
+    m().TabPreferiti.Scrivi(0).IdCanali = {100};
+    m().TabPreferiti.Scrivi(0).NumVoci = 1;
     EXPECT_EQ(RigaVoceAppunti(0, 0), "004Alfa03401_11766275000490000000000000_" + SatHotbird);
-    auto& t = m().TabTransponder[3];
+    auto& t = m().TabTransponder.Scrivi(3);
     t.SymbolRate = 0;
     t.GMTError = 0;
-    m().TabCanali[9].SID = 3401;
-    ImpostaNome(m().TabCanali[9], "Alfa");
-    m().TabPreferiti[0].IndiciCanali = {9};
+    m().TabCanali.Scrivi(9).SID = 3401;
+    ImpostaNome(m().TabCanali.Scrivi(9), "Alfa");
+    m().TabPreferiti.Scrivi(0).IndiciCanali = {9};
     EXPECT_EQ(RigaVoceAppunti(0, 0), "004Alfa03401_07060000000000000000000000_255");
 }
 
@@ -126,7 +126,7 @@ TEST_F(EsempiQRV, RigaDelCanaleEParteDelTransponder) {
 }
 
 TEST_F(EsempiQRV, NomiDiOgniLunghezza) {
-    auto& c = m().TabCanali[0];
+    auto& c = m().TabCanali.Scrivi(0);
     ImpostaNome(c, "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(Riga().substr(0, 32), "4142434445464748494A4B4C4D4E4F50");
     ImpostaNome(c, "ABCDEFGHIJKLMNOPQRST");
@@ -138,7 +138,7 @@ TEST_F(EsempiQRV, NomiDiOgniLunghezza) {
 }
 
 TEST_F(EsempiQRV, PidVideoAudioEFlag) {
-    auto& c = m().TabCanali[0];
+    auto& c = m().TabCanali.Scrivi(0);
     const struct {
         std::function<void(DatiCanale&)> cambia;
         std::size_t posizione;
@@ -169,7 +169,7 @@ TEST_F(EsempiQRV, PidVideoAudioEFlag) {
 }
 
 TEST_F(EsempiQRV, BandaSpettroEPorta) {
-    auto& t = m().TabTransponder[5];
+    auto& t = m().TabTransponder.Scrivi(5);
     auto parte = [&] { return TestoTransponderQRV({5}).substr(std::string(Testata).size()); };
     t.Frequenza = 11600;
     EXPECT_EQ(parte().substr(0, 8), "6E44C280");
@@ -204,7 +204,7 @@ TEST_F(EsempiQRV, BandaSpettroEPorta) {
 }
 
 TEST_F(EsempiQRV, TransponderTerrestreScrittoConIlConteggioDeiCanali) {
-    auto& t = m().TabTransponder[5];
+    auto& t = m().TabTransponder.Scrivi(5);
     t.IndiceSatellite = SatelliteTerrestre;
     m().TabLNB[0].SwitchPort = 3;
     const std::string parte = TestoTransponderQRV({5}).substr(std::string(Testata).size());

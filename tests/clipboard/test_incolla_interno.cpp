@@ -324,7 +324,7 @@ protected:
     void SetUp() override {
         IncollaInterno::SetUp();
         Vista_(VIS_PREFERITI);
-        auto& g = m().TabPreferiti[0];
+        auto& g = m().TabPreferiti.Scrivi(0);
         g.IndiciCanali = {0, 1, 2, 3, 4, 5};
         g.IdCanali = {100, 101, 102, 103, 104, 105};
         g.NumVoci = 6;
@@ -568,7 +568,7 @@ TEST_F(IncollaInterno, UnTaglioSegueLeChiaviDeiProviderRinumerate) {
         auto sky = Provider("Sky");
         sky.IdProvider = 5;
         m().TabProvider.insert(m().TabProvider.begin(), sky);
-        m().TabCanali[0].IndiceProvider = 1; // RAI, key 0
+        m().TabCanali.Scrivi(0).IndiceProvider = 1; // RAI, key 0
         m().ProssimoIdProvider = -1;
         Seleziona(Vista::Canali, {1});
         Mnu_Taglia_Click();

@@ -77,7 +77,7 @@ TEST_F(Scambio, CanaliDavantiAllaTerzaRiga) {
 }
 
 TEST_F(Scambio, CanaliInUnaListaVuota) {
-    ImpostaNome(m().TabCanali[1], "A_b \x81\xE8");
+    ImpostaNome(m().TabCanali.Scrivi(1), "A_b \x81\xE8");
     CopiaDa(VIS_CANALI, Vista::Canali, {1, 2, 10});
     const auto originali = m().TabCanali;
     ListaVuota();
@@ -108,7 +108,7 @@ TEST_F(Scambio, CanaliInUnaListaVuota) {
 }
 
 TEST_F(Scambio, PidGruppiEMaschereSopravvivono) {
-    auto& c = m().TabCanali[0];
+    auto& c = m().TabCanali.Scrivi(0);
     c.NumAPid = 3;
     c.APid = {static_cast<std::int16_t>(PidAC3 | 650), 651, static_cast<std::int16_t>(PidDTS | 652)};
     c.LinguaAPid = {0, 255, 9};
@@ -132,12 +132,12 @@ TEST_F(Scambio, PidGruppiEMaschereSopravvivono) {
 }
 
 TEST_F(Scambio, CanaleDoppioRiusatoEAggiornato) {
-    m().TabCanali[0].VEcm = 77;
+    m().TabCanali.Scrivi(0).VEcm = 77;
     CopiaDa(VIS_CANALI, Vista::Canali, {1});
     CreaLista();
     ControllaCanaliDoppi = true;
     AggiornaCh = true;
-    m().TabCanali[0].Audio = 5;
+    m().TabCanali.Scrivi(0).Audio = 5;
     const auto chiave = m().TabCanali[0].IdCanale;
     Seleziona(Vista::Canali, {1});
     Incolla(VIS_CANALI);
@@ -154,7 +154,7 @@ TEST_F(Scambio, UnaCopiaDiMoltiCanali) {
     auto c = m().TabCanali[3];
     m().TabCanali.assign(12345, c);
     for (int i = 0; i < 12345; ++i)
-        m().TabCanali[static_cast<std::size_t>(i)].IdCanale = static_cast<std::int16_t>(i);
+        m().TabCanali.Scrivi(static_cast<std::size_t>(i)).IdCanale = static_cast<std::int16_t>(i);
     m().TabPreferiti.clear();
     RiempiTutteLeViste();
     std::vector<int> tutte(12345);
@@ -169,7 +169,7 @@ TEST_F(Scambio, UnaCopiaDiMoltiCanali) {
 }
 
 TEST_F(Scambio, UnaListaPienaNonPrendeNulla) {
-    m().TabTransponder[0].Frequenza = 12600; // a transponder the other list lacks
+    m().TabTransponder.Scrivi(0).Frequenza = 12600; // a transponder the other list lacks
     CopiaDa(VIS_CANALI, Vista::Canali, {1, 2});
     CreaLista();
     auto c = m().TabCanali[9];
@@ -202,7 +202,7 @@ TEST_F(Scambio, IlPasteDagliAppuntiNonToccaIlBuffer) {
 // ---- Transponders ----
 
 TEST_F(Scambio, TransponderInUnAltraLista) {
-    m().TabTransponder[0].SymbolRate = static_cast<std::int16_t>(45000);
+    m().TabTransponder.Scrivi(0).SymbolRate = static_cast<std::int16_t>(45000);
     const auto prima = m().TabTransponder;
     CopiaDa(VIS_TRANSPONDER, Vista::Transponder, {1, 3, 4});
     ListaVuota();
@@ -231,9 +231,9 @@ TEST_F(Scambio, TransponderInUnAltraLista) {
 }
 
 TEST_F(Scambio, TransponderUgualeRiusatoEIlNuovoDavantiAllaRigaCorrente) {
-    m().TabTransponder[0].Frequenza = 11768; // within 2 MHz of the list's own
-    m().TabTransponder[0].NID = 999;
-    m().TabTransponder[1].Frequenza = 12500; // a new one
+    m().TabTransponder.Scrivi(0).Frequenza = 11768; // within 2 MHz of the list's own
+    m().TabTransponder.Scrivi(0).NID = 999;
+    m().TabTransponder.Scrivi(1).Frequenza = 12500; // a new one
     CopiaDa(VIS_TRANSPONDER, Vista::Transponder, {1, 2});
     CreaLista();
     AggiornaTp = true;
@@ -398,7 +398,7 @@ TEST_F(ScambioVoci, UnaVoceDueVolteAggiuntaUnaVolta) {
 TEST_F(ScambioVoci, FrequenzaEntroDueMegahertz) {
     for (int scarto : {2, -2, 3}) {
         CreaLista();
-        m().TabTransponder[0].Frequenza = static_cast<std::int16_t>(11766 + scarto);
+        m().TabTransponder.Scrivi(0).Frequenza = static_cast<std::int16_t>(11766 + scarto);
         appunti.ImpostaTesto(TestoVociAppunti(0, {0}, 1));
         CreaLista();
         MostraGruppo(1);
@@ -422,9 +422,9 @@ TEST_F(ScambioVoci, SatelliteSconosciutoNonVieneAggiunto) {
 }
 
 TEST_F(ScambioVoci, VoceTerrestreSoloTraITerrestri) {
-    m().TabPreferiti[0].IndiciCanali = {9};
-    m().TabPreferiti[0].IdCanali = {109};
-    m().TabPreferiti[0].NumVoci = 1;
+    m().TabPreferiti.Scrivi(0).IndiciCanali = {9};
+    m().TabPreferiti.Scrivi(0).IdCanali = {109};
+    m().TabPreferiti.Scrivi(0).NumVoci = 1;
     MostraGruppo(0);
     CopiaDa(VIS_PREFERITI, Vista::CanaliPre, {1});
     EXPECT_EQ(appunti.Testo().substr(appunti.Testo().size() - 6), "_255\r\n");

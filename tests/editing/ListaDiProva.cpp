@@ -13,7 +13,7 @@ void ListaEditing::Canali(int n) {
     for (int i = 0; i < n; ++i) {
         DatiCanale c = CanaleDiProva("C" + std::to_string(i + 1), static_cast<std::int16_t>(100 + i), 0);
         c.IdCanale = static_cast<std::int16_t>(i);
-        c.IdTransponder = std::as_const(m().TabTransponder)[0].IdTransponder;
+        c.IdTransponder = m().TabTransponder[0].IdTransponder;
         m().TabCanali.push_back(c);
     }
     m().ProssimoIdCanale = static_cast<std::int16_t>(n);
@@ -41,7 +41,7 @@ void ListaEditing::Riempi() {
 
 std::vector<std::string> ListaEditing::Nomi() const {
     std::vector<std::string> nomi;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         nomi.push_back(c.Nome);
     return nomi;
 }

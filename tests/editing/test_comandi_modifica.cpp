@@ -105,8 +105,8 @@ TEST_F(Comandi, IGruppiSceltiPerIlNuovoCanaleValgonoDopoLInserimento) {
 TEST_F(Comandi, InserisciTransponderRicollegaICanali) {
     Transponder(2);
     Canali(1);
-    m().TabCanali[0].IndiceTransponder = 1;
-    m().TabCanali[0].IdTransponder = 1;
+    m().TabCanali.Scrivi(0).IndiceTransponder = 1;
+    m().TabCanali.Scrivi(0).IdTransponder = 1;
     Riempi();
     Seleziona(Vista::Transponder, {1});
     CollegaDialogo(Dialogo::ModTransponder, [this] {
@@ -145,8 +145,8 @@ TEST_F(Comandi, CancellaTuttiICanaliSvuotaIGruppi) {
 TEST_F(Comandi, UnTransponderConCanaliNonSiCancella) {
     Transponder(4);
     Canali(1);
-    m().TabCanali[0].IndiceTransponder = 2;
-    m().TabCanali[0].IdTransponder = 2;
+    m().TabCanali.Scrivi(0).IndiceTransponder = 2;
+    m().TabCanali.Scrivi(0).IdTransponder = 2;
     Riempi();
     Seleziona(Vista::Transponder, {1, 3, 4});
     TastoCancTransponder();
@@ -164,8 +164,8 @@ TEST_F(Comandi, UnTransponderConCanaliNonSiCancella) {
 TEST_F(Comandi, EliminaTuttiITransponderLasciaQuelliConCanaliSenzaAvvisi) {
     Transponder(3);
     Canali(1);
-    m().TabCanali[0].IndiceTransponder = 1;
-    m().TabCanali[0].IdTransponder = 1;
+    m().TabCanali.Scrivi(0).IndiceTransponder = 1;
+    m().TabCanali.Scrivi(0).IdTransponder = 1;
     Riempi();
     m().ListaCorrente = VIS_TRANSPONDER;
     Mnu_EliminaTutto_Click();
@@ -266,7 +266,7 @@ TEST_F(Comandi, SvuotaSlotConTransponderCheRestanoDove) {
     m().TabSatelliti[3].DiSEqCID = 4;
     m().TabLNB[3] = DatiLNB{1, 2, 3, 4, 5, 6};
     Transponder(1);
-    m().TabTransponder[0].IndiceSatellite = 3;
+    m().TabTransponder.Scrivi(0).IndiceSatellite = 3;
     Seleziona(Vista::Satelliti, {4});
     SvuotaSatellitiSelezionati();
     EXPECT_EQ(m().TabSatelliti[3].Nome, "");

@@ -28,15 +28,15 @@ protected:
         ImpostaNome(m().TabSatelliti[4], "West");
         m().TabSatelliti[4].Gradi = 3550;
         Transponder(4);
-        m().TabTransponder[1].IndiceSatellite = 4;
-        m().TabTransponder[2].IndiceSatellite = SatelliteTerrestre;
-        m().TabTransponder[2].Frequenza = 4820;
-        m().TabTransponder[2].SymbolRate = 0;
+        m().TabTransponder.Scrivi(1).IndiceSatellite = 4;
+        m().TabTransponder.Scrivi(2).IndiceSatellite = SatelliteTerrestre;
+        m().TabTransponder.Scrivi(2).Frequenza = 4820;
+        m().TabTransponder.Scrivi(2).SymbolRate = 0;
         Canali(2);
         m().ModoEditor = MODO_MODIFICA;
         m().CanaleCorrente = 0;
     }
-    DatiCanale& C0() { return m().TabCanali[0]; }
+    DatiCanale& C0() { return m().TabCanali.Scrivi(0); }
     QLineEdit* Testo(QWidget& d, const char* nome) { return Campo<QLineEdit>(d, nome); }
 };
 
@@ -151,7 +151,7 @@ TEST_F(EditoreCanale, SatelliteETransponder) {
 }
 
 TEST_F(EditoreCanale, TransponderSuUnoSlotFuoriDalleSessantaquattro) {
-    m().TabTransponder[3].IndiceSatellite = 100;
+    m().TabTransponder.Scrivi(3).IndiceSatellite = 100;
     C0().IndiceTransponder = 3;
     FrmModCanale d;
     EXPECT_EQ(Campo<QComboBox>(d, "CSatellite")->currentIndex(), -1);
@@ -162,8 +162,8 @@ TEST_F(EditoreCanale, TransponderSuUnoSlotFuoriDalleSessantaquattro) {
 }
 
 TEST_F(EditoreCanale, AllAperturaFrequenzeAllineate) {
-    m().TabTransponder[0].Frequenza = 3880;
-    m().TabTransponder[0].PolModFec = 0x32;
+    m().TabTransponder.Scrivi(0).Frequenza = 3880;
+    m().TabTransponder.Scrivi(0).PolModFec = 0x32;
     FrmModCanale d;
     EXPECT_EQ(Campo<QComboBox>(d, "CTransponder")->currentText(), "0001 -  3880 R 27500 3/4");
 }

@@ -244,15 +244,15 @@ TEST(RigheSatelliti, TestoEPosizione) {
 
 TEST_F(EditoreSatellite, TransponderDelloSlotEModificaCheLoSposta) {
     Transponder(3);
-    for (auto& t : m().TabTransponder)
+    for (auto& t : m().TabTransponder.ScriviTutto())
         t.IndiceSatellite = 2;
-    m().TabTransponder[1].PolModFec = 0xA4;
+    m().TabTransponder.Scrivi(1).PolModFec = 0xA4;
     FrmModSatellite d;
     auto* l = d.ListaTransponderSa();
     ASSERT_EQ(l->NumeroRighe(), 3);
     EXPECT_EQ(l->TestoCella(2, 5), ""); // FEC past 159
     CollegaDialogo(Dialogo::ModTransponder, [this] {
-        m().TabTransponder[m().TransponderCorrente].IndiceSatellite = 5;
+        m().TabTransponder.Scrivi(m().TransponderCorrente).IndiceSatellite = 5;
         m().OkTransponder = true;
     });
     l->Ordina(1, false);

@@ -25,12 +25,12 @@ protected:
         ImpostaNome(m().TabSatelliti[0], "A&B");
         m().TabSatelliti[0].Gradi = 192;
         Transponder(2);
-        m().TabTransponder[0].PolModFec = 0x31; // H, 3/4, DVB-S
-        m().TabTransponder[0].GMTError = GMTNessuno;
+        m().TabTransponder.Scrivi(0).PolModFec = 0x31; // H, 3/4, DVB-S
+        m().TabTransponder.Scrivi(0).GMTError = GMTNessuno;
         m().ModoEditor = MODO_MODIFICA;
         m().TransponderCorrente = 0;
     }
-    DatiTransponder& T0() { return m().TabTransponder[0]; }
+    DatiTransponder& T0() { return m().TabTransponder.Scrivi(0); }
     QLineEdit* Testo(QWidget& d, const char* n) { return Campo<QLineEdit>(d, n); }
     QComboBox* Lista_(QWidget& d, const char* n) { return Campo<QComboBox>(d, n); }
 };
@@ -151,7 +151,7 @@ TEST_F(EditoreTransponder, DiventaTerrestre) {
 TEST_F(EditoreTransponder, BandaESatelliteFuoriDalleListeRestano) {
     T0().IndiceSatellite = SatelliteTerrestre;
     T0().SymbolRate = 7;
-    m().TabTransponder[1].IndiceSatellite = 100;
+    m().TabTransponder.Scrivi(1).IndiceSatellite = 100;
     {
         FrmModTransponder d;
         EXPECT_EQ(Lista_(d, "CBandwidth")->currentIndex(), -1);
@@ -175,10 +175,10 @@ TEST_F(EditoreTransponder, NomeLimitatoA255) {
 
 TEST_F(EditoreTransponder, ListaCanaliOrdinabileEModificaCheSposta) {
     Canali(3);
-    m().TabCanali[1].IndiceTransponder = 1;
-    m().TabCanali[2].Flag = FlagSalta;
-    ImpostaNome(m().TabCanali[0], "Zeta");
-    ImpostaNome(m().TabCanali[2], "Alfa");
+    m().TabCanali.Scrivi(1).IndiceTransponder = 1;
+    m().TabCanali.Scrivi(2).Flag = FlagSalta;
+    ImpostaNome(m().TabCanali.Scrivi(0), "Zeta");
+    ImpostaNome(m().TabCanali.Scrivi(2), "Alfa");
     FrmModTransponder d;
     auto* l = d.ListaCanaliTr();
     ASSERT_EQ(l->NumeroRighe(), 2);
@@ -192,7 +192,7 @@ TEST_F(EditoreTransponder, ListaCanaliOrdinabileEModificaCheSposta) {
     // The channel of the current row moves to the other transponder: its row leaves the list.
     CollegaDialogo(Dialogo::ModCanale, [this] {
         EXPECT_EQ(m().CanaleCorrente, 0);
-        m().TabCanali[0].IndiceTransponder = 1;
+        m().TabCanali.Scrivi(0).IndiceTransponder = 1;
         m().OkCanale = true;
     });
     l->Seleziona(1, true);

@@ -34,9 +34,9 @@ protected:
     void SetUp() override {
         ListaEditing::SetUp();
         Canali(3);
-        ImpostaNome(m().TabCanali[0], "Sport One");
-        ImpostaNome(m().TabCanali[1], "Film Channel Extra");
-        ImpostaNome(m().TabCanali[2], "");
+        ImpostaNome(m().TabCanali.Scrivi(0), "Sport One");
+        ImpostaNome(m().TabCanali.Scrivi(1), "Film Channel Extra");
+        ImpostaNome(m().TabCanali.Scrivi(2), "");
         m().ListaCorrente = VIS_CANALI;
     }
 };
@@ -67,7 +67,7 @@ TEST_F(AggiustaNomiTest, SoloLeRigheSelezionateQuandoCeNeSono) {
 
 TEST_F(AggiustaNomiTest, NomiGiaMaiuscoliSegnanoComunqueLaModifica) {
     Seleziona(Vista::Canali, {1});
-    ImpostaNome(m().TabCanali[0], "ABC");
+    ImpostaNome(m().TabCanali.Scrivi(0), "ABC");
     AggiustaNomi(OperazioneNome::Maiuscolo);
     EXPECT_EQ(LivelloUndo(), 1);
 }

@@ -9,11 +9,11 @@ protected:
     void SetUp() override {
         ListaEditing::SetUp();
         Transponder(3);
-        m().TabTransponder[1].PolModFec = 0x0C; // DVB-S2
-        m().TabTransponder[2].IndiceSatellite = SatelliteTerrestre;
-        m().TabTransponder[0].IndiceSatellite = 4;
+        m().TabTransponder.Scrivi(1).PolModFec = 0x0C; // DVB-S2
+        m().TabTransponder.Scrivi(2).IndiceSatellite = SatelliteTerrestre;
+        m().TabTransponder.Scrivi(0).IndiceSatellite = 4;
         Canali(6);
-        auto& c = m().TabCanali;
+        const auto c = m().TabCanali.ScriviTutto();
         for (auto& x : c) {
             x.NumVPid = 1, x.VPid = {100}, x.NumAPid = 1, x.APid = {101};
         }

@@ -99,10 +99,10 @@ TEST_F(Trascina, SatelliteInCimaConIlSuoLNBEITransponderCheLoSeguono) {
     }
     m().TabLNB[5].LNBType = 0x02;
     Transponder(2);
-    m().TabTransponder[1].IndiceSatellite = 5;
-    m().TabTransponder[1].IdSatellite = m().TabSatelliti[5].IdSatellite;
-    m().TabTransponder[0].IndiceSatellite = 2;
-    m().TabTransponder[0].IdSatellite = m().TabSatelliti[2].IdSatellite;
+    m().TabTransponder.Scrivi(1).IndiceSatellite = 5;
+    m().TabTransponder.Scrivi(1).IdSatellite = m().TabSatelliti[5].IdSatellite;
+    m().TabTransponder.Scrivi(0).IndiceSatellite = 2;
+    m().TabTransponder.Scrivi(0).IdSatellite = m().TabSatelliti[2].IdSatellite;
     Riempi();
     Seleziona(Vista::Satelliti, {6});
     ASSERT_TRUE(TrascinaElementi(Vista::Satelliti, 1));
@@ -139,8 +139,8 @@ TEST_F(Trascina, VociDelGruppoRiordinateRestanoDopoUnaCancellazione) {
 TEST_F(Trascina, TransponderSpostatiICanaliLiSeguono) {
     Transponder(4);
     Canali(2);
-    m().TabCanali[1].IndiceTransponder = 3;
-    m().TabCanali[1].IdTransponder = 3;
+    m().TabCanali.Scrivi(1).IndiceTransponder = 3;
+    m().TabCanali.Scrivi(1).IdTransponder = 3;
     Riempi();
     Seleziona(Vista::Transponder, {4});
     ASSERT_TRUE(TrascinaElementi(Vista::Transponder, 1));

@@ -19,7 +19,7 @@ protected:
     }
     void Numera() {
         for (std::size_t i = 0; i < m().TabTransponder.size(); ++i)
-            m().TabTransponder[i].IdTransponder = static_cast<std::int16_t>(i);
+            m().TabTransponder.Scrivi(i).IdTransponder = static_cast<std::int16_t>(i);
     }
     std::string Messaggio() { return messaggi.mostrati.empty() ? std::string() : messaggi.mostrati.back().testo; }
 };
@@ -29,8 +29,8 @@ TEST_F(Unione, DueUgualiSulloStessoSlot) {
     m().TabTransponder = {Tp(0), Tp(0)};
     Numera();
     Canali(3);
-    m().TabCanali[2].IndiceTransponder = 1;
-    m().TabCanali[2].IdTransponder = 1;
+    m().TabCanali.Scrivi(2).IndiceTransponder = 1;
+    m().TabCanali.Scrivi(2).IdTransponder = 1;
     Riempi();
     UnisciTransponderUguali();
     ASSERT_EQ(m().NumTransponder(), 1);
@@ -50,8 +50,8 @@ TEST_F(Unione, RegoleDiUguaglianza) {
     DatiTransponder fec34 = Tp(0, 0x31);
     DatiTransponder s2 = Tp(0, 0x25);
     m().TabTransponder = {Tp(0), fec34, s2, Tp(1), Tp(2), Tp(SatelliteTerrestre, 0), Tp(SatelliteTerrestre, 0)};
-    m().TabTransponder[5].SymbolRate = 0;
-    m().TabTransponder[6].SymbolRate = 0;
+    m().TabTransponder.Scrivi(5).SymbolRate = 0;
+    m().TabTransponder.Scrivi(6).SymbolRate = 0;
     Riempi();
     const auto primo = TransponderUguali();
     EXPECT_EQ(primo, (std::vector<std::int32_t>{0, 1, 2, 0, 4, 5, 5}));
@@ -111,8 +111,8 @@ TEST_F(Unione, UnUndoRiportaTuttoComePrima) {
     m().TabTransponder = {Tp(0), Tp(0)};
     Numera();
     Canali(2);
-    m().TabCanali[1].IndiceTransponder = 1;
-    m().TabCanali[1].IdTransponder = 1;
+    m().TabCanali.Scrivi(1).IndiceTransponder = 1;
+    m().TabCanali.Scrivi(1).IdTransponder = 1;
     Riempi();
     SalvaStatoIniziale();
     const auto prima = m().TabCanali;

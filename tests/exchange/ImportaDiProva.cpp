@@ -63,7 +63,7 @@ std::string ImportaDiProva::FileDiProva(std::int16_t tipo, const std::string& no
 
 std::vector<std::string> ImportaDiProva::Nomi() const {
     std::vector<std::string> n;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         n.push_back(c.Nome.substr(0, c.LenNome));
     return n;
 }

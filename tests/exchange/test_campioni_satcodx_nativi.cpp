@@ -50,7 +50,7 @@ TEST_P(CampioniSatcoDXNativi, NessunCanaleHaIlPidAudioZero) {
         ASSERT_TRUE(ApriListaDiTipo(scritto, t.tipo));
         ASSERT_EQ(m().NumCanali(), canali);
         int audioZero = 0;
-        for (const auto& ch : std::as_const(m().TabCanali))
+        for (const auto& ch : m().TabCanali)
             if (ch.NumAPid == 0 || (ch.APid.at(0) & MascheraPid) == 0) ++audioZero;
         EXPECT_EQ(audioZero, 0);
     }

@@ -236,7 +236,7 @@ TEST_F(ComandiFile, RefusedFileSaysWhyAndKeepsTheOpenList) {
         RiempiLista(LISTA_RECT7, Percorso("vecchia.bin"));
         AzzeraUndo();
         SalvaStatoIniziale();
-        ImpostaNome(Lista().TabCanali[0], "Cambiato");
+        ImpostaNome(Lista().TabCanali.Scrivi(0), "Cambiato");
         ListaModificata();
         const std::string titolo = viste.Titolo();
         const auto canali = Lista().TabCanali;
@@ -983,7 +983,7 @@ TEST_F(ComandiFile, SatelliteSenzaNomeAZeroGradiTieneIlSuoSlot) {
         ApriLista(percorso);
         ASSERT_TRUE(l.ListaAperta);
         ASSERT_EQ(l.NumTransponder(), 2);
-        for (const auto& tp : std::as_const(l.TabTransponder)) {
+        for (const auto& tp : l.TabTransponder) {
             const auto& sat = l.TabSatelliti[tp.IndiceSatellite];
             if (tp.Frequenza == 12000) {
                 EXPECT_EQ(sat.LenNome, 0);

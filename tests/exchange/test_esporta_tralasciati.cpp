@@ -229,7 +229,7 @@ TEST_F(EsportaTralasciati, LaCorniceRaccoglieEChiedeUnaVolta) {
 // The version 3 service database names DVB-S2 transponders in a form that older receivers read as DVB-S.
 TEST_F(EsportaTralasciati, Enigma2Versione3DiceITransponderDVBS2) {
     RiempiLista(0);
-    Lista().TabTransponder[0].PolModFec |= 0x04;
+    Lista().TabTransponder.Scrivi(0).PolModFec |= 0x04;
     for (const std::int16_t codice : {LISTA_ENIGMA2, LISTA_ENIGMA2_V4}) {
         SCOPED_TRACE(codice);
         messaggi.mostrati.clear();
@@ -317,7 +317,7 @@ TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoDopoOgniAltroMessaggio) 
     auto& l = Lista();
     l.TipoListaAperta = LISTA_DL4700;
     // A channel that names a transponder the list does not have: the writer stops with the subscript error.
-    l.TabCanali[3].IndiceTransponder = 7;
+    l.TabCanali.Scrivi(3).IndiceTransponder = 7;
     l.NomeFileLista = cartella + "/rotta.qvs";
     messaggi.mostrati.clear();
     EXPECT_FALSE(SalvaLista());
@@ -326,7 +326,7 @@ TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoDopoOgniAltroMessaggio) 
     EXPECT_FALSE(fs::exists(l.NomeFileLista));
 
     // Past the writer's transponder limit: its refusal alone.
-    l.TabCanali[3].IndiceTransponder = 1;
+    l.TabCanali.Scrivi(3).IndiceTransponder = 1;
     for (int t = 0; t < 1600; ++t) {
         DatiTransponder tp = TransponderDiProva(static_cast<std::int16_t>(3000 + t), 0, 0);
         tp.IdTransponder = l.NuovoIdTransponder();

@@ -260,9 +260,9 @@ private:
     }
     static void Voce(int gruppo, int canale) {
         auto& m = Lista();
-        auto& p = m.TabPreferiti[gruppo];
+        auto& p = m.TabPreferiti.Scrivi(gruppo);
         p.IndiciCanali.push_back(static_cast<std::int16_t>(canale));
-        p.IdCanali.push_back(m.TabCanali[canale].IdCanale);
+        p.IdCanali.push_back(m.TabCanali.Scrivi(canale).IdCanale);
         ++p.NumVoci;
     }
 
@@ -365,7 +365,7 @@ TEST_P(GiroFormati, RileggeCioCheHaScritto) {
         avvisato = avvisato || mm.tipo == TipoMessaggio::Esclamazione;
 
     std::map<std::string, Confronto> letti;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         letti.emplace(Identita(c.Nome), ConfrontoDi(c));
 
     // Channels lost that the family can hold, channels left out without a word, channels that changed.
@@ -419,7 +419,7 @@ void ApriListaDiTreCanali() {
 
 std::vector<std::string> NomiCanali() {
     std::vector<std::string> nomi;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         nomi.push_back(c.Nome.substr(0, c.LenNome));
     return nomi;
 }

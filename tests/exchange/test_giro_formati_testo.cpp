@@ -98,7 +98,7 @@ struct Famiglia {
 std::map<std::int16_t, Portato> Portati(const Famiglia& f, bool scritti) {
     const auto& m = Lista();
     std::map<std::int16_t, Portato> p;
-    for (const auto& ch : std::as_const(m.TabCanali)) {
+    for (const auto& ch : m.TabCanali) {
         const auto& tp = m.TabTransponder[ch.IndiceTransponder];
         p[ch.SID] = {scritti ? f.nomeLetto(ch.Nome) : ch.Nome,
                      (ch.Flag & FlagRadio) != 0,

@@ -211,9 +211,9 @@ TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
     const Caso casi[] = {
         {"PIDs, symbol rate and LNB",
          [](ModelloLista& l) {
-             l.TabCanali[0].VPid = {200};
-             l.TabCanali[0].APid = {201};
-             l.TabTransponder[0].SymbolRate = 22000;
+             l.TabCanali.Scrivi(0).VPid = {200};
+             l.TabCanali.Scrivi(0).APid = {201};
+             l.TabTransponder.Scrivi(0).SymbolRate = 22000;
              l.TabLNB[0].LNBFreqL = 9000;
          },
          true,
@@ -230,8 +230,8 @@ TEST_F(ImportaEsporta, UnUnioneEUnImportazioneQuandoCambiaLaLista) {
         {"the same list", nullptr, true, nullptr},
         {"PIDs, symbol rate and LNB, without the update options",
          [](ModelloLista& l) {
-             l.TabCanali[0].VPid = {200};
-             l.TabTransponder[0].SymbolRate = 22000;
+             l.TabCanali.Scrivi(0).VPid = {200};
+             l.TabTransponder.Scrivi(0).SymbolRate = 22000;
              l.TabLNB[0].LNBFreqL = 9000;
          },
          false, nullptr},
@@ -276,8 +276,8 @@ void ProviderDelCanale(ModelloLista& l, const std::string& nome) {
     DatiProvider p;
     ImpostaNome(p, nome);
     p.IdProvider = l.NuovoIdProvider();
-    l.TabCanali[0].IndiceProvider = l.AggiungiProvider(p);
-    l.TabCanali[0].IdProvider = p.IdProvider;
+    l.TabCanali.Scrivi(0).IndiceProvider = l.AggiungiProvider(p);
+    l.TabCanali.Scrivi(0).IdProvider = p.IdProvider;
 }
 
 std::string ProviderDelPrimoCanale() {

@@ -189,7 +189,7 @@ TEST_F(ImportaSenzaCanali, UnNoTieneLaStoriaDiUndo) {
     const std::string file = FileEsportato(LISTA_DL4700, "vuoto.qvs", 0);
     ListaSalvata();
     for (const char* nome : {"Uno", "Due", "Tre"}) {
-        ImpostaNome(Lista().TabCanali[0], nome);
+        ImpostaNome(Lista().TabCanali.Scrivi(0), nome);
         ListaModificata();
     }
     ApplicaUndo();

@@ -115,8 +115,8 @@ protected:
         NuoviCanali(1, NuovoTransponder(9500, 0), false, "F");
         DatiProvider p;
         ImpostaNome(p, "Nuovo");
-        l.TabCanali[0].IndiceProvider = l.AggiungiProvider(p);
-        l.TabCanali[0].IdProvider = l.TabProvider[0].IdProvider;
+        l.TabCanali.Scrivi(0).IndiceProvider = l.AggiungiProvider(p);
+        l.TabCanali.Scrivi(0).IdProvider = l.TabProvider[0].IdProvider;
         const std::string percorso = cartella + "/provider.z47";
         Apri(LISTA_RECZ47, percorso);
         EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_RECZ47));

@@ -113,7 +113,7 @@ void FinestraDiProva::ApriListaDiProva() {
         Transponder(12000, 27500, 0x0C, 1),             // 5: S2 without channels
     };
     for (std::size_t i = 0; i < m.TabTransponder.size(); ++i)
-        m.TabTransponder[i].IdTransponder = static_cast<std::int16_t>(i);
+        m.TabTransponder.Scrivi(i).IdTransponder = static_cast<std::int16_t>(i);
 
     DatiCanale rai = Canale("Rai 1  ", 0, 512, 650);
     DatiCanale sky = Canale("Sky & Co", 0, 513, 660);
@@ -131,9 +131,9 @@ void FinestraDiProva::ApriListaDiProva() {
     DatiCanale dati = Canale("Dati", 1, -1, -1);
     m.TabCanali = {rai, sky, radio, hd, dtt, salta, dati};
     for (std::size_t i = 0; i < m.TabCanali.size(); ++i)
-        m.TabCanali[i].IdCanale = static_cast<std::int16_t>(i);
+        m.TabCanali.Scrivi(i).IdCanale = static_cast<std::int16_t>(i);
     m.TabProvider = {DatiProvider{3, "RAI", 0}};
-    m.TabCanali[0].IndiceProvider = 0;
+    m.TabCanali.Scrivi(0).IndiceProvider = 0;
 
     DatiPreferito pieno;
     ImpostaNome(pieno, "Preferiti");

@@ -46,7 +46,7 @@ protected:
     }
     std::vector<std::string> Nomi() {
         std::vector<std::string> n;
-        for (const auto& c : std::as_const(Lista().TabCanali))
+        for (const auto& c : Lista().TabCanali)
             n.push_back(c.Nome);
         return n;
     }
@@ -275,7 +275,7 @@ TEST_F(EventiTest, DopoIlTrascinamentoDiPiuGruppiLeVociSonoQuelleDelGruppoCorren
         voci.Seleziona(r, true);
     Focus(Vista::CanaliPre);
     Premi(Qt::Key_Delete);
-    for (const auto& g : std::as_const(Lista().TabPreferiti)) {
+    for (const auto& g : Lista().TabPreferiti) {
         if (g.Nome == nome) continue;
         EXPECT_EQ(g.NumVoci, prima[g.Nome]) << g.Nome << " lost entries it did not show";
     }

@@ -171,7 +171,7 @@ TEST_F(FileEAvvio, ApriSalvaSalvaComeEChiudiConIDialoghi) {
     EXPECT_EQ(f().PulsanteToolbar("FileRecente01")->text(), "&1 lista.qvs");
 
     // Save: a change, then Save writes the same file under the same name.
-    ImpostaNome(Lista().TabCanali[0], "Rai Uno");
+    ImpostaNome(Lista().TabCanali.Scrivi(0), "Rai Uno");
     ListaModificata();
     EXPECT_EQ(f().windowTitle(), "*lista.qvs - [DL4700] - Vestrelle");
     ASSERT_TRUE(f().EseguiComando("Mnu_SalvaLista"));

@@ -10,7 +10,7 @@ using PannelliInfo = FinestraDiProva;
 
 TEST_F(PannelliInfo, CanaleConTransponderESatellite) {
     ApriListaDiProva();
-    auto& c = Lista().TabCanali[1];
+    auto& c = Lista().TabCanali.Scrivi(1);
     c.SID = -1;
     c.PMT = -1;
     c.Flag = FlagCodificato | FlagBloccato | FlagNonAggSID;
@@ -82,7 +82,7 @@ TEST_F(PannelliInfo, PidAudioConConteggioETerrestre) {
 
 TEST_F(PannelliInfo, TransponderESuoSatellite) {
     ApriListaDiProva();
-    auto& t = Lista().TabTransponder[1];
+    auto& t = Lista().TabTransponder.Scrivi(1);
     t.Frequenza = -5536;
     t.GMTError = -3600;
     t.Pilot = 1;
@@ -161,10 +161,10 @@ TEST_F(PannelliInfo, SatelliteConSkew) {
 TEST_F(PannelliInfo, NomiMostratiComeTestoSemplice) {
     ApriListaDiProva();
     const std::string html = "<b>X</b><img src=\"/etc/passwd\">";
-    ImpostaNome(Lista().TabCanali[0], html);
+    ImpostaNome(Lista().TabCanali.Scrivi(0), html);
     ImpostaNome(Lista().TabSatelliti[0], html);
-    ImpostaNome(Lista().TabTransponder[0], html);
-    ImpostaNome(Lista().TabProvider[0], html);
+    ImpostaNome(Lista().TabTransponder.Scrivi(0), html);
+    ImpostaNome(Lista().TabProvider.Scrivi(0), html);
     vista(Vista::Canali).Seleziona(1, true);
     f().AggiornaInfo();
     EXPECT_EQ(Etichetta("LabCanale"), QString::fromStdString(html));

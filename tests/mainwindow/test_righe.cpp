@@ -61,7 +61,7 @@ TEST_F(RigheViste, CanaleCambiatoRidisegnatoSoloQuandoLoSiChiede) {
     ApriListaDiProva();
     auto& v = vista(Vista::Canali);
     EXPECT_EQ(v.Riga(3).icona, 2);
-    auto& c = Lista().TabCanali[2];
+    auto& c = Lista().TabCanali.Scrivi(2);
     c.TunerVideo = 1;
     c.CAS = 0x4;
     // The view keeps what it drew until the renderer is called.
@@ -70,7 +70,7 @@ TEST_F(RigheViste, CanaleCambiatoRidisegnatoSoloQuandoLoSiChiede) {
     EXPECT_EQ(v.Riga(3).icona, 2 + 64 + 128);
     EXPECT_EQ(v.Riga(3).celle[0].colore, ColoreDi(COL_HD_CODIFICATO)); // the tuner word counts as HD here
     // A channel that left every group loses its tick when redrawn.
-    Lista().TabPreferiti[0].NumVoci = 1;
+    Lista().TabPreferiti.Scrivi(0).NumVoci = 1;
     f().AggiornaRigaCanale(3);
     EXPECT_FALSE(f().RigaSpuntata(Vista::Canali, 4));
     Elabora(); // the view's own mark follows when the event loop runs
@@ -262,7 +262,7 @@ TEST_F(RigheViste, ColonneLargheQuantoIlLoroTesto) {
 TEST_F(RigheViste, NomiLunghiDeiCanaliNonTagliati) {
     ApriListaDiProva();
     const std::string lungo = "Canale dal nome lungo: Sport Extra HD 2";
-    ImpostaNome(Lista().TabCanali[0], lungo + "   ");
+    ImpostaNome(Lista().TabCanali.Scrivi(0), lungo + "   ");
     f().RiempiListaCanali();
     Elabora();
     auto& v = vista(Vista::Canali);
@@ -349,7 +349,7 @@ TEST(FiltriDialoghi, ElencoDelleVociInFiltriQt) {
 TEST_F(RigheViste, ColonneDelleVociLargheQuantoINomi) {
     ApriListaDiProva();
     ImpostaNome(Lista().TabSatelliti[0], "Astra 1KR/1L/1M/1N");
-    ImpostaNome(Lista().TabCanali[0], "Rai 1 HD Nazionale");
+    ImpostaNome(Lista().TabCanali.Scrivi(0), "Rai 1 HD Nazionale");
     f().resize(1400, 700);
     ASSERT_TRUE(f().EseguiComando("Mnu_VisPreferiti"));
     vista(Vista::Preferiti).Seleziona(1, true);
@@ -374,7 +374,7 @@ TEST_F(RigheViste, ColonneDelleVociLargheQuantoINomi) {
 // is cut, and an entry added later with a longer satellite name widens its column.
 TEST_F(RigheViste, NomiDelleVociInteriQuandoLeAltreColonneCedonoSpazio) {
     ApriListaDiProva();
-    ImpostaNome(Lista().TabCanali[0], "Das Erste HD Deutschland");
+    ImpostaNome(Lista().TabCanali.Scrivi(0), "Das Erste HD Deutschland");
     f().resize(1400, 700);
     ASSERT_TRUE(f().EseguiComando("Mnu_VisPreferiti"));
     vista(Vista::Preferiti).Seleziona(1, true);
@@ -402,9 +402,9 @@ TEST_F(RigheViste, NomiDelleVociInteriQuandoLeAltreColonneCedonoSpazio) {
     // An entry on a satellite with a longer name, added as the favourites dialog adds it, in a window wide enough
     // for it: its column grows to show it.
     ImpostaNome(Lista().TabSatelliti[1], "Hot Bird 13B/13C/13E");
-    auto& gruppo = Lista().TabPreferiti[0];
+    auto& gruppo = Lista().TabPreferiti.Scrivi(0);
     gruppo.IndiciCanali.push_back(2);
-    gruppo.IdCanali.push_back(Lista().TabCanali[2].IdCanale);
+    gruppo.IdCanali.push_back(Lista().TabCanali.Scrivi(2).IdCanale);
     ++gruppo.NumVoci;
     f().RiempiCanaliPreferito();
     const int conLaNuova = voci.LarghezzaTestiInteri();

@@ -30,7 +30,7 @@ protected:
 
 std::set<std::int16_t> ChiaviCanali() {
     std::set<std::int16_t> chiavi;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         chiavi.insert(c.IdCanale);
     return chiavi;
 }
@@ -70,9 +70,9 @@ TEST_F(Chiavi, UnaChiaveCheUnRiferimentoTieneNonVieneData) {
     m().ProssimoIdCanale = 0;
     EXPECT_EQ(Prendi(1), std::vector<std::int16_t>{3});
 
-    m().TabCanali[0].IdTransponder = 0;
+    m().TabCanali.Scrivi(0).IdTransponder = 0;
     m().TabTransponder.push_back(TransponderDiProva(11000));
-    m().TabTransponder[0].IdTransponder = 1;
+    m().TabTransponder.Scrivi(0).IdTransponder = 1;
     m().ProssimoIdTransponder = 0;
     EXPECT_EQ(m().NuovoIdTransponder(), 2);
 }
@@ -109,7 +109,7 @@ TEST_F(Chiavi, LeChiaviTenuteFuoriDalleTabelleRestanoLoroFinchePossibile) {
     EXPECT_EQ(m().NuovoIdCanale(), 32767);
     EXPECT_EQ(tenute.size(), 2u);
     m().TabCanali.push_back(m().TabCanali.back());
-    m().TabCanali.back().IdCanale = 32767;
+    m().TabCanali.Scrivi(m().TabCanali.size() - 1).IdCanale = 32767;
     EXPECT_EQ(m().NuovoIdCanale(), 0);
     EXPECT_TRUE(tenute.empty());
     tenute.clear();
@@ -124,7 +124,7 @@ TEST_F(Chiavi, SoloTabelleCheUsanoOgniChiaveFinisconoLeChiavi) {
     }
     m().ProssimoIdCanale = 20000;
     EXPECT_EQ(m().NuovoIdCanale(), 12345);
-    m().TabCanali[12345].IdCanale = 12345;
+    m().TabCanali.Scrivi(12345).IdCanale = 12345;
     EXPECT_THROW(m().NuovoIdCanale(), ErroreRuntime);
 }
 

@@ -33,7 +33,7 @@ protected:
     }
     std::vector<int> IdCanali() const {
         std::vector<int> id;
-        for (const auto& c : std::as_const(Lista().TabCanali))
+        for (const auto& c : Lista().TabCanali)
             id.push_back(c.IdCanale);
         return id;
     }
@@ -95,7 +95,7 @@ TEST_F(Ordinamento, ChiaviUgualiTenganoLOrdineCheAvevano) {
     for (std::int16_t modo = ORD_TP_FREQ; modo <= ORD_TP_POL_SAT; ++modo) {
         OrdinaTransponder(modo);
         std::vector<int> uguali;
-        for (const auto& tp : std::as_const(m().TabTransponder))
+        for (const auto& tp : m().TabTransponder)
             if (tp.Frequenza == 10700) uguali.push_back(tp.IdTransponder - 2);
         EXPECT_EQ(uguali, prima) << modo;
     }
@@ -148,7 +148,7 @@ protected:
     void Costruisci(const std::vector<int>& id) {
         SvuotaLista();
         m().TabPreferiti.push_back({});
-        auto& g = m().TabPreferiti[0];
+        auto& g = m().TabPreferiti.Scrivi(0);
         for (int i : id) {
             auto t = TransponderDiProva(static_cast<std::int16_t>(10700 + Chiave(i)), 1);
             t.IdTransponder = static_cast<std::int16_t>(i);
@@ -212,7 +212,7 @@ TEST_F(OrdinamentoAlLimite, InOrdineOAlRovescioComeUnOrdinamentoStabile) {
                 ASSERT_EQ(Ordine(m().TabTransponder, idTransponder), atteso);
                 // No channel moved, and each names its transponder again by key.
                 ASSERT_EQ(Ordine(m().TabCanali, idCanale), id);
-                for (const auto& c : std::as_const(m().TabCanali))
+                for (const auto& c : m().TabCanali)
                     ASSERT_EQ(m().TabTransponder[static_cast<std::size_t>(c.IndiceTransponder)].IdTransponder,
                               c.IdTransponder);
             } else {
@@ -249,7 +249,7 @@ TEST_F(Ordinamento, ChiaviDeiModiCanale) {
         OrdinaCanali(c.modo);
         EXPECT_EQ(IdCanali(), c.atteso) << c.modo;
         // Favourite entries follow their channels' keys.
-        for (const auto& ch : std::as_const(m().TabCanali))
+        for (const auto& ch : m().TabCanali)
             EXPECT_EQ(m().TabTransponder[ch.IndiceTransponder].IdTransponder, ch.IdTransponder);
     }
 }
@@ -275,8 +275,8 @@ TEST_F(Ordinamento, FrequenzeConSegnoETransponderMancante) {
         Ch("Beta", 1, bassa); // 2: its transponder goes missing below
         Ch("Alfa", 2, bassa); // 3
         Ch("Beta", 1, bassa); // 4: likewise
-        m().TabCanali[2].IndiceTransponder = -1;
-        m().TabCanali[4].IndiceTransponder = 99;
+        m().TabCanali.Scrivi(2).IndiceTransponder = -1;
+        m().TabCanali.Scrivi(4).IndiceTransponder = 99;
         Prepara();
         OrdinaCanali(c.modo);
         EXPECT_EQ(IdCanali(), c.atteso) << c.modo;
@@ -289,7 +289,7 @@ TEST_F(Ordinamento, FrequenzeConSegnoETransponderMancante) {
     Prepara();
     OrdinaTransponder(ORD_TP_FREQ);
     std::vector<int> id;
-    for (const auto& t : std::as_const(m().TabTransponder))
+    for (const auto& t : m().TabTransponder)
         id.push_back(t.IdTransponder);
     EXPECT_EQ(id, (std::vector<int>{1, 0, 2}));
 }
@@ -331,7 +331,7 @@ TEST_F(Ordinamento, SidComeNumeroConSegno) {
     Prepara();
     OrdinaCanali(ORD_CH_SAT_FREQ_SID);
     std::vector<int> sid;
-    for (const auto& c : std::as_const(m().TabCanali))
+    for (const auto& c : m().TabCanali)
         sid.push_back(static_cast<std::uint16_t>(c.SID));
     EXPECT_EQ(sid, (std::vector<int>{40000, 5, 100}));
 }
@@ -434,7 +434,7 @@ TEST_F(Ordinamento, TranspondersEPolarizzazione) {
     Prepara();
     OrdinaTransponder(ORD_TP_POL_FREQ);
     std::vector<int> id;
-    for (const auto& t : std::as_const(m().TabTransponder))
+    for (const auto& t : m().TabTransponder)
         id.push_back(t.IdTransponder);
     EXPECT_EQ(id, (std::vector<int>{1, 3, 2, 0}));
     // No channel moved; each names its transponder again by key.
@@ -460,7 +460,7 @@ TEST_F(Ordinamento, VociDiUnPreferito) {
     EXPECT_EQ(IdCanali(), (std::vector<int>{0, 1, 2, 3})); // channels stay
 
     // An entry whose channel is gone is the subscript error, which a handler can report.
-    m().TabPreferiti[0].IndiciCanali[1] = 99;
+    m().TabPreferiti.Scrivi(0).IndiciCanali[1] = 99;
     m().ListaCorrente = VIS_PREFERITI;
     EXPECT_THROW(OrdinaIndici({0, 1, 2}, ORD_PRE_NOME), ErroreRuntime);
 }

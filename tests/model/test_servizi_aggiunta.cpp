@@ -207,7 +207,7 @@ TEST_F(ServiziAggiunta, TransponderUgualeSegueLaTabellaEntroLImportazione) {
         EXPECT_EQ(cerca(12000), 1); // both within 2 MHz: the first in the table's order
         EXPECT_EQ(cerca(11997), -1);
         std::vector<int> frequenze;
-        for (const auto& t : std::as_const(m().TabTransponder))
+        for (const auto& t : m().TabTransponder)
             frequenze.push_back(t.Frequenza);
         EXPECT_EQ(frequenze, (std::vector<int>{11000, 12000, 12002}));
     }
@@ -344,10 +344,10 @@ TEST_F(ServiziAggiunta, AggiornaChTieneEcmProviderEChiave) {
     m().TabProvider.push_back({3, "Sky", 41});
     Transponder(11000, 4, 0);
     Canale("Vecchio", 100, 0);
-    m().TabCanali[0].VEcm = 0x500;
-    m().TabCanali[0].AEcm = 0x501;
-    m().TabCanali[0].IndiceProvider = 0;
-    m().TabCanali[0].IdProvider = 41;
+    m().TabCanali.Scrivi(0).VEcm = 0x500;
+    m().TabCanali.Scrivi(0).AEcm = 0x501;
+    m().TabCanali.Scrivi(0).IndiceProvider = 0;
+    m().TabCanali.Scrivi(0).IdProvider = 41;
     Riempi();
     auto ch = CanaleDiProva("Nuovo", 100);
     ch.VPid.push_back(0x100);
@@ -490,7 +490,7 @@ TEST_F(ServiziAggiunta, ChiaviProviderEsauriteRinumerate) {
 
     EXPECT_EQ(TrovaOAggiungiProvider("Canal+"), 3);
     std::vector<std::int16_t> chiavi;
-    for (const auto& p : std::as_const(m().TabProvider))
+    for (const auto& p : m().TabProvider)
         chiavi.push_back(p.IdProvider);
     EXPECT_EQ(chiavi, (std::vector<std::int16_t>{0, 1, 2, 3}));
     EXPECT_EQ(m().ProssimoIdProvider, 4);

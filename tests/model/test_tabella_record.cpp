@@ -56,8 +56,9 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
         std::vector<std::size_t> segnatiAlmeno; // and no block before the first of them
     };
     const std::vector<Caso> casi = {
-        {"un record per indice", [](Tabella& t) { t[130].Nome = "x"; }, {2}},
-        {"con at", [](Tabella& t) { t.at(5).IdProvider = 99; }, {0}},
+        {"un record per indice", [](Tabella& t) { t.Scrivi(130).Nome = "x"; }, {2}},
+        {"il primo", [](Tabella& t) { t.Scrivi(0).IdProvider = 99; }, {0}},
+        {"da una posizione in poi", [](Tabella& t) { t.ScriviDa(150)[60].Nome = "x"; }, {2, 3}},
         {"in coda a un blocco pieno", [](Tabella& t) { t.push_back(Provider(999)); }, {4}},
         {"in coda a un blocco a meta'",
          [](Tabella& t) {
@@ -66,7 +67,7 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
              t.push_back(Provider(9));
          },
          {2}},
-        {"l'ultimo", [](Tabella& t) { t.back().Nome = "x"; }, {3}},
+        {"l'ultimo", [](Tabella& t) { t.Scrivi(t.size() - 1).Nome = "x"; }, {3}},
         {"tolto l'ultimo", [](Tabella& t) { t.pop_back(); }, {3}},
         {"inserito nel mezzo", [](Tabella& t) { t.insert(t.cbegin() + 100, Provider(999)); }, {1, 2, 3}},
         {"tolto il primo", [](Tabella& t) { t.erase(t.cbegin()); }, {0, 1, 2, 3}},
@@ -76,13 +77,13 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
          [](Tabella& t) { t.TogliPosizioni([](std::size_t i) { return i == 150 || i == 200; }); },
          {2, 3}},
         {"sostituita", [](Tabella& t) { t = std::vector<DatiProvider>{Provider(1)}; }, {0}},
-        {"scorsa senza const",
+        {"scorsa per scrivere",
          [](Tabella& t) {
-             for (auto& p : t)
+             for (auto& p : t.ScriviTutto())
                  p.IdProvider = 0;
          },
          {0, 1, 2, 3}},
-        {"come vettore", [](Tabella& t) { t.Vettore()[200].Nome = "x"; }, {0, 1, 2, 3}},
+        {"consegnata", [](Tabella& t) { (void)t.TogliTutto(); }, {0}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -92,7 +93,7 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
         t.Sincronizza(7);
         c.scrivi(t);
         EXPECT_TRUE(t.SincronizzataCon(7));
-        for (auto k : BlocchiCambiati(prima, std::as_const(t).Vettore()))
+        for (auto k : BlocchiCambiati(prima, t.Vettore()))
             EXPECT_TRUE(t.BloccoSegnato(k)) << "block " << k;
         for (auto k : c.segnatiAlmeno)
             EXPECT_TRUE(t.BloccoSegnato(k)) << "block " << k;
@@ -101,18 +102,19 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
     }
 }
 
+// Every unnamed access reads, through a table taken without const as well.
 TEST(TabellaRecord, LeggereNonSegnaECopiareTieneISegni) {
     auto t = TabellaDi(200);
     t.Sincronizza(3);
-    const auto& sola = t;
     std::size_t lunghezze = 0;
-    for (const auto& p : sola)
+    for (auto& p : t)
         lunghezze += p.Nome.size();
-    lunghezze += sola[150].Nome.size() + sola.at(10).Nome.size() + sola.back().Nome.size();
+    lunghezze += t[150].Nome.size() + t.at(10).Nome.size() + t.back().Nome.size() + t.front().Nome.size();
+    lunghezze += static_cast<const std::vector<DatiProvider>&>(t).size() + t.Vettore().size();
     EXPECT_GT(lunghezze, 0u);
     for (std::size_t k = 0; k < 4; ++k)
         EXPECT_FALSE(t.BloccoSegnato(k));
-    t[70].Nome = "x";
+    t.Scrivi(70).Nome = "x";
     const Tabella copia = t;
     Tabella spostata = std::move(t);
     for (const Tabella* c : {&copia, static_cast<const Tabella*>(&spostata)}) {
@@ -221,7 +223,7 @@ TEST_F(UndoSegnato, RiempireLeVisteInMemoriaNonSegnaNulla) {
 
 TEST_F(UndoSegnato, UnaScritturaSfuggitaAiSegniVieneScoperta) {
     // A reference kept past a save writes where the table can no longer see it: the tests' check finds it.
-    auto& tenuto = Lista().TabCanali[500];
+    auto& tenuto = Lista().TabCanali.Scrivi(500);
     SalvaStatoUndo();
     tenuto.Nome = "scritto di nascosto";
     EXPECT_THROW(SalvaStatoUndo(), std::logic_error);
@@ -233,14 +235,14 @@ TEST_F(UndoSegnato, OgniPassoTornaComEraConISegni) {
         std::function<void()> cambia;
     };
     const std::vector<Passo> passi = {
-        {"un nome", [] { Lista().TabCanali[700].Nome = "Nuovo"; }},
-        {"un record riscritto uguale", [] { Lista().TabCanali[10] = std::as_const(Lista().TabCanali)[10]; }},
+        {"un nome", [] { Lista().TabCanali.Scrivi(700).Nome = "Nuovo"; }},
+        {"un record riscritto uguale", [] { Lista().TabCanali.Scrivi(10) = Lista().TabCanali[10]; }},
         {"uno in testa", [] { Lista().InserisciCanale(0, CanaleDiProva("Primo", 0)); }},
         {"gli ultimi via", [] { Lista().TabCanali.resize(900); }},
         {"uno in coda", [] { Lista().AggiungiCanale(CanaleDiProva("Ultimo", 0)); }},
         {"tutti i SID",
          [] {
-             for (auto& c : Lista().TabCanali)
+             for (auto& c : Lista().TabCanali.ScriviTutto())
                  c.SID = 1;
          }},
     };
@@ -249,20 +251,20 @@ TEST_F(UndoSegnato, OgniPassoTornaComEraConISegni) {
         SCOPED_TRACE(p.nome);
         p.cambia();
         SalvaStatoUndo();
-        livelli.push_back(std::as_const(Lista().TabCanali).Vettore());
+        livelli.push_back(Lista().TabCanali.Vettore());
     }
     // A step that wrote a record with its own value is no step.
     ASSERT_EQ(LivelloUndo(), static_cast<int>(passi.size()) - 1);
     livelli.erase(livelli.begin() + 2);
     for (int l = LivelloUndo(); l > 0; --l) {
         ApplicaUndo();
-        ASSERT_EQ(std::as_const(Lista().TabCanali).Vettore(), livelli[static_cast<std::size_t>(l - 1)]) << l;
+        ASSERT_EQ(Lista().TabCanali.Vettore(), livelli[static_cast<std::size_t>(l - 1)]) << l;
     }
     // A write after an undo, not yet saved, is read back too when the history moves on.
-    Lista().TabCanali[3].Nome = "Non salvato";
+    Lista().TabCanali.Scrivi(3).Nome = "Non salvato";
     for (int l = 1; l < static_cast<int>(livelli.size()); ++l) {
         ApplicaRedo();
-        ASSERT_EQ(std::as_const(Lista().TabCanali).Vettore(), livelli[static_cast<std::size_t>(l)]) << l;
+        ASSERT_EQ(Lista().TabCanali.Vettore(), livelli[static_cast<std::size_t>(l)]) << l;
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(Undo, LaStoriaCondivideIRecordNonCambiati) {
         m().AggiungiCanale(CanaleDiProva("C", static_cast<std::int16_t>(i)));
     ListaModificata();
     for (int i = 0; i < 10; ++i) {
-        m().TabCanali[i * 400].Nome = "X" + std::to_string(i);
+        m().TabCanali.Scrivi(i * 400).Nome = "X" + std::to_string(i);
         ListaModificata();
     }
     for (int i = 9; i >= 0; --i) {
@@ -242,12 +242,12 @@ TEST_F(Undo, OgniCampoDiOgniRecordTornaConLUndo) {
     ListaModificata();
     const Foto salvata = Scatta();
 
-    auto& cc = m().TabCanali[0];
+    auto& cc = m().TabCanali.Scrivi(0);
     cc.Nome += "x", cc.TipoVPid.push_back(3), cc.APid[2] = 1, cc.TPid.clear(), cc.Volume = 0, cc.IdProvider = 0;
-    m().TabTransponder[0].GMTError = 0;
-    m().TabTransponder[0].Nome.clear();
-    m().TabPreferiti[0].IdCanali[0] = 0;
-    m().TabProvider[0].IdProvider = 0;
+    m().TabTransponder.Scrivi(0).GMTError = 0;
+    m().TabTransponder.Scrivi(0).Nome.clear();
+    m().TabPreferiti.Scrivi(0).IdCanali[0] = 0;
+    m().TabProvider.Scrivi(0).IdProvider = 0;
     ListaModificata();
     ApplicaUndo();
     EXPECT_TRUE(Scatta() == salvata);
@@ -260,7 +260,7 @@ TEST_F(Undo, RicominciaUndoParteDallaListaComEOra) {
     for (int passo = 1; passo <= 3; ++passo)
         Cambia(passo);
     // A change after the last save is part of the new base as well.
-    m().TabCanali[1].Nome = "Dopo";
+    m().TabCanali.Scrivi(1).Nome = "Dopo";
     RicominciaUndo();
     EXPECT_EQ(LivelloUndo(), 0);
     EXPECT_EQ(LivelloRedo(), 0);
@@ -281,9 +281,9 @@ TEST_F(Undo, OgniPassoTornaComEraAncheQuandoLaTabellaCambiaLunghezza) {
         tab.push_back(CanaleDiProva("Canale " + std::to_string(i), static_cast<std::int16_t>(i)));
     ListaModificata();
     const std::vector<std::function<void()>> passi = {
-        [&] { tab[5].Nome = "Primo blocco"; },
+        [&] { tab.Scrivi(5).Nome = "Primo blocco"; },
         [&] { tab.resize(130); },
-        [&] { tab[129].SID = 7; },
+        [&] { tab.Scrivi(129).SID = 7; },
         [&] {
             for (int i = 0; i < 70; ++i)
                 tab.push_back(CanaleDiProva("Nuovo " + std::to_string(i), static_cast<std::int16_t>(i)));

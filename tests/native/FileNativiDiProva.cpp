@@ -278,7 +278,7 @@ std::int16_t AggiungiTp(DatiTransponder tp) {
 std::int16_t AggiungiCh(DatiCanale ch) {
     auto& m = Lista();
     ch.IdCanale = m.NuovoIdCanale();
-    ch.IdTransponder = std::as_const(m.TabTransponder).at(ch.IndiceTransponder).IdTransponder;
+    ch.IdTransponder = m.TabTransponder.at(ch.IndiceTransponder).IdTransponder;
     return m.AggiungiCanale(ch);
 }
 
@@ -287,7 +287,7 @@ std::int16_t AggiungiGruppo(const std::string& nome, const std::vector<int>& can
     ImpostaNome(p, nome);
     for (int c : canali) {
         p.IndiciCanali.push_back(static_cast<std::int16_t>(c));
-        p.IdCanali.push_back(std::as_const(Lista().TabCanali).at(c).IdCanale);
+        p.IdCanali.push_back(Lista().TabCanali.at(c).IdCanale);
     }
     p.NumVoci = static_cast<std::int16_t>(canali.size());
     return Lista().AggiungiPreferito(p);

@@ -315,7 +315,7 @@ TEST_F(DL4700, ScritturaFallitaSegnalataEVecchioFileIntatto) {
     // A transponder linked to no slot stops the writer before the old file is touched: its error alone, since no
     // file is written that would leave anything out.
     const auto path = ScriviFileProva("intatto.qvs", Bytes{9, 9});
-    m().TabTransponder[0].IndiceSatellite = 70;
+    m().TabTransponder.Scrivi(0).IndiceSatellite = 70;
     EXPECT_FALSE(SalvaListaDL4700(path, 0));
     EXPECT_EQ(messaggi.mostrati.size(), 3u);
     EXPECT_EQ(LeggiFileProva(path), (Bytes{9, 9}));

@@ -498,13 +498,13 @@ TEST_F(DL9200, AndataERitornoDaByteIdenticiPerOgniTipo) {
         // What the family keeps: names within the fields, dual-band LNBs without 22 kHz, no AC3 marks.
         m().TabSatelliti[1].Nome.resize(43);
         m().TabSatelliti[1].LenNome = 43;
-        m().TabCanali[2].Nome.resize(23);
-        m().TabCanali[2].LenNome = 23;
-        m().TabCanali[0].CAS = CodSeca | CodNagra2;
+        m().TabCanali.Scrivi(2).Nome.resize(23);
+        m().TabCanali.Scrivi(2).LenNome = 23;
+        m().TabCanali.Scrivi(0).CAS = CodSeca | CodNagra2;
         m().TabLNB[3].SwitchPort = 0x20;
         m().TabLNB[3].Switch = 1;
         m().TabLNB[3].SwitchPort = 2;
-        for (auto& g : m().TabPreferiti)
+        for (auto& g : m().TabPreferiti.ScriviTutto())
             g.Nome.resize(std::min<std::size_t>(g.Nome.size(), 23));
         // A DL9200 file keeps no antenna settings: every satellite is USALS, powered, single or universal code 1.
         if (tipo == LISTA_DL9200)
@@ -596,7 +596,7 @@ TEST_F(DL9200, ScritturaFallitaEErroriDiEsecuzione) {
     ASSERT_EQ(messaggi.mostrati.size(), 2u);
     EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Il formato non pu", 0), 0u);
     const auto path = ScriviFileProva("intatto.bin", Bytes{3});
-    m().TabCanali[0].IndiceTransponder = 99;
+    m().TabCanali.Scrivi(0).IndiceTransponder = 99;
     EXPECT_FALSE(SalvaListaDL9200(path, 0, LISTA_RECT7));
     EXPECT_EQ(messaggi.mostrati.size(), 3u);
     EXPECT_EQ(LeggiFileProva(path), Bytes{3});

@@ -69,7 +69,7 @@ protected:
     static ::testing::AssertionResult Collegata() {
         const auto& l = Lista();
         std::set<std::int16_t> chiavi;
-        for (const auto& c : std::as_const(l.TabCanali)) {
+        for (const auto& c : l.TabCanali) {
             if (!chiavi.insert(c.IdCanale).second) return ::testing::AssertionFailure() << "key " << c.IdCanale;
             const auto& tp = l.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder));
             if (tp.IdTransponder != c.IdTransponder) return ::testing::AssertionFailure() << c.Nome;

@@ -430,7 +430,7 @@ void ListaEsistente() {
 
 std::vector<std::string> Nomi() {
     std::vector<std::string> n;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         n.push_back(c.Nome);
     return n;
 }
@@ -503,7 +503,7 @@ TEST_F(LettoreNDF, VoceGiaNelGruppoNonRaddoppia) {
     // new channel and the group's entries: the group gains the others but not a second "Radio Uno".
     auto f = FileDiProva();
     ASSERT_EQ(LeggiListaNDFDati(f, LISTA_NDP), 0);
-    auto& g = m().TabPreferiti[0];
+    auto& g = m().TabPreferiti.Scrivi(0);
     g.IndiciCanali = {1};
     g.IdCanali = {1};
     g.NumVoci = 1;
@@ -579,7 +579,7 @@ TEST_F(LettoreNDF, ImportazioneInUnaListaSenzaSlotLiberi) {
     EXPECT_TRUE(m().TabTransponder[0].Terrestre());
     ASSERT_EQ(m().NumCanali(), 1);
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 0);
-    for (const auto& g : std::as_const(m().TabPreferiti))
+    for (const auto& g : m().TabPreferiti)
         for (auto c : g.IndiciCanali)
             EXPECT_EQ(c, 0);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);

@@ -80,7 +80,7 @@ void RiempiListaDiProva() {
     t2.GMTError = 0;
     m.TabTransponder = {t0, t1, t2};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto& t = m.TabTransponder[i];
+        auto& t = m.TabTransponder.Scrivi(i);
         t.IdTransponder = static_cast<std::int16_t>(i);
         t.IdSatellite = t.Terrestre() ? std::int16_t{-1} : std::int16_t{t.IndiceSatellite};
     }
@@ -99,7 +99,7 @@ void RiempiListaDiProva() {
     auto c3 = Canale("La7 T", 7, 2, -1);
     m.TabCanali = {c0, c1, c2, c3};
     for (std::size_t i = 0; i < 4; ++i) {
-        auto& c = m.TabCanali[i];
+        auto& c = m.TabCanali.Scrivi(i);
         c.IdCanale = static_cast<std::int16_t>(i);
         c.IdTransponder = c.IndiceTransponder;
         c.IdProvider = c.IndiceProvider;

@@ -147,11 +147,11 @@ TEST_F(ScrittoreNDF, Tipi32e33TralascianoIlTerrestre) {
 TEST_F(ScrittoreNDF, CanaleSenzaNomeENomeCortoNelModello) {
     RiempiListaDiProva();
     m().TabCanali.resize(3);
-    m().TabPreferiti[0].IndiciCanali = {0};
-    m().TabPreferiti[0].IdCanali = {0};
-    m().TabPreferiti[0].NumVoci = 1;
+    m().TabPreferiti.Scrivi(0).IndiciCanali = {0};
+    m().TabPreferiti.Scrivi(0).IdCanali = {0};
+    m().TabPreferiti.Scrivi(0).NumVoci = 1;
     // A length byte longer than the name held: the name goes out padded, so the file stays readable.
-    m().TabCanali[0].LenNome = 7;
+    m().TabCanali.Scrivi(0).LenNome = 7;
     RiempiViste();
     auto f = ImmagineListaNDF(false, LISTA_NDP);
     std::size_t tp = 16 + 513 + 1 + (7 + 11) + (7 + 12) + 62 * 7;
@@ -191,7 +191,7 @@ TEST_F(ScrittoreNDF, SoloICanaliSelezionati) {
 
 TEST_F(ScrittoreNDF, VociTVPrimaDelleRadio) {
     RiempiListaDiProva();
-    auto& g = m().TabPreferiti[0];
+    auto& g = m().TabPreferiti.Scrivi(0);
     g.IndiciCanali = {1, 3, 2, 0};
     g.IdCanali = g.IndiciCanali;
     g.NumVoci = 4;
@@ -259,7 +259,7 @@ TEST_F(ScrittoreNDF, SalvataggioFallitoLasciaIlVecchioFile) {
     RiempiListaDiProva();
 
     // A channel whose transponder index lies outside the table: refused, reported, old file untouched.
-    m().TabCanali[1].IndiceTransponder = 9;
+    m().TabCanali.Scrivi(1).IndiceTransponder = 9;
     EXPECT_FALSE(SalvaListaNDF(path, false, LISTA_NDP));
     EXPECT_EQ(LeggiFileIntero(path), vecchio);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -267,16 +267,16 @@ TEST_F(ScrittoreNDF, SalvataggioFallitoLasciaIlVecchioFile) {
     EXPECT_EQ(messaggi.beep, 1);
 
     // A favourite entry outside the channel table, and PID arrays shorter than their count.
-    m().TabCanali[1].IndiceTransponder = 0;
-    m().TabPreferiti[0].IndiciCanali[0] = 40;
+    m().TabCanali.Scrivi(1).IndiceTransponder = 0;
+    m().TabPreferiti.Scrivi(0).IndiciCanali[0] = 40;
     EXPECT_FALSE(SalvaListaNDF(path, false, LISTA_NDP));
-    m().TabPreferiti[0].IndiciCanali[0] = 3;
-    m().TabCanali[0].NumAPid = 5;
+    m().TabPreferiti.Scrivi(0).IndiciCanali[0] = 3;
+    m().TabCanali.Scrivi(0).NumAPid = 5;
     EXPECT_FALSE(SalvaListaNDF(path, false, LISTA_NDP));
     EXPECT_EQ(LeggiFileIntero(path), vecchio);
 
     // A target folder that does not exist: the write itself fails.
-    m().TabCanali[0].NumAPid = 2;
+    m().TabCanali.Scrivi(0).NumAPid = 2;
     EXPECT_FALSE(SalvaListaNDF(cartella + "/manca/lista.ndp", false, LISTA_NDP));
     EXPECT_FALSE(std::filesystem::exists(cartella + "/manca"));
     EXPECT_EQ(messaggi.mostrati.size(), 4u);

@@ -75,7 +75,7 @@ TEST_F(ListaRECT5, TerrestrialTranspondersAndTheirChannelsAreLeftOutAndRecordsCl
     auto& m = Lista();
     // A terrestrial transponder in the middle: the next transponder takes its record number.
     m.TabTransponder.insert(m.TabTransponder.begin() + 1, TransponderDiProva(5060, SatelliteTerrestre));
-    for (auto& c : m.TabCanali)
+    for (auto& c : m.TabCanali.ScriviTutto())
         if (c.IndiceTransponder >= 1) ++c.IndiceTransponder;
     ServiziVista().RiempiListaCanali();
     auto b = Salva();
@@ -136,7 +136,7 @@ TEST_F(ListaRECT5, LimitsOf1100RadioAnd2040SatelliteTransponders) {
 TEST_F(ListaRECT5, RoundTripAndTags) {
     CaricaListaDiProva(false);
     // The image keeps no default-track index: the first track's AC3 bit is what survives.
-    Lista().TabCanali[1].APid[0] = 0x4402;
+    Lista().TabCanali.Scrivi(1).APid[0] = 0x4402;
     ASSERT_TRUE(SalvaListaRECT5(path_, false));
     auto primo = LeggiBytes(path_);
 

@@ -242,7 +242,7 @@ inline void CaricaListaDiProva(bool conTerrestre = true) {
         c.IdCanale = m.NumCanali();
         c.IdTransponder = m.TabTransponder[t].IdTransponder;
         m.TabCanali.push_back(c);
-        return m.TabCanali.back();
+        return m.TabCanali.Scrivi(m.TabCanali.size() - 1);
     };
     ch("Rai 1", 1, 0, false);
     auto& c2 = ch("Canale Due HD!", 2, 0, false); // 14 characters: cut to 13

@@ -337,7 +337,7 @@ TEST_F(LettoreDLT6, MergingReusesGroupsAndSatellitesAndEntersAChannelOnce) {
     DatiPreferito extra;
     ImpostaNome(extra, "Mio");
     m.TabPreferiti.push_back(extra);
-    ImpostaNome(m.TabPreferiti[4], "FAV.NEWS  ");
+    ImpostaNome(m.TabPreferiti.Scrivi(4), "FAV.NEWS  ");
 
     // The same image again: every channel is a duplicate of one already in the groups.
     ASSERT_TRUE(LeggiListaDLT6(path));
@@ -361,7 +361,7 @@ TEST_F(LettoreDLT6, NewChannelIsTestedByItsKeyNotByTheIndexItWillTake) {
     vecchio.IdCanale = 0;
     m.TabCanali.push_back(vecchio);
     m.TabCanali.push_back(vecchio);
-    m.TabCanali.back().IdCanale = 1;
+    m.TabCanali.Scrivi(m.TabCanali.size() - 1).IdCanale = 1;
     DatiPreferito sport;
     ImpostaNome(sport, "Fav.Sports");
     sport.NumVoci = 1;

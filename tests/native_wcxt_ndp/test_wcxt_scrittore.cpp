@@ -235,19 +235,19 @@ TEST_F(ScrittoreDLT6, RecordsThatCannotBeBuiltAreRefusedBeforeTheTargetIsTouched
         const char* nome;
         void (*guasta)(ModelloLista&);
     } casi[] = {
-        {"transponder index", [](ModelloLista& m) { m.TabCanali[0].IndiceTransponder = 5; }},
-        {"negative transponder index", [](ModelloLista& m) { m.TabCanali[0].IndiceTransponder = -1; }},
-        {"satellite index", [](ModelloLista& m) { m.TabTransponder[0].IndiceSatellite = 64; }},
-        {"audio array", [](ModelloLista& m) { m.TabCanali[0].NumAPid = 2; }},
+        {"transponder index", [](ModelloLista& m) { m.TabCanali.Scrivi(0).IndiceTransponder = 5; }},
+        {"negative transponder index", [](ModelloLista& m) { m.TabCanali.Scrivi(0).IndiceTransponder = -1; }},
+        {"satellite index", [](ModelloLista& m) { m.TabTransponder.Scrivi(0).IndiceSatellite = 64; }},
+        {"audio array", [](ModelloLista& m) { m.TabCanali.Scrivi(0).NumAPid = 2; }},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         Lista().TabCanali.clear();
         Lista().TabTransponder.clear();
         AggiungiCanali(1, false);
-        Lista().TabCanali[0].NumAPid = 1;
-        Lista().TabCanali[0].APid = {0x100};
-        Lista().TabCanali[0].LinguaAPid = {0};
+        Lista().TabCanali.Scrivi(0).NumAPid = 1;
+        Lista().TabCanali.Scrivi(0).APid = {0x100};
+        Lista().TabCanali.Scrivi(0).LinguaAPid = {0};
         c.guasta(Lista());
         AttendiRifiuto("Subscript out of range!");
     }

@@ -113,7 +113,7 @@ void ListaDiProva::SetUp() {
         Transponder(12000, 27500, 0x0C, 1),
     };
     for (std::size_t i = 0; i < l.TabTransponder.size(); ++i)
-        l.TabTransponder[i].IdTransponder = static_cast<std::int16_t>(i);
+        l.TabTransponder.Scrivi(i).IdTransponder = static_cast<std::int16_t>(i);
     DatiCanale rai = Canale("Rai 1", 0, 512, 650);
     DatiCanale sky = Canale("Sky", 0, 513, 660);
     sky.CAS = CodVia | CodConax;
@@ -130,11 +130,11 @@ void ListaDiProva::SetUp() {
     DatiCanale dati = Canale("Dati", 1, -1, -1);
     l.TabCanali = {rai, sky, radio, hd, dtt, salta, dati};
     for (std::size_t i = 0; i < l.TabCanali.size(); ++i)
-        l.TabCanali[i].IdCanale = static_cast<std::int16_t>(i);
+        l.TabCanali.Scrivi(i).IdCanale = static_cast<std::int16_t>(i);
     l.TabProvider = {DatiProvider{3, "RAI", 10}, DatiProvider{8, "Mediaset", 11}};
     l.ProssimoIdProvider = 12;
-    l.TabCanali[0].IndiceProvider = 0;
-    l.TabCanali[0].IdProvider = 10;
+    l.TabCanali.Scrivi(0).IndiceProvider = 0;
+    l.TabCanali.Scrivi(0).IdProvider = 10;
     l.ProssimoIdCanale = 7;
     l.ProssimoIdTransponder = 5;
     DatiPreferito pieno;

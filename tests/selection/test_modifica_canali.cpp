@@ -42,8 +42,8 @@ TEST_F(ModificaCanali, OgniSpuntaScriveSoloIlSuoBitDelFlag) {
     for (const auto& c : casi) {
         for (bool valore : {true, false}) {
             for (Byte prima : {Byte{0x00}, Byte{0xFF}}) {
-                m().TabCanali[1].Flag = prima;
-                m().TabCanali[2].Flag = 0x5A;
+                m().TabCanali.Scrivi(1).Flag = prima;
+                m().TabCanali.Scrivi(2).Flag = 0x5A;
                 SceltaDatiCanali s;
                 // Values of boxes that are not ticked must not leak into the channel.
                 s.radio = s.valCodificato = s.valBloccato = s.valSalta = true;
@@ -66,7 +66,7 @@ TEST_F(ModificaCanali, CodificaSostituitaOAggiunta) {
     for (const auto& c :
          {Caso{false, CodSeca, CodVia | CodConax, CodSeca}, Caso{true, CodSeca, CodVia, CodVia | CodSeca},
           Caso{false, 0, CodVia, 0}, Caso{true, 0, CodVia, CodVia}, Caso{false, CodUnknown, 0, CodUnknown}}) {
-        m().TabCanali[1].CAS = c.prima;
+        m().TabCanali.Scrivi(1).CAS = c.prima;
         SceltaDatiCanali s;
         s.codifica = true;
         s.mantieniCodifica = c.mantieni;
@@ -97,9 +97,9 @@ TEST_F(ModificaCanali, TunerAudioVolumeEVideoConLeLoroMaschere) {
         {"volume", [](SceltaDatiCanali& s) { s.volume = true, s.voceVolume = 37; }, 0x0100, 0, 0x0100, 0, 37},
     };
     for (const auto& c : casi) {
-        m().TabCanali[1].TunerVideo = c.tunerVideoPrima;
-        m().TabCanali[1].Audio = c.audioPrima;
-        m().TabCanali[1].Volume = 100;
+        m().TabCanali.Scrivi(1).TunerVideo = c.tunerVideoPrima;
+        m().TabCanali.Scrivi(1).Audio = c.audioPrima;
+        m().TabCanali.Scrivi(1).Volume = 100;
         SceltaDatiCanali s;
         c.scegli(s);
         Applica(s, {2});
@@ -115,8 +115,8 @@ TEST_F(ModificaCanali, ProviderScelto_VoceVuota_ONessunaVoce) {
         std::int16_t indice, id;
     };
     for (const auto& c : {Caso{2, 1, 11}, Caso{0, -1, -1}, Caso{-1, -1, -1}}) {
-        m().TabCanali[0].IndiceProvider = 0;
-        m().TabCanali[0].IdProvider = 10;
+        m().TabCanali.Scrivi(0).IndiceProvider = 0;
+        m().TabCanali.Scrivi(0).IdProvider = 10;
         SceltaDatiCanali s;
         s.provider = true;
         s.voceProvider = c.voce;

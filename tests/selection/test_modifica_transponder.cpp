@@ -17,7 +17,7 @@ namespace {
 
 class ModificaTransponder : public ListaDiProva {
 protected:
-    DatiTransponder& Tp(int i) { return m().TabTransponder[static_cast<std::size_t>(i)]; }
+    DatiTransponder& Tp(int i) { return m().TabTransponder.Scrivi(static_cast<std::size_t>(i)); }
 };
 
 TEST_F(ModificaTransponder, BitDiPolModFecSenzaToccareGliAltri) {

@@ -137,7 +137,7 @@ TEST_F(InsPreferiti, ICanaliFuoriDalGruppoConIFiltri) {
 // At the width the dialog opens with, every name, provider and satellite shows whole: the other columns give up
 // their shares first.
 TEST_F(InsPreferiti, NomiInteriAllaLarghezzaDiApertura) {
-    for (auto& c : m().TabCanali)
+    for (auto& c : m().TabCanali.ScriviTutto())
         if (c.Nome == "Sky") ImpostaNome(c, "Bayerisches Fernsehen HD");
     ImpostaNome(m().TabSatelliti[1], "Hot Bird 13C");
     FrmInsPreferiti f(0);
@@ -195,7 +195,7 @@ TEST_F(InsPreferiti, AnnullaONessunaSpuntaNonRegistraNulla) {
 }
 
 TEST_F(InsPreferiti, GruppoCheHaGiaTuttiICanali) {
-    auto& g = m().TabPreferiti[1];
+    auto& g = m().TabPreferiti.Scrivi(1);
     g.IndiciCanali = {0, 1, 2, 3, 4, 5, 6};
     g.IdCanali = g.IndiciCanali;
     g.NumVoci = 7;

@@ -42,8 +42,8 @@ protected:
                 DatiProvider{1, std::string(1, static_cast<char>('A' + i)), static_cast<std::int16_t>(20 + i)});
         m().ProssimoIdProvider = 25;
         for (std::size_t i = 0; i < m().TabCanali.size(); ++i) {
-            m().TabCanali[i].IndiceProvider = static_cast<std::int16_t>(i % 5);
-            m().TabCanali[i].IdProvider = static_cast<std::int16_t>(20 + i % 5);
+            m().TabCanali.Scrivi(i).IndiceProvider = static_cast<std::int16_t>(i % 5);
+            m().TabCanali.Scrivi(i).IdProvider = static_cast<std::int16_t>(20 + i % 5);
         }
         SalvaStatoIniziale();
     }
@@ -127,8 +127,8 @@ TEST_F(Provider, OkRicollegaICanaliPerChiave) {
 TEST_F(Provider, ContatoreEsauritoRinumeraNonDaLaChiaveMenoUno) {
     for (std::int16_t contatore : {std::int16_t{-1}, std::int16_t{32767}}) {
         m().ProssimoIdProvider = contatore;
-        m().TabCanali[6].IndiceProvider = -1; // a channel without provider stays without
-        m().TabCanali[6].IdProvider = -1;
+        m().TabCanali.Scrivi(6).IndiceProvider = -1; // a channel without provider stays without
+        m().TabCanali.Scrivi(6).IdProvider = -1;
         CopiaProvider c;
         c.Aggiungi(DatiProvider{1, "X", 0}, 0);
         c.Aggiungi(DatiProvider{1, "Y", 0}, 2);
@@ -288,10 +288,10 @@ TEST_F(Provider, NomeVuotoRifiutatoDalDialogoDelNome) {
 class ProviderFinestra : public FinestraConLista {};
 
 TEST_F(ProviderFinestra, SelezionaICanaliDelProvider) {
-    m().TabCanali[2].IndiceProvider = 1;
-    m().TabCanali[2].IdProvider = 11;
-    m().TabCanali[5].IndiceProvider = 1;
-    m().TabCanali[5].IdProvider = 11;
+    m().TabCanali.Scrivi(2).IndiceProvider = 1;
+    m().TabCanali.Scrivi(2).IdProvider = 11;
+    m().TabCanali.Scrivi(5).IndiceProvider = 1;
+    m().TabCanali.Scrivi(5).IdProvider = 11;
     f().SelezionaRiga(Vista::Canali, 7, true);
     FrmProvider d(&f());
     d.ListaProvider->Seleziona(2, true);

@@ -52,7 +52,7 @@ TEST_F(Selezionati, RigheDeiCanaliNumerateNellOrdineDellaLista) {
 }
 
 TEST_F(Selezionati, CelleDiUnCanale) {
-    m().TabCanali[3].SID = -1;
+    m().TabCanali.Scrivi(3).SID = -1;
     const RigaElenco hd = RigaCanale(3);
     EXPECT_EQ(hd.celle[3], "65535");
     EXPECT_EQ(hd.celle[4], "520");
@@ -96,19 +96,19 @@ TEST_F(Selezionati, ColoriDeiCanali) {
     };
     for (const auto& c : casi) {
         DatiCanale prima = m().TabCanali[static_cast<std::size_t>(c.canale)];
-        c.cambia(m().TabCanali[static_cast<std::size_t>(c.canale)]);
+        c.cambia(m().TabCanali.Scrivi(static_cast<std::size_t>(c.canale)));
         const RigaElenco s = RigaCanale(c.canale);
         const RigaElenco i = RigaCanale(c.canale, TipoRigaCanale::InserimentoPreferiti);
         EXPECT_EQ(s.colore, c.selezionati) << c.canale;
         EXPECT_EQ(i.colore, c.inserimento) << c.canale;
         EXPECT_EQ(s.grassetto, c.grassetto) << c.canale;
-        m().TabCanali[static_cast<std::size_t>(c.canale)] = prima;
+        m().TabCanali.Scrivi(static_cast<std::size_t>(c.canale)) = prima;
     }
 }
 
 TEST_F(Selezionati, RigheDeiTransponder) {
     m().ListaCorrente = VIS_TRANSPONDER;
-    m().TabTransponder[2].SymbolRate = -15536;
+    m().TabTransponder.Scrivi(2).SymbolRate = -15536;
     Seleziona(Vista::Transponder, {3, 4, 5});
     FrmModSelezionati f;
     EXPECT_EQ(f.ListaSelezionati->Intestazione(2), QStringLiteral("N.Transponder"));
@@ -151,9 +151,9 @@ TEST_F(Selezionati, RigheDeiSatelliti) {
 
 TEST_F(Selezionati, OrdinamentoPerTestoDiColonna) {
     m().ListaCorrente = VIS_CANALI;
-    m().TabCanali[0].SID = 100;
-    m().TabCanali[1].SID = 20;
-    m().TabCanali[2].SID = 3;
+    m().TabCanali.Scrivi(0).SID = 100;
+    m().TabCanali.Scrivi(1).SID = 20;
+    m().TabCanali.Scrivi(2).SID = 3;
     Seleziona(Vista::Canali, {1, 2, 3});
     FrmModSelezionati f;
     auto& l = f.Righe();
@@ -188,8 +188,8 @@ TEST_F(Selezionati, LaChiaveDellaRigaSiRileggeDopoLOrdinamento) {
     EditoriElementi().FrmModCanale = [&](QWidget*) {
         aperti.push_back(m().CanaleCorrente);
         EXPECT_EQ(m().ModoEditor, MODO_MODIFICA);
-        ImpostaNome(m().TabCanali[static_cast<std::size_t>(m().CanaleCorrente)], "Nuovo");
-        m().TabCanali[static_cast<std::size_t>(m().CanaleCorrente)].IndiceTransponder = 4;
+        ImpostaNome(m().TabCanali.Scrivi(static_cast<std::size_t>(m().CanaleCorrente)), "Nuovo");
+        m().TabCanali.Scrivi(static_cast<std::size_t>(m().CanaleCorrente)).IndiceTransponder = 4;
         m().OkCanale = true;
     };
     FrmModSelezionati f;
@@ -221,7 +221,7 @@ TEST_F(Selezionati, TransponderSpostatoSuUnAltroSatellite) {
     m().ListaCorrente = VIS_TRANSPONDER;
     Seleziona(Vista::Transponder, {1, 2});
     EditoriElementi().FrmModTransponder = [&](QWidget*) {
-        m().TabTransponder[static_cast<std::size_t>(m().TransponderCorrente)].IndiceSatellite = 2;
+        m().TabTransponder.Scrivi(static_cast<std::size_t>(m().TransponderCorrente)).IndiceSatellite = 2;
         m().OkTransponder = true;
     };
     FrmModSelezionati f;
@@ -249,7 +249,7 @@ TEST_F(Selezionati, SatelliteApertoDalNumeroDelloSlot) {
 }
 
 TEST_F(Selezionati, VociDiUnGruppo) {
-    auto& g = m().TabPreferiti[0];
+    auto& g = m().TabPreferiti.Scrivi(0);
     g.IndiciCanali = {0, 3, 1, 2, 5, 6, 4};
     g.IdCanali = g.IndiciCanali;
     g.NumVoci = 7;
@@ -264,7 +264,7 @@ TEST_F(Selezionati, VociDiUnGruppo) {
 }
 
 TEST_F(Selezionati, CanaleTolToDalGruppoDalSuoEditore) {
-    auto& g = m().TabPreferiti[0];
+    auto& g = m().TabPreferiti.Scrivi(0);
     g.IndiciCanali = {0, 3, 1, 2};
     g.IdCanali = g.IndiciCanali;
     g.NumVoci = 4;
@@ -311,7 +311,7 @@ namespace {
 void NomiLunghi(ModelloLista& l, const std::string& canale, const std::string& satellite) {
     l.TabSatelliti[0].Nome = satellite;
     for (std::size_t i = 0; i < l.TabCanali.size(); i += 2)
-        l.TabCanali[i].Nome = canale;
+        l.TabCanali.Scrivi(i).Nome = canale;
 }
 
 // Every name and satellite text of the list is whole: its column is as wide as its widest text in bold.

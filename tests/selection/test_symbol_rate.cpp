@@ -28,14 +28,14 @@ protected:
     // Satellite rates 27500, 22000, 27500, 40000 and a terrestrial transponder with bandwidth code 1.
     void SetUp() override {
         FinestraConLista::SetUp();
-        auto& t = m().TabTransponder;
+        const auto t = m().TabTransponder.ScriviTutto();
         t[0].SymbolRate = 27500;
         t[1].SymbolRate = 22000;
         t[2].SymbolRate = 27500;
         t[3].SymbolRate = 1;
         t[4].SymbolRate = -25536;
         std::swap(t[3], t[4]);
-        for (auto& c : m().TabCanali)
+        for (auto& c : m().TabCanali.ScriviTutto())
             if (c.IndiceTransponder == 3) c.IndiceTransponder = 4;
     }
 };
@@ -118,7 +118,7 @@ TEST_F(SymbolRate, SelezionaITransponderDeiRateScelti) {
 
 // Kept: a terrestrial transponder whose bandwidth code equals a chosen rate of 0 to 3 is selected with it.
 TEST_F(SymbolRate, UnTerrestreConLoStessoCodiceESelezionato) {
-    m().TabTransponder[1].SymbolRate = 1;
+    m().TabTransponder.Scrivi(1).SymbolRate = 1;
     FrmSR d(&f());
     ASSERT_EQ(d.TabSR()[1], 1);
     d.ListaSR->DeselezionaTutto();

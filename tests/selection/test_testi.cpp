@@ -44,8 +44,8 @@ class VociElenco : public ListaDiProva {};
 TEST_F(VociElenco, TransponderDelModificatoreDiCanali) {
     EXPECT_EQ(VoceTransponderCompleta(1), "0002 - 11538 H 22000 3/4 - 013.0" + Grado + "E Hot & Bird");
     EXPECT_EQ(VoceTransponderCompleta(3), "0004 - 8580 - Ch.69 (8 MHz) - Terrestrial");
-    m().TabTransponder[0].SymbolRate = -25536; // 40000 kS/s
-    m().TabTransponder[0].Frequenza = -32768;  // 32768 MHz
+    m().TabTransponder.Scrivi(0).SymbolRate = -25536; // 40000 kS/s
+    m().TabTransponder.Scrivi(0).Frequenza = -32768;  // 32768 MHz
     EXPECT_EQ(VoceTransponderCompleta(0), "0001 - 32768 V 40000 Auto - 019.2" + Grado + "E Astra");
 }
 

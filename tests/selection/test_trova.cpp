@@ -55,7 +55,7 @@ TEST_F(Trova, CriteriSenzaTesto) {
         std::function<void(FrmTrova&)> prepara;
         std::vector<int> attese;
     };
-    m().TabCanali[2].SID = -1;
+    m().TabCanali.Scrivi(2).SID = -1;
     const Caso casi[] = {
         {"SID 65535", [](FrmTrova& d) { d.CSID->setChecked(true), d.TSid->setText("65535"); }, {3}},
         {"SID esadecimale", [](FrmTrova& d) { d.CSID->setChecked(true), d.TSid->setText("0xFFFF"); }, {3}},
@@ -73,7 +73,7 @@ TEST_F(Trova, CriteriSenzaTesto) {
         Cerca(c.prepara);
         EXPECT_EQ(Selezionate(Vista::Canali), c.attese) << c.nome;
     }
-    m().TabCanali[1].SID = 0;
+    m().TabCanali.Scrivi(1).SID = 0;
     Cerca([](FrmTrova& d) {
         EXPECT_EQ(d.TTesto->text(), QStringLiteral("a")); // the text of the last search
         d.TTesto->clear();
@@ -176,7 +176,7 @@ TEST_F(Trova, CtrlFApreIlDialogoEPoiMostraLaRiga) {
 // Mended: Enter presses Trova while the SID field may still hold unchecked text; the field is normalised and
 // checked first, as when it loses the focus.
 TEST_F(Trova, IlSidSiControllaAncheConInvio) {
-    m().TabCanali[3].SID = 31;
+    m().TabCanali.Scrivi(3).SID = 31;
     Cerca([](FrmTrova& d) {
         d.CSID->setChecked(true);
         d.TSid->setText(QStringLiteral("0x1F"));

@@ -249,7 +249,7 @@ void SalvaERiapri(Sessione& s, const Passo& p) {
 void TogliCanali() {
     auto& m = Lista();
     m.TabCanali.clear();
-    for (auto& g : m.TabPreferiti) {
+    for (auto& g : m.TabPreferiti.ScriviTutto()) {
         g.NumVoci = 0;
         g.IndiciCanali.clear();
         g.IdCanali.clear();
@@ -286,32 +286,32 @@ void ListaDiversa(Sessione& s) {
     // The SIDs of the list and of the file, whichever transponder carries them: a transponder of the file may
     // merge into another of the list, whose channels a channel of the file's own must not meet as doubles.
     std::vector<bool> usati(65536, false);
-    for (const auto& c : std::as_const(m.TabCanali))
+    for (const auto& c : m.TabCanali)
         usati[static_cast<std::uint16_t>(c.SID)] = true;
     for (std::size_t slot = 0; slot < NumSlotSatelliti; ++slot) {
         auto& sat = m.TabSatelliti[slot];
         if (sat.Nome.empty() || s.Caso(6) == 0) ImpostaNome(sat, "Sat " + std::to_string(slot + s.Caso(3) * 64));
         if (sat.Gradi == 0 || s.Caso(5) == 0) sat.Gradi = static_cast<std::int16_t>(1 + s.Caso(3599));
     }
-    for (auto& t : m.TabTransponder) {
+    for (auto& t : m.TabTransponder.ScriviTutto()) {
         if (s.Caso(3) == 0) t.Frequenza = static_cast<std::int16_t>(t.Frequenza + s.Caso(5) - 2);
         if (s.Caso(8) == 0) t.Frequenza = static_cast<std::int16_t>(t.Frequenza + 3 + s.Caso(30));
         if (s.Caso(4) == 0) t.SymbolRate = static_cast<std::int16_t>(1000 + s.Caso(29000));
         // Another code rate, modulation and system on the same polarisation: the transponder is still found.
         if (s.Caso(3) == 0) t.PolModFec = static_cast<Byte>((t.PolModFec & 0x03) | s.Caso(4) << 2 | s.Caso(10) << 4);
     }
-    for (auto& p : m.TabProvider)
+    for (auto& p : m.TabProvider.ScriviTutto())
         if (s.Caso(3) == 0) ImpostaNome(p, p.Nome.substr(0, 200) + " nuovo");
     if (m.TabProvider.size() < 100 && s.Caso(2) == 0) {
         DatiProvider nuovo;
         ImpostaNome(nuovo, "Altro " + std::to_string(s.Caso(1000)));
         std::int16_t chiave = 0;
-        for (const auto& p : std::as_const(m.TabProvider))
+        for (const auto& p : m.TabProvider)
             chiave = std::max<std::int16_t>(chiave, static_cast<std::int16_t>(p.IdProvider + 1));
         nuovo.IdProvider = chiave;
         m.TabProvider.push_back(nuovo);
     }
-    for (auto& c : m.TabCanali) {
+    for (auto& c : m.TabCanali.ScriviTutto()) {
         if (s.Caso(3) == 0 && c.NumVPid > 0) c.VPid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(3) == 0 && c.NumAPid > 0) c.APid[0] = static_cast<std::int16_t>(1 + s.Caso(8000));
         if (s.Caso(4) == 0) c.PMT = static_cast<std::int16_t>(1 + s.Caso(8000));

@@ -188,7 +188,7 @@ bool ErroreAtteso(const std::string& errore) {
     const auto& m = Lista();
     const auto pieno = [](std::size_t n) { return n >= static_cast<std::size_t>(MaxRecord16); };
     if (pieno(m.TabCanali.size()) || pieno(m.TabTransponder.size()) || pieno(m.TabProvider.size())) return true;
-    for (const auto& g : std::as_const(m.TabPreferiti))
+    for (const auto& g : m.TabPreferiti)
         if (g.NumVoci == MaxRecord16) return true;
     return false;
 }

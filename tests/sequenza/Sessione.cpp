@@ -159,11 +159,11 @@ void EditoreCanale(Sessione& s) {
     }
     DatiCanale c = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente));
     CanaleCasuale(s, c);
-    m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)) = c;
+    m.TabCanali.Scrivi(static_cast<std::size_t>(m.CanaleCorrente)) = c;
     for (std::int16_t g = 0; g < m.NumPreferiti(); ++g) {
         const bool spuntato = s.Caso(3) == 0;
         if (spuntato && !CanaleInPreferito(g, m.CanaleCorrente)) {
-            auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
+            auto& p = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
             p.IndiciCanali.push_back(m.CanaleCorrente);
             p.IdCanali.push_back(c.IdCanale);
             ++p.NumVoci;
@@ -184,7 +184,7 @@ void EditoreTransponder(Sessione& s) {
     } else {
         auto t = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente));
         TransponderCasuale(s, t);
-        m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente)) = t;
+        m.TabTransponder.Scrivi(static_cast<std::size_t>(m.TransponderCorrente)) = t;
         ListaModificata();
     }
     m.OkTransponder = true;

@@ -76,13 +76,13 @@ protected:
 
     DatiCanale& Canale(const std::string& nome, std::int16_t sid, std::int16_t tp) {
         DatiCanale c = CanaleDiProva(nome, sid, tp);
-        c.IdTransponder = std::as_const(m().TabTransponder)[static_cast<std::size_t>(tp)].IdTransponder;
+        c.IdTransponder = m().TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
         c.IdCanale = m().NuovoIdCanale();
-        return m().TabCanali[static_cast<std::size_t>(m().AggiungiCanale(c))];
+        return m().TabCanali.Scrivi(static_cast<std::size_t>(m().AggiungiCanale(c)));
     }
 
     const DatiCanale* CanaleDi(const std::string& nome) const {
-        for (const auto& c : std::as_const(Lista().TabCanali))
+        for (const auto& c : Lista().TabCanali)
             if (c.Nome == nome) return &c;
         return nullptr;
     }
@@ -91,7 +91,7 @@ protected:
     const DatiTransponder& TransponderDi(const std::string& nome) const {
         const auto* c = CanaleDi(nome);
         if (!c) throw std::runtime_error("channel " + nome + " did not come back");
-        return std::as_const(Lista().TabTransponder).at(static_cast<std::size_t>(c->IndiceTransponder));
+        return Lista().TabTransponder.at(static_cast<std::size_t>(c->IndiceTransponder));
     }
 
     std::string cartella = CartellaTemporanea();
@@ -173,7 +173,7 @@ TEST_P(SalvaRiapri, UnCASSenzaSistemaNotoESubitoStabile) {
         c.NumAPid = 1, c.APid = {650}, c.LinguaAPid = {LinguaNessuna};
     }
     ASSERT_TRUE(SalvaERiapri("base"));
-    for (auto& c : m().TabCanali)
+    for (auto& c : m().TabCanali.ScriviTutto())
         c.CAS = c.Nome == "Libero" ? 0x00004000 : 0x10000000;
 
     const auto prima = cartella + "/prima." + GetParam().estensione;

@@ -65,7 +65,7 @@ DatiCanale Ch(const std::string& nome, std::int16_t sid, std::int16_t tp, std::i
     c.PMT = static_cast<std::int16_t>(256 + id);
     c.PCR = static_cast<std::int16_t>(512 + id);
     c.IndiceTransponder = tp;
-    c.IdTransponder = std::as_const(Lista().TabTransponder)[static_cast<std::size_t>(tp)].IdTransponder;
+    c.IdTransponder = Lista().TabTransponder[static_cast<std::size_t>(tp)].IdTransponder;
     c.IdCanale = id;
     if (!radio) {
         c.NumVPid = 1;
@@ -115,8 +115,8 @@ void CreaListaDiProva(std::int16_t tipo) {
 std::vector<std::string> RiassuntoLista() {
     std::vector<std::string> righe;
     const auto& m = Lista();
-    for (const auto& c : std::as_const(m.TabCanali)) {
-        const auto& t = std::as_const(m.TabTransponder).at(static_cast<std::size_t>(c.IndiceTransponder));
+    for (const auto& c : m.TabCanali) {
+        const auto& t = m.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder));
         const std::string sat = t.IndiceSatellite < NumSlotSatelliti ? m.TabSatelliti[t.IndiceSatellite].Nome : "-";
         righe.push_back(c.Nome + "|" + std::to_string(static_cast<std::uint16_t>(c.SID)) + "|" +
                         std::to_string(t.Frequenza) + "|" + std::to_string(t.PolModFec & 3) + "|" + sat);

@@ -84,23 +84,23 @@ void FileListaFabbrica::CostruisciListaRicca() {
     l.TabTransponder = {TransponderDiProva(11778, 0, 0x31), TransponderDiProva(12603, 0, 0x3C),
                         TransponderDiProva(10872, 1, 0x40), TransponderDiProva(3800, 2, 0x11),
                         TransponderDiProva(11034, 3, 0x20), TransponderDiProva(12000, 4, 0x01)};
-    l.TabTransponder[4].SymbolRate = static_cast<std::int16_t>(40000 - 65536);
+    l.TabTransponder.Scrivi(4).SymbolRate = static_cast<std::int16_t>(40000 - 65536);
     l.TabCanali = {Canale("Das Erste", 28106, 0, 101, 102, 0),
                    Canale("Rai 1, HD", 3401, 1, 0x1FF, 0x200, FlagBloccato),
                    Canale("T\xE9l\xE9 5", static_cast<std::int16_t>(50000 - 65536), 2, 160, 80, FlagCodificato),
                    Canale("Radio, Uno", 7, 3, 0, 0x300, FlagRadio),
                    Canale("Zero", 8, 4, 200, 201, 0),
                    Canale("Ovest", 9, 5, 300, 301, 0)};
-    l.TabCanali[0].NumTPid = 1;
-    l.TabCanali[0].TipoTPid = {255};
-    l.TabCanali[0].TPid = {104};
+    l.TabCanali.Scrivi(0).NumTPid = 1;
+    l.TabCanali.Scrivi(0).TipoTPid = {255};
+    l.TabCanali.Scrivi(0).TPid = {104};
     for (const char* nome : {"Uno", "Due"}) {
         DatiPreferito p;
         ImpostaNome(p, nome);
         l.TabPreferiti.push_back(p);
     }
     auto entra = [&](std::size_t g, std::int16_t canale) {
-        auto& p = l.TabPreferiti[g];
+        auto& p = l.TabPreferiti.Scrivi(g);
         p.IndiciCanali.push_back(canale);
         p.IdCanali.push_back(0);
         ++p.NumVoci;

@@ -49,7 +49,7 @@ void Canale(const std::string& nome, std::int16_t sid, int tp, Byte flag, bool v
 
 std::vector<std::string> GruppiDi(const ModelloLista& l, int canale) {
     std::vector<std::string> nomi;
-    for (const auto& p : std::as_const(l.TabPreferiti))
+    for (const auto& p : l.TabPreferiti)
         for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e)
             if (p.IndiciCanali[e] == canale) nomi.push_back(p.Nome);
     return nomi;
@@ -68,7 +68,7 @@ void GruppoDiProva(const std::string& nome, const std::vector<std::int16_t>& can
     ImpostaNome(p, nome);
     p.IndiciCanali = canali;
     for (auto i : canali)
-        p.IdCanali.push_back(std::as_const(Lista().TabCanali)[i].IdCanale);
+        p.IdCanali.push_back(Lista().TabCanali[i].IdCanale);
     p.NumVoci = static_cast<std::int16_t>(canali.size());
     Lista().TabPreferiti.push_back(p);
 }

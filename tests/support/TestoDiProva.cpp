@@ -112,8 +112,8 @@ void AggiungiCanale(const Canale& c) {
     ch.Flag = c.flag;
     ch.CAS = c.cas;
     ch.IndiceProvider = c.provider;
-    ch.IdProvider = std::as_const(m.TabProvider)[c.provider].IdProvider;
-    ch.IdTransponder = std::as_const(m.TabTransponder)[c.tp].IdTransponder;
+    ch.IdProvider = m.TabProvider[c.provider].IdProvider;
+    ch.IdTransponder = m.TabTransponder[c.tp].IdTransponder;
     ch.IdCanale = m.NuovoIdCanale();
     m.AggiungiCanale(ch);
 }
@@ -160,9 +160,9 @@ void CostruisciListaRicca() {
     }
     const std::pair<int, int> voci[] = {{0, 3}, {0, 0}, {1, 4}, {2, 6}, {2, 3}};
     for (auto [g, c] : voci) {
-        auto& p = m.TabPreferiti[g];
+        auto& p = m.TabPreferiti.Scrivi(g);
         p.IndiciCanali.push_back(static_cast<std::int16_t>(c));
-        p.IdCanali.push_back(std::as_const(m.TabCanali)[c].IdCanale);
+        p.IdCanali.push_back(m.TabCanali.Scrivi(c).IdCanale);
         ++p.NumVoci;
     }
     RiempiTutteLeViste();

@@ -171,7 +171,7 @@ protected:
 
     std::vector<std::string> NomiCanali() {
         std::vector<std::string> nomi;
-        for (const auto& c : std::as_const(Lista().TabCanali))
+        for (const auto& c : Lista().TabCanali)
             nomi.push_back(c.Nome);
         return nomi;
     }

@@ -166,8 +166,8 @@ private:
 
     // An HD program marks its transponder as DVB-S2 8PSK with pilot, unless it is DVB-S2 already.
     static void SegnaHD(std::int16_t tp) {
-        if ((std::as_const(Lista().TabTransponder)[tp].PolModFec & 0x0C) != 0) return;
-        auto& t = Lista().TabTransponder[tp];
+        if ((Lista().TabTransponder[tp].PolModFec & 0x0C) != 0) return;
+        auto& t = Lista().TabTransponder.Scrivi(tp);
         t.PolModFec |= 0x3C;
         t.Pilot |= 1;
     }
@@ -250,19 +250,14 @@ private:
                 indice += inizio;
             else if (inizio >= 0 && indice >= inizio)
                 indice += quanti;
-            const std::int16_t id = std::as_const(m.TabCanali)[indice].IdCanale;
+            const std::int16_t id = m.TabCanali[indice].IdCanale;
             auto& p = m.TabPreferiti[v.gruppo];
             auto [it, primo] = membri.try_emplace(v.gruppo);
             if (primo)
                 for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IdCanali.size()); ++e)
                     it->second.insert(p.IdCanali[e]);
             if (!it->second.insert(id).second) continue;
-            if (p.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
-            p.IndiciCanali.resize(p.NumVoci);
-            p.IdCanali.resize(p.NumVoci);
-            p.IndiciCanali.push_back(static_cast<std::int16_t>(indice));
-            p.IdCanali.push_back(id);
-            ++p.NumVoci;
+            m.TabPreferiti.Scrivi(v.gruppo).AggiungiVoce(static_cast<std::int16_t>(indice), id);
         }
         RicollegaPreferiti();
     }

@@ -105,7 +105,7 @@ private:
         if (m.TabTransponder.empty()) throw ErroreRuntime::IndiceFuoriIntervallo();
         numeroTp_.assign(m.TabTransponder.size(), 0);
         for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
-            const auto& tp = std::as_const(m.TabTransponder)[t];
+            const auto& tp = m.TabTransponder[t];
             const int slot = Slot(tp);
             // A satellite that is not written gives its transponders no key.
             if ((tp.Terrestre() && !conTerrestri_) || slot_[slot] == 0) continue;
@@ -127,7 +127,7 @@ private:
         const auto& m = Lista();
         std::vector<std::uint32_t> bit(m.TabCanali.size(), 0);
         for (int g = 0; g < gruppi; ++g) {
-            const auto& p = std::as_const(m.TabPreferiti)[g];
+            const auto& p = m.TabPreferiti[g];
             const int voci = std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size()));
             for (int e = 0; e < voci; ++e) {
                 const int i = p.IndiciCanali[e];
@@ -155,7 +155,7 @@ private:
         mappaCanali_.assign(m.TabCanali.size(), 0);
         for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
             if (solo_ && !CanaleSelezionato(static_cast<int>(i))) continue;
-            const auto& ch = std::as_const(m.TabCanali)[i];
+            const auto& ch = m.TabCanali[i];
             const auto& tp = TransponderDelCanale(ch);
             if (numeroTp_[ch.IndiceTransponder] == 0) continue;
             const int c = ++contatoreCanali[ch.IndiceTransponder];
@@ -187,7 +187,7 @@ private:
             const std::size_t base = InizioGruppiBlocco + static_cast<std::size_t>(g) * DimensioneGruppoBlocco;
             std::uint32_t conteggio = 0;
             if (g < gruppi) {
-                const auto& p = std::as_const(m.TabPreferiti)[g];
+                const auto& p = m.TabPreferiti[g];
                 const int voci = std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size()));
                 // An entry whose channel is not written leaves its place to the next one.
                 for (int e = 0; e < voci && conteggio < MaxVociBloccoPreferitiALi; ++e) {
@@ -249,7 +249,7 @@ private:
         const auto& m = Lista();
         int ripetute = 0;
         for (int g = 0; g < Gruppi(); ++g) {
-            const auto& p = std::as_const(m.TabPreferiti)[g];
+            const auto& p = m.TabPreferiti[g];
             const int voci = std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size()));
             std::vector<bool> presente(mappaCanali_.size(), false);
             for (int e = 0; e < voci; ++e) {

@@ -68,7 +68,7 @@ bool EsportaListaDVB2000(const std::string& path, bool soloSelezionati) {
         ScrittoreByte w;
         for (int i = 0; i < m.NumCanali(); ++i) {
             if (soloSelezionati && !CanaleSelezionato(i)) continue;
-            const auto& ch = std::as_const(m.TabCanali)[i];
+            const auto& ch = m.TabCanali[i];
             const auto& tp = TransponderDelCanale(ch);
             if (tp.Terrestre()) continue;
             if (tp.IndiceSatellite >= NumSlotSatelliti) throw ErroreRuntime::IndiceFuoriIntervallo();

@@ -83,7 +83,7 @@ private:
     // Rates within 1 kS/s of each other share an entry; the table has 256.
     bool TabellaSymbolRate() {
         for (int t : transponder_) {
-            const int sr = SymbolRate(std::as_const(Lista().TabTransponder)[t]);
+            const int sr = SymbolRate(Lista().TabTransponder[t]);
             if (IndiceSymbolRate(sr) >= 0) continue;
             if (static_cast<int>(symbolRate_.size()) == VociSymbolRate) {
                 AvvisaRifiuto(Cp1252AUtf8(sPrintF(TestiMsg[MsgSymbolRateOltreLimite], {std::int64_t{VociSymbolRate}})));
@@ -103,7 +103,7 @@ private:
     bool FrequenzeScrivibili() const {
         const auto& m = Lista();
         for (int t : transponder_) {
-            const auto& tp = std::as_const(m.TabTransponder)[t];
+            const auto& tp = m.TabTransponder[t];
             if (FrequenzaScrivibile(tp.Frequenza)) continue;
             const auto& sat = m.TabSatelliti[tp.IndiceSatellite % NumSlotSatelliti];
             AvvisaRifiuto(
@@ -119,7 +119,7 @@ private:
         const auto& m = Lista();
         for (int i = 0; i < m.NumCanali(); ++i) {
             if (solo_ && !CanaleSelezionato(i)) continue;
-            const auto& ch = std::as_const(m.TabCanali)[i];
+            const auto& ch = m.TabCanali[i];
             if (TransponderDelCanale(ch).Terrestre()) continue;
             const bool reale = ch.Nome != NomeCanaleVuoto || ch.PCR != 0 || ch.SID != 0;
             if (reale)
@@ -153,7 +153,7 @@ private:
     int SatellitiConCodiceComune() const {
         std::map<Byte, std::set<int>> slotDelCodice;
         for (int t : transponder_)
-            slotDelCodice[CodiceSatellite(t)].insert(std::as_const(Lista().TabTransponder)[t].IndiceSatellite);
+            slotDelCodice[CodiceSatellite(t)].insert(Lista().TabTransponder[t].IndiceSatellite);
         std::set<int> comuni;
         for (const auto& [codice, slot] : slotDelCodice)
             if (slot.size() > 1) comuni.insert(slot.begin(), slot.end());
@@ -165,7 +165,7 @@ private:
     int SatellitiConPiuCodici() const {
         std::map<int, std::set<Byte>> codiciDelloSlot;
         for (int t : transponder_)
-            codiciDelloSlot[std::as_const(Lista().TabTransponder)[t].IndiceSatellite].insert(CodiceSatellite(t));
+            codiciDelloSlot[Lista().TabTransponder[t].IndiceSatellite].insert(CodiceSatellite(t));
         return static_cast<int>(std::count_if(codiciDelloSlot.begin(), codiciDelloSlot.end(),
                                               [](const auto& voce) { return voce.second.size() > 1; }));
     }
@@ -265,7 +265,7 @@ private:
     }
 
     void RecordCanaleScritto(int i) {
-        const auto& ch = std::as_const(Lista().TabCanali)[i];
+        const auto& ch = Lista().TabCanali[i];
         if (!v_.tcn) Nome(ch.Nome);
         w_.U8(FlagCanale(v_, ch, inPreferiti_[i]));
         const int n = numeroTransponder_[ch.IndiceTransponder] + 1;
@@ -293,7 +293,7 @@ private:
 
     void RecordTransponderScritto(int t) {
         const auto& m = Lista();
-        const auto& tp = std::as_const(m.TabTransponder)[t];
+        const auto& tp = m.TabTransponder[t];
         const Byte codice = CodiceSatellite(t);
         const int slot = tp.IndiceSatellite;
         const auto& lnb = m.TabLNB[slot];

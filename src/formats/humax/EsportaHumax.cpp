@@ -125,7 +125,7 @@ public:
         const auto genere = Generi();
         std::vector<bool> genereUsato(std::size(NomiGeneri), false);
         for (int g = NumListePreferitiHumax; g < m.NumPreferiti(); ++g) {
-            const auto& p = std::as_const(m.TabPreferiti)[g];
+            const auto& p = m.TabPreferiti[g];
             const int codice = CodiceGenere(p.Nome);
             if (codice < 0 || genereUsato[codice]) ++t.gruppi;
             if (codice >= 0) genereUsato[codice] = true;
@@ -135,7 +135,7 @@ public:
             }
         }
         t += CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) {
-            const auto& transponder = std::as_const(m.TabTransponder)[tp];
+            const auto& transponder = m.TabTransponder[tp];
             return transponder.Terrestre() || ConAntenna(transponder);
         });
         if (soloSelezionati) return t;
@@ -172,7 +172,7 @@ private:
         ts_.assign(m.TabTransponder.size(), -1);
         int indice = 0;
         for (int k = 0; k < m.NumTransponder(); ++k) {
-            const auto& tp = std::as_const(m.TabTransponder)[k];
+            const auto& tp = m.TabTransponder[k];
             if (!ConAntenna(tp)) continue;
             const int a = antenne_.antenna[tp.IndiceSatellite];
             ts_[k] = indice++;
@@ -204,7 +204,7 @@ private:
         const auto& m = Lista();
         t += std::string("[FAVORITE]") + FineRigaFVT;
         for (int g = 0; g < std::min<int>(m.NumPreferiti(), NumListePreferitiHumax); ++g) {
-            const auto& p = std::as_const(m.TabPreferiti)[g];
+            const auto& p = m.TabPreferiti[g];
             for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
                 const int c = p.IndiciCanali[e];
                 if (c < 0 || c >= m.NumCanali() || servizio_[c] < 0) continue;
@@ -220,7 +220,7 @@ private:
         const auto& m = Lista();
         std::vector<int> genere(m.TabCanali.size(), -1);
         for (int g = NumListePreferitiHumax; g < m.NumPreferiti(); ++g) {
-            const auto& p = std::as_const(m.TabPreferiti)[g];
+            const auto& p = m.TabPreferiti[g];
             const int codice = CodiceGenere(p.Nome);
             if (codice < 0) continue;
             for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
@@ -248,7 +248,7 @@ private:
         int tv = 0, radio = 0;
         for (int c = 0; c < m.NumCanali(); ++c) {
             if (servizio_[c] < 0) continue;
-            const auto& ch = std::as_const(m.TabCanali)[c];
+            const auto& ch = m.TabCanali[c];
             const bool isRadio = (ch.Flag & FlagRadio) != 0;
             const int numero = isRadio ? ++radio : ++tv;
             const auto vero = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };

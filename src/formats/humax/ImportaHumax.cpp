@@ -208,7 +208,7 @@ private:
                 ++saltati_;
             DatiCanale ch = CanaleDi(s, provider);
             const std::int16_t tp = ts_[s.ts];
-            std::int16_t sat = std::as_const(Lista().TabTransponder)[tp].IndiceSatellite;
+            std::int16_t sat = Lista().TabTransponder[tp].IndiceSatellite;
             const std::int16_t j = TrovaCanaleDoppio(ch, tp, sat);
             if (j >= 0) {
                 canale_.push_back(j);
@@ -230,19 +230,13 @@ private:
         auto& m = Lista();
         auto [it, primo] = membri_.try_emplace(g);
         if (primo) {
-            const auto& p = std::as_const(m.TabPreferiti)[g];
+            const auto& p = m.TabPreferiti[g];
             const auto voci = std::min<std::size_t>(static_cast<std::size_t>(p.NumVoci), p.IdCanali.size());
             it->second.insert(p.IdCanali.begin(), p.IdCanali.begin() + static_cast<std::ptrdiff_t>(voci));
         }
-        const std::int16_t id = std::as_const(m.TabCanali)[c].IdCanale;
+        const std::int16_t id = m.TabCanali[c].IdCanale;
         if (!it->second.insert(id).second) return;
-        auto& p = m.TabPreferiti[g];
-        if (p.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
-        p.IndiciCanali.resize(p.NumVoci);
-        p.IdCanali.resize(p.NumVoci);
-        p.IndiciCanali.push_back(static_cast<std::int16_t>(c));
-        p.IdCanali.push_back(id);
-        ++p.NumVoci;
+        m.TabPreferiti.Scrivi(g).AggiungiVoce(static_cast<std::int16_t>(c), id);
     }
 
     const FileHumax& file_;

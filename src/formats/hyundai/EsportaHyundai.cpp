@@ -149,7 +149,7 @@ void ScriviTransponder(std::string& testo, const std::array<int, NumSlotSatellit
                         "# Index  Index   (MHz)    R. (KHz)   zation               |",
                         "#---------------------------------------------------------+", ""});
     for (int t = 0; t < m.NumTransponder(); ++t) {
-        const auto& tp = std::as_const(m.TabTransponder)[t];
+        const auto& tp = m.TabTransponder[t];
         if (tp.Terrestre()) continue;
         const int pol = tp.Polarizzazione();
         testo += Colonna(numeriTp[t], 7) + Colonna(NumeroSatellite(tp, numeri), 7) + Colonna(tp.Frequenza, 9) +
@@ -171,7 +171,7 @@ std::vector<int> BitPreferiti() {
     std::vector<int> bit(m.TabCanali.size(), 0);
     const int gruppi = std::min<int>(GruppiHyundai, m.NumPreferiti());
     for (int g = 0; g < gruppi; ++g) {
-        const auto& p = std::as_const(m.TabPreferiti)[g];
+        const auto& p = m.TabPreferiti[g];
         for (int e = 0; e < p.NumVoci && e < static_cast<int>(p.IndiciCanali.size()); ++e) {
             const int c = p.IndiciCanali[e];
             if (c >= 0 && c < m.NumCanali()) bit[c] |= 1 << g;
@@ -191,7 +191,7 @@ void ScriviCanali(std::string& testo, const std::array<int, NumSlotSatelliti>& n
     int riga = 0;
     for (int c = 0; c < m.NumCanali(); ++c) {
         if (soloSelezionati && !CanaleSelezionato(c)) continue;
-        const auto& ch = std::as_const(m.TabCanali)[c];
+        const auto& ch = m.TabCanali[c];
         const auto& tp = TransponderDelCanale(ch);
         if (tp.Terrestre()) continue;
         testo += Colonna(++riga, 7) + Colonna(numeriTp[ch.IndiceTransponder], 7) +

@@ -295,20 +295,18 @@ std::string LettorePagina::Canali() {
 
 void LettorePagina::Canale(const std::function<CelleCanale(bool dvbs2)>& celle) {
     auto& m = Lista();
-    const bool dvbs2 = std::as_const(m.TabTransponder)[static_cast<std::size_t>(tpIdx_)].DVBS2();
+    const bool dvbs2 = m.TabTransponder[static_cast<std::size_t>(tpIdx_)].DVBS2();
     std::optional<CanaleLettoKoS> letto;
     // A row whose values do not fit is left out whole; its lines are read all the same.
     if (!Converti([&] { letto = ConvertiCanale(celle(dvbs2)); })) return;
     DatiCanale& ch = letto->canale;
     ch.IndiceProvider = TrovaOAggiungiProvider(letto->provider);
-    ch.IdProvider = ch.IndiceProvider == -1
-                        ? std::int16_t{-1}
-                        : std::as_const(m.TabProvider)[static_cast<std::size_t>(ch.IndiceProvider)].IdProvider;
+    ch.IdProvider = ch.IndiceProvider == -1 ? std::int16_t{-1}
+                                            : m.TabProvider[static_cast<std::size_t>(ch.IndiceProvider)].IdProvider;
     ch.IndiceTransponder = tpIdx_;
-    std::int16_t sat =
-        tipo_ == TipoPaginaKoS::Bouquet
-            ? std::int16_t{std::as_const(m.TabTransponder)[static_cast<std::size_t>(tpIdx_)].IndiceSatellite}
-            : satIdx_;
+    std::int16_t sat = tipo_ == TipoPaginaKoS::Bouquet
+                           ? std::int16_t{m.TabTransponder[static_cast<std::size_t>(tpIdx_)].IndiceSatellite}
+                           : satIdx_;
     if (TrovaCanaleDoppio(ch, tpIdx_, sat) == -1) inAttesa_.push_back({ch, letto->gruppo});
 }
 
@@ -354,14 +352,9 @@ void InserisciInAttesa(const std::vector<CanaleInAttesa>& inAttesa) {
         if (inAttesa[i].gruppo.empty()) continue;
         const std::int16_t g = TrovaOAggiungiPreferito(inAttesa[i].gruppo);
         if (g < 0) continue;
-        auto& p = m.TabPreferiti[static_cast<std::size_t>(g)];
-        if (p.NumVoci == MaxRecord16) throw ErroreRuntime::Overflow();
-        p.IndiciCanali.resize(static_cast<std::size_t>(p.NumVoci));
-        p.IdCanali.resize(static_cast<std::size_t>(p.NumVoci));
         const std::size_t indice = static_cast<std::size_t>(inizio) + i;
-        p.IndiciCanali.push_back(static_cast<std::int16_t>(indice));
-        p.IdCanali.push_back(std::as_const(m.TabCanali)[indice].IdCanale);
-        ++p.NumVoci;
+        m.TabPreferiti.Scrivi(static_cast<std::size_t>(g))
+            .AggiungiVoce(static_cast<std::int16_t>(indice), m.TabCanali[indice].IdCanale);
     }
     RicollegaPreferiti();
     for (int i = inizio; i < m.NumCanali(); ++i)

@@ -49,7 +49,7 @@ void ChiaviDistinte(const ModelloLista& lista, std::vector<TransponderLinux>& tr
     for (const auto& [chiave, stessa] : PerChiave(lista, transponder)) {
         if (stessa.size() < 2) continue;
         for (std::size_t t : stessa) {
-            const auto& tp = std::as_const(lista.TabTransponder)[t];
+            const auto& tp = lista.TabTransponder[t];
             transponder[t].namespaceBreve =
                 NamespaceConFrequenza(lista.TabSatelliti[tp.IndiceSatellite].Gradi, tp.Frequenza, tp.PolModFec);
             transponder[t].namespace8 = RiempiZeri(transponder[t].namespaceBreve, 8);

@@ -54,7 +54,7 @@ std::string NomeProvider(const DatiProvider& p) {
 
 std::string Provider(const ModelloLista& lista, const DatiCanale& ch) {
     if (ch.IndiceProvider >= 0 && ch.IndiceProvider < lista.NumProvider()) {
-        const auto& p = std::as_const(lista.TabProvider)[static_cast<std::size_t>(ch.IndiceProvider)];
+        const auto& p = lista.TabProvider[static_cast<std::size_t>(ch.IndiceProvider)];
         if (p.LenNome != 0) return "p:" + NomeProvider(p);
     }
     return "p:NETWORK";

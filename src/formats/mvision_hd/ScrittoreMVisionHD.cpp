@@ -125,7 +125,7 @@ void ScriviTransponder(ScrittoreByte& w, const Scelta& s, const ModelloMVisionHD
     int r = 0;
     for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
         if (s.recordTransponder[i] < 0) continue;
-        const auto& t = std::as_const(m.TabTransponder)[i];
+        const auto& t = m.TabTransponder[i];
         if (t.Terrestre()) {
             ScriviTerrestre(w, ValoreSenzaSegno(t.Frequenza), static_cast<std::uint16_t>(t.TID),
                             static_cast<std::uint16_t>(t.NID));
@@ -258,7 +258,7 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionHD(bool soloSelezionat
     const auto dentro = MaschereGruppi(gruppiLista);
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (!s.canale[i]) continue;
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         ScriviCanale(w, ch, s.recordTransponder[ch.IndiceTransponder]);
         (ch.Flag & FlagRadio ? radio : tv).push_back(record);
         for (int u = 0; u < gruppiLista; ++u)

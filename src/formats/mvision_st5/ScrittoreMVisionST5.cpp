@@ -150,7 +150,7 @@ void ScriviSatellite(Immagine& im, int f, int slot, const Scelta& scelta, std::v
     const auto& lnb = m.TabLNB[slot];
     std::vector<std::uint16_t> indici(MaxIndiciTransponder, 0);
     for (std::size_t t = 0; t < m.TabTransponder.size(); ++t) {
-        const auto& tp = std::as_const(m.TabTransponder)[t];
+        const auto& tp = m.TabTransponder[t];
         if (!scelta.transponder[t] || tp.IndiceSatellite != slot) continue;
         recordTp[t] = im.NumTransponder();
         im.Transponder(ParametriTransponder(f, tp), static_cast<std::uint16_t>(tp.SymbolRate),
@@ -208,7 +208,7 @@ std::int16_t Primo(Byte num, const std::vector<std::int16_t>& pid) {
 
 // gruppi: the channel's groups, one bit each.
 void ScriviCanale(ScrittoreByte& w, int n, int i, int transponder, int satellite, std::uint32_t gruppi) {
-    const auto& ch = std::as_const(Lista().TabCanali)[i];
+    const auto& ch = Lista().TabCanali[i];
     w.Vai(PosCanali + DimCanale * static_cast<std::size_t>(n));
     std::uint32_t parametri = (static_cast<std::uint32_t>(static_cast<std::uint16_t>(ch.SID)) << 16) | 1u;
     // Bit 3 shows the channel when zapping: a skipped channel goes without it, so that it stays skipped.
@@ -267,7 +267,7 @@ std::optional<std::vector<std::uint8_t>> CostruisciMVisionST5(bool soloSeleziona
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (!scelta.canale[i]) continue;
         const auto t = m.TabCanali[i].IndiceTransponder;
-        const auto& tp = std::as_const(m.TabTransponder)[t];
+        const auto& tp = m.TabTransponder[t];
         ScriviCanale(w, n, i, recordTp[t], tp.Terrestre() ? RecordTerrestre : recordSat[tp.IndiceSatellite],
                      gruppi[static_cast<std::size_t>(i)]);
         w.Vai(PosOrdineCanali + 2u * static_cast<std::size_t>(n));

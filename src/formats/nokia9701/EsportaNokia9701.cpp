@@ -26,7 +26,7 @@ std::string Attributo(const char* nome, const std::string& valore) {
 class TabellaSymbolRate {
 public:
     TabellaSymbolRate() {
-        for (const auto& tp : std::as_const(Lista().TabTransponder))
+        for (const auto& tp : Lista().TabTransponder)
             if (!tp.Terrestre() && Posizione(tp.SymbolRate) < 0) {
                 if (voci_.size() == MaxSymbolRate) throw ErroreRuntime::IndiceFuoriIntervallo();
                 voci_.push_back(tp.SymbolRate);
@@ -51,7 +51,7 @@ private:
 class NumeriTransponder {
 public:
     NumeriTransponder() {
-        for (const auto& tp : std::as_const(Lista().TabTransponder))
+        for (const auto& tp : Lista().TabTransponder)
             numeri_.push_back(tp.Terrestre() ? 0 : ++scritti_);
     }
 
@@ -105,7 +105,7 @@ int ScriviCanali(std::string& testo, bool radio, bool soloSelezionati, const Num
     const auto preferiti = CanaliNeiPreferiti();
     int slot = 0;
     for (int k = 0; k < m.NumCanali(); ++k) {
-        const auto& ch = std::as_const(m.TabCanali)[k];
+        const auto& ch = m.TabCanali[k];
         if (((ch.Flag & FlagRadio) != 0) != radio) continue;
         if (soloSelezionati && !CanaleSelezionato(k)) continue;
         if (numeri.Terrestre(ch.IndiceTransponder)) continue;

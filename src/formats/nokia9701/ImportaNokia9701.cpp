@@ -129,7 +129,7 @@ std::vector<DatiCanale> CollegaCanali(const FileNokia9701& file, const std::vect
         }
         if (mappa[slotTp] == SatelliteSenzaPosto) continue;
         const std::int16_t tp = mappa[slotTp];
-        std::int16_t sat = std::as_const(Lista().TabTransponder)[tp].IndiceSatellite;
+        std::int16_t sat = Lista().TabTransponder[tp].IndiceSatellite;
         DatiCanale ch = CanaleDelloSlot(s, static_cast<int>(k));
         if (TrovaCanaleDoppio(ch, tp, sat) == -1) nuovi.push_back(std::move(ch));
     }

@@ -116,7 +116,7 @@ std::string TestoSatcoDX(bool soloSelezionati, bool v10) {
     std::string testo;
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         const auto& tp = TransponderDelCanale(ch);
         if (tp.Terrestre()) continue;
         ScriviCanale(testo, ch, tp, v10);

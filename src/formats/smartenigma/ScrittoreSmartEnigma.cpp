@@ -116,7 +116,7 @@ std::vector<TransponderScritto> Transponder(const Posizioni& p) {
     std::vector<TransponderScritto> tp;
     for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
         if (p.transponder[i] < 0) continue;
-        const auto& t = std::as_const(m.TabTransponder)[i];
+        const auto& t = m.TabTransponder[i];
         TransponderScritto s;
         s.tp = &t;
         s.opzioni = PolarizzazioneSmart(static_cast<Byte>(t.Polarizzazione())) |
@@ -250,7 +250,7 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
     std::uint16_t numTV = 0, numRadio = 0;
     const auto dentro = MaschereGruppi(GruppiScritti);
     for (int i = 0; i < m.NumCanali(); ++i) {
-        const auto& ch = std::as_const(m.TabCanali)[i];
+        const auto& ch = m.TabCanali[i];
         if (!Esportato(ch, i, p, soloSelezionati)) continue;
         const auto pos = static_cast<std::uint16_t>(p.transponder[ch.IndiceTransponder]);
         const bool isRadio = ch.Flag & FlagRadio;

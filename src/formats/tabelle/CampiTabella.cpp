@@ -40,7 +40,7 @@ CanaleRisolto RisolviCanale(const DatiCanale& ch) {
     const auto& m = Lista();
     if (ch.IndiceTransponder < 0 || ch.IndiceTransponder >= m.NumTransponder())
         throw ErroreRuntime::IndiceFuoriIntervallo();
-    const auto& tp = std::as_const(m.TabTransponder)[ch.IndiceTransponder];
+    const auto& tp = m.TabTransponder[ch.IndiceTransponder];
     const DatiSatellite* sat = nullptr;
     if (!tp.Terrestre()) {
         if (tp.IndiceSatellite >= NumSlotSatelliti) throw ErroreRuntime::IndiceFuoriIntervallo();

@@ -118,7 +118,7 @@ private:
 
     void Carrier(int t) {
         const auto& m = Lista();
-        const auto& tp = std::as_const(m.TabTransponder)[t];
+        const auto& tp = m.TabTransponder[t];
         const int c = numCarrier_++;
         carrier_.U32LE(static_cast<std::uint32_t>(ValoreSenzaSegno(tp.SymbolRate)));
         carrier_.U16LE(0); // first service: set once every carrier is made
@@ -137,7 +137,7 @@ private:
     }
 
     void Servizio(int c, int i) {
-        const auto& ch = std::as_const(Lista().TabCanali)[i];
+        const auto& ch = Lista().TabCanali[i];
         servizi_.U16LE(static_cast<std::uint16_t>(c));
         servizi_.U16LE(ParolaVideo(ch));
         servizi_.U32LE(preferiti_[i]);

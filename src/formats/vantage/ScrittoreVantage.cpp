@@ -62,7 +62,7 @@ Scelta Scegli(bool soloSelezionati) {
     s.canale.assign(m.TabCanali.size(), -1);
     for (bool radio : {false, true}) {
         for (int i = 0; i < m.NumCanali(); ++i) {
-            const auto& ch = std::as_const(m.TabCanali)[i];
+            const auto& ch = m.TabCanali[i];
             if (((ch.Flag & FlagRadio) != 0) != radio || !CanaleScritto(ch, i, s, soloSelezionati)) continue;
             s.canale[i] = s.numCanali++;
             if (!radio) ++s.numCanaliTV;
@@ -77,7 +77,7 @@ ElementiTralasciati Tralasciati(const Scelta& s, bool soloSelezionati) {
     const auto& m = Lista();
     auto t = CanaliSenzaTransponderScritto(soloSelezionati, [&](int tp) { return s.transponder[tp] >= 0; });
     for (int g = 0; g < std::min(NumGruppi, static_cast<int>(m.NumPreferiti())); ++g) {
-        const auto& p = std::as_const(m.TabPreferiti)[g];
+        const auto& p = m.TabPreferiti[g];
         int scritte = 0;
         for (int e = 0; e < std::min<int>(p.NumVoci, static_cast<int>(p.IndiciCanali.size())); ++e) {
             const int c = p.IndiciCanali[e];
@@ -195,7 +195,7 @@ std::uint16_t PrimoPidVantage(Byte num, const std::vector<std::int16_t>& pid) {
 
 CanaleVantage CanaleDellaLista(const DatiCanale& ch, const Scelta& s, const VarianteVantage& v) {
     const auto& m = Lista();
-    const auto& tp = std::as_const(m.TabTransponder)[ch.IndiceTransponder];
+    const auto& tp = m.TabTransponder[ch.IndiceTransponder];
     CanaleVantage c;
     c.sid = static_cast<std::uint16_t>(ch.SID);
     const bool conProvider = ch.IndiceProvider >= 0 && ch.IndiceProvider < m.NumProvider();

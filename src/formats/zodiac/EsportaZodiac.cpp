@@ -20,7 +20,7 @@ std::vector<Byte> Testo(bool soloSelezionati) {
     testo.reserve(static_cast<std::size_t>(m.NumCanali()) * 170);
     for (int i = 0; i < m.NumCanali(); ++i) {
         if (soloSelezionati && !CanaleSelezionato(i)) continue;
-        const auto& ch = std::as_const(m.TabCanali)[static_cast<std::size_t>(i)];
+        const auto& ch = m.TabCanali[static_cast<std::size_t>(i)];
         const auto& tp = TransponderDelCanale(ch);
         if (tp.IndiceSatellite >= NumSlotSatelliti) continue;
         testo += RigaZodiac(ch, tp, m.TabSatelliti[tp.IndiceSatellite]);

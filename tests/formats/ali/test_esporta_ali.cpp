@@ -57,7 +57,7 @@ protected:
         t.NID = 1;
         t.IdTransponder = m().NumTransponder();
         m().TabTransponder.push_back(t);
-        return m().TabTransponder.back();
+        return m().TabTransponder.Scrivi(m().TabTransponder.size() - 1);
     }
 
     DatiCanale& Ch(const std::string& nome, std::int16_t sid, std::int16_t tp) {
@@ -78,7 +78,7 @@ protected:
         c.Audio = 0;
         c.Flag = 0;
         m().TabCanali.push_back(c);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
 
     void Gruppo(const std::string& nome, const std::vector<std::int16_t>& canali) { GruppoDiProva(nome, canali); }
@@ -154,7 +154,7 @@ protected:
 };
 
 const DatiCanale* CanaleDiNome(const std::string& nome) {
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         if (c.Nome == nome) return &c;
     return nullptr;
 }
@@ -234,7 +234,7 @@ TEST_F(EsportaALiTest, SettoriModelloEAreaDiSistema) {
     LongEstOvest = true;
     Longitudine = 50;
     LatNordSud = true;
-    ImpostaNome(m().TabPreferiti[0], "Diciottocaratteri!");
+    ImpostaNome(m().TabPreferiti.Scrivi(0), "Diciottocaratteri!");
     ASSERT_TRUE(EsportaListaALi(percorso, false, LISTA_ALI_TRS82));
     const auto c = LeggiTutto(percorso);
     EXPECT_EQ(U16(c, marca + 234), 0x8032);
@@ -301,13 +301,13 @@ TEST_F(EsportaALiTest, ChiaviDeiNodi) {
 TEST_F(EsportaALiTest, ValoriDeiProgrammi) {
     Ambiente amb;
     ListaEsempio();
-    auto& a = m().TabCanali[0];
+    auto& a = m().TabCanali.Scrivi(0);
     a.APid = {0x4064, 0x2065, 20};
     a.NumAPid = 3;
     a.LinguaAPid = {255, 255, 255};
     a.Audio = 2;
     a.TPid = {0x0201};
-    auto& r = m().TabCanali[1];
+    auto& r = m().TabCanali.Scrivi(1);
     r.NumAPid = 0;
     r.APid.clear();
     r.Audio = 0;
@@ -415,10 +415,10 @@ TEST_F(EsportaALiTest, LimitiSuperati) {
     RiempiTutteLeViste();
     viste.SelezionaRiga(Vista::Canali, 1, true);
     m().TabTransponder.resize(3, m().TabTransponder[0]);
-    m().TabTransponder[1].Frequenza = 11000;
-    m().TabTransponder[2].Frequenza = 11100;
+    m().TabTransponder.Scrivi(1).Frequenza = 11000;
+    m().TabTransponder.Scrivi(2).Frequenza = 11100;
     m().TabCanali.resize(1023 + 1);
-    for (auto& c : m().TabCanali)
+    for (auto& c : m().TabCanali.ScriviTutto())
         c.IndiceTransponder = 0;
     // Mended: more than 1023 programs on one transponder cannot be keyed; refused.
     messaggi.mostrati.clear();
@@ -569,9 +569,9 @@ TEST_F(EsportaALiTest, CioCheNonEntraContatoConUnaRegola) {
          LISTA_ALI_EDISIONMINI,
          [this] {
              UnGruppoDiCanali(3);
-             auto& gruppo = m().TabPreferiti[0];
+             auto& gruppo = m().TabPreferiti.Scrivi(0);
              gruppo.IndiciCanali.push_back(1);
-             gruppo.IdCanali.push_back(m().TabCanali[1].IdCanale);
+             gruppo.IdCanali.push_back(m().TabCanali.Scrivi(1).IdCanale);
              ++gruppo.NumVoci;
          },
          {},

@@ -497,8 +497,8 @@ TEST_F(ImportaALiTest, DoppioEsistenteNeiGruppi) {
     ListaAperta(3);
     ImpostaNome(m().TabSatelliti[0], "Astra");
     m().TabSatelliti[0].Gradi = 192;
-    m().TabTransponder[0].Frequenza = 11778;
-    m().TabTransponder[0].PolModFec = 1;
+    m().TabTransponder.Scrivi(0).Frequenza = 11778;
+    m().TabTransponder.Scrivi(0).PolModFec = 1;
     DatabaseDiProva db(LISTA_ALI_TRS82, false);
     db.Aggiungi(NodoSat(1, "Astra"));
     db.Aggiungi(NodoTp(1, 1, 11778));
@@ -611,7 +611,7 @@ TEST_F(ImportaALiTest, DumpCorrotti) {
         } else {
             EXPECT_EQ(m().NumCanali(), 3 + c.canali);
             // Nothing was linked to transponder 0 by default.
-            for (const auto& ch : std::as_const(m().TabCanali)) {
+            for (const auto& ch : m().TabCanali) {
                 if (ch.Nome.rfind("Ch", 0) == 0) {
                     EXPECT_NE(ch.IndiceTransponder, 0);
                 }

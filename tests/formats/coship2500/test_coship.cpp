@@ -412,11 +412,11 @@ TEST_F(Coship, ImportaEsportaImportaDaLaStessaLista) {
     ASSERT_TRUE(Esporta());
     EXPECT_EQ(File(), primoFile) << "a second round gives the same file";
     auto senzaChiavi = [](ModelloLista l) {
-        for (auto& c : l.TabCanali)
+        for (auto& c : l.TabCanali.ScriviTutto())
             c.IdCanale = c.IdTransponder = 0;
-        for (auto& t : l.TabTransponder)
+        for (auto& t : l.TabTransponder.ScriviTutto())
             t.IdTransponder = t.IdSatellite = 0;
-        for (auto& p : l.TabPreferiti)
+        for (auto& p : l.TabPreferiti.ScriviTutto())
             p.IdCanali.assign(p.IdCanali.size(), 0);
         for (auto& s : l.TabSatelliti)
             s.IdSatellite = 0;

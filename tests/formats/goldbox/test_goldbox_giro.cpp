@@ -55,11 +55,11 @@ void ListaDaRileggere() {
         l.TabCanali.push_back(ch);
     }
     // A name of 255 characters (the file keeps 16), one of Windows-1252 letters, a data channel without PIDs.
-    ImpostaNome(l.TabCanali[5], std::string(255, 'N'));
-    ImpostaNome(l.TabCanali[6], "Caf\xE9 \xDC"
-                                "ber");
+    ImpostaNome(l.TabCanali.Scrivi(5), std::string(255, 'N'));
+    ImpostaNome(l.TabCanali.Scrivi(6), "Caf\xE9 \xDC"
+                                       "ber");
     {
-        auto& dati = l.TabCanali[20];
+        auto& dati = l.TabCanali.Scrivi(20);
         dati.NumAPid = 0;
         dati.APid = {0};
         dati.Flag &= static_cast<Byte>(~FlagRadio);
@@ -171,9 +171,9 @@ class CodificaGoldBox : public ModelloPulito {};
 // Conax, NDS and an unknown system do not come back as they went out.
 TEST_F(CodificaGoldBox, ConaxENDSNonTornanoComeErano) {
     ListaDaRileggere();
-    m().TabCanali[0].CAS = CodConax;
-    m().TabCanali[1].CAS = CodNDS;
-    m().TabCanali[2].CAS = CodUnknown;
+    m().TabCanali.Scrivi(0).CAS = CodConax;
+    m().TabCanali.Scrivi(1).CAS = CodNDS;
+    m().TabCanali.Scrivi(2).CAS = CodUnknown;
     const auto p = CartellaTemporanea() + "/cas.bin";
     ASSERT_TRUE(EsportaListaGoldBox(p, false, LISTA_GB_STRONG8000_4091));
     SvuotaLista();

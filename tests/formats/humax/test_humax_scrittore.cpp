@@ -52,7 +52,7 @@ protected:
         ch.PMT = -1;
         m().AggiungiCanale(ch);
         viste.AggiungiRiga(Vista::Canali);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
 
     void Gruppo(const std::string& nome, std::vector<std::int16_t> canali) {

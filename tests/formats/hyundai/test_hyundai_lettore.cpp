@@ -163,7 +163,7 @@ TEST_F(LettoreHyundai, AndataRitorno) {
     // The transponders of satellites with channels and their channels; the satellites, then 37 placeholders.
     EXPECT_EQ(m().NumSatellitiImportati, 40);
     std::vector<const DatiCanale*> scritti;
-    for (const auto& ch : std::as_const(prima.TabCanali))
+    for (const auto& ch : prima.TabCanali)
         if (!prima.TabTransponder[ch.IndiceTransponder].Terrestre()) scritti.push_back(&ch);
     ASSERT_EQ(m().NumCanali(), static_cast<int>(scritti.size()));
     for (int k = 0; k < m().NumCanali(); ++k) {

@@ -52,7 +52,7 @@ protected:
         ch.IndiceProvider = provider;
         m().AggiungiCanale(ch);
         viste.AggiungiRiga(Vista::Canali);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
 
     void Provider(const std::string& nome) {
@@ -86,7 +86,7 @@ TEST_F(ScrittoreHyundai, SezioniERighe) {
         m().AggiungiPreferito(g);
     }
     for (int gruppo : {0, 2, 5}) {
-        auto& p = m().TabPreferiti[gruppo];
+        auto& p = m().TabPreferiti.Scrivi(gruppo);
         p.IndiciCanali = {1}, p.IdCanali = {m().TabCanali[1].IdCanale}, p.NumVoci = 1;
     }
 

@@ -71,7 +71,7 @@ protected:
             l.TabPreferiti.push_back(p);
         }
         auto entra = [&](int g, std::int16_t canale) {
-            auto& p = l.TabPreferiti[static_cast<std::size_t>(g)];
+            auto& p = l.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
             p.IndiciCanali.push_back(canale);
             p.IdCanali.push_back(0);
             ++p.NumVoci;
@@ -394,11 +394,11 @@ TEST_F(Iotronic, ImportaEsportaImportaDaLaStessaLista) {
     ASSERT_TRUE(Importa());
     EXPECT_TRUE(messaggi.mostrati.empty());
     auto senzaChiavi = [](ModelloLista l) {
-        for (auto& c : l.TabCanali)
+        for (auto& c : l.TabCanali.ScriviTutto())
             c.IdCanale = c.IdTransponder = 0;
-        for (auto& t : l.TabTransponder)
+        for (auto& t : l.TabTransponder.ScriviTutto())
             t.IdTransponder = t.IdSatellite = 0;
-        for (auto& p : l.TabPreferiti)
+        for (auto& p : l.TabPreferiti.ScriviTutto())
             p.IdCanali.assign(p.IdCanali.size(), 0);
         for (auto& s : l.TabSatelliti)
             s.IdSatellite = 0;

@@ -36,7 +36,7 @@ protected:
 
     std::vector<std::string> NomiCanali() {
         std::vector<std::string> nomi;
-        for (const auto& c : std::as_const(m().TabCanali))
+        for (const auto& c : m().TabCanali)
             nomi.push_back(c.Nome);
         return nomi;
     }
@@ -569,7 +569,7 @@ TEST_F(PaginaKoS, PaginaRadio) {
     EXPECT_EQ(m().TabSatelliti[0].Nome, "Hot Bird");
     EXPECT_EQ(m().TabSatelliti[0].Gradi, 130);
     ASSERT_EQ(NomiCanali(), (std::vector<std::string>{"Radio 1", "Radio 2"}));
-    for (const auto& c : std::as_const(m().TabCanali)) {
+    for (const auto& c : m().TabCanali) {
         EXPECT_EQ(c.Flag, FlagRadio);
         EXPECT_EQ(c.NumVPid, 0);
         EXPECT_EQ(c.PCR, c.APid[0]);

@@ -31,7 +31,7 @@ protected:
     }
 
     const DatiCanale& CanaleDi(const std::string& nome) {
-        for (const auto& c : std::as_const(m().TabCanali))
+        for (const auto& c : m().TabCanali)
             if (c.Nome == nome) return c;
         ADD_FAILURE() << "no channel " << nome;
         static const DatiCanale nessuno;
@@ -166,7 +166,7 @@ TEST_F(PaginaOdierna, SiLeggeConOgniDisposizioneDelleRighe) {
         ControllaTransponder(m().TabTransponder, {1, 11778, 0x30, 0, 27500, "", -1, 0}); // V, DVB-S, 3/4
 
         std::vector<std::string> nomi;
-        for (const auto& c : std::as_const(m().TabCanali))
+        for (const auto& c : m().TabCanali)
             nomi.push_back(c.Nome);
         ASSERT_EQ(nomi, (std::vector<std::string>{"Rai & Uno", "Radio Tre", "Feed", "Dati", "Sport"}));
         const auto& rai = m().TabCanali[0];

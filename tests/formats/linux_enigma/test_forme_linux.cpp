@@ -116,7 +116,7 @@ TEST_F(FormeLinux, RigheDatiDeiServizi) {
     tv.IndiceProvider = 0;
     EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky \xC3\xA9");
     // The loaders split the data line at every comma.
-    ImpostaNome(m().TabProvider[0], "Sky, Italia,");
+    ImpostaNome(m().TabProvider.Scrivi(0), "Sky, Italia,");
     EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky_ Italia_");
     CarattereSost = ",";
     EXPECT_EQ(RigaDatiServizio(m(), tv), "f:0009,c:0000A2,c:010061,c:020070,c:0300A2,p:Sky_ Italia_");
@@ -154,16 +154,16 @@ TEST_F(FormeLinux, RiferimentiDeiBouquet) {
     EXPECT_EQ(CreaVoceBouquetEnigma(c, 0), "#SERVICE 1:0:1:6FEE:44D:1:C00000:0:0:0:");
     EXPECT_EQ(CreaRiferimentoEnigma1(c, 0), "6FEE:00C00000:044D:0001:1");
 
-    m().TabTransponder[0].TID = 0;
-    m().TabTransponder[0].PolModFec = 0x0C;
-    m().TabCanali[0].Flag = FlagRadio;
+    m().TabTransponder.Scrivi(0).TID = 0;
+    m().TabTransponder.Scrivi(0).PolModFec = 0x0C;
+    m().TabCanali.Scrivi(0).Flag = FlagRadio;
     ContestoLinux c2(m(), false);
     EXPECT_EQ(CreaVoceBouquetEnigma(c2, 0), "#SERVICE 1:0:2:6FEE:FFFF:1:C00000:0:0:0:");
     EXPECT_EQ(CreaRiferimentoEnigma1(c2, 0), "6FEE:00C00000:FFFF:0001:2");
-    m().TabCanali[0].Flag = 0;
+    m().TabCanali.Scrivi(0).Flag = 0;
     EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:0:19:6FEE:FFFF:1:C00000:0:0:0:");
 
-    m().TabCanali[0].Flag = FlagSalta;
+    m().TabCanali.Scrivi(0).Flag = FlagSalta;
     EXPECT_EQ(CreaVoceBouquetEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:64:0:0:0:0:0:0:0:0:\n#DESCRIPTION ZDF");
     EXPECT_EQ(RiferimentoServizioEnigma(ContestoLinux(m(), false), 0), "#SERVICE 1:0:19:6FEE:FFFF:1:C00000:0:0:0:");
 }
@@ -173,13 +173,13 @@ TEST_F(FormeLinux, IlRiferimentoHaIlTipoDelDatabase) {
     auto dati = CanaleDiProva("EPG", 0x10);
     UnCanale(3550, Tp(0x0C, 0, 5), dati);
     for (Byte flag : {Byte{0}, FlagRadio}) {
-        m().TabCanali[0].Flag = flag;
+        m().TabCanali.Scrivi(0).Flag = flag;
         ContestoLinux c(m(), false);
         EXPECT_EQ(TipoServizioEnigma(m().TabCanali[0], m().TabTransponder[0]), 192);
         EXPECT_EQ(CreaVoceBouquetEnigma(c, 0), "#SERVICE 1:0:C0:10:5:FFFF:DDEAE02:0:0:0:");
         EXPECT_EQ(CreaRiferimentoEnigma1(c, 0), "0010:0DDEAE02:0005:FFFF:192");
     }
-    auto& ch = m().TabCanali[0];
+    auto& ch = m().TabCanali.Scrivi(0);
     ch.NumVPid = 1;
     ch.VPid = {0x100};
     ch.Flag = 0;
@@ -314,7 +314,7 @@ TEST_F(FormeLinux, VociDiNeutrino) {
         std::string::npos)
         << "zapit reads the type in hexadecimal";
 
-    auto& tv = m().TabCanali[0];
+    auto& tv = m().TabCanali.Scrivi(0);
     tv.NumVPid = 1;
     tv.VPid = {0x100};
     tv.NumAPid = 1;

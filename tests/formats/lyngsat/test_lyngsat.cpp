@@ -216,7 +216,7 @@ TEST_F(Lyngsat, AndataRitorno) {
         for (int t = 0; t < prima.NumTransponder(); ++t) {
             const auto& tp = prima.TabTransponder[t];
             if (tp.IndiceSatellite != s) continue;
-            for (const auto& ch : std::as_const(prima.TabCanali)) {
+            for (const auto& ch : prima.TabCanali) {
                 if (ch.IndiceTransponder != t) continue;
                 ASSERT_LT(k, m().TabCanali.size());
                 const auto& letto = m().TabCanali[k++];

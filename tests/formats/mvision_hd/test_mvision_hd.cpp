@@ -152,7 +152,7 @@ protected:
         c.IdCanale = m().NumCanali();
         m().ProssimoIdCanale = static_cast<std::int16_t>(c.IdCanale + 1);
         m().TabCanali.push_back(c);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
     void Gruppo(const std::string& nome, std::vector<std::int16_t> canali) {
         DatiPreferito p;
@@ -448,7 +448,7 @@ TEST_F(ProvaHD, Limiti) {
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestiMsg[44]) + " (3000)");
     EXPECT_EQ(Scritto(), vecchio);
-    m().TabTransponder.back().IndiceSatellite = SatelliteTerrestre;
+    m().TabTransponder.Scrivi(m().TabTransponder.size() - 1).IndiceSatellite = SatelliteTerrestre;
     EXPECT_TRUE(Esporta());
 }
 
@@ -641,14 +641,14 @@ TEST_F(ProvaHD, AndataERitornoPerEntrambiIModelli) {
         Transponder(2, 12000, 0x0C | 0x80);
         Transponder(3, 4000, 0x04 | 0x70);
         Transponder(SatelliteTerrestre, 4740);
-        for (auto& t : m().TabTransponder) {
+        for (auto& t : m().TabTransponder.ScriviTutto()) {
             t.NID = 3;
             t.TID = 4;
             t.ONID = -1;
             t.GMTError = static_cast<std::int32_t>(0x80000000u);
         }
-        m().TabTransponder[1].Pilot = 1;
-        m().TabTransponder[3].SymbolRate = 0;
+        m().TabTransponder.Scrivi(1).Pilot = 1;
+        m().TabTransponder.Scrivi(3).SymbolRate = 0;
         const Byte flag[] = {FlagBloccato | FlagCodificato, FlagSalta, FlagRadio, 0};
         for (int i = 0; i < 4; ++i) {
             auto& c = Canale("Canale " + std::to_string(i), static_cast<std::int16_t>(100 + i),
@@ -666,7 +666,7 @@ TEST_F(ProvaHD, AndataERitornoPerEntrambiIModelli) {
             c.PMT = 600;
             c.Volume = static_cast<Byte>(50 + i);
         }
-        m().TabCanali[0].CAS = CodVia | CodIrdeto | CodNDS;
+        m().TabCanali.Scrivi(0).CAS = CodVia | CodIrdeto | CodNDS;
         Gruppo("Primo", {0, 2});
         Gruppo("Secondo", {3});
         const ModelloLista prima = m();

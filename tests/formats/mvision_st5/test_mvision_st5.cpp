@@ -157,7 +157,7 @@ protected:
         c.IdCanale = m().NumCanali();
         m().ProssimoIdCanale = static_cast<std::int16_t>(c.IdCanale + 1);
         m().TabCanali.push_back(c);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
     void Gruppo(const std::string& nome, std::vector<std::int16_t> canali) {
         DatiPreferito p;
@@ -400,7 +400,7 @@ TEST_F(ProvaST5, Limiti) {
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestiMsg[44]) + " (2048)");
     // With a terrestrial transponder of its own the list needs no default ones.
-    m().TabTransponder.back().IndiceSatellite = SatelliteTerrestre;
+    m().TabTransponder.Scrivi(m().TabTransponder.size() - 1).IndiceSatellite = SatelliteTerrestre;
     EXPECT_TRUE(Esporta());
 }
 
@@ -666,15 +666,15 @@ TEST_F(ProvaST5, AndataERitorno) {
     Transponder(2, 12000, 0x01 | 0x50);
     Transponder(3, 4000, 0x10);
     Transponder(SatelliteTerrestre, 4740);
-    m().TabTransponder[3].SymbolRate = 0;
-    for (auto& t : m().TabTransponder) {
+    m().TabTransponder.Scrivi(3).SymbolRate = 0;
+    for (auto& t : m().TabTransponder.ScriviTutto()) {
         t.NID = 3;
         t.TID = 4;
         t.ONID = -1;
         t.GMTError = static_cast<std::int32_t>(0x80000000u);
     }
-    m().TabTransponder[3].NID = 0;
-    m().TabTransponder[3].TID = 0;
+    m().TabTransponder.Scrivi(3).NID = 0;
+    m().TabTransponder.Scrivi(3).TID = 0;
     const Byte flag[] = {FlagBloccato | FlagCodificato, FlagSalta, FlagRadio, 0};
     for (int i = 0; i < 4; ++i) {
         auto& c = Canale("Canale " + std::to_string(i), static_cast<std::int16_t>(100 + i),
@@ -691,7 +691,7 @@ TEST_F(ProvaST5, AndataERitorno) {
         c.PCR = 200;
         c.PMT = 600;
     }
-    m().TabCanali[0].CAS = CodVia | CodIrdeto;
+    m().TabCanali.Scrivi(0).CAS = CodVia | CodIrdeto;
     Gruppo("Primo", {0, 2});
     Gruppo("Secondo", {3});
     const ModelloLista prima = m();

@@ -27,7 +27,7 @@ struct Portato {
 std::map<std::string, Portato> Portati(bool scritti) {
     const auto& m = Lista();
     std::map<std::string, Portato> p;
-    for (const auto& ch : std::as_const(m.TabCanali)) {
+    for (const auto& ch : m.TabCanali) {
         const auto& tp = m.TabTransponder[ch.IndiceTransponder];
         if (scritti && tp.Terrestre()) continue; // the file tunes satellites only
         const bool radio = (ch.Flag & FlagRadio) != 0;

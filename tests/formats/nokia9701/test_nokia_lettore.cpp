@@ -27,7 +27,7 @@ protected:
 
     std::vector<std::string> Nomi() const {
         std::vector<std::string> n;
-        for (const auto& c : std::as_const(Lista().TabCanali))
+        for (const auto& c : Lista().TabCanali)
             n.push_back(c.Nome);
         return n;
     }

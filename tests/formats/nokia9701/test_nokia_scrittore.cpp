@@ -100,11 +100,11 @@ TEST_F(ScrittoreNokia, RigheDiCanaliTransponderESymbolRate) {
 TEST_F(ScrittoreNokia, EcmIngressiESymbolRateCondivisi) {
     for (std::int16_t sr : {27500, 27501, 22000, 27499, 22002})
         Transponder(sr);
-    m().TabTransponder[1].IndiceSatellite = 1; // port 0: no Lnb
-    m().TabTransponder[2].IndiceSatellite = 2; // DiSEqC 1.1 port only: no Lnb
-    m().TabTransponder[3].IndiceSatellite = SatelliteTerrestre;
-    m().TabTransponder[4].Spectrum = 1;
-    m().TabTransponder[4].PolModFec = 0x02 | 0x70; // right circular, 3/5
+    m().TabTransponder.Scrivi(1).IndiceSatellite = 1; // port 0: no Lnb
+    m().TabTransponder.Scrivi(2).IndiceSatellite = 2; // DiSEqC 1.1 port only: no Lnb
+    m().TabTransponder.Scrivi(3).IndiceSatellite = SatelliteTerrestre;
+    m().TabTransponder.Scrivi(4).Spectrum = 1;
+    m().TabTransponder.Scrivi(4).PolModFec = 0x02 | 0x70; // right circular, 3/5
     m().TabLNB[0].Switch = 1, m().TabLNB[0].SwitchPort = 3;
     m().TabLNB[1].Switch = 1, m().TabLNB[1].SwitchPort = 0;
     m().TabLNB[2].Switch = 2, m().TabLNB[2].SwitchPort = 0x40;

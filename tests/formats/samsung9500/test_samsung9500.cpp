@@ -109,7 +109,7 @@ protected:
     }
     std::vector<std::string> Nomi() {
         std::vector<std::string> n;
-        for (const auto& c : std::as_const(m().TabCanali))
+        for (const auto& c : m().TabCanali)
             n.push_back(c.Nome);
         return n;
     }
@@ -270,7 +270,7 @@ TEST_F(Samsung9500, UnireECanaleCorrente) {
     l.TabTransponder.push_back(TransponderDiProva(10700));
     for (int i = 0; i < 10; ++i) {
         l.TabCanali.push_back(CanaleDiProva("C" + std::to_string(i), static_cast<std::int16_t>(i)));
-        l.TabCanali.back().IdCanale = l.NuovoIdCanale();
+        l.TabCanali.Scrivi(l.TabCanali.size() - 1).IdCanale = l.NuovoIdCanale();
     }
     DatiPreferito p;
     ImpostaNome(p, "Pref. 3");

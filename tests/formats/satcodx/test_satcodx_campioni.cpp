@@ -52,7 +52,7 @@ class CampioniSatcoDX : public ModelloPulito, public ::testing::WithParamInterfa
 protected:
     std::map<TipoCanale, int> Tipi() {
         std::map<TipoCanale, int> r;
-        for (const auto& ch : std::as_const(m().TabCanali))
+        for (const auto& ch : m().TabCanali)
             ++r[TipoDelCanale(ch)];
         return r;
     }
@@ -73,7 +73,7 @@ TEST_P(CampioniSatcoDX, OgniRecordIlSuoCanaleConTipoENomeDelFile) {
         EXPECT_TRUE(std::any_of(m().TabCanali.begin(), m().TabCanali.end(), [&](const DatiCanale& ch) {
             return ch.Nome == nome;
         })) << nome;
-    for (const auto& ch : std::as_const(m().TabCanali))
+    for (const auto& ch : m().TabCanali)
         EXPECT_TRUE(std::none_of(ch.Nome.begin(), ch.Nome.end(), [](char b) {
             return static_cast<unsigned char>(b) < 0x20;
         })) << ch.Nome;

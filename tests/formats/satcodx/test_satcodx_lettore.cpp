@@ -228,7 +228,7 @@ TEST_F(LettoreSatcoDX, AndataRitornoV10) {
     ASSERT_TRUE(ImportaListaSatcoDX(path));
     // Every channel but the terrestrial one, in list order.
     std::vector<const DatiCanale*> scritti;
-    for (const auto& ch : std::as_const(prima.TabCanali))
+    for (const auto& ch : prima.TabCanali)
         if (!prima.TabTransponder[ch.IndiceTransponder].Terrestre()) scritti.push_back(&ch);
     ASSERT_EQ(m().NumCanali(), static_cast<int>(scritti.size()));
     for (int k = 0; k < m().NumCanali(); ++k) {
@@ -280,7 +280,7 @@ TEST_F(LettoreSatcoDX, RecordMPG1EDiVersioneNonNota) {
     ASSERT_EQ(m().NumCanali(), 10);
     EXPECT_TRUE(messaggi.mostrati.empty());
     int radio = 0;
-    for (const auto& ch : std::as_const(m().TabCanali)) {
+    for (const auto& ch : m().TabCanali) {
         radio += (ch.Flag & FlagRadio) != 0;
         EXPECT_EQ(ch.TunerVideo, 0);
         EXPECT_FALSE(m().TabTransponder[ch.IndiceTransponder].DVBS2());

@@ -34,7 +34,7 @@ protected:
         ch.PMT = 100;
         m().AggiungiCanale(ch);
         viste.AggiungiRiga(Vista::Canali);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
 
     std::string Esporta(std::int16_t tipo, bool solo = false) {
@@ -87,7 +87,7 @@ TEST_F(ScrittoreSatcoDX, RecordV03EV10) {
 
 TEST_F(ScrittoreSatcoDX, UnRecordPerAudio) {
     Canale("Tre audio", 1, {100, static_cast<std::int16_t>(101 | PidAC3), static_cast<std::int16_t>(102 | PidDTS)});
-    m().TabCanali[0].LinguaAPid = {0, 23, 255};
+    m().TabCanali.Scrivi(0).LinguaAPid = {0, 23, 255};
     auto testo = Esporta(LISTA_SATCODX);
     ASSERT_EQ(testo.size(), 3u * 128);
     EXPECT_EQ(testo.substr(79, 4), "0100");

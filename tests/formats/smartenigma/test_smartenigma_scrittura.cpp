@@ -80,7 +80,7 @@ protected:
         auto c = CanaleDiProva(nome, sid, tp);
         c.Flag = flag;
         m().TabCanali.push_back(c);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
     void Gruppo(const std::string& nome, std::vector<std::int16_t> canali) {
         DatiPreferito p;
@@ -367,8 +367,8 @@ TEST_F(ScritturaSmart, AndataERitorno) {
     DatiProvider p;
     ImpostaNome(p, "ARD");
     m().TabProvider.push_back(p);
-    m().TabTransponder[0].Nome = "ARD";
-    m().TabTransponder[0].LenNome = 3;
+    m().TabTransponder.Scrivi(0).Nome = "ARD";
+    m().TabTransponder.Scrivi(0).LenNome = 3;
     auto& a = Canale("Das Erste", 28106, 0, FlagBloccato | FlagCodificato);
     a.CAS = CodVia | CodNagra2;
     a.IndiceProvider = 0;

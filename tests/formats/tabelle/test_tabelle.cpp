@@ -27,8 +27,8 @@ class TabelleCanali : public ModelloPulito {
 protected:
     // The first channel, the provider and the satellite all take nome.
     void NomeOvunque(const std::string& nome) {
-        ImpostaNome(m().TabCanali[0], nome);
-        ImpostaNome(m().TabProvider[0], nome);
+        ImpostaNome(m().TabCanali.Scrivi(0), nome);
+        ImpostaNome(m().TabProvider.Scrivi(0), nome);
         ImpostaNome(m().TabSatelliti[0], nome);
     }
 
@@ -116,7 +116,7 @@ TEST_F(TabelleCanali, CsvRigaPerRiga) {
 // A line end or a tab in a name would split a row or shift its columns.
 TEST_F(TabelleCanali, CaratteriDiControlloNeiNomi) {
     ListaPiccola();
-    ImpostaNome(m().TabCanali[1], "Radio\r\nUno\t");
+    ImpostaNome(m().TabCanali.Scrivi(1), "Radio\r\nUno\t");
     ImpostaNome(m().TabSatelliti[0], "Ast\nra");
     EXPECT_NE(TestoListaCsv(false).find(
                   "\r\n2;Radio__Uno_;7;;;0;0;Radio;11778 H;27500;3/4;12582912;19.2E;1093;1;;Ast_ra\r\n"),
@@ -380,7 +380,7 @@ TEST_F(TabelleCanali, GruppiPerCorseDiSatelliti) {
     ListaPiccola();
     auto& l = m();
     l.TabCanali.push_back(CanaleDiProva("Ancora", 9, 0));
-    l.TabCanali.back().IndiceProvider = -1;
+    l.TabCanali.Scrivi(l.TabCanali.size() - 1).IndiceProvider = -1;
     const std::string html = TestoListaHTML(false);
     std::size_t gruppi = 0;
     for (auto p = html.find("<td colspan=16>"); p != std::string::npos; p = html.find("<td colspan=16>", p + 1))
@@ -402,12 +402,12 @@ TEST_F(TabelleCanali, UnaScritturaFallitaLasciaIlVecchioFile) {
     const std::string cartella = CartellaTemporanea();
     const std::string percorso = cartella + "/tabella.csv";
     { std::ofstream(percorso) << "vecchio"; }
-    m().TabCanali[0].IndiceTransponder = 40; // a link outside its table
+    m().TabCanali.Scrivi(0).IndiceTransponder = 40; // a link outside its table
     EXPECT_FALSE(EsportaListaCsv(percorso, false));
     std::ifstream f(percorso);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "vecchio");
     EXPECT_EQ(messaggi.mostrati.size(), 1u);
-    m().TabCanali[0].IndiceTransponder = 0;
+    m().TabCanali.Scrivi(0).IndiceTransponder = 0;
     EXPECT_TRUE(EsportaListaHTML(percorso, false));
 }
 

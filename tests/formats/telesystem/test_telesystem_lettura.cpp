@@ -44,7 +44,7 @@ FileTeleSystemDiProva FileDiEsempio() {
 
 std::vector<std::string> Nomi() {
     std::vector<std::string> n;
-    for (const auto& c : std::as_const(Lista().TabCanali))
+    for (const auto& c : Lista().TabCanali)
         n.push_back(c.Nome);
     return n;
 }

@@ -240,7 +240,7 @@ TEST_F(ScritturaTeleSystem, UnaScritturaFallitaLasciaIlVecchioFile) {
 
 TEST_F(ScritturaTeleSystem, EsportaEReimportaDannoLaStessaLista) {
     ListaDiEsempio();
-    m().TabTransponder[1].PolModFec = 0x40; // 5/6: a FEC the format holds
+    m().TabTransponder.Scrivi(1).PolModFec = 0x40; // 5/6: a FEC the format holds
     const auto prima = m();
     Esporta();
     SvuotaLista();

@@ -120,7 +120,7 @@ protected:
     }
     std::vector<std::string> Nomi() {
         std::vector<std::string> n;
-        for (const auto& c : std::as_const(m().TabCanali))
+        for (const auto& c : m().TabCanali)
             n.push_back(c.Nome);
         return n;
     }

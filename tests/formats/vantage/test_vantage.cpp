@@ -164,7 +164,7 @@ protected:
         c.IdCanale = m().NumCanali();
         m().ProssimoIdCanale = static_cast<std::int16_t>(c.IdCanale + 1);
         m().TabCanali.push_back(c);
-        return m().TabCanali.back();
+        return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
     void Gruppo(const std::string& nome, std::vector<std::int16_t> canali) {
         DatiPreferito p;
@@ -591,7 +591,7 @@ TEST_F(ProvaVantage, Variante39) {
     Satellite(0, "A", 1801, DatiLNB{0x01 | 0x02 | 0x08, 0x04, 0x21, 0x05, 0, 0});
     Transponder(0, 11766, 0x01 | 0x0C | 0x30);
     Transponder(SatelliteTerrestre, 4745);
-    m().TabTransponder[1].SymbolRate = 1;
+    m().TabTransponder.Scrivi(1).SymbolRate = 1;
     Canale("S2", 1, 0, FlagCodificato);
     Canale("Terra", 2, 1);
     ASSERT_TRUE(Esporta(39));
@@ -854,14 +854,14 @@ TEST_F(ProvaVantage, AndataERitornoInEntrambeLeVarianti) {
         Transponder(2, 12000, variante == 22 ? 0x01 | 0x50 : 0x01);
         Transponder(3, 4000, 0x02 | 0x20);
         Transponder(SatelliteTerrestre, 4740);
-        for (auto& t : m().TabTransponder) {
+        for (auto& t : m().TabTransponder.ScriviTutto()) {
             t.NID = 3;
             t.TID = 4;
             t.ONID = 5;
             t.FreqDrift = 1;
             t.GMTError = static_cast<std::int32_t>(0x80000000u);
         }
-        m().TabTransponder[3].SymbolRate = 0;
+        m().TabTransponder.Scrivi(3).SymbolRate = 0;
         Provider("ARD");
         const Byte flag[] = {FlagBloccato | FlagCodificato, 0, FlagRadio, 0};
         for (int i = 0; i < 4; ++i) {
