@@ -5,6 +5,7 @@
 
 #include "editing/Dialoghi.h"
 #include "editing/Selezioni.h"
+#include "formatcore/AvvisiLettura.h"
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
 #include "model/GruppoPreferitiCorrente.h"
@@ -200,7 +201,7 @@ namespace {
 // A table that holds as many records as it can refuses one more, and says so with its limit.
 bool RifiutaSePiena(std::size_t record, int messaggio) {
     if (record < static_cast<std::size_t>(MaxRecord16)) return false;
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(messaggio)]), TipoMessaggio::Esclamazione);
+    AvvisaTabellaPiena(messaggio, MaxRecord16);
     return true;
 }
 

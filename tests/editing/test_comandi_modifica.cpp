@@ -405,10 +405,10 @@ TEST_F(Comandi, UnaTabellaPienaRifiutaLInserimentoConIlSuoLimite) {
         const char* testo;
     } casi[] = {
         {"channels", InserisciCanale, [](ModelloLista& l) { l.TabCanali.resize(MaxRecord16, l.TabCanali[0]); },
-         "Si è superato il numero massimo di Canali consentito!"},
+         "Si è superato il numero massimo di Canali consentito! (32767)"},
         {"transponders", InserisciTransponder,
          [](ModelloLista& l) { l.TabTransponder.resize(MaxRecord16, l.TabTransponder[0]); },
-         "Si è superato il numero massimo di Transponder consentito!"},
+         "Si è superato il numero massimo di Transponder consentito! (32767)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
