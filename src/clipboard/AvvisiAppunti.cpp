@@ -15,10 +15,6 @@ void AvvisaTestoNonValido() {
     AvvisaMessaggio(Cp1252AUtf8(TestiMsg[MsgImportazioneNonRiuscita]), TipoMessaggio::Esclamazione);
 }
 
-void AvvisaLimite(int indiceMsg) {
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(indiceMsg)]), TipoMessaggio::Esclamazione);
-}
-
 void AvvisaNonIncollati(const ElementiTralasciati& esclusi) {
     const std::string elenco = ElencoElementi(esclusi);
     if (!elenco.empty())

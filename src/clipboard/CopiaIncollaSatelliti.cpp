@@ -7,6 +7,7 @@
 #include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
+#include "formatcore/AvvisiLettura.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 
@@ -89,7 +90,7 @@ void Incolla(const std::vector<Slot>& buffer) {
     // The removal freed as many slots as it found originals; what goes past the last slot must hold nothing.
     for (std::size_t i = NumSlotSatelliti; i < nuove.size(); ++i) {
         if (!SlotLibero(nuove[i])) {
-            AvvisaLimite(MsgTroppiSatelliti);
+            AvvisaTabellaPiena(MsgTroppiSatelliti, NumSlotSatelliti);
             return;
         }
     }

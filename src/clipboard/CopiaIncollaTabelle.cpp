@@ -7,6 +7,7 @@
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RicollegaBuffer.h"
 #include "clipboard/RigheVista.h"
+#include "formatcore/AvvisiLettura.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -155,7 +156,7 @@ template <class T> void IncollaDalBuffer() {
         restano -= static_cast<std::size_t>(std::count(originali.begin(), originali.end(), 1));
     }
     if (restano + buffer.size() > static_cast<std::size_t>(MaxRecord16)) {
-        AvvisaLimite(Tb::msgLimite);
+        AvvisaTabellaPiena(Tb::msgLimite, MaxRecord16);
         return;
     }
     try {

@@ -10,6 +10,8 @@
 
 #include "clipboard/AvvisiAppunti.h"
 #include "clipboard/CorniceAppunti.h"
+#include "formatcore/AvvisiLettura.h"
+#include "formatcore/ConfineErrori.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
@@ -77,8 +79,8 @@ bool IncollaDagliAppunti(TipoAppunti tipo, FunzioneLettura leggiRiga, FunzioneIn
         // One paste is one import: a satellite table that fills up on the way is reported once.
         ImportazioneInCorso importazione;
         ModificaIntera([&] { incolla(std::move(voci)); });
-    } catch (const LimiteAppunti& limite) {
-        AvvisaLimite(limite.messaggio);
+    } catch (const TabellaPiena& piena) {
+        AvvisaTabellaPiena(piena.messaggio, piena.limite);
         return false;
     } catch (const ErroreRuntime& errore) {
         MostraErroreRuntime(errore);

@@ -55,12 +55,9 @@ void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<voi
         s.SelezionaRiga(v, nuoveRighe, true);
         return;
     }
-    // Selecting makes a row current: the current row is chosen last, and one that is not selected is deselected
-    // again. When the current row was removed, the first selected row takes its place.
+    // The current row is chosen last. When it was removed, the first selected row takes its place.
     if (nuovaCorrente == 0 || nuovaCorrente > nuoveRighe) nuovaCorrente = primaSelezionata;
-    const bool selezionata = restanti[static_cast<std::size_t>(nuovaCorrente - 1)].selezionata;
-    s.SelezionaRiga(v, nuovaCorrente, true);
-    if (!selezionata) s.SelezionaRiga(v, nuovaCorrente, false);
+    s.RendiCorrente(v, nuovaCorrente);
 }
 
 void SelezionaIncollati(Vista v, int da, int a) {

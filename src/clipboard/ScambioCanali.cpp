@@ -101,7 +101,7 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
         }
     }
     const int c = static_cast<int>(nuovi.size());
-    if (m.TabCanali.size() + nuovi.size() > static_cast<std::size_t>(MaxRecord16)) throw LimiteAppunti{MsgTroppiCanali};
+    if (m.TabCanali.size() + nuovi.size() > static_cast<std::size_t>(MaxRecord16)) throw TabellaPiena::Canali();
     if (c > 0) {
         for (auto& ch : nuovi)
             ch.IdCanale = SenzaChiave;

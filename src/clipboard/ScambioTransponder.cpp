@@ -47,7 +47,7 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
     }
     const int c = static_cast<int>(nuovi.size());
     if (m.TabTransponder.size() + nuovi.size() > static_cast<std::size_t>(MaxRecord16))
-        throw LimiteAppunti{MsgTroppiTransponder};
+        throw TabellaPiena::Transponder();
     if (c > 0) {
         for (auto& tp : nuovi)
             tp.IdTransponder = SenzaChiave;

@@ -5,6 +5,7 @@
 
 #include "editing/Dialoghi.h"
 #include "editing/Selezioni.h"
+#include "formatcore/AvvisiLettura.h"
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
 #include "model/GruppoPreferitiCorrente.h"
@@ -56,6 +57,31 @@ void RidisegnaCanali() {
 void ColoraGruppi() {
     for (std::int16_t g = 0; g < Lista().NumPreferiti(); ++g)
         V().AggiornaRigaPreferito(g);
+}
+
+// The first selected row of a view, 0 when none is.
+int PrimaSelezionata(Vista v) {
+    const int righe = V().NumeroRighe(v);
+    for (int r = 1; r <= righe; ++r)
+        if (V().RigaSelezionata(v, r)) return r;
+    return 0;
+}
+
+// After rows of a view went, the keyboard goes on where they were: the row that now stands where the first of them
+// stood (the new last row when none followed them) becomes the current one, selected and in view. 0 when no row is
+// left.
+int RigaDopoLeCancellate(Vista v, int primaTolta) {
+    const int righe = V().NumeroRighe(v);
+    if (righe == 0 || primaTolta < 1) return 0;
+    const int riga = std::min(primaTolta, righe);
+    V().SelezionaRiga(v, riga, true);
+    V().RendiVisibile(v, riga);
+    return riga;
+}
+
+// The row a delete left current is the one to select again when the change is redone, as if it had been clicked.
+void RicordaRigaDopoLeCancellate(Vista v, int riga) {
+    if (riga > 0) ImpostaUndoSel(v, static_cast<std::int16_t>(riga));
 }
 
 // Appends channel c as the last entry of each group ticked for it.
@@ -193,7 +219,7 @@ namespace {
 // A table that holds as many records as it can refuses one more, and says so with its limit.
 bool RifiutaSePiena(std::size_t record, int messaggio) {
     if (record < static_cast<std::size_t>(MaxRecord16)) return false;
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[static_cast<std::size_t>(messaggio)]), TipoMessaggio::Esclamazione);
+    AvvisaTabellaPiena(messaggio, MaxRecord16);
     return true;
 }
 
@@ -253,8 +279,10 @@ void TogliVociSelezionate() {
     auto& gruppo = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
     const int righe = std::min<int>(gruppo.NumVoci, V().NumeroRighe(Vista::CanaliPre));
     std::vector<std::int16_t> tolti;
+    int primaTolta = 0;
     for (int k = righe; k >= 1; --k) {
         if (!V().RigaSelezionata(Vista::CanaliPre, k)) continue;
+        primaTolta = k;
         const auto i = static_cast<std::size_t>(k - 1);
         tolti.push_back(gruppo.IndiciCanali[i]);
         // The entry of this row itself: a group may list a channel twice.
@@ -265,11 +293,13 @@ void TogliVociSelezionate() {
     for (auto c : tolti)
         if (c >= 0 && c < m.NumCanali() && !CanaleInPreferiti(c)) V().AggiornaRigaCanale(c);
     V().RiempiCanaliPreferito();
+    const int riga = RigaDopoLeCancellate(Vista::CanaliPre, primaTolta);
     if (gruppo.NumVoci == 0) {
         V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
         V().FuocoVista(Vista::Preferiti);
     }
     ListaModificata();
+    RicordaRigaDopoLeCancellate(Vista::CanaliPre, riga);
     V().AbilitaComandi();
     V().AggiornaContatori();
 }
@@ -363,17 +393,22 @@ void CancellaCanali() {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Canali) == 0 || V().ContaSelezionati(Vista::Canali) == 0) return;
     RicordaSelezioneUndo(Vista::Canali);
+    const int primaTolta = PrimaSelezionata(Vista::Canali);
     m.TabCanali.TogliPosizioni(
         [](std::size_t i) { return V().RigaSelezionata(Vista::Canali, static_cast<int>(i) + 1); });
     // Every row left was unselected, so a refill shows exactly what the rows would show.
     V().RiempiListaCanali();
     RicollegaPreferiti();
+    const int riga = RigaDopoLeCancellate(Vista::Canali, primaTolta);
+    m.CanaleCorrente = static_cast<std::int16_t>(std::max(riga - 1, 0));
     V().SvuotaInfoCanale();
+    V().AggiornaInfo();
     RidisegnaTransponder();
     V().RiempiListaPreferiti();
     V().AbilitaComandi();
     V().AggiornaContatori();
     ListaModificata();
+    RicordaRigaDopoLeCancellate(Vista::Canali, riga);
 }
 
 namespace {
@@ -401,15 +436,16 @@ void TogliTransponderSelezionati() {
         ++marcati;
     }
     if (marcati == 0) return;
-    // The kept rows that were selected stay selected; the current one stays current.
-    const int corrente = Corrente(Vista::Transponder);
+    // The kept rows that were selected (those refused) stay selected beside the row that follows the deleted ones.
     std::vector<int> selezionate;
-    int nuovaCorrente = 0;
+    int primaTolta = 0;
     int riga = 0;
     for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
-        if (daCancellare[i]) continue;
+        if (daCancellare[i]) {
+            if (primaTolta == 0) primaTolta = riga + 1;
+            continue;
+        }
         ++riga;
-        if (static_cast<int>(i) + 1 == corrente) nuovaCorrente = riga;
         if (static_cast<int>(i) < righe && V().RigaSelezionata(Vista::Transponder, static_cast<int>(i) + 1))
             selezionate.push_back(riga);
     }
@@ -417,14 +453,16 @@ void TogliTransponderSelezionati() {
     RicollegaCanaliTransponder();
     V().RiempiListaTransponder();
     for (int r : selezionate)
-        if (r != nuovaCorrente) V().SelezionaRiga(Vista::Transponder, r, true);
-    if (std::find(selezionate.begin(), selezionate.end(), nuovaCorrente) != selezionate.end())
-        V().SelezionaRiga(Vista::Transponder, nuovaCorrente, true);
+        V().SelezionaRiga(Vista::Transponder, r, true);
+    const int corrente = RigaDopoLeCancellate(Vista::Transponder, primaTolta);
+    m.TransponderCorrente = static_cast<std::int16_t>(std::max(corrente - 1, 0));
     for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
         V().AggiornaRigaSatellite(s);
     V().SvuotaInfoTransponder();
+    V().AggiornaInfo();
     V().RiempiListaPreferiti();
     ListaModificata();
+    RicordaRigaDopoLeCancellate(Vista::Transponder, corrente);
     V().AbilitaComandi();
     V().AggiornaContatori();
 }
@@ -615,9 +653,15 @@ void BPreferitiCanc_Click() {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Preferiti) == 0 || V().ContaSelezionati(Vista::Preferiti) == 0) return;
     if (Domanda(15) != Risposta::Si) return;
+    const int primaTolta = PrimaSelezionata(Vista::Preferiti);
     m.TabPreferiti.TogliPosizioni(
         [](std::size_t g) { return V().RigaSelezionata(Vista::Preferiti, static_cast<int>(g) + 1); });
     V().RiempiListaPreferiti();
+    // The refill selected the first group; the group that followed the deleted ones takes its place, with its
+    // entries shown.
+    V().DeselezionaTutto(Vista::Preferiti);
+    const int riga = RigaDopoLeCancellate(Vista::Preferiti, primaTolta);
+    if (riga > 0) V().RiempiCanaliPreferito();
     V().AbilitaComandi();
     V().AggiornaContatori();
     const auto membri = CanaliNeiPreferiti();
@@ -625,6 +669,7 @@ void BPreferitiCanc_Click() {
     for (int r = 1; r <= righe; ++r)
         V().SpuntaRiga(Vista::Canali, r, membri[static_cast<std::size_t>(r - 1)]);
     ListaModificata();
+    RicordaRigaDopoLeCancellate(Vista::Preferiti, riga);
 }
 
 void BPreferitiMod_Click() {

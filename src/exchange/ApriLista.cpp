@@ -89,6 +89,16 @@ void AggiornaVisteDopoLettura() {
     v.FuocoVista(vista);
 }
 
+void InizioDalPrimoCanale() {
+    auto& v = ServiziVista();
+    Lista().CanaleCorrente = 0;
+    if (v.NumeroRighe(Vista::Canali) == 0) return;
+    v.DeselezionaTutto(Vista::Canali);
+    v.SelezionaRiga(Vista::Canali, 1, true);
+    v.RendiVisibile(Vista::Canali, 1);
+    v.AggiornaInfo();
+}
+
 // A language file whose text lacks its "%s" place still gets the path shown, after the text.
 std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
     const std::string modello = Cp1252AUtf8(TestiMsg[msg]);
@@ -132,6 +142,7 @@ bool ApriLista(const std::string& NomeFile) {
         return false;
     }
     AggiornaVisteDopoLettura();
+    InizioDalPrimoCanale();
     m.TipoListaAperta = tipo;
 
     if (NomeFileTmpDecoder.empty()) {

@@ -22,3 +22,7 @@ std::string TestoMsgConPercorso(int msg, const std::string& percorso);
 // After a reader has filled an emptied list: the transponder view refilled, the view of ListaCorrente back on top
 // with the focus.
 void AggiornaVisteDopoLettura();
+
+// A list read in place of the open one starts at its first channel: row 1 current, the only row selected, in view
+// and in the info panel (the reading frame selected every channel it added).
+void InizioDalPrimoCanale();

@@ -199,6 +199,7 @@ void ImportaListaMenu(std::int16_t& codice) {
     const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, persi, inizio, gruppiFissi);
     if (risultato == EsitoImportazione::Riuscita) {
         if (ConfermaSostituzione(unione, *precedente) == Sostituzione::Rifiutata) return;
+        if (!unione) InizioDalPrimoCanale();
         for (const auto& a : avvisi.Testi())
             AvvisaMessaggio(a, TipoMessaggio::Esclamazione);
         RiportaRiuscita(esito.interrotta, erroreFile);

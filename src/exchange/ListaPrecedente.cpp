@@ -40,20 +40,15 @@ ListaPrecedente::~ListaPrecedente() {
 
 namespace {
 
-// Selects the rows again, the current one last so that it is current again (selecting a row makes it current).
+// Selects the rows again, then makes the current row current again, whether it was selected or not: a paste after a
+// refused import goes where it would have gone before.
 void RiselezionaRighe(Vista v, const std::vector<int>& righe, int corrente) {
     auto& vista = ServiziVista();
     const int n = vista.NumeroRighe(v);
     vista.DeselezionaTutto(v); // a refill selects the first group by itself
-    bool correnteSelezionata = false;
-    for (int r : righe) {
-        if (r > n) continue;
-        if (r == corrente)
-            correnteSelezionata = true;
-        else
-            vista.SelezionaRiga(v, r, true);
-    }
-    if (correnteSelezionata) vista.SelezionaRiga(v, corrente, true);
+    for (int r : righe)
+        if (r <= n) vista.SelezionaRiga(v, r, true);
+    if (corrente >= 1 && corrente <= n) vista.RendiCorrente(v, corrente);
 }
 
 } // namespace

@@ -27,6 +27,10 @@ TabellaPiena TabellaPiena::Canali() {
     return {MsgTroppiCanali, MaxRecord16};
 }
 
+TabellaPiena TabellaPiena::Transponder() {
+    return {MsgTroppiTransponder, MaxRecord16};
+}
+
 EsitoConfine EntroConfine(const std::function<void()>& passo) {
     // Every reader and writer of a list runs here: the hourglass shows while it works, as long as it may take.
     const ClessidraAttiva clessidra;

@@ -19,12 +19,14 @@ inline void Richiedi(bool condizione, int stato = EsitoLettura::NonValido) {
     if (!condizione) throw FileNonValido{stato};
 }
 
-// Thrown when what a file brings would take a table of the list past the most it can hold: the import is refused
-// whole, and the user is told the limit in the language's own words rather than by a bare runtime error.
+// Thrown when what a file or a paste brings would take a table of the list past the most it can hold: the import or
+// the paste is refused whole, and the user is told the limit in the language's own words rather than by a bare
+// runtime error.
 struct TabellaPiena {
     int messaggio; // the language message that names the table
     int limite;
     static TabellaPiena Canali();
+    static TabellaPiena Transponder();
 };
 
 // How a guarded step ended.

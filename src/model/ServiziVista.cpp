@@ -70,6 +70,12 @@ std::vector<int> IServiziVista::RigheSelezionate(Vista v) const {
     return righe;
 }
 
+void IServiziVista::RendiCorrente(Vista v, int riga) {
+    const bool selezionata = RigaSelezionata(v, riga);
+    SelezionaRiga(v, riga, true);
+    if (!selezionata) SelezionaRiga(v, riga, false);
+}
+
 void VisteInMemoria::AbilitaSalvataggio() {
     bool aperta = Lista().ListaAperta;
     AbilitaPulsante("SalvaLista", aperta);

@@ -82,6 +82,9 @@ public:
 
     // Convenience: the selected rows (1-based, ascending).
     std::vector<int> RigheSelezionate(Vista v) const;
+    // Convenience: row riga becomes the current one and stays selected or not as it was (selecting a row is what
+    // makes it current).
+    void RendiCorrente(Vista v, int riga);
 };
 
 // The row state of the five views kept in memory: what stands in for the window when there is none, and what

@@ -277,5 +277,5 @@ TEST_F(ChiaviIncolla, SoloUnaTabellaPienaRifiutaLIncollaConIlSuoLimite) {
     Mnu_Copia_Click();
     IncollaA(Vista::Canali, 1);
     EXPECT_EQ(m().NumCanali(), MaxRecord16);
-    EXPECT_EQ(messaggi.Testi(), std::vector<std::string>{Cp1252AUtf8(TestiMsg[45])});
+    EXPECT_EQ(messaggi.Testi(), std::vector<std::string>{Cp1252AUtf8(TestiMsg[45]) + " (32767)"});
 }

@@ -188,7 +188,7 @@ TEST_F(IncollaInterno, UnaTabellaPienaRifiutaIlPaste) {
     Mnu_Incolla_Click();
     EXPECT_EQ(m().NumCanali(), MaxRecord16);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Canali consentito!");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Canali consentito! (32767)");
     EXPECT_EQ(m().NumCopiaCanali, 2);
 }
 
@@ -305,7 +305,7 @@ TEST_F(IncollaSlotSatelliti, UnPasteCheSpingerebbeSatellitiOltreLUltimoSlotERifi
     Mnu_Incolla_Click();
     EXPECT_EQ(m().TabSatelliti, prima);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Satelliti consentito!");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Satelliti consentito! (64)");
     EXPECT_EQ(m().NumCopiaSatelliti, 2);
 
     // With the last slots free the paste takes two of them and loses no satellite.

@@ -168,22 +168,42 @@ TEST_F(Scambio, UnaCopiaDiMoltiCanali) {
     EXPECT_EQ(m().NumTransponder(), 1);
 }
 
+// A paste that would take a table past its limit is refused whole, and told with that limit.
 TEST_F(Scambio, UnaListaPienaNonPrendeNulla) {
-    m().TabTransponder.Scrivi(0).Frequenza = 12600; // a transponder the other list lacks
-    CopiaDa(VIS_CANALI, Vista::Canali, {1, 2});
-    CreaLista();
-    auto c = m().TabCanali[9];
-    while (m().NumCanali() < MaxRecord16 - 1)
-        m().TabCanali.push_back(c);
-    RiempiTutteLeViste();
-    const auto transponder = m().TabTransponder;
-    m().ListaCorrente = VIS_CANALI;
-    Mnu_IncollaDaClipboard_Click();
-    EXPECT_EQ(m().NumCanali(), MaxRecord16 - 1);
-    EXPECT_EQ(m().TabTransponder, transponder);
-    EXPECT_FALSE(m().FlagModificata);
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Si è superato il numero massimo di Canali consentito!");
+    struct Caso {
+        const char* nome;
+        std::int16_t vista;
+        Vista righe;
+        void (*riempi)(ModelloLista&);
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"channels", VIS_CANALI, Vista::Canali,
+         [](ModelloLista& l) { l.TabCanali.resize(MaxRecord16 - 1, l.TabCanali[9]); },
+         "Si è superato il numero massimo di Canali consentito! (32767)"},
+        {"transponders", VIS_TRANSPONDER, Vista::Transponder,
+         [](ModelloLista& l) { l.TabTransponder.resize(MaxRecord16, l.TabTransponder[1]); },
+         "Si è superato il numero massimo di Transponder consentito! (32767)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CreaLista();
+        m().TabTransponder.Scrivi(0).Frequenza = 12600; // a transponder the other list lacks
+        CopiaDa(c.vista, c.righe, {1, 2});
+        CreaLista();
+        c.riempi(m());
+        RiempiTutteLeViste();
+        const auto canali = m().TabCanali;
+        const auto transponder = m().TabTransponder;
+        messaggi.mostrati.clear();
+        m().ListaCorrente = c.vista;
+        Mnu_IncollaDaClipboard_Click();
+        EXPECT_EQ(m().TabCanali, canali);
+        EXPECT_EQ(m().TabTransponder, transponder);
+        EXPECT_FALSE(m().FlagModificata);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, c.testo);
+    }
 }
 
 TEST_F(Scambio, IlPasteDagliAppuntiNonToccaIlBuffer) {

@@ -1,5 +1,7 @@
 // Insert, delete and modify commands and the view procedures they share, on the model with in-memory views and
 // stand-in dialogs.
+#include <functional>
+
 #include "ListaDiProva.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
@@ -158,7 +160,7 @@ TEST_F(Comandi, UnTransponderConCanaliNonSiCancella) {
     EXPECT_EQ(m().TabTransponder[1].Frequenza, 10002);
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 1);
     EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, 2)); // the kept row stays selected
-    EXPECT_FALSE(viste.RigaSelezionata(Vista::Transponder, 1));
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Transponder), 1);  // beside the row that followed the deleted one
 }
 
 TEST_F(Comandi, EliminaTuttiITransponderLasciaQuelliConCanaliSenzaAvvisi) {
@@ -216,13 +218,147 @@ TEST_F(Comandi, EliminaTuttiICanaliAggiornaPannelloColoriContatoriEComandi) {
     EXPECT_EQ(contate.righeTp, 1);
 }
 
-TEST_F(Comandi, EliminaNonSelezionatiTieneISelezionatiDeselezionati) {
+TEST_F(Comandi, EliminaNonSelezionatiTieneISelezionati) {
     Canali(4);
     Seleziona(Vista::Canali, {1, 2});
     m().ListaCorrente = VIS_CANALI;
     Mnu_EliminaNonSelezionati_Click(FuocoPreferiti::Nessuno);
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C2"}));
-    EXPECT_EQ(viste.ContaSelezionati(Vista::Canali), 0);
+    // Nothing followed the deleted rows: the new last row is the one the keyboard goes on from.
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), std::vector<int>{2});
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 2);
+}
+
+// After a delete in any view the keyboard goes on where the deleted rows were: the row that followed the first of
+// them (the new last row when none did) is the current one and selected, alone but for the transponders refused;
+// the current channel or transponder is its item, and redoing the delete comes back to it.
+TEST_F(Comandi, DopoUnaCancellazioneLaRigaSeguenteECorrente) {
+    struct Caso {
+        const char* nome;
+        Vista vista;
+        std::function<void()> prepara; // the list, with the rows to delete selected
+        std::function<void()> cancella;
+        int corrente; // 0: no row left
+        std::vector<int> selezionate;
+        std::int16_t indiceCorrente; // CanaleCorrente or TransponderCorrente; -1 when not looked at
+    };
+    auto selezionaRighe = [this](Vista v, const std::vector<int>& righe) {
+        viste.DeselezionaTutto(v);
+        for (int r : righe)
+            viste.SelezionaRiga(v, r, true);
+    };
+    auto selezionaCanali = [this, selezionaRighe](std::vector<int> righe) {
+        return [this, selezionaRighe, righe] {
+            Canali(5);
+            selezionaRighe(Vista::Canali, righe);
+        };
+    };
+    // Transponders 1 to 4, the third carrying a channel.
+    auto selezionaTransponder = [this, selezionaRighe](std::vector<int> righe) {
+        return [this, selezionaRighe, righe] {
+            Transponder(4);
+            Canali(1);
+            m().TabCanali.Scrivi(0).IndiceTransponder = 2;
+            m().TabCanali.Scrivi(0).IdTransponder = 2;
+            Riempi();
+            selezionaRighe(Vista::Transponder, righe);
+        };
+    };
+    const Caso casi[] = {
+        {"channels 2 and 4 of 5", Vista::Canali, selezionaCanali({2, 4}), TastoCancCanali, 2, {2}, 1},
+        {"the last two channels", Vista::Canali, selezionaCanali({4, 5}), TastoCancCanali, 3, {3}, 2},
+        {"the first channel", Vista::Canali, selezionaCanali({1}), TastoCancCanali, 1, {1}, 0},
+        {"every channel", Vista::Canali, selezionaCanali({1, 2, 3, 4, 5}), TastoCancCanali, 0, {}, 0},
+        {"channels not selected",
+         Vista::Canali,
+         selezionaCanali({1, 3}),
+         [this] {
+             m().ListaCorrente = VIS_CANALI;
+             Mnu_EliminaNonSelezionati_Click(FuocoPreferiti::Nessuno);
+         },
+         2,
+         {2},
+         1},
+        {"transponders 1 and 4, the third refused",
+         Vista::Transponder,
+         selezionaTransponder({1, 3, 4}),
+         TastoCancTransponder,
+         1,
+         {1, 2},
+         0},
+        {"transponders 2 and 4", Vista::Transponder, selezionaTransponder({2, 4}), TastoCancTransponder, 2, {2}, 1},
+        {"every transponder without channels",
+         Vista::Transponder,
+         selezionaTransponder({}),
+         [this] {
+             m().ListaCorrente = VIS_TRANSPONDER;
+             Mnu_EliminaTutto_Click();
+         },
+         1,
+         {1},
+         0},
+        {"groups 1 and 2 of 3",
+         Vista::Preferiti,
+         [this] {
+             Canali(3);
+             Gruppi({{0}, {1}, {0, 1, 2}});
+             Seleziona(Vista::Preferiti, {1, 2});
+         },
+         BPreferitiCanc_Click,
+         1,
+         {1},
+         -1},
+        {"entries 2 and 4 of 5",
+         Vista::CanaliPre,
+         [this] {
+             Canali(5);
+             Gruppi({{0, 1, 2, 3, 4}});
+             viste.SelezionaRiga(Vista::Preferiti, 1, true);
+             viste.RiempiCanaliPreferito();
+             Seleziona(Vista::CanaliPre, {2, 4});
+         },
+         TogliVociSelezionate,
+         2,
+         {2},
+         -1},
+        {"the last entry",
+         Vista::CanaliPre,
+         [this] {
+             Canali(2);
+             Gruppi({{1}});
+             viste.SelezionaRiga(Vista::Preferiti, 1, true);
+             viste.RiempiCanaliPreferito();
+             Seleziona(Vista::CanaliPre, {1});
+         },
+         TogliVociSelezionate,
+         0,
+         {},
+         -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AzzeraUndo();
+        m().TabPreferiti.clear();
+        c.prepara();
+        SalvaStatoIniziale();
+        m().CanaleCorrente = m().TransponderCorrente = 99;
+        c.cancella();
+        EXPECT_EQ(viste.ElementoCorrente(c.vista), c.corrente);
+        EXPECT_EQ(viste.RigheSelezionate(c.vista), c.selezionate);
+        if (c.vista == Vista::Canali) {
+            EXPECT_EQ(m().CanaleCorrente, c.indiceCorrente);
+        }
+        if (c.vista == Vista::Transponder) {
+            EXPECT_EQ(m().TransponderCorrente, c.indiceCorrente);
+        }
+        // The group that followed the deleted ones shows its entries.
+        if (c.vista == Vista::Preferiti) {
+            EXPECT_EQ(viste.NumeroRighe(Vista::CanaliPre), 3);
+        }
+        if (c.corrente > 0) {
+            EXPECT_EQ(UndoSel(c.vista, LivelloUndo()), c.corrente);
+        }
+    }
 }
 
 TEST_F(Comandi, EliminaTuttiNeiPreferitiSvuotaSoloIlGruppoCorrente) {
@@ -405,10 +541,10 @@ TEST_F(Comandi, UnaTabellaPienaRifiutaLInserimentoConIlSuoLimite) {
         const char* testo;
     } casi[] = {
         {"channels", InserisciCanale, [](ModelloLista& l) { l.TabCanali.resize(MaxRecord16, l.TabCanali[0]); },
-         "Si è superato il numero massimo di Canali consentito!"},
+         "Si è superato il numero massimo di Canali consentito! (32767)"},
         {"transponders", InserisciTransponder,
          [](ModelloLista& l) { l.TabTransponder.resize(MaxRecord16, l.TabTransponder[0]); },
-         "Si è superato il numero massimo di Transponder consentito!"},
+         "Si è superato il numero massimo di Transponder consentito! (32767)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

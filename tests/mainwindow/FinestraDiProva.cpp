@@ -156,6 +156,13 @@ void FinestraDiProva::ApriListaDiProva() {
     Elabora();
 }
 
+std::vector<std::string> FinestraDiProva::NomiCanali() {
+    std::vector<std::string> n;
+    for (const auto& c : Lista().TabCanali)
+        n.push_back(c.Nome);
+    return n;
+}
+
 std::string FinestraDiProva::ScriviListaDiProva(const std::string& nome, std::int16_t tipo) {
     ApriListaDiProva();
     std::string percorso = cartella + "/" + nome;

@@ -31,6 +31,8 @@ protected:
 
     // Fills the model with a small list of every kind of item and refills the views, as an open list.
     void ApriListaDiProva();
+    // The names of the open list's channels, in table order.
+    static std::vector<std::string> NomiCanali();
     // Writes the small list to a file of the given type in the temporary folder.
     std::string ScriviListaDiProva(const std::string& nome, std::int16_t tipo);
 

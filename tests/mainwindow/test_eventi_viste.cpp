@@ -44,12 +44,6 @@ protected:
         vista(v).setFocus();
         Elabora();
     }
-    std::vector<std::string> Nomi() {
-        std::vector<std::string> n;
-        for (const auto& c : Lista().TabCanali)
-            n.push_back(c.Nome);
-        return n;
-    }
 };
 
 TEST_F(EventiTest, CancellaDaTastieraIlCanaleSelezionato) {
@@ -97,7 +91,7 @@ TEST_F(EventiTest, SelezioneCheCambiaVistaPortaIlFuoco) {
     f().Azione("Mnu_SelezionaSaCanali")->trigger();
     Elabora();
     Premi(Qt::Key_Delete);
-    EXPECT_EQ(Nomi(), (std::vector<std::string>{"Rai 1  ", "Sky & Co", "HD", "DTT"}));
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"Rai 1  ", "Sky & Co", "HD", "DTT"}));
 }
 
 // Every way of switching views leaves the keyboard on the view it shows: its first key moves the view's current row,
@@ -227,7 +221,7 @@ TEST_F(EventiTest, RilascioSpostaLeRigheSelezionate) {
     auto& v = vista(Vista::Canali);
     v.Seleziona(1, true);
     E().Rilascia(Vista::Canali, Centro(Vista::Canali, 3));
-    EXPECT_EQ(Nomi()[1], "Rai 1  ");
+    EXPECT_EQ(NomiCanali()[1], "Rai 1  ");
     EXPECT_TRUE(v.Selezionata(2));
     // The favourite group still lists Rai 1 and HD.
     EXPECT_EQ(Lista().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{1, 3}));
@@ -294,7 +288,7 @@ TEST_F(EventiTest, RilascioDaFuoriRifiutato) {
     QDropEvent rilascio(QPointF(p), Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &rilascio);
     EXPECT_FALSE(rilascio.isAccepted());
-    EXPECT_EQ(Nomi()[0], "Rai 1  ");
+    EXPECT_EQ(NomiCanali()[0], "Rai 1  ");
     EXPECT_FALSE(Lista().FlagModificata);
 }
 

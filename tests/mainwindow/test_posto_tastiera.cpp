@@ -1,0 +1,284 @@
+// The keyboard keeps the user's place: after a delete, after a list is opened or kept, and in the editors that
+// Insert opens, the next keys act where the user is. Each key goes to the widget that has the keyboard, as a
+// user's key press does.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogoModale.h"
+#include "FinestraDiProva.h"
+#include "editing/Dialoghi.h"
+#include "exchange/ApriLista.h"
+#include "exchange/ComandiFile.h"
+#include "model/Modello.h"
+#include "model/Undo.h"
+
+namespace {
+
+class PostoTastiera : public FinestraDiProva {
+protected:
+    void SetUp() override {
+        FinestraDiProva::SetUp();
+        ApriListaDiProva();
+        SalvaStatoIniziale();
+    }
+    // A key pressed and released on the widget that has the keyboard.
+    static void Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr) << "no widget has the keyboard";
+        QTest::keyClick(fuoco, static_cast<Qt::Key>(tasto), modificatori);
+        Elabora();
+    }
+    // The view shown and given the keyboard, in the main window in front again (a dialog may have had it).
+    void Fuoco(Vista v) {
+        QApplication::setActiveWindow(finestra.get());
+        f().MostraVista(v == Vista::CanaliPre ? Vista::Preferiti : v);
+        vista(v).setFocus();
+        Elabora();
+        ASSERT_EQ(QApplication::focusWidget(), vista(v).Vista());
+    }
+    // Whether the row is on screen in its view.
+    bool InVista(Vista v, int riga) {
+        return vista(v).Vista()->viewport()->rect().intersects(vista(v).RettangoloRiga(riga));
+    }
+};
+
+// After Delete in any view the row that followed the deleted one is current, selected and in view: Down goes on to
+// the row after it, and a second Delete deletes the row the first one left current.
+TEST_F(PostoTastiera, DopoCancGiuVaAllaRigaSeguente) {
+    struct Caso {
+        const char* nome;
+        Vista vista;
+        std::function<void()> prepara;
+        int riga;                        // the row deleted
+        int corrente;                    // the current row after the delete
+        int dopoGiu;                     // the current row after Down
+        std::function<void()> controlla; // what shows the item of the new current row
+    };
+    auto& m = Lista();
+    const Caso casi[] = {
+        // Rai 1, Sky & Co, Radio, HD, DTT, Salta, Dati.
+        {"channels", Vista::Canali, [] {}, 3, 3, 4,
+         [&] {
+             EXPECT_EQ(Etichetta("LabCanale").toStdString(), "HD");
+             EXPECT_EQ(m.CanaleCorrente, 2);
+         }},
+        {"the last channel", Vista::Canali, [] {}, 7, 6, 6,
+         [&] {
+             EXPECT_EQ(Etichetta("LabCanale").toStdString(), "Salta");
+             EXPECT_EQ(m.CanaleCorrente, 5);
+         }},
+        // Three transponders without channels after the five of the list.
+        {"transponders", Vista::Transponder,
+         [&] {
+             for (int freq : {12100, 12200, 12300}) {
+                 DatiTransponder t = m.TabTransponder[4];
+                 t.Frequenza = static_cast<std::int16_t>(freq);
+                 t.IdTransponder = m.NuovoIdTransponder();
+                 m.TabTransponder.push_back(t);
+             }
+             this->f().RiempiListaTransponder();
+         },
+         6, 6, 7,
+         [&] {
+             EXPECT_EQ(Etichetta("LabFreq").toStdString(), "12200");
+             EXPECT_EQ(m.TransponderCorrente, 5);
+         }},
+        // Preferiti, Vuoto, then two groups of one entry each.
+        {"favourite groups", Vista::Preferiti,
+         [&] {
+             for (const char* nome : {"Terzo", "Quarto"}) {
+                 DatiPreferito g;
+                 ImpostaNome(g, nome);
+                 g.NumVoci = 1;
+                 g.IndiciCanali = {4};
+                 g.IdCanali = {m.TabCanali[4].IdCanale};
+                 m.TabPreferiti.push_back(g);
+             }
+             this->f().RiempiListaPreferiti();
+         },
+         2, 2, 3,
+         [&] {
+             // The entries shown are those of the group now current: Terzo's one.
+             EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 1);
+             EXPECT_EQ(vista(Vista::Preferiti).TestoCella(2, 1).toStdString(), "2 - Terzo");
+         }},
+        // The first group with five entries.
+        {"favourite entries", Vista::CanaliPre,
+         [&] {
+             auto& gruppo = m.TabPreferiti.Scrivi(0);
+             gruppo.NumVoci = 5;
+             gruppo.IndiciCanali = {0, 1, 2, 3, 4};
+             gruppo.IdCanali.clear();
+             for (std::int16_t c = 0; c < 5; ++c)
+                 gruppo.IdCanali.push_back(m.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+             this->f().RiempiListaPreferiti();
+         },
+         2, 2, 3, [&] { EXPECT_EQ(vista(Vista::CanaliPre).TestoCella(2, 3).toStdString(), "Radio"); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ApriListaDiProva();
+        c.prepara();
+        Elabora();
+        auto& l = vista(c.vista);
+        const int righe = l.NumeroRighe();
+        l.DeselezionaTutto();
+        l.Seleziona(c.riga, true);
+        Fuoco(c.vista);
+        Tasto(Qt::Key_Delete);
+        ASSERT_EQ(l.NumeroRighe(), righe - 1);
+        EXPECT_EQ(l.Corrente(), c.corrente);
+        EXPECT_EQ(l.ContaSelezionati(), 1);
+        EXPECT_TRUE(l.Selezionata(c.corrente));
+        EXPECT_TRUE(InVista(c.vista, c.corrente));
+        EXPECT_EQ(QApplication::focusWidget(), l.Vista());
+        c.controlla();
+        Tasto(Qt::Key_Down);
+        EXPECT_EQ(l.Corrente(), c.dopoGiu);
+        EXPECT_EQ(l.ContaSelezionati(), 1);
+        // Delete goes on from the row the keyboard is on.
+        Tasto(Qt::Key_Delete);
+        EXPECT_EQ(l.NumeroRighe(), righe - 2);
+        EXPECT_EQ(l.Corrente(), std::min(c.dopoGiu, righe - 2));
+    }
+}
+
+// In a long list the keyboard stays where the delete was: the row after it is on screen and Down moves to the next.
+TEST_F(PostoTastiera, InUnaListaLungaCancGiuResta) {
+    auto& m = Lista();
+    const DatiCanale modello = m.TabCanali[0];
+    m.TabCanali.clear();
+    for (int i = 1; i <= 30000; ++i) {
+        DatiCanale c = modello;
+        ImpostaNome(c, "C" + std::to_string(i));
+        c.IdCanale = static_cast<std::int16_t>(i);
+        m.TabCanali.push_back(c);
+    }
+    f().RiempiListaCanali();
+    RicominciaUndo();
+    auto& l = vista(Vista::Canali);
+    l.Seleziona(20000, true);
+    l.RendiVisibile(20000);
+    Fuoco(Vista::Canali);
+    Tasto(Qt::Key_Delete);
+    ASSERT_EQ(m.NumCanali(), 29999);
+    EXPECT_EQ(l.Corrente(), 20000);
+    EXPECT_TRUE(InVista(Vista::Canali, 20000));
+    EXPECT_EQ(Etichetta("LabCanale").toStdString(), "C20001");
+    Tasto(Qt::Key_Down);
+    EXPECT_EQ(l.Corrente(), 20001);
+    EXPECT_TRUE(InVista(Vista::Canali, 20001));
+    EXPECT_EQ(Etichetta("LabCanale").toStdString(), "C20002");
+}
+
+// Enter after a delete opens the channel the delete left current.
+TEST_F(PostoTastiera, DopoCancInvioApreIlCanaleSeguente) {
+    std::vector<int> aperti;
+    CollegaDialogo(Dialogo::ModCanale, [&] { aperti.push_back(Lista().CanaleCorrente); });
+    vista(Vista::Canali).Seleziona(2, true);
+    Fuoco(Vista::Canali);
+    Tasto(Qt::Key_Delete);
+    Tasto(Qt::Key_Return);
+    EXPECT_EQ(aperti, std::vector<int>{1}); // Radio, now the second channel
+}
+
+// After Open only the first channel is selected and current: Down moves to the second, and Delete deletes that one.
+TEST_F(PostoTastiera, DopoApriGiuECancTolgonoUnSoloCanale) {
+    const std::string percorso = ScriviListaDiProva("lista.qvs", LISTA_DL4700);
+    RispondiDialogo(percorso, VoceFiltroDaTipo(LISTA_DL4700));
+    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    // The file dialog closed: the main window is in front again, with the keyboard where the open left it.
+    QApplication::setActiveWindow(finestra.get());
+    Elabora();
+    const auto nomi = NomiCanali();
+    ASSERT_GE(nomi.size(), 3u);
+    auto& l = vista(Vista::Canali);
+    EXPECT_EQ(l.Corrente(), 1);
+    EXPECT_EQ(l.ContaSelezionati(), 1);
+    EXPECT_EQ(Etichetta("LabCanale").trimmed(), QString::fromStdString(nomi[0]).trimmed());
+    ASSERT_EQ(QApplication::focusWidget(), l.Vista());
+    Tasto(Qt::Key_Down);
+    EXPECT_EQ(l.Corrente(), 2);
+    EXPECT_EQ(l.ContaSelezionati(), 1);
+    Tasto(Qt::Key_Delete);
+    auto attesi = nomi;
+    attesi.erase(attesi.begin() + 1);
+    EXPECT_EQ(NomiCanali(), attesi);
+}
+
+// Every editor that Insert opens has the keyboard in its first field: a name typed at once lands in the name box,
+// and its spaces press no button.
+TEST_F(PostoTastiera, GliEditoriDiInserisciHannoLaTastieraNelPrimoCampo) {
+    struct Caso {
+        Vista vista;
+        const char* editore;
+        const char* primoCampo;
+    };
+    const Caso casi[] = {
+        {Vista::Canali, "FrmModCanale", "TNome"},
+        {Vista::Transponder, "FrmModTransponder", "TNome"},
+        {Vista::Preferiti, "FrmModPreferito", "TNome"},
+        // The channels to add to the group: their list is the dialog's first field.
+        {Vista::CanaliPre, "FrmInsPreferiti", "ListaInsPreferiti"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.editore);
+        vista(c.vista).DeselezionaTutto();
+        vista(c.vista).Seleziona(1, true);
+        Fuoco(c.vista);
+        bool visto = false;
+        QuandoAppare<QDialog>([&](QDialog& d) {
+            visto = true;
+            EXPECT_EQ(d.objectName(), c.editore);
+            const bool arrivato = QTest::qWaitFor(
+                [&] { return QApplication::focusWidget() && d.isAncestorOf(QApplication::focusWidget()); });
+            EXPECT_TRUE(arrivato) << "the keyboard never reached the dialog";
+            QWidget* fuoco = QApplication::focusWidget();
+            auto* campo = d.findChild<QWidget*>(c.primoCampo);
+            ASSERT_NE(campo, nullptr);
+            EXPECT_TRUE(fuoco == campo || campo->isAncestorOf(fuoco))
+                << (fuoco ? fuoco->objectName().toStdString() : "");
+            if (auto* nome = qobject_cast<QLineEdit*>(campo); nome && fuoco) {
+                QTest::keyClicks(fuoco, "Nuovo nome");
+                EXPECT_EQ(nome->text(), "Nuovo nome");
+                EXPECT_TRUE(d.isVisible());
+            }
+            d.reject();
+        });
+        Tasto(Qt::Key_Insert);
+        EXPECT_TRUE(visto);
+    }
+}
+
+// A list kept after a file that cannot be opened comes back with its current row, selected or not: a paste then
+// goes before that row, where it would have gone.
+TEST_F(PostoTastiera, UnaListaTenutaRidaLaRigaCorrenteAlPaste) {
+    auto& l = vista(Vista::Canali);
+    l.Seleziona(5, true);
+    ASSERT_TRUE(f().EseguiComando("Mnu_Copia")); // DTT
+    // Rows 2 and 5 selected, row 4 current and not selected (a Ctrl+click on it).
+    l.Seleziona(2, true);
+    l.Seleziona(4, true);
+    l.Seleziona(4, false);
+    Elabora();
+    const std::string rotto = cartella + "/rotto.qvs";
+    std::ofstream(rotto, std::ios::binary) << std::string(40, '\x7F');
+    EXPECT_FALSE(ApriLista(rotto));
+    Elabora();
+    EXPECT_EQ(l.Corrente(), 4);
+    EXPECT_EQ(l.ContaSelezionati(), 2);
+    EXPECT_FALSE(l.Selezionata(4));
+    ASSERT_TRUE(f().EseguiComando("Mnu_Incolla"));
+    EXPECT_EQ(NomiCanali(),
+              (std::vector<std::string>{"Rai 1  ", "Sky & Co", "Radio", "DTT", "HD", "DTT", "Salta", "Dati"}));
+}
+
+} // namespace
