@@ -59,14 +59,6 @@ void ColoraGruppi() {
         V().AggiornaRigaPreferito(g);
 }
 
-// The first selected row of a view, 0 when none is.
-int PrimaSelezionata(Vista v) {
-    const int righe = V().NumeroRighe(v);
-    for (int r = 1; r <= righe; ++r)
-        if (V().RigaSelezionata(v, r)) return r;
-    return 0;
-}
-
 // After rows of a view went, the keyboard goes on where they were: the row that now stands where the first of them
 // stood (the new last row when none followed them) becomes the current one, selected and in view. 0 when no row is
 // left.
@@ -393,9 +385,8 @@ void CancellaCanali() {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Canali) == 0 || V().ContaSelezionati(Vista::Canali) == 0) return;
     RicordaSelezioneUndo(Vista::Canali);
-    const int primaTolta = PrimaSelezionata(Vista::Canali);
-    m.TabCanali.TogliPosizioni(
-        [](std::size_t i) { return V().RigaSelezionata(Vista::Canali, static_cast<int>(i) + 1); });
+    const auto selezionata = [](std::size_t i) { return V().RigaSelezionata(Vista::Canali, static_cast<int>(i) + 1); };
+    const int primaTolta = static_cast<int>(m.TabCanali.TogliPosizioni(selezionata)) + 1;
     // Every row left was unselected, so a refill shows exactly what the rows would show.
     V().RiempiListaCanali();
     RicollegaPreferiti();
@@ -653,9 +644,10 @@ void BPreferitiCanc_Click() {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Preferiti) == 0 || V().ContaSelezionati(Vista::Preferiti) == 0) return;
     if (Domanda(15) != Risposta::Si) return;
-    const int primaTolta = PrimaSelezionata(Vista::Preferiti);
-    m.TabPreferiti.TogliPosizioni(
-        [](std::size_t g) { return V().RigaSelezionata(Vista::Preferiti, static_cast<int>(g) + 1); });
+    const auto selezionata = [](std::size_t g) {
+        return V().RigaSelezionata(Vista::Preferiti, static_cast<int>(g) + 1);
+    };
+    const int primaTolta = static_cast<int>(m.TabPreferiti.TogliPosizioni(selezionata)) + 1;
     V().RiempiListaPreferiti();
     // The refill selected the first group; the group that followed the deleted ones takes its place, with its
     // entries shown.

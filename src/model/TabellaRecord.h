@@ -114,16 +114,19 @@ public:
     void reserve(std::size_t n) { v_.reserve(n); }
     // Takes out the records at the positions togli(i) holds for, the others keeping their order: the records
     // before the first one taken out stay untouched, and only the blocks from there on count as changed. togli
-    // decides by position alone and must not read the table: the records move while it is asked.
-    template <class F> void TogliPosizioni(F togli) {
+    // decides by position alone and must not read the table: the records move while it is asked. Returns the
+    // position of the first record taken out (the table's size when none was).
+    template <class F> std::size_t TogliPosizioni(F togli) {
         std::size_t scritto = 0;
         while (scritto < v_.size() && !togli(scritto))
             ++scritto;
-        if (scritto == v_.size()) return;
-        SegnaDa(scritto);
-        for (std::size_t i = scritto + 1; i < v_.size(); ++i)
+        const std::size_t primo = scritto;
+        if (primo == v_.size()) return primo;
+        SegnaDa(primo);
+        for (std::size_t i = primo + 1; i < v_.size(); ++i)
             if (!togli(i)) v_[scritto++] = std::move(v_[i]);
         v_.resize(scritto);
+        return primo;
     }
     TabellaRecord& operator=(std::initializer_list<T> record) {
         SegnaDa(0);
