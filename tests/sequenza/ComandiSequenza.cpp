@@ -560,8 +560,6 @@ void IniziaListaGrande(Sessione& s, const Passo& p) {
 void EseguiPasso(Sessione& s, const Passo& p) {
     s.caso.seed(p.a ^ (p.b << 11) ^ (p.c << 22));
     s.verificaDopo = nullptr;
-    // A command that stopped before its file dialog leaves no choice to the next step's.
-    s.dialoghi.risposte.clear();
     s.messaggi.InizioPasso(p);
     // The window runs every command inside the error boundary, which reports a runtime error.
     EntroConfine([&] {
@@ -617,6 +615,9 @@ void EseguiPasso(Sessione& s, const Passo& p) {
             break;
         }
     });
+    // A command that stopped before its file dialog leaves the file it was to choose to no other dialog: not to the
+    // saves of the checks, nor to the next step's.
+    s.dialoghi.risposte.clear();
 }
 
 StatoCompleto::StatoCompleto(const Sessione& s)
