@@ -84,13 +84,13 @@ int ModoCanale(int modo) {
     return modo > 30 ? modo - 30 : modo;
 }
 
-// The numbers a channel sorts by, each as a field of a packed key.
+// The numbers a channel sorts by, each as a field of a packed key. The SID sorts as it is shown, 0 to 65535.
 struct CampiCanale {
     ChiaviTp tp;
     const DatiCanale& c;
     void Slot(CampiImpaccati& k) const { k.Aggiungi(tp.slot, 0, 9); }
     void Frequenza(CampiImpaccati& k) const { k.Aggiungi(tp.frequenza, -32768, 17); }
-    void Sid(CampiImpaccati& k) const { k.Aggiungi(c.SID, -32768, 16); }
+    void Sid(CampiImpaccati& k) const { k.Aggiungi(ValoreSenzaSegno(c.SID), 0, 16); }
     void Numero(CampiImpaccati& k) const { k.Aggiungi(c.IndiceTransponder, -32768, 16); }
 };
 

@@ -240,10 +240,10 @@ TEST_F(Ordinamento, ChiaviDeiModiCanale) {
         std::int16_t modo;
         std::vector<int> atteso;
     } casi[] = {
-        // name (case ignored), then slot, then SID (40000 stored negative comes first)
-        {ORD_CH_NOME, {4, 2, 1, 0, 5, 3}},          {ORD_CH_TP_FREQ, {3, 1, 5, 4, 2, 0}},
-        {ORD_CH_TP_NUM, {4, 2, 0, 1, 5, 3}},        {ORD_CH_SAT_NOME, {4, 2, 0, 1, 5, 3}},
-        {ORD_CH_SAT_FREQ_NOME, {4, 2, 0, 1, 5, 3}}, {ORD_CH_SAT_FREQ_SID, {4, 2, 0, 1, 5, 3}},
+        // name (case ignored), then slot, then SID (as shown: 3 before 40000)
+        {ORD_CH_NOME, {2, 4, 1, 0, 5, 3}},          {ORD_CH_TP_FREQ, {3, 1, 5, 2, 4, 0}},
+        {ORD_CH_TP_NUM, {2, 4, 0, 1, 5, 3}},        {ORD_CH_SAT_NOME, {2, 4, 0, 1, 5, 3}},
+        {ORD_CH_SAT_FREQ_NOME, {2, 4, 0, 1, 5, 3}}, {ORD_CH_SAT_FREQ_SID, {2, 0, 4, 1, 5, 3}},
     };
     for (const auto& c : casi) {
         OrdinaCanali(c.modo);
@@ -324,16 +324,44 @@ TEST_F(Ordinamento, NomiOltreLaParteCopiataNellaChiave) {
     }
 }
 
-TEST_F(Ordinamento, SidComeNumeroConSegno) {
-    Tp(11000, 0);
-    for (std::int16_t sid : {std::int16_t{100}, std::int16_t(-25536), std::int16_t{5}})
-        Ch("X", sid, 0);
-    Prepara();
-    OrdinaCanali(ORD_CH_SAT_FREQ_SID);
-    std::vector<int> sid;
-    for (const auto& c : m().TabCanali)
-        sid.push_back(static_cast<std::uint16_t>(c.SID));
-    EXPECT_EQ(sid, (std::vector<int>{40000, 5, 100}));
+// SIDs sort as the views show them, 0 to 65535, in every mode where the SID orders (as its key or to break a tie):
+// those from 32768 on, stored negative, come after 32767. Channels and a group's entries equal in every other key;
+// the compare the sort offers agrees.
+TEST_F(Ordinamento, SidComeNumeroSenzaSegno) {
+    const std::vector<int> inTabella = {65535, 32768, 5, 40000, 0, 32767};
+    const std::vector<int> ordinati = {0, 5, 32767, 32768, 40000, 65535};
+    const auto sid = [](const DatiCanale& c) { return ValoreSenzaSegno(c.SID); };
+    for (std::int16_t modo : {1, 2, 3, 4, 5, 6, 31, 32, 33, 34, 35, 36}) {
+        SCOPED_TRACE("mode " + std::to_string(modo));
+        SvuotaLista();
+        Tp(11000, 0);
+        for (int s : inTabella)
+            Ch("X", static_cast<std::int16_t>(s), 0);
+        m().TabPreferiti.push_back({});
+        Prepara();
+        viste.SelezionaRiga(Vista::Preferiti, 1, true);
+        for (std::int16_t c = 0; c < static_cast<std::int16_t>(inTabella.size()); ++c)
+            AggiungiCanaleAPreferito(0, c);
+        viste.RiempiCanaliPreferito();
+        std::vector<int> risultato;
+        if (modo < ORD_PRE_NOME) {
+            OrdinaCanali(modo);
+            for (const auto& c : m().TabCanali)
+                risultato.push_back(sid(c));
+        } else {
+            OrdinaCanaliPreferito(modo);
+            for (auto c : m().TabPreferiti[0].IndiciCanali)
+                risultato.push_back(sid(m().TabCanali[static_cast<std::size_t>(c)]));
+        }
+        EXPECT_EQ(risultato, ordinati);
+
+        // The pairs of SIDs on which the compare says otherwise.
+        std::vector<std::pair<int, int>> discordi;
+        for (const auto& a : m().TabCanali)
+            for (const auto& b : m().TabCanali)
+                if (ConfrontaCanali(a, b, true, modo) != (sid(a) >= sid(b))) discordi.emplace_back(sid(a), sid(b));
+        EXPECT_EQ(discordi, (std::vector<std::pair<int, int>>{}));
+    }
 }
 
 TEST_F(Ordinamento, SoloLeRigheSelezionateSeSiRispondeSi) {

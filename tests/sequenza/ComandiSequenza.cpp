@@ -11,6 +11,7 @@
 #include "EliminaAtteso.h"
 #include "IncollaAtteso.h"
 #include "OrdineAtteso.h"
+#include "SelezioneCasuale.h"
 #include "SostituzioneAttesa.h"
 #include "UnioneAttesa.h"
 #include "clipboard/MenuAppunti.h"
@@ -70,17 +71,15 @@ std::string Percorso(const Sessione& s, const std::string& nome, std::int16_t ti
     return s.cartella + "/" + nome + "." + (f ? Estensione(*f) : std::string("txt"));
 }
 
-// Selects count rows of a view from row first (both taken modulo the rows it has) and makes the first current.
+// Selects the rows of a view that the two numbers draw (RigheDaSelezionare) and makes the first drawn current.
 // False when the view has no rows.
 bool Seleziona(Sessione& s, Vista v, std::uint32_t primo, std::uint32_t quanti) {
-    const int righe = s.viste.NumeroRighe(v);
+    const auto righe = RigheDaSelezionare(s.viste.NumeroRighe(v), primo, quanti);
     s.viste.DeselezionaTutto(v);
-    if (righe == 0) return false;
-    const int da = static_cast<int>(primo % static_cast<std::uint32_t>(righe)) + 1;
-    const int fino = std::min(righe, da + static_cast<int>(quanti % 4));
-    for (int r = da; r <= fino; ++r)
+    if (righe.empty()) return false;
+    for (int r : righe)
         s.viste.SelezionaRiga(v, r, true);
-    s.viste.SelezionaRiga(v, da, true);
+    s.viste.SelezionaRiga(v, righe.front(), true);
     return true;
 }
 
@@ -320,9 +319,14 @@ void ListaDiversa(Sessione& s) {
             c.SID = SidCasuale(s);
             usati[static_cast<std::uint16_t>(c.SID)] = true;
         }
-        // Another provider of the file: an update takes it.
-        if (s.Caso(4) == 0 && !m.TabProvider.empty()) {
-            c.IndiceProvider = static_cast<std::int16_t>(s.Caso(static_cast<std::uint32_t>(m.TabProvider.size())));
+        // Another provider of the file, for one channel in two that has one and one in four that has none: an update
+        // takes it.
+        const auto provider = static_cast<std::uint32_t>(m.TabProvider.size());
+        if (c.IndiceProvider >= 0 && provider > 1 && s.Caso(2) == 0) {
+            c.IndiceProvider = static_cast<std::int16_t>((c.IndiceProvider + 1 + s.Caso(provider - 1)) % provider);
+            c.IdProvider = m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].IdProvider;
+        } else if (c.IndiceProvider < 0 && provider > 0 && s.Caso(4) == 0) {
+            c.IndiceProvider = static_cast<std::int16_t>(s.Caso(provider));
             c.IdProvider = m.TabProvider[static_cast<std::size_t>(c.IndiceProvider)].IdProvider;
         }
     }
@@ -365,24 +369,40 @@ std::string LimiteDettoAllImportazione(const MessaggiSequenza& m) {
                          : "importazione: non detta oltre i limiti (" + oltre + ")";
 }
 
+// A merge that stopped before it chose its file: only a save that failed, after a Yes to the save question, stops
+// it there, and the list stays as it was, still modified.
+std::string UnioneFermata(const MessaggiSequenza& m, const Istantanea& prima) {
+    if (!m.Risposto(DomandaSalvare).value_or(false) || !Lista().FlagModificata)
+        return "unione fermata prima di scegliere il file, senza un salvataggio fallito";
+    if (auto d = Differenza(prima, Istantanea::DellaLista()); !d.empty())
+        return "unione fermata, la lista cambia: " + d;
+    return {};
+}
+
 // A merge of a file that differs from the list, under options drawn at random, checked against the plain rules.
 void ImportaDiversa(Sessione& s, const FormatoLista& f) {
     const auto sorgente = SorgenteDiversa(s, f);
     if (!sorgente) return;
-    OpzioniUnione o{s.Caso(2) == 0, s.Caso(2) == 0, s.Caso(2) == 0, s.Caso(2) == 0, 0};
+    // One merge in two looks for doubles and updates them: what reaches the fields and the provider that a file
+    // changes in a channel of the list.
+    OpzioniUnione o{s.Caso(4) != 0, s.Caso(2) == 0, s.Caso(2) == 0, s.Caso(3) != 0, 0};
     ControllaCanaliDoppi = o.canaliDoppi;
     AggiornaSat = o.aggiornaSat;
     AggiornaTp = o.aggiornaTp;
     AggiornaCh = o.aggiornaCh;
     if (s.viste.ContaSelezionati(Vista::Canali) > 0)
         o.canaleCorrente = std::max(s.viste.ElementoCorrente(Vista::Canali) - 1, 0);
-    const auto attesa = UnioneAttesa(Istantanea::DellaLista(), sorgente->entrata, o);
+    const auto prima = Istantanea::DellaLista();
+    const auto attesa = UnioneAttesa(prima, sorgente->entrata, o);
     s.messaggi.unisci = true;
     s.messaggi.Azzera();
     s.dialoghi.Scegli(sorgente->percorso, 1);
     auto codice = f.codice;
     ImportaListaMenu(codice);
-    s.verificaDopo = [&s, attesa, o] {
+    // The file still to choose: the import stopped before it asked for one.
+    const bool fermata = !s.dialoghi.risposte.empty();
+    s.verificaDopo = [&s, prima, fermata, attesa, o] {
+        if (fermata) return UnioneFermata(s.messaggi, prima);
         if (auto l = LimiteDettoAllImportazione(s.messaggi); !l.empty()) return l;
         const auto d = DifferenzaUnione(attesa, Istantanea::DellaLista());
         if (d.empty()) return d;
@@ -392,12 +412,20 @@ void ImportaDiversa(Sessione& s, const FormatoLista& f) {
     };
 }
 
+// Whether a channel of the list has a provider: the merge then reads a REC-Z47 file, the native type whose files keep
+// the channels' providers, so that it meets channels whose provider the file changes.
+bool CanaliConProvider() {
+    const auto& canali = Lista().TabCanali;
+    return std::any_of(canali.begin(), canali.end(), [](const DatiCanale& c) { return c.IndiceProvider >= 0; });
+}
+
 void EseguiImporta(Sessione& s, const Passo& p) {
     const auto& codici = CodiciImporta();
     auto codice = codici[p.a % codici.size()];
     const auto* f = FormatoDi(codice);
     if (!f || !f->importa) return;
-    if (ImportaUnisce(p) && Lista().ListaAperta && f->nativa && p.c % 3 != 0) return ImportaDiversa(s, *f);
+    if (ImportaUnisce(p) && Lista().ListaAperta && f->nativa && p.c % 3 != 0)
+        return ImportaDiversa(s, CanaliConProvider() ? *FormatoDi(LISTA_RECZ47) : *f);
     const std::string estensione = f->esporta ? f->esporta->finale : f->nativa ? Estensione(*f->nativa) : "txt";
     const std::string percorso = s.cartella + "/importa" + std::to_string(codice) + "." + estensione;
     if (!ScriviSorgente(s, *f, percorso, SorgenteSenzaCanali(p))) return;
@@ -587,6 +615,9 @@ void EseguiPasso(Sessione& s, const Passo& p) {
             break;
         }
     });
+    // A command that stopped before its file dialog leaves the file it was to choose to no other dialog: not to the
+    // saves of the checks, nor to the next step's.
+    s.dialoghi.risposte.clear();
 }
 
 StatoCompleto::StatoCompleto(const Sessione& s)

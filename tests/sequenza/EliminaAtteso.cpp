@@ -39,12 +39,45 @@ Istantanea GruppoSenzaVoci(Istantanea l, int gruppo) {
     return l;
 }
 
-} // namespace
+// The first view whose selection differs, in words.
+std::string DifferenzaSelezione(const SelezioneViste& prima, const SelezioneViste& dopo) {
+    const auto testo = [](const std::vector<int>& righe, int corrente) {
+        std::string t = "righe";
+        for (int r : righe)
+            t += " " + std::to_string(r);
+        return t + ", corrente " + std::to_string(corrente);
+    };
+    for (std::size_t v = 0; v < NumViste; ++v)
+        if (prima.righe[v] != dopo.righe[v] || prima.corrente[v] != dopo.corrente[v])
+            return "la selezione della vista " + std::to_string(v) +
+                   " cambia: " + testo(prima.righe[v], prima.corrente[v]) + " / " +
+                   testo(dopo.righe[v], dopo.corrente[v]);
+    return {};
+}
 
-EliminaFatto PrimaDiEliminareTutto(std::int16_t lista, int gruppo) {
+// The list, its modified mark and the views' selection as the command finds them.
+EliminaFatto Fatto() {
     EliminaFatto f;
     f.prima = Istantanea::DellaLista();
     f.modificata = Lista().FlagModificata;
+    f.selezione = SelezioneViste::Attuale();
+    return f;
+}
+
+} // namespace
+
+SelezioneViste SelezioneViste::Attuale() {
+    const auto& viste = ServiziVista();
+    SelezioneViste s;
+    for (std::size_t v = 0; v < NumViste; ++v) {
+        s.righe[v] = viste.RigheSelezionate(static_cast<Vista>(v));
+        s.corrente[v] = viste.ElementoCorrente(static_cast<Vista>(v));
+    }
+    return s;
+}
+
+EliminaFatto PrimaDiEliminareTutto(std::int16_t lista, int gruppo) {
+    EliminaFatto f = Fatto();
     const auto& l = f.prima;
     if (lista == VIS_CANALI && !l.canali.empty()) {
         f.domanda = DomandaEliminaCanali;
@@ -61,9 +94,7 @@ EliminaFatto PrimaDiEliminareTutto(std::int16_t lista, int gruppo) {
 }
 
 EliminaFatto PrimaDiEliminareGruppi(const std::vector<int>& gruppi) {
-    EliminaFatto f;
-    f.prima = Istantanea::DellaLista();
-    f.modificata = Lista().FlagModificata;
+    EliminaFatto f = Fatto();
     if (gruppi.empty()) return f;
     f.domanda = DomandaEliminaGruppi;
     f.seSi = f.prima;
@@ -87,6 +118,8 @@ std::string DifferenzaEliminazione(const EliminaFatto& fatto, const MessaggiSequ
     const bool si = risposta.value_or(false);
     const std::string detto = std::string("elimina, risposto ") + (!risposta ? "nulla" : si ? "si" : "no");
     if (auto d = Differenza(si ? fatto.seSi : fatto.prima, dopo); !d.empty()) return detto + ": " + d;
-    if (!si && Lista().FlagModificata != fatto.modificata) return detto + ": la lista risulta modificata";
+    if (si) return {};
+    if (Lista().FlagModificata != fatto.modificata) return detto + ": la lista risulta modificata";
+    if (auto d = DifferenzaSelezione(fatto.selezione, SelezioneViste::Attuale()); !d.empty()) return detto + ": " + d;
     return {};
 }

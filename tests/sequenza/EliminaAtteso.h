@@ -1,8 +1,9 @@
 // What the deleting commands that ask first must leave, set down plainly: on Yes what they delete is gone and
 // everything else as it was; on No, or when there is nothing to delete and nothing is asked, the list as it was,
-// its modified mark too (that No saves no undo level is the history's check).
+// its modified mark and the rows selected in the views too (that No saves no undo level is the history's check).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +11,21 @@
 #include "ControlliLista.h"
 #include "Sessione.h"
 
-// What one such command found: the list and its modified mark, the question it must ask (none: it has nothing to
-// delete), and the list a Yes leaves.
+// The rows selected in each view and its current row.
+struct SelezioneViste {
+    std::array<std::vector<int>, NumViste> righe;
+    std::array<int, NumViste> corrente{};
+
+    static SelezioneViste Attuale();
+    bool operator==(const SelezioneViste&) const = default;
+};
+
+// What one such command found: the list, its modified mark and the views' selection, the question it must ask
+// (none: it has nothing to delete), and the list a Yes leaves.
 struct EliminaFatto {
     Istantanea prima;
     bool modificata = false;
+    SelezioneViste selezione;
     std::optional<Domanda> domanda;
     Istantanea seSi;
 };

@@ -23,11 +23,11 @@ int Catena(std::initializer_list<int> chiavi) {
     return 0;
 }
 
-// Channels by the keys of modes 1 to 6 (and 31 to 36 for a group's entries).
+// Channels by the keys of modes 1 to 6 (and 31 to 36 for a group's entries); SIDs as they are shown, 0 to 65535.
 int Canali(const Istantanea& l, const DatiCanale& a, const DatiCanale& b, int modo) {
     const auto& ta = l.transponder.at(static_cast<std::size_t>(a.IndiceTransponder));
     const auto& tb = l.transponder.at(static_cast<std::size_t>(b.IndiceTransponder));
-    const int nome = Nomi(a.Nome, b.Nome), sid = Segno(a.SID, b.SID);
+    const int nome = Nomi(a.Nome, b.Nome), sid = Segno(ValoreSenzaSegno(a.SID), ValoreSenzaSegno(b.SID));
     const int slot = Segno(ta.IndiceSatellite, tb.IndiceSatellite), freq = Segno(ta.Frequenza, tb.Frequenza);
     switch (modo % 30) {
     case 1:

@@ -18,8 +18,8 @@ enum Domanda : int {
     DomandaSostituire = MsgSostituireSenzaCanali,
 };
 
-// Whether the step answers Yes to the question: one time in three it answers No. The save question is answered
-// No and the merge question as the import step says, by the session itself.
+// Whether the step answers Yes to the question: one time in three it answers No. The save question (Yes for a list
+// with a file name) and the merge question (as the import step says) are answered by the session itself.
 bool RispondeSi(const Passo& p, Domanda domanda);
 
 // The question a message's text asks; -1 for a text that is none of them.

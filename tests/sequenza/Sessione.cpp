@@ -41,7 +41,8 @@ bool MessaggiSequenza::Rispondi(int domanda) const {
     case -1:
         return true;
     case DomandaSalvare:
-        return false;
+        // A list with a file name is saved there, in the session's folder; one without would ask for a name.
+        return !Lista().NomeFileLista.empty();
     case DomandaUnire:
         return unisci;
     default:

@@ -16,9 +16,10 @@
 #include "platform/Messaggi.h"
 #include "support/DialoghiScriptati.h"
 
-// Message boxes: the save question is answered No, the merge question as the import step says, every other
-// question of the sequence's commands as the step draws it (RispondeSi), a question of another text Yes; what was
-// shown last is kept for the report, and every answer the step gave for its checks.
+// Message boxes: the save question is answered Yes when the list has a file name and No when it has none, the
+// merge question as the import step says, every other question of the sequence's commands as the step draws it
+// (RispondeSi), a question of another text Yes; what was shown last is kept for the report, and every answer the
+// step gave for its checks.
 class MessaggiSequenza : public IMessaggi {
 public:
     MessaggiSequenza() { ImpostaMessaggi(this); }

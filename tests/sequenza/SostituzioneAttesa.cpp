@@ -23,11 +23,16 @@ std::string DifferenzaSostituzione(const SostituzioneFatta& fatta, const Session
     if (*risposta) return m.TabCanali.empty() ? std::string() : "importazione: sostituita con canali dopo la domanda";
     if (auto d = Differenza(fatta.prima, Istantanea::DellaLista()); !d.empty())
         return "importazione rifiutata, la lista non torna: " + d;
-    if (m.ListaAperta != fatta.aperta || m.FlagModificata != fatta.modificata || m.TipoListaAperta != fatta.tipo ||
-        m.NomeFileLista != fatta.file || s.viste.Titolo() != fatta.titolo)
+    // The list as the save question left it: saved (the import went on to its own question), it is no longer
+    // modified and its title has no mark.
+    const bool salvata = s.messaggi.Risposto(DomandaSalvare).value_or(false);
+    const bool modificata = fatta.modificata && !salvata;
+    const std::string titolo = salvata && fatta.titolo.starts_with('*') ? fatta.titolo.substr(1) : fatta.titolo;
+    if (m.ListaAperta != fatta.aperta || m.FlagModificata != modificata || m.TipoListaAperta != fatta.tipo ||
+        m.NomeFileLista != fatta.file || s.viste.Titolo() != titolo)
         return "importazione rifiutata, non torna la lista com'era: modificata " + std::to_string(m.FlagModificata) +
-               " invece di " + std::to_string(fatta.modificata) + ", tipo " + std::to_string(m.TipoListaAperta) +
-               " invece di " + std::to_string(fatta.tipo) + ", titolo '" + s.viste.Titolo() + "' invece di '" +
-               fatta.titolo + "'";
+               " invece di " + std::to_string(modificata) + ", tipo " + std::to_string(m.TipoListaAperta) +
+               " invece di " + std::to_string(fatta.tipo) + ", titolo '" + s.viste.Titolo() + "' invece di '" + titolo +
+               "'";
     return {};
 }

@@ -1,6 +1,7 @@
 // What a replacing import must do with a file that brings no channel: ask first when the list has channels (a file
 // cut short, or of another model picked by a slip); on Yes the list without channels stays, on No the list as it
-// was, with its title, its modified mark and its type (that its history is whole is the history's check).
+// was, with its title, its modified mark and its type, as the save question before the import left them (that its
+// history is whole is the history's check).
 #pragma once
 
 #include <cstdint>

@@ -10,9 +10,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "ComandiSequenza.h"
+#include "SelezioneCasuale.h"
 #include "Sequenza.h"
 
 namespace {
@@ -50,6 +52,36 @@ TEST(Sequenza, ComandiCasualiLascianoLaListaSana) {
         }
     }
     std::cout << giudicati << " comandi controllati\n";
+}
+
+// The rows a step selects: runs, and scattered rows that reach the edges of the first blocks of 64 records in a
+// view long enough, and never more rows than a short view holds; the current row is one of them.
+TEST(Sequenza, LeSelezioniSparseRaggiungonoIBordiDeiBlocchi) {
+    for (const int righe : {1, 2, 3, 5, 64, 65, 200, 32767}) {
+        SCOPED_TRACE(std::to_string(righe) + " rows");
+        std::set<int> sparse;
+        for (std::uint32_t primo = 0; primo < 40; ++primo)
+            for (std::uint32_t quanti = 0; quanti < 1200; quanti += 7) {
+                const auto scelte = RigheDaSelezionare(righe, primo * 7919, quanti);
+                const std::set<int> distinte(scelte.begin(), scelte.end());
+                ASSERT_EQ(distinte.size(), scelte.size());
+                ASSERT_GE(*distinte.begin(), 1);
+                ASSERT_LE(*distinte.rbegin(), righe);
+                if (quanti / 100 % 3 != 2) {
+                    ASSERT_EQ(*distinte.rbegin() - *distinte.begin() + 1, static_cast<int>(scelte.size()));
+                    ASSERT_EQ(scelte.front(), *distinte.begin());
+                    continue;
+                }
+                ASSERT_EQ(scelte.size(), std::min<std::size_t>(static_cast<std::size_t>(righe), 2 + quanti % 4));
+                sparse.insert(distinte.begin(), distinte.end());
+            }
+        // The rows beside the first edge lie in a view of 65 rows or more, beside the second in one of 129.
+        for (const int bordo : {63, 64, 65, 127, 128, 129})
+            if (righe >= (bordo < 100 ? 65 : 129)) {
+                EXPECT_TRUE(sparse.count(bordo)) << bordo;
+            }
+    }
+    EXPECT_TRUE(RigheDaSelezionare(0, 5, 200).empty());
 }
 
 TEST(Sequenza, UnPassoSiRileggeDalSuoTesto) {
