@@ -429,18 +429,15 @@ void TogliTransponderSelezionati() {
     if (marcati == 0) return;
     // The kept rows that were selected (those refused) stay selected beside the row that follows the deleted ones.
     std::vector<int> selezionate;
-    int primaTolta = 0;
     int riga = 0;
     for (std::size_t i = 0; i < m.TabTransponder.size(); ++i) {
-        if (daCancellare[i]) {
-            if (primaTolta == 0) primaTolta = riga + 1;
-            continue;
-        }
+        if (daCancellare[i]) continue;
         ++riga;
         if (static_cast<int>(i) < righe && V().RigaSelezionata(Vista::Transponder, static_cast<int>(i) + 1))
             selezionate.push_back(riga);
     }
-    m.TabTransponder.TogliPosizioni([&](std::size_t i) { return daCancellare[i] != 0; });
+    const int primaTolta =
+        static_cast<int>(m.TabTransponder.TogliPosizioni([&](std::size_t i) { return daCancellare[i] != 0; })) + 1;
     RicollegaCanaliTransponder();
     V().RiempiListaTransponder();
     for (int r : selezionate)
