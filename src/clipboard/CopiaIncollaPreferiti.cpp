@@ -57,13 +57,13 @@ int TogliVoci(DatiPreferito& gruppo, const std::unordered_set<std::int16_t>& chi
 bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16_t, std::int16_t>>& voci) {
     auto& s = ServiziVista();
     const int righe = s.NumeroRighe(Vista::CanaliPre);
+    auto selezione = SelezioneVista(Vista::CanaliPre);
     int p = 0;
     if (righe > 0) {
         const int riga = RigaDiInserimento(Vista::CanaliPre);
         if (riga == 0) return false;
-        p = PosizioneDiInserimento(Vista::CanaliPre, riga, righe);
+        p = PosizioneDiInserimento(riga, righe, selezione);
     }
-    const auto selezione = SelezioneVista(Vista::CanaliPre);
     gruppo.IndiciCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
     gruppo.IdCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
     for (std::size_t i = 0; i < voci.size(); ++i) {
@@ -72,12 +72,8 @@ bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16
     }
     gruppo.NumVoci = static_cast<std::int16_t>(gruppo.IdCanali.size());
     s.RiempiCanaliPreferito();
-    if (righe == 0) {
-        s.SelezionaRiga(Vista::CanaliPre, 1, true);
-    } else {
-        RipristinaSelezione(Vista::CanaliPre, selezione);
-        SelezionaIncollati(Vista::CanaliPre, p + 1, p + static_cast<int>(voci.size()));
-    }
+    // Into an empty group the first entry alone is selected, as a list view selects the first row added to it.
+    PostoDopoIncolla(Vista::CanaliPre, selezione, p + 1, righe == 0 ? 1 : p + static_cast<int>(voci.size()));
     // Pasted into another group, a channel may have joined its first group.
     for (const auto& v : voci)
         if (v.first < s.NumeroRighe(Vista::Canali)) s.SpuntaRiga(Vista::Canali, v.first + 1, true);

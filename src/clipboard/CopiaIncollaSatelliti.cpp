@@ -101,12 +101,10 @@ void Incolla(const std::vector<Slot>& buffer) {
         m.TabLNB[static_cast<std::size_t>(i)] = nuove[static_cast<std::size_t>(i)].lnb;
     }
     RicollegaTransponderSatelliti();
-    m.SatelliteCorrente = static_cast<std::int16_t>(std::min(p, NumSlotSatelliti - 1));
     s.RiempiListaSatelliti();
-    RipristinaSelezione(Vista::Satelliti, righe.selezione);
-    SelezionaIncollati(Vista::Satelliti, p + 1, std::min(p + static_cast<int>(buffer.size()), NumSlotSatelliti));
+    PostoDopoIncolla(Vista::Satelliti, righe.selezione, p + 1,
+                     std::min(p + static_cast<int>(buffer.size()), NumSlotSatelliti));
     m.NumCopiaSatelliti = 0;
-    s.AggiornaInfo();
     for (int t = 0; t < m.NumTransponder(); ++t)
         s.AggiornaRigaTransponder(static_cast<std::int16_t>(t));
     for (int c = 0; c < m.NumCanali(); ++c)

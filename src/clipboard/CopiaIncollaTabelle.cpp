@@ -34,7 +34,6 @@ template <> struct Tabella<DatiCanale> {
     // A moved channel keeps its favourite-group memberships; a copy belongs to no group.
     static void Ricollega() { RicollegaPreferiti(); }
     static int RicollegaBuffer(std::vector<DatiCanale>& b) { return RicollegaCanaliBuffer(b); }
-    static std::int16_t& Corrente() { return Lista().CanaleCorrente; }
 };
 
 template <> struct Tabella<DatiTransponder> {
@@ -54,7 +53,6 @@ template <> struct Tabella<DatiTransponder> {
     // A moved transponder keeps its channels; a copy has none.
     static void Ricollega() { RicollegaCanaliTransponder(); }
     static int RicollegaBuffer(std::vector<DatiTransponder>& b) { return RicollegaTransponderBuffer(b); }
-    static std::int16_t& Corrente() { return Lista().TransponderCorrente; }
 };
 
 template <class T> void RiempiBuffer() {
@@ -113,14 +111,13 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     auto& s = ServiziVista();
     auto& tab = Tb::Tab();
     const int righe = s.NumeroRighe(Tb::vista);
+    auto selezione = SelezioneVista(Tb::vista);
     int p = 0;
     if (righe > 0) {
         const int riga = RigaDiInserimento(Tb::vista);
         if (riga == 0) return false;
-        p = PosizioneDiInserimento(Tb::vista, riga, righe);
-        Tb::Corrente() = static_cast<std::int16_t>(p);
+        p = PosizioneDiInserimento(riga, righe, selezione);
     }
-    const auto selezione = SelezioneVista(Tb::vista);
     // A copy takes a new key each time it is pasted; a moved record keeps its own unless the table has taken it
     // meanwhile or its key was given up. The new keys are taken once the records are in place, so that none
     // repeats a key a moved record keeps.
@@ -131,8 +128,7 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     Tb::ChiaviAiNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p) + buffer.size());
     Tb::Ricollega();
     Tb::Riempi();
-    RipristinaSelezione(Tb::vista, selezione);
-    SelezionaIncollati(Tb::vista, p + 1, p + static_cast<int>(buffer.size()));
+    PostoDopoIncolla(Tb::vista, selezione, p + 1, p + static_cast<int>(buffer.size()));
     return true;
 }
 

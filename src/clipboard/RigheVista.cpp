@@ -1,5 +1,7 @@
 #include "clipboard/RigheVista.h"
 
+#include "model/PostoVista.h"
+
 std::vector<char> SelezioneVista(Vista v) {
     auto& s = ServiziVista();
     const int righe = s.NumeroRighe(v);
@@ -20,9 +22,9 @@ int RigaDiInserimento(Vista v) {
     return 0;
 }
 
-int PosizioneDiInserimento(Vista v, int riga, int righe) {
+int PosizioneDiInserimento(int riga, int righe, std::vector<char>& selezione) {
     if (riga != righe) return riga - 1;
-    ServiziVista().SelezionaRiga(v, riga, false);
+    if (riga >= 1 && riga <= static_cast<int>(selezione.size())) selezione[static_cast<std::size_t>(riga - 1)] = 0;
     return righe;
 }
 
@@ -42,38 +44,33 @@ void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<voi
     }
     riempi();
     const int nuoveRighe = std::min(s.NumeroRighe(v), static_cast<int>(restanti.size()));
-    int primaSelezionata = 0;
+    std::vector<char> selezione(static_cast<std::size_t>(nuoveRighe), 0);
     for (int r = 1; r <= nuoveRighe; ++r) {
         const auto& stato = restanti[static_cast<std::size_t>(r - 1)];
         if (s.RigaSpuntata(v, r) != stato.spuntata) s.SpuntaRiga(v, r, stato.spuntata);
-        if (!stato.selezionata) continue;
-        s.SelezionaRiga(v, r, true);
-        if (!primaSelezionata) primaSelezionata = r;
+        selezione[static_cast<std::size_t>(r - 1)] = stato.selezionata ? 1 : 0;
     }
-    if (nuoveRighe == 0) return;
-    if (!primaSelezionata) {
-        s.SelezionaRiga(v, nuoveRighe, true);
-        return;
-    }
-    // The current row is chosen last. When it was removed, the first selected row takes its place.
-    if (nuovaCorrente == 0 || nuovaCorrente > nuoveRighe) nuovaCorrente = primaSelezionata;
-    s.RendiCorrente(v, nuovaCorrente);
+    if (nuoveRighe == 0) return ImpostaPosto(v, {});
+    auto scelte = RigheScelte::DaSegni(selezione);
+    if (scelte.Vuota()) return ImpostaPosto(v, PostoVista::SuRiga(nuoveRighe));
+    // When the current row was removed, the first selected row takes its place.
+    if (nuovaCorrente == 0 || nuovaCorrente > nuoveRighe) nuovaCorrente = scelte.Prima();
+    ImpostaPosto(v, {nuovaCorrente, scelte});
 }
 
-void SelezionaIncollati(Vista v, int da, int a) {
-    auto& s = ServiziVista();
-    for (int r = da; r <= a; ++r)
-        s.SelezionaRiga(v, r, true);
-    if (da < 1 || da > a) return;
-    s.SelezionaRiga(v, da, true);
-    s.RendiVisibile(v, da);
+void PostoDopoIncolla(Vista v, const std::vector<char>& prima, int da, int a) {
+    ImpostaPosto(v, {da, RigheScelte::DaSegni(prima).Con(da, a)});
 }
 
-void RipristinaSelezione(Vista v, const std::vector<char>& selezione) {
-    auto& s = ServiziVista();
-    const int righe = std::min(s.NumeroRighe(v), static_cast<int>(selezione.size()));
-    for (int r = 1; r <= righe; ++r)
-        if (selezione[static_cast<std::size_t>(r - 1)]) s.SelezionaRiga(v, r, true);
+void PostoDopoIncollaAppunti(Vista v, int p, int n, const std::vector<int>& riusati) {
+    std::vector<int> righe;
+    for (int r : riusati)
+        righe.push_back((r >= p ? r + n : r) + 1);
+    std::sort(righe.begin(), righe.end());
+    auto scelte = RigheScelte::DaRighe(righe).Con(p + 1, p + n);
+    if (scelte.Vuota() && p < ServiziVista().NumeroRighe(v)) scelte = RigheScelte::Riga(p + 1);
+    const int corrente = n > 0 ? p + 1 : scelte.Prima();
+    ImpostaPosto(v, {corrente ? corrente : ServiziVista().ElementoCorrente(v), scelte});
 }
 
 int PosizioneIncollaAppunti(Vista v) {

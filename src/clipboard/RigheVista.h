@@ -1,5 +1,5 @@
 // What the paste operations ask of a list view beyond its rows' contents: the selection as flags, the row the
-// paste goes before, and the removal of rows that keeps the remaining rows' state.
+// paste goes before, and the place a removal or an insertion of rows leaves.
 #pragma once
 
 #include <algorithm>
@@ -16,19 +16,22 @@ std::vector<char> SelezioneVista(Vista v);
 int RigaDiInserimento(Vista v);
 
 // The position (from 0) where a paste at row riga of a view with righe rows puts its items: before that row, or
-// after it when it is the last one, which is then deselected.
-int PosizioneDiInserimento(Vista v, int riga, int righe);
+// after it when it is the last one, which then leaves selezione (the view's rows' flags).
+int PosizioneDiInserimento(int riga, int righe, std::vector<char>& selezione);
 
 // The records of the rows flagged in tolte (element r - 1 for row r) have left the table: the view is refilled
 // by riempi, and every remaining row gets back its selection, check mark and current-item state. When no row stays
 // selected and rows remain, the last one is selected.
 void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<void()>& riempi);
 
-// Selects rows da to a (counted from 1), then makes row da the current one again and scrolls it into view.
-void SelezionaIncollati(Vista v, int da, int a);
+// The place after rows da to a (counted from 1) were pasted into a refilled view whose rows were selected as prima
+// by position: those rows stay selected, the pasted ones join them, and the first pasted row is the current one.
+void PostoDopoIncolla(Vista v, const std::vector<char>& prima, int da, int a);
 
-// Selects again, by position, the rows flagged in selezione that the view still has (after a refill).
-void RipristinaSelezione(Vista v, const std::vector<char>& selezione);
+// The place after a paste from the clipboard at position p (from 0) that added n rows there and met the existing
+// items riusati (positions from 0 before the paste): those rows alone are selected, the first added one current;
+// with none, the row at the paste position.
+void PostoDopoIncollaAppunti(Vista v, int p, int n, const std::vector<int>& riusati);
 
 // Where items pasted from the clipboard go (from 0): before the current row; at the end when the last row is current
 // or nothing is selected.

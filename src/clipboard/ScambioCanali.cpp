@@ -85,7 +85,6 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
     auto& m = Lista();
     const int p = PosizioneIncollaAppunti(Vista::Canali);
     m.CanaleCorrente = static_cast<std::int16_t>(p);
-    s.DeselezionaTutto(Vista::Canali);
     std::vector<DatiCanale> nuovi;
     std::vector<int> riusati;
     for (auto& v : voci) {
@@ -97,7 +96,6 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
             nuovi.push_back(std::move(v.canale));
         } else {
             riusati.push_back(esito.Indice());
-            s.SelezionaRiga(Vista::Canali, esito.Indice() + 1, false);
         }
     }
     const int c = static_cast<int>(nuovi.size());
@@ -109,17 +107,13 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
         m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p + c));
         RicollegaPreferiti();
         s.RiempiListaCanali();
-        SelezionaIncollati(Vista::Canali, p + 1, p + c);
         s.AggiornaInfo();
         s.RiempiListaSatelliti();
         for (int t = 0; t < m.NumTransponder(); ++t)
             s.AggiornaRigaTransponder(static_cast<std::int16_t>(t));
         s.AggiornaCanaliPreferito();
     }
-    if (c == 0 && riusati.empty() && s.ContaSelezionati(Vista::Canali) == 0 && p < s.NumeroRighe(Vista::Canali))
-        s.SelezionaRiga(Vista::Canali, p + 1, true);
-    for (int r : riusati)
-        s.SelezionaRiga(Vista::Canali, (r >= p ? r + c : r) + 1, true);
+    PostoDopoIncollaAppunti(Vista::Canali, p, c, riusati);
 }
 
 } // namespace

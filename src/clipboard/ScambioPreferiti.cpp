@@ -6,6 +6,7 @@
 #include "clipboard/RicercaVoce.h"
 #include "clipboard/RigheVista.h"
 #include "model/GruppoPreferitiCorrente.h"
+#include "model/PostoVista.h"
 #include "platform/CodePage1252.h"
 #include "platform/Istanza.h"
 #include "platform/Messaggi.h"
@@ -44,10 +45,8 @@ int GruppoDestinazione() {
     auto& s = ServiziVista();
     const int gruppi = Lista().NumPreferiti();
     int g = s.ContaSelezionati(Vista::Preferiti) > 0 ? RigaDiInserimento(Vista::Preferiti) - 1 : gruppi - 1;
-    if (g != GruppoPreferitiCorrente()) {
-        s.SelezionaRiga(Vista::Preferiti, g + 1, true);
-        s.RiempiCanaliPreferito();
-    }
+    if (g != GruppoPreferitiCorrente())
+        ImpostaPosto(Vista::Preferiti, {g + 1, s.Selezione(Vista::Preferiti).Con(g + 1)});
     return g;
 }
 
@@ -56,7 +55,8 @@ void IncollaVociLette(std::vector<VoceAppunti> voci) {
     auto& m = Lista();
     const int g = GruppoDestinazione();
     m.PreferitoCorrente = static_cast<std::int16_t>(g);
-    if (m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci > 0) s.DeselezionaTutto(Vista::CanaliPre);
+    if (m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci > 0)
+        ImpostaPosto(Vista::CanaliPre, {s.ElementoCorrente(Vista::CanaliPre), {}});
     int aggiunte = 0;
     for (const auto& v : voci) {
         const int c = TrovaCanaleDellaVoce(v.canale, v.transponder, v.satellite);

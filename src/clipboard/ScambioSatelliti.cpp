@@ -3,6 +3,7 @@
 #include "clipboard/LetturaAppunti.h"
 #include "clipboard/RecordAppunti.h"
 #include "clipboard/RigheVista.h"
+#include "model/PostoVista.h"
 #include "model/ServiziAggiunta.h"
 #include "platform/Istanza.h"
 
@@ -19,15 +20,13 @@ void IncollaSatellitiLetti(std::vector<SatelliteAppunti> voci) {
     auto& m = Lista();
     int corrente = RigaDiInserimento(Vista::Satelliti) - 1;
     m.SatelliteCorrente = static_cast<std::int16_t>(std::clamp(corrente, 0, NumSlotSatelliti - 1));
-    s.DeselezionaTutto(Vista::Satelliti);
+    // The slots the paste fills or finds are selected as it goes, the slot it was run at then current.
+    ImpostaPosto(Vista::Satelliti, {s.ElementoCorrente(Vista::Satelliti), {}});
     for (auto& v : voci)
         TrovaOAggiungiSatellite(v.satellite, v.lnb);
     const int riga = m.SatelliteCorrente + 1;
     if (riga > s.NumeroRighe(Vista::Satelliti)) return;
-    s.SelezionaRiga(Vista::Satelliti, riga, true);
-    if (voci.empty()) return;
-    s.RendiVisibile(Vista::Satelliti, riga);
-    s.AggiornaInfo();
+    ImpostaPosto(Vista::Satelliti, {riga, s.Selezione(Vista::Satelliti).Con(riga)});
 }
 
 } // namespace

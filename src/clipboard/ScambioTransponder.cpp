@@ -31,7 +31,6 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
     auto& m = Lista();
     const int p = PosizioneIncollaAppunti(Vista::Transponder);
     m.TransponderCorrente = static_cast<std::int16_t>(p);
-    s.DeselezionaTutto(Vista::Transponder);
     std::vector<DatiTransponder> nuovi;
     std::vector<int> riusati;
     for (auto& v : voci) {
@@ -42,7 +41,6 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
             nuovi.push_back(std::move(v.transponder));
         } else {
             riusati.push_back(esito.Indice());
-            s.SelezionaRiga(Vista::Transponder, esito.Indice() + 1, false);
         }
     }
     const int c = static_cast<int>(nuovi.size());
@@ -55,16 +53,11 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
         m.ChiaviAiTransponderNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p + c));
         RicollegaCanaliTransponder();
         s.RiempiListaTransponder();
-        SelezionaIncollati(Vista::Transponder, p + 1, p + c);
         s.AggiornaInfo();
         s.RiempiListaSatelliti();
         s.AggiornaCanaliPreferito();
     }
-    if (c == 0 && riusati.empty() && s.ContaSelezionati(Vista::Transponder) == 0 &&
-        p < s.NumeroRighe(Vista::Transponder))
-        s.SelezionaRiga(Vista::Transponder, p + 1, true);
-    for (int r : riusati)
-        s.SelezionaRiga(Vista::Transponder, (r >= p ? r + c : r) + 1, true);
+    PostoDopoIncollaAppunti(Vista::Transponder, p, c, riusati);
 }
 
 } // namespace

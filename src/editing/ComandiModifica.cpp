@@ -10,6 +10,7 @@
 #include "model/Formattatore.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/TestiViste.h"
@@ -59,21 +60,18 @@ void ColoraGruppi() {
         V().AggiornaRigaPreferito(g);
 }
 
-// After rows of a view went, the keyboard goes on where they were: the row that now stands where the first of them
-// stood (the new last row when none followed them) becomes the current one, selected and in view. 0 when no row is
-// left.
-int RigaDopoLeCancellate(Vista v, int primaTolta) {
-    const int righe = V().NumeroRighe(v);
-    if (righe == 0 || primaTolta < 1) return 0;
-    const int riga = std::min(primaTolta, righe);
-    V().SelezionaRiga(v, riga, true);
-    V().RendiVisibile(v, riga);
-    return riga;
-}
+// What a delete leaves selected besides the rows it was told to keep selected: the row after the deleted ones,
+// or, when the user deleted the rows not selected, nothing: the rows they chose to keep stay unselected, and a
+// second Delete removes none of them.
+enum class DopoCancellate { RigaSeguenteSelezionata, NessunaSelezionata };
 
-// The row a delete left current is the one to select again when the change is redone, as if it had been clicked.
-void RicordaRigaDopoLeCancellate(Vista v, int riga) {
-    if (riga > 0) ImpostaUndoSel(v, static_cast<std::int16_t>(riga));
+// After rows of a view went, the keyboard goes on where they were: the row that now stands where the first of them
+// stood (the new last row when none followed them) becomes the current one, selected when nothing else stays
+// selected and the delete selects it.
+void PostoDopoLeCancellate(Vista v, int primaTolta, DopoCancellate dopo, const RigheScelte& restanoSelezionate = {}) {
+    const int riga = std::min(std::max(primaTolta, 1), V().NumeroRighe(v));
+    const bool seleziona = dopo == DopoCancellate::RigaSeguenteSelezionata && restanoSelezionate.Vuota();
+    ImpostaPosto(v, {riga, seleziona ? restanoSelezionate.Con(riga) : restanoSelezionate});
 }
 
 // Appends channel c as the last entry of each group ticked for it.
@@ -227,23 +225,35 @@ void TastoInsCanali() {
     AvvisaMessaggio(Cp1252AUtf8(TestiMsg[1]), TipoMessaggio::Esclamazione);
 }
 
-void TastoCancCanali() {
-    if (V().ContaSelezionati(Vista::Canali) == 0) return;
+namespace {
+
+void CancellaCanaliSelezionati(DopoCancellate dopo);
+void TogliTransponderSelezionati(DopoCancellate dopo);
+void TogliVoci(DopoCancellate dopo);
+
+void TastoCanc(Vista v, DopoCancellate dopo) {
+    if (V().ContaSelezionati(v) == 0) return;
     ClessidraAttiva clessidra;
-    CancellaCanali();
+    if (v == Vista::Canali)
+        CancellaCanaliSelezionati(dopo);
+    else
+        TogliTransponderSelezionati(dopo);
+}
+
+} // namespace
+
+void TastoCancCanali() {
+    TastoCanc(Vista::Canali, DopoCancellate::RigaSeguenteSelezionata);
 }
 
 void TastoCancTransponder() {
-    if (V().ContaSelezionati(Vista::Transponder) == 0) return;
-    ClessidraAttiva clessidra;
-    CancellaTransponder();
+    TastoCanc(Vista::Transponder, DopoCancellate::RigaSeguenteSelezionata);
 }
 
 void SvuotaSatellitiSelezionati() {
     auto& m = Lista();
     if (V().ContaSelezionati(Vista::Satelliti) == 0) return;
     ClessidraAttiva clessidra;
-    RicordaSelezioneUndo(Vista::Satelliti);
     for (int riga : V().RigheSelezionate(Vista::Satelliti)) {
         const auto s = static_cast<std::size_t>(riga - 1);
         if (s >= static_cast<std::size_t>(NumSlotSatelliti)) continue;
@@ -262,12 +272,17 @@ void SvuotaSatellitiSelezionati() {
 }
 
 void TogliVociSelezionate() {
+    TogliVoci(DopoCancellate::RigaSeguenteSelezionata);
+}
+
+namespace {
+
+void TogliVoci(DopoCancellate dopo) {
     auto& m = Lista();
     if (V().ContaSelezionati(Vista::CanaliPre) == 0) return;
     const int g = GruppoPreferitiCorrente();
     if (!GruppoValido(g)) return;
     ClessidraAttiva clessidra;
-    RicordaSelezioneUndo(Vista::CanaliPre);
     auto& gruppo = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
     const int righe = std::min<int>(gruppo.NumVoci, V().NumeroRighe(Vista::CanaliPre));
     std::vector<std::int16_t> tolti;
@@ -285,16 +300,17 @@ void TogliVociSelezionate() {
     for (auto c : tolti)
         if (c >= 0 && c < m.NumCanali() && !CanaleInPreferiti(c)) V().AggiornaRigaCanale(c);
     V().RiempiCanaliPreferito();
-    const int riga = RigaDopoLeCancellate(Vista::CanaliPre, primaTolta);
+    PostoDopoLeCancellate(Vista::CanaliPre, primaTolta, dopo);
     if (gruppo.NumVoci == 0) {
         V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
         V().FuocoVista(Vista::Preferiti);
     }
     ListaModificata();
-    RicordaRigaDopoLeCancellate(Vista::CanaliPre, riga);
     V().AbilitaComandi();
     V().AggiornaContatori();
 }
+
+} // namespace
 
 void AggiungiVociAlGruppo() {
     MostraDialogo(Dialogo::InsPreferiti);
@@ -340,11 +356,12 @@ void InserisciCanale() {
     AggiungiAiGruppiScelti(m.CanaleCorrente);
     ListaModificata();
     V().AggiungiRiga(Vista::Canali);
-    for (int r = m.NumCanali(); r >= m.CanaleCorrente + 2; --r)
+    const int riga = m.CanaleCorrente + 1;
+    for (int r = m.NumCanali(); r >= riga + 1; --r)
         V().AggiornaRigaCanale(static_cast<std::int16_t>(r - 1));
-    V().SelezionaRiga(Vista::Canali, m.CanaleCorrente + 1, true);
+    // The other rows keep their marks, as rows of the view.
+    ImpostaPosto(Vista::Canali, {riga, V().Selezione(Vista::Canali).Con(riga)});
     V().AggiornaRigaCanale(m.CanaleCorrente);
-    V().AggiornaInfo();
     const auto tp = nuovo.IndiceTransponder;
     if (tp >= 0 && tp < m.NumTransponder()) V().AggiornaRigaTransponder(tp);
     V().RiempiListaPreferiti();
@@ -370,11 +387,11 @@ void InserisciTransponder() {
     RicollegaCanaliTransponder();
     ListaModificata();
     V().AggiungiRiga(Vista::Transponder);
-    for (int r = m.NumTransponder(); r >= m.TransponderCorrente + 2; --r)
+    const int riga = m.TransponderCorrente + 1;
+    for (int r = m.NumTransponder(); r >= riga + 1; --r)
         V().AggiornaRigaTransponder(static_cast<std::int16_t>(r - 1));
-    V().SelezionaRiga(Vista::Transponder, m.TransponderCorrente + 1, true);
+    ImpostaPosto(Vista::Transponder, {riga, V().Selezione(Vista::Transponder).Con(riga)});
     V().AggiornaRigaTransponder(m.TransponderCorrente);
-    V().AggiornaInfo();
     if (nuovo.IndiceSatellite < NumSlotSatelliti) V().AggiornaRigaSatellite(nuovo.IndiceSatellite);
     V().AggiornaContatori();
 }
@@ -382,30 +399,30 @@ void InserisciTransponder() {
 // ---- Delete ----
 
 void CancellaCanali() {
+    CancellaCanaliSelezionati(DopoCancellate::RigaSeguenteSelezionata);
+}
+
+namespace {
+
+void CancellaCanaliSelezionati(DopoCancellate dopo) {
     auto& m = Lista();
     if (V().NumeroRighe(Vista::Canali) == 0 || V().ContaSelezionati(Vista::Canali) == 0) return;
-    RicordaSelezioneUndo(Vista::Canali);
     const auto selezionata = [](std::size_t i) { return V().RigaSelezionata(Vista::Canali, static_cast<int>(i) + 1); };
     const int primaTolta = static_cast<int>(m.TabCanali.TogliPosizioni(selezionata)) + 1;
     // Every row left was unselected, so a refill shows exactly what the rows would show.
     V().RiempiListaCanali();
     RicollegaPreferiti();
-    const int riga = RigaDopoLeCancellate(Vista::Canali, primaTolta);
-    m.CanaleCorrente = static_cast<std::int16_t>(std::max(riga - 1, 0));
     V().SvuotaInfoCanale();
-    V().AggiornaInfo();
+    PostoDopoLeCancellate(Vista::Canali, primaTolta, dopo);
     RidisegnaTransponder();
     V().RiempiListaPreferiti();
     V().AbilitaComandi();
     V().AggiornaContatori();
     ListaModificata();
-    RicordaRigaDopoLeCancellate(Vista::Canali, riga);
 }
 
-namespace {
-
 // The selected transponders without channels leave the list; the others stay, each told.
-void TogliTransponderSelezionati() {
+void TogliTransponderSelezionati(DopoCancellate dopo) {
     auto& m = Lista();
     const int righe = V().NumeroRighe(Vista::Transponder);
     if (righe == 0) return;
@@ -440,17 +457,12 @@ void TogliTransponderSelezionati() {
         static_cast<int>(m.TabTransponder.TogliPosizioni([&](std::size_t i) { return daCancellare[i] != 0; })) + 1;
     RicollegaCanaliTransponder();
     V().RiempiListaTransponder();
-    for (int r : selezionate)
-        V().SelezionaRiga(Vista::Transponder, r, true);
-    const int corrente = RigaDopoLeCancellate(Vista::Transponder, primaTolta);
-    m.TransponderCorrente = static_cast<std::int16_t>(std::max(corrente - 1, 0));
+    V().SvuotaInfoTransponder();
+    PostoDopoLeCancellate(Vista::Transponder, primaTolta, dopo, RigheScelte::DaRighe(selezionate));
     for (std::int16_t s = 0; s < NumSlotSatelliti; ++s)
         V().AggiornaRigaSatellite(s);
-    V().SvuotaInfoTransponder();
-    V().AggiornaInfo();
     V().RiempiListaPreferiti();
     ListaModificata();
-    RicordaRigaDopoLeCancellate(Vista::Transponder, corrente);
     V().AbilitaComandi();
     V().AggiornaContatori();
 }
@@ -458,8 +470,7 @@ void TogliTransponderSelezionati() {
 } // namespace
 
 void CancellaTransponder() {
-    RicordaSelezioneUndo(Vista::Transponder);
-    TogliTransponderSelezionati();
+    TogliTransponderSelezionati(DopoCancellate::RigaSeguenteSelezionata);
 }
 
 // ---- Menu items ----
@@ -483,17 +494,19 @@ void Mnu_Inserisci_Click(FuocoPreferiti fuoco) {
     }
 }
 
-void Mnu_EliminaSelezionati_Click(FuocoPreferiti fuoco) {
+namespace {
+
+void EliminaSelezionati(FuocoPreferiti fuoco, DopoCancellate dopo) {
     switch (Lista().ListaCorrente) {
     case VIS_CANALI:
-        TastoCancCanali();
+        TastoCanc(Vista::Canali, dopo);
         break;
     case VIS_TRANSPONDER:
-        TastoCancTransponder();
+        TastoCanc(Vista::Transponder, dopo);
         break;
     case VIS_PREFERITI:
         if (fuoco == FuocoPreferiti::Voci)
-            TogliVociSelezionate();
+            TogliVoci(dopo);
         else if (fuoco == FuocoPreferiti::Gruppi)
             BPreferitiCanc_Click();
         break;
@@ -502,11 +515,17 @@ void Mnu_EliminaSelezionati_Click(FuocoPreferiti fuoco) {
     }
 }
 
+} // namespace
+
+void Mnu_EliminaSelezionati_Click(FuocoPreferiti fuoco) {
+    EliminaSelezionati(fuoco, DopoCancellate::RigaSeguenteSelezionata);
+}
+
 // The rows not selected become the selection and go as a selection does; in the favourites view they are always
-// the group's entries, wherever the focus is.
+// the group's entries, wherever the focus is. The rows kept stay unselected.
 void Mnu_EliminaNonSelezionati_Click(FuocoPreferiti) {
     Mnu_SelezionaInverti_Click();
-    Mnu_EliminaSelezionati_Click(FuocoPreferiti::Voci);
+    EliminaSelezionati(FuocoPreferiti::Voci, DopoCancellate::NessunaSelezionata);
 }
 
 namespace {
@@ -515,13 +534,14 @@ void EliminaTuttiCanali() {
     auto& m = Lista();
     if (m.NumCanali() == 0 || Domanda(2) != Risposta::Si) return;
     ClessidraAttiva clessidra;
-    RicordaSelezioneUndo(Vista::Canali);
     m.TabCanali.clear();
     V().RiempiListaCanali();
     RicollegaPreferiti();
     V().RiempiListaPreferiti();
-    // As deleting a selection does: the panel, the transponders' colours, the counters and the command states.
+    // As deleting a selection does: the place, the panel, the transponders' colours, the counters and the command
+    // states.
     V().SvuotaInfoCanale();
+    ImpostaPosto(Vista::Canali, {});
     RidisegnaTransponder();
     ListaModificata();
     V().AbilitaComandi();
@@ -536,11 +556,12 @@ void EliminaTuttiTransponder() {
     for (const auto& c : m.TabCanali)
         if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
-    RicordaSelezioneUndo(Vista::Transponder);
     const int righe = std::min<int>(V().NumeroRighe(Vista::Transponder), m.NumTransponder());
+    std::vector<int> senzaCanali;
     for (int r = 1; r <= righe; ++r)
-        V().SelezionaRiga(Vista::Transponder, r, !conCanali[static_cast<std::size_t>(r - 1)]);
-    TogliTransponderSelezionati();
+        if (!conCanali[static_cast<std::size_t>(r - 1)]) senzaCanali.push_back(r);
+    ImpostaPosto(Vista::Transponder, {V().ElementoCorrente(Vista::Transponder), RigheScelte::DaRighe(senzaCanali)});
+    TogliTransponderSelezionati(DopoCancellate::RigaSeguenteSelezionata);
 }
 
 void EliminaTutteVoci() {
@@ -630,11 +651,7 @@ void BPreferitiAdd_Click() {
     V().RiempiListaPreferiti();
     const int ultima = m.NumPreferiti();
     if (ultima == 0) return;
-    V().SelezionaRiga(Vista::Preferiti, 1, false);
-    V().SelezionaRiga(Vista::Preferiti, ultima, true);
-    ImpostaUndoSel(Vista::Preferiti, static_cast<std::int16_t>(ultima));
-    V().RiempiCanaliPreferito();
-    V().AggiornaContatori();
+    ImpostaPosto(Vista::Preferiti, PostoVista::SuRiga(ultima));
 }
 
 void BPreferitiCanc_Click() {
@@ -646,11 +663,8 @@ void BPreferitiCanc_Click() {
     };
     const int primaTolta = static_cast<int>(m.TabPreferiti.TogliPosizioni(selezionata)) + 1;
     V().RiempiListaPreferiti();
-    // The refill selected the first group; the group that followed the deleted ones takes its place, with its
-    // entries shown.
-    V().DeselezionaTutto(Vista::Preferiti);
-    const int riga = RigaDopoLeCancellate(Vista::Preferiti, primaTolta);
-    if (riga > 0) V().RiempiCanaliPreferito();
+    // The group that followed the deleted ones takes the place of the first one, which the refill made current.
+    PostoDopoLeCancellate(Vista::Preferiti, primaTolta, DopoCancellate::RigaSeguenteSelezionata);
     V().AbilitaComandi();
     V().AggiornaContatori();
     const auto membri = CanaliNeiPreferiti();
@@ -658,7 +672,6 @@ void BPreferitiCanc_Click() {
     for (int r = 1; r <= righe; ++r)
         V().SpuntaRiga(Vista::Canali, r, membri[static_cast<std::size_t>(r - 1)]);
     ListaModificata();
-    RicordaRigaDopoLeCancellate(Vista::Preferiti, riga);
 }
 
 void BPreferitiMod_Click() {

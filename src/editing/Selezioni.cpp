@@ -7,6 +7,7 @@
 
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/TestiViste.h"
 
@@ -67,41 +68,30 @@ bool Prova(const DatiCanale& c, int riga, CriterioCanale criterio) {
     return false;
 }
 
-void DopoSelezioneCanali() {
-    if (V().ContaSelezionati(Vista::Canali) == 0) {
-        V().SvuotaInfoCanale();
-    } else {
-        if (int r = V().ElementoCorrente(Vista::Canali)) V().RendiVisibile(Vista::Canali, r);
-        V().AggiornaInfo();
-    }
-    V().AggiornaContatori();
+// A selection chosen by a rule: its first row becomes the current one; when it is empty the current row stays.
+void SelezionaRighe(Vista v, const RigheScelte& righe) {
+    ImpostaPosto(v, {righe.Vuota() ? V().ElementoCorrente(v) : righe.Prima(), righe});
 }
 
 void SelezionaCanaliDove(const std::function<bool(const DatiCanale&, int)>& prova) {
     const auto& tab = Lista().TabCanali;
     const int righe = std::min<int>(V().NumeroRighe(Vista::Canali), static_cast<int>(tab.size()));
-    for (int r = righe; r >= 1; --r)
-        V().SelezionaRiga(Vista::Canali, r, prova(tab[static_cast<std::size_t>(r - 1)], r));
-    DopoSelezioneCanali();
-}
-
-void RendiVisibileCorrente(Vista v) {
-    if (V().ContaSelezionati(v) == 0) return;
-    if (int r = V().ElementoCorrente(v)) V().RendiVisibile(v, r);
+    std::vector<int> scelte;
+    for (int r = 1; r <= righe; ++r)
+        if (prova(tab[static_cast<std::size_t>(r - 1)], r)) scelte.push_back(r);
+    SelezionaRighe(Vista::Canali, RigheScelte::DaRighe(scelte));
 }
 
 // The carrying commands: the target cleared, then the rows related to each selected source row (from the last
 // source row to the first) selected, then the target view shown with the keyboard on it, so that keys act on what
 // was selected (a click to focus the list would select the clicked row instead).
 void Porta(Vista sorgente, Vista destinazione, const std::function<std::vector<int>(int)>& correlate) {
-    V().DeselezionaTutto(destinazione);
     const int righe = V().NumeroRighe(destinazione);
-    for (int r = V().NumeroRighe(sorgente); r >= 1; --r) {
-        if (!V().RigaSelezionata(sorgente, r)) continue;
+    std::vector<char> scelte(static_cast<std::size_t>(righe), 0);
+    for (int r : V().RigheSelezionate(sorgente))
         for (int t : correlate(r))
-            if (t >= 1 && t <= righe && !V().RigaSelezionata(destinazione, t)) V().SelezionaRiga(destinazione, t, true);
-    }
-    RendiVisibileCorrente(destinazione);
+            if (t >= 1 && t <= righe) scelte[static_cast<std::size_t>(t - 1)] = 1;
+    SelezionaRighe(destinazione, RigheScelte::DaSegni(scelte));
     auto& m = Lista();
     switch (destinazione) {
     case Vista::Canali:
@@ -163,7 +153,8 @@ void SelezionaTransponder(CriterioTransponder criterio) {
     for (const auto& c : m.TabCanali)
         if (c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder())
             conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
-    for (int r = righe; r >= 1; --r) {
+    std::vector<int> scelte;
+    for (int r = 1; r <= righe; ++r) {
         const auto& t = m.TabTransponder[static_cast<std::size_t>(r - 1)];
         bool sel = false;
         switch (criterio) {
@@ -180,11 +171,9 @@ void SelezionaTransponder(CriterioTransponder criterio) {
             sel = t.DVBS2();
             break;
         }
-        V().SelezionaRiga(Vista::Transponder, r, sel);
+        if (sel) scelte.push_back(r);
     }
-    RendiVisibileCorrente(Vista::Transponder);
-    V().AggiornaInfo();
-    V().AggiornaContatori();
+    SelezionaRighe(Vista::Transponder, RigheScelte::DaRighe(scelte));
 }
 
 void Mnu_SelezionaChSatellite_Click() {
@@ -245,20 +234,27 @@ void Mnu_SelezionaPreCanali_Click() {
     });
 }
 
+namespace {
+
+// Select all and Invert change the marks only: the keyboard stays on the user's row, or goes to the first selected
+// one when there is none.
+void SelezionaTenendoCorrente(Vista v, const RigheScelte& righe) {
+    const int corrente = V().ElementoCorrente(v);
+    ImpostaPosto(v, {corrente ? corrente : righe.Prima(), righe});
+}
+
+} // namespace
+
 void Mnu_SelezionaTutti_Click() {
     const Vista v = VistaFocalizzata();
-    for (int r = V().NumeroRighe(v); r >= 1; --r)
-        V().SelezionaRiga(v, r, true);
-    if (int r = V().ElementoCorrente(v)) V().RendiVisibile(v, r);
-    V().AggiornaInfo();
-    V().AggiornaContatori();
+    SelezionaTenendoCorrente(v, RigheScelte::Intervallo(1, V().NumeroRighe(v)));
 }
 
 void Mnu_SelezionaInverti_Click() {
     const Vista v = VistaFocalizzata();
-    for (int r = V().NumeroRighe(v); r >= 1; --r)
-        V().SelezionaRiga(v, r, !V().RigaSelezionata(v, r));
-    V().AggiornaInfo();
-    RendiVisibileCorrente(v);
-    V().AggiornaContatori();
+    std::vector<char> invertite(static_cast<std::size_t>(V().NumeroRighe(v)), 1);
+    const auto selezionate = V().Selezione(v);
+    for (const auto& t : selezionate.Tratti())
+        std::fill(invertite.begin() + t.da - 1, invertite.begin() + t.a, 0);
+    SelezionaTenendoCorrente(v, RigheScelte::DaSegni(invertite));
 }

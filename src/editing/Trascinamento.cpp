@@ -5,6 +5,7 @@
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Permutazione.h"
+#include "model/PostoVista.h"
 #include "platform/Clessidra.h"
 
 namespace {
@@ -116,11 +117,9 @@ bool TrascinaElementi(Vista vista, int destinazione) {
     RiordinaTabella(vista, s.ordine);
     for (int r = s.primaRidisegnata; r <= s.ultimaRidisegnata; ++r)
         RidisegnaRiga(vista, r);
-    for (int r : spostate)
-        v.SelezionaRiga(vista, r, false);
+    // The moved rows, the whole selection, stay selected where they now stand, the first of them current.
     const int n = static_cast<int>(spostate.size());
-    for (int r = s.posizione + n - 1; r >= s.posizione; --r)
-        v.SelezionaRiga(vista, r, true);
+    ImpostaPosto(vista, {s.posizione, RigheScelte::Intervallo(s.posizione, s.posizione + n - 1)});
     ListaModificata();
     return true;
 }

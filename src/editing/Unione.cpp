@@ -8,6 +8,7 @@
 #include "editing/ComandiModifica.h"
 #include "model/Formattatore.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
@@ -52,6 +53,16 @@ void Riferisci(int messaggio, int conteggio) {
                     TipoMessaggio::Informazione);
 }
 
+// The rows of the doubles (those whose first equal item is another) become the view's selection, for the delete that
+// follows; the keyboard stays on its row.
+template <class Indice> void SelezionaDoppi(Vista v, const std::vector<Indice>& primo) {
+    const int righe = std::min<int>(ServiziVista().NumeroRighe(v), static_cast<int>(primo.size()));
+    std::vector<char> doppi(static_cast<std::size_t>(righe), 0);
+    for (int r = 1; r <= righe; ++r)
+        doppi[static_cast<std::size_t>(r - 1)] = primo[static_cast<std::size_t>(r - 1)] != r - 1;
+    ImpostaPosto(v, {ServiziVista().ElementoCorrente(v), RigheScelte::DaSegni(doppi)});
+}
+
 } // namespace
 
 std::vector<std::int32_t> TransponderUguali() {
@@ -78,7 +89,6 @@ std::vector<int> SatellitiUguali() {
 
 void UnisciTransponderUguali() {
     auto& m = Lista();
-    auto& v = ServiziVista();
     const auto primo = TransponderUguali();
     int conteggio = 0;
     for (std::size_t j = 0; j < primo.size(); ++j)
@@ -94,9 +104,7 @@ void UnisciTransponderUguali() {
             c.IndiceTransponder = static_cast<std::int16_t>(k);
             c.IdTransponder = m.TabTransponder[static_cast<std::size_t>(k)].IdTransponder;
         }
-        const int righe = std::min<int>(v.NumeroRighe(Vista::Transponder), static_cast<int>(primo.size()));
-        for (int r = 1; r <= righe; ++r)
-            v.SelezionaRiga(Vista::Transponder, r, primo[static_cast<std::size_t>(r - 1)] != r - 1);
+        SelezionaDoppi(Vista::Transponder, primo);
         CancellaTransponder();
     }
     Riferisci(47, conteggio);
@@ -119,8 +127,7 @@ void UnisciSatellitiUguali() {
         }
     }
     if (conteggio > 0) {
-        for (int r = 1; r <= NumSlotSatelliti && r <= v.NumeroRighe(Vista::Satelliti); ++r)
-            v.SelezionaRiga(Vista::Satelliti, r, primo[static_cast<std::size_t>(r - 1)] != r - 1);
+        SelezionaDoppi(Vista::Satelliti, primo);
         SvuotaSatellitiSelezionati();
         for (std::int16_t i = 0; i < m.NumCanali(); ++i)
             v.AggiornaRigaCanale(i);

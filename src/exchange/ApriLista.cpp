@@ -10,6 +10,7 @@
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/Record.h"
 #include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
@@ -90,13 +91,7 @@ void AggiornaVisteDopoLettura() {
 }
 
 void InizioDalPrimoCanale() {
-    auto& v = ServiziVista();
-    Lista().CanaleCorrente = 0;
-    if (v.NumeroRighe(Vista::Canali) == 0) return;
-    v.DeselezionaTutto(Vista::Canali);
-    v.SelezionaRiga(Vista::Canali, 1, true);
-    v.RendiVisibile(Vista::Canali, 1);
-    v.AggiornaInfo();
+    ImpostaPosto(Vista::Canali, PostoVista::SuRiga(ServiziVista().NumeroRighe(Vista::Canali) > 0 ? 1 : 0));
 }
 
 // A language file whose text lacks its "%s" place still gets the path shown, after the text.

@@ -25,48 +25,22 @@ ModelloLista PrendiLista() {
 
 ListaPrecedente::ListaPrecedente(PresaLista presa)
     : lista_(presa == PresaLista::Prendi ? PrendiLista() : Lista()), storia_(CopiaStoriaUndo()),
-      titolo_(ServiziVista().Titolo()) {
-    for (int v = 0; v < NumViste; ++v) {
-        const auto vista = static_cast<Vista>(v);
-        abilitate_[v] = ServiziVista().VistaAbilitata(vista);
-        selezionate_[v] = ServiziVista().RigheSelezionate(vista);
-        correnti_[v] = ServiziVista().ElementoCorrente(vista);
-    }
+      titolo_(ServiziVista().Titolo()), posti_(PostiAttuali()) {
+    for (int v = 0; v < NumViste; ++v)
+        abilitate_[v] = ServiziVista().VistaAbilitata(static_cast<Vista>(v));
 }
 
 ListaPrecedente::~ListaPrecedente() {
     ConservaCanaliUsati(lista_.TabCanali.TogliTutto());
 }
 
-namespace {
-
-// Selects the rows again, then makes the current row current again, whether it was selected or not: a paste after a
-// refused import goes where it would have gone before.
-void RiselezionaRighe(Vista v, const std::vector<int>& righe, int corrente) {
-    auto& vista = ServiziVista();
-    const int n = vista.NumeroRighe(v);
-    vista.DeselezionaTutto(v); // a refill selects the first group by itself
-    for (int r : righe)
-        if (r <= n) vista.SelezionaRiga(v, r, true);
-    if (corrente >= 1 && corrente <= n) vista.RendiCorrente(v, corrente);
-}
-
-} // namespace
-
 void ListaPrecedente::Ripristina() const {
     Lista() = lista_;
     RipristinaStoriaUndo(storia_);
     auto& v = ServiziVista();
     RiempiTutteLeViste();
-    // The user's selection comes back with the list: the group first, whose entries the entry view shows.
-    for (Vista vista : {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti}) {
-        const auto i = static_cast<std::size_t>(vista);
-        RiselezionaRighe(vista, selezionate_[i], correnti_[i]);
-    }
-    v.RiempiCanaliPreferito();
-    const auto pre = static_cast<std::size_t>(Vista::CanaliPre);
-    RiselezionaRighe(Vista::CanaliPre, selezionate_[pre], correnti_[pre]);
-    v.AggiornaInfo();
+    // The user's place comes back with the list, in every view.
+    RipristinaPosti(posti_);
     for (int i = 0; i < NumViste; ++i)
         v.AbilitaVista(static_cast<Vista>(i), abilitate_[i]);
     v.MostraVista(VistaDi(lista_.ListaCorrente));

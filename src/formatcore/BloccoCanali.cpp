@@ -5,6 +5,7 @@
 
 #include "formatcore/ConfineErrori.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 
 int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
@@ -14,20 +15,26 @@ int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
     const int quanti = static_cast<int>(nuovi.size());
     if (numero + quanti > MaxRecord16) throw TabellaPiena::Canali();
     int inizio = std::clamp<int>(m.CanaleCorrente, 0, numero);
+    auto selezione = v.Selezione(Vista::Canali);
     if (numero > 0 && m.CanaleCorrente == numero - 1) {
+        // After the last row, which then leaves the selection.
         inizio = numero;
         const int corrente = v.ElementoCorrente(Vista::Canali);
-        if (corrente > 0) v.SelezionaRiga(Vista::Canali, corrente, false);
+        if (corrente > 0) {
+            std::vector<char> segni(static_cast<std::size_t>(numero), 0);
+            for (int r : selezione.Righe())
+                segni[static_cast<std::size_t>(r - 1)] = r != corrente;
+            selezione = RigheScelte::DaSegni(segni);
+        }
     }
     for (auto& ch : nuovi)
         ch.IdCanale = SenzaChiave;
     m.TabCanali.insert(m.TabCanali.cbegin() + inizio, std::make_move_iterator(nuovi.begin()),
                        std::make_move_iterator(nuovi.end()));
     m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(inizio), static_cast<std::size_t>(inizio + quanti));
-    m.CanaleCorrente = static_cast<std::int16_t>(inizio);
     for (int k = 0; k < quanti; ++k)
         v.AggiungiRiga(Vista::Canali);
-    for (int k = 0; k < quanti; ++k)
-        v.SelezionaRiga(Vista::Canali, inizio + k + 1, true);
+    // The rows keep their marks, as rows of the view; the new ones join them, the first of them current.
+    ImpostaPosto(Vista::Canali, {inizio + 1, selezione.Con(inizio + 1, inizio + quanti)});
     return inizio;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Testi.h"
+#include "model/Undo.h"
 #include "platform/ErroreRuntime.h"
 
 class FrmPrincipale;
@@ -12,8 +13,9 @@ void CollegaComandiEditing(FrmPrincipale& finestra);
 // Where the keyboard focus is in the favourites view.
 FuocoPreferiti FuocoNeiPreferiti(const FrmPrincipale& finestra);
 
-// Runs a command; a runtime error it raises is reported instead of ending the program.
+// Runs a command the user began; a runtime error it raises is reported instead of ending the program.
 template <class F> void EseguiComandoEditing(F&& comando) {
+    const ComandoUtente utente;
     try {
         comando();
     } catch (const ErroreRuntime& errore) {

@@ -5,7 +5,6 @@
 
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
-#include "model/Undo.h"
 #include "platform/CodePage1252.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/Finestre.h"
@@ -13,14 +12,13 @@
 
 namespace {
 
-// What a click on a view refreshes: a view left without selection clears its panel and forgets its remembered
-// row; then the command states and the status bar's selection counter.
+// What a click on a view refreshes: a view left without selection clears its panel; then the command states and the
+// status bar's selection counter.
 void DopoClic(FrmPrincipale& f, Vista v) {
     if (f.ContaSelezionati(v) == 0) {
         if (v == Vista::Canali) f.SvuotaInfoCanale();
         if (v == Vista::Transponder) f.SvuotaInfoTransponder();
         if (v == Vista::Satelliti) f.SvuotaInfoSatellite();
-        ImpostaUndoSel(v, -1);
     }
     f.AbilitaComandi();
     f.AggiornaStatoSelezionati();

@@ -17,6 +17,7 @@
 #include "mainwindow/DialoghiSelezione.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "model/TestiViste.h"
 #include "model/Undo.h"
@@ -81,8 +82,6 @@ void EventiViste::Collega(Vista v) {
     l->Vista()->installEventFilter(this);
     l->Vista()->viewport()->installEventFilter(this);
     if (v == Vista::Canali || v == Vista::Transponder) l->Vista()->viewport()->setMouseTracking(true);
-    // An item click is remembered as the row to select again after undo and redo.
-    connect(l, &VistaLista::Cliccata, this, [v](int riga) { ImpostaUndoSel(v, static_cast<std::int16_t>(riga)); });
     connect(l, &VistaLista::DoppioClic, this, [this, v] { DoppioClic(v); });
     connect(l, &VistaLista::PremutoDestro, this, [this, v](const QPoint& p) { PremutoDestro(v, p); });
     connect(l, &VistaLista::TrascinamentoSopra, this, [this, v](const QPoint& p) { TrascinaSopra(v, p); });
@@ -167,21 +166,9 @@ void EventiViste::PremutoDestro(Vista v, const QPoint& punto) {
     VistaLista* l = f_.ListaVista(v);
     const int r = l->RigaInPunto(punto);
     if (r > 0 && !l->Selezionata(r)) {
-        if (v == Vista::Preferiti) {
-            l->Seleziona(r, true);
-            f_.RiempiCanaliPreferito();
-            f_.AggiornaStatoSelezionati();
-        } else {
-            if (l->ContaSelezionati() < 2) {
-                if (l->Corrente() > 0) l->Seleziona(l->Corrente(), false);
-            } else {
-                l->DeselezionaTutto();
-            }
-            l->Seleziona(r, true);
-            if (v == Vista::Canali) f_.VisualizzaInfoCanale(r);
-            if (v == Vista::Transponder) f_.VisualizzaInfoTransponder(r);
-            if (v == Vista::Satelliti) f_.VisualizzaInfoSatellite(r);
-        }
+        // A group joins the selection, its entries shown; in another view the row is selected alone.
+        ImpostaPosto(v, v == Vista::Preferiti ? PostoVista{r, f_.Selezione(v).Con(r)} : PostoVista::SuRiga(r));
+        f_.AggiornaStatoSelezionati();
     }
     if (QMenu* menu = f_.Menu("Mnu_Modifica")) menu->popup(l->Vista()->viewport()->mapToGlobal(punto));
 }
@@ -210,8 +197,6 @@ bool EventiViste::eventFilter(QObject* oggetto, QEvent* evento) {
         if (oggetto == l->Vista()->viewport()) {
             if (evento->type() == QEvent::MouseMove && (v == Vista::Canali || v == Vista::Transponder))
                 MouseSopra(v, static_cast<QMouseEvent*>(evento)->position().toPoint());
-            // A click that leaves no row selected is remembered as none.
-            if (evento->type() == QEvent::MouseButtonRelease && l->ContaSelezionati() == 0) ImpostaUndoSel(v, -1);
             return false;
         }
     }

@@ -68,6 +68,9 @@ public:
     bool RigaSelezionata(Vista v, int riga) const override;
     void DeselezionaTutto(Vista v) override;
     int ElementoCorrente(Vista v) const override;
+    void ImpostaCorrente(Vista v, int riga) override;
+    void SelezionaTratto(Vista v, int da, int a) override;
+    RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;
     void SpuntaRiga(Vista v, int riga, bool spuntata) override;
     bool RigaSpuntata(Vista v, int riga) const override;

@@ -16,6 +16,7 @@
 #include "model/AlberoMenu.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
@@ -273,6 +274,7 @@ bool FrmPrincipale::EseguiComando(const std::string& nome) {
     auto s = menuSuperiore_.find(nome);
     if (s != menuSuperiore_.end()) ApplicaRegoleMenu(s->second);
     if (!ComandoEseguibile(nome)) return false;
+    const ComandoUtente utente;
     gestori_.at(nome)();
     return true;
 }
@@ -289,7 +291,9 @@ bool FrmPrincipale::ComandoEseguibile(const std::string& nome) const {
 void FrmPrincipale::PulsanteCliccato(const std::string& chiave) {
     QAction* p = pulsanti_.at(chiave);
     auto g = gestori_.find(p->data().toString().toStdString());
-    if (g != gestori_.end()) g->second();
+    if (g == gestori_.end()) return;
+    const ComandoUtente utente;
+    g->second();
 }
 
 // ---- Drop-down rules ----
@@ -556,7 +560,6 @@ void FrmPrincipale::TrovaSuccessivo(bool indietro) {
     const QString cercato = QString::fromStdString(Cp1252AUtf8(*testo)).toLower();
     int inizio = indietro ? righe : 1;
     if (l->ContaSelezionati() > 0) inizio = l->Corrente() + (indietro ? -1 : 1);
-    l->DeselezionaTutto();
     int trovata = 0;
     for (int r = inizio; r >= 1 && r <= righe; r += indietro ? -1 : 1) {
         if (l->TestoCella(r, colonna).toLower().contains(cercato)) {
@@ -564,10 +567,8 @@ void FrmPrincipale::TrovaSuccessivo(bool indietro) {
             break;
         }
     }
-    if (trovata) {
-        l->Seleziona(trovata, true);
-        l->RendiVisibile(trovata);
-    }
+    // Nothing found leaves nothing selected, the keyboard where it was.
+    ImpostaPosto(v, trovata ? PostoVista::SuRiga(trovata) : PostoVista{l->Corrente(), {}});
     switch (m.ListaCorrente) {
     case VIS_CANALI:
         if (trovata) VisualizzaInfoCanale(trovata);

@@ -239,6 +239,15 @@ void FrmPrincipale::DeselezionaTutto(Vista v) {
 int FrmPrincipale::ElementoCorrente(Vista v) const {
     return ListaVista(v)->Corrente();
 }
+void FrmPrincipale::ImpostaCorrente(Vista v, int riga) {
+    ListaVista(v)->ImpostaCorrente(riga);
+}
+void FrmPrincipale::SelezionaTratto(Vista v, int da, int a) {
+    ListaVista(v)->SelezionaIntervallo(da, a, true);
+}
+RigheScelte FrmPrincipale::Selezione(Vista v) const {
+    return ListaVista(v)->Selezione();
+}
 int FrmPrincipale::ContaSelezionati(Vista v) const {
     return ListaVista(v)->ContaSelezionati();
 }

@@ -6,6 +6,7 @@
 
 #include "model/ChiaviTenute.h"
 #include "model/PosizioniPerChiave.h"
+#include "model/PostoVista.h"
 #include "model/RegolaUnione.h"
 #include "model/SeguiChiaviProvider.h"
 #include "model/ServiziVista.h"
@@ -355,8 +356,7 @@ void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale) {
     auto& v = ServiziVista();
     v.AggiungiRiga(Vista::CanaliPre);
     int riga = v.NumeroRighe(Vista::CanaliPre);
-    v.SelezionaRiga(Vista::CanaliPre, riga, true);
-    v.RendiVisibile(Vista::CanaliPre, riga);
+    AggiungiAlPosto(Vista::CanaliPre, riga);
     v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(riga - 1));
     if (!v.RigaSpuntata(Vista::Canali, canale + 1)) v.SpuntaRiga(Vista::Canali, canale + 1, true);
 }

@@ -12,6 +12,7 @@
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
@@ -229,7 +230,7 @@ std::int16_t TransponderInUnione(DatiTransponder& tp) {
         m.TabTransponder.Scrivi(i) = tp;
         ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i));
     }
-    ServiziVista().SelezionaRiga(Vista::Transponder, i + 1, true);
+    AggiungiAlPosto(Vista::Transponder, i + 1);
     return static_cast<std::int16_t>(i);
 }
 
@@ -279,7 +280,7 @@ std::int16_t CanaleDoppio(DatiCanale& ch, std::int16_t tp, std::int16_t sat) {
         m.TabCanali.Scrivi(static_cast<std::size_t>(j)) = ch;
         ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(j));
     }
-    ServiziVista().SelezionaRiga(Vista::Canali, j + 1, true);
+    AggiungiAlPosto(Vista::Canali, j + 1);
     return static_cast<std::int16_t>(j);
 }
 
@@ -342,7 +343,7 @@ std::int16_t TrovaOAggiungiSatellite(DatiSatellite& sat, DatiLNB& lnb, bool conT
         ScriviSatellite(slot, sat, lnb);
         ServiziVista().AggiornaRigaSatellite(static_cast<std::int16_t>(slot));
     }
-    ServiziVista().SelezionaRiga(Vista::Satelliti, slot + 1, true);
+    AggiungiAlPosto(Vista::Satelliti, slot + 1);
     return static_cast<std::int16_t>(slot);
 }
 

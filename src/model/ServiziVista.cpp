@@ -62,18 +62,18 @@ void RiempiTutteLeViste() {
     v.AggiornaInfo();
 }
 
-std::vector<int> IServiziVista::RigheSelezionate(Vista v) const {
-    std::vector<int> righe;
-    int n = NumeroRighe(v);
-    for (int r = 1; r <= n; ++r)
-        if (RigaSelezionata(v, r)) righe.push_back(r);
-    return righe;
+void IServiziVista::SelezionaTratto(Vista v, int da, int a) {
+    const int corrente = ElementoCorrente(v);
+    for (int r = da; r <= a; ++r)
+        SelezionaRiga(v, r, true);
+    ImpostaCorrente(v, corrente);
 }
 
-void IServiziVista::RendiCorrente(Vista v, int riga) {
-    const bool selezionata = RigaSelezionata(v, riga);
-    SelezionaRiga(v, riga, true);
-    if (!selezionata) SelezionaRiga(v, riga, false);
+RigheScelte IServiziVista::Selezione(Vista v) const {
+    std::vector<char> segni(static_cast<std::size_t>(NumeroRighe(v)));
+    for (std::size_t r = 0; r < segni.size(); ++r)
+        segni[r] = RigaSelezionata(v, static_cast<int>(r) + 1) ? 1 : 0;
+    return RigheScelte::DaSegni(segni);
 }
 
 void VisteInMemoria::AbilitaSalvataggio() {
@@ -112,6 +112,9 @@ void VisteInMemoria::Reimposta(Vista v, int righe) {
     auto& s = Stato(v);
     s.righe.assign(static_cast<std::size_t>(righe), Riga{});
     s.corrente = 0;
+    s.inVista = 0;
+    s.selezione = {};
+    s.selezioneValida = true;
     ++s.riempimenti;
 }
 
@@ -127,8 +130,10 @@ void VisteInMemoria::RiempiListaTransponder() {
 void VisteInMemoria::RiempiListaSatelliti() {
     Reimposta(Vista::Satelliti, NumSlotSatelliti);
 }
+// As a list view does, the first group added to the empty list becomes its current and selected row.
 void VisteInMemoria::RiempiListaPreferiti() {
     Reimposta(Vista::Preferiti, Lista().NumPreferiti());
+    if (NumeroRighe(Vista::Preferiti) > 0) SelezionaRiga(Vista::Preferiti, 1, true);
     RiempiCanaliPreferito();
 }
 void VisteInMemoria::RiempiCanaliPreferito() {
@@ -183,10 +188,42 @@ void VisteInMemoria::AggiungiRiga(Vista v) {
     Stato(v).righe.emplace_back();
 }
 
+// A row selected as a click selects it: it becomes the current one, in view.
 void VisteInMemoria::SelezionaRiga(Vista v, int riga, bool selezionata) {
     VerificaRiga(v, riga);
-    Stato(v).righe[riga - 1].selezionata = selezionata;
-    if (selezionata) Stato(v).corrente = riga;
+    auto& s = Stato(v);
+    if (s.righe[riga - 1].selezionata != selezionata) s.selezioneValida = false;
+    s.righe[riga - 1].selezionata = selezionata;
+    if (!selezionata) return;
+    s.corrente = riga;
+    s.inVista = riga;
+}
+
+void VisteInMemoria::SelezionaTratto(Vista v, int da, int a) {
+    if (da > a) return;
+    VerificaRiga(v, da);
+    VerificaRiga(v, a);
+    auto& s = Stato(v);
+    for (int r = da; r <= a; ++r)
+        s.righe[static_cast<std::size_t>(r - 1)].selezionata = true;
+    s.selezioneValida = false;
+}
+
+void VisteInMemoria::ImpostaCorrente(Vista v, int riga) {
+    if (riga != 0) VerificaRiga(v, riga);
+    Stato(v).corrente = riga;
+}
+
+RigheScelte VisteInMemoria::Selezione(Vista v) const {
+    const auto& s = Stato(v);
+    if (!s.selezioneValida) {
+        std::vector<char> segni(s.righe.size());
+        for (std::size_t r = 0; r < segni.size(); ++r)
+            segni[r] = s.righe[r].selezionata ? 1 : 0;
+        s.selezione = RigheScelte::DaSegni(segni);
+        s.selezioneValida = true;
+    }
+    return s.selezione;
 }
 
 bool VisteInMemoria::RigaSelezionata(Vista v, int riga) const {
@@ -197,6 +234,8 @@ bool VisteInMemoria::RigaSelezionata(Vista v, int riga) const {
 void VisteInMemoria::DeselezionaTutto(Vista v) {
     for (auto& r : Stato(v).righe)
         r.selezionata = false;
+    Stato(v).selezione = {};
+    Stato(v).selezioneValida = true;
 }
 
 int VisteInMemoria::ElementoCorrente(Vista v) const {
@@ -220,6 +259,7 @@ bool VisteInMemoria::RigaSpuntata(Vista v, int riga) const {
 
 void VisteInMemoria::RendiVisibile(Vista v, int riga) {
     VerificaRiga(v, riga);
+    Stato(v).inVista = riga;
 }
 void VisteInMemoria::AbilitaVista(Vista v, bool abilitata) {
     Stato(v).abilitata = abilitata;

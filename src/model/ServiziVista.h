@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/RigheScelte.h"
+
 enum class Vista { Canali = 0, Transponder, Satelliti, Preferiti, CanaliPre };
 constexpr int NumViste = 5;
 
@@ -51,6 +53,13 @@ public:
     virtual void DeselezionaTutto(Vista v) = 0;
     // The view's current ("selected") item, 0 when it has none.
     virtual int ElementoCorrente(Vista v) const = 0;
+    // Row riga (0: none) becomes the current item, selected or not as it was, and the row that Shift with the arrow
+    // keys extends a selection from.
+    virtual void ImpostaCorrente(Vista v, int riga) = 0;
+    // Rows da to a become selected; the current item stays.
+    virtual void SelezionaTratto(Vista v, int da, int a);
+    // The selected rows.
+    virtual RigheScelte Selezione(Vista v) const;
     virtual int ContaSelezionati(Vista v) const = 0;
     virtual void SpuntaRiga(Vista v, int riga, bool spuntata) = 0;
     virtual bool RigaSpuntata(Vista v, int riga) const = 0;
@@ -81,10 +90,7 @@ public:
     virtual void MassimizzaFinestra() {}
 
     // Convenience: the selected rows (1-based, ascending).
-    std::vector<int> RigheSelezionate(Vista v) const;
-    // Convenience: row riga becomes the current one and stays selected or not as it was (selecting a row is what
-    // makes it current).
-    void RendiCorrente(Vista v, int riga);
+    std::vector<int> RigheSelezionate(Vista v) const { return Selezione(v).Righe(); }
 };
 
 // The row state of the five views kept in memory: what stands in for the window when there is none, and what
@@ -122,6 +128,9 @@ public:
     bool RigaSelezionata(Vista v, int riga) const override;
     void DeselezionaTutto(Vista v) override;
     int ElementoCorrente(Vista v) const override;
+    void ImpostaCorrente(Vista v, int riga) override;
+    void SelezionaTratto(Vista v, int da, int a) override;
+    RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;
     void SpuntaRiga(Vista v, int riga, bool spuntata) override;
     bool RigaSpuntata(Vista v, int riga) const override;
@@ -134,6 +143,8 @@ public:
 
     bool PulsanteAbilitato(const std::string& chiave) const;
     Vista Fuoco() const { return fuoco_; }
+    // The row last scrolled into view, as the view stands: a refill scrolls to none, a click is on a row in view.
+    int RigaInVista(Vista v) const { return Stato(v).inVista; }
     // How many times each view was refilled, for tests of what a command redraws.
     int Riempimenti(Vista v) const { return stato_[static_cast<int>(v)].riempimenti; }
 
@@ -146,8 +157,12 @@ protected:
     struct StatoVista {
         std::vector<Riga> righe;
         int corrente = 0;
+        int inVista = 0;
         bool abilitata = true;
         int riempimenti = 0;
+        // The selection as runs, made again when it is asked for after a change.
+        mutable RigheScelte selezione;
+        mutable bool selezioneValida = true;
     };
     StatoVista& Stato(Vista v) { return stato_[static_cast<int>(v)]; }
     const StatoVista& Stato(Vista v) const { return stato_[static_cast<int>(v)]; }

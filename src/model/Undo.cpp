@@ -123,16 +123,10 @@ struct Livello {
     std::int16_t idCanale = 0, idTransponder = 0, idProvider = 0;
 };
 
-// The rows to select again in a view when the history comes back to a level: the row last clicked, or a whole
-// selection (runs of rows, from and to, counted from 1) that a deletion remembered.
-struct SelezioneUndo {
-    std::int16_t riga = 0;
-    std::vector<std::pair<int, int>> intervalli;
-};
-
 struct Storia {
     std::array<Livello, NumLivelliUndo> livelli;
-    std::array<std::array<SelezioneUndo, NumViste>, NumLivelliUndo> selezioni{};
+    // Each level's place of every view: where the user was when they last left the level.
+    std::array<PostiViste, NumLivelliUndo> posti{};
     std::int32_t undo = 0;
     std::int32_t redo = 0;
 };
@@ -146,7 +140,7 @@ Storia& S() {
 const AzzeramentoStato azzeraStoria([] {
     for (auto& livello : S().livelli)
         livello = Livello{};
-    S().selezioni = {};
+    S().posti = {};
     AzzeraUndo();
 });
 
@@ -192,39 +186,11 @@ void RipristinaLivello(int l, int attuale) {
 
 void Sposta(int passo) {
     ClessidraAttiva clessidra;
+    RicordaPostoLivello();
     S().undo += passo;
     RipristinaLivello(S().undo, S().undo - passo);
     DimezzaUndo();
     AggiornaDopoUndo();
-}
-
-std::vector<std::pair<int, int>> IntervalliSelezionati(Vista v) {
-    const auto& vista = ServiziVista();
-    std::vector<std::pair<int, int>> intervalli;
-    const int righe = vista.NumeroRighe(v);
-    for (int r = 1; r <= righe; ++r) {
-        if (!vista.RigaSelezionata(v, r)) continue;
-        if (!intervalli.empty() && intervalli.back().second == r - 1)
-            intervalli.back().second = r;
-        else
-            intervalli.emplace_back(r, r);
-    }
-    return intervalli;
-}
-
-// Selects the remembered rows of a refilled view, those it still has; a row past the end falls back to the last
-// one. The remembered row is selected last, so that it is the current one.
-void RiselezionaRiga(Vista v, int livello) {
-    auto& vista = ServiziVista();
-    int righe = vista.NumeroRighe(v);
-    if (righe == 0) return;
-    int riga = std::min<int>(std::max<int>(UndoSel(v, livello), 1), righe);
-    if (riga > 1) vista.SelezionaRiga(v, 1, false);
-    for (const auto& [da, a] : S().selezioni.at(livello)[static_cast<int>(v)].intervalli)
-        for (int r = da; r <= std::min(a, righe); ++r)
-            vista.SelezionaRiga(v, r, true);
-    vista.SelezionaRiga(v, riga, true);
-    vista.RendiVisibile(v, riga);
 }
 
 std::string NomeDaPercorso(const std::string& percorso) {
@@ -245,21 +211,25 @@ std::int32_t LivelloRedo() {
     return S().redo;
 }
 
-void ImpostaUndoSel(Vista v, std::int16_t riga) {
-    S().selezioni[S().undo][static_cast<int>(v)] = {riga, {}};
-}
-std::int16_t UndoSel(Vista v, int livello) {
-    return S().selezioni.at(livello)[static_cast<int>(v)].riga;
+void RicordaPostoLivello() {
+    S().posti[S().undo] = PostiAttuali();
 }
 
-void RicordaSelezioneUndo(Vista v) {
-    const auto& vista = ServiziVista();
-    auto intervalli = IntervalliSelezionati(v);
-    if (intervalli.empty()) return;
-    const int corrente = vista.ElementoCorrente(v);
-    const bool selezionata = corrente >= 1 && corrente <= vista.NumeroRighe(v) && vista.RigaSelezionata(v, corrente);
-    const int riga = selezionata ? corrente : intervalli.front().first;
-    S().selezioni[S().undo][static_cast<int>(v)] = {static_cast<std::int16_t>(riga), std::move(intervalli)};
+namespace {
+int comandiInCorso = 0;
+const AzzeramentoStato azzeraComandi([] { comandiInCorso = 0; });
+} // namespace
+
+ComandoUtente::ComandoUtente() {
+    if (comandiInCorso++ == 0) RicordaPostoLivello();
+}
+
+ComandoUtente::~ComandoUtente() {
+    --comandiInCorso;
+}
+
+const PostoVista& PostoDelLivello(Vista v, int livello) {
+    return S().posti.at(livello)[static_cast<std::size_t>(v)];
 }
 
 void SalvaStatoUndo() {
@@ -275,6 +245,7 @@ void SalvaStatoUndo() {
     s.undo += 1;
     s.redo = s.undo;
     s.livelli[s.undo] = std::move(nuovo);
+    RicordaPostoLivello();
     DimezzaUndo();
     ServiziVista().AbilitaPulsante("Undo", s.undo != 0);
     ServiziVista().AbilitaPulsante("Redo", s.undo != s.redo);
@@ -282,6 +253,7 @@ void SalvaStatoUndo() {
 
 void SalvaStatoIniziale() {
     SalvaLivello(S().undo, nullptr);
+    RicordaPostoLivello();
 }
 
 void RicominciaUndo() {
@@ -289,13 +261,16 @@ void RicominciaUndo() {
     const Livello corrente = s.livelli[s.undo];
     AzzeraUndo();
     SalvaLivello(0, &corrente);
+    RicordaPostoLivello();
 }
 
 void DimezzaUndo() {
     auto& s = S();
     if (s.undo != NumLivelliUndo - 1) return;
-    for (int i = 0; i <= 25; ++i)
+    for (int i = 0; i <= 25; ++i) {
         s.livelli[i] = s.livelli[i + 25];
+        s.posti[i] = s.posti[i + 25];
+    }
     s.undo = 25;
     s.redo = 25;
 }
@@ -317,7 +292,7 @@ void AzzeraUndo() {
         l.preferiti.Svuota();
         l.provider.Svuota();
     }
-    s.selezioni[0].fill({-1, {}});
+    s.posti[0] = {};
     s.undo = 0;
     s.redo = 0;
 }
@@ -331,16 +306,7 @@ void AggiornaDopoUndo() {
     v.RiempiListaTransponder();
     v.RiempiListaSatelliti();
     v.RiempiListaPreferiti();
-    int l = S().undo;
-    RiselezionaRiga(Vista::Canali, l);
-    RiselezionaRiga(Vista::Transponder, l);
-    RiselezionaRiga(Vista::Satelliti, l);
-    if (v.NumeroRighe(Vista::Preferiti) > 0) {
-        RiselezionaRiga(Vista::Preferiti, l);
-        v.RiempiCanaliPreferito();
-        RiselezionaRiga(Vista::CanaliPre, l);
-    }
-    v.AggiornaInfo();
+    RipristinaPosti(S().posti[S().undo]);
     if (!m.FlagModificata) {
         m.FlagModificata = true;
         std::string nome = m.NomeFileLista.empty() ? TestiLabel[18] + ".ndf" : NomeDaPercorso(m.NomeFileLista);

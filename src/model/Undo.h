@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/ServiziVista.h"
+#include "model/PostoVista.h"
 
 constexpr int NumLivelliUndo = 51;
 
@@ -33,9 +33,19 @@ void ImpostaVerificaBlocchiNonSegnati(bool verifica);
 std::int32_t LivelloUndo();
 std::int32_t LivelloRedo();
 
-// The row (1-based, -1 none) last clicked in a view while the current level was current.
-void ImpostaUndoSel(Vista v, std::int16_t riga);
-std::int16_t UndoSel(Vista v, int livello);
-// A command about to delete rows of a view remembers the view's whole selection for the current level, and its
-// current row as the row last clicked: undoing the deletion selects those rows again.
-void RicordaSelezioneUndo(Vista v);
+// The user begins a command: every view's place is kept as the place of the level the list stands at, the place
+// that undoing the command, or coming back to the level by redo, gives back. The main window calls it before every
+// command it runs; undo and redo call it themselves before they leave the level.
+void RicordaPostoLivello();
+// A command the user runs, for as long as it runs: the first one begun keeps every view's place (RicordaPostoLivello)
+// before it changes anything; a command that a command runs keeps nothing more.
+class ComandoUtente {
+public:
+    ComandoUtente();
+    ~ComandoUtente();
+    ComandoUtente(const ComandoUtente&) = delete;
+    ComandoUtente& operator=(const ComandoUtente&) = delete;
+};
+
+// The place a level keeps for a view.
+const PostoVista& PostoDelLivello(Vista v, int livello);

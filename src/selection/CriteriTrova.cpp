@@ -3,6 +3,7 @@
 #include "model/AiutiTesto.h"
 
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "selection/ControlloNumero.h"
 #include "selection/TestiSelezione.h"
 #include <utility>
@@ -63,21 +64,19 @@ bool RigaSoddisfaCriteri(const CriteriTrova& c, Vista v, int riga) {
 }
 
 int CercaNellaVista(const CriteriTrova& c, Vista v, const std::function<std::string(int riga)>& testoRiga) {
-    auto& viste = ServiziVista();
-    const int righe = viste.NumeroRighe(v);
+    const int righe = ServiziVista().NumeroRighe(v);
     const std::string cercato = c.maiuscole ? c.testo : MinuscoloTesto(c.testo);
-    viste.DeselezionaTutto(v);
-    int prima = 0;
-    // From the bottom up, so that the last row selected, the view's current item, is the topmost match.
-    for (int r = righe; r >= 1; --r) {
+    std::vector<int> trovate;
+    for (int r = 1; r <= righe; ++r) {
         if (!RigaSoddisfaCriteri(c, v, r)) continue;
         if (!cercato.empty()) {
             const std::string t = testoRiga(r);
             if ((c.maiuscole ? t : MinuscoloTesto(t)).find(cercato) == std::string::npos) continue;
         }
-        viste.SelezionaRiga(v, r, true);
-        prima = r;
+        trovate.push_back(r);
     }
-    if (prima) viste.RendiVisibile(v, prima);
-    return prima;
+    // The topmost match is the current row; with none the keyboard stays where it was.
+    const auto scelte = RigheScelte::DaRighe(trovate);
+    ImpostaPosto(v, {scelte.Vuota() ? ServiziVista().ElementoCorrente(v) : scelte.Prima(), scelte});
+    return scelte.Prima();
 }

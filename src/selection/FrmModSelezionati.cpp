@@ -14,6 +14,7 @@
 #include "model/AiutiTesto.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/EditoriElementi.h"
 #include "selection/ListaOrdinabile.h"
@@ -312,11 +313,12 @@ void FrmModSelezionati::ApriCanale(int riga) {
         v.RiempiCanaliPreferito();
         const int righe = v.NumeroRighe(Vista::CanaliPre);
         auto nuova = [p](int r) { return r > p ? r - 1 : r; };
+        std::vector<int> restano;
         for (int r : selezionate)
-            if (r != p && nuova(r) <= righe) v.SelezionaRiga(Vista::CanaliPre, nuova(r), true);
-        if (corrente != p && corrente >= 1 && nuova(corrente) <= righe &&
-            v.RigaSelezionata(Vista::CanaliPre, nuova(corrente)))
-            v.SelezionaRiga(Vista::CanaliPre, nuova(corrente), true);
+            if (r != p && nuova(r) <= righe) restano.push_back(nuova(r));
+        const auto scelte = RigheScelte::DaRighe(restano);
+        const bool resta = corrente != p && corrente >= 1 && scelte.Contiene(nuova(corrente));
+        ImpostaPosto(Vista::CanaliPre, {resta ? nuova(corrente) : (restano.empty() ? 0 : restano.back()), scelte});
         CaricaListaPreferiti();
     }
     if (f.ColoraListaPreferiti) f.ColoraListaPreferiti();

@@ -1,6 +1,6 @@
-// What the side windows do when they select items of the main window while they stay open: the view's selection
-// replaced, its current item scrolled into view and remembered in the current undo level, the item shown in its
-// info panel (or the panel cleared), then the status-bar counter and the command states refreshed. The main
+// What the side windows do when they select items of the main window while they stay open: the view's place set
+// (its selection replaced, its current item scrolled into view), the item shown in its info panel (or the panel
+// cleared), then the status-bar counter and the command states refreshed. The main
 // window's current view is not switched and the list is not marked modified.
 #pragma once
 

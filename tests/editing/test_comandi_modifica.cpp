@@ -224,14 +224,18 @@ TEST_F(Comandi, EliminaNonSelezionatiTieneISelezionati) {
     m().ListaCorrente = VIS_CANALI;
     Mnu_EliminaNonSelezionati_Click(FuocoPreferiti::Nessuno);
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C2"}));
-    // Nothing followed the deleted rows: the new last row is the one the keyboard goes on from.
-    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), std::vector<int>{2});
+    // Nothing followed the deleted rows: the new last row is the one the keyboard goes on from, and the rows kept
+    // stay unselected, so that Delete again removes none of them.
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), std::vector<int>{});
     EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 2);
+    Mnu_EliminaSelezionati_Click(FuocoPreferiti::Nessuno);
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"C1", "C2"}));
 }
 
 // After a delete in any view the keyboard goes on where the deleted rows were: the row that followed the first of
-// them (the new last row when none did) is the current one and selected, alone but for the transponders refused;
-// the current channel or transponder is its item, and redoing the delete comes back to it.
+// them (the new last row when none did) is the current one, and selected unless the user deleted the rows not
+// selected or transponders refused stay selected; the current channel or transponder is its item, and the level
+// the delete saved keeps that place.
 TEST_F(Comandi, DopoUnaCancellazioneLaRigaSeguenteECorrente) {
     struct Caso {
         const char* nome;
@@ -277,14 +281,14 @@ TEST_F(Comandi, DopoUnaCancellazioneLaRigaSeguenteECorrente) {
              Mnu_EliminaNonSelezionati_Click(FuocoPreferiti::Nessuno);
          },
          2,
-         {2},
+         {},
          1},
         {"transponders 1 and 4, the third refused",
          Vista::Transponder,
          selezionaTransponder({1, 3, 4}),
          TastoCancTransponder,
          1,
-         {1, 2},
+         {2},
          0},
         {"transponders 2 and 4", Vista::Transponder, selezionaTransponder({2, 4}), TastoCancTransponder, 2, {2}, 1},
         {"every transponder without channels",
@@ -355,9 +359,7 @@ TEST_F(Comandi, DopoUnaCancellazioneLaRigaSeguenteECorrente) {
         if (c.vista == Vista::Preferiti) {
             EXPECT_EQ(viste.NumeroRighe(Vista::CanaliPre), 3);
         }
-        if (c.corrente > 0) {
-            EXPECT_EQ(UndoSel(c.vista, LivelloUndo()), c.corrente);
-        }
+        EXPECT_EQ(PostoDelLivello(c.vista, LivelloUndo()), PostoAttuale(c.vista));
     }
 }
 

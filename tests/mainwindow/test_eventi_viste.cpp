@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 #include <utility>
 
@@ -377,9 +378,16 @@ TEST_F(EventiTest, LUndoDiUnaCancellazioneRiselezionaLeRighe) {
     }
 }
 
-TEST_F(EventiTest, IlClicSiRicordaPerLUndo) {
-    emit vista(Vista::Canali).Cliccata(4);
-    EXPECT_EQ(UndoSel(Vista::Canali, LivelloUndo()), 4);
+// The row the user clicked before a command is where undoing the command takes the keyboard back.
+TEST_F(EventiTest, IlClicPrimaDelComandoTornaConLUndo) {
+    QTest::mouseClick(vista(Vista::Canali).Vista()->viewport(), Qt::LeftButton, {}, Centro(Vista::Canali, 4));
+    Elabora();
+    ASSERT_EQ(vista(Vista::Canali).Corrente(), 4);
+    ASSERT_TRUE(f().EseguiComando("Mnu_EliminaSelezionati"));
+    ASSERT_TRUE(f().EseguiComando("Mnu_Undo"));
+    Elabora();
+    EXPECT_EQ(vista(Vista::Canali).Corrente(), 4);
+    EXPECT_EQ(f().RigheSelezionate(Vista::Canali), std::vector<int>{4});
 }
 
 TEST_F(EventiTest, ComandiDalMenuEDallaToolbarConUnUndo) {

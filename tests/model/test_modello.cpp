@@ -233,15 +233,18 @@ TEST_F(Modello, TitoloPerTipoSenzaFile) {
     }
 }
 
-// The group view's current row names a group only when it is one of the table's rows.
+// The group view's current row names a group only when it is one of the table's rows; a refill makes the first
+// group current, as a list view makes the first row added to it.
 TEST_F(Modello, IlGruppoCorrenteEQuelloDellaRigaCorrente) {
+    viste.RiempiListaPreferiti();
+    EXPECT_EQ(GruppoPreferitiCorrente(), -1);
     for (const char* nome : {"Uno", "Due"}) {
         DatiPreferito p;
         ImpostaNome(p, nome);
         m().AggiungiPreferito(p);
     }
     viste.RiempiListaPreferiti();
-    EXPECT_EQ(GruppoPreferitiCorrente(), -1);
+    EXPECT_EQ(GruppoPreferitiCorrente(), 0);
     viste.SelezionaRiga(Vista::Preferiti, 2, true);
     EXPECT_EQ(GruppoPreferitiCorrente(), 1);
     m().TabPreferiti.pop_back();

@@ -159,7 +159,8 @@ TEST_F(Undo, UndoDiUnaListaSalvataMetteIlSegnoEIlTitoloSenzaModello) {
     ApplicaUndo();
     EXPECT_TRUE(m().FlagModificata);
     EXPECT_EQ(viste.Titolo(), "*casa.qvs - Vestrelle");
-    EXPECT_EQ(m().CanaleCorrente, 1);
+    // The current channel names a row of the table the level gives back.
+    EXPECT_EQ(m().CanaleCorrente, 0);
     EXPECT_EQ(m().ListaCorrente, VIS_TRANSPONDER);
     EXPECT_EQ(m().NomeFileLista, "/home/u/casa.qvs");
     EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);
@@ -185,18 +186,25 @@ TEST_F(Undo, UndoDopoUnImportazioneCheSostituisceTornaAllaListaVuota) {
     EXPECT_EQ(m().NumCanali(), 0);
 }
 
-TEST_F(Undo, LeRigheRicordateVengonoRiselezionateSenzaUscireDallaVista) {
+// Each level gives back the place the user left it at, whatever the command that left it; the newest level the
+// place its command left.
+TEST_F(Undo, OgniLivelloRidaIlPostoDaCuiLUtenteLoHaLasciato) {
     for (int i = 1; i <= 3; ++i)
         Cambia(i);
     viste.RiempiListaCanali();
-    ImpostaUndoSel(Vista::Canali, 3);
-    Cambia(4);
-    ImpostaUndoSel(Vista::Canali, 40); // beyond the rows the view will have
+    viste.SelezionaRiga(Vista::Canali, 3, true);
+    {
+        const ComandoUtente comando;
+        Cambia(4);
+    }
+    viste.DeselezionaTutto(Vista::Canali);
+    viste.SelezionaRiga(Vista::Canali, 1, true);
     ApplicaUndo();
     EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 3);
-    EXPECT_FALSE(viste.RigaSelezionata(Vista::Canali, 1));
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), std::vector<int>{3});
     ApplicaRedo();
-    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 4) << "a remembered row past the end selects the last row";
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 1);
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), std::vector<int>{1});
     EXPECT_EQ(viste.NumeroRighe(Vista::Satelliti), 64);
 }
 

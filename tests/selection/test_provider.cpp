@@ -299,7 +299,6 @@ TEST_F(ProviderFinestra, SelezionaICanaliDelProvider) {
     Elabora();
     EXPECT_EQ(f().RigheSelezionate(Vista::Canali), (std::vector<int>{1, 3, 6}));
     EXPECT_EQ(f().ElementoCorrente(Vista::Canali), 3);
-    EXPECT_EQ(UndoSel(Vista::Canali, LivelloUndo()), 3);
     // Mended: after the rows moved in the window, the command still finds each provider's own channels.
     d.ListaProvider->DeselezionaTutto();
     d.ListaProvider->Seleziona(2, true);
@@ -317,7 +316,6 @@ TEST_F(ProviderFinestra, SelezionaICanaliDelProvider) {
     d.BAggiungi_Click();
     d.Mnu_SelezionaCanaliPr_Click();
     EXPECT_TRUE(f().RigheSelezionate(Vista::Canali).empty());
-    EXPECT_EQ(UndoSel(Vista::Canali, LivelloUndo()), -1);
     EXPECT_FALSE(m().FlagModificata);
 }
 

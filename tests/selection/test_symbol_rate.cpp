@@ -107,13 +107,11 @@ TEST_F(SymbolRate, SelezionaITransponderDeiRateScelti) {
     Elabora();
     EXPECT_EQ(f().RigheSelezionate(Vista::Transponder), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(f().ElementoCorrente(Vista::Transponder), 4);
-    EXPECT_EQ(UndoSel(Vista::Transponder, LivelloUndo()), 4);
     EXPECT_EQ(m().ListaCorrente, VIS_CANALI); // the view is not switched
     EXPECT_FALSE(m().FlagModificata);
     d.ListaSR->DeselezionaTutto();
     d.Mnu_SelezionaTransponderSR_Click();
     EXPECT_TRUE(f().RigheSelezionate(Vista::Transponder).empty());
-    EXPECT_EQ(UndoSel(Vista::Transponder, LivelloUndo()), -1);
 }
 
 // Kept: a terrestrial transponder whose bandwidth code equals a chosen rate of 0 to 3 is selected with it.

@@ -37,15 +37,24 @@ namespace {
 // The MIME type of a drag of rows; its data names the view the rows come from.
 const QString TipoRighe = QStringLiteral("application/x-vestrelle-righe");
 
-// A view whose drags are started by the list view itself: the rows dragged are never removed by the view.
+// A view whose drags are started by the list view itself: the rows dragged are never removed by the view. A row the
+// program makes current becomes the row that Shift extends a selection from, whatever keys are held meanwhile.
 template <class Base> class ConTrascinamento : public Base {
 public:
     using Base::Base;
     std::function<void()> avvia;
+    bool dalProgramma = false;
 
 protected:
     void startDrag(Qt::DropActions) override {
         if (avvia) avvia();
+    }
+    // A current index set without a selection command moves the view's anchor to it and leaves the selection as
+    // it is.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indice,
+                                                         const QEvent* evento) const override {
+        if (dalProgramma) return QItemSelectionModel::NoUpdate;
+        return Base::selectionCommand(indice, evento);
     }
 };
 
@@ -68,6 +77,13 @@ void ImpostaAvvio(QAbstractItemView* v, std::function<void()> avvia) {
         e->avvia = std::move(avvia);
     else if (auto* d = dynamic_cast<Dettagli*>(v))
         d->avvia = std::move(avvia);
+}
+
+void ImpostaDalProgramma(QAbstractItemView* v, bool dalProgramma) {
+    if (auto* e = dynamic_cast<ElencoUniforme*>(v))
+        e->dalProgramma = dalProgramma;
+    else if (auto* d = dynamic_cast<Dettagli*>(v))
+        d->dalProgramma = dalProgramma;
 }
 
 QAbstractItemView* CreaVista(ModoVista modo, QWidget* parent) {
@@ -351,6 +367,8 @@ void VistaLista::resizeEvent(QResizeEvent* evento) {
 void VistaLista::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (adattaAllaMostra_) AdattaColonne();
+    if (RigaValida(rigaDaMostrare_)) Scorri(rigaDaMostrare_);
+    rigaDaMostrare_ = 0;
 }
 
 int VistaLista::NumeroRighe() const {
@@ -360,9 +378,12 @@ int VistaLista::NumeroRighe() const {
 void VistaLista::Riempi(int righe) {
     daSincronizzare_ = false; // the reset empties the view's selection and current item
     corrente_ = 0;
+    ancoraDaSpostare_ = false;
+    rigaDaMostrare_ = 0;
     modello_->Riempi(righe);
     selezione_.assign(static_cast<std::size_t>(righe), 0);
     numSelezionati_ = 0;
+    trattiValidi_ = false;
     AdattaColonne(); // the name columns follow their new texts
     if (ordinamento_) RiapplicaOrdine();
 }
@@ -417,6 +438,7 @@ void VistaLista::AggiornaSpecchio(const QItemSelection& selezionate, const QItem
     };
     applica(deselezionate, 0);
     applica(selezionate, 1);
+    trattiValidi_ = false;
 }
 
 // The program's selection changes go to the mirror at once and reach the view's selection model in one step when
@@ -426,6 +448,7 @@ void VistaLista::ImpostaNelloSpecchio(int riga, bool selezionata) {
     if ((v != 0) == selezionata) return;
     v = selezionata ? 1 : 0;
     numSelezionati_ += selezionata ? 1 : -1;
+    trattiValidi_ = false;
 }
 
 void VistaLista::PianificaSincronia() {
@@ -440,29 +463,35 @@ void VistaLista::Sincronizza() {
     daSincronizzare_ = false;
     QItemSelection s;
     const int ultima = modello_->columnCount() - 1;
-    const int n = static_cast<int>(selezione_.size());
-    for (int r = 0; r < n;) {
-        if (!selezione_[static_cast<std::size_t>(r)]) {
-            ++r;
-            continue;
-        }
-        int fine = r;
-        while (fine + 1 < n && selezione_[static_cast<std::size_t>(fine + 1)])
-            ++fine;
-        s.append(QItemSelectionRange(modello_->index(r, 0), modello_->index(fine, ultima)));
-        r = fine + 1;
-    }
+    for (const auto& t : Selezione().Tratti())
+        s.append(QItemSelectionRange(modello_->index(t.da - 1, 0), modello_->index(t.a - 1, ultima)));
     sincronizzando_ = true;
     auto* sel = vista_->selectionModel();
-    if (RigaValida(corrente_) && sel->currentIndex().row() != corrente_ - 1) {
-        // Making a row current from the program does not scroll to it.
-        const bool scorre = vista_->hasAutoScroll();
-        vista_->setAutoScroll(false);
-        sel->setCurrentIndex(Indice(corrente_), QItemSelectionModel::NoUpdate);
-        vista_->setAutoScroll(scorre);
-    }
+    if (ancoraDaSpostare_ || sel->currentIndex().row() != corrente_ - 1) SincronizzaCorrente();
     sel->select(s, QItemSelectionModel::ClearAndSelect);
     sincronizzando_ = false;
+}
+
+// The view's current index becomes the program's current row, and its anchor with it. Making a row current does not
+// scroll to it: RendiVisibile does, where the program asks.
+void VistaLista::SincronizzaCorrente() {
+    ancoraDaSpostare_ = false;
+    const bool scorre = vista_->hasAutoScroll();
+    vista_->setAutoScroll(false);
+    if (RigaValida(corrente_)) {
+        ImpostaDalProgramma(vista_, true);
+        vista_->setCurrentIndex(Indice(corrente_));
+        ImpostaDalProgramma(vista_, false);
+    } else {
+        vista_->selectionModel()->clearCurrentIndex();
+    }
+    vista_->setAutoScroll(scorre);
+}
+
+const RigheScelte& VistaLista::Selezione() const {
+    if (!trattiValidi_) tratti_ = RigheScelte::DaSegni(selezione_);
+    trattiValidi_ = true;
+    return tratti_;
 }
 
 bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -606,11 +635,15 @@ void VistaLista::RiapplicaOrdine() {
     modello_->ImpostaOrdine(std::move(ordine));
     std::fill(selezione_.begin(), selezione_.end(), 0);
     numSelezionati_ = 0;
+    trattiValidi_ = false;
 }
 
 void VistaLista::Seleziona(int riga, bool selezionata) {
     Verifica(riga);
-    if (selezionata) corrente_ = riga;
+    if (selezionata) {
+        corrente_ = riga;
+        ancoraDaSpostare_ = true;
+    }
     ImpostaNelloSpecchio(riga, selezionata);
     PianificaSincronia();
 }
@@ -623,6 +656,7 @@ bool VistaLista::Selezionata(int riga) const {
 void VistaLista::DeselezionaTutto() {
     std::fill(selezione_.begin(), selezione_.end(), 0);
     numSelezionati_ = 0;
+    trattiValidi_ = false;
     PianificaSincronia();
 }
 
@@ -640,8 +674,9 @@ int VistaLista::Corrente() const {
 }
 
 void VistaLista::ImpostaCorrente(int riga) {
-    Verifica(riga);
+    if (riga != 0) Verifica(riga);
     corrente_ = riga;
+    ancoraDaSpostare_ = true;
     PianificaSincronia();
 }
 
@@ -669,8 +704,21 @@ void VistaLista::ImpostaSpunte(std::vector<char> spunte) {
     modello_->ImpostaSpunte(std::move(spunte));
 }
 
+// A view laid out again after a refill, or shown only later, scrolls to the row once more when that is done.
 void VistaLista::RendiVisibile(int riga) {
     Verifica(riga);
+    const bool pianificato = RigaValida(rigaDaMostrare_);
+    rigaDaMostrare_ = riga;
+    if (!isVisible()) return;
+    Scorri(riga);
+    if (pianificato) return;
+    QTimer::singleShot(0, this, [this] {
+        if (RigaValida(rigaDaMostrare_) && isVisible()) Scorri(rigaDaMostrare_);
+        rigaDaMostrare_ = 0;
+    });
+}
+
+void VistaLista::Scorri(int riga) {
     vista_->scrollTo(Indice(riga), QAbstractItemView::EnsureVisible);
 }
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+#include "model/RigheScelte.h"
+
 class QAbstractItemView;
 class QItemSelection;
 class QModelIndex;
@@ -89,7 +91,11 @@ public:
     void DeselezionaTutto();
     void SelezionaIntervallo(int da, int a, bool selezionate);
     int Corrente() const; // 0 when there is none
+    // Row riga (0: none) becomes the current item, selected or not as it was, and the row that Shift with the arrow
+    // keys extends a selection from, as a row the program makes current by selecting it does.
     void ImpostaCorrente(int riga);
+    // The selected rows, made again from the selection only after it changed.
+    const RigheScelte& Selezione() const;
     int ContaSelezionati() const { return numSelezionati_; }
     // Brings the view's selection in line with the rows the program selected (done by itself when the event loop
     // runs and before the user clicks or types in the view).
@@ -170,6 +176,8 @@ private:
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
     void ImpostaNelloSpecchio(int riga, bool selezionata);
     void PianificaSincronia();
+    void SincronizzaCorrente();
+    void Scorri(int riga);
     void PianificaAdattamento();
     QModelIndex Indice(int riga) const;
     void Verifica(int riga) const;
@@ -185,7 +193,11 @@ private:
     const std::vector<QPixmap>* icone_ = nullptr;
     std::vector<char> selezione_; // mirror of the selection model, for constant-time queries
     int numSelezionati_ = 0;
-    int corrente_ = 0; // the current row as the program and the user last set it
+    mutable RigheScelte tratti_; // the mirror's runs, made again after a change
+    mutable bool trattiValidi_ = true;
+    int corrente_ = 0;              // the current row as the program and the user last set it
+    bool ancoraDaSpostare_ = false; // the program made a row current: Shift extends from it
+    int rigaDaMostrare_ = 0;        // to scroll into view once the view is shown
     bool daSincronizzare_ = false;
     bool daAdattare_ = false;
     bool adattaAllaMostra_ = false; // filled while its frame hid it: fitted when shown

@@ -1,0 +1,80 @@
+#include "model/PostoVista.h"
+
+#include <algorithm>
+
+#include "model/Modello.h"
+
+namespace {
+
+std::int16_t& ElementoDelModello(Vista v) {
+    auto& m = Lista();
+    switch (v) {
+    case Vista::Canali:
+        return m.CanaleCorrente;
+    case Vista::Transponder:
+        return m.TransponderCorrente;
+    case Vista::Satelliti:
+        return m.SatelliteCorrente;
+    default:
+        return m.PreferitoCorrente;
+    }
+}
+
+// The model's current item names the view's current row; a view without one keeps the item, brought within its rows.
+void ImpostaElementoDelModello(Vista v, int corrente, int righe) {
+    if (v == Vista::CanaliPre) return;
+    auto& elemento = ElementoDelModello(v);
+    const int indice = corrente > 0 ? corrente - 1 : std::clamp<int>(elemento, 0, std::max(righe - 1, 0));
+    elemento = static_cast<std::int16_t>(indice);
+}
+
+// The current row the place gives a view of righe rows. The group view always has one while it has rows: its
+// current row is the group whose entries are shown.
+int CorrenteEntro(Vista v, int corrente, int righe) {
+    if (righe == 0) return 0;
+    if (corrente <= 0) return v == Vista::Preferiti ? 1 : 0;
+    return std::min(corrente, righe);
+}
+
+} // namespace
+
+PostoVista PostoAttuale(Vista v) {
+    const auto& s = ServiziVista();
+    return {s.ElementoCorrente(v), s.Selezione(v)};
+}
+
+PostiViste PostiAttuali() {
+    PostiViste posti;
+    for (int v = 0; v < NumViste; ++v)
+        posti[static_cast<std::size_t>(v)] = PostoAttuale(static_cast<Vista>(v));
+    return posti;
+}
+
+void ImpostaPosto(Vista v, const PostoVista& posto) {
+    auto& s = ServiziVista();
+    const int righe = s.NumeroRighe(v);
+    const int gruppoPrima = s.ElementoCorrente(Vista::Preferiti);
+    s.DeselezionaTutto(v);
+    const auto selezione = posto.selezione.FinoA(righe);
+    for (const auto& t : selezione.Tratti())
+        s.SelezionaTratto(v, t.da, t.a);
+    const int corrente = CorrenteEntro(v, posto.corrente, righe);
+    s.ImpostaCorrente(v, corrente);
+    if (corrente > 0) s.RendiVisibile(v, corrente);
+    ImpostaElementoDelModello(v, corrente, righe);
+    if (v == Vista::Preferiti && corrente != gruppoPrima) s.RiempiCanaliPreferito();
+    s.AggiornaInfo();
+    s.AggiornaContatori();
+}
+
+void RipristinaPosti(const PostiViste& posti) {
+    for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti, Vista::CanaliPre})
+        ImpostaPosto(v, posti[static_cast<std::size_t>(v)]);
+}
+
+void AggiungiAlPosto(Vista v, int riga) {
+    auto& s = ServiziVista();
+    s.SelezionaRiga(v, riga, true);
+    s.ImpostaCorrente(v, riga);
+    s.RendiVisibile(v, riga);
+}

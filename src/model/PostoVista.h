@@ -1,0 +1,40 @@
+// Where the user is in a view: its current row, its selected rows, the row that Shift with the arrow keys extends a
+// selection from, the row scrolled into view, the info panel and the model's current item. The program moves it
+// here and nowhere else, so that every command leaves the keyboard where the user looks, and every undo level
+// keeps, and gives back, the place of every view.
+#pragma once
+
+#include <array>
+
+#include "model/RigheScelte.h"
+#include "model/ServiziVista.h"
+
+struct PostoVista {
+    int corrente = 0; // 0: none
+    RigheScelte selezione;
+
+    // Row riga alone selected and current; no place at all for row 0.
+    static PostoVista SuRiga(int riga) { return {riga, RigheScelte::Riga(riga)}; }
+    bool operator==(const PostoVista&) const = default;
+};
+
+// The place of each of the five views, by Vista.
+using PostiViste = std::array<PostoVista, NumViste>;
+
+// The place the view shows now.
+PostoVista PostoAttuale(Vista v);
+PostiViste PostiAttuali();
+
+// The view takes the place: exactly its rows that the place selects are selected; the place's current row (the last
+// row when the view has fewer, none when it has no rows) becomes the current one and the row Shift extends from, and
+// is scrolled into view; the model's current item of the view names it; the info panel and the counters follow. A new
+// current group shows its entries.
+void ImpostaPosto(Vista v, const PostoVista& posto);
+
+// Every view takes its place: the four main views, then the entries of the group now current, then theirs.
+void RipristinaPosti(const PostiViste& posti);
+
+// Row riga joins the selection and becomes the current row, scrolled into view: the rule for the add services, which
+// select the rows they add or meet one at a time. The model's current item stays, since a reader puts its channels
+// in at it; the command that runs them sets its place, or refreshes the info panel and the counters, once at its end.
+void AggiungiAlPosto(Vista v, int riga);
