@@ -6,7 +6,9 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/ServiziAggiunta.h"
+#include "model/Undo.h"
 #include "platform/CodePage1252.h"
+#include "support/BlocchiSegnati.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -497,6 +499,42 @@ TEST_F(ServiziAggiunta, ChiaviProviderEsauriteRinumerate) {
     EXPECT_EQ(m().TabCanali[0].IdProvider, 1);
     EXPECT_EQ(m().TabCanali[1].IdProvider, 0);
     EXPECT_EQ(m().TabCanali[2].IdProvider, -1);
+}
+
+// The channels whose provider keys a renumbering changes may lie anywhere in a long list: each one is marked where it
+// lies, so that the next undo level keeps the new keys and undo gives the old ones back, and the channels between
+// them stay shared with the level before.
+TEST_F(ServiziAggiunta, ChiaviProviderRinumerateSegnateNeiCanali) {
+    constexpr std::int16_t ChiaveSky = 32766; // the last key but one: Rai takes the last
+    m().ProssimoIdProvider = ChiaveSky;
+    TrovaOAggiungiProvider("Sky");
+    TrovaOAggiungiProvider("Rai");
+    m().TabTransponder.push_back(TransponderDiProva(11000));
+    // Blocks 0 and 2 name the two providers; block 1 names none, or a key that no provider holds.
+    for (std::size_t i = 0; i < 2 * RecordPerBlocco + 20; ++i) {
+        auto ch = CanaleDiProva("C", static_cast<std::int16_t>(i));
+        const auto alterna = static_cast<std::int16_t>(i % 2);
+        ch.IdProvider =
+            i / RecordPerBlocco == 1 ? (alterna ? -1 : 500) : static_cast<std::int16_t>(ChiaveSky + alterna);
+        m().AggiungiCanale(ch);
+    }
+    AzzeraUndo();
+    SalvaStatoIniziale();
+    const std::vector<DatiCanale> prima = m().TabCanali.Vettore();
+    auto dopo = prima;
+    for (auto& ch : dopo)
+        if (ch.IdProvider >= ChiaveSky) ch.IdProvider = static_cast<std::int16_t>(ch.IdProvider - ChiaveSky);
+
+    EXPECT_EQ(TrovaOAggiungiProvider("Mediaset"), 2);
+    EXPECT_EQ(m().TabCanali.Vettore(), dopo);
+    EXPECT_EQ(BlocchiSegnati::DellaLista().canali, 2);
+    ASSERT_NO_THROW(ListaModificata());
+    ApplicaUndo();
+    EXPECT_EQ(m().TabCanali.Vettore(), prima);
+    EXPECT_EQ(m().ProssimoIdProvider, -1);
+    ApplicaRedo();
+    EXPECT_EQ(m().TabCanali.Vettore(), dopo);
+    EXPECT_EQ(m().ProssimoIdProvider, 3);
 }
 
 // With every slot in use and none within half a degree, a satellite has no place: it is not linked to an unrelated

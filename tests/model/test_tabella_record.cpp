@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/Modello.h"
+#include "model/Permutazione.h"
 #include "model/TabellaRecord.h"
 #include "model/Undo.h"
 #include "support/BlocchiSegnati.h"
@@ -54,6 +56,7 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
         const char* nome;
         std::function<void(Tabella&)> scrivi;
         std::vector<std::size_t> segnatiAlmeno; // and no block before the first of them
+        std::vector<std::size_t> nonSegnati = {};
     };
     const std::vector<Caso> casi = {
         {"un record per indice", [](Tabella& t) { t.Scrivi(130).Nome = "x"; }, {2}},
@@ -84,6 +87,17 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
          },
          {0, 1, 2, 3}},
         {"consegnata", [](Tabella& t) { (void)t.TogliTutto(); }, {0}},
+        {"due record scambiati tra blocchi",
+         [](Tabella& t) {
+             std::vector<int> posto(t.size());
+             std::iota(posto.begin(), posto.end(), 0);
+             std::swap(posto[10], posto[150]);
+             Permuta(t, posto);
+             EXPECT_EQ(t[10].IdProvider, 150);
+             EXPECT_EQ(t[150].IdProvider, 10);
+         },
+         {0, 2},
+         {1, 3}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -98,6 +112,8 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
         for (auto k : c.segnatiAlmeno)
             EXPECT_TRUE(t.BloccoSegnato(k)) << "block " << k;
         for (std::size_t k = 0; k < c.segnatiAlmeno.front(); ++k)
+            EXPECT_FALSE(t.BloccoSegnato(k)) << "block " << k;
+        for (auto k : c.nonSegnati)
             EXPECT_FALSE(t.BloccoSegnato(k)) << "block " << k;
     }
 }
