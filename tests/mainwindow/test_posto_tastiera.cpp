@@ -17,6 +17,7 @@
 #include "editing/Dialoghi.h"
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
+#include "exchange/ImportaLista.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 
@@ -48,6 +49,36 @@ protected:
     bool InVista(Vista v, int riga) {
         return vista(v).Vista()->viewport()->rect().intersects(vista(v).RettangoloRiga(riga));
     }
+    // The fixture's list with n channels named "Ch 1" to "Ch n" in place of its own, as an opened list.
+    void ListaLunga(int n) {
+        auto& m = Lista();
+        const DatiCanale modello = m.TabCanali[0];
+        m.TabCanali.clear();
+        for (int i = 1; i <= n; ++i) {
+            DatiCanale c = modello;
+            ImpostaNome(c, "Ch " + std::to_string(i));
+            c.IdCanale = static_cast<std::int16_t>(i);
+            m.TabCanali.push_back(c);
+        }
+        RicollegaPreferiti();
+        f().RiempiListaCanali();
+        f().RiempiListaPreferiti();
+        RicominciaUndo();
+        Elabora();
+    }
+    // Row riga alone selected and current, in view, as a click on it leaves it, and the keyboard on its view.
+    void Clic(Vista v, int riga) {
+        vista(v).DeselezionaTutto();
+        vista(v).Seleziona(riga, true);
+        vista(v).RendiVisibile(riga);
+        Fuoco(v);
+    }
+    // The place of a view: its current row and its selected rows.
+    std::pair<int, std::vector<int>> Posto(Vista v) {
+        Elabora();
+        return {vista(v).Corrente(), f().RigheSelezionate(v)};
+    }
+    using Righe = std::vector<int>;
 };
 
 // After Delete in any view the row that followed the deleted one is current, selected and in view: Down goes on to
@@ -279,6 +310,151 @@ TEST_F(PostoTastiera, UnaListaTenutaRidaLaRigaCorrenteAlPaste) {
     ASSERT_TRUE(f().EseguiComando("Mnu_Incolla"));
     EXPECT_EQ(NomiCanali(),
               (std::vector<std::string>{"Rai 1  ", "Sky & Co", "Radio", "DTT", "HD", "DTT", "Salta", "Dati"}));
+}
+
+// Undo and redo give back the place of the level they restore, whatever the command was: here a rename, which moves
+// no row, after a delete elsewhere.
+TEST_F(PostoTastiera, UndoERedoRidannoIlPostoDelComando) {
+    ListaLunga(300);
+    auto& l = vista(Vista::Canali);
+    Clic(Vista::Canali, 250);
+    Tasto(Qt::Key_Delete);
+    ASSERT_EQ(Lista().NumCanali(), 299);
+    Tasto(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        Tasto(Qt::Key_Down);
+    ASSERT_EQ(l.Corrente(), 6);
+    Tasto(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "Nuovo");
+    Tasto(Qt::Key_Return);
+    ASSERT_EQ(Lista().TabCanali[5].Nome, "Nuovo");
+    Tasto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lista().TabCanali[5].Nome, "Ch 6");
+    EXPECT_EQ(Posto(Vista::Canali), (std::pair{6, Righe{6}}));
+    EXPECT_TRUE(InVista(Vista::Canali, 6));
+    EXPECT_EQ(Lista().CanaleCorrente, 5);
+    Tasto(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Lista().TabCanali[5].Nome, "Nuovo");
+    EXPECT_EQ(Posto(Vista::Canali), (std::pair{6, Righe{6}}));
+    EXPECT_TRUE(InVista(Vista::Canali, 6));
+    // Down goes on from there.
+    Tasto(Qt::Key_Down);
+    EXPECT_EQ(Posto(Vista::Canali), (std::pair{7, Righe{7}}));
+    // Back to before the delete: the deleted row is selected again where it was. Redo then comes back to where the
+    // user last left the level after the delete: the row they renamed.
+    Tasto(Qt::Key_Z, Qt::ControlModifier);
+    Tasto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lista().NumCanali(), 300);
+    EXPECT_EQ(Posto(Vista::Canali), (std::pair{250, Righe{250}}));
+    EXPECT_TRUE(InVista(Vista::Canali, 250));
+    Tasto(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Lista().NumCanali(), 299);
+    EXPECT_EQ(Posto(Vista::Canali), (std::pair{6, Righe{6}}));
+    EXPECT_TRUE(InVista(Vista::Canali, 6));
+}
+
+// The group whose entries a command changed comes back with undo and redo, its entries' place with it.
+TEST_F(PostoTastiera, UndoERedoRidannoIlGruppoEIlPostoDelleVoci) {
+    auto& m = Lista();
+    DatiPreferito terzo;
+    ImpostaNome(terzo, "Terzo");
+    for (std::int16_t c = 0; c < 6; ++c)
+        terzo.AggiungiVoce(c, m.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+    m.TabPreferiti.push_back(terzo);
+    f().RiempiListaPreferiti();
+    RicominciaUndo();
+    Clic(Vista::Preferiti, 3);
+    ASSERT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 6);
+    Clic(Vista::CanaliPre, 3);
+    vista(Vista::CanaliPre).Seleziona(4, true);
+    Fuoco(Vista::CanaliPre);
+    Tasto(Qt::Key_Delete);
+    ASSERT_EQ(m.TabPreferiti[2].NumVoci, 4);
+    Tasto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m.TabPreferiti[2].NumVoci, 6);
+    EXPECT_EQ(Posto(Vista::Preferiti), (std::pair{3, Righe{3}}));
+    EXPECT_EQ(Posto(Vista::CanaliPre), (std::pair{4, Righe{3, 4}}));
+    Tasto(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(m.TabPreferiti[2].NumVoci, 4);
+    EXPECT_EQ(Posto(Vista::Preferiti), (std::pair{3, Righe{3}}));
+    EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 4);
+    EXPECT_EQ(Posto(Vista::CanaliPre), (std::pair{3, Righe{3}}));
+    EXPECT_EQ(m.PreferitoCorrente, 2);
+}
+
+// Every row the program makes current is the row Shift with the arrow keys extends a selection from: Shift+Down
+// then selects it and the row below it, whatever row the keyboard was on before.
+TEST_F(PostoTastiera, ShiftGiuEstendeDallaRigaCheIlProgrammaRendeCorrente) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> comando;
+        int corrente; // the row the command makes current
+    };
+    const Caso casi[] = {
+        {"find next",
+         [] {
+             Lista().TestoTrovaCanali = "Ch 232";
+             Tasto(Qt::Key_F3);
+         },
+         232},
+        {"delete",
+         [this] {
+             vista(Vista::Canali).DeselezionaTutto();
+             vista(Vista::Canali).Seleziona(100, true);
+             Tasto(Qt::Key_Delete);
+         },
+         100},
+        {"undo", [] { Tasto(Qt::Key_Z, Qt::ControlModifier); }, 100},
+        {"paste",
+         [this] {
+             vista(Vista::Canali).DeselezionaTutto();
+             vista(Vista::Canali).Seleziona(40, true);
+             ASSERT_TRUE(f().EseguiComando("Mnu_Copia"));
+             vista(Vista::Canali).Seleziona(60, true);
+             vista(Vista::Canali).Seleziona(40, false);
+             Tasto(Qt::Key_V, Qt::ControlModifier);
+         },
+         60},
+    };
+    ListaLunga(300);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // The keyboard at row 2, its selection started there.
+        Clic(Vista::Canali, 2);
+        Tasto(Qt::Key_Down, Qt::ShiftModifier);
+        ASSERT_EQ(Posto(Vista::Canali), (std::pair{3, Righe{2, 3}}));
+        c.comando();
+        ASSERT_EQ(vista(Vista::Canali).Corrente(), c.corrente);
+        Fuoco(Vista::Canali);
+        Tasto(Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(Posto(Vista::Canali), (std::pair{c.corrente + 1, Righe{c.corrente, c.corrente + 1}}));
+    }
+}
+
+// A list kept after a "No" to putting a list without channels in its place shows its current row on screen, even
+// where the view stood elsewhere meanwhile.
+TEST_F(PostoTastiera, UnaListaTenutaMostraLaRigaCorrente) {
+    auto& m = Lista();
+    m.TabCanali.clear();
+    RicollegaPreferiti();
+    const std::string vuota = cartella + "/vuota.qvs";
+    ASSERT_TRUE(ScriviListaTipo(vuota, LISTA_DL4700));
+    ApriListaDiProva();
+    ListaLunga(3000);
+    auto& l = vista(Vista::Canali);
+    Clic(Vista::Canali, 2500);
+    l.RendiVisibile(1);
+    Elabora();
+    ASSERT_FALSE(InVista(Vista::Canali, 2500));
+    messaggi.risposte = {Risposta::No, Risposta::No}; // replace the list; then not with one without channels
+    RispondiDialogo(vuota, 1);
+    std::int16_t codice = LISTA_DL4700;
+    ImportaListaMenu(codice);
+    Elabora();
+    ASSERT_EQ(m.NumCanali(), 3000);
+    EXPECT_EQ(Posto(Vista::Canali), (std::pair{2500, Righe{2500}}));
+    EXPECT_TRUE(InVista(Vista::Canali, 2500));
+    EXPECT_EQ(m.CanaleCorrente, 2499);
 }
 
 } // namespace
