@@ -41,7 +41,4 @@ void EventiViste::Rilascia(Vista v, const QPoint& punto) {
     const int destinazione = l->RigaInPunto(punto);
     l->ImpostaRigaRilascio(0);
     EseguiComandoEditing([v, destinazione] { RilasciaSuVista(v, destinazione); });
-    // Moved groups put other groups on the rows: the row number of the shown group says nothing any more, so the
-    // entries view shows the current row's group again.
-    if (v == Vista::Preferiti) f_.RiempiCanaliPreferito();
 }

@@ -53,7 +53,6 @@ PostiViste PostiAttuali() {
 void ImpostaPosto(Vista v, const PostoVista& posto) {
     auto& s = ServiziVista();
     const int righe = s.NumeroRighe(v);
-    const int gruppoPrima = s.ElementoCorrente(Vista::Preferiti);
     s.DeselezionaTutto(v);
     const auto selezione = posto.selezione.FinoA(righe);
     for (const auto& t : selezione.Tratti())
@@ -62,7 +61,8 @@ void ImpostaPosto(Vista v, const PostoVista& posto) {
     s.ImpostaCorrente(v, corrente);
     if (corrente > 0) s.RendiVisibile(v, corrente);
     ImpostaElementoDelModello(v, corrente, righe);
-    if (v == Vista::Preferiti && corrente != gruppoPrima) s.RiempiCanaliPreferito();
+    // The rows carry no keys: whichever group now stands at the current row, the entries shown are its own.
+    if (v == Vista::Preferiti) s.RiempiCanaliPreferito();
     s.AggiornaInfo();
     s.AggiornaContatori();
 }

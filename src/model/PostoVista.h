@@ -27,8 +27,8 @@ PostiViste PostiAttuali();
 
 // The view takes the place: exactly its rows that the place selects are selected; the place's current row (the last
 // row when the view has fewer, none when it has no rows) becomes the current one and the row Shift extends from, and
-// is scrolled into view; the model's current item of the view names it; the info panel and the counters follow. A new
-// current group shows its entries.
+// is scrolled into view; the model's current item of the view names it; the info panel and the counters follow. The
+// entries view then shows the entries of the current group.
 void ImpostaPosto(Vista v, const PostoVista& posto);
 
 // Every view takes its place: the four main views, then the entries of the group now current, then theirs.

@@ -58,7 +58,7 @@ TEST_F(Modello, SvuotaListaRimetteGliSlotEIContatori) {
     EXPECT_EQ(m().NuovoIdCanale(), 0) << "a new channel key starts again from 0";
     EXPECT_EQ(m().NuovoIdProvider(), 17) << "provider keys keep rising from list to list";
     EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);
-    EXPECT_EQ(m().CanaleCorrente, 3);
+    EXPECT_EQ(m().CanaleCorrente, 0) << "the current channel names no row of the tables emptied";
     EXPECT_EQ(m().HeaderLista.Magic, MagicNDF);
     EXPECT_TRUE(m().HeaderLista.ModoData());
     EXPECT_EQ(m().HeaderLista.Flag, 4);

@@ -11,6 +11,7 @@
 #include "EliminaAtteso.h"
 #include "IncollaAtteso.h"
 #include "OrdineAtteso.h"
+#include "PostoAtteso.h"
 #include "SelezioneCasuale.h"
 #include "SostituzioneAttesa.h"
 #include "UnioneAttesa.h"
@@ -76,24 +77,31 @@ std::string Percorso(const Sessione& s, const std::string& nome, std::int16_t ti
 bool Seleziona(Sessione& s, Vista v, std::uint32_t primo, std::uint32_t quanti) {
     const auto righe = RigheDaSelezionare(s.viste.NumeroRighe(v), primo, quanti);
     s.viste.DeselezionaTutto(v);
-    if (righe.empty()) return false;
     for (int r : righe)
         s.viste.SelezionaRiga(v, r, true);
-    s.viste.SelezionaRiga(v, righe.front(), true);
-    return true;
+    if (!righe.empty()) s.viste.SelezionaRiga(v, righe.front(), true);
+    // A click on a group shows its entries, as the window does.
+    if (v == Vista::Preferiti) s.viste.RiempiCanaliPreferito();
+    s.AlPosto();
+    return !righe.empty();
 }
 
 // The group of the favourites view made current, its entries shown.
 bool ScegliGruppo(Sessione& s, std::uint32_t n) {
-    const bool c = Seleziona(s, Vista::Preferiti, n, 0);
-    s.viste.RiempiCanaliPreferito();
-    return c;
+    return Seleziona(s, Vista::Preferiti, n, 0);
 }
 
 void MostraVista(Sessione& s, std::uint32_t n) {
     const auto i = n % 4;
     Lista().ListaCorrente = static_cast<std::int16_t>(VIS_CANALI + i);
     s.viste.FuocoVista(VisteComandi[i]);
+    s.AlPosto();
+}
+
+// A delete run with its check of the place it leaves.
+void Cancella(Sessione& s, const CancellazioneAttesa& attesa, const std::function<void()>& comando) {
+    comando();
+    s.VerificaAncheDopo([attesa] { return DifferenzaPostoCancellazione(attesa); });
 }
 
 // Rows of the focused view selected as the step says: for the favourites view a group and its entries.
@@ -190,18 +198,22 @@ void EseguiTrascina(Sessione& s, const Passo& p) {
 // Delete of the selected rows, of the others, or of every row of the focused view, as the Edit menu runs it.
 void EseguiElimina(Sessione& s, const Passo& p) {
     SelezionaNellaVista(s, p);
-    const auto fuoco = VisteComandi[p.a % 4] == Vista::Preferiti ? FuocoPreferiti::Voci : FuocoPreferiti::Nessuno;
+    const Vista v = VisteComandi[p.a % 4] == Vista::Preferiti ? Vista::CanaliPre : VisteComandi[p.a % 4];
+    const auto fuoco = v == Vista::CanaliPre ? FuocoPreferiti::Voci : FuocoPreferiti::Nessuno;
     switch (p.c % 3) {
     case 0:
-        Mnu_EliminaSelezionati_Click(fuoco);
+        Cancella(s, PrimaDiCancellare(v, DopoCancella::Selezionata), [fuoco] { Mnu_EliminaSelezionati_Click(fuoco); });
         break;
     case 1:
-        Mnu_EliminaNonSelezionati_Click(fuoco);
+        Cancella(s, PrimaDiCancellare(v, DopoCancella::SoloCorrente),
+                 [fuoco] { Mnu_EliminaNonSelezionati_Click(fuoco); });
         break;
     default: {
         const auto fatto = PrimaDiEliminareTutto(Lista().ListaCorrente, GruppoPreferitiCorrente());
+        const auto attesa = PrimaDiCancellareTutto(v);
         Mnu_EliminaTutto_Click();
         s.verificaDopo = [&s, fatto] { return DifferenzaEliminazione(fatto, s.messaggi, Istantanea::DellaLista()); };
+        s.VerificaAncheDopo([attesa] { return DifferenzaPostoCancellazione(attesa); });
         break;
     }
     }
@@ -213,8 +225,10 @@ void EseguiCancGruppo(Sessione& s) {
     for (int r = 1; r <= s.viste.NumeroRighe(Vista::Preferiti); ++r)
         if (s.viste.RigaSelezionata(Vista::Preferiti, r)) gruppi.push_back(r - 1);
     const auto fatto = PrimaDiEliminareGruppi(gruppi);
+    const auto attesa = PrimaDiCancellare(Vista::Preferiti, DopoCancella::Selezionata);
     BPreferitiCanc_Click();
     s.verificaDopo = [&s, fatto] { return DifferenzaEliminazione(fatto, s.messaggi, Istantanea::DellaLista()); };
+    s.VerificaAncheDopo([attesa] { return DifferenzaPostoCancellazione(attesa); });
 }
 
 // A channel renamed in place: a name typed with a number prefix, blank, long, or the edit abandoned.
@@ -236,11 +250,21 @@ bool Apri(const std::string& percorso, std::int16_t tipo) {
     return ApriListaDiTipo(percorso, TipoListaDaNome(percorso, true).value_or(tipo));
 }
 
+// An opened list starts at its first channel; one that does not open leaves the list with every view's place.
+std::string PostoDopoApri(bool aperta, const SelezioneViste& prima) {
+    if (aperta) return PostoDopoApertura();
+    if (auto d = DifferenzaSelezione(prima, SelezioneViste::Attuale()); !d.empty()) return "lista tenuta: " + d;
+    return {};
+}
+
 void SalvaERiapri(Sessione& s, const Passo& p) {
     const auto& tipi = TipiNativi();
     const auto tipo = tipi[p.a % tipi.size()];
     const auto percorso = Percorso(s, "salvata" + std::to_string(p.b % 3), tipo);
-    if (SalvaCome(s, percorso, tipo)) Apri(percorso, tipo);
+    if (!SalvaCome(s, percorso, tipo)) return;
+    const auto prima = SelezioneViste::Attuale();
+    const bool aperta = Apri(percorso, tipo);
+    s.VerificaAncheDopo([aperta, prima] { return PostoDopoApri(aperta, prima); });
 }
 
 // The list without its channels, its groups without their entries: a file cut before its channels, or of a model
@@ -379,6 +403,14 @@ std::string UnioneFermata(const MessaggiSequenza& m, const Istantanea& prima) {
     return {};
 }
 
+// An import that took effect in place of the list starts at its first channel; one that did not leaves every
+// view's place as it was. A merge that took effect selects what it brought, which its own check reads.
+std::string PostoDopoImporta(const MessaggiSequenza& m, const SelezioneViste& prima) {
+    const bool tenuta = !m.riepilogo || m.Risposto(DomandaSostituire) == false;
+    if (!tenuta) return m.Risposto(DomandaUnire).value_or(false) ? std::string() : PostoDopoApri(true, prima);
+    return PostoDopoApri(false, prima);
+}
+
 // A merge of a file that differs from the list, under options drawn at random, checked against the plain rules.
 void ImportaDiversa(Sessione& s, const FormatoLista& f) {
     const auto sorgente = SorgenteDiversa(s, f);
@@ -398,6 +430,7 @@ void ImportaDiversa(Sessione& s, const FormatoLista& f) {
     s.messaggi.Azzera();
     s.dialoghi.Scegli(sorgente->percorso, 1);
     auto codice = f.codice;
+    const auto primaPosto = SelezioneViste::Attuale();
     ImportaListaMenu(codice);
     // The file still to choose: the import stopped before it asked for one.
     const bool fermata = !s.dialoghi.risposte.empty();
@@ -410,6 +443,7 @@ void ImportaDiversa(Sessione& s, const FormatoLista& f) {
                (o.aggiornaSat ? "si" : "no") + "/" + (o.aggiornaTp ? "si" : "no") + "/" + (o.aggiornaCh ? "si" : "no") +
                ", inserimento a " + std::to_string(o.canaleCorrente) + ") " + d;
     };
+    s.VerificaAncheDopo([&s, primaPosto] { return PostoDopoImporta(s.messaggi, primaPosto); });
 }
 
 // Whether a channel of the list has a provider: the merge then reads a REC-Z47 file, the native type whose files keep
@@ -433,11 +467,13 @@ void EseguiImporta(Sessione& s, const Passo& p) {
     s.messaggi.Azzera();
     s.dialoghi.Scegli(percorso, 1);
     const auto fatta = PrimaDiSostituire(s);
+    const auto prima = SelezioneViste::Attuale();
     ImportaListaMenu(codice);
     s.verificaDopo = [&s, fatta] {
         if (auto d = DifferenzaSostituzione(fatta, s); !d.empty()) return d;
         return LimiteDettoAllImportazione(s.messaggi);
     };
+    s.VerificaAncheDopo([&s, prima] { return PostoDopoImporta(s.messaggi, prima); });
 }
 
 void Modifica(Sessione& s, const Passo& p) {
@@ -451,7 +487,7 @@ void Modifica(Sessione& s, const Passo& p) {
         break;
     case CancCanali:
         Seleziona(s, Vista::Canali, p.a, p.b);
-        TastoCancCanali();
+        Cancella(s, PrimaDiCancellare(Vista::Canali, DopoCancella::Selezionata), TastoCancCanali);
         break;
     case InsTransponder:
         Seleziona(s, Vista::Transponder, p.a, 0);
@@ -462,7 +498,7 @@ void Modifica(Sessione& s, const Passo& p) {
         break;
     case CancTransponder:
         Seleziona(s, Vista::Transponder, p.a, p.b);
-        TastoCancTransponder();
+        Cancella(s, PrimaDiCancellare(Vista::Transponder, DopoCancella::Selezionata), TastoCancTransponder);
         break;
     case ModSatellite:
         if (Seleziona(s, Vista::Satelliti, p.a, 0)) ModificaSatelliteCorrente();
@@ -484,7 +520,8 @@ void Modifica(Sessione& s, const Passo& p) {
         if (ScegliGruppo(s, p.a)) AggiungiVociAlGruppo();
         break;
     case TogliVoci:
-        if (ScegliGruppo(s, p.a) && Seleziona(s, Vista::CanaliPre, p.b, p.c)) TogliVociSelezionate();
+        if (ScegliGruppo(s, p.a) && Seleziona(s, Vista::CanaliPre, p.b, p.c))
+            Cancella(s, PrimaDiCancellare(Vista::CanaliPre, DopoCancella::Selezionata), TogliVociSelezionate);
         break;
     default:
         break;
@@ -561,6 +598,7 @@ void EseguiPasso(Sessione& s, const Passo& p) {
     s.caso.seed(p.a ^ (p.b << 11) ^ (p.c << 22));
     s.verificaDopo = nullptr;
     s.messaggi.InizioPasso(p);
+    s.AlPosto();
     // The window runs every command inside the error boundary, which reports a runtime error.
     EntroConfine([&] {
         switch (p.comando) {

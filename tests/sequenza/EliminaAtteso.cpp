@@ -39,22 +39,6 @@ Istantanea GruppoSenzaVoci(Istantanea l, int gruppo) {
     return l;
 }
 
-// The first view whose selection differs, in words.
-std::string DifferenzaSelezione(const SelezioneViste& prima, const SelezioneViste& dopo) {
-    const auto testo = [](const std::vector<int>& righe, int corrente) {
-        std::string t = "righe";
-        for (int r : righe)
-            t += " " + std::to_string(r);
-        return t + ", corrente " + std::to_string(corrente);
-    };
-    for (std::size_t v = 0; v < NumViste; ++v)
-        if (prima.righe[v] != dopo.righe[v] || prima.corrente[v] != dopo.corrente[v])
-            return "la selezione della vista " + std::to_string(v) +
-                   " cambia: " + testo(prima.righe[v], prima.corrente[v]) + " / " +
-                   testo(dopo.righe[v], dopo.corrente[v]);
-    return {};
-}
-
 // The list, its modified mark and the views' selection as the command finds them.
 EliminaFatto Fatto() {
     EliminaFatto f;
@@ -65,16 +49,6 @@ EliminaFatto Fatto() {
 }
 
 } // namespace
-
-SelezioneViste SelezioneViste::Attuale() {
-    const auto& viste = ServiziVista();
-    SelezioneViste s;
-    for (std::size_t v = 0; v < NumViste; ++v) {
-        s.righe[v] = viste.RigheSelezionate(static_cast<Vista>(v));
-        s.corrente[v] = viste.ElementoCorrente(static_cast<Vista>(v));
-    }
-    return s;
-}
 
 EliminaFatto PrimaDiEliminareTutto(std::int16_t lista, int gruppo) {
     EliminaFatto f = Fatto();

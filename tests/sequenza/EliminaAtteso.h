@@ -9,16 +9,8 @@
 #include <vector>
 
 #include "ControlliLista.h"
+#include "PostoAtteso.h"
 #include "Sessione.h"
-
-// The rows selected in each view and its current row.
-struct SelezioneViste {
-    std::array<std::vector<int>, NumViste> righe;
-    std::array<int, NumViste> corrente{};
-
-    static SelezioneViste Attuale();
-    bool operator==(const SelezioneViste&) const = default;
-};
 
 // What one such command found: the list, its modified mark and the views' selection, the question it must ask
 // (none: it has nothing to delete), and the list a Yes leaves.

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "ComandiSequenza.h"
 #include "ControlliLista.h"
+#include "PostoAtteso.h"
 #include "Risposte.h"
 #include "Sessione.h"
 #include "model/Modello.h"
@@ -37,6 +39,13 @@ int ComandoCasuale(std::mt19937& g) {
     return 0;
 }
 
+// The views' place against the place a level must give back, when the sequence knows it.
+std::string ConfrontaPosto(const std::optional<SelezioneViste>& atteso) {
+    if (!atteso) return {};
+    if (auto d = DifferenzaSelezione(*atteso, SelezioneViste::Attuale()); !d.empty()) return "undo/redo: " + d;
+    return {};
+}
+
 // The undo levels as the sequence saw them made: what each level must give back.
 class StoriaAttesa {
 public:
@@ -46,8 +55,14 @@ public:
         undo_ = LivelloUndo();
         redo_ = LivelloRedo();
         noti_.fill(false);
+        posti_.fill(std::nullopt);
         Impara(undo_);
+        RicordaPosto();
     }
+
+    // The user has their place for the next command: the place of the level the list stands at, given back when the
+    // history comes back to it.
+    void RicordaPosto() { posti_[static_cast<std::size_t>(undo_)] = SelezioneViste::Attuale(); }
 
     // After a command that changes the list through its undo steps.
     std::string DopoModifica() {
@@ -61,12 +76,16 @@ public:
                 return "un livello di undo per un comando che non cambia nulla";
             Impara(l);
             undo_ = redo_ = l;
+            RicordaPosto();
         } else if (undo_ == NumLivelliUndo - 2 && l == 25) {
-            // The history was full: its older half went.
+            // The history was full: its older half went, each level with its place.
             Impara(NumLivelliUndo - 1);
+            undo_ = NumLivelliUndo - 1;
+            RicordaPosto();
             for (std::size_t i = 0; i <= 25; ++i) {
                 livelli_[i] = livelli_[i + 25];
                 noti_[i] = noti_[i + 25];
+                posti_[i] = posti_[i + 25];
             }
             undo_ = redo_ = 25;
         } else {
@@ -114,6 +133,7 @@ public:
     int Undo() const { return undo_; }
     bool Noto(int l) const { return noti_[static_cast<std::size_t>(l)]; }
     const Istantanea& Livello(int l) const { return livelli_[static_cast<std::size_t>(l)]; }
+    const std::optional<SelezioneViste>& Posto(int l) const { return posti_[static_cast<std::size_t>(l)]; }
 
 private:
     void Impara(int l) {
@@ -125,6 +145,7 @@ private:
         if (LivelloUndo() != atteso)
             return "undo/redo al livello " + std::to_string(LivelloUndo()) + " invece di " + std::to_string(atteso);
         undo_ = atteso;
+        if (auto d = ConfrontaPosto(Posto(atteso)); !d.empty()) return d;
         if (!Noto(atteso)) {
             Impara(atteso);
             return {};
@@ -134,6 +155,7 @@ private:
 
     std::array<Istantanea, NumLivelliUndo> livelli_{};
     std::array<bool, NumLivelliUndo> noti_{};
+    std::array<std::optional<SelezioneViste>, NumLivelliUndo> posti_{};
     int undo_ = 0, redo_ = 0;
 };
 
@@ -142,14 +164,17 @@ private:
 std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
     if (storia.Undo() == 0 || !storia.Noto(storia.Undo() - 1)) return {};
     const StatoCompleto prima(s);
+    const auto postoDopo = SelezioneViste::Attuale();
     std::string esito;
     ApplicaUndo();
     if (auto d = Differenza(storia.Livello(storia.Undo() - 1), Istantanea::DellaLista()); !d.empty())
         esito = "undo non torna al livello prima: " + d;
+    if (esito.empty()) esito = ConfrontaPosto(storia.Posto(storia.Undo() - 1));
     ApplicaRedo();
     if (esito.empty())
         if (auto d = Differenza(storia.Livello(storia.Undo()), Istantanea::DellaLista()); !d.empty())
             esito = "redo non torna al livello dopo: " + d;
+    if (esito.empty()) esito = ConfrontaPosto(postoDopo);
     prima.Ripristina(s);
     return esito;
 }
@@ -159,6 +184,11 @@ std::string SondaUndo(Sessione& s, const StoriaAttesa& storia) {
 std::string SondaStoria(Sessione& s, const StoriaAttesa& storia) {
     const StatoCompleto prima(s);
     std::string esito;
+    // The level the list stands at gives back the place it has now, the one the walk leaves it at.
+    std::array<std::optional<SelezioneViste>, NumLivelliUndo> posti;
+    for (int l = 0; l < NumLivelliUndo; ++l)
+        posti[static_cast<std::size_t>(l)] = storia.Posto(l);
+    posti[static_cast<std::size_t>(LivelloUndo())] = SelezioneViste::Attuale();
     // Each move must change the level: a history that does not move fails the positions, not the loop.
     const auto percorri = [&](const char* nome, int passo, bool (*ancora)(), void (*sposta)()) {
         for (int passi = 0; esito.empty() && ancora() && passi < NumLivelliUndo; ++passi) {
@@ -167,6 +197,7 @@ std::string SondaStoria(Sessione& s, const StoriaAttesa& storia) {
             esito = LivelloUndo() != atteso ? std::string(nome) + " al livello " + std::to_string(LivelloUndo()) +
                                                   " invece di " + std::to_string(atteso)
                                             : storia.Confronta(atteso);
+            if (esito.empty()) esito = ConfrontaPosto(posti[static_cast<std::size_t>(atteso)]);
         }
     };
     percorri(
@@ -199,6 +230,7 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     if (s.verificaDopo)
         if (auto d = s.verificaDopo(); !d.empty()) return d;
     if (auto d = LinkNonValidi(); !d.empty()) return "link: " + d;
+    if (auto d = PostoNonSano(s.viste); !d.empty()) return d;
     switch (effetto) {
     case Effetto::Ricomincia:
         // A replacement turned down leaves the whole history as it was; an import that showed its summary
@@ -286,6 +318,7 @@ std::optional<Guasto> EseguiSequenza(const Passi& passi, std::size_t* giudicati)
     IniziaLista(s);
     StoriaAttesa storia;
     storia.Ricomincia();
+    s.alPosto = [&storia] { storia.RicordaPosto(); };
     for (std::size_t i = 0; i < passi.size(); ++i) {
         std::string d;
         try {

@@ -56,6 +56,20 @@ std::optional<bool> MessaggiSequenza::Risposto(Domanda domanda) const {
     return std::nullopt;
 }
 
+void Sessione::VerificaAncheDopo(std::function<std::string()> verifica) {
+    auto prima = std::move(verificaDopo);
+    verificaDopo = [prima = std::move(prima), verifica = std::move(verifica)] {
+        if (prima)
+            if (auto d = prima(); !d.empty()) return d;
+        return verifica();
+    };
+}
+
+void Sessione::AlPosto() {
+    RicordaPostoLivello();
+    if (alPosto) alPosto();
+}
+
 std::int16_t SidCasuale(Sessione& s) {
     // The edges of the field: 32768 and up are stored negative, 65535 as -1.
     static constexpr std::uint16_t bordi[] = {0, 1, 32767, 32768, 32769, 65534, 65535};

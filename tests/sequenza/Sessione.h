@@ -76,6 +76,13 @@ public:
     std::string cartella;
     // A check that the step's own command leaves to run on the list it made (set by the command, run once).
     std::function<std::string()> verificaDopo;
+    // Adds a check to run after verificaDopo's.
+    void VerificaAncheDopo(std::function<std::string()> verifica);
+
+    // The user has their place for the command that follows (after the rows they clicked): the program keeps it as
+    // the level's place, as the main window does when a command begins, and the sequence notes it (alPosto).
+    void AlPosto();
+    std::function<void()> alPosto;
 
 private:
     void CollegaEditori();

@@ -1,0 +1,134 @@
+#include "PostoAtteso.h"
+
+#include <algorithm>
+
+#include "model/GruppoPreferitiCorrente.h"
+#include "model/Modello.h"
+
+namespace {
+
+std::string Testo(const std::vector<int>& righe, int corrente) {
+    std::string t = "righe";
+    for (int r : righe)
+        t += " " + std::to_string(r);
+    return t + ", corrente " + std::to_string(corrente);
+}
+
+std::vector<int> RigheSelezionate(const IServiziVista& viste, Vista v) {
+    std::vector<int> righe;
+    for (int r = 1; r <= viste.NumeroRighe(v); ++r)
+        if (viste.RigaSelezionata(v, r)) righe.push_back(r);
+    return righe;
+}
+
+// The channels each transponder carries, by the transponder's row.
+std::vector<char> TransponderConCanali() {
+    const auto& m = Lista();
+    std::vector<char> con(m.TabTransponder.size(), 0);
+    for (const auto& c : m.TabCanali)
+        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < con.size())
+            con[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    return con;
+}
+
+std::string IndiceFuori(const char* nome, int indice, int righe) {
+    if (indice >= 0 && indice < std::max(righe, 1)) return {};
+    return std::string("posto: ") + nome + " corrente " + std::to_string(indice) + " fuori da " +
+           std::to_string(righe) + " righe";
+}
+
+} // namespace
+
+SelezioneViste SelezioneViste::Attuale() {
+    const auto& viste = ServiziVista();
+    SelezioneViste s;
+    for (std::size_t v = 0; v < NumViste; ++v) {
+        s.righe[v] = RigheSelezionate(viste, static_cast<Vista>(v));
+        s.corrente[v] = viste.ElementoCorrente(static_cast<Vista>(v));
+    }
+    return s;
+}
+
+std::string DifferenzaSelezione(const SelezioneViste& attesa, const SelezioneViste& vista) {
+    for (std::size_t v = 0; v < NumViste; ++v)
+        if (attesa.righe[v] != vista.righe[v] || attesa.corrente[v] != vista.corrente[v])
+            return "il posto della vista " + std::to_string(v) +
+                   " cambia: " + Testo(attesa.righe[v], attesa.corrente[v]) + " / " +
+                   Testo(vista.righe[v], vista.corrente[v]);
+    return {};
+}
+
+std::string PostoNonSano(const VisteInMemoria& viste) {
+    for (int i = 0; i < NumViste; ++i) {
+        const auto v = static_cast<Vista>(i);
+        const int corrente = viste.ElementoCorrente(v);
+        if (corrente < 0 || corrente > viste.NumeroRighe(v))
+            return "posto: la vista " + std::to_string(i) + " ha corrente la riga " + std::to_string(corrente) +
+                   " di " + std::to_string(viste.NumeroRighe(v));
+        if (corrente > 0 && viste.RigaInVista(v) != corrente)
+            return "posto: la riga corrente " + std::to_string(corrente) + " della vista " + std::to_string(i) +
+                   " non e' in vista (" + std::to_string(viste.RigaInVista(v)) + ")";
+    }
+    const auto& m = Lista();
+    if (m.NumPreferiti() > 0 && viste.ElementoCorrente(Vista::Preferiti) == 0)
+        return "posto: ci sono gruppi e nessuno e' corrente";
+    const int gruppo = GruppoPreferitiCorrente();
+    const int voci = gruppo < 0 ? 0 : m.TabPreferiti[static_cast<std::size_t>(gruppo)].NumVoci;
+    if (viste.NumeroRighe(Vista::CanaliPre) != voci)
+        return "posto: le voci mostrate sono " + std::to_string(viste.NumeroRighe(Vista::CanaliPre)) + ", il gruppo " +
+               std::to_string(gruppo) + " ne ha " + std::to_string(voci);
+    for (const auto& d : {IndiceFuori("canale", m.CanaleCorrente, m.NumCanali()),
+                          IndiceFuori("transponder", m.TransponderCorrente, m.NumTransponder()),
+                          IndiceFuori("satellite", m.SatelliteCorrente, NumSlotSatelliti),
+                          IndiceFuori("gruppo", m.PreferitoCorrente, m.NumPreferiti())})
+        if (!d.empty()) return d;
+    return {};
+}
+
+CancellazioneAttesa PrimaDiCancellare(Vista v, DopoCancella dopo) {
+    const auto& viste = ServiziVista();
+    CancellazioneAttesa c{v, viste.NumeroRighe(v), {}, {}, dopo};
+    const auto conCanali = v == Vista::Transponder ? TransponderConCanali() : std::vector<char>{};
+    for (int r = 1; r <= c.righe; ++r) {
+        if (viste.RigaSelezionata(v, r) != (dopo == DopoCancella::Selezionata)) continue;
+        const bool rifiutata = static_cast<std::size_t>(r) <= conCanali.size() && conCanali[r - 1];
+        (rifiutata ? c.tenute : c.tolte).push_back(r);
+    }
+    return c;
+}
+
+CancellazioneAttesa PrimaDiCancellareTutto(Vista v) {
+    CancellazioneAttesa c{v, ServiziVista().NumeroRighe(v), {}, {}, DopoCancella::Selezionata};
+    const auto conCanali = TransponderConCanali();
+    for (int r = 1; r <= c.righe; ++r) {
+        const bool senzaCanali = static_cast<std::size_t>(r) <= conCanali.size() && !conCanali[r - 1];
+        if (v == Vista::Canali || (v == Vista::Transponder && senzaCanali)) c.tolte.push_back(r);
+    }
+    return c;
+}
+
+std::string DifferenzaPostoCancellazione(const CancellazioneAttesa& c) {
+    const auto& viste = ServiziVista();
+    const int restano = c.righe - static_cast<int>(c.tolte.size());
+    if (c.tolte.empty() || viste.NumeroRighe(c.vista) != restano) return {};
+    const int corrente = std::min(c.tolte.front(), restano);
+    std::vector<int> attese;
+    for (int r : c.tenute)
+        attese.push_back(r - static_cast<int>(std::lower_bound(c.tolte.begin(), c.tolte.end(), r) - c.tolte.begin()));
+    if (attese.empty() && c.dopo == DopoCancella::Selezionata && corrente > 0) attese.push_back(corrente);
+    std::sort(attese.begin(), attese.end());
+    const auto selezionate = RigheSelezionate(viste, c.vista);
+    if (viste.ElementoCorrente(c.vista) == corrente && selezionate == attese) return {};
+    return "posto dopo la cancellazione nella vista " + std::to_string(static_cast<int>(c.vista)) + ": " +
+           Testo(selezionate, viste.ElementoCorrente(c.vista)) + " invece di " + Testo(attese, corrente);
+}
+
+std::string PostoDopoApertura() {
+    const auto& viste = ServiziVista();
+    const bool canali = viste.NumeroRighe(Vista::Canali) > 0;
+    const std::vector<int> attese = canali ? std::vector<int>{1} : std::vector<int>{};
+    const auto selezionate = RigheSelezionate(viste, Vista::Canali);
+    if (viste.ElementoCorrente(Vista::Canali) == (canali ? 1 : 0) && selezionate == attese) return {};
+    return "lista aperta: " + Testo(selezionate, viste.ElementoCorrente(Vista::Canali)) + " invece di " +
+           Testo(attese, canali ? 1 : 0);
+}

@@ -1,0 +1,52 @@
+// Where the user's place must be after a command, set down plainly and read from the views row by row: what every
+// command leaves, what a delete leaves in its view, and what an opened list starts from.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/ServiziVista.h"
+
+// The rows selected in each view and its current row.
+struct SelezioneViste {
+    std::array<std::vector<int>, NumViste> righe;
+    std::array<int, NumViste> corrente{};
+
+    static SelezioneViste Attuale();
+    bool operator==(const SelezioneViste&) const = default;
+};
+
+// The first view whose place differs, in words; empty when none does.
+std::string DifferenzaSelezione(const SelezioneViste& attesa, const SelezioneViste& vista);
+
+// What every command leaves: each view's current row one of its rows, or none, and in view; the group view with a
+// current row whenever there are groups, and the entries view showing that group's entries; the model's current
+// channel, transponder, satellite and group a row of its table (0 for an empty one).
+std::string PostoNonSano(const VisteInMemoria& viste);
+
+// How a delete leaves the row after the deleted ones: selected, or only current (the rows not selected deleted).
+enum class DopoCancella { Selezionata, SoloCorrente };
+
+// The rows a delete takes from a view and the rows it keeps selected (transponders it refuses, which still carry
+// channels), as the view's selection says before it runs; for DopoCancella::SoloCorrente the rows not selected.
+struct CancellazioneAttesa {
+    Vista vista = Vista::Canali;
+    int righe = 0;
+    std::vector<int> tolte, tenute;
+    DopoCancella dopo = DopoCancella::Selezionata;
+};
+CancellazioneAttesa PrimaDiCancellare(Vista v, DopoCancella dopo);
+// Delete All in a view: every channel; every transponder without channels (none stays selected); in another view
+// nothing this check looks at.
+CancellazioneAttesa PrimaDiCancellareTutto(Vista v);
+
+// After a delete that took its rows: the row now where the first of them was (the new last row when none followed)
+// is current, selected unless the delete kept others selected or was told only to make it current; the kept rows
+// selected at their new numbers, nothing else. Empty when the view does not hold that place, or the delete took
+// nothing (a No, a refusal).
+std::string DifferenzaPostoCancellazione(const CancellazioneAttesa& c);
+
+// An opened list, or one that took the place of the open one, starts at its first channel: row 1 current and the
+// only one selected.
+std::string PostoDopoApertura();
