@@ -36,6 +36,12 @@ QLineEdit* DialogoEditor::NuovoCampo(const char* nome, int lunghezzaMassima) {
     return c;
 }
 
+void DialogoEditor::PrimoCampo(QWidget* campo) {
+    // Ok is made first and so would take the keyboard: what the user types at once must land in a field, and
+    // its spaces must press no button.
+    campo->setFocus();
+}
+
 void DialogoEditor::AggiungiControllo(QWidget* campo, std::function<bool()> verifica) {
     controlli_.push_back({campo, std::move(verifica)});
     campo->installEventFilter(this);

@@ -33,6 +33,8 @@ protected:
     // The dialog's own Ok, run once every field passed its check.
     virtual void Conferma() = 0;
     void AggiungiControllo(QWidget* campo, std::function<bool()> verifica);
+    // The field that has the keyboard when the dialog opens (its first one, or the checked choice).
+    void PrimoCampo(QWidget* campo);
     // A numeric field: decimal or "0x" hexadecimal input rewritten in decimal, within [minimo, massimo]; dopo runs
     // on the normalised text of a value in range.
     void ControlloNumero(QLineEdit* campo, double minimo, double massimo, std::function<void(QLineEdit*)> dopo = {});

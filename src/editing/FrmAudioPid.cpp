@@ -67,6 +67,7 @@ FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), i
         cLingua_->setCurrentIndex(0);
         BOk()->setEnabled(false);
     }
+    PrimoCampo(tAPid_);
 }
 
 void FrmAudioPid::TAPid_Change() {

@@ -27,6 +27,7 @@ FrmLenNome::FrmLenNome(QWidget* parent) : DialogoEditor(parent) {
     pulsanti->addWidget(BAnnulla());
     g->addLayout(pulsanti, 1, 0, 1, 2);
     ControlloNumero(tLenNome_, 1, 254);
+    PrimoCampo(tLenNome_);
 }
 
 void FrmLenNome::Conferma() {

@@ -380,8 +380,7 @@ void FrmModCanale::Form_Load() {
     if (c.Volume > 100) c.Volume = 100;
     cVolume_->setCurrentIndex(c.Volume);
     cFormatoVideo_->setCurrentIndex((c.TunerVideo & 0x08) ? 0 : (c.TunerVideo & 0x06) / 2);
-    // The keyboard starts in the first field: a name typed at once lands there, not on a button.
-    tNome_->setFocus();
+    PrimoCampo(tNome_);
     // 14.
     m.OkCanale = false;
 }

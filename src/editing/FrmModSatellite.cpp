@@ -223,6 +223,7 @@ void FrmModSatellite::Form_Load() {
     cSkew_->setChecked((lnb.Switch & 0x80) != 0);
     // 10-11.
     RiempiTransponder();
+    PrimoCampo(cSatelliti_);
     m.OkSatellite = false;
 }
 

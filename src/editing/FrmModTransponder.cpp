@@ -214,8 +214,7 @@ void FrmModTransponder::Form_Load() {
     cSatellite_->setCurrentIndex(t.Terrestre() ? 0 : t.IndiceSatellite < NumSlotSatelliti ? t.IndiceSatellite : -1);
     // 10-12.
     if (!inserisci) RiempiCanali();
-    // The keyboard starts in the first field: a name typed at once lands there, not on a button.
-    tNome_->setFocus();
+    PrimoCampo(tNome_);
     m.OkTransponder = false;
 }
 

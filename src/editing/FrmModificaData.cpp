@@ -110,6 +110,7 @@ FrmModificaData::FrmModificaData(QWidget* parent) : DialogoEditor(parent) {
         tVersione_->setText(TreCifre(d.versione));
         ScegliData(QDate::currentDate());
     }
+    PrimoCampo(oData_->isChecked() ? oData_ : oVersione_);
 }
 
 // No day chosen: the calendar shows today's month with no day marked, until the user picks one.

@@ -1,6 +1,7 @@
 #include "mainwindow/FrmSceltaFormato.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/TastiAccesso.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 
@@ -47,11 +49,14 @@ FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (
         auto* o = new QRadioButton(QString::fromUtf8(scelte[i].didascalia));
         o->setObjectName(QString("OScelta%1").arg(i));
         o->setEnabled(disponibile(scelte[i]));
+        o->installEventFilter(this);
         griglia->addWidget(o, scelte[i].riga - 1, scelte[i].colonna - 1);
         gruppo_->addButton(o, static_cast<int>(i));
         opzioni_.push_back(o);
     }
-    connect(gruppo_, &QButtonGroup::idClicked, this, [this](int i) { indice_ = i; });
+    connect(gruppo_, &QButtonGroup::idToggled, this, [this](int i, bool scelta) {
+        if (scelta) indice_ = i;
+    });
 
     const auto ordine = OrdineTabulazione(scelte);
     conferma_ = new QPushButton(Etichetta(etichettaConferma));
@@ -78,6 +83,7 @@ FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (
         setTabOrder(opzioni_[ordine[k - 1]], opzioni_[ordine[k]]);
     setTabOrder(opzioni_[ordine.back()], conferma_);
     setTabOrder(conferma_, annulla_);
+    AssegnaTasti(ordine);
 
     // The choice shown and the choice made always agree: option 0 when it can be chosen and work here, else the
     // first option in tab order that can; only when none can work, the first that can be chosen.
@@ -90,14 +96,43 @@ FrmSceltaFormato::FrmSceltaFormato(std::span<const SceltaFormato> scelte, bool (
     };
     int primo = primoChe([&](int i) { return funzionaQui(scelte[static_cast<std::size_t>(i)]); });
     if (primo < 0) primo = primoChe([](int) { return true; });
-    if (primo >= 0) Scegli(primo);
+    if (primo >= 0) {
+        Scegli(primo);
+        opzioni_[static_cast<std::size_t>(primo)]->setFocus();
+    }
     conferma_->setEnabled(primo >= 0);
 }
 
 void FrmSceltaFormato::Scegli(int indice) {
     opzioni_[static_cast<std::size_t>(indice)]->setChecked(true);
-    opzioni_[static_cast<std::size_t>(indice)]->setFocus();
-    indice_ = indice;
+}
+
+// The options claim their keys in tab order after the buttons', the enabled ones first: a key is worth most on an
+// option that can be chosen.
+void FrmSceltaFormato::AssegnaTasti(const std::vector<int>& ordine) {
+    std::vector<QRadioButton*> perTasto;
+    for (bool abilitate : {true, false})
+        for (int i : ordine)
+            if (opzioni_[static_cast<std::size_t>(i)]->isEnabled() == abilitate)
+                perTasto.push_back(opzioni_[static_cast<std::size_t>(i)]);
+    std::vector<std::string> didascalie;
+    for (const QRadioButton* o : perTasto)
+        didascalie.push_back(o->text().toStdString());
+    std::string occupati;
+    for (const QPushButton* b : {conferma_, annulla_})
+        if (const char t = TastoAccesso(b->text().toStdString())) occupati += t;
+    const auto conTasti = AssegnaTastiAccesso(didascalie, occupati);
+    for (std::size_t k = 0; k < perTasto.size(); ++k)
+        perTasto[k]->setText(QString::fromStdString(conTasti[k]));
+}
+
+bool FrmSceltaFormato::eventFilter(QObject* oggetto, QEvent* evento) {
+    // Whatever brings the keyboard to an option (an arrow key, its access key, Tab, a click) chooses it.
+    if (evento->type() == QEvent::FocusIn) {
+        const auto o = std::find(opzioni_.begin(), opzioni_.end(), oggetto);
+        if (o != opzioni_.end()) Scegli(static_cast<int>(o - opzioni_.begin()));
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void FrmSceltaFormato::reject() {

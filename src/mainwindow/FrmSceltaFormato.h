@@ -2,6 +2,8 @@
 // The chosen option's number is Indice() after the dialog closed, -1 when it was cancelled (Annulla, Esc or the
 // close box). Options whose format the program cannot read or write yet are shown disabled; an option that cannot
 // work on this machine (an outside file or program missing) stays where it is, enabled, but is not preselected.
+// The option that has the keyboard is always the checked one, so Return runs the option the user sees; each
+// enabled option has an access key of its own while one of its characters is free.
 #pragma once
 
 #include <QDialog>
@@ -28,9 +30,11 @@ protected:
                      bool (*funzionaQui)(const SceltaFormato&), int etichettaTitolo, int etichettaConferma,
                      QWidget* padre);
     void reject() override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void Scegli(int indice);
+    void AssegnaTasti(const std::vector<int>& ordine);
 
     std::vector<QRadioButton*> opzioni_;
     QButtonGroup* gruppo_ = nullptr;

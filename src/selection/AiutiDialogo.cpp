@@ -12,6 +12,7 @@
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
+#include "platform/qt/VistaLista.h"
 #include "selection/ControlloNumero.h"
 
 namespace {
@@ -67,6 +68,10 @@ QColor ColoreElementoQt(int elemento) {
 
 void PrendiIconaPrincipale(QWidget* dialogo, QWidget* padre) {
     if (padre) dialogo->setWindowIcon(padre->window()->windowIcon());
+}
+
+void ScegliPrimaRiga(VistaLista& lista) {
+    if (lista.NumeroRighe() > 0) lista.Seleziona(1, true);
 }
 
 void SuEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore) {

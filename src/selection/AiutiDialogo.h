@@ -14,6 +14,7 @@
 class QEvent;
 class QLineEdit;
 class QWidget;
+class VistaLista;
 
 QString TestoQt(const std::string& cp1252);
 std::string TestoCp(const QString& testo);
@@ -23,6 +24,10 @@ QString Etichetta(int indice);
 QColor ColoreElementoQt(int elemento);
 // Gives the dialog the icon of the window it belongs to.
 void PrendiIconaPrincipale(QWidget* dialogo, QWidget* padre);
+
+// Makes the first row of a list that has rows current and selected: Return in the list acts on the selected rows,
+// so the row the user sees chosen is the one it acts on.
+void ScegliPrimaRiga(VistaLista& lista);
 
 // Calls gestore for every event that oggetto receives; when it returns true the event goes no further.
 void SuEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore);

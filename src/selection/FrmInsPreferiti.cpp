@@ -159,6 +159,7 @@ void FrmInsPreferiti::CTransponder_Click() {
         righe_->Aggiungi(std::move(riga));
     }
     righe_->Ordina();
+    ScegliPrimaRiga(*ListaInsPreferiti);
     // The reload dropped every tick.
     AbilitaOk();
 }

@@ -151,6 +151,7 @@ FrmModSelezionati::FrmModSelezionati(QWidget* padre) : QDialog(padre), vista_(Li
         CaricaListaPreferiti();
         break;
     }
+    ScegliPrimaRiga(*ListaSelezionati);
     AllargaPerITesti();
 }
 

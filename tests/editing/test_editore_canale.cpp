@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "GuidaDialoghi.h"
 #include "ListaDiProva.h"
@@ -315,6 +316,29 @@ TEST_F(AudioPidTest, IlPrimoAggiuntoEIlPredefinito) {
     EXPECT_EQ(C0().NumAPid, 1);
     EXPECT_EQ(C0().APid[0], 256);
     EXPECT_EQ(C0().LinguaAPid[0], LinguaNessuna);
+}
+
+// Adding and modifying, the audio PID dialog opens with the keyboard in the PID: the digits typed land there, and
+// Return confirms them.
+TEST_F(AudioPidTest, LaTastieraENelPidEInvioConferma) {
+    TreAudio();
+    for (bool aggiungi : {true, false}) {
+        SCOPED_TRACE(aggiungi ? "add" : "modify");
+        FrmModCanale d;
+        Mostra(d);
+        d.ListAudioPid()->Seleziona(1, true);
+        AttesaDialogo<FrmAudioPid> attesa([](FrmAudioPid& a) {
+            auto* pid = Campo<QLineEdit>(a, "TAPid");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pid; }));
+            pid->selectAll();
+            QTest::keyClicks(pid, "300");
+            QTest::keyClick(pid, Qt::Key_Return);
+            EXPECT_EQ(a.result(), QDialog::Accepted);
+        });
+        aggiungi ? d.BAPidAdd_Click() : d.BAPidMod_Click();
+        EXPECT_TRUE(attesa.Mostrato());
+        EXPECT_EQ(m().TmpCanale.APid[aggiungi ? 3 : 0] & 0x1FFF, 300);
+    }
 }
 
 TEST_F(AudioPidTest, AnnullatoNonAggiungeMaSelezionaLUltima) {

@@ -262,4 +262,32 @@ TEST_F(EditoreSatellite, TransponderDelloSlotEModificaCheLoSposta) {
     EXPECT_EQ(l->NumeroRighe(), 2);
 }
 
+// The editor opens with the keyboard in the satellite's name: what the user types lands there. Return in any of its
+// fields runs Ok, which keeps what was typed.
+TEST_F(EditoreSatellite, LaTastieraENelNomeEInvioDaOgniCampoConferma) {
+    const char* const campi[] = {"CSatelliti", "MGradi",    "CLNBType", "CLNBFreqL",     "CLNBPower",
+                                 "C22KHz",     "C12V",      "CSwitch",  "CSwitchPort10", "CSwitchPort11",
+                                 "CDiSEqC",    "MDiSEqCID", "CSkew"};
+    L().LNBType = 0x00;
+    L().Switch = 0x03; // both switch ports enabled
+    for (const char* campo : campi) {
+        SCOPED_TRACE(campo);
+        m().OkSatellite = false;
+        FrmModSatellite d;
+        Mostra(d);
+        auto* nome = Lista_(d, "CSatelliti");
+        ASSERT_EQ(QApplication::focusWidget(), nome);
+        nome->lineEdit()->selectAll();
+        Digita(QApplication::focusWidget(), "Hot Bird");
+        auto* w = Campo<QWidget>(d, campo);
+        ASSERT_TRUE(w->isEnabled());
+        Sposta(nome, w);
+        Premi(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_TRUE(m().OkSatellite);
+        EXPECT_EQ(S().Nome, "Hot Bird");
+        ImpostaNome(S(), "Astra");
+    }
+}
+
 } // namespace

@@ -4,16 +4,23 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "exchange/FileNecessari.h"
 #include "exchange/TabellaFormati.h"
 #include "mainwindow/FrmSceltaFormato.h"
 #include "model/Lingua.h"
 #include "model/Record.h"
+#include "model/TastiAccesso.h"
 #include "support/ModelloDiProva.h"
 
 TEST(SceltaFormato, OpzioniCodiciEAnnulla) {
@@ -112,4 +119,116 @@ TEST(SceltaFormato, NonPreselezionaUnaSceltaCheQuiNonFunziona) {
         controlla(true);
     }
     setenv("PATH", path.c_str(), 1);
+}
+
+namespace {
+
+std::vector<std::unique_ptr<FrmSceltaFormato>> IDuePicker() {
+    InstallaTabellaFormati();
+    CaricaTestiPredefiniti();
+    CaricaLingua();
+    std::vector<std::unique_ptr<FrmSceltaFormato>> p;
+    p.push_back(std::make_unique<FrmImporta>());
+    p.push_back(std::make_unique<FrmEsporta>());
+    return p;
+}
+
+std::span<const SceltaFormato> ScelteDi(const FrmSceltaFormato& picker) {
+    return qobject_cast<const FrmImporta*>(&picker) ? ScelteImporta() : ScelteEsporta();
+}
+
+std::string Tolti(const QString& didascalia) {
+    return QString(didascalia).remove('&').toStdString();
+}
+
+// Shows the picker as the window in front, with the keyboard where it opens.
+void InPrimoPiano(QDialog& d) {
+    d.show();
+    QApplication::setActiveWindow(&d);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    QTest::keyClick(fuoco, static_cast<Qt::Key>(tasto), modificatori);
+}
+
+} // namespace
+
+// In both pickers no two controls share an access key, an enabled option goes without one only when every letter
+// and digit of its caption leads to another control, and the captions keep the formats' texts.
+TEST(SceltaFormato, OgniTastoDAccessoPortaAUnSoloControllo) {
+    for (const auto& picker : IDuePicker()) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        const auto scelte = ScelteDi(*picker);
+        std::string tasti;
+        for (const QPushButton* b : {picker->BConferma(), picker->BAnnulla()})
+            if (const char t = TastoAccesso(b->text().toStdString())) tasti += t;
+        std::vector<std::string> senzaTasto;
+        for (std::size_t i = 0; i < scelte.size(); ++i) {
+            const QRadioButton* o = picker->Opzione(static_cast<int>(i));
+            EXPECT_EQ(Tolti(o->text()), Tolti(QString::fromUtf8(scelte[i].didascalia)));
+            const char t = TastoAccesso(o->text().toStdString());
+            if (!t && o->isEnabled()) senzaTasto.push_back(Tolti(o->text()));
+            if (!t) continue;
+            EXPECT_EQ(tasti.find(t), std::string::npos) << "the key " << t << " leads to two controls";
+            tasti += t;
+        }
+        for (const auto& didascalia : senzaTasto)
+            for (char c : didascalia) {
+                if (!std::isalnum(static_cast<unsigned char>(c))) continue;
+                const char maiuscola = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                EXPECT_NE(tasti.find(maiuscola), std::string::npos)
+                    << didascalia << " has no key, but " << c << " is free";
+            }
+    }
+}
+
+// Alt and an option's key choose that option, and Return at once runs it: over every option of both pickers.
+TEST(SceltaFormato, AltEIlTastoScelgonoLOpzioneCheInvioEsegue) {
+    for (const auto& modello : IDuePicker()) {
+        const bool importa = qobject_cast<FrmImporta*>(modello.get()) != nullptr;
+        for (std::size_t i = 0; i < ScelteDi(*modello).size(); ++i) {
+            const char tasto = TastoAccesso(modello->Opzione(static_cast<int>(i))->text().toStdString());
+            if (!tasto || !modello->Opzione(static_cast<int>(i))->isEnabled()) continue;
+            SCOPED_TRACE(Tolti(modello->Opzione(static_cast<int>(i))->text()));
+            std::unique_ptr<FrmSceltaFormato> picker;
+            if (importa)
+                picker = std::make_unique<FrmImporta>();
+            else
+                picker = std::make_unique<FrmEsporta>();
+            InPrimoPiano(*picker);
+            Tasto(QKeySequence(QString(QChar(tasto)))[0].key(), Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), picker->Opzione(static_cast<int>(i)));
+            Tasto(Qt::Key_Return);
+            EXPECT_EQ(picker->result(), QDialog::Accepted);
+            EXPECT_EQ(picker->Indice(), static_cast<int>(i));
+        }
+    }
+}
+
+// Whatever brings the keyboard to an option checks it: the arrow keys walk the options, each one chosen as it is
+// reached, and Return runs the one the keyboard is on.
+TEST(SceltaFormato, LOpzioneConLaTastieraELaScelta) {
+    for (const auto& picker : IDuePicker()) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        InPrimoPiano(*picker);
+        for (int passo = 0; passo < 5; ++passo) {
+            Tasto(Qt::Key_Down);
+            auto* fuoco = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+            ASSERT_NE(fuoco, nullptr);
+            EXPECT_TRUE(fuoco->isChecked());
+        }
+        // An option reached while another is checked, as an ambiguous access key leaves it.
+        QRadioButton* altra = picker->Opzione(picker->Indice() == 3 ? 4 : 3);
+        altra->setFocus(Qt::ShortcutFocusReason);
+        EXPECT_TRUE(altra->isChecked());
+        Tasto(Qt::Key_Down);
+        QWidget* ultima = QApplication::focusWidget();
+        Tasto(Qt::Key_Return);
+        EXPECT_EQ(picker->result(), QDialog::Accepted);
+        EXPECT_EQ(picker->Opzione(picker->Indice()), ultima);
+    }
 }
