@@ -2,7 +2,9 @@
 // each. Times one SalvaStatoUndo, one ApplicaUndo and one ApplicaRedo (the median of each), then the rename
 // command with the level it saves; then changes at the list's end that relink the favourite groups, as a delete,
 // an insert or a paste does: the delete command of the last row with its level, and the level after a channel
-// appended and relinked. Tells the heap the history holds against one copy of the list.
+// appended and relinked. Tells the heap the history holds against one copy of the list. Then the places the levels
+// keep: half the channel rows selected as one run or as every other row, read by each command and level, and given
+// back by undo.
 #include <malloc.h>
 
 #include <algorithm>
@@ -153,6 +155,54 @@ Tempi Misura(int n) {
     return migliori;
 }
 
+// Half the channel rows selected, as the user leaves them: one run from the first row, or every other row (as many
+// runs as rows selected), the current row the last selected.
+void SelezionaMeta(int n, bool sparse) {
+    auto& v = ServiziVista();
+    v.DeselezionaTutto(Vista::Canali);
+    if (sparse)
+        for (int r = 1; r <= n; r += 2)
+            v.SelezionaRiga(Vista::Canali, r, true);
+    else
+        for (int r = 1; r <= n / 2; ++r)
+            v.SelezionaRiga(Vista::Canali, r, true);
+}
+
+struct TempiPosto {
+    double salva = 1e9, annulla = 1e9;
+    bool riuscito = true;
+};
+
+// The places the levels keep: before each change the user selects half the rows anew, so that the command that
+// begins and the level it saves read every view's place again; then undo gives back the selection of the level.
+TempiPosto MisuraPosto(int n, bool sparse) {
+    TempiPosto t;
+    for (int giro = 0; giro < Volte(3); ++giro) {
+        CostruisciLista(n);
+        RiempiTutteLeViste();
+        AzzeraUndo();
+        SalvaStatoIniziale();
+        std::vector<double> salva, annulla;
+        for (int i = 0; i < 20; ++i) {
+            SelezionaMeta(n, sparse);
+            salva.push_back(DurataMs([&] {
+                const ComandoUtente comando;
+                Lista().TabCanali.Scrivi(static_cast<std::size_t>((i * 541) % n)).Nome = "Cambiato";
+                SalvaStatoUndo();
+            }));
+        }
+        const int attese = sparse ? (n + 1) / 2 : n / 2;
+        for (int i = 0; i < 20 && LivelloUndo() > 0; ++i) {
+            ServiziVista().DeselezionaTutto(Vista::Canali);
+            annulla.push_back(DurataMs(ApplicaUndo));
+            t.riuscito = t.riuscito && ServiziVista().ContaSelezionati(Vista::Canali) == attese;
+        }
+        t.salva = std::min(t.salva, Mediana(salva));
+        t.annulla = std::min(t.annulla, Mediana(annulla));
+    }
+    return t;
+}
+
 } // namespace
 
 int main() {
@@ -178,5 +228,21 @@ int main() {
                  std::all_of(tempi.begin(), tempi.end(), [](const Tempi& t) { return t.cancellaRiuscito; }));
     std::printf("history of 51 levels after halving, at 32,767 channels: %.2f x one copy of the list\n",
                 tempi.back().storiaSuCopia);
+
+    TabellaBanco posti("Undo levels with every view's place: half the channel rows selected anew before each change");
+    for (const bool sparse : {false, true}) {
+        std::vector<TempiPosto> tp;
+        for (int n : DimensioniBanco)
+            tp.push_back(MisuraPosto(n, sparse));
+        Punti salva{DimensioniBanco, {}}, annulla{DimensioniBanco, {}};
+        for (const auto& t : tp) {
+            salva.ms.push_back(t.salva);
+            annulla.ms.push_back(t.annulla);
+        }
+        const bool riuscito = std::all_of(tp.begin(), tp.end(), [](const TempiPosto& t) { return t.riuscito; });
+        const std::string selezione = sparse ? "every other row" : "one run";
+        posti.Riga("command begun and level saved, " + selezione, salva, 0.5, riuscito);
+        posti.Riga("one undo step giving it back, " + selezione, annulla, 1, riuscito);
+    }
     return 0;
 }

@@ -232,10 +232,13 @@ bool VisteInMemoria::RigaSelezionata(Vista v, int riga) const {
 }
 
 void VisteInMemoria::DeselezionaTutto(Vista v) {
-    for (auto& r : Stato(v).righe)
-        r.selezionata = false;
-    Stato(v).selezione = {};
-    Stato(v).selezioneValida = true;
+    auto& s = Stato(v);
+    // A view known to have nothing selected (a refill's) is not walked again.
+    if (!s.selezioneValida || !s.selezione.Vuota())
+        for (auto& r : s.righe)
+            r.selezionata = false;
+    s.selezione = {};
+    s.selezioneValida = true;
 }
 
 int VisteInMemoria::ElementoCorrente(Vista v) const {

@@ -654,7 +654,7 @@ bool VistaLista::Selezionata(int riga) const {
 }
 
 void VistaLista::DeselezionaTutto() {
-    std::fill(selezione_.begin(), selezione_.end(), 0);
+    if (numSelezionati_ > 0) std::fill(selezione_.begin(), selezione_.end(), 0);
     numSelezionati_ = 0;
     trattiValidi_ = false;
     PianificaSincronia();
