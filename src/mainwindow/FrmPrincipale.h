@@ -69,7 +69,7 @@ public:
     void DeselezionaTutto(Vista v) override;
     int ElementoCorrente(Vista v) const override;
     void ImpostaCorrente(Vista v, int riga) override;
-    void SelezionaTratto(Vista v, int da, int a) override;
+    void ImpostaSelezione(Vista v, const RigheScelte& righe) override;
     RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;
     void SpuntaRiga(Vista v, int riga, bool spuntata) override;

@@ -242,8 +242,8 @@ int FrmPrincipale::ElementoCorrente(Vista v) const {
 void FrmPrincipale::ImpostaCorrente(Vista v, int riga) {
     ListaVista(v)->ImpostaCorrente(riga);
 }
-void FrmPrincipale::SelezionaTratto(Vista v, int da, int a) {
-    ListaVista(v)->SelezionaIntervallo(da, a, true);
+void FrmPrincipale::ImpostaSelezione(Vista v, const RigheScelte& righe) {
+    ListaVista(v)->ImpostaSelezione(righe);
 }
 RigheScelte FrmPrincipale::Selezione(Vista v) const {
     return ListaVista(v)->Selezione();

@@ -53,10 +53,7 @@ PostiViste PostiAttuali() {
 void ImpostaPosto(Vista v, const PostoVista& posto) {
     auto& s = ServiziVista();
     const int righe = s.NumeroRighe(v);
-    s.DeselezionaTutto(v);
-    const auto selezione = posto.selezione.FinoA(righe);
-    for (const auto& t : selezione.Tratti())
-        s.SelezionaTratto(v, t.da, t.a);
+    s.ImpostaSelezione(v, posto.selezione.FinoA(righe));
     const int corrente = CorrenteEntro(v, posto.corrente, righe);
     s.ImpostaCorrente(v, corrente);
     if (corrente > 0) s.RendiVisibile(v, corrente);

@@ -100,6 +100,20 @@ RigheScelte RigheScelte::Con(int da, int a) const {
     return DaTratti(std::move(tratti));
 }
 
+RigheScelte RigheScelte::Senza(int riga) const {
+    if (!Contiene(riga)) return *this;
+    std::vector<Tratto> tratti;
+    for (const auto& t : Tratti()) {
+        if (riga < t.da || riga > t.a) {
+            tratti.push_back(t);
+            continue;
+        }
+        if (t.da < riga) tratti.push_back({t.da, riga - 1});
+        if (riga < t.a) tratti.push_back({riga + 1, t.a});
+    }
+    return DaTratti(std::move(tratti));
+}
+
 RigheScelte RigheScelte::FinoA(int righe) const {
     const auto& t = Tratti();
     if (t.empty() || t.back().a <= righe) return *this;

@@ -32,6 +32,8 @@ public:
     // The set with rows da to a added.
     RigheScelte Con(int da, int a) const;
     RigheScelte Con(int riga) const { return Con(riga, riga); }
+    // The set without row riga.
+    RigheScelte Senza(int riga) const;
     // The set without the rows past the last row of a view of righe rows.
     RigheScelte FinoA(int righe) const;
 

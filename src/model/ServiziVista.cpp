@@ -62,9 +62,10 @@ void RiempiTutteLeViste() {
     v.AggiornaInfo();
 }
 
-void IServiziVista::SelezionaTratto(Vista v, int da, int a) {
+void IServiziVista::ImpostaSelezione(Vista v, const RigheScelte& righe) {
     const int corrente = ElementoCorrente(v);
-    for (int r = da; r <= a; ++r)
+    DeselezionaTutto(v);
+    for (int r : righe.Righe())
         SelezionaRiga(v, r, true);
     ImpostaCorrente(v, corrente);
 }
@@ -188,25 +189,34 @@ void VisteInMemoria::AggiungiRiga(Vista v) {
     Stato(v).righe.emplace_back();
 }
 
-// A row selected as a click selects it: it becomes the current one, in view.
+// A row selected as a click selects it: it becomes the current one, in view. A selection of few runs follows the
+// change; a larger one is read again when it is asked for.
 void VisteInMemoria::SelezionaRiga(Vista v, int riga, bool selezionata) {
     VerificaRiga(v, riga);
     auto& s = Stato(v);
-    if (s.righe[riga - 1].selezionata != selezionata) s.selezioneValida = false;
+    if (s.righe[riga - 1].selezionata != selezionata && s.selezioneValida) {
+        constexpr std::size_t PochiTratti = 16;
+        if (s.selezione.Tratti().size() <= PochiTratti)
+            s.selezione = selezionata ? s.selezione.Con(riga) : s.selezione.Senza(riga);
+        else
+            s.selezioneValida = false;
+    }
     s.righe[riga - 1].selezionata = selezionata;
     if (!selezionata) return;
     s.corrente = riga;
     s.inVista = riga;
 }
 
-void VisteInMemoria::SelezionaTratto(Vista v, int da, int a) {
-    if (da > a) return;
-    VerificaRiga(v, da);
-    VerificaRiga(v, a);
+void VisteInMemoria::ImpostaSelezione(Vista v, const RigheScelte& righe) {
+    DeselezionaTutto(v);
     auto& s = Stato(v);
-    for (int r = da; r <= a; ++r)
-        s.righe[static_cast<std::size_t>(r - 1)].selezionata = true;
-    s.selezioneValida = false;
+    for (const auto& t : righe.Tratti()) {
+        VerificaRiga(v, t.da);
+        VerificaRiga(v, t.a);
+        for (int r = t.da; r <= t.a; ++r)
+            s.righe[static_cast<std::size_t>(r - 1)].selezionata = true;
+    }
+    s.selezione = righe;
 }
 
 void VisteInMemoria::ImpostaCorrente(Vista v, int riga) {
@@ -231,12 +241,17 @@ bool VisteInMemoria::RigaSelezionata(Vista v, int riga) const {
     return Stato(v).righe[riga - 1].selezionata;
 }
 
+// A view that knows its selection clears the rows selected, not every row.
 void VisteInMemoria::DeselezionaTutto(Vista v) {
     auto& s = Stato(v);
-    // A view known to have nothing selected (a refill's) is not walked again.
-    if (!s.selezioneValida || !s.selezione.Vuota())
+    if (s.selezioneValida) {
+        for (const auto& t : s.selezione.Tratti())
+            for (int r = t.da; r <= t.a; ++r)
+                s.righe[static_cast<std::size_t>(r - 1)].selezionata = false;
+    } else {
         for (auto& r : s.righe)
             r.selezionata = false;
+    }
     s.selezione = {};
     s.selezioneValida = true;
 }

@@ -56,8 +56,8 @@ public:
     // Row riga (0: none) becomes the current item, selected or not as it was, and the row that Shift with the arrow
     // keys extends a selection from.
     virtual void ImpostaCorrente(Vista v, int riga) = 0;
-    // Rows da to a become selected; the current item stays.
-    virtual void SelezionaTratto(Vista v, int da, int a);
+    // Exactly the rows given are selected (the view has them all); the current item stays.
+    virtual void ImpostaSelezione(Vista v, const RigheScelte& righe);
     // The selected rows.
     virtual RigheScelte Selezione(Vista v) const;
     virtual int ContaSelezionati(Vista v) const = 0;
@@ -129,7 +129,7 @@ public:
     void DeselezionaTutto(Vista v) override;
     int ElementoCorrente(Vista v) const override;
     void ImpostaCorrente(Vista v, int riga) override;
-    void SelezionaTratto(Vista v, int da, int a) override;
+    void ImpostaSelezione(Vista v, const RigheScelte& righe) override;
     RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;
     void SpuntaRiga(Vista v, int riga, bool spuntata) override;

@@ -29,6 +29,8 @@ TEST(RigheScelte, TrattiDaRigheESegni) {
         {"a run before the others", RigheScelte::DaRighe({10}).Con(1, 2), {1, 2, 10}, 2},
         {"cut at the last row", RigheScelte::DaRighe({1, 5, 6, 7, 9}).FinoA(6), {1, 5, 6}, 2},
         {"an empty run", RigheScelte::Intervallo(5, 4), {}, 0},
+        {"a row out of a run", RigheScelte::DaRighe({2, 3, 4}).Senza(3), {2, 4}, 2},
+        {"a run's ends out", RigheScelte::DaRighe({2, 3, 4}).Senza(2).Senza(4).Senza(7), {3}, 1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -653,6 +653,20 @@ bool VistaLista::Selezionata(int riga) const {
     return selezione_[static_cast<std::size_t>(riga - 1)] != 0;
 }
 
+void VistaLista::ImpostaSelezione(const RigheScelte& righe) {
+    if (numSelezionati_ > 0) std::fill(selezione_.begin(), selezione_.end(), 0);
+    numSelezionati_ = 0;
+    for (const auto& t : righe.Tratti()) {
+        Verifica(t.da);
+        Verifica(t.a);
+        std::fill(selezione_.begin() + t.da - 1, selezione_.begin() + t.a, 1);
+        numSelezionati_ += t.a - t.da + 1;
+    }
+    tratti_ = righe;
+    trattiValidi_ = true;
+    PianificaSincronia();
+}
+
 void VistaLista::DeselezionaTutto() {
     if (numSelezionati_ > 0) std::fill(selezione_.begin(), selezione_.end(), 0);
     numSelezionati_ = 0;

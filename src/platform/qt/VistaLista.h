@@ -96,6 +96,8 @@ public:
     void ImpostaCorrente(int riga);
     // The selected rows, made again from the selection only after it changed.
     const RigheScelte& Selezione() const;
+    // Exactly the rows given are selected; the current item stays.
+    void ImpostaSelezione(const RigheScelte& righe);
     int ContaSelezionati() const { return numSelezionati_; }
     // Brings the view's selection in line with the rows the program selected (done by itself when the event loop
     // runs and before the user clicks or types in the view).
