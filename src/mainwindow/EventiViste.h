@@ -1,8 +1,7 @@
-// The events of the five list views of the main window: item clicks remembered for undo, double clicks opening
-// the current item's editor, the Insert, Delete, F2 and Enter keys, the right button (the clicked row selected,
-// unless it is part of the selection, then the Edit menu at the pointer), the status-bar text of the item under
-// the mouse, the in-place rename of a channel, and the drag of rows: the drop row marked, the view scrolled, the
-// rows moved on the drop.
+// The events of the five list views of the main window: double clicks opening the current item's editor, the Insert,
+// Delete, F2 and Enter keys, the right button (the clicked row selected, unless it is part of the selection, then the
+// Edit menu at the pointer), the status-bar text of the item under the mouse, the in-place rename of a channel, and the
+// drag of rows: the drop row marked, the view scrolled, the rows moved on the drop.
 #pragma once
 
 #include <QObject>

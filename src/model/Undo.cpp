@@ -17,6 +17,10 @@ namespace {
 
 bool verificaBlocchi = false;
 
+// The user's commands running, one inside another: only the first begun keeps the place.
+int comandiInCorso = 0;
+const AzzeramentoStato azzeraComandi([] { comandiInCorso = 0; });
+
 // A table as stored in one level: blocks of records as compact bytes, each shared with every other level that
 // holds it unchanged. A table that was last saved as, or restored from, a level tells which of its blocks may have
 // changed since; the others are shared without reading them. A marked block is compared with the level by its
@@ -214,11 +218,6 @@ std::int32_t LivelloRedo() {
 void RicordaPostoLivello() {
     S().posti[S().undo] = PostiAttuali();
 }
-
-namespace {
-int comandiInCorso = 0;
-const AzzeramentoStato azzeraComandi([] { comandiInCorso = 0; });
-} // namespace
 
 ComandoUtente::ComandoUtente() {
     if (comandiInCorso++ == 0) RicordaPostoLivello();

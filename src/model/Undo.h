@@ -20,7 +20,7 @@ void RicominciaUndo();
 void DimezzaUndo();
 void AggiornaDopoUndo();
 
-// A copy of the whole history (levels, positions, remembered rows), for a command that replaces the list and must
+// A copy of the whole history (levels, positions, the views' places), for a command that replaces the list and must
 // put everything back when it fails.
 struct StoriaUndo;
 std::shared_ptr<const StoriaUndo> CopiaStoriaUndo();

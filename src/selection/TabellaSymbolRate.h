@@ -15,6 +15,6 @@ std::vector<int> RigheSRCercate(const std::vector<std::int16_t>& tabSR, std::int
 // Selects in the main window's transponder view every transponder, terrestrial ones included, whose stored rate
 // is one of the rates of the chosen rows (1-based, in list order), and deselects the others; the current item
 // becomes the first such transponder of the last chosen rate, as a walk over the rows would leave it. Then the
-// view's current item is scrolled into view, remembered in the current undo level and shown in the transponder
-// panel (or the panel cleared), and the status bar and the command states are refreshed.
+// view's current item is scrolled into view and shown in the transponder panel (or the panel cleared), and the status
+// bar and the command states are refreshed.
 void SelezionaTransponderDelSR(const std::vector<std::int16_t>& tabSR, const std::vector<int>& righe);
