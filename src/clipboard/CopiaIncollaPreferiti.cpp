@@ -57,7 +57,7 @@ int TogliVoci(DatiPreferito& gruppo, const std::unordered_set<std::int16_t>& chi
 bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16_t, std::int16_t>>& voci) {
     auto& s = ServiziVista();
     const int righe = s.NumeroRighe(Vista::CanaliPre);
-    auto selezione = SelezioneVista(Vista::CanaliPre);
+    auto selezione = s.Selezione(Vista::CanaliPre);
     int p = 0;
     if (righe > 0) {
         const int riga = RigaDiInserimento(Vista::CanaliPre);

@@ -102,7 +102,7 @@ void Incolla(const std::vector<Slot>& buffer) {
     }
     RicollegaTransponderSatelliti();
     s.RiempiListaSatelliti();
-    PostoDopoIncolla(Vista::Satelliti, righe.selezione, p + 1,
+    PostoDopoIncolla(Vista::Satelliti, RigheScelte::DaSegni(righe.selezione), p + 1,
                      std::min(p + static_cast<int>(buffer.size()), NumSlotSatelliti));
     m.NumCopiaSatelliti = 0;
     for (int t = 0; t < m.NumTransponder(); ++t)

@@ -111,7 +111,7 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     auto& s = ServiziVista();
     auto& tab = Tb::Tab();
     const int righe = s.NumeroRighe(Tb::vista);
-    auto selezione = SelezioneVista(Tb::vista);
+    auto selezione = s.Selezione(Tb::vista);
     int p = 0;
     if (righe > 0) {
         const int riga = RigaDiInserimento(Tb::vista);

@@ -22,9 +22,9 @@ int RigaDiInserimento(Vista v) {
     return 0;
 }
 
-int PosizioneDiInserimento(int riga, int righe, std::vector<char>& selezione) {
+int PosizioneDiInserimento(int riga, int righe, RigheScelte& selezione) {
     if (riga != righe) return riga - 1;
-    if (riga >= 1 && riga <= static_cast<int>(selezione.size())) selezione[static_cast<std::size_t>(riga - 1)] = 0;
+    selezione = selezione.Senza(riga);
     return righe;
 }
 
@@ -58,8 +58,8 @@ void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<voi
     ImpostaPosto(v, {nuovaCorrente, scelte});
 }
 
-void PostoDopoIncolla(Vista v, const std::vector<char>& prima, int da, int a) {
-    ImpostaPosto(v, {da, RigheScelte::DaSegni(prima).Con(da, a)});
+void PostoDopoIncolla(Vista v, const RigheScelte& prima, int da, int a) {
+    ImpostaPosto(v, {da, prima.Con(da, a)});
 }
 
 void PostoDopoIncollaAppunti(Vista v, int p, int n, const std::vector<int>& riusati) {

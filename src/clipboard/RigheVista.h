@@ -16,8 +16,8 @@ std::vector<char> SelezioneVista(Vista v);
 int RigaDiInserimento(Vista v);
 
 // The position (from 0) where a paste at row riga of a view with righe rows puts its items: before that row, or
-// after it when it is the last one, which then leaves selezione (the view's rows' flags).
-int PosizioneDiInserimento(int riga, int righe, std::vector<char>& selezione);
+// after it when it is the last one, which then leaves selezione (the view's selected rows).
+int PosizioneDiInserimento(int riga, int righe, RigheScelte& selezione);
 
 // The records of the rows flagged in tolte (element r - 1 for row r) have left the table: the view is refilled
 // by riempi, and every remaining row gets back its selection, check mark and current-item state. When no row stays
@@ -26,7 +26,7 @@ void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<voi
 
 // The place after rows da to a (counted from 1) were pasted into a refilled view whose rows were selected as prima
 // by position: those rows stay selected, the pasted ones join them, and the first pasted row is the current one.
-void PostoDopoIncolla(Vista v, const std::vector<char>& prima, int da, int a);
+void PostoDopoIncolla(Vista v, const RigheScelte& prima, int da, int a);
 
 // The place after a paste from the clipboard at position p (from 0) that added n rows there and met the existing
 // items riusati (positions from 0 before the paste): those rows alone are selected, the first added one current;

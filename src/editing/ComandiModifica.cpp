@@ -426,10 +426,7 @@ void TogliTransponderSelezionati(DopoCancellate dopo) {
     auto& m = Lista();
     const int righe = V().NumeroRighe(Vista::Transponder);
     if (righe == 0) return;
-    std::vector<char> conCanali(m.TabTransponder.size(), 0);
-    for (const auto& c : m.TabCanali)
-        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
-            conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    const auto conCanali = TransponderConCanali();
     std::vector<char> daCancellare(m.TabTransponder.size(), 0);
     int marcati = 0;
     for (int r = 1; r <= righe && r <= m.NumTransponder(); ++r) {
@@ -552,10 +549,7 @@ void EliminaTuttiTransponder() {
     auto& m = Lista();
     if (m.NumTransponder() < 1 || Domanda(3) != Risposta::Si) return;
     ClessidraAttiva clessidra;
-    std::vector<char> conCanali(m.TabTransponder.size(), 0);
-    for (const auto& c : m.TabCanali)
-        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < conCanali.size())
-            conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    const auto conCanali = TransponderConCanali();
     const int righe = std::min<int>(V().NumeroRighe(Vista::Transponder), m.NumTransponder());
     std::vector<int> senzaCanali;
     for (int r = 1; r <= righe; ++r)

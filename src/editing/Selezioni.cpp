@@ -149,10 +149,7 @@ void SelezionaCanaliPerCodifica(int indice) {
 void SelezionaTransponder(CriterioTransponder criterio) {
     const auto& m = Lista();
     const int righe = std::min<int>(V().NumeroRighe(Vista::Transponder), m.NumTransponder());
-    std::vector<char> conCanali(static_cast<std::size_t>(m.NumTransponder()), 0);
-    for (const auto& c : m.TabCanali)
-        if (c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder())
-            conCanali[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    const auto conCanali = TransponderConCanali();
     std::vector<int> scelte;
     for (int r = 1; r <= righe; ++r) {
         const auto& t = m.TabTransponder[static_cast<std::size_t>(r - 1)];

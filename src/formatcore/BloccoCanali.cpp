@@ -19,13 +19,7 @@ int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
     if (numero > 0 && m.CanaleCorrente == numero - 1) {
         // After the last row, which then leaves the selection.
         inizio = numero;
-        const int corrente = v.ElementoCorrente(Vista::Canali);
-        if (corrente > 0) {
-            std::vector<char> segni(static_cast<std::size_t>(numero), 0);
-            for (int r : selezione.Righe())
-                segni[static_cast<std::size_t>(r - 1)] = r != corrente;
-            selezione = RigheScelte::DaSegni(segni);
-        }
+        selezione = selezione.Senza(v.ElementoCorrente(Vista::Canali));
     }
     for (auto& ch : nuovi)
         ch.IdCanale = SenzaChiave;

@@ -226,6 +226,15 @@ bool TransponderHaCanali(std::int16_t tp) {
     return std::any_of(c.begin(), c.end(), [tp](const DatiCanale& ch) { return ch.IndiceTransponder == tp; });
 }
 
+std::vector<char> TransponderConCanali() {
+    const auto& m = Lista();
+    std::vector<char> usati(m.TabTransponder.size(), 0);
+    for (const auto& c : m.TabCanali)
+        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < usati.size())
+            usati[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
+    return usati;
+}
+
 bool SatelliteHaTransponder(std::int16_t sat) {
     const auto& t = Lista().TabTransponder;
     return std::any_of(t.begin(), t.end(), [sat](const DatiTransponder& tp) { return tp.IndiceSatellite == sat; });

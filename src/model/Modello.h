@@ -139,6 +139,8 @@ void ListaModificata();
 
 // Queries.
 bool TransponderHaCanali(std::int16_t tp);
+// For every transponder, whether a channel uses it: one pass instead of a search per transponder.
+std::vector<char> TransponderConCanali();
 bool SatelliteHaTransponder(std::int16_t sat);
 bool SatelliteHaCanali(std::int16_t sat);
 bool SatelliteUsato(std::int16_t sat);

@@ -115,12 +115,3 @@ void CelleSatellite(int slot, RigaElenco& r) {
     r.colore = SatelliteHaTransponder(static_cast<std::int16_t>(slot)) ? COL_SAT_CON_TP : COL_SAT_SENZA_TP;
     r.grassetto = false;
 }
-
-std::vector<char> TransponderConCanali() {
-    const auto& m = Lista();
-    std::vector<char> usati(m.TabTransponder.size(), 0);
-    for (const auto& c : m.TabCanali)
-        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < usati.size())
-            usati[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
-    return usati;
-}

@@ -22,6 +22,3 @@ void CelleCanale(int indice, RigaElenco& riga, TipoRigaCanale tipo);
 void CelleTransponder(int indice, bool conCanali, RigaElenco& riga);
 // Cells 0 to 11 and colour of satellite slot.
 void CelleSatellite(int slot, RigaElenco& riga);
-
-// For every transponder, whether a channel uses it: one pass instead of a search per row.
-std::vector<char> TransponderConCanali();

@@ -21,16 +21,6 @@ std::vector<int> RigheSelezionate(const IServiziVista& viste, Vista v) {
     return righe;
 }
 
-// The channels each transponder carries, by the transponder's row.
-std::vector<char> TransponderConCanali() {
-    const auto& m = Lista();
-    std::vector<char> con(m.TabTransponder.size(), 0);
-    for (const auto& c : m.TabCanali)
-        if (c.IndiceTransponder >= 0 && static_cast<std::size_t>(c.IndiceTransponder) < con.size())
-            con[static_cast<std::size_t>(c.IndiceTransponder)] = 1;
-    return con;
-}
-
 std::string IndiceFuori(const char* nome, int indice, int righe) {
     if (indice >= 0 && indice < std::max(righe, 1)) return {};
     return std::string("posto: ") + nome + " corrente " + std::to_string(indice) + " fuori da " +
