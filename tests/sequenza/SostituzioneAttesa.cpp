@@ -1,6 +1,7 @@
 #include "SostituzioneAttesa.h"
 
 #include "model/Modello.h"
+#include "model/ServiziVista.h"
 
 SostituzioneFatta PrimaDiSostituire(const Sessione& s) {
     const auto& m = Lista();
@@ -24,10 +25,10 @@ std::string DifferenzaSostituzione(const SostituzioneFatta& fatta, const Session
     if (auto d = Differenza(fatta.prima, Istantanea::DellaLista()); !d.empty())
         return "importazione rifiutata, la lista non torna: " + d;
     // The list as the save question left it: saved (the import went on to its own question), it is no longer
-    // modified and its title has no mark.
+    // modified and has the title of a saved list, whatever caption it had before (an undo's has no model part).
     const bool salvata = s.messaggi.Risposto(DomandaSalvare).value_or(false);
     const bool modificata = fatta.modificata && !salvata;
-    const std::string titolo = salvata && fatta.titolo.starts_with('*') ? fatta.titolo.substr(1) : fatta.titolo;
+    const std::string titolo = salvata ? TitoloFinestra(fatta.file) : fatta.titolo;
     if (m.ListaAperta != fatta.aperta || m.FlagModificata != modificata || m.TipoListaAperta != fatta.tipo ||
         m.NomeFileLista != fatta.file || s.viste.Titolo() != titolo)
         return "importazione rifiutata, non torna la lista com'era: modificata " + std::to_string(m.FlagModificata) +
