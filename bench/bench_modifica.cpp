@@ -21,6 +21,7 @@
 #include "model/Modello.h"
 #include "model/Ordinamento.h"
 #include "model/Undo.h"
+#include "platform/qt/Applicazione.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ Punti Misura(FrmPrincipale& f, Vista vista, const std::function<void(int)>& prep
 
 int main(int argc, char** argv) {
     PreparaQtMuto();
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     MessaggiMuti muti;
     const std::string cartella =
         std::filesystem::temp_directory_path() / ("vestrelle-bench-modifica-" + std::to_string(::getpid()));

@@ -18,6 +18,7 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
+#include "platform/qt/Applicazione.h"
 #include "selection/FrmModDatiCanali.h"
 #include "selection/FrmModSelezionati.h"
 #include "selection/FrmSR.h"
@@ -169,7 +170,7 @@ Tempi Misura(FrmPrincipale& finestra, int n) {
 
 int main(int argc, char** argv) {
     PreparaQtMuto();
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     MessaggiMuti muti;
     const std::string cartella =
         std::filesystem::temp_directory_path() / ("vestrelle-bench-selezione-" + std::to_string(::getpid()));

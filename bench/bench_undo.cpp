@@ -186,7 +186,7 @@ TempiPosto MisuraPosto(int n, bool sparse) {
         for (int i = 0; i < 20; ++i) {
             SelezionaMeta(n, sparse);
             salva.push_back(DurataMs([&] {
-                const ComandoUtente comando;
+                const AzioneUtente comando;
                 Lista().TabCanali.Scrivi(static_cast<std::size_t>((i * 541) % n)).Nome = "Cambiato";
                 SalvaStatoUndo();
             }));

@@ -16,6 +16,7 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
+#include "platform/qt/Applicazione.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ double Migliore(int volte, const std::function<void()>& f) {
 
 int main(int argc, char** argv) {
     PreparaQtMuto();
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     MessaggiMuti muti;
     const std::string cartella =
         std::filesystem::temp_directory_path() / ("vestrelle-bench-viste-" + std::to_string(::getpid()));

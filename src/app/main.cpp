@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "platform/qt/Applicazione.h"
 #include <QTimer>
 
 #include "mainwindow/FrmPrincipale.h"
@@ -18,7 +18,7 @@
 int main(int argc, char* argv[]) {
     TrattieniMemoriaLiberata();
     ImpostaRigaComando(argc, argv);
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
 
     MessaggiQt messaggi;

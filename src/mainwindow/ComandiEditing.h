@@ -3,7 +3,6 @@
 #pragma once
 
 #include "model/Testi.h"
-#include "model/Undo.h"
 #include "platform/ErroreRuntime.h"
 
 class FrmPrincipale;
@@ -15,7 +14,6 @@ FuocoPreferiti FuocoNeiPreferiti(const FrmPrincipale& finestra);
 
 // Runs a command the user began; a runtime error it raises is reported instead of ending the program.
 template <class F> void EseguiComandoEditing(F&& comando) {
-    const ComandoUtente utente;
     try {
         comando();
     } catch (const ErroreRuntime& errore) {

@@ -1,8 +1,5 @@
 #include "mainwindow/ComandiSelezione.h"
 
-#include <QAbstractItemView>
-#include <QKeyEvent>
-
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "platform/CodePage1252.h"
@@ -74,11 +71,4 @@ void CollegaComandiSelezione(FrmPrincipale& f) {
     f.RegistraComando("Mnu_ModificaUnione", [&f] { ModificaUnione(&f); });
     f.RegistraComando("Mnu_VisProvider", [&f] { MostraFrmProvider(&f); });
     f.RegistraComando("Mnu_VisSymbolRate", [&f] { MostraFrmSR(&f); });
-    // The Insert key of the favourite entries adds channels to the selected group.
-    SuEvento(f.ListaVista(Vista::CanaliPre)->Vista(), [&f](QEvent* e) {
-        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Insert) return false;
-        if (static_cast<QKeyEvent*>(e)->modifiers() != Qt::NoModifier) return false;
-        InserisciCanaliNelPreferito(&f);
-        return true;
-    });
 }

@@ -114,15 +114,16 @@ bool EventiViste::Tasto(Vista v, int tasto) {
     VistaLista* l = f_.ListaVista(v);
     switch (tasto) {
     case Qt::Key_Insert:
-        // The entries list adds channels to its group with a key handler of its own.
-        if (v == Vista::Satelliti || v == Vista::CanaliPre) return false;
+        if (v == Vista::Satelliti) return false;
         EseguiComandoEditing([v] {
             if (v == Vista::Canali)
                 TastoInsCanali();
             else if (v == Vista::Transponder)
                 InserisciTransponder();
-            else
+            else if (v == Vista::Preferiti)
                 BPreferitiAdd_Click();
+            else // channels chosen in a dialog join the group whose entries the view shows
+                AggiungiVociAlGruppo();
         });
         return true;
     case Qt::Key_Delete:

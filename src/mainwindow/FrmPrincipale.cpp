@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
@@ -32,9 +33,11 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
+#include "model/Undo.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
+#include "platform/qt/Applicazione.h"
 #include "platform/qt/TraduzioniQt.h"
 #include "seriallink/qt/ComandiDecoder.h"
 #include "webimport/DialogoWeb.h"
@@ -63,11 +66,15 @@ QString SenzaTastoDiAccesso(const QString& testo) {
 } // namespace
 
 FrmPrincipale::FrmPrincipale(const std::string& fileIni, QWidget* parent) : QMainWindow(parent) {
+    // Without the application that begins an action of the user at every input, undo would lose the user's place.
+    if (!Applicazione::InUso()) throw std::logic_error("the main window needs the program's own application object");
     setObjectName("FrmPrincipale");
+    RichiediAzioneUtente(true);
     Form_Load(fileIni);
 }
 
 FrmPrincipale::~FrmPrincipale() {
+    RichiediAzioneUtente(false);
     ImpostaApplicaLingua({});
     if (&ServiziVista() == this) ImpostaServiziVista(nullptr);
 }
@@ -139,6 +146,8 @@ void FrmPrincipale::Form_Activate(const std::string& percorso) {
     primaAttivazione_ = false;
     FrmSplash(this).exec();
     if (percorso.empty()) return;
+    // The file named on the command line is the user's first action.
+    const AzioneUtente azione;
     ClessidraAttiva clessidra;
     // A path that names no file gets the message of a missing file from ApriLista, the open list as it was.
     ApriListaDiTipo(percorso, EsisteFile(percorso) ? TipoListaDaFile(percorso, true) : Lista().TipoListaAperta);

@@ -68,7 +68,8 @@ public:
     bool RigaSelezionata(Vista v, int riga) const override;
     void DeselezionaTutto(Vista v) override;
     int ElementoCorrente(Vista v) const override;
-    void ImpostaCorrente(Vista v, int riga) override;
+    void ImpostaCorrente(Vista v, int riga, int ancora) override;
+    int Ancora(Vista v) const override;
     void ImpostaSelezione(Vista v, const RigheScelte& righe) override;
     RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;

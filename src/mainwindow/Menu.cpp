@@ -274,7 +274,6 @@ bool FrmPrincipale::EseguiComando(const std::string& nome) {
     auto s = menuSuperiore_.find(nome);
     if (s != menuSuperiore_.end()) ApplicaRegoleMenu(s->second);
     if (!ComandoEseguibile(nome)) return false;
-    const ComandoUtente utente;
     gestori_.at(nome)();
     return true;
 }
@@ -292,7 +291,6 @@ void FrmPrincipale::PulsanteCliccato(const std::string& chiave) {
     QAction* p = pulsanti_.at(chiave);
     auto g = gestori_.find(p->data().toString().toStdString());
     if (g == gestori_.end()) return;
-    const ComandoUtente utente;
     g->second();
 }
 

@@ -11,6 +11,7 @@
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 
@@ -157,15 +158,14 @@ void FrmPrincipale::RiempiListaSatelliti() {
 }
 
 void FrmPrincipale::RiempiListaPreferiti() {
-    auto* v = ListaVista(Vista::Preferiti);
+    const PostoGruppiTenuto posto;
     const int gruppi = Lista().NumPreferiti();
-    v->Riempi(gruppi);
+    ListaVista(Vista::Preferiti)->Riempi(gruppi);
+    ListaVista(Vista::CanaliPre)->Riempi(0);
     AbilitaVista(Vista::CanaliPre, gruppi > 0);
     bPreferitiMod_->setEnabled(gruppi > 0 && gestori_.count("BPreferitiMod"));
     bPreferitiCanc_->setEnabled(gruppi > 0 && gestori_.count("BPreferitiCanc"));
-    // A list view makes the first row added to an empty list its current and selected row.
-    if (gruppi > 0) v->Seleziona(1, true);
-    RiempiCanaliPreferito();
+    posto.Ripristina();
 }
 
 void FrmPrincipale::RiempiCanaliPreferito() {
@@ -239,8 +239,11 @@ void FrmPrincipale::DeselezionaTutto(Vista v) {
 int FrmPrincipale::ElementoCorrente(Vista v) const {
     return ListaVista(v)->Corrente();
 }
-void FrmPrincipale::ImpostaCorrente(Vista v, int riga) {
-    ListaVista(v)->ImpostaCorrente(riga);
+void FrmPrincipale::ImpostaCorrente(Vista v, int riga, int ancora) {
+    ListaVista(v)->ImpostaCorrente(riga, ancora);
+}
+int FrmPrincipale::Ancora(Vista v) const {
+    return ListaVista(v)->Ancora();
 }
 void FrmPrincipale::ImpostaSelezione(Vista v, const RigheScelte& righe) {
     ListaVista(v)->ImpostaSelezione(righe);

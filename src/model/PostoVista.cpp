@@ -40,7 +40,9 @@ int CorrenteEntro(Vista v, int corrente, int righe) {
 
 PostoVista PostoAttuale(Vista v) {
     const auto& s = ServiziVista();
-    return {s.ElementoCorrente(v), s.Selezione(v)};
+    const int corrente = s.ElementoCorrente(v);
+    const int ancora = s.Ancora(v);
+    return {corrente, s.Selezione(v), ancora == corrente ? 0 : ancora};
 }
 
 PostiViste PostiAttuali() {
@@ -55,7 +57,8 @@ void ImpostaPosto(Vista v, const PostoVista& posto) {
     const int righe = s.NumeroRighe(v);
     s.ImpostaSelezione(v, posto.selezione.FinoA(righe));
     const int corrente = CorrenteEntro(v, posto.corrente, righe);
-    s.ImpostaCorrente(v, corrente);
+    const bool ancoraPropria = corrente > 0 && posto.ancora >= 1 && posto.ancora <= righe;
+    s.ImpostaCorrente(v, corrente, ancoraPropria ? posto.ancora : 0);
     if (corrente > 0) s.RendiVisibile(v, corrente);
     ImpostaElementoDelModello(v, corrente, righe);
     // The rows carry no keys: whichever group now stands at the current row, the entries shown are its own.
@@ -69,9 +72,21 @@ void RipristinaPosti(const PostiViste& posti) {
         ImpostaPosto(v, posti[static_cast<std::size_t>(v)]);
 }
 
+PostoGruppiTenuto::PostoGruppiTenuto()
+    : gruppi_(PostoAttuale(Vista::Preferiti)), voci_(PostoAttuale(Vista::CanaliPre)) {}
+
+void PostoGruppiTenuto::Ripristina() const {
+    if (gruppi_.corrente == 0) {
+        ImpostaPosto(Vista::Preferiti, PostoVista::SuRiga(1));
+        return;
+    }
+    ImpostaPosto(Vista::Preferiti, gruppi_);
+    if (ServiziVista().ElementoCorrente(Vista::Preferiti) == gruppi_.corrente) ImpostaPosto(Vista::CanaliPre, voci_);
+}
+
 void AggiungiAlPosto(Vista v, int riga) {
     auto& s = ServiziVista();
     s.SelezionaRiga(v, riga, true);
-    s.ImpostaCorrente(v, riga);
+    s.ImpostaCorrente(v, riga, 0);
     s.RendiVisibile(v, riga);
 }

@@ -12,6 +12,7 @@
 struct PostoVista {
     int corrente = 0; // 0: none
     RigheScelte selezione;
+    int ancora = 0; // the row Shift extends a selection from, when the user extended one from another; else 0
 
     // Row riga alone selected and current; no place at all for row 0.
     static PostoVista SuRiga(int riga) { return {riga, RigheScelte::Riga(riga)}; }
@@ -26,13 +27,29 @@ PostoVista PostoAttuale(Vista v);
 PostiViste PostiAttuali();
 
 // The view takes the place: exactly its rows that the place selects are selected; the place's current row (the last
-// row when the view has fewer, none when it has no rows) becomes the current one and the row Shift extends from, and
-// is scrolled into view; the model's current item of the view names it; the info panel and the counters follow. The
-// entries view then shows the entries of the current group.
+// row when the view has fewer, none when it has no rows) becomes the current one and is scrolled into view; Shift
+// extends from the place's own anchor when the view has that row, else from the current row; the model's current
+// item of the view names it; the info panel and the counters follow. The entries view then shows the entries of the
+// current group.
 void ImpostaPosto(Vista v, const PostoVista& posto);
 
 // Every view takes its place: the four main views, then the entries of the group now current, then theirs.
 void RipristinaPosti(const PostiViste& posti);
+
+// The place of the group view and of the entries view, kept across a refill of the groups: a command that changed
+// channels or groups leaves the user in the group they were in, its entries where they were (within the entries
+// left). A view that had no current group (an emptied list) makes its first group current and selected.
+class PostoGruppiTenuto {
+public:
+    PostoGruppiTenuto();
+    // After the refill: the group view takes its place back, then the entries view, when the same group stands at
+    // the current row.
+    void Ripristina() const;
+
+private:
+    PostoVista gruppi_;
+    PostoVista voci_;
+};
 
 // Row riga joins the selection and becomes the current row, scrolled into view: the rule for the add services, which
 // select the rows they add or meet one at a time. The model's current item stays, since a reader puts its channels

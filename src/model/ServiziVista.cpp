@@ -6,6 +6,7 @@
 #include "model/CatalogoTipi.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/StatoProgramma.h"
@@ -67,7 +68,7 @@ void IServiziVista::ImpostaSelezione(Vista v, const RigheScelte& righe) {
     DeselezionaTutto(v);
     for (int r : righe.Righe())
         SelezionaRiga(v, r, true);
-    ImpostaCorrente(v, corrente);
+    ImpostaCorrente(v, corrente, Ancora(v));
 }
 
 RigheScelte IServiziVista::Selezione(Vista v) const {
@@ -113,6 +114,7 @@ void VisteInMemoria::Reimposta(Vista v, int righe) {
     auto& s = Stato(v);
     s.righe.assign(static_cast<std::size_t>(righe), Riga{});
     s.corrente = 0;
+    s.ancora = 0;
     s.inVista = 0;
     s.selezione = {};
     s.selezioneValida = true;
@@ -131,11 +133,11 @@ void VisteInMemoria::RiempiListaTransponder() {
 void VisteInMemoria::RiempiListaSatelliti() {
     Reimposta(Vista::Satelliti, NumSlotSatelliti);
 }
-// As a list view does, the first group added to the empty list becomes its current and selected row.
 void VisteInMemoria::RiempiListaPreferiti() {
+    const PostoGruppiTenuto posto;
     Reimposta(Vista::Preferiti, Lista().NumPreferiti());
-    if (NumeroRighe(Vista::Preferiti) > 0) SelezionaRiga(Vista::Preferiti, 1, true);
-    RiempiCanaliPreferito();
+    Reimposta(Vista::CanaliPre, 0);
+    posto.Ripristina();
 }
 void VisteInMemoria::RiempiCanaliPreferito() {
     const int gruppo = GruppoDellaRiga(ElementoCorrente(Vista::Preferiti));
@@ -204,6 +206,7 @@ void VisteInMemoria::SelezionaRiga(Vista v, int riga, bool selezionata) {
     s.righe[riga - 1].selezionata = selezionata;
     if (!selezionata) return;
     s.corrente = riga;
+    s.ancora = riga;
     s.inVista = riga;
 }
 
@@ -219,9 +222,15 @@ void VisteInMemoria::ImpostaSelezione(Vista v, const RigheScelte& righe) {
     s.selezione = righe;
 }
 
-void VisteInMemoria::ImpostaCorrente(Vista v, int riga) {
+void VisteInMemoria::ImpostaCorrente(Vista v, int riga, int ancora) {
     if (riga != 0) VerificaRiga(v, riga);
+    if (ancora != 0) VerificaRiga(v, ancora);
     Stato(v).corrente = riga;
+    Stato(v).ancora = ancora != 0 ? ancora : riga;
+}
+
+int VisteInMemoria::Ancora(Vista v) const {
+    return Stato(v).ancora;
 }
 
 RigheScelte VisteInMemoria::Selezione(Vista v) const {

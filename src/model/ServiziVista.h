@@ -53,9 +53,12 @@ public:
     virtual void DeselezionaTutto(Vista v) = 0;
     // The view's current ("selected") item, 0 when it has none.
     virtual int ElementoCorrente(Vista v) const = 0;
-    // Row riga (0: none) becomes the current item, selected or not as it was, and the row that Shift with the arrow
-    // keys extends a selection from.
-    virtual void ImpostaCorrente(Vista v, int riga) = 0;
+    // Row riga (0: none) becomes the current item, selected or not as it was; the row that Shift with the arrow keys
+    // extends a selection from becomes ancora, or riga itself when ancora is 0.
+    virtual void ImpostaCorrente(Vista v, int riga, int ancora) = 0;
+    // The row that Shift with the arrow keys extends a selection from (0: none): the current row, unless the user
+    // extended a selection from another.
+    virtual int Ancora(Vista v) const = 0;
     // Exactly the rows given are selected (the view has them all); the current item stays.
     virtual void ImpostaSelezione(Vista v, const RigheScelte& righe);
     // The selected rows.
@@ -128,7 +131,8 @@ public:
     bool RigaSelezionata(Vista v, int riga) const override;
     void DeselezionaTutto(Vista v) override;
     int ElementoCorrente(Vista v) const override;
-    void ImpostaCorrente(Vista v, int riga) override;
+    void ImpostaCorrente(Vista v, int riga, int ancora) override;
+    int Ancora(Vista v) const override;
     void ImpostaSelezione(Vista v, const RigheScelte& righe) override;
     RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;
@@ -157,6 +161,7 @@ protected:
     struct StatoVista {
         std::vector<Riga> righe;
         int corrente = 0;
+        int ancora = 0;
         int inVista = 0;
         bool abilitata = true;
         int riempimenti = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ImmagineRecord.h"
@@ -17,9 +18,13 @@ namespace {
 
 bool verificaBlocchi = false;
 
-// The user's commands running, one inside another: only the first begun keeps the place.
-int comandiInCorso = 0;
-const AzzeramentoStato azzeraComandi([] { comandiInCorso = 0; });
+// The user's actions being answered, one inside another: only the first begun keeps the place.
+int azioniInCorso = 0;
+bool azioneRichiesta = false;
+const AzzeramentoStato azzeraAzioni([] {
+    azioniInCorso = 0;
+    azioneRichiesta = false;
+});
 
 // A table as stored in one level: blocks of records as compact bytes, each shared with every other level that
 // holds it unchanged. A table that was last saved as, or restored from, a level tells which of its blocks may have
@@ -127,8 +132,22 @@ struct Livello {
     std::int16_t idCanale = 0, idTransponder = 0, idProvider = 0;
 };
 
+// What a command changes in the list outside the tables that a level holds: the list's date, or its area and
+// version. Undo leaves it as it is, but a save writes it, so a change of it ends the redo branch as any change does.
+struct FuoriDaiLivelli {
+    Byte anno = 0, mese = 0, giorno = 0;
+    bool operator==(const FuoriDaiLivelli&) const = default;
+
+    static FuoriDaiLivelli Attuale() {
+        const auto& h = Lista().HeaderLista;
+        return {h.Anno, h.Mese, h.Giorno};
+    }
+};
+
 struct Storia {
     std::array<Livello, NumLivelliUndo> livelli;
+    // The list outside the levels as the history last met it.
+    FuoriDaiLivelli fuori;
     // Each level's place of every view: where the user was when they last left the level.
     std::array<PostiViste, NumLivelliUndo> posti{};
     std::int32_t undo = 0;
@@ -145,6 +164,7 @@ const AzzeramentoStato azzeraStoria([] {
     for (auto& livello : S().livelli)
         livello = Livello{};
     S().posti = {};
+    S().fuori = {};
     AzzeraUndo();
 });
 
@@ -188,8 +208,18 @@ void RipristinaLivello(int l, int attuale) {
     m.ProssimoIdProvider = liv.idProvider;
 }
 
+// The level the list stands at becomes the last one: redo has nowhere to go.
+void ChiudiRedo() {
+    auto& s = S();
+    s.redo = s.undo;
+    DimezzaUndo();
+    ServiziVista().AbilitaPulsante("Undo", s.undo != 0);
+    ServiziVista().AbilitaPulsante("Redo", false);
+}
+
 void Sposta(int passo) {
     ClessidraAttiva clessidra;
+    S().fuori = FuoriDaiLivelli::Attuale();
     RicordaPostoLivello();
     S().undo += passo;
     RipristinaLivello(S().undo, S().undo - passo);
@@ -219,12 +249,16 @@ void RicordaPostoLivello() {
     S().posti[S().undo] = PostiAttuali();
 }
 
-ComandoUtente::ComandoUtente() {
-    if (comandiInCorso++ == 0) RicordaPostoLivello();
+AzioneUtente::AzioneUtente() {
+    if (azioniInCorso++ == 0) RicordaPostoLivello();
 }
 
-ComandoUtente::~ComandoUtente() {
-    --comandiInCorso;
+AzioneUtente::~AzioneUtente() {
+    --azioniInCorso;
+}
+
+void RichiediAzioneUtente(bool richiesta) {
+    azioneRichiesta = richiesta;
 }
 
 const PostoVista& PostoDelLivello(Vista v, int livello) {
@@ -232,25 +266,29 @@ const PostoVista& PostoDelLivello(Vista v, int livello) {
 }
 
 void SalvaStatoUndo() {
+    if (verificaBlocchi && azioneRichiesta && azioniInCorso == 0)
+        throw std::logic_error("undo: a level saved outside an action of the user, with no place kept for the level "
+                               "it leaves");
     auto& s = S();
     const int precedente = s.undo;
     Livello nuovo;
     RiempiLivello(nuovo, &s.livelli[precedente]);
-    // A command that changed nothing is no step: undoing it would seem to do nothing, and redo stays as it was.
+    const FuoriDaiLivelli fuori = std::exchange(s.fuori, FuoriDaiLivelli::Attuale());
+    // A command that changed only what no level holds is no step either, but the steps redo would take no longer
+    // follow from the list the user has: the redo branch ends.
     if (StesseTabelle(nuovo, s.livelli[precedente])) {
         s.livelli[precedente] = std::move(nuovo);
+        if (fuori != s.fuori) ChiudiRedo();
         return;
     }
     s.undo += 1;
-    s.redo = s.undo;
     s.livelli[s.undo] = std::move(nuovo);
     RicordaPostoLivello();
-    DimezzaUndo();
-    ServiziVista().AbilitaPulsante("Undo", s.undo != 0);
-    ServiziVista().AbilitaPulsante("Redo", s.undo != s.redo);
+    ChiudiRedo();
 }
 
 void SalvaStatoIniziale() {
+    S().fuori = FuoriDaiLivelli::Attuale();
     SalvaLivello(S().undo, nullptr);
     RicordaPostoLivello();
 }
@@ -259,6 +297,7 @@ void RicominciaUndo() {
     auto& s = S();
     const Livello corrente = s.livelli[s.undo];
     AzzeraUndo();
+    S().fuori = FuoriDaiLivelli::Attuale();
     SalvaLivello(0, &corrente);
     RicordaPostoLivello();
 }

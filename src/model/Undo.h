@@ -33,19 +33,27 @@ void ImpostaVerificaBlocchiNonSegnati(bool verifica);
 std::int32_t LivelloUndo();
 std::int32_t LivelloRedo();
 
-// The user begins a command: every view's place is kept as the place of the level the list stands at, the place
-// that undoing the command, or coming back to the level by redo, gives back. The main window calls it before every
-// command it runs; undo and redo call it themselves before they leave the level.
+// Every view's place is kept as the place of the level the list stands at: the place that undoing what comes next,
+// or coming back to the level by redo, gives back. An action of the user does it before anything changes; undo and
+// redo do it themselves before they leave the level.
 void RicordaPostoLivello();
-// A command the user runs, for as long as it runs: the first one begun keeps every view's place (RicordaPostoLivello)
-// before it changes anything; a command that a command runs keeps nothing more.
-class ComandoUtente {
+
+// The user acts (a key, a click, a shortcut, a drop), for as long as the program answers: the first action begun
+// keeps every view's place (RicordaPostoLivello) before any handler sees the input; what happens inside it (the keys
+// and buttons of a dialog it opens, a command that runs another) keeps nothing more. The application opens one for
+// every input of the user, so no command can skip it.
+class AzioneUtente {
 public:
-    ComandoUtente();
-    ~ComandoUtente();
-    ComandoUtente(const ComandoUtente&) = delete;
-    ComandoUtente& operator=(const ComandoUtente&) = delete;
+    AzioneUtente();
+    ~AzioneUtente();
+    AzioneUtente(const AzioneUtente&) = delete;
+    AzioneUtente& operator=(const AzioneUtente&) = delete;
 };
+
+// Whether a window takes the user's input: while it does, every undo level is saved inside an action of the user,
+// or the level it leaves would keep no place. With the check of unmarked blocks on (every test program), a level
+// saved outside one raises std::logic_error.
+void RichiediAzioneUtente(bool richiesta);
 
 // The place a level keeps for a view.
 const PostoVista& PostoDelLivello(Vista v, int livello);

@@ -1,6 +1,6 @@
 #include "ProcessiX11.h"
 
-#include <QApplication>
+#include "platform/qt/Applicazione.h"
 
 #include <cerrno>
 #include <csignal>
@@ -20,6 +20,7 @@
 #include "model/Modello.h"
 #include "platform/Processi.h"
 #include "platform/qt/AppuntiQt.h"
+#include "support/ComeUtente.h"
 
 extern char** environ;
 
@@ -122,7 +123,7 @@ struct CopiaDelProgramma {
         QApplication::processEvents();
     }
 
-    QApplication app;
+    Applicazione app;
     std::string ini;
     AppuntiQt appunti;
     std::unique_ptr<FrmPrincipale> finestra;
@@ -152,7 +153,7 @@ int RuoloCopia(int argc, char** argv, const std::string& tipo) {
     else
         Seleziona(Vista::CanaliPre, {1, 2, 3});
     QApplication::processEvents();
-    if (!copia.finestra->EseguiComando("Mnu_Copia")) {
+    if (!ComeUtente([&] { return copia.finestra->EseguiComando("Mnu_Copia"); })) {
         std::cerr << "copy not run\n";
         return 1;
     }
@@ -184,7 +185,7 @@ int RuoloIncolla(int argc, char** argv, const std::string& tipo) {
     copia.MostraVista(VistaDelTipo(tipo));
     if (tipo == "preferiti") Seleziona(Vista::Preferiti, {2});
     QApplication::processEvents();
-    VERIFICA(copia.finestra->EseguiComando("Mnu_IncollaDaClipboard"));
+    VERIFICA(ComeUtente([&] { return copia.finestra->EseguiComando("Mnu_IncollaDaClipboard"); }));
     if (tipo == "canali") {
         VERIFICA(m.NumCanali() == 2);
         VERIFICA(m.TabCanali[0].Nome == "Beta \xE8\x80");

@@ -14,6 +14,7 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "support/AzzeramentoPerOgniTest.h"
+#include "support/ComeUtente.h"
 #include "support/ModelloDiProva.h"
 
 // Qt's own entry for simulated key presses (its test library uses it): the press goes through the shortcut map
@@ -34,6 +35,10 @@ void FinestraDiProva::CreaFinestra() {
     finestra->show();
     QApplication::setActiveWindow(finestra.get());
     Elabora();
+}
+
+bool FinestraDiProva::Comando(const std::string& nome) {
+    return ComeUtente([&] { return finestra->EseguiComando(nome); });
 }
 
 void FinestraDiProva::Elabora() {

@@ -44,6 +44,8 @@ protected:
     // The same, acted on at once: nothing the event loop would do meanwhile (a deferred refresh) runs first.
     void PremiSubito(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     static void Elabora();
+    // A command of the menus or the toolbar run as the user's choice of it runs it: inside an action of the user.
+    bool Comando(const std::string& nome);
 
     std::string cartella;
     std::string fileIni;

@@ -7,6 +7,7 @@
 #include "model/Modello.h"
 #include "platform/Appunti.h"
 #include "platform/Istanza.h"
+#include "support/ComeUtente.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(ComandiAppunti, CopiaDallaToolbarEIncollaDaUnAltraCopiaConCtrlV) {
     Premi(Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(Lista().NumCopiaTransponder, 1);
     EXPECT_NE(appunti.Testo().find("TrList_Clipboard"), std::string::npos);
-    f().PulsanteToolbar("Incolla")->trigger();
+    ComeUtente([&] { f().PulsanteToolbar("Incolla")->trigger(); });
     EXPECT_EQ(Lista().NumTransponder(), 6);
 
     DaUnAltraCopia();
@@ -107,16 +108,16 @@ TEST_F(ComandiAppunti, CopiaDallaToolbarEIncollaDaUnAltraCopiaConCtrlV) {
 TEST_F(ComandiAppunti, SatellitiTagliatiInGrigioConISottoelementi) {
     f().Mnu_VisSatelliti_Click();
     Seleziona(Vista::Satelliti, {1});
-    f().PulsanteToolbar("Copia")->trigger();
+    ComeUtente([&] { f().PulsanteToolbar("Copia")->trigger(); });
     EXPECT_EQ(Lista().NumCopiaSatelliti, 0);
     EXPECT_FALSE(Voce("Mnu_Incolla"));
     EXPECT_FALSE(Voce("Mnu_CopiaQRV"));
-    f().PulsanteToolbar("Taglia")->trigger();
+    ComeUtente([&] { f().PulsanteToolbar("Taglia")->trigger(); });
     EXPECT_EQ(Lista().NumCopiaSatelliti, 1);
     const RigaVista r = vista(Vista::Satelliti).Riga(1);
     EXPECT_EQ(vista(Vista::Satelliti).ColoreImpostoRiga(1), Grigio);
     Seleziona(Vista::Satelliti, {3});
-    EXPECT_TRUE(f().EseguiComando("Mnu_Incolla"));
+    EXPECT_TRUE(Comando("Mnu_Incolla"));
     EXPECT_EQ(Lista().TabSatelliti[0].Nome, "Hot Bird");
     EXPECT_EQ(Lista().TabSatelliti[1].Nome, "Astra");
     EXPECT_EQ(Lista().TabTransponder[0].IndiceSatellite, 1);
@@ -128,13 +129,13 @@ TEST_F(ComandiAppunti, VociDeiPreferiti) {
     Seleziona(Vista::CanaliPre, {1});
     EXPECT_TRUE(Voce("Mnu_Taglia"));
     EXPECT_FALSE(Voce("Mnu_CopiaQRV"));
-    EXPECT_TRUE(f().EseguiComando("Mnu_Taglia"));
+    EXPECT_TRUE(Comando("Mnu_Taglia"));
     EXPECT_EQ(vista(Vista::CanaliPre).ColoreImpostoRiga(1), Grigio);
     EXPECT_TRUE(Voce("Mnu_Incolla"));
     // Pasted into the empty second group.
     Seleziona(Vista::Preferiti, {2});
     EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 0);
-    EXPECT_TRUE(f().EseguiComando("Mnu_Incolla"));
+    EXPECT_TRUE(Comando("Mnu_Incolla"));
     EXPECT_EQ(Lista().TabPreferiti[1].NumVoci, 1);
     EXPECT_EQ(Lista().TabPreferiti[1].IndiciCanali[0], 0);
     EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 1);
@@ -142,7 +143,7 @@ TEST_F(ComandiAppunti, VociDeiPreferiti) {
     // A text of entries from another copy needs a group to paste into.
     Seleziona(Vista::Preferiti, {1});
     Seleziona(Vista::CanaliPre, {1});
-    f().EseguiComando("Mnu_Copia");
+    Comando("Mnu_Copia");
     DaUnAltraCopia();
     EXPECT_TRUE(Voce("Mnu_IncollaDaClipboard"));
     Lista().TabPreferiti.clear();
@@ -152,11 +153,11 @@ TEST_F(ComandiAppunti, VociDeiPreferiti) {
 
 TEST_F(ComandiAppunti, CopiaInFormatoQRV) {
     Seleziona(Vista::Canali, {1});
-    EXPECT_TRUE(f().EseguiComando("Mnu_CopiaQRV"));
+    EXPECT_TRUE(Comando("Mnu_CopiaQRV"));
     EXPECT_EQ(appunti.Testo().substr(0, 48), "Quorvane - ChList_Clipboard v1.7\r\nTSRSec\r\n0001\r\n");
     f().Mnu_VisTransponder_Click();
     Seleziona(Vista::Transponder, {1, 4});
-    EXPECT_TRUE(f().EseguiComando("Mnu_CopiaQRV"));
+    EXPECT_TRUE(Comando("Mnu_CopiaQRV"));
     EXPECT_EQ(appunti.Testo().substr(0, 48), "Quorvane - TpList_Clipboard v1.6\r\nTSRSec\r\n0002\r\n");
     EXPECT_EQ(Lista().NumCopiaTransponder, 0);
     EXPECT_FALSE(Lista().FlagModificata);

@@ -16,6 +16,7 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
+#include "support/ComeUtente.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(StatiComandi, PulsantiSenzaListaEConLista) {
     EXPECT_TRUE(Pulsante("Elimina"));
     EXPECT_FALSE(Pulsante("Incolla"));
     Lista().NumCopiaCanali = 1;
-    ListaModificata(); // one undo step
+    ComeUtente(ListaModificata); // one undo step
     f().AbilitaComandi();
     EXPECT_TRUE(Pulsante("Incolla"));
     EXPECT_TRUE(Pulsante("Undo"));
@@ -250,14 +251,14 @@ TEST_F(StatiComandi, MenuFileEVisualizza) {
 TEST_F(StatiComandi, TastoRapidoSoloQuandoIlMenuLoAbiliterebbe) {
     ConComandiFinti();
     // The Edit menu never dropped down; its rules still decide.
-    EXPECT_FALSE(f().EseguiComando("Mnu_Taglia"));
+    EXPECT_FALSE(Comando("Mnu_Taglia"));
     ApriListaDiProva();
-    EXPECT_FALSE(f().EseguiComando("Mnu_Taglia")); // nothing selected
+    EXPECT_FALSE(Comando("Mnu_Taglia")); // nothing selected
     vista(Vista::Canali).Seleziona(1, true);
-    EXPECT_TRUE(f().EseguiComando("Mnu_Taglia"));
+    EXPECT_TRUE(Comando("Mnu_Taglia"));
     EXPECT_EQ(eseguiti, std::vector<std::string>{"Mnu_Taglia"});
     Lista().ListaAperta = false;
-    EXPECT_FALSE(f().EseguiComando("Mnu_CommUpload"));
+    EXPECT_FALSE(Comando("Mnu_CommUpload"));
 }
 
 TEST_F(StatiComandi, TastiDellaFinestra) {
@@ -377,7 +378,7 @@ TEST_F(StatiComandi, LinguaApplicataAllaFinestra) {
 // The language menu marks the language in use, and the status bar speaks a new language at once.
 TEST_F(StatiComandi, LinguaSegnataEBarraDiStatoSubitoTradotta) {
     ASSERT_TRUE(f().Azione("Mnu_Lingua(0)")->isVisible()); // Lang/Italiano.ini beside the program
-    EXPECT_TRUE(f().EseguiComando("Mnu_Lingua(0)"));
+    EXPECT_TRUE(Comando("Mnu_Lingua(0)"));
     EXPECT_TRUE(f().Azione("Mnu_Lingua(0)")->isChecked());
     EXPECT_EQ(f().Pannello("Elementi"), "Canali: 0");
 

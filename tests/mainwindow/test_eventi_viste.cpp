@@ -25,6 +25,7 @@
 #include "selection/FrmModPreferito.h"
 #include "selection/FrmModSelezionati.h"
 #include "support/BlocchiSegnati.h"
+#include "support/ComeUtente.h"
 #include "support/qt/AttesaDialogo.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(EventiTest, SelezioneCheCambiaVistaPortaIlFuoco) {
         vista(c.da).DeselezionaTutto();
         vista(c.da).Seleziona(c.riga, true);
         Focus(c.da);
-        f().Azione(c.comando)->trigger();
+        ComeUtente([&] { f().Azione(c.comando)->trigger(); });
         Elabora();
         EXPECT_TRUE(vista(c.a).Vista()->hasFocus());
     }
@@ -89,7 +90,7 @@ TEST_F(EventiTest, SelezioneCheCambiaVistaPortaIlFuoco) {
     vista(Vista::Satelliti).DeselezionaTutto();
     vista(Vista::Satelliti).Seleziona(2, true);
     Focus(Vista::Satelliti);
-    f().Azione("Mnu_SelezionaSaCanali")->trigger();
+    ComeUtente([&] { f().Azione("Mnu_SelezionaSaCanali")->trigger(); });
     Elabora();
     Premi(Qt::Key_Delete);
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"Rai 1  ", "Sky & Co", "HD", "DTT"}));
@@ -221,7 +222,7 @@ TEST_F(EventiTest, MouseSopraUnCanaleTerrestreEUnoSatellitare) {
 TEST_F(EventiTest, RilascioSpostaLeRigheSelezionate) {
     auto& v = vista(Vista::Canali);
     v.Seleziona(1, true);
-    E().Rilascia(Vista::Canali, Centro(Vista::Canali, 3));
+    ComeUtente([&] { E().Rilascia(Vista::Canali, Centro(Vista::Canali, 3)); });
     EXPECT_EQ(NomiCanali()[1], "Rai 1  ");
     EXPECT_TRUE(v.Selezionata(2));
     // The favourite group still lists Rai 1 and HD.
@@ -253,7 +254,7 @@ TEST_F(EventiTest, DopoIlTrascinamentoDiPiuGruppiLeVociSonoQuelleDelGruppoCorren
     Elabora();
     ASSERT_EQ(voci.NumeroRighe(), 0);
     // "Uno" and "Due" go in front of "Quattro": row 3, still the current row, now holds "Due".
-    E().Rilascia(Vista::Preferiti, Centro(Vista::Preferiti, 4));
+    ComeUtente([&] { E().Rilascia(Vista::Preferiti, Centro(Vista::Preferiti, 4)); });
     Elabora();
     const auto& tab = Lista().TabPreferiti;
     ASSERT_EQ(tab[0].Nome, "Tre");
@@ -366,7 +367,7 @@ TEST_F(EventiTest, LUndoDiUnaCancellazioneRiselezionaLeRighe) {
         Focus(Vista::Canali);
         Premi(Qt::Key_Delete);
         ASSERT_EQ(Lista().NumCanali(), 7 - static_cast<int>(c.selezionate.size()));
-        ASSERT_TRUE(f().EseguiComando("Mnu_Undo"));
+        ASSERT_TRUE(Comando("Mnu_Undo"));
         ASSERT_EQ(Lista().NumCanali(), 7);
         std::vector<int> dopo;
         for (int r = 1; r <= l.NumeroRighe(); ++r)
@@ -383,8 +384,8 @@ TEST_F(EventiTest, IlClicPrimaDelComandoTornaConLUndo) {
     QTest::mouseClick(vista(Vista::Canali).Vista()->viewport(), Qt::LeftButton, {}, Centro(Vista::Canali, 4));
     Elabora();
     ASSERT_EQ(vista(Vista::Canali).Corrente(), 4);
-    ASSERT_TRUE(f().EseguiComando("Mnu_EliminaSelezionati"));
-    ASSERT_TRUE(f().EseguiComando("Mnu_Undo"));
+    ASSERT_TRUE(Comando("Mnu_EliminaSelezionati"));
+    ASSERT_TRUE(Comando("Mnu_Undo"));
     Elabora();
     EXPECT_EQ(vista(Vista::Canali).Corrente(), 4);
     EXPECT_EQ(f().RigheSelezionate(Vista::Canali), std::vector<int>{4});
@@ -395,15 +396,15 @@ TEST_F(EventiTest, ComandiDalMenuEDallaToolbarConUnUndo) {
     vista(Vista::Canali).Seleziona(2, true);
     f().AbilitaComandi();
     ASSERT_TRUE(f().PulsanteToolbar("Elimina")->isEnabled());
-    f().PulsanteToolbar("Elimina")->trigger();
+    ComeUtente([&] { f().PulsanteToolbar("Elimina")->trigger(); });
     EXPECT_EQ(Lista().NumCanali(), 5);
     f().AbilitaComandi();
     ASSERT_TRUE(f().PulsanteToolbar("Undo")->isEnabled());
-    f().PulsanteToolbar("Undo")->trigger();
+    ComeUtente([&] { f().PulsanteToolbar("Undo")->trigger(); });
     EXPECT_EQ(Lista().NumCanali(), 7);
-    EXPECT_TRUE(f().EseguiComando("Mnu_Redo"));
+    EXPECT_TRUE(Comando("Mnu_Redo"));
     EXPECT_EQ(Lista().NumCanali(), 5);
-    EXPECT_TRUE(f().EseguiComando("Mnu_OrdinaChNome"));
+    EXPECT_TRUE(Comando("Mnu_OrdinaChNome"));
     EXPECT_EQ(Lista().TabCanali[0].Nome, "Dati");
 }
 
@@ -419,7 +420,7 @@ TEST_F(EventiTest, IDialoghiDiSelezioneSonoCollegati) {
     EXPECT_TRUE(f().findChild<QPushButton*>("BPreferitiCanc")->isEnabled());
     // With two rows selected, Modify lists them; each opens in its own editor from there.
     AttesaDialogo<FrmModSelezionati> elenco([](FrmModSelezionati& d) { d.reject(); });
-    EXPECT_TRUE(f().EseguiComando("Mnu_ModificaSelezionati"));
+    EXPECT_TRUE(Comando("Mnu_ModificaSelezionati"));
     EXPECT_TRUE(elenco.Mostrato());
     EXPECT_TRUE(EditoriElementi().FrmModCanale);
 }
@@ -446,7 +447,7 @@ TEST_F(EventiTest, EliminaTuttiICanaliAggiornaPannelloEContatori) {
     vista(Vista::Canali).Seleziona(1, true);
     f().VisualizzaInfoCanale(1);
     ASSERT_FALSE(Etichetta("LabCanale").isEmpty());
-    EXPECT_TRUE(f().EseguiComando("Mnu_EliminaTutto"));
+    EXPECT_TRUE(Comando("Mnu_EliminaTutto"));
     EXPECT_EQ(Lista().NumCanali(), 0);
     EXPECT_EQ(Etichetta("LabCanale").toStdString(), "");
     EXPECT_EQ(f().Pannello("Elementi"), "Canali: 0");
@@ -501,7 +502,7 @@ TEST_F(EventiTest, AnnullaDaTastieraSubitoDopoUnaCancellazione) {
         f().AbilitaComandi();
         vista(Vista::Canali).Seleziona(2, true);
         Focus(Vista::Canali);
-        f().PulsanteToolbar("Elimina")->trigger();
+        ComeUtente([&] { f().PulsanteToolbar("Elimina")->trigger(); });
         ASSERT_EQ(m.NumCanali(), canali - 1) << canali;
         PremiSubito(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(m.NumCanali(), canali) << canali;
@@ -548,7 +549,7 @@ TEST_F(EventiTest, PulsanteVoceETastoConcordanoDopoOgniComando) {
     for (const auto& p : passi) {
         for (int r : p.righe)
             vista(Vista::Canali).Seleziona(r, true);
-        ASSERT_TRUE(f().EseguiComando(p.comando)) << p.comando;
+        ASSERT_TRUE(Comando(p.comando)) << p.comando;
         controlla(p.comando);
         Elabora();
         vista(Vista::Canali).DeselezionaTutto();

@@ -28,6 +28,7 @@
 #include "model/RigaComando.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
+#include "support/ComeUtente.h"
 #include "support/qt/AttesaDialogo.h"
 
 using FileEAvvio = FinestraDiProva;
@@ -161,7 +162,7 @@ TEST_F(FileEAvvio, ApriSalvaSalvaComeEChiudiConIDialoghi) {
 
     // Open through the dialog, with the DL4700 filter entry.
     RispondiDialogo(percorso, VoceFiltroDaTipo(LISTA_DL4700));
-    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Comando("Mnu_ApriLista"));
     EXPECT_EQ(dialoghiMostrati, 1);
     ASSERT_TRUE(Lista().ListaAperta);
     EXPECT_EQ(f().windowTitle(), "lista.qvs - [DL4700] - Vestrelle");
@@ -172,31 +173,31 @@ TEST_F(FileEAvvio, ApriSalvaSalvaComeEChiudiConIDialoghi) {
 
     // Save: a change, then Save writes the same file under the same name.
     ImpostaNome(Lista().TabCanali.Scrivi(0), "Rai Uno");
-    ListaModificata();
+    ComeUtente(ListaModificata);
     EXPECT_EQ(f().windowTitle(), "*lista.qvs - [DL4700] - Vestrelle");
-    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaLista"));
+    ASSERT_TRUE(Comando("Mnu_SalvaLista"));
     EXPECT_EQ(dialoghiMostrati, 1); // a named list asks no name
     EXPECT_EQ(f().windowTitle(), "lista.qvs - [DL4700] - Vestrelle");
 
     // Save as another type, chosen by the filter entry.
     const std::string z47 = cartella + "/altra.z47";
     RispondiDialogo(z47, VoceFiltroDaTipo(LISTA_RECZ47));
-    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    ASSERT_TRUE(Comando("Mnu_SalvaListaCome"));
     EXPECT_EQ(dialoghiMostrati, 2);
     EXPECT_TRUE(std::filesystem::exists(z47));
     EXPECT_EQ(Lista().TipoListaAperta, LISTA_RECZ47);
     EXPECT_EQ(f().windowTitle(), "altra.z47 - [REC-Z47] - Vestrelle");
 
     // Close, then open the saved file again: the change survived both saves.
-    ASSERT_TRUE(f().EseguiComando("Mnu_ChiudiLista"));
+    ASSERT_TRUE(Comando("Mnu_ChiudiLista"));
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), 0);
     EXPECT_FALSE(f().PulsanteToolbar("SalvaLista")->isEnabled());
     EXPECT_EQ(f().windowTitle(), "Vestrelle");
-    EXPECT_FALSE(f().EseguiComando("Mnu_SalvaLista"));
+    EXPECT_FALSE(Comando("Mnu_SalvaLista"));
 
     RispondiDialogo(z47, VoceFiltroDaTipo(LISTA_RECZ47));
-    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Comando("Mnu_ApriLista"));
     ASSERT_TRUE(Lista().ListaAperta);
     EXPECT_EQ(vista(Vista::Canali).TestoCella(1, 1), "1 - Rai Uno");
     EXPECT_TRUE(messaggi.mostrati.empty());
@@ -219,7 +220,7 @@ TEST_F(FileEAvvio, ApriConLaVocePreselezionataUnaListaDiAltroTipo) {
             d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(p));
             QMetaObject::invokeMethod(&d, "accept");
         }));
-        ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+        ASSERT_TRUE(Comando("Mnu_ApriLista"));
         EXPECT_TRUE(Lista().ListaAperta);
         EXPECT_EQ(Lista().TipoListaAperta, tipo);
         EXPECT_GT(Lista().NumCanali(), 0);
@@ -231,7 +232,7 @@ TEST_F(FileEAvvio, ApriConLaVocePreselezionataUnaListaDiAltroTipo) {
 TEST_F(FileEAvvio, ApriAnnullatoNonCambiaNulla) {
     ApriListaDiProva();
     RispondiDialogo("", 0);
-    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Comando("Mnu_ApriLista"));
     EXPECT_EQ(dialoghiMostrati, 1);
     EXPECT_TRUE(Lista().ListaAperta);
     EXPECT_EQ(vista(Vista::Canali).NumeroRighe(), 7);
@@ -278,7 +279,7 @@ TEST_F(FileEAvvio, ImpostazioniScritteAllUscita) {
 
 TEST_F(FileEAvvio, UscitaConListaModificata) {
     ApriListaDiProva();
-    ListaModificata();
+    ComeUtente(ListaModificata);
     // Cancel: the window stays and the settings file is not written.
     const std::string prima = LeggiTesto(fileIni);
     messaggi.Rispondi(Risposta::Annulla);
@@ -335,7 +336,7 @@ TEST_F(FileEAvvio, IDialoghiDeiFileSiApronoGrandiNellaCartellaDellUltimoFile) {
     Lista().Reimposta();
     ChiudiLista();
     RispondiDialogo(percorso, VoceFiltroDaTipo(LISTA_DL4700));
-    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Comando("Mnu_ApriLista"));
     ASSERT_TRUE(Lista().ListaAperta);
 
     QString aperta;
@@ -348,7 +349,7 @@ TEST_F(FileEAvvio, IDialoghiDeiFileSiApronoGrandiNellaCartellaDellUltimoFile) {
             colonnaNome = dettagli->header()->sectionSize(0);
         d.reject();
     });
-    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Comando("Mnu_ApriLista"));
     ASSERT_TRUE(attesa.Mostrato());
     EXPECT_EQ(aperta.toStdString(), cartella + "/liste");
     const QSize schermo = f().screen()->availableGeometry().size();
@@ -365,7 +366,7 @@ TEST_F(FileEAvvio, CalendarioEDialoghiNellaLinguaDelFile) {
         mese = d.Calendario()->locale().standaloneMonthName(1);
         d.reject();
     });
-    ASSERT_TRUE(f().EseguiComando("Mnu_ModificaData"));
+    ASSERT_TRUE(Comando("Mnu_ModificaData"));
     ASSERT_TRUE(data.Mostrato());
     EXPECT_EQ(mese.toStdString(), "gennaio");
     QLocale::Language lingua = QLocale::AnyLanguage;
@@ -373,7 +374,7 @@ TEST_F(FileEAvvio, CalendarioEDialoghiNellaLinguaDelFile) {
         lingua = d.locale().language();
         d.reject();
     });
-    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Comando("Mnu_ApriLista"));
     EXPECT_EQ(lingua, QLocale::Italian);
 }
 
@@ -381,7 +382,7 @@ TEST_F(FileEAvvio, CalendarioEDialoghiNellaLinguaDelFile) {
 TEST_F(FileEAvvio, SalvaComeAggiungeLEstensioneDelTipo) {
     ApriListaDiProva();
     RispondiDialogo(cartella + "/saveas_from_dl4700", VoceFiltroDaTipo(LISTA_RECZ47));
-    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    ASSERT_TRUE(Comando("Mnu_SalvaListaCome"));
     EXPECT_EQ(Lista().NomeFileLista, cartella + "/saveas_from_dl4700.z47");
     EXPECT_TRUE(std::filesystem::exists(cartella + "/saveas_from_dl4700.z47"));
     EXPECT_FALSE(std::filesystem::exists(cartella + "/saveas_from_dl4700"));
@@ -390,7 +391,7 @@ TEST_F(FileEAvvio, SalvaComeAggiungeLEstensioneDelTipo) {
 // A name in a folder that does not exist is refused by the dialog itself, which stays open.
 TEST_F(FileEAvvio, SalvaComeRifiutaUnaCartellaInesistente) {
     ApriListaDiProva();
-    ListaModificata();
+    ComeUtente(ListaModificata);
     const std::string manca = cartella + "/manca/lista.qvs";
     bool rimastoAperto = false;
     auto rispondi = std::make_shared<std::function<void()>>();
@@ -407,7 +408,7 @@ TEST_F(FileEAvvio, SalvaComeRifiutaUnaCartellaInesistente) {
         d->reject();
     };
     QTimer::singleShot(0, *rispondi);
-    ASSERT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    ASSERT_TRUE(Comando("Mnu_SalvaListaCome"));
     EXPECT_TRUE(rimastoAperto);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_NE(messaggi.mostrati[0].testo.find(cartella + "/manca"), std::string::npos);
@@ -424,7 +425,7 @@ TEST_F(FileEAvvio, TitoloDelSalvaComeSenzaPuntini) {
         titolo = d.windowTitle();
         d.reject();
     });
-    EXPECT_TRUE(f().EseguiComando("Mnu_SalvaListaCome"));
+    EXPECT_TRUE(Comando("Mnu_SalvaListaCome"));
     EXPECT_TRUE(salva.Mostrato());
     EXPECT_EQ(titolo, "Salva Lista Come");
 }

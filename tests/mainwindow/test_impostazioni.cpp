@@ -565,7 +565,7 @@ TEST_F(DialogoImpostazioni, ApertoDalMenuEDaCtrlP) {
         EXPECT_TRUE(dialogo.isModal());
         dialogo.reject();
     });
-    EXPECT_TRUE(f().EseguiComando("Mnu_Impostazioni"));
+    EXPECT_TRUE(Comando("Mnu_Impostazioni"));
     QuandoAppare<FrmImpostazioni>([&](FrmImpostazioni& dialogo) {
         ++aperture;
         dialogo.reject();

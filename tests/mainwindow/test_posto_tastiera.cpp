@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "DialogoModale.h"
-#include "FinestraDiProva.h"
+#include "PostoDiProva.h"
 #include "editing/Dialoghi.h"
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
@@ -23,63 +23,7 @@
 
 namespace {
 
-class PostoTastiera : public FinestraDiProva {
-protected:
-    void SetUp() override {
-        FinestraDiProva::SetUp();
-        ApriListaDiProva();
-        SalvaStatoIniziale();
-    }
-    // A key pressed and released on the widget that has the keyboard.
-    static void Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
-        QWidget* fuoco = QApplication::focusWidget();
-        ASSERT_NE(fuoco, nullptr) << "no widget has the keyboard";
-        QTest::keyClick(fuoco, static_cast<Qt::Key>(tasto), modificatori);
-        Elabora();
-    }
-    // The view shown and given the keyboard, in the main window in front again (a dialog may have had it).
-    void Fuoco(Vista v) {
-        QApplication::setActiveWindow(finestra.get());
-        f().MostraVista(v == Vista::CanaliPre ? Vista::Preferiti : v);
-        vista(v).setFocus();
-        Elabora();
-        ASSERT_EQ(QApplication::focusWidget(), vista(v).Vista());
-    }
-    // Whether the row is on screen in its view.
-    bool InVista(Vista v, int riga) {
-        return vista(v).Vista()->viewport()->rect().intersects(vista(v).RettangoloRiga(riga));
-    }
-    // The fixture's list with n channels named "Ch 1" to "Ch n" in place of its own, as an opened list.
-    void ListaLunga(int n) {
-        auto& m = Lista();
-        const DatiCanale modello = m.TabCanali[0];
-        m.TabCanali.clear();
-        for (int i = 1; i <= n; ++i) {
-            DatiCanale c = modello;
-            ImpostaNome(c, "Ch " + std::to_string(i));
-            c.IdCanale = static_cast<std::int16_t>(i);
-            m.TabCanali.push_back(c);
-        }
-        RicollegaPreferiti();
-        f().RiempiListaCanali();
-        f().RiempiListaPreferiti();
-        RicominciaUndo();
-        Elabora();
-    }
-    // Row riga alone selected and current, in view, as a click on it leaves it, and the keyboard on its view.
-    void Clic(Vista v, int riga) {
-        vista(v).DeselezionaTutto();
-        vista(v).Seleziona(riga, true);
-        vista(v).RendiVisibile(riga);
-        Fuoco(v);
-    }
-    // The place of a view: its current row and its selected rows.
-    std::pair<int, std::vector<int>> Posto(Vista v) {
-        Elabora();
-        return {vista(v).Corrente(), f().RigheSelezionate(v)};
-    }
-    using Righe = std::vector<int>;
-};
+using PostoTastiera = PostoDiProva;
 
 // After Delete in any view the row that followed the deleted one is current, selected and in view: Down goes on to
 // the row after it, and a second Delete deletes the row the first one left current.
@@ -225,7 +169,7 @@ TEST_F(PostoTastiera, DopoCancInvioApreIlCanaleSeguente) {
 TEST_F(PostoTastiera, DopoApriGiuECancTolgonoUnSoloCanale) {
     const std::string percorso = ScriviListaDiProva("lista.qvs", LISTA_DL4700);
     RispondiDialogo(percorso, VoceFiltroDaTipo(LISTA_DL4700));
-    ASSERT_TRUE(f().EseguiComando("Mnu_ApriLista"));
+    ASSERT_TRUE(Comando("Mnu_ApriLista"));
     // The file dialog closed: the main window is in front again, with the keyboard where the open left it.
     QApplication::setActiveWindow(finestra.get());
     Elabora();
@@ -294,7 +238,7 @@ TEST_F(PostoTastiera, GliEditoriDiInserisciHannoLaTastieraNelPrimoCampo) {
 TEST_F(PostoTastiera, UnaListaTenutaRidaLaRigaCorrenteAlPaste) {
     auto& l = vista(Vista::Canali);
     l.Seleziona(5, true);
-    ASSERT_TRUE(f().EseguiComando("Mnu_Copia")); // DTT
+    ASSERT_TRUE(Comando("Mnu_Copia")); // DTT
     // Rows 2 and 5 selected, row 4 current and not selected (a Ctrl+click on it).
     l.Seleziona(2, true);
     l.Seleziona(4, true);
@@ -307,7 +251,7 @@ TEST_F(PostoTastiera, UnaListaTenutaRidaLaRigaCorrenteAlPaste) {
     EXPECT_EQ(l.Corrente(), 4);
     EXPECT_EQ(l.ContaSelezionati(), 2);
     EXPECT_FALSE(l.Selezionata(4));
-    ASSERT_TRUE(f().EseguiComando("Mnu_Incolla"));
+    ASSERT_TRUE(Comando("Mnu_Incolla"));
     EXPECT_EQ(NomiCanali(),
               (std::vector<std::string>{"Rai 1  ", "Sky & Co", "Radio", "DTT", "HD", "DTT", "Salta", "Dati"}));
 }
@@ -356,13 +300,7 @@ TEST_F(PostoTastiera, UndoERedoRidannoIlPostoDelComando) {
 // The group whose entries a command changed comes back with undo and redo, its entries' place with it.
 TEST_F(PostoTastiera, UndoERedoRidannoIlGruppoEIlPostoDelleVoci) {
     auto& m = Lista();
-    DatiPreferito terzo;
-    ImpostaNome(terzo, "Terzo");
-    for (std::int16_t c = 0; c < 6; ++c)
-        terzo.AggiungiVoce(c, m.TabCanali[static_cast<std::size_t>(c)].IdCanale);
-    m.TabPreferiti.push_back(terzo);
-    f().RiempiListaPreferiti();
-    RicominciaUndo();
+    GruppoTerzo();
     Clic(Vista::Preferiti, 3);
     ASSERT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 6);
     Clic(Vista::CanaliPre, 3);
@@ -409,7 +347,7 @@ TEST_F(PostoTastiera, ShiftGiuEstendeDallaRigaCheIlProgrammaRendeCorrente) {
          [this] {
              vista(Vista::Canali).DeselezionaTutto();
              vista(Vista::Canali).Seleziona(40, true);
-             ASSERT_TRUE(f().EseguiComando("Mnu_Copia"));
+             ASSERT_TRUE(Comando("Mnu_Copia"));
              vista(Vista::Canali).Seleziona(60, true);
              vista(Vista::Canali).Seleziona(40, false);
              Tasto(Qt::Key_V, Qt::ControlModifier);

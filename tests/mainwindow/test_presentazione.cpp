@@ -162,6 +162,6 @@ TEST_F(Info, ApertaDalMenu) {
         ++aperture;
         i.findChild<QPushButton*>("OKButton")->click();
     });
-    EXPECT_TRUE(f().EseguiComando("Mnu_Info"));
+    EXPECT_TRUE(Comando("Mnu_Info"));
     EXPECT_EQ(aperture, 1);
 }

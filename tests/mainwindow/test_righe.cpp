@@ -351,7 +351,7 @@ TEST_F(RigheViste, ColonneDelleVociLargheQuantoINomi) {
     ImpostaNome(Lista().TabSatelliti[0], "Astra 1KR/1L/1M/1N");
     ImpostaNome(Lista().TabCanali.Scrivi(0), "Rai 1 HD Nazionale");
     f().resize(1400, 700);
-    ASSERT_TRUE(f().EseguiComando("Mnu_VisPreferiti"));
+    ASSERT_TRUE(Comando("Mnu_VisPreferiti"));
     vista(Vista::Preferiti).Seleziona(1, true);
     f().RiempiCanaliPreferito();
     Elabora();
@@ -376,7 +376,7 @@ TEST_F(RigheViste, NomiDelleVociInteriQuandoLeAltreColonneCedonoSpazio) {
     ApriListaDiProva();
     ImpostaNome(Lista().TabCanali.Scrivi(0), "Das Erste HD Deutschland");
     f().resize(1400, 700);
-    ASSERT_TRUE(f().EseguiComando("Mnu_VisPreferiti"));
+    ASSERT_TRUE(Comando("Mnu_VisPreferiti"));
     vista(Vista::Preferiti).Seleziona(1, true);
     f().RiempiCanaliPreferito();
     Elabora();

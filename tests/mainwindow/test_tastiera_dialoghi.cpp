@@ -75,7 +75,7 @@ protected:
         Elabora();
         ASSERT_EQ(QApplication::focusWidget(), l.Vista());
     }
-    void Comando(const char* nome) { EXPECT_TRUE(f().EseguiComando(nome)) << nome; }
+    void Esegui(const char* nome) { EXPECT_TRUE(Comando(nome)) << nome; }
 };
 
 // A key pressed and released on the widget that has the keyboard.
@@ -163,7 +163,7 @@ TEST_F(TastieraDialoghi, OgniDialogoApreNelPrimoCampoEInvioFaCioCheSiVede) {
     const auto comando = [this](Vista v, std::vector<int> righe, const char* nome) {
         return [this, v, righe, nome] {
             InVista(v, righe);
-            Comando(nome);
+            Esegui(nome);
         };
     };
     const auto tastoFinestra = [this](int k, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {

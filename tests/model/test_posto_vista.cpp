@@ -117,7 +117,7 @@ TEST_F(Posto, IlCanaleCorrenteEUnCanaleDelLivello) {
     AzzeraUndo();
     SalvaStatoIniziale();
     {
-        const ComandoUtente comando;
+        const AzioneUtente comando;
         for (int i = 3; i < 12; ++i)
             m().AggiungiCanale(CanaleDiProva("C" + std::to_string(i), static_cast<std::int16_t>(i)));
         viste.RiempiListaCanali();

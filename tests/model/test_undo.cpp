@@ -138,6 +138,28 @@ TEST_F(Undo, UnCambioDopoDueUndoScartaIRedo) {
     EXPECT_FALSE(viste.PulsanteAbilitato("Redo"));
 }
 
+// A change that no level holds (the list's date) is no step, but it ends the redo branch all the same: redo would
+// take the list back past it. A command that changes nothing at all leaves redo as it was.
+TEST_F(Undo, UnaDataNuovaChiudeIlRedoUnComandoCheNonCambiaNullaNo) {
+    for (int i = 1; i <= 3; ++i)
+        Cambia(i);
+    ApplicaUndo();
+    ApplicaUndo();
+    ListaModificata();
+    EXPECT_EQ(LivelloRedo(), 3);
+    m().HeaderLista.Giorno = static_cast<Byte>(m().HeaderLista.Giorno % 28 + 1);
+    ListaModificata();
+    EXPECT_EQ(LivelloUndo(), 1);
+    EXPECT_EQ(LivelloRedo(), 1);
+    EXPECT_FALSE(viste.PulsanteAbilitato("Redo"));
+    ApplicaRedo();
+    EXPECT_EQ(m().NumCanali(), 1);
+    // Undo leaves the date as it is: it is no change of the list of its own.
+    ApplicaUndo();
+    ListaModificata();
+    EXPECT_EQ(LivelloRedo(), 1);
+}
+
 TEST_F(Undo, UndoRimetteIContatoriDiChiave) {
     Cambia(1);
     Cambia(2);
@@ -194,7 +216,7 @@ TEST_F(Undo, OgniLivelloRidaIlPostoDaCuiLUtenteLoHaLasciato) {
     viste.RiempiListaCanali();
     viste.SelezionaRiga(Vista::Canali, 3, true);
     {
-        const ComandoUtente comando;
+        const AzioneUtente comando;
         Cambia(4);
     }
     viste.DeselezionaTutto(Vista::Canali);

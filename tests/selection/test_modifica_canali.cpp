@@ -13,6 +13,7 @@
 #include "selection/FrmModDatiCanali.h"
 #include "selection/ListaOrdinabile.h"
 #include "selection/ModificaDatiCanali.h"
+#include "support/ComeUtente.h"
 
 namespace {
 
@@ -296,7 +297,7 @@ TEST_F(ModificaUnioneDallaFinestra, F8ApreIlModificatoreDellaVista) {
 TEST_F(ModificaUnioneDallaFinestra, ConUnaSolaRigaF8NonApreNulla) {
     f().SelezionaRiga(Vista::Canali, 2, true);
     Elabora();
-    EXPECT_FALSE(f().EseguiComando("Mnu_ModificaUnione"));
+    EXPECT_FALSE(ComeUtente([&] { return f().EseguiComando("Mnu_ModificaUnione"); }));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/qt/VistaLista.h"
 #include "selection/FrmSR.h"
 #include "selection/TabellaSymbolRate.h"
+#include "support/ComeUtente.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(SymbolRate, MenuContestualeECtrlF6) {
         d.ListaSR->Seleziona(2, true);
         d.Mnu_File_Click();
         EXPECT_TRUE(d.Mnu_SelezionaTransponderSR->isEnabled());
-        d.Mnu_SelezionaTransponderSR->trigger();
+        ComeUtente([&] { d.Mnu_SelezionaTransponderSR->trigger(); });
         d.BChiudi->click();
     });
     Premi(Qt::Key_F6, Qt::ControlModifier);

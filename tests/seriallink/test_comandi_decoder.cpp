@@ -19,6 +19,7 @@
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmCommTol.h"
+#include "support/ComeUtente.h"
 #include "support/CopioniDecoder.h"
 #include "support/ModelloDiProva.h"
 #include "support/PortaSerialeSimulata.h"
@@ -55,7 +56,7 @@ protected:
             fileRicevuto = NomeFileTmpDecoder;
             if (w.isVisible()) w.reject();
         });
-        return finestra->EseguiComando(comando);
+        return ComeUtente([&] { return finestra->EseguiComando(comando); });
     }
 
     std::string cartella;
@@ -67,7 +68,7 @@ protected:
 TEST_F(ComandiDecoder, SendNeedsAnOpenListReceiveDoesNot) {
     EXPECT_FALSE(Pulsante("UploadDecoder"));
     EXPECT_TRUE(Pulsante("DownloadDecoder"));
-    EXPECT_FALSE(finestra->EseguiComando("Mnu_CommUpload"));
+    EXPECT_FALSE(ComeUtente([&] { return finestra->EseguiComando("Mnu_CommUpload"); }));
     CreaListaDiProva(LISTA_DL4700);
     EXPECT_TRUE(Pulsante("UploadDecoder"));
     finestra->Mnu_File_Click();
@@ -88,7 +89,7 @@ TEST_F(ComandiDecoder, CancellingTheSaveQuestionShowsNoWindow) {
             w.reject();
         },
         std::chrono::milliseconds(300), false);
-    EXPECT_TRUE(finestra->EseguiComando("Mnu_CommDownload"));
+    EXPECT_TRUE(ComeUtente([&] { return finestra->EseguiComando("Mnu_CommDownload"); }));
     const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     while (std::chrono::steady_clock::now() < fine)
         QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "model/Modello.h"
 #include "platform/ClientHttp.h"
 #include "platform/qt/ClientHttpQt.h"
+#include "support/ComeUtente.h"
 #include "support/MessaggiScriptati.h"
 #include "support/ModelloDiProva.h"
 #include "support/PagineKoS.h"
@@ -166,7 +167,7 @@ protected:
             d.ListaSatelliti->selectAll();
             d.BOk->click();
         });
-        ASSERT_TRUE(finestra->EseguiComando("Mnu_Importa"));
+        ASSERT_TRUE(ComeUtente([&] { return finestra->EseguiComando("Mnu_Importa"); }));
     }
 
     std::vector<std::string> NomiCanali() {
@@ -284,7 +285,7 @@ TEST_F(ImportaWebLocale, IlDialogoAnnullatoNonImporta) {
         p.BConferma()->click();
     });
     AttesaDialogo<FrmImportaKOSWeb> web([](FrmImportaKOSWeb& d) { d.BAnnulla->click(); });
-    ASSERT_TRUE(finestra->EseguiComando("Mnu_Importa"));
+    ASSERT_TRUE(ComeUtente([&] { return finestra->EseguiComando("Mnu_Importa"); }));
     EXPECT_TRUE(web.Mostrato());
     EXPECT_TRUE(server.richieste.empty());
     EXPECT_TRUE(messaggi.mostrati.empty());

@@ -136,6 +136,8 @@ VistaLista::VistaLista(ModoVista modo, QWidget* parent)
     connect(sel, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i, const QModelIndex&) {
         if (sincronizzando_) return;
         corrente_ = i.isValid() ? i.row() + 1 : 0;
+        // A move with Shift held extends the selection from the anchor, which stays; any other makes it the new row.
+        if (!conShift_) ancora_ = corrente_;
         emit CorrenteCambiata(corrente_);
     });
     connect(vista_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit Cliccata(i.row() + 1); });
@@ -378,6 +380,7 @@ int VistaLista::NumeroRighe() const {
 void VistaLista::Riempi(int righe) {
     daSincronizzare_ = false; // the reset empties the view's selection and current item
     corrente_ = 0;
+    ancora_ = 0;
     ancoraDaSpostare_ = false;
     rigaDaMostrare_ = 0;
     modello_->Riempi(righe);
@@ -472,16 +475,19 @@ void VistaLista::Sincronizza() {
     sincronizzando_ = false;
 }
 
-// The view's current index becomes the program's current row, and its anchor with it. Making a row current does not
-// scroll to it: RendiVisibile does, where the program asks.
+// The view's current index becomes the program's current row, and its anchor the program's anchor: a current index
+// set without a selection command moves the anchor to it, one set on the selection model alone leaves the anchor
+// where it is. Making a row current does not scroll to it: RendiVisibile does, where the program asks.
 void VistaLista::SincronizzaCorrente() {
     ancoraDaSpostare_ = false;
     const bool scorre = vista_->hasAutoScroll();
     vista_->setAutoScroll(false);
     if (RigaValida(corrente_)) {
         ImpostaDalProgramma(vista_, true);
-        vista_->setCurrentIndex(Indice(corrente_));
+        vista_->setCurrentIndex(Indice(RigaValida(ancora_) ? ancora_ : corrente_));
         ImpostaDalProgramma(vista_, false);
+        if (RigaValida(ancora_) && ancora_ != corrente_)
+            vista_->selectionModel()->setCurrentIndex(Indice(corrente_), QItemSelectionModel::NoUpdate);
     } else {
         vista_->selectionModel()->clearCurrentIndex();
     }
@@ -501,6 +507,7 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
         if (oggetto == vista_->viewport()) AdattaColonne();
         break;
     case QEvent::MouseButtonPress:
+        conShift_ = static_cast<QMouseEvent*>(evento)->modifiers() & Qt::ShiftModifier;
         Sincronizza();
         if (tastoDestro_ && oggetto == vista_->viewport() &&
             static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
@@ -510,7 +517,11 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+        conShift_ = static_cast<QInputEvent*>(evento)->modifiers() & Qt::ShiftModifier;
+        Sincronizza();
+        break;
     case QEvent::FocusIn: // a view given the focus makes its first row current unless it has one already
+        conShift_ = false;
         Sincronizza();
         break;
     case QEvent::DragEnter:
@@ -631,6 +642,7 @@ void VistaLista::RiapplicaOrdine() {
         return crescente_ ? c < 0 : c > 0;
     });
     corrente_ = 0;
+    ancora_ = 0;
     daSincronizzare_ = false;
     modello_->ImpostaOrdine(std::move(ordine));
     std::fill(selezione_.begin(), selezione_.end(), 0);
@@ -642,6 +654,7 @@ void VistaLista::Seleziona(int riga, bool selezionata) {
     Verifica(riga);
     if (selezionata) {
         corrente_ = riga;
+        ancora_ = riga;
         ancoraDaSpostare_ = true;
     }
     ImpostaNelloSpecchio(riga, selezionata);
@@ -687,9 +700,11 @@ int VistaLista::Corrente() const {
     return corrente_;
 }
 
-void VistaLista::ImpostaCorrente(int riga) {
+void VistaLista::ImpostaCorrente(int riga, int ancora) {
     if (riga != 0) Verifica(riga);
+    if (ancora != 0) Verifica(ancora);
     corrente_ = riga;
+    ancora_ = ancora != 0 ? ancora : riga;
     ancoraDaSpostare_ = true;
     PianificaSincronia();
 }

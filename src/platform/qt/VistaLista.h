@@ -91,9 +91,13 @@ public:
     void DeselezionaTutto();
     void SelezionaIntervallo(int da, int a, bool selezionate);
     int Corrente() const; // 0 when there is none
-    // Row riga (0: none) becomes the current item, selected or not as it was, and the row that Shift with the arrow
-    // keys extends a selection from, as a row the program makes current by selecting it does.
-    void ImpostaCorrente(int riga);
+    // Row riga (0: none) becomes the current item, selected or not as it was; the row that Shift with the arrow keys
+    // extends a selection from becomes ancora, or riga itself when ancora is 0, as a row the program makes current by
+    // selecting it does.
+    void ImpostaCorrente(int riga, int ancora = 0);
+    // The row that Shift with the arrow keys or a click extends a selection from (0: none): the current row, unless
+    // the user extended a selection from another one with Shift held.
+    int Ancora() const { return ancora_; }
     // The selected rows, made again from the selection only after it changed.
     const RigheScelte& Selezione() const;
     // Exactly the rows given are selected; the current item stays.
@@ -198,7 +202,9 @@ private:
     mutable RigheScelte tratti_; // the mirror's runs, made again after a change
     mutable bool trattiValidi_ = true;
     int corrente_ = 0;              // the current row as the program and the user last set it
-    bool ancoraDaSpostare_ = false; // the program made a row current: Shift extends from it
+    int ancora_ = 0;                // the row Shift extends a selection from
+    bool ancoraDaSpostare_ = false; // the program set the current row and the anchor: the view takes them
+    bool conShift_ = false;         // the user's key or click being handled holds Shift
     int rigaDaMostrare_ = 0;        // to scroll into view once the view is shown
     bool daSincronizzare_ = false;
     bool daAdattare_ = false;

@@ -1,5 +1,5 @@
 // The main of every test program that shows windows: they run without a display unless one is asked for.
-#include <QApplication>
+#include "platform/qt/Applicazione.h"
 
 #include <cstdlib>
 
@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
     return EseguiTuttiITest(argc, argv);
 }

@@ -1,0 +1,75 @@
+#include "PostoDiProva.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+#include <string>
+
+#include "model/Modello.h"
+#include "model/Undo.h"
+
+void PostoDiProva::SetUp() {
+    FinestraDiProva::SetUp();
+    ApriListaDiProva();
+    SalvaStatoIniziale();
+}
+
+void PostoDiProva::Tasto(int tasto, Qt::KeyboardModifiers modificatori) {
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr) << "no widget has the keyboard";
+    QTest::keyClick(fuoco, static_cast<Qt::Key>(tasto), modificatori);
+    Elabora();
+}
+
+void PostoDiProva::Fuoco(Vista v) {
+    QApplication::setActiveWindow(finestra.get());
+    f().MostraVista(v == Vista::CanaliPre ? Vista::Preferiti : v);
+    vista(v).setFocus();
+    Elabora();
+    ASSERT_EQ(QApplication::focusWidget(), vista(v).Vista());
+}
+
+bool PostoDiProva::InVista(Vista v, int riga) {
+    return vista(v).Vista()->viewport()->rect().intersects(vista(v).RettangoloRiga(riga));
+}
+
+void PostoDiProva::ListaLunga(int n) {
+    auto& m = Lista();
+    const DatiCanale modello = m.TabCanali[0];
+    m.TabCanali.clear();
+    for (int i = 1; i <= n; ++i) {
+        DatiCanale c = modello;
+        ImpostaNome(c, "Ch " + std::to_string(i));
+        c.IdCanale = static_cast<std::int16_t>(i);
+        m.TabCanali.push_back(c);
+    }
+    RicollegaPreferiti();
+    f().RiempiListaCanali();
+    f().RiempiListaPreferiti();
+    RicominciaUndo();
+    Elabora();
+}
+
+void PostoDiProva::GruppoTerzo() {
+    auto& m = Lista();
+    DatiPreferito terzo;
+    ImpostaNome(terzo, "Terzo");
+    for (std::int16_t c = 0; c < 6; ++c)
+        terzo.AggiungiVoce(c, m.TabCanali[static_cast<std::size_t>(c)].IdCanale);
+    m.TabPreferiti.push_back(terzo);
+    f().RiempiListaPreferiti();
+    RicominciaUndo();
+}
+
+void PostoDiProva::Clic(Vista v, int riga) {
+    vista(v).DeselezionaTutto();
+    vista(v).Seleziona(riga, true);
+    vista(v).RendiVisibile(riga);
+    Fuoco(v);
+}
+
+std::pair<int, PostoDiProva::Righe> PostoDiProva::Posto(Vista v) {
+    Elabora();
+    return {vista(v).Corrente(), f().RigheSelezionate(v)};
+}

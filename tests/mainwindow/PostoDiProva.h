@@ -1,0 +1,29 @@
+// The fixture of the tests of the user's place: the small list open in a real window, keys pressed on the widget
+// that has the keyboard as a user's are, and the place of each view read as the user sees it.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "FinestraDiProva.h"
+
+class PostoDiProva : public FinestraDiProva {
+protected:
+    using Righe = std::vector<int>;
+
+    void SetUp() override;
+    // A key pressed and released on the widget that has the keyboard.
+    static void Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    // The view shown and given the keyboard, in the main window in front again (a dialog may have had it).
+    void Fuoco(Vista v);
+    // Whether the row is on screen in its view.
+    bool InVista(Vista v, int riga);
+    // The fixture's list with n channels named "Ch 1" to "Ch n" in place of its own, as an opened list.
+    void ListaLunga(int n);
+    // A third favourite group, "Terzo", with the first six channels as its entries, in the views and the undo base.
+    void GruppoTerzo();
+    // Row riga alone selected and current, in view, as a click on it leaves it, and the keyboard on its view.
+    void Clic(Vista v, int riga);
+    // The place of a view: its current row and its selected rows.
+    std::pair<int, Righe> Posto(Vista v);
+};
