@@ -316,6 +316,9 @@ struct CasoTrascinamento {
     int righeInVista; // the row scrolled into view before the drag
     Bordo bordo;
 };
+void PrintTo(const CasoTrascinamento& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class TrascinamentoTest : public EventiTest, public ::testing::WithParamInterface<CasoTrascinamento> {
 protected:
