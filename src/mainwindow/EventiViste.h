@@ -10,6 +10,7 @@
 
 class FrmPrincipale;
 class QPoint;
+class VistaLista;
 
 class EventiViste : public QObject {
     Q_OBJECT
@@ -31,6 +32,7 @@ protected:
 private:
     void Collega(Vista v);
     int Twip(int twip) const;
+    void ScorriTrascinando(VistaLista& l, const QPoint& punto) const;
 
     FrmPrincipale& f_;
 };

@@ -9,12 +9,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <utility>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
 
 #include "FinestraDiProva.h"
 #include "editing/Dialoghi.h"
@@ -280,34 +283,140 @@ TEST_F(EventiTest, DopoIlTrascinamentoDiPiuGruppiLeVociSonoQuelleDelGruppoCorren
 // Files, or rows of another view, dropped on a list change nothing.
 TEST_F(EventiTest, RilascioDaFuoriRifiutato) {
     QWidget* viewport = vista(Vista::Canali).Vista()->viewport();
-    QMimeData dati;
-    dati.setUrls({QUrl::fromLocalFile("/tmp/lista.qvs")});
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile("/tmp/lista.qvs")});
+    const std::unique_ptr<QMimeData> transponder(vista(Vista::Transponder).DatiTrascinamento());
     const QPoint p = Centro(Vista::Canali, 3);
     vista(Vista::Canali).Seleziona(1, true);
-    QDragEnterEvent entra(p, Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &entra);
-    EXPECT_FALSE(entra.isAccepted());
-    QDropEvent rilascio(QPointF(p), Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &rilascio);
-    EXPECT_FALSE(rilascio.isAccepted());
+    for (const QMimeData* dati : {&file, transponder.get()}) {
+        QDragEnterEvent entra(p, Qt::CopyAction | Qt::MoveAction, dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &entra);
+        EXPECT_FALSE(entra.isAccepted());
+        QDropEvent rilascio(QPointF(p), Qt::MoveAction, dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &rilascio);
+        EXPECT_FALSE(rilascio.isAccepted());
+    }
     EXPECT_EQ(NomiCanali()[0], "Rai 1  ");
     EXPECT_FALSE(Lista().FlagModificata);
 }
 
-TEST_F(EventiTest, TrascinandoInCimaAllaVistaSatellitiScorreDiUnaRiga) {
-    f().Mnu_VisSatelliti_Click();
-    Elabora();
-    auto& v = vista(Vista::Satelliti);
-    v.RendiVisibile(64);
-    Elabora();
-    const int prima = v.PrimaRigaVisibile();
-    ASSERT_GT(prima, 1);
-    E().TrascinaSopra(Vista::Satelliti, QPoint(40, 3));
-    Elabora();
-    EXPECT_EQ(v.PrimaRigaVisibile(), prima - 1);
-    EXPECT_EQ(v.RigaRilascio(), prima);
-    v.ImpostaRigaRilascio(0);
+// A drag of rows over a view, sent to its viewport as the platform sends a user's: the event's acceptance.
+template <class Evento> bool Invia(VistaLista& v, const QMimeData& dati, const QPoint& p) {
+    Evento e(p, Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v.Vista()->viewport(), &e);
+    return e.isAccepted();
 }
+
+// Where the pointer stays while the drag scrolls the view: near the edge the view scrolls back from, or near the
+// bottom edge of a report view.
+enum class Bordo { Sinistro, Alto, Basso };
+
+struct CasoTrascinamento {
+    const char* nome;
+    Vista vista;
+    int righeInVista; // the row scrolled into view before the drag
+    Bordo bordo;
+};
+void PrintTo(const CasoTrascinamento& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class TrascinamentoTest : public EventiTest, public ::testing::WithParamInterface<CasoTrascinamento> {
+protected:
+    // 4000 channels, "Ch 1" to "Ch 4000", and the 64 satellite slots named "Sat 1" to "Sat 64", as an opened list.
+    void RigheNumerate() {
+        auto& m = Lista();
+        std::vector<DatiCanale> canali(4000, m.TabCanali[0]);
+        for (std::size_t i = 0; i < canali.size(); ++i) {
+            ImpostaNome(canali[i], "Ch " + std::to_string(i + 1));
+            canali[i].IdCanale = static_cast<std::int16_t>(i);
+        }
+        m.TabCanali = TabellaRecord<DatiCanale>(std::move(canali));
+        for (std::size_t s = 0; s < m.TabSatelliti.size(); ++s)
+            ImpostaNome(m.TabSatelliti[s], "Sat " + std::to_string(s + 1));
+        RicollegaPreferiti();
+        f().RiempiListaCanali();
+        f().RiempiListaSatelliti();
+        f().RiempiListaPreferiti();
+        RicominciaUndo();
+    }
+    static std::string Nome(Vista v, int riga) {
+        const auto i = static_cast<std::size_t>(riga - 1);
+        return v == Vista::Canali ? Lista().TabCanali[i].Nome : Lista().TabSatelliti[i].Nome;
+    }
+    // The rows one step of scrolling brings into view: a column of the list mode, a line of a report. riga is the
+    // first row in view.
+    static int RighePerPasso(const VistaLista& v, int riga) {
+        if (v.Modo() != ModoVista::Elenco) return 1;
+        int ultima = riga;
+        while (v.RigaValida(ultima + 1) && v.RettangoloRiga(ultima + 1).left() == v.RettangoloRiga(riga).left())
+            ++ultima;
+        return ultima - riga + 1;
+    }
+    static QPoint Punto(const QWidget* area, Bordo b) {
+        switch (b) {
+        case Bordo::Sinistro:
+            return {3, area->height() / 2};
+        case Bordo::Alto:
+            return {40, 3};
+        case Bordo::Basso:
+            break;
+        }
+        return {40, area->height() - 3};
+    }
+};
+
+// A drag that scrolls the view keeps the mark on the row under the pointer after every scroll, the program's own one
+// row per move and anything else that runs meanwhile; the drop then lands exactly on the marked row.
+TEST_P(TrascinamentoTest, IlSegnoStaSottoIlPuntatoreELeRigheViArrivano) {
+    const CasoTrascinamento& c = GetParam();
+    RigheNumerate();
+    f().resize(900, 640);
+    f().MostraVista(c.vista);
+    auto& v = vista(c.vista);
+    v.DeselezionaTutto();
+    v.Seleziona(1, true);
+    v.RendiVisibile(c.righeInVista);
+    Elabora();
+    const std::string trascinata = Nome(c.vista, 1);
+    const QPoint p = Punto(v.Vista()->viewport(), c.bordo);
+    const std::unique_ptr<QMimeData> dati(v.DatiTrascinamento());
+    ASSERT_TRUE(Invia<QDragEnterEvent>(v, *dati, p));
+    for (int mossa = 1; mossa <= 3; ++mossa) {
+        const int prima = v.PrimaRigaVisibile();
+        const int passo = RighePerPasso(v, prima);
+        ASSERT_TRUE(Invia<QDragMoveEvent>(v, *dati, p));
+        Elabora();
+        EXPECT_EQ(v.PrimaRigaVisibile(), c.bordo == Bordo::Basso ? prima + passo : prima - passo) << "move " << mossa;
+        EXPECT_EQ(v.RigaRilascio(), v.RigaInPunto(p)) << "move " << mossa;
+    }
+    // Anything else that scrolls the view under a pointer standing still takes the mark along.
+    QScrollBar* barra =
+        v.Modo() == ModoVista::Elenco ? v.Vista()->horizontalScrollBar() : v.Vista()->verticalScrollBar();
+    barra->setValue(barra->value() + 1);
+    EXPECT_EQ(v.RigaRilascio(), v.RigaInPunto(p));
+    // Long enough for the item view's own scrolling during a drag (a step every 50 ms), had it run, to have moved the
+    // view: only the moves scroll it.
+    const int primaDellAttesa = v.PrimaRigaVisibile();
+    QTest::qWait(150);
+    EXPECT_EQ(v.PrimaRigaVisibile(), primaDellAttesa);
+    const int segnata = v.RigaRilascio();
+    EXPECT_EQ(segnata, v.RigaInPunto(p));
+    const std::string bersaglio = Nome(c.vista, segnata);
+    ASSERT_TRUE(Invia<QDropEvent>(v, *dati, p));
+    Elabora();
+    // The dragged row, dragged downwards, stands right in front of the row it was dropped on.
+    ASSERT_GE(v.Corrente(), 1);
+    EXPECT_EQ(Nome(c.vista, v.Corrente()), trascinata);
+    EXPECT_EQ(Nome(c.vista, v.Corrente() + 1), bersaglio);
+    EXPECT_EQ(v.RigaRilascio(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bordi, TrascinamentoTest,
+                         ::testing::Values(CasoTrascinamento{"CanaliASinistra", Vista::Canali, 2000, Bordo::Sinistro},
+                                           CasoTrascinamento{"SatellitiInAlto", Vista::Satelliti, 64, Bordo::Alto},
+                                           CasoTrascinamento{"SatellitiInBasso", Vista::Satelliti, 2, Bordo::Basso}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(EventiTest, DoppioClicEInvioApronoLEditor) {
     int aperture = 0;

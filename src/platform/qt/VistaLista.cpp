@@ -1,5 +1,6 @@
 #include "platform/qt/VistaLista.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
@@ -34,8 +36,15 @@ CellaVista& RigaVista::Cella(int k) {
 
 namespace {
 
-// The MIME type of a drag of rows; its data names the view the rows come from.
+// The MIME type of a drag of rows; its data is the key of the view the rows come from.
 const QString TipoRighe = QStringLiteral("application/x-vestrelle-righe");
+
+// A new view's key: the process and the view's number among those it made. A drop is known as the view's own by its
+// data alone, whatever the platform tells of where a drag comes from.
+QByteArray NuovaChiaveTrascinamento() {
+    static int viste = 0;
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(++viste);
+}
 
 // A view whose drags are started by the list view itself: the rows dragged are never removed by the view. A row the
 // program makes current becomes the row that Shift extends a selection from, whatever keys are held meanwhile.
@@ -112,7 +121,8 @@ QAbstractItemView* CreaVista(ModoVista modo, QWidget* parent) {
 } // namespace
 
 VistaLista::VistaLista(ModoVista modo, QWidget* parent)
-    : QWidget(parent), modo_(modo), modello_(new ModelloVistaLista(this)), vista_(CreaVista(modo, this)) {
+    : QWidget(parent), modo_(modo), modello_(new ModelloVistaLista(this)), vista_(CreaVista(modo, this)),
+      chiaveTrascinamento_(NuovaChiaveTrascinamento()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(vista_);
@@ -536,36 +546,50 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
     return QWidget::eventFilter(oggetto, evento);
 }
 
-// Only rows dragged from this same view are taken; the view's own handling (its scrolling and drop indicator) is
-// left out, since the handler scrolls and marks by its own rules.
+// Only rows dragged from this same view are taken. The events never reach the item view: its own handling (the
+// scrolling it starts near its edges, its drop indicator) would move the view between two moves, while the handler
+// scrolls and marks by its own rules.
 bool VistaLista::EventoTrascinamento(QEvent* evento) {
     if (evento->type() == QEvent::DragLeave) {
+        trascinamentoSopra_ = false;
         ImpostaRigaRilascio(0);
         return true;
     }
     auto* e = static_cast<QDropEvent*>(evento);
-    const bool nostro = trascinamento_ && e->source() == vista_ && e->mimeData()->hasFormat(TipoRighe);
-    if (!nostro) {
+    if (!e->mimeData()->hasFormat(TipoRighe) || e->mimeData()->data(TipoRighe) != chiaveTrascinamento_) {
         e->ignore();
         return true;
     }
     e->setDropAction(Qt::MoveAction);
     e->accept();
-    const QPoint punto = e->position().toPoint();
+    puntoTrascinamento_ = e->position().toPoint();
+    // What the drop changes may scroll the view: the mark is cleared, not moved.
+    trascinamentoSopra_ = evento->type() != QEvent::Drop;
     if (evento->type() == QEvent::Drop)
-        emit Rilasciato(punto);
+        emit Rilasciato(puntoTrascinamento_);
     else if (evento->type() == QEvent::DragMove)
-        emit TrascinamentoSopra(punto);
+        emit TrascinamentoSopra(puntoTrascinamento_);
     return true;
+}
+
+// A scroll under a pointer that stands still, the handler's own or any other, brings another row under it: the mark
+// goes there, so that it shows where a drop lands whatever scrolled the view between two moves.
+void VistaLista::SeguiScorrimento() {
+    if (trascinamentoSopra_) ImpostaRigaRilascio(RigaInPunto(puntoTrascinamento_));
+}
+
+QMimeData* VistaLista::DatiTrascinamento() const {
+    auto* dati = new QMimeData;
+    dati->setData(TipoRighe, chiaveTrascinamento_);
+    return dati;
 }
 
 void VistaLista::AvviaTrascinamento() {
     if (!trascinamento_ || ContaSelezionati() == 0) return;
-    auto* dati = new QMimeData;
-    dati->setData(TipoRighe, objectName().toUtf8());
     auto* trascina = new QDrag(vista_);
-    trascina->setMimeData(dati);
+    trascina->setMimeData(DatiTrascinamento());
     trascina->exec(Qt::MoveAction);
+    trascinamentoSopra_ = false;
     ImpostaRigaRilascio(0);
 }
 
@@ -574,6 +598,9 @@ void VistaLista::AbilitaTrascinamento(bool abilita) {
     modello_->ImpostaTrascinabile(abilita);
     vista_->setDragEnabled(abilita);
     vista_->viewport()->setAcceptDrops(abilita);
+    if (!abilita) return;
+    for (QScrollBar* barra : {vista_->horizontalScrollBar(), vista_->verticalScrollBar()})
+        connect(barra, &QScrollBar::valueChanged, this, &VistaLista::SeguiScorrimento, Qt::UniqueConnection);
 }
 
 void VistaLista::ImpostaRigaRilascio(int riga) {

@@ -7,8 +7,10 @@
 // column. No widget and no item object exists per row.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +21,7 @@
 
 class QAbstractItemView;
 class QItemSelection;
+class QMimeData;
 class QModelIndex;
 class ModelloVistaLista;
 
@@ -130,7 +133,10 @@ public:
     // reports the pointer while they move over it (TrascinamentoSopra) and where they are dropped (Rilasciato), and
     // refuses anything else (files, rows of another view). What moves is the handler's business.
     void AbilitaTrascinamento(bool abilita);
-    // The row a drop would hit, shown highlighted; 0 clears the mark.
+    // The data a drag of this view's rows carries, the caller's to delete: a drop is taken only when it carries it.
+    QMimeData* DatiTrascinamento() const;
+    // The row a drop would hit, shown highlighted; 0 clears the mark. While rows are dragged over the view, the mark
+    // follows every scroll of the view to the row then under the pointer.
     void ImpostaRigaRilascio(int riga);
     int RigaRilascio() const;
 
@@ -189,6 +195,7 @@ private:
     void Verifica(int riga) const;
     void AvviaTrascinamento();
     bool EventoTrascinamento(QEvent* evento);
+    void SeguiScorrimento();
     void RiapplicaOrdine();
 
     ModoVista modo_;
@@ -211,6 +218,9 @@ private:
     bool adattaAllaMostra_ = false; // filled while its frame hid it: fitted when shown
     bool sincronizzando_ = false;
     bool trascinamento_ = false;
+    const QByteArray chiaveTrascinamento_; // what this view's drags carry, unlike any other view's in any process
+    bool trascinamentoSopra_ = false;      // this view's rows are dragged over it, the pointer at puntoTrascinamento_
+    QPoint puntoTrascinamento_;
     bool tastoDestro_ = false;
     bool etichettaConfermata_ = false;
     int rigaModifica_ = 0;
