@@ -18,15 +18,29 @@ RigheScelte RigheScelte::DaTratti(std::vector<Tratto> tratti) {
     return r;
 }
 
-RigheScelte RigheScelte::DaRighe(const std::vector<int>& righe) {
-    std::vector<Tratto> tratti;
+namespace {
+
+// The runs of rows in ascending order, repeats allowed; rows below 1 are no rows and stay out.
+std::vector<RigheScelte::Tratto> TrattiDaRigheOrdinate(const std::vector<int>& righe) {
+    std::vector<RigheScelte::Tratto> tratti;
     for (int riga : righe) {
+        if (riga < 1) continue;
         if (!tratti.empty() && tratti.back().a + 1 >= riga)
             tratti.back().a = std::max(tratti.back().a, riga);
         else
             tratti.push_back({riga, riga});
     }
-    return DaTratti(std::move(tratti));
+    return tratti;
+}
+
+} // namespace
+
+RigheScelte RigheScelte::DaRighe(const std::vector<int>& righe) {
+    // Callers mostly scan a view from its top: their rows come in order and take one pass, without a sort.
+    if (std::is_sorted(righe.begin(), righe.end())) return DaTratti(TrattiDaRigheOrdinate(righe));
+    std::vector<int> ordinate = righe;
+    std::sort(ordinate.begin(), ordinate.end());
+    return DaTratti(TrattiDaRigheOrdinate(ordinate));
 }
 
 RigheScelte RigheScelte::DaSegni(const std::vector<char>& segni) {

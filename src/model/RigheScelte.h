@@ -15,7 +15,8 @@ public:
     RigheScelte() = default;
     // Runs in ascending order that neither overlap nor touch (as a scan of the rows makes them).
     static RigheScelte DaTratti(std::vector<Tratto> tratti);
-    // Rows in ascending order.
+    // Rows in any order, repeats allowed; rows below 1 are no rows and are left out, as Con and Intervallo leave
+    // them.
     static RigheScelte DaRighe(const std::vector<int>& righe);
     // Element r - 1 of segni tells whether row r is in the set.
     static RigheScelte DaSegni(const std::vector<char>& segni);

@@ -102,4 +102,38 @@ TEST_F(SelezioniTest, TuttiEInverti) {
     EXPECT_EQ(viste.ContaSelezionati(Vista::CanaliPre), 0);
 }
 
+// Both change the marks only, in every view they act on: the keyboard stays on the user's row, even where Invert
+// leaves it unselected.
+TEST_F(SelezioniTest, TuttiEInvertiTengonoLaRigaCorrente) {
+    DatiPreferito g;
+    ImpostaNome(g, "G");
+    g.NumVoci = 4;
+    g.IndiciCanali = {0, 1, 2, 3};
+    g.IdCanali = {0, 1, 2, 3};
+    m().TabPreferiti = {g};
+    Riempi();
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    viste.RiempiCanaliPreferito();
+    struct Caso {
+        std::int16_t lista;
+        Vista vista;
+    };
+    const Caso casi[] = {{VIS_CANALI, Vista::Canali},
+                         {VIS_TRANSPONDER, Vista::Transponder},
+                         {VIS_SATELLITI, Vista::Satelliti},
+                         {VIS_PREFERITI, Vista::CanaliPre}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.vista));
+        m().ListaCorrente = c.lista;
+        Seleziona(c.vista, {3, 2}); // row 2 current
+        Mnu_SelezionaInverti_Click();
+        EXPECT_EQ(viste.ElementoCorrente(c.vista), 2);
+        EXPECT_FALSE(viste.RigaSelezionata(c.vista, 2));
+        EXPECT_TRUE(viste.RigaSelezionata(c.vista, 1));
+        Mnu_SelezionaTutti_Click();
+        EXPECT_EQ(viste.ElementoCorrente(c.vista), 2);
+        EXPECT_EQ(viste.ContaSelezionati(c.vista), viste.NumeroRighe(c.vista));
+    }
+}
+
 } // namespace

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "exchange/EsportaLista.h"
+#include "exchange/FileNecessari.h"
 #include "exchange/ImportaLista.h"
 #include "exchange/ScelteFormati.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
-#include "platform/CartellaProgramma.h"
 #include "platform/Messaggi.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
@@ -119,7 +119,8 @@ TEST_F(FormatiTesto, OgniCodiceDallaListaAlFileEIndietro) {
 }
 
 TEST_F(FormatiTesto, HumaxAttraversoIConvertitori) {
-    const std::string cartella = CartellaProgramma() + "/HNFTools";
+    CartellaFileNecessari = CartellaTemporanea();
+    const std::string cartella = CartellaFileNecessari + "/HNFTools";
     fs::create_directories(cartella);
     for (const char* nome : {"hnf2fvt.exe", "fvt2hnf.exe"}) {
         const std::string programma = cartella + "/" + nome;

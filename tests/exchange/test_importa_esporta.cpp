@@ -24,7 +24,6 @@
 #include "model/Testi.h"
 #include "model/Undo.h"
 #include "native/ListaDL9200.h"
-#include "platform/CartellaProgramma.h"
 #include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "support/DialoghiScriptati.h"
@@ -536,7 +535,8 @@ TEST_F(ImportaEsporta, LeScelteDeiSelettori) {
 }
 
 TEST_F(ImportaEsporta, ConvertitoriEsterni) {
-    const std::string cartellaStrumenti = CartellaProgramma() + "/HNFTools";
+    CartellaFileNecessari = cartella;
+    const std::string cartellaStrumenti = cartella + "/HNFTools";
     fs::create_directories(cartellaStrumenti);
     EXPECT_FALSE(ConvertitoreUtilizzabile("manca-prova.exe"));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);

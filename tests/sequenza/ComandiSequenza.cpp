@@ -18,6 +18,7 @@
 #include "clipboard/MenuAppunti.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Normalizzazione.h"
+#include "editing/Selezioni.h"
 #include "editing/Trascinamento.h"
 #include "editing/Unione.h"
 #include "exchange/ApriLista.h"
@@ -114,6 +115,23 @@ void SelezionaNellaVista(Sessione& s, const Passo& p) {
     } else {
         Seleziona(s, v, p.b, p.c);
     }
+}
+
+// Select all or Invert in the focused view, on rows the step selects or, one time in three, on the place the last
+// command left there.
+void EseguiSegni(Sessione& s, const Passo& p) {
+    if (p.a / 4 % 3 == 0)
+        MostraVista(s, p.a);
+    else
+        SelezionaNellaVista(s, p);
+    const Vista v = VisteComandi[p.a % 4] == Vista::Preferiti ? Vista::CanaliPre : VisteComandi[p.a % 4];
+    const bool tutti = p.comando == SelezionaTutti;
+    const auto atteso = PostoDopoSegni(v, tutti ? CambioSegni::Tutti : CambioSegni::Inverti);
+    if (tutti)
+        Mnu_SelezionaTutti_Click();
+    else
+        Mnu_SelezionaInverti_Click();
+    s.verificaDopo = [atteso] { return DifferenzaSelezione(atteso, SelezioneViste::Attuale()); };
 }
 
 // The table positions a sort works on: the selected rows of its view when two or more are and the question
@@ -643,6 +661,10 @@ void EseguiPasso(Sessione& s, const Passo& p) {
             break;
         case ListaGrande:
             IniziaListaGrande(s, p);
+            break;
+        case SelezionaTutti:
+        case InvertiSelezione:
+            EseguiSegni(s, p);
             break;
         case NormalizzaNomi:
             SelezionaNellaVista(s, p);

@@ -46,6 +46,8 @@
     X(Elimina, 2)                                                                                                      \
     X(RinominaInLinea, 2)                                                                                              \
     X(NormalizzaNomi, 1)                                                                                               \
+    X(SelezionaTutti, 1)                                                                                               \
+    X(InvertiSelezione, 1)                                                                                             \
     X(ListaGrande, 0)
 
 enum Comando {

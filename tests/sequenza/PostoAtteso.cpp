@@ -1,6 +1,7 @@
 #include "PostoAtteso.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
@@ -73,6 +74,18 @@ std::string PostoNonSano(const VisteInMemoria& viste) {
                           IndiceFuori("gruppo", m.PreferitoCorrente, m.NumPreferiti())})
         if (!d.empty()) return d;
     return {};
+}
+
+SelezioneViste PostoDopoSegni(Vista v, CambioSegni cambio) {
+    auto posto = SelezioneViste::Attuale();
+    const auto i = static_cast<std::size_t>(v);
+    const auto& prima = posto.righe[i];
+    std::vector<int> segnate;
+    for (int r = 1; r <= ServiziVista().NumeroRighe(v); ++r)
+        if (cambio == CambioSegni::Tutti || !std::binary_search(prima.begin(), prima.end(), r)) segnate.push_back(r);
+    if (posto.corrente[i] == 0 && !segnate.empty()) posto.corrente[i] = segnate.front();
+    posto.righe[i] = std::move(segnate);
+    return posto;
 }
 
 CancellazioneAttesa PrimaDiCancellare(Vista v, DopoCancella dopo) {

@@ -25,6 +25,11 @@ std::string DifferenzaSelezione(const SelezioneViste& attesa, const SelezioneVis
 // channel, transponder, satellite and group a row of its table (0 for an empty one).
 std::string PostoNonSano(const VisteInMemoria& viste);
 
+// Select all and Invert in view v, as the view's place says before they run: every row selected, or every row that
+// was not; the current row stays (the first selected one when there was none), and every other view keeps its place.
+enum class CambioSegni { Tutti, Inverti };
+SelezioneViste PostoDopoSegni(Vista v, CambioSegni cambio);
+
 // How a delete leaves the row after the deleted ones: selected, or only current (the rows not selected deleted).
 enum class DopoCancella { Selezionata, SoloCorrente };
 

@@ -24,6 +24,7 @@
 
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/FrmSceltaFormato.h"
+#include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "platform/ClientHttp.h"
 #include "platform/qt/ClientHttpQt.h"
@@ -58,8 +59,9 @@ public:
             }
         });
     }
-    std::string Url(const std::string& percorso) const {
-        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + percorso;
+    // The page's address, by the host's name when nome says one.
+    std::string Url(const std::string& percorso, const std::string& nome = "127.0.0.1") const {
+        return "http://" + nome + ":" + std::to_string(server_.serverPort()) + percorso;
     }
 
     std::map<std::string, std::string> pagine;
@@ -149,11 +151,11 @@ protected:
             unsetenv("TMPDIR");
     }
 
-    void ScriviSatelliti(const std::vector<std::string>& percorsi) {
+    void ScriviSatelliti(const std::vector<std::string>& percorsi, const std::string& host = "127.0.0.1") {
         std::ofstream f(CartellaFileSatelliti + "/SatellitiKosTv.xst", std::ios::binary);
         int posizione = 100;
         for (const auto& p : percorsi)
-            f << "Position=\"" << posizione++ << "\" Name=\"" << p << "\" URL=\"" << server.Url(p) << "\"\r\n";
+            f << "Position=\"" << posizione++ << "\" Name=\"" << p << "\" URL=\"" << server.Url(p, host) << "\"\r\n";
     }
 
     // File > Importa, Web, every satellite of the TV list, Ok.
@@ -277,6 +279,35 @@ TEST_F(ImportaWebLocale, NessunaPaginaLettaNonRiesce) {
     EXPECT_EQ(messaggi.mostrati[1].testo, "Importazione non riuscita!");
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+// A proxy of the settings that cannot be reached: nothing listens at its port, or its name is no host's. The page's
+// server gets no request, and the message names the proxy, not the page's host, with the connection's error number.
+TEST_F(ImportaWebLocale, UnProxyIrraggiungibileSiNominaNelMessaggio) {
+    QTcpServer chiusa;
+    ASSERT_TRUE(chiusa.listen(QHostAddress::LocalHost, 0));
+    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa.serverPort());
+    chiusa.close();
+    struct Caso {
+        std::string proxy, messaggio;
+    };
+    const Caso casi[] = {
+        {portaChiusa, "Errore N.1, Il proxy " + portaChiusa + " rifiuta la connessione!"},
+        {"http://proxy.invalid:3128/", "Errore N.3, Il proxy proxy.invalid:3128 non \xC3\xA8 stato trovato!"},
+    };
+    ScriviSatelliti({"/tv-19.2E.php"}, "localhost");
+    TipoConnessione = 2;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.proxy);
+        Proxy = c.proxy;
+        messaggi.mostrati.clear();
+        ImportaTutti();
+        EXPECT_EQ(server.richieste, std::vector<std::string>{});
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, c.messaggio);
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+        EXPECT_EQ(messaggi.mostrati[1].testo, "Importazione non riuscita!");
+    }
 }
 
 TEST_F(ImportaWebLocale, IlDialogoAnnullatoNonImporta) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -27,17 +28,40 @@ QNetworkProxy ProxyNominato(const ConnessioneHttp& c, const IndirizzoProxy& indi
     return p;
 }
 
-// The system's proxies for this download's manager only: the rest of the process keeps its own setting.
+// The proxy as the user finds it in the settings: host:port, an IPv6 address in brackets.
+std::string NomeProxy(const std::string& host, std::uint16_t porta) {
+    const std::string nome = host.find(':') == std::string::npos ? host : "[" + host + "]";
+    return nome + ":" + std::to_string(porta);
+}
+
+// The system's proxies for this download's manager only: the rest of the process keeps its own setting. It keeps
+// the proxy the download goes through, to name it when the download cannot reach it.
 class ProxyDiSistema : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& richiesta) override {
-        return systemProxyForQuery(richiesta);
+        const QList<QNetworkProxy> proxy = systemProxyForQuery(richiesta);
+        const bool diretta = proxy.isEmpty() || proxy.front().type() == QNetworkProxy::NoProxy ||
+                             proxy.front().type() == QNetworkProxy::DefaultProxy;
+        usato = diretta ? std::string() : NomeProxy(proxy.front().hostName().toStdString(), proxy.front().port());
+        return proxy;
+    }
+    std::string usato;
+};
+
+// The proxy a download goes through, named for the user; empty for a direct connection. The system's is known once
+// the manager has asked for it.
+struct ProxyInUso {
+    std::string nominato;
+    const ProxyDiSistema* sistema = nullptr;
+    std::string Nome() const {
+        if (!sistema) return nominato.empty() ? nominato : "Il proxy " + nominato;
+        return sistema->usato.empty() ? sistema->usato : "Il proxy di sistema " + sistema->usato;
     }
 };
 
 // Gives the manager the connection of the settings; false, with the reason in errore, when the named proxy is no
 // proxy address.
-bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, std::string& errore) {
+bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, ProxyInUso& proxy, std::string& errore) {
     switch (c.tipo) {
     case ConnessioneHttp::Tipo::Diretta:
         rete.setProxy(QNetworkProxy::NoProxy);
@@ -49,13 +73,51 @@ bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, s
             return false;
         }
         rete.setProxy(ProxyNominato(c, letto.indirizzo));
+        proxy.nominato = NomeProxy(letto.indirizzo.host, letto.indirizzo.porta);
         return true;
     }
-    case ConnessioneHttp::Tipo::Sistema:
-        rete.setProxyFactory(new ProxyDiSistema); // the manager owns it
+    case ConnessioneHttp::Tipo::Sistema: {
+        auto* sistema = new ProxyDiSistema;
+        rete.setProxyFactory(sistema); // the manager owns it
+        proxy.sistema = sistema;
         return true;
+    }
     }
     return true;
+}
+
+// What went wrong at the proxy, for the failures that are the proxy's; nullptr for the others. Through a proxy the
+// client never resolves or connects to the page's host itself: a host not found, a refusal or no answer is the
+// proxy's too.
+const char* GuastoDelProxy(QNetworkReply::NetworkError errore) {
+    switch (errore) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return "rifiuta la connessione";
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+        return "non \xC3\xA8 stato trovato";
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return "non risponde";
+    case QNetworkReply::ProxyConnectionClosedError:
+        return "ha chiuso la connessione";
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return "non accetta il nome utente e la password";
+    case QNetworkReply::UnknownProxyError:
+        return "non ha inoltrato la richiesta";
+    default:
+        return nullptr;
+    }
+}
+
+// A connection that failed, for the user. Qt's text of a failure at the proxy names the page's host, whose server
+// got no request: the text names the proxy (proxy, "Il proxy host:porta"), so that the user looks at the
+// connection's settings.
+std::string TestoConnessioneFallita(const QNetworkReply& risposta, const std::string& proxy) {
+    const char* guasto = proxy.empty() ? nullptr : GuastoDelProxy(risposta.error());
+    if (!guasto) return risposta.errorString().toStdString();
+    return proxy + " " + guasto;
 }
 
 // A real page is never this many redirects away; a chain this long goes round in a circle.
@@ -91,7 +153,9 @@ ClientHttpQt::~ClientHttpQt() = default;
 RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) {
     if (!IndirizzoWebAmmesso(richiesta.url)) return RispostaIndirizzoNonAmmesso();
     QNetworkAccessManager rete;
-    if (RispostaHttp rifiutata; !ImpostaConnessione(rete, richiesta.connessione, rifiutata.errore)) return rifiutata;
+    ProxyInUso proxy;
+    if (RispostaHttp rifiutata; !ImpostaConnessione(rete, richiesta.connessione, proxy, rifiutata.errore))
+        return rifiutata;
     const QUrl indirizzo(QString::fromStdString(richiesta.url));
     QNetworkRequest r{indirizzo};
     // Every redirect is looked at: it may lead only to another web page, and never from https down to http.
@@ -179,7 +243,7 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
             esito.errore = risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
         } else {
             esito.numeroErrore = static_cast<int>(risposta->error());
-            esito.errore = risposta->errorString().toStdString();
+            esito.errore = TestoConnessioneFallita(*risposta, proxy.Nome());
         }
     } else {
         const QByteArray corpo = risposta->readAll();
