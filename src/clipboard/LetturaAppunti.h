@@ -12,11 +12,13 @@
 #include "clipboard/CorniceAppunti.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
+#include "model/AvvisiDelComando.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "platform/Istanza.h"
+#include "platform/Messaggi.h"
 
 // The header, then the line of every index that has one (a line function gives an empty line for an item it
 // cannot write); the count is the number of lines written.
@@ -64,8 +66,8 @@ std::vector<T> LeggiRighe(const std::string& testo, TipoAppunti tipo, FunzioneLe
 }
 
 // Reads the clipboard's text whole, then pastes its items through incolla as one change: a malformed text changes
-// nothing, and a paste that stops on the way (a table full) is undone. False, after the message, when nothing was
-// pasted.
+// nothing, and a paste that stops on the way (a table full) is undone. What the paste meets on its way (a satellite
+// without a place, the table full) is told in one message. False, after the message, when nothing was pasted.
 template <class T, class FunzioneLettura, class FunzioneIncolla>
 bool IncollaDagliAppunti(TipoAppunti tipo, FunzioneLettura leggiRiga, FunzioneIncolla incolla) {
     std::vector<T> voci;
@@ -75,16 +77,19 @@ bool IncollaDagliAppunti(TipoAppunti tipo, FunzioneLettura leggiRiga, FunzioneIn
         AvvisaTestoNonValido();
         return false;
     }
+    const AvvisiDelComando avvisi;
+    bool incollato = true;
     try {
         // One paste is one import: a satellite table that fills up on the way is reported once.
         ImportazioneInCorso importazione;
         ModificaIntera([&] { incolla(std::move(voci)); });
     } catch (const TabellaPiena& piena) {
         AvvisaTabellaPiena(piena.messaggio, piena.limite);
-        return false;
+        incollato = false;
     } catch (const ErroreRuntime& errore) {
         MostraErroreRuntime(errore);
-        return false;
+        incollato = false;
     }
-    return true;
+    if (!avvisi.Nessuno()) AvvisaMessaggio(avvisi.Prima({}), TipoMessaggio::Esclamazione);
+    return incollato;
 }

@@ -7,6 +7,7 @@
 #include "editing/Selezioni.h"
 #include "formatcore/AvvisiLettura.h"
 #include "model/AiutiTesto.h"
+#include "model/AvvisiDelComando.h"
 #include "model/Formattatore.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
@@ -422,7 +423,7 @@ void CancellaCanaliSelezionati(DopoCancellate dopo) {
 }
 
 // The selected transponders without channels leave the list; the others stay, each told.
-void TogliTransponderSelezionati(DopoCancellate dopo) {
+void TogliTransponderSenzaCanali(DopoCancellate dopo) {
     auto& m = Lista();
     const int righe = V().NumeroRighe(Vista::Transponder);
     if (righe == 0) return;
@@ -433,8 +434,7 @@ void TogliTransponderSelezionati(DopoCancellate dopo) {
         if (!V().RigaSelezionata(Vista::Transponder, r)) continue;
         const auto i = static_cast<std::size_t>(r - 1);
         if (conCanali[i]) {
-            AvvisaMessaggio(Cp1252AUtf8(sPrintF(TestiMsg[8], {TestoTransponder(static_cast<std::int16_t>(i))})),
-                            TipoMessaggio::Esclamazione);
+            AvvisaNelComando(Cp1252AUtf8(sPrintF(TestiMsg[8], {TestoTransponder(static_cast<std::int16_t>(i))})));
             continue;
         }
         daCancellare[i] = 1;
@@ -462,6 +462,13 @@ void TogliTransponderSelezionati(DopoCancellate dopo) {
     ListaModificata();
     V().AbilitaComandi();
     V().AggiornaContatori();
+}
+
+// Every transponder that keeps its channels is told in one message, in row order, once the others are gone.
+void TogliTransponderSelezionati(DopoCancellate dopo) {
+    const AvvisiDelComando rifiutati;
+    TogliTransponderSenzaCanali(dopo);
+    if (!rifiutati.Nessuno()) AvvisaMessaggio(rifiutati.Prima({}), TipoMessaggio::Esclamazione);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "exchange/ListaPrecedente.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TipoFile.h"
+#include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
@@ -129,11 +130,14 @@ bool ApriLista(const std::string& NomeFile) {
     SvuotaLista();
     m.CanaleCorrente = 0;
 
+    // What the read meets on its way is told in the one message of the open: its failure, or what it left out.
+    const AvvisiRaccolti avvisi;
     EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
     if (esito.stato > EsitoLettura::Riuscita) esito = LeggiSecondoIlContenuto(NomeFile, tipo, esito);
     if (!esito.Riuscito()) {
         precedente.Ripristina();
-        AvvisaMessaggio(TestoMsgConPercorso(MessaggioDiLettura(esito.stato), NomeFile), TipoMessaggio::Critico);
+        AvvisaMessaggio(avvisi.Dopo(TestoMsgConPercorso(MessaggioDiLettura(esito.stato), NomeFile)),
+                        TipoMessaggio::Critico);
         return false;
     }
     AggiornaVisteDopoLettura();
@@ -155,5 +159,6 @@ bool ApriLista(const std::string& NomeFile) {
     m.ListaAperta = true;
     ApplicaRegolaUnione(RegolaUnione::Accesa);
     v.AbilitaSalvataggio();
+    if (!avvisi.Nessuno()) AvvisaMessaggio(avvisi.Prima({}), TipoMessaggio::Esclamazione);
     return true;
 }

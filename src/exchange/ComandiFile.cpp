@@ -118,17 +118,14 @@ struct StatoSalvataggio {
     }
 };
 
-void SegnalaSalvataggioFallito(const std::string& percorso) {
-    AvvisaMessaggio(TestoMsgConPercorso(7, percorso), TipoMessaggio::Critico);
-}
-
-// Writes the list for Save and Save as. A failure is told once: by the writer, when it told why it refused the list
-// (a limit of its type), else by the failed save naming the file, whatever else was shown on the way.
+// Writes the list for Save and Save as, and tells in one message what came of it: the writer's reason when it refused
+// the list (a limit of its type), else a failure as the failed save naming the file, followed by whatever was met on
+// the way; after a write, what the file leaves out.
 bool SalvaNelFile(const std::string& percorso, std::int16_t tipo) {
+    const AvvisiDelComando avvisi;
     const EsitoScrittura esito = ScriviPerIlComando([&] { return ScriviListaTipo(percorso, tipo); });
-    if (esito == EsitoScrittura::Scritta) return true;
-    if (esito != EsitoScrittura::RifiutoDetto) SegnalaSalvataggioFallito(percorso);
-    return false;
+    const std::string fallito = TestoMsgConPercorso(7, percorso);
+    return RiferisciScrittura(esito, avvisi, {.scritta = {}, .fileNonScritto = fallito, .fallita = fallito});
 }
 
 } // namespace

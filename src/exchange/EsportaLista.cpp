@@ -77,6 +77,7 @@ void EsportaListaMenu(std::int16_t codice) {
     if (destinazione.empty()) return;
     const bool solo = SoloSelezionati();
 
+    const AvvisiDelComando avvisi;
     EsitoScrittura esito;
     {
         ClessidraAttiva clessidra;
@@ -85,12 +86,9 @@ void EsportaListaMenu(std::int16_t codice) {
             return f.convertitore ? ScriviConConvertitore(f, destinazione, solo) : f.scrivi(destinazione, solo);
         });
     }
-    if (esito == EsitoScrittura::RifiutoDetto) return;
-    Beep();
-    if (esito == EsitoScrittura::Scritta)
-        MostraMessaggio(MessaggioUtf8(5), TipoMessaggio::Informazione);
-    else if (esito == EsitoScrittura::FileNonScritto) // one message, that names the file
-        MostraMessaggio(TestoMsgConPercorso(7, destinazione), TipoMessaggio::Critico);
-    else
-        MostraMessaggio(MessaggioUtf8(34), TipoMessaggio::Critico);
+    // A file that could not be written is named in the message.
+    RiferisciScrittura(esito, avvisi,
+                       {.scritta = MessaggioUtf8(5),
+                        .fileNonScritto = TestoMsgConPercorso(7, destinazione),
+                        .fallita = MessaggioUtf8(34)});
 }

@@ -103,19 +103,11 @@ std::string Riepilogo() {
     return testo;
 }
 
-// The outcome's text, followed by what the read gathered on its way: one message.
-std::string ConAvvisi(std::string testo, const AvvisiRaccolti& avvisi) {
-    for (const auto& a : avvisi.Testi())
-        testo += "\r\n" + a;
-    return testo;
-}
-
 // A list that the import left past a limit of its type is told so now, once, rather than first by a refused save.
-void AvvisaOltreCapienza() {
+// Empty when the list fits its type.
+std::string TestoOltreCapienza() {
     const FacciaNativa* nativa = ListaNativaDi(Lista().TipoListaAperta);
-    if (!nativa) return;
-    const std::string testo = TestoLimiteSuperato(nativa->limiti, nativa->modello);
-    if (!testo.empty()) AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
+    return nativa ? TestoLimiteSuperato(nativa->limiti, nativa->modello) : std::string();
 }
 
 // The list as the import found it, with its title, its modified mark and its undo history.
@@ -146,18 +138,25 @@ std::string TestoInterrotta() {
     return MessaggioUtf8(46) + "!";
 }
 
+// One message, in the order the user reads it: what the read left out on its way, the summary, and the limit of its
+// type that the list now passes. A message that warns of something takes the exclamation icon.
 // aggiunta: a line for the end of the summary (a file error the reader went on after), or empty.
-void RiportaRiuscita(bool interrotta, const std::string& aggiunta) {
+void RiportaRiuscita(bool interrotta, const std::string& aggiunta, const AvvisiRaccolti& avvisi) {
     auto& m = Lista();
     m.ListaAperta = true;
     ApplicaRegolaUnione(RegolaUnione::Accesa);
     ServiziVista().AbilitaComandi();
     ServiziVista().AggiornaInfo();
-    const std::string testo = Riepilogo() + (aggiunta.empty() ? "" : "\r\n" + aggiunta);
-    if (testo.empty())
-        MostraMessaggio(MessaggioUtf8(36), TipoMessaggio::Esclamazione);
-    else // a download stopped after some pages: what was read, and that the rest was not
-        MostraMessaggio(interrotta ? TestoInterrotta() + "\r\n" + testo : testo, TipoMessaggio::Informazione);
+    std::string testo = Riepilogo() + (aggiunta.empty() ? "" : "\r\n" + aggiunta);
+    const bool niente = testo.empty();
+    if (niente)
+        testo = MessaggioUtf8(36);
+    else if (interrotta) // a download stopped after some pages: what was read, and that the rest was not
+        testo = TestoInterrotta() + "\r\n" + testo;
+    const std::string limite = TestoOltreCapienza();
+    if (!limite.empty()) testo += "\r\n" + limite;
+    const bool avviso = niente || !aggiunta.empty() || !limite.empty() || !avvisi.Nessuno();
+    MostraMessaggio(avvisi.Prima(testo), avviso ? TipoMessaggio::Esclamazione : TipoMessaggio::Informazione);
 }
 
 } // namespace
@@ -200,21 +199,19 @@ void ImportaListaMenu(std::int16_t& codice) {
     if (risultato == EsitoImportazione::Riuscita) {
         if (ConfermaSostituzione(unione, *precedente) == Sostituzione::Rifiutata) return;
         if (!unione) InizioDalPrimoCanale();
-        for (const auto& a : avvisi.Testi())
-            AvvisaMessaggio(a, TipoMessaggio::Esclamazione);
-        RiportaRiuscita(esito.interrotta, erroreFile);
-        AvvisaOltreCapienza();
+        RiportaRiuscita(esito.interrotta, erroreFile, avvisi);
         return;
     }
     // An import that failed, was stopped or changed nothing leaves nothing changed: the list comes back as it was,
     // with its title, its modified mark and its undo history.
     RipristinaLista(*precedente);
+    // The outcome's text, followed by what the read gathered on its way: one message.
     if (esito.interrotta) // a stopped transfer, told as the decoder link tells it
-        MostraMessaggio(ConAvvisi(TestoInterrotta(), avvisi), TipoMessaggio::Critico);
-    else if (!erroreFile.empty()) // one message, that names the file
-        MostraMessaggio(TestoMsgConPercorso(19, sorgente.percorso), TipoMessaggio::Critico);
+        MostraMessaggio(avvisi.Dopo(TestoInterrotta()), TipoMessaggio::Critico);
+    else if (!erroreFile.empty()) // the message that names the file
+        MostraMessaggio(avvisi.Dopo(TestoMsgConPercorso(19, sorgente.percorso)), TipoMessaggio::Critico);
     else if (risultato == EsitoImportazione::Niente)
-        MostraMessaggio(ConAvvisi(MessaggioUtf8(36), avvisi), TipoMessaggio::Esclamazione);
+        MostraMessaggio(avvisi.Dopo(MessaggioUtf8(36)), TipoMessaggio::Esclamazione);
     else
-        MostraMessaggio(ConAvvisi(MessaggioUtf8(35), avvisi), TipoMessaggio::Critico);
+        MostraMessaggio(avvisi.Dopo(MessaggioUtf8(35)), TipoMessaggio::Critico);
 }

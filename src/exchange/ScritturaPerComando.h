@@ -5,7 +5,22 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "model/AvvisiDelComando.h"
 
 enum class EsitoScrittura { Scritta, RifiutoDetto, FileNonScritto, Fallita };
 
 EsitoScrittura ScriviPerIlComando(const std::function<bool()>& scrivi);
+
+// What the command says of each outcome; an empty scritta says nothing of a write that went through.
+struct TestiScrittura {
+    std::string scritta;
+    std::string fileNonScritto;
+    std::string fallita;
+};
+
+// The command's one message, with what was kept on the way (avvisi: what the file leaves out, the writer's refusal,
+// a runtime error): a failure first, then what led to it; a refusal told, as it was kept; after a write, what the
+// file leaves out, then testi.scritta. True when the list was written.
+bool RiferisciScrittura(EsitoScrittura esito, const AvvisiDelComando& avvisi, const TestiScrittura& testi);

@@ -4,7 +4,6 @@
 #include "model/ErroriFile.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
 #include "platform/StatoProgramma.h"
 
 namespace {
@@ -26,24 +25,21 @@ AvvisiRaccolti::~AvvisiRaccolti() {
     raccolti = precedenti_;
 }
 
-std::vector<std::string> AvvisiRaccolti::Testi() const {
-    auto testi = testi_;
-    if (posizioneSaltati_ >= 0) testi[posizioneSaltati_] = Cp1252AUtf8(TestoRecordScartati(saltati_));
-    return testi;
-}
-
 void AvvisaRecordSaltati(int quanti) {
     if (quanti <= 0) return;
     if (!raccolti) {
-        AvvisaMessaggio(Cp1252AUtf8(TestoRecordScartati(quanti)), TipoMessaggio::Esclamazione);
+        AvvisaNelComando(Cp1252AUtf8(TestoRecordScartati(quanti)));
         return;
     }
     raccolti->recordPersi_ += quanti;
     raccolti->saltati_ += quanti;
+    // One text for every record left out, where the first of them came.
     if (raccolti->posizioneSaltati_ < 0) {
         raccolti->posizioneSaltati_ = static_cast<int>(raccolti->testi_.size());
         raccolti->testi_.emplace_back();
     }
+    raccolti->testi_[static_cast<std::size_t>(raccolti->posizioneSaltati_)] =
+        Cp1252AUtf8(TestoRecordScartati(raccolti->saltati_));
 }
 
 void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi) {
@@ -58,17 +54,9 @@ void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi) {
 }
 
 void AvvisaTabellaPiena(int indiceMsg, int limite) {
-    if (!raccolti) {
-        AvvisaMessaggio(TestoTabellaPiena(indiceMsg, limite), TipoMessaggio::Esclamazione);
-        return;
-    }
-    raccolti->testi_.push_back(TestoTabellaPiena(indiceMsg, limite));
+    AvvisaNelComando(TestoTabellaPiena(indiceMsg, limite));
 }
 
 void AvvisaMotivoLettura(const std::string& testo) {
-    if (!raccolti) {
-        AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
-        return;
-    }
-    raccolti->testi_.push_back(testo);
+    AvvisaNelComando(testo);
 }

@@ -1,15 +1,16 @@
 // The warnings of a read: records left out, fields that could not be read, the runtime error that stopped it and
-// the refusal of a file that would take the channel table past its size. Outside the import command each is shown as it
-// comes. The import command holds an AvvisiRaccolti while its reader runs: the warnings are gathered, and the command
-// tells them once, together with its outcome, so that a file of which nothing came in is one message, not two.
+// the refusal of a file that would take the channel table past its size. Outside a command that reads a list each is
+// shown as it comes. The open and import commands hold an AvvisiRaccolti while their reader runs: the warnings are
+// gathered, with those of the list's add services (model/AvvisiDelComando.h), and the command tells them once,
+// together with its outcome, so that a file of which nothing came in is one message, not two.
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "model/AvvisiDelComando.h"
 #include "platform/ErroreRuntime.h"
 
-class AvvisiRaccolti {
+class AvvisiRaccolti : public AvvisiDelComando {
 public:
     AvvisiRaccolti();
     ~AvvisiRaccolti();
@@ -18,20 +19,15 @@ public:
 
     // Whether the read met records it left out or fields it could not read.
     bool RecordPersi() const { return recordPersi_ > 0; }
-    // The gathered texts (UTF-8), in the order they came; the records left out are summed into one text.
-    std::vector<std::string> Testi() const;
 
     friend void AvvisaRecordSaltati(int quanti);
     friend void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi);
-    friend void AvvisaTabellaPiena(int indiceMsg, int limite);
-    friend void AvvisaMotivoLettura(const std::string& testo);
 
 private:
     AvvisiRaccolti* precedenti_;
     int recordPersi_ = 0;
     int saltati_ = 0;
-    int posizioneSaltati_ = -1; // where the text of the records left out stands among testi_
-    std::vector<std::string> testi_;
+    int posizioneSaltati_ = -1; // where the one text of the records left out stands among the warnings
 };
 
 // quanti records of a file were left out of an import that went on with the rest.

@@ -6,19 +6,19 @@
 #include <typeinfo>
 
 #include "formatcore/AvvisiLettura.h"
+#include "model/AvvisiDelComando.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
 #include "platform/ErroreRuntime.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
 // A fault of the program rather than of the file: the user is told so, with what the exception said, so that it
 // can be reported instead of being mistaken for a damaged list.
 void SegnalaErroreInatteso(const std::exception& e) {
-    AvvisaMessaggio(std::string("Errore interno inatteso (") + typeid(e).name() + "): " + e.what(),
-                    TipoMessaggio::Critico);
+    AvvisaNelComando(std::string("Errore interno inatteso (") + typeid(e).name() + "): " + e.what(),
+                     TipoMessaggio::Critico);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ enum class EsitoConfine {
 // Runs passo inside the boundary, with the hourglass showing (a dialog passo shows has the arrow). With segnalaRifiuto
 // a refusal is silent all the same: the caller owns that message. A full table is told with its limit. A runtime error
 // is shown as the runtime-error message; std::bad_alloc as "Out of memory"; any other exception as an internal error
-// naming its type and text. While the import command gathers a read's warnings (formatcore/AvvisiLettura.h), the limit
-// and the runtime error wait for its one message.
+// naming its type and text. While a command keeps its warnings for its one message (model/AvvisiDelComando.h), each of
+// these waits for that message.
 EsitoConfine EntroConfine(const std::function<void()>& passo);
 
 // The same, for a step that returns whether it succeeded: true only when it ran through and returned true.

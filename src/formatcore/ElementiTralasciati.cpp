@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "formatcore/ScritturaLista.h"
+#include "model/AvvisiDelComando.h"
 #include "model/Formattatore.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ void AvvisaElementiTralasciati(const ElementiTralasciati& tralasciati) {
         return;
     }
     if (tralasciati.Nessuno()) return;
-    AvvisaMessaggio(Cp1252AUtf8(TestoElementiTralasciati(tralasciati)), TipoMessaggio::Esclamazione);
+    AvvisaNelComando(Cp1252AUtf8(TestoElementiTralasciati(tralasciati)));
 }
 
 RaccoltaTralasciati::RaccoltaTralasciati() : precedente_(raccoltaAttiva) {

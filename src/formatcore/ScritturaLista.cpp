@@ -1,6 +1,7 @@
 #include "formatcore/ScritturaLista.h"
 
 #include "formatcore/ConfineErrori.h"
+#include "model/AvvisiDelComando.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -39,14 +40,14 @@ void SegnaRifiutoDetto() {
 
 void AvvisaRifiuto(const std::string& testoUtf8) {
     SegnaRifiutoDetto();
-    AvvisaMessaggio(testoUtf8, TipoMessaggio::Esclamazione);
+    AvvisaNelComando(testoUtf8);
 }
 
 bool ConfermaTralasciati(const ElementiTralasciati& tralasciati) {
     if (tralasciati.Nessuno()) return true;
     const std::string testo = Cp1252AUtf8(TestoElementiTralasciati(tralasciati));
     if (!scritturaChiesta) {
-        AvvisaMessaggio(testo, TipoMessaggio::Esclamazione);
+        AvvisaNelComando(testo);
         return true;
     }
     // A user may rather move a group or a channel first: nothing is written on No.

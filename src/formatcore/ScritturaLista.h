@@ -22,8 +22,8 @@ bool ScriviFileCostruito(const std::string& path, bool soloSelezionati, const Ca
                          const CostruttoreFile& costruisci);
 
 // The one message of what a file will not hold, once the file is known to be written: a question (go on or not)
-// while a command that writes for the user holds a ScritturaChiesta, else a warning. Nothing when nothing is left
-// out. False when the user chose not to go on.
+// while a command that writes for the user holds a ScritturaChiesta, else a warning (kept for the command's one
+// message, model/AvvisiDelComando.h). Nothing when nothing is left out. False when the user chose not to go on.
 bool ConfermaTralasciati(const ElementiTralasciati& tralasciati);
 
 // Held by a command that writes list files for the user (File > Esporta): the frame asks before writing what the
@@ -41,8 +41,8 @@ private:
 
 // Held by a command that runs a writer for the user (File > Esporta, Save, Save as) while the writer runs: it learns
 // whether the refusal to write was told (the writer's reason, or the user's No to what the file leaves out), and
-// then adds no second box. Any other message shown meanwhile (a warning of what the file leaves out, a runtime
-// error) tells no refusal.
+// then adds no failure of its own. Any other warning met meanwhile (what the file leaves out, a runtime error) tells
+// no refusal.
 class RifiutoDetto {
 public:
     RifiutoDetto();
@@ -59,8 +59,8 @@ private:
 };
 
 // Tells why a writer will not write the list (a limit of its type, a template it lacks): a beep and the message
-// with the exclamation icon. Every writer's refusal is told through it, and the writer then returns false (or its
-// builder nullopt).
+// with the exclamation icon, or kept for the one message of the command that runs the writer. Every writer's refusal
+// is told through it, and the writer then returns false (or its builder nullopt).
 void AvvisaRifiuto(const std::string& testoUtf8);
 
 // The refusal of a limit: TestiMsg[indice] followed by " (limite)".

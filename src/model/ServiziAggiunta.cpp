@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/AiutiTesto.h"
+#include "model/AvvisiDelComando.h"
 #include "model/Corrispondenze.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
@@ -16,7 +17,6 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
 
 // What an import looks its records up by: each pair of transponder and SID with the first channel of the table
 // that holds it, for a table of righeCanali rows; each satellite, polarisation and frequency with the transponders
@@ -74,7 +74,7 @@ struct StatoImportazione {
             AvvisaFuoriCerchio(1);
     }
     static void AvvisaFuoriCerchio(std::size_t quanti) {
-        AvvisaMessaggio(Cp1252AUtf8(TestoSatellitiFuoriCerchio(static_cast<int>(quanti))), TipoMessaggio::Esclamazione);
+        AvvisaNelComando(Cp1252AUtf8(TestoSatellitiFuoriCerchio(static_cast<int>(quanti))));
     }
 
     // The first channel on transponder tp with this SID, or -1. An import asks once per incoming channel, so it
@@ -202,8 +202,7 @@ bool LNBVuoto(const DatiLNB& lnb) {
 
 void SegnalaTabellaSatellitiPiena() {
     if (!StatoImportazione::PrimaSegnalazioneTabellaPiena()) return;
-    AvvisaMessaggio(Cp1252AUtf8(TestiMsg[43]) + " (" + std::to_string(NumSlotSatelliti) + ")",
-                    TipoMessaggio::Esclamazione);
+    AvvisaNelComando(Cp1252AUtf8(TestiMsg[43]) + " (" + std::to_string(NumSlotSatelliti) + ")");
 }
 
 std::string NomeSatellite(int sat) {
@@ -212,7 +211,7 @@ std::string NomeSatellite(int sat) {
 }
 
 void Avvisa(const std::string& testo1252) {
-    AvvisaMessaggio(Cp1252AUtf8(testo1252), TipoMessaggio::Esclamazione);
+    AvvisaNelComando(Cp1252AUtf8(testo1252));
 }
 
 // The merging step shared by both transponder services.

@@ -1,8 +1,8 @@
 #include "model/Testi.h"
 
+#include "model/AvvisiDelComando.h"
 #include "model/ErroriFile.h"
 #include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
 
 std::array<std::string, NumTestiLabel> TestiLabel;
 std::array<std::string, NumTestiMsg> TestiMsg;
@@ -15,5 +15,5 @@ std::string TestoErroreRuntime(const ErroreRuntime& errore) {
 
 void MostraErroreRuntime(const ErroreRuntime& errore) {
     if (FileSegnalatoDalComando::Tace(errore)) return;
-    AvvisaMessaggio(Cp1252AUtf8(TestoErroreRuntime(errore)), TipoMessaggio::Esclamazione);
+    AvvisaNelComando(Cp1252AUtf8(TestoErroreRuntime(errore)));
 }

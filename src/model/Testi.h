@@ -53,7 +53,8 @@ extern std::array<std::string, NumTestiLabel> TestiLabelPredefiniti;
 extern std::array<std::string, NumTestiMsg> TestiMsgPredefiniti;
 
 // Reports a runtime error as the handlers of readers, writers and parsers do: a beep, then
-// "<label 9> N.<number>, <description>!" with the exclamation icon. A file's error while a command that names the
-// file in its own message runs is left to that message (model/ErroriFile.h).
+// "<label 9> N.<number>, <description>!" with the exclamation icon, or kept for the one message of the command that
+// runs (model/AvvisiDelComando.h). A file's error while a command that names the file in its own message runs is
+// left to that message (model/ErroriFile.h).
 void MostraErroreRuntime(const ErroreRuntime& errore);
 std::string TestoErroreRuntime(const ErroreRuntime& errore);

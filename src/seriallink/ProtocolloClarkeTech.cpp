@@ -13,6 +13,7 @@
 #include "platform/Messaggi.h"
 #include "seriallink/PortaRicordata.h"
 #include "seriallink/RitentaEntroLimiti.h"
+#include "seriallink/ScritturaPerInvio.h"
 #include "seriallink/TestiCollegamento.h"
 
 using namespace clarketech;
@@ -230,11 +231,10 @@ bool Trasferimento::ScambioLimitato(const Bytes& frame, std::uint8_t codice, boo
 
 void Trasferimento::Invia() {
     const std::string& percorso = file_->Percorso();
-    if (!r_.scriviLista || !r_.scriviLista(percorso, TipoModelloClarkeTech(r_.posizioneModello))) {
-        Beep();
-        MostraMessaggio(TestoSalvataggioFallito(percorso), TipoMessaggio::Critico);
+    if (!ScriviPerInvio(percorso, [&] {
+            return r_.scriviLista && r_.scriviLista(percorso, TipoModelloClarkeTech(r_.posizioneModello));
+        }))
         return Fine(-1);
-    }
     f_.MostraStato(168);
     Bytes lista;
     try {

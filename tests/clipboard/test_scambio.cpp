@@ -10,7 +10,9 @@
 #include "clipboard/ScambioSatelliti.h"
 #include "clipboard/ScambioTransponder.h"
 #include "model/Impostazioni.h"
+#include "model/Testi.h"
 #include "model/Undo.h"
+#include "platform/CodePage1252.h"
 #include "platform/Istanza.h"
 
 namespace {
@@ -204,6 +206,33 @@ TEST_F(Scambio, UnaListaPienaNonPrendeNulla) {
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_EQ(messaggi.mostrati[0].testo, c.testo);
     }
+}
+
+// A paste that meets a satellite without a place and then the full channel table tells both in one message, in the
+// order it met them.
+TEST_F(Scambio, UnSatelliteSenzaPostoEUnaTabellaPienaInUnSoloMessaggio) {
+    CreaLista();
+    m().TabTransponder.Scrivi(2).Frequenza = 12600; // Astra's transponder, which the other list lacks
+    CopiaDa(VIS_CANALI, Vista::Canali, {1, 7, 8});  // Alfa on Hotbird, Eta and Theta on Astra
+    CreaLista();
+    // Every slot but Astra's in use, none at Hotbird's 13.0E: Alfa's satellite finds no place.
+    for (int s = 0; s < NumSlotSatelliti; ++s) {
+        if (s == 1) continue;
+        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(s)], "S" + std::to_string(s));
+        m().TabSatelliti[static_cast<std::size_t>(s)].Gradi = static_cast<std::int16_t>(1000 + 20 * s);
+    }
+    m().TabCanali.resize(MaxRecord16 - 1, m().TabCanali[9]);
+    RiempiTutteLeViste();
+    const auto canali = m().TabCanali;
+    messaggi.mostrati.clear();
+    messaggi.beep = 0;
+    Incolla(VIS_CANALI);
+    EXPECT_EQ(m().TabCanali, canali);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              Cp1252AUtf8(TestiMsg[43]) + " (64)\r\nSi è superato il numero massimo di Canali consentito! (32767)");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    EXPECT_EQ(messaggi.beep, 1);
 }
 
 TEST_F(Scambio, IlPasteDagliAppuntiNonToccaIlBuffer) {

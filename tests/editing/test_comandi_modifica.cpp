@@ -5,7 +5,11 @@
 #include "ListaDiProva.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
+#include "model/Formattatore.h"
+#include "model/Testi.h"
+#include "model/TestiViste.h"
 #include "model/Undo.h"
+#include "platform/CodePage1252.h"
 #include "support/NomiCasi.h"
 
 namespace {
@@ -161,6 +165,35 @@ TEST_F(Comandi, UnTransponderConCanaliNonSiCancella) {
     EXPECT_EQ(m().TabCanali[0].IndiceTransponder, 1);
     EXPECT_TRUE(viste.RigaSelezionata(Vista::Transponder, 2)); // the kept row stays selected
     EXPECT_EQ(viste.ElementoCorrente(Vista::Transponder), 1);  // beside the row that followed the deleted one
+}
+
+// Every selected transponder that keeps its channels is told in one message, in row order, whether the others went
+// or none could go: no box follows another.
+TEST_F(Comandi, ITransponderConCanaliSiDiconoInUnSoloMessaggio) {
+    const auto rifiuto = [](std::int16_t tp) { return Cp1252AUtf8(sPrintF(TestiMsg[8], {TestoTransponder(tp)})); };
+    for (const bool altri : {true, false}) {
+        SCOPED_TRACE(altri ? "with one to delete" : "none to delete");
+        Transponder(4);
+        Canali(2);
+        for (const auto& [c, tp] : {std::pair{0, 1}, {1, 3}}) {
+            m().TabCanali.Scrivi(static_cast<std::size_t>(c)).IndiceTransponder = static_cast<std::int16_t>(tp);
+            m().TabCanali.Scrivi(static_cast<std::size_t>(c)).IdTransponder = static_cast<std::int16_t>(tp);
+        }
+        Riempi();
+        const std::string atteso = rifiuto(1) + "\r\n" + rifiuto(3);
+        messaggi.mostrati.clear();
+        messaggi.beep = 0;
+        if (altri)
+            Seleziona(Vista::Transponder, {1, 2, 4});
+        else
+            Seleziona(Vista::Transponder, {2, 4});
+        TastoCancTransponder();
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, atteso);
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+        EXPECT_EQ(messaggi.beep, 1);
+        EXPECT_EQ(m().NumTransponder(), altri ? 3 : 4);
+    }
 }
 
 TEST_F(Comandi, EliminaTuttiITransponderLasciaQuelliConCanaliSenzaAvvisi) {

@@ -310,9 +310,9 @@ TEST_F(EsportaTralasciati, UnSoloSegnaleDiceSeIlRifiutoEStatoDetto) {
     }
 }
 
-// Save tells a writer's failure after whatever else was shown before it (here a runtime error); a refusal the writer
-// told stays the one message.
-TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoDopoOgniAltroMessaggio) {
+// Save tells a writer's failure in one message, followed by what led to it (here a runtime error); a refusal the
+// writer told stays the one message.
+TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoEIlPercheInUnSoloMessaggio) {
     RiempiLista(0);
     auto& l = Lista();
     l.TipoListaAperta = LISTA_DL4700;
@@ -320,9 +320,13 @@ TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoDopoOgniAltroMessaggio) 
     l.TabCanali.Scrivi(3).IndiceTransponder = 7;
     l.NomeFileLista = cartella + "/rotta.qvs";
     messaggi.mostrati.clear();
+    messaggi.beep = 0;
     EXPECT_FALSE(SalvaLista());
-    ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_EQ(messaggi.mostrati[1].testo, TestoMsgConPercorso(7, l.NomeFileLista));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, TestoMsgConPercorso(7, l.NomeFileLista) + "\r\n" +
+                                              Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::IndiceFuoriIntervallo())));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
+    EXPECT_EQ(messaggi.beep, 1);
     EXPECT_FALSE(fs::exists(l.NomeFileLista));
 
     // Past the writer's transponder limit: its refusal alone.
@@ -336,6 +340,22 @@ TEST_F(EsportaTralasciati, IlSalvataggioDiceIlFallimentoDopoOgniAltroMessaggio) 
     EXPECT_FALSE(SalvaLista());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, Msg(44) + " (1600)");
+}
+
+// An export that a runtime error stops tells its failure in one message, followed by the error.
+TEST_F(EsportaTralasciati, LEsportazioneDiceIlFallimentoEIlPercheInUnSoloMessaggio) {
+    RiempiLista(0);
+    // A channel that names a transponder the list does not have: the writer stops with the subscript error.
+    Lista().TabCanali.Scrivi(1).IndiceTransponder = 7;
+    messaggi.beep = 0;
+    dialoghi.Scegli(cartella + "/rotta.sdx", 1);
+    EsportaListaMenu(LISTA_SATCODX);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u) << messaggi.mostrati.back().testo;
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              Msg(34) + "\r\n" + Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::IndiceFuoriIntervallo())));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
+    EXPECT_EQ(messaggi.beep, 1);
+    EXPECT_FALSE(fs::exists(cartella + "/rotta.sdx"));
 }
 
 // An export of the selected channels counts only what it would have written: a satellite channel chosen alone

@@ -460,12 +460,15 @@ TEST_P(GiroFormati, UnFileSenzaCanaliLasciaLaListaComEra) {
             std::int16_t codice = f.importa;
             ImportaListaMenu(codice);
             ASSERT_FALSE(messaggi.mostrati.empty());
-            // What an import takes in may be satellites and transponders alone, in place of the list or beside it.
+            // What an import takes in may be satellites and transponders alone, in place of the list or beside it: one
+            // undo step, told in one box after the merge question (with what the read left out, when it did).
             const auto& m = Lista();
-            if (messaggi.mostrati.back().tipo == TipoMessaggio::Informazione) {
+            if (LivelloUndo() != livello) {
                 EXPECT_TRUE(m.NumCanaliImportati > 0 || m.NumTransponderImportati > 0 || m.NumSatellitiImportati > 0)
                     << Mostrati(messaggi);
                 EXPECT_EQ(m.NumCanali(), m.NumCanaliImportati + (unione ? 3 : 0));
+                EXPECT_EQ(messaggi.mostrati.size(), 2u) << Mostrati(messaggi);
+                EXPECT_NE(messaggi.mostrati.back().tipo, TipoMessaggio::Critico) << Mostrati(messaggi);
                 continue;
             }
             EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"L0", "L1", "L2"}));

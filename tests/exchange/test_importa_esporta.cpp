@@ -18,6 +18,7 @@
 #include "exchange/ImportaLista.h"
 #include "exchange/ScelteFormati.h"
 #include "exchange/TabellaFormati.h"
+#include "formatcore/LetturaConScarti.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
@@ -33,7 +34,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ImportaEsporta : public ImportaDiProva {};
+class ImportaEsporta : public ImportaDiProva {
+protected:
+    // File > Importa of file with codice, no list open, into a REC-T7 list, which the file's 5001 channels take past
+    // its 5000: one box, which begins with inizio and ends with the limit.
+    void ImportaOltreREC_T7(const std::string& file, std::int16_t codice, const std::string& inizio) {
+        TipoListaDefault = LISTA_RECT7;
+        messaggi.mostrati.clear();
+        dialoghi.Scegli(file, 1);
+        ImportaListaMenu(codice);
+        ASSERT_EQ(Lista().NumCanali(), 5001);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        const std::string& testo = messaggi.mostrati[0].testo;
+        EXPECT_EQ(testo.rfind(inizio, 0), 0u) << testo;
+        EXPECT_TRUE(testo.ends_with("\r\nLa lista contiene 5001 Canali satellitari, ma una lista REC-T7 ne può "
+                                    "salvare al massimo 5000: con Salva Lista Come... si può scegliere un tipo di "
+                                    "lista che li contenga!"))
+            << testo;
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    }
+};
 
 struct CasoImporta {
     std::int16_t codice;
@@ -150,22 +170,11 @@ TEST_F(ImportaEsporta, OltreIlLimiteDeiCanaliUnSoloMessaggio) {
     EXPECT_EQ(LivelloUndo(), livello);
 }
 
-// An import that leaves the list with more channels than its type saves says so once, at the import; the save
-// then refuses with the type's own limit alone, not followed by a second, generic box.
+// An import that leaves the list with more channels than its type saves says so once, at the import, in the one
+// box of its summary; the save then refuses with the type's own limit alone, not followed by a second, generic box.
 TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
-    const std::string file = FileDiProva(LISTA_DL4700, "grande.qvs", 5001);
-    TipoListaDefault = LISTA_RECT7;
-    messaggi.mostrati.clear();
-    dialoghi.Scegli(file, 1);
     std::int16_t codice = LISTA_DL4700;
-    ImportaListaMenu(codice);
-    ASSERT_EQ(Lista().NumCanali(), 5001);
-    ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
-    EXPECT_EQ(messaggi.mostrati[1].testo,
-              "La lista contiene 5001 Canali satellitari, ma una lista REC-T7 ne può salvare al "
-              "massimo 5000: con Salva Lista Come... si può scegliere un tipo di lista che li "
-              "contenga!");
+    ImportaOltreREC_T7(FileDiProva(LISTA_DL4700, "grande.qvs", 5001), codice, "Canali: 5001\r\n");
 
     messaggi.mostrati.clear();
     dialoghi.Scegli(cartella + "/grande.bin", 1);
@@ -180,7 +189,26 @@ TEST_F(ImportaEsporta, UnaListaOltreLaCapienzaDelTipoSiDiceAllImportazione) {
     messaggi.mostrati.clear();
     dialoghi.Scegli(FileDiProva(LISTA_DL4700, "piccola.qvs"), 1);
     ImportaListaMenu(codice);
-    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Informazione);
+    EXPECT_EQ(messaggi.mostrati[0].testo.find("La lista contiene"), std::string::npos);
+}
+
+// A read that left records out, in a list it leaves past its type: one box, which tells in the order the user reads
+// it what was left out, the summary and the limit.
+TEST_F(ImportaEsporta, ILasciatiFuoriIlRiepilogoEIlLimiteInUnSoloMessaggio) {
+    RiempiLista(LISTA_NDP, "F", 192, 11000, 5001);
+    const std::string file = cartella + "/grande.sdx";
+    ASSERT_TRUE(FormatoDi(LISTA_SATCODX)->esporta->scrivi(file, false));
+    ChiudiLista();
+    SvuotaLista();
+    // A record cut short at the end of the file is left out.
+    auto byte = LeggiFileIntero(file);
+    const auto fineRiga = std::find_if(byte.begin(), byte.end(), [](Byte b) { return b == '\r' || b == '\n'; });
+    ASSERT_GT(fineRiga - byte.begin(), 100);
+    byte.insert(byte.end(), byte.begin(), byte.begin() + 100);
+    ScriviFileAtomico(file, byte);
+    ImportaOltreREC_T7(file, LISTA_SATCODX, Cp1252AUtf8(TestoRecordScartati(1)) + "\r\nCanali: 5001\r\n");
 }
 
 struct RecordDellaLista {

@@ -120,8 +120,9 @@ TEST_F(ImportaSenzaCanali, UnFileTroncatoPrimaDeiCanaliNonSostituisceLaLista) {
         ImportaRispondendo(file, CodiceImporta(c.codice), {Risposta::Si});
         EXPECT_EQ(Nomi(), (std::vector<std::string>{"L0", "L1", "L2"}));
         EXPECT_GE(ContaSatelliti(), 2);
-        ASSERT_FALSE(messaggi.mostrati.empty());
-        EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Informazione);
+        // The merge question, then one box: the summary, which the file's error makes a warning.
+        ASSERT_EQ(messaggi.mostrati.size(), 2u);
+        EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Esclamazione);
         EXPECT_NE(messaggi.mostrati.back().testo.find("N.62"), std::string::npos) << messaggi.mostrati.back().testo;
         ChiudiLista();
     }

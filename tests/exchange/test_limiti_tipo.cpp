@@ -18,6 +18,7 @@
 #include "native/ListaDL9200.h"
 #include "platform/FileBinario.h"
 #include "support/DialoghiScriptati.h"
+#include "support/MessaggiScriptati.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -59,6 +60,22 @@ std::string Avviso(int quanti, const std::string& cosa, std::int16_t tipo, int m
     return "La lista contiene " + std::to_string(quanti) + " " + cosa + ", ma una lista " + ModelloDelTipo(tipo) +
            " ne può salvare al massimo " + std::to_string(massimo) +
            ": con Salva Lista Come... si può scegliere un tipo di lista che li contenga!";
+}
+
+// The import's one message after the merge question: the summary, then the limit the list passes, when it does.
+void LimiteNelRiepilogo(const MessaggiScriptati& messaggi, const std::string& limite) {
+    ASSERT_EQ(messaggi.mostrati.size(), 2u) << messaggi.mostrati.back().testo; // the merge question, then the one box
+    const auto& riepilogo = messaggi.mostrati[1];
+    EXPECT_EQ(riepilogo.testo.rfind("Canali: ", 0), 0u) << riepilogo.testo;
+    if (limite.empty()) {
+        EXPECT_EQ(riepilogo.tipo, TipoMessaggio::Informazione);
+        EXPECT_EQ(riepilogo.testo.find("La lista contiene"), std::string::npos) << riepilogo.testo;
+        return;
+    }
+    EXPECT_EQ(riepilogo.tipo, TipoMessaggio::Esclamazione);
+    const std::string fine = "\r\n" + limite;
+    ASSERT_GE(riepilogo.testo.size(), fine.size());
+    EXPECT_EQ(riepilogo.testo.substr(riepilogo.testo.size() - fine.size()), fine) << riepilogo.testo;
 }
 
 class LimitiTipo : public ModelloPulito {
@@ -301,16 +318,9 @@ TEST_F(LimitiTipo, LImportazioneDiceIlLimiteCheIlSalvataggioRifiuta) {
         ASSERT_EQ(Lista().NumCanali(), d.tv + d.radio + d.tvTerrestri);
         ASSERT_EQ(Lista().NumTransponder(), d.transponder + d.terrestri);
         ASSERT_EQ(ContaSatelliti(), d.satelliti);
-        ASSERT_GE(messaggi.mostrati.size(), 2u); // the merge question, then the summary
-        EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione);
-        if (c.superato) {
-            ASSERT_EQ(messaggi.mostrati.size(), 3u);
-            EXPECT_EQ(messaggi.mostrati[2].testo,
-                      Avviso(c.superato->quanti, c.superato->cosa, c.tipo, c.superato->massimo));
-            EXPECT_EQ(messaggi.mostrati[2].tipo, TipoMessaggio::Esclamazione);
-        } else {
-            EXPECT_EQ(messaggi.mostrati.size(), 2u) << messaggi.mostrati.back().testo;
-        }
+        LimiteNelRiepilogo(messaggi, c.superato
+                                         ? Avviso(c.superato->quanti, c.superato->cosa, c.tipo, c.superato->massimo)
+                                         : std::string());
 
         messaggi.mostrati.clear();
         const bool salvata = SalvaLista();
@@ -335,8 +345,7 @@ TEST_F(LimitiTipo, UnaListaDLT6OltreITvSiDiceAllUnione) {
     ListaPrima({.nome = "", .tipo = LISTA_DLT6, .estensione = "bin", .dopo = {.tv = 4001}});
     Unisci(mille);
     ASSERT_EQ(Lista().NumCanali(), 5000);
-    ASSERT_EQ(messaggi.mostrati.size(), 3u);
-    EXPECT_EQ(messaggi.mostrati[2].testo, Avviso(5000, "Canali Tv", LISTA_DLT6, 4200));
+    LimiteNelRiepilogo(messaggi, Avviso(5000, "Canali Tv", LISTA_DLT6, 4200));
     messaggi.mostrati.clear();
     EXPECT_FALSE(SalvaLista());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -349,8 +358,7 @@ TEST_F(LimitiTipo, UnTestoSenzaPostiDiceComunqueIValori) {
     ListaPrima({.nome = "", .tipo = LISTA_RECT5, .estensione = "bin", .dopo = {.tv = 4201}});
     TestiMsg[MsgOltreCapienzaTipo] = "Troppi!";
     Unisci(tv);
-    ASSERT_EQ(messaggi.mostrati.size(), 3u);
-    EXPECT_EQ(messaggi.mostrati[2].testo, "Troppi! 4201 Canali Tv satellitari REC-T5 4200");
+    LimiteNelRiepilogo(messaggi, "Troppi! 4201 Canali Tv satellitari REC-T5 4200");
 }
 
 // Mended: a REC-Z47 list past 999 providers (its 1000 provider records hold "No Name" first) was told nothing at the
@@ -367,11 +375,8 @@ TEST_F(LimitiTipo, IProviderOltreIlLimiteDelREC_Z47SiDiconoESiRifiutano) {
         Unisci(file, LISTA_RECZ47);
         ASSERT_EQ(Lista().NumProvider(), prima + 1);
         const std::string avviso = Avviso(1000, "Provider", LISTA_RECZ47, 999);
-        // the merge question, the summary and, past the limit, the warning
-        ASSERT_EQ(messaggi.mostrati.size(), prima == 999 ? 3u : 2u) << messaggi.mostrati.back().testo;
-        if (prima == 999) {
-            EXPECT_EQ(messaggi.mostrati[2].testo, avviso);
-        }
+        // the summary and, past the limit, the warning
+        LimiteNelRiepilogo(messaggi, prima == 999 ? avviso : std::string());
         messaggi.mostrati.clear();
         const bool salvata = SalvaLista();
         if (prima == 998) {
@@ -429,16 +434,14 @@ TEST_F(LimitiTipo, IlMessaggioDelLimiteParlaLaLinguaScelta) {
         SCOPED_TRACE(cosa);
         ListaPrima(c);
         Unisci(c.radio ? radio : tv);
-        ASSERT_EQ(messaggi.mostrati.size(), 3u);
-        EXPECT_EQ(messaggi.mostrati[2].testo, inglese(c.superato->quanti, cosa, c.tipo, c.superato->massimo));
+        LimiteNelRiepilogo(messaggi, inglese(c.superato->quanti, cosa, c.tipo, c.superato->massimo));
         ChiudiLista();
     }
     const std::string provider = FileConProvider();
     ListaPrima({.nome = "", .tipo = LISTA_RECZ47, .estensione = "z47", .dopo = {}});
     NuoviProvider(999);
     Unisci(provider, LISTA_RECZ47);
-    ASSERT_EQ(messaggi.mostrati.size(), 3u);
-    EXPECT_EQ(messaggi.mostrati[2].testo, inglese(1000, "Providers", LISTA_RECZ47, 999));
+    LimiteNelRiepilogo(messaggi, inglese(1000, "Providers", LISTA_RECZ47, 999));
     messaggi.mostrati.clear();
     EXPECT_FALSE(SalvaLista());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);

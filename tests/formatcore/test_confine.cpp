@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -56,11 +57,12 @@ TEST_F(Confine, GliAvvisiDiUnaLetturaSiRaccolgono) {
         EXPECT_EQ(EntroConfine([] { throw TabellaPiena::Canali(); }), EsitoConfine::ErroreSegnalato);
         EXPECT_TRUE(messaggi.mostrati.empty());
         EXPECT_TRUE(avvisi.RecordPersi());
-        const auto testi = avvisi.Testi();
-        ASSERT_EQ(testi.size(), 3u);
-        EXPECT_EQ(testi[0], "Record non validi ignorati durante l'importazione: 5!");
-        EXPECT_EQ(testi[1], "Errore N.6, Overflow!");
-        EXPECT_NE(testi[2].find("(32767)"), std::string::npos);
+        const std::string testo = avvisi.Prima({});
+        EXPECT_EQ(testo.rfind("Record non validi ignorati durante l'importazione: 5!\r\nErrore N.6, Overflow!\r\n", 0),
+                  0u)
+            << testo;
+        EXPECT_TRUE(testo.ends_with(" (32767)")) << testo;
+        EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 2) << testo;
     }
     AvvisaRecordSaltati(0);
     EXPECT_TRUE(messaggi.mostrati.empty());

@@ -5,11 +5,14 @@
 #include <functional>
 
 #include "FileNativiDiProva.h"
+#include "exchange/ApriLista.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "native/ListaDL9200.h"
 #include "native_wcxt_ndp/SommeByte.h"
+#include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
 
 namespace {
 
@@ -214,19 +217,37 @@ TEST_F(DL9200, GruppiTagliatiDallaFineDeiDatiVuoti) {
     }
 }
 
-// A channel total past the 16-bit range is the overflow error: reported, and the file refused.
-TEST_F(DL9200, TotaleCanaliOltreIlCampoA16Bit) {
+// A REC-T7 file of 32,768 channels, one past the 16-bit range of the channel total.
+FileDL9200Prova FileOltre16Bit() {
     auto f = FileBase();
     f.maxCanali = 32767;
     f.tv.assign(16384, f.tv[0]);
     f.radio.assign(16384, f.radio[0]);
     f.gruppi.clear();
+    return f;
+}
+
+// A channel total past the 16-bit range is the overflow error: reported, and the file refused.
+TEST_F(DL9200, TotaleCanaliOltreIlCampoA16Bit) {
     std::int16_t tipo = LISTA_RECT7;
-    EXPECT_FALSE(LeggiListaDL9200(Scrivi(f.Costruisci()), tipo));
+    EXPECT_FALSE(LeggiListaDL9200(Scrivi(FileOltre16Bit().Costruisci()), tipo));
     EXPECT_EQ(m().NumCanali(), 0);
     EXPECT_EQ(ContaSatelliti(), 0);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_NE(messaggi.mostrati[0].testo.find("N.6"), std::string::npos);
+    EXPECT_EQ(messaggi.beep, 1);
+}
+
+// File > Open tells such a file in one message: that the file is not valid, then the overflow that made it so.
+TEST_F(DL9200, LAperturaDiUnTotaleOltreI16BitSiDiceInUnSoloMessaggio) {
+    const std::string percorso = Scrivi(FileOltre16Bit().Costruisci());
+    m().TipoListaAperta = LISTA_RECT7;
+    EXPECT_FALSE(ApriLista(percorso));
+    EXPECT_FALSE(m().ListaAperta);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              TestoMsgConPercorso(28, percorso) + "\r\n" + Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::Overflow())));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
     EXPECT_EQ(messaggi.beep, 1);
 }
 

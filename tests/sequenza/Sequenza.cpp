@@ -226,6 +226,7 @@ bool ErroreAtteso(const std::string& errore) {
 
 std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     if (!s.messaggi.errore.empty() && !ErroreAtteso(s.messaggi.errore)) return "errore mostrato: " + s.messaggi.errore;
+    if (!s.messaggi.diFila.empty()) return "due messaggi di fila: " + s.messaggi.diFila;
     const auto effetto = EffettoDi(p);
     if (s.verificaDopo)
         if (auto d = s.verificaDopo(); !d.empty()) return d;

@@ -19,17 +19,46 @@
 #include "selection/GruppiPreferiti.h"
 #include "support/ModelloDiProva.h"
 
+namespace {
+
+// The labels of the counters an import's summary shows: channels, transponders, satellites, favourite groups.
+constexpr int EtichetteRiepilogo[] = {1, 2, 4, 6};
+
+// Whether a line of testo (the lines of one box) begins with inizio.
+bool UnaRigaIniziaCon(const std::string& testo, const std::string& inizio) {
+    for (std::size_t riga = 0; riga != std::string::npos;) {
+        if (testo.compare(riga, inizio.size(), inizio) == 0) return true;
+        riga = testo.find('\n', riga);
+        if (riga != std::string::npos) ++riga;
+    }
+    return false;
+}
+
+// An import's summary: a line that counts what came in.
+bool ConRiepilogo(const std::string& testo) {
+    return std::any_of(std::begin(EtichetteRiepilogo), std::end(EtichetteRiepilogo), [&](int etichetta) {
+        return UnaRigaIniziaCon(testo, Cp1252AUtf8(TestiLabel[etichetta]) + ": ");
+    });
+}
+
+} // namespace
+
 Risposta MessaggiSequenza::Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio, Risposta predefinita,
                                   const std::string&) {
     ultimo = testo;
-    if (tipo == TipoMessaggio::Informazione) riepilogo = true;
+    if (tipo != TipoMessaggio::Domanda && tipo != TipoMessaggio::Critico && ConRiepilogo(testo)) riepilogo = true;
     const std::string erroreRuntime = Cp1252AUtf8(TestiLabel[9]) + " N.";
     if (errore.empty() && (tipo == TipoMessaggio::Critico || testo.starts_with(erroreRuntime) ||
                            testo.starts_with("Errore interno inatteso")))
         errore = testo;
     const std::string oltre = MessaggioUtf8(MsgOltreCapienzaTipo);
-    if (testo.compare(0, oltre.find('%'), oltre, 0, oltre.find('%')) == 0) limiteDetto = true;
-    if (tipo != TipoMessaggio::Domanda) return predefinita;
+    if (UnaRigaIniziaCon(testo, oltre.substr(0, oltre.find('%')))) limiteDetto = true;
+    if (tipo != TipoMessaggio::Domanda) {
+        if (!risultato_.empty() && diFila.empty()) diFila = risultato_ + " / " + testo;
+        risultato_ = testo;
+        return predefinita;
+    }
+    risultato_.clear();
     const int domanda = DomandaDelTesto(testo);
     const bool si = Rispondi(domanda);
     if (domanda >= 0) risposte_.emplace_back(domanda, si);

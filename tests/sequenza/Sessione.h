@@ -32,6 +32,8 @@ public:
     void InizioPasso(const Passo& p) {
         passo_ = p;
         risposte_.clear();
+        risultato_.clear();
+        diFila.clear();
     }
     // The last answer the step gave to the question (true: Yes); nullopt when it was not asked.
     std::optional<bool> Risposto(Domanda domanda) const;
@@ -45,12 +47,16 @@ public:
     void Azzera() { riepilogo = limiteDetto = false; }
     // The first runtime error or internal fault a command showed: the program caught it, the sequence fails on it.
     std::string errore;
+    // The first box of the step that followed another with no question between them: a command tells its result in
+    // one box, so the sequence fails on it.
+    std::string diFila;
 
 private:
     bool Rispondi(int domanda) const;
 
     Passo passo_;
     std::vector<std::pair<int, bool>> risposte_;
+    std::string risultato_; // the last box of the step, when no question came after it
 };
 
 // The program state reset before the session's stand-ins install themselves, and again when they are gone.

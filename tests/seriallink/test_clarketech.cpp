@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ProvaCollegamento.h"
+#include "formatcore/ScritturaLista.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "seriallink/FrameClarkeTech.h"
@@ -305,6 +306,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoInvioCT{"StopInTheFinalInfo", {Guasto::Stop, "0x00#3"}, true, 39},
                       CasoInvioCT{"SilentAtTheEnd", {Guasto::Silenzio, "0x12"}, true, 39}),
     NomeDelCaso());
+
+// A writer that refuses the list (a limit of the receiver's type) and the failed write are told in one message.
+TEST_F(ProvaClarkeTech, ARefusingWriterAndTheFailedWriteAreOneMessage) {
+    PreparaCT({}, {});
+    Lista().ListaAperta = true;
+    richiesta.ricezione = false;
+    richiesta.posizioneModello = 2;
+    richiesta.scriviLista = [this](const std::string& percorso, std::int16_t) {
+        fileInviato = percorso;
+        AvvisaLimite(45, 3000);
+        return false;
+    };
+    EXPECT_FALSE(ProtocolloClarkeTech(*ct, f, richiesta).riuscito);
+    EXPECT_EQ(Messaggi(),
+              std::vector<std::string>{TestoSalvataggioFallito(fileInviato) + "\r\n" + TestoMsg(45) + " (3000)"});
+    EXPECT_EQ(messaggi.beep, 1);
+    EXPECT_TRUE(CartellaVuota());
+}
 
 TEST_F(ProvaClarkeTech, APortThatDoesNotOpenChangesNothing) {
     PreparaCT({}, {});

@@ -191,11 +191,13 @@ TEST_F(ProvaFrmCommTol, AWriterThatFailsNamesTheTemporaryFileAndOpensNoPort) {
     FrmCommTol& f = Finestra(COMM_UPLOAD);
     Controllo<QComboBox>("CDecoder")->setCurrentIndex(0);
     f.BInizia_Click();
+    // One message: the failed write, naming the file, then the writer's reason.
     const auto testi = Messaggi();
-    ASSERT_EQ(testi.size(), 2u);
-    EXPECT_NE(testi[1].find(cartella + "/TempQV"), std::string::npos) << testi[1];
-    EXPECT_NE(testi[1].find(".qvs"), std::string::npos);
-    EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Critico);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_NE(testi[0].find(cartella + "/TempQV"), std::string::npos) << testi[0];
+    EXPECT_NE(testi[0].find(".qvs"), std::string::npos);
+    EXPECT_TRUE(testi[0].ends_with("\r\n" + TestoMsg(44) + " (1600)")) << testi[0];
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
     EXPECT_TRUE(Controllo<QPlainTextEdit>("TMonitor")->toPlainText().isEmpty());
     EXPECT_TRUE(CartellaVuota());
     EXPECT_NE(f.result(), QDialog::Accepted);

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "formatcore/AvvisiLettura.h"
 #include "formatcore/CampiImportati.h"
 #include "formatcore/CampiTesto.h"
 #include "formatcore/ConfineErrori.h"
@@ -9,7 +10,6 @@
 #include "formats/smartenigma/ListaSmartEnigma.h"
 #include "formats/smartenigma/PackerSmartEnigma.h"
 #include "model/AiutiTesto.h"
-#include "platform/Messaggi.h"
 
 namespace {
 
@@ -259,7 +259,7 @@ ListaLetta DecodificaSmartEnigma(std::span<const std::uint8_t> file) {
     Richiedi(InfoSmartEnigmaValida(info));
     const auto lista = SMARTDeCompressList(file);
     if (lista.esito == EsitoSpacchettamento::NonSupportato) {
-        AvvisaMessaggio(TestoCompressioneNonSupportata, TipoMessaggio::Esclamazione);
+        AvvisaMotivoLettura(TestoCompressioneNonSupportata);
         throw FileNonValido{};
     }
     Richiedi(lista.esito == EsitoSpacchettamento::Riuscito);

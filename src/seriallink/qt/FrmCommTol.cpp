@@ -29,6 +29,7 @@
 #include "seriallink/PortaRicordata.h"
 #include "seriallink/ProtocolloA.h"
 #include "seriallink/ProtocolloB.h"
+#include "seriallink/ScritturaPerInvio.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/ComboPorte.h"
@@ -183,9 +184,7 @@ void FrmCommTol::BInizia_Click() {
             copia.emplace();
             ImpostaHeaderDL9200(m.tipo);
         }
-        if (!ScriviListaModello(modello, file->Percorso())) {
-            Beep();
-            MostraMessaggio(TestoSalvataggioFallito(file->Percorso()), TipoMessaggio::Critico);
+        if (!ScriviPerInvio(file->Percorso(), [&] { return ScriviListaModello(modello, file->Percorso()); })) {
             if (copia) copia->Ripristina();
             return;
         }

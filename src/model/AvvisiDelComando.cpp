@@ -1,0 +1,43 @@
+#include "model/AvvisiDelComando.h"
+
+#include "platform/StatoProgramma.h"
+
+namespace {
+
+AvvisiDelComando* tenuti = nullptr;
+const AzzeramentoStato azzera([] { tenuti = nullptr; });
+
+const char* const FineRiga = "\r\n";
+
+} // namespace
+
+AvvisiDelComando::AvvisiDelComando() : precedenti_(tenuti) {
+    tenuti = this;
+}
+
+AvvisiDelComando::~AvvisiDelComando() {
+    tenuti = precedenti_;
+}
+
+std::string AvvisiDelComando::Prima(const std::string& dopo) const {
+    std::string testo;
+    for (const auto& t : testi_)
+        testo += (testo.empty() ? "" : FineRiga) + t;
+    if (!dopo.empty()) testo += (testo.empty() ? "" : FineRiga) + dopo;
+    return testo;
+}
+
+std::string AvvisiDelComando::Dopo(const std::string& esito) const {
+    std::string testo = esito;
+    for (const auto& t : testi_)
+        testo += FineRiga + t;
+    return testo;
+}
+
+void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo) {
+    if (!tenuti) {
+        AvvisaMessaggio(testo, tipo);
+        return;
+    }
+    tenuti->testi_.push_back(testo);
+}

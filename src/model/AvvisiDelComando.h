@@ -1,0 +1,36 @@
+// A command tells its result in one message box. What it meets on its way that the user must learn (records left
+// out, a satellite without a place, a transponder that keeps its channels, a runtime error, a writer's refusal) is a
+// warning: while the command holds an AvvisiDelComando, each warning is kept, in the order it came, for that one box;
+// outside one, a warning is a box of its own, shown at once. A question is never kept: its answer decides what the
+// command does next.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Messaggi.h"
+
+class AvvisiDelComando {
+public:
+    AvvisiDelComando();
+    ~AvvisiDelComando();
+    AvvisiDelComando(const AvvisiDelComando&) = delete;
+    AvvisiDelComando& operator=(const AvvisiDelComando&) = delete;
+
+    bool Nessuno() const { return testi_.empty(); }
+    // The warnings, then dopo when not empty, one a line: what the user would have read box after box.
+    std::string Prima(const std::string& dopo) const;
+    // esito, then the warnings, one a line: a failure first, then what the command met on its way to it.
+    std::string Dopo(const std::string& esito) const;
+
+protected:
+    friend void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo);
+    std::vector<std::string> testi_; // UTF-8, in the order they came
+
+private:
+    AvvisiDelComando* precedenti_;
+};
+
+// A warning (UTF-8): kept by the innermost AvvisiDelComando, or else a beep and a box with the icon tipo. A kept
+// warning takes the icon of the command's box.
+void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo = TipoMessaggio::Esclamazione);

@@ -1,0 +1,15 @@
+#include "seriallink/ScritturaPerInvio.h"
+
+#include "model/AvvisiDelComando.h"
+#include "platform/Messaggi.h"
+#include "seriallink/TestiCollegamento.h"
+
+bool ScriviPerInvio(const std::string& percorso, const std::function<bool()>& scrivi) {
+    const AvvisiDelComando avvisi;
+    if (!scrivi()) {
+        AvvisaMessaggio(avvisi.Dopo(TestoSalvataggioFallito(percorso)), TipoMessaggio::Critico);
+        return false;
+    }
+    if (!avvisi.Nessuno()) AvvisaMessaggio(avvisi.Prima({}), TipoMessaggio::Esclamazione);
+    return true;
+}

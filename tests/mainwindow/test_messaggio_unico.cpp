@@ -1,0 +1,94 @@
+// A command tells its result in one message box, as the user meets it: Qt's own boxes, answered from the keyboard,
+// over the real main window.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+#include <string>
+#include <vector>
+
+#include "FinestraDiProva.h"
+#include "exchange/ComandiFile.h"
+#include "exchange/ImportaLista.h"
+#include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "platform/qt/MessaggiQt.h"
+#include "support/ModelloDiProva.h"
+
+// Qt's own entry for simulated key presses, as in FinestraDiProva.cpp.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+namespace {
+
+class MessaggioUnico : public FinestraDiProva {
+protected:
+    // A DL4700 list file of canali channels on one transponder of one satellite; the model is left empty, no list
+    // open.
+    std::string FileDL4700(int canali) {
+        auto& m = Lista();
+        SvuotaLista();
+        ImpostaNome(m.TabSatelliti[0], "Astra");
+        m.TabSatelliti[0].Gradi = 192;
+        DatiTransponder tp = TransponderDiProva(11778, 0, 0);
+        tp.IdTransponder = m.NuovoIdTransponder();
+        m.AggiungiTransponder(tp);
+        for (int k = 0; k < canali; ++k) {
+            DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(k + 1), 0);
+            c.IdCanale = m.NuovoIdCanale();
+            c.IdTransponder = tp.IdTransponder;
+            m.AggiungiCanale(c);
+        }
+        const std::string percorso = cartella + "/grande.qvs";
+        EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_DL4700));
+        SvuotaLista();
+        return percorso;
+    }
+
+    // A key pressed and released on the window that has the keyboard, as the user types it.
+    static void Digita(QWindow* finestra, int tasto) {
+        qt_handleKeyEvent(finestra, QEvent::KeyPress, tasto, Qt::NoModifier);
+        qt_handleKeyEvent(finestra, QEvent::KeyRelease, tasto, Qt::NoModifier);
+    }
+};
+
+// The user's case: an import that leaves the list past its type's limits. Its summary and the limit come in one
+// box, which the user closes with Space; no second box waits behind it, so the key typed next moves in the channel
+// view of the main window.
+TEST_F(MessaggioUnico, LImportazioneOltreILimitiDelTipoSiDiceInUnaSolaFinestra) {
+    const std::string file = FileDL4700(5001);
+    TipoListaDefault = LISTA_RECT7; // 5000 satellite channels
+    MessaggiQt qt;
+    ImpostaMessaggi(&qt);
+    std::vector<QString> testi;
+    QTimer utente;
+    utente.setInterval(20);
+    QObject::connect(&utente, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        testi.push_back(box->text());
+        Digita(box->windowHandle(), Qt::Key_Space);
+    });
+    utente.start();
+    RispondiDialogo(file, 1);
+    std::int16_t codice = LISTA_DL4700;
+    ImportaListaMenu(codice);
+    utente.stop();
+    ImpostaMessaggi(&messaggi);
+    Elabora();
+
+    ASSERT_EQ(Lista().NumCanali(), 5001);
+    ASSERT_EQ(testi.size(), 1u) << testi.back().toStdString();
+    EXPECT_TRUE(testi[0].startsWith(QStringLiteral("Canali: 5001\r\n"))) << testi[0].toStdString();
+    EXPECT_TRUE(testi[0].endsWith(QStringLiteral("ma una lista REC-T7 ne può salvare al massimo 5000: con Salva "
+                                                 "Lista Come... si può scegliere un tipo di lista che li contenga!")))
+        << testi[0].toStdString();
+    // Nothing modal is left to block the main window: the next key moves its channel view.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(vista(Vista::Canali).Corrente(), 1);
+    Premi(Qt::Key_Down);
+    EXPECT_EQ(vista(Vista::Canali).Corrente(), 2);
+}
+
+} // namespace
