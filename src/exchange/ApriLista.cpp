@@ -4,6 +4,7 @@
 #include "exchange/TabellaFormati.h"
 #include "exchange/TipoFile.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/ErroriFile.h"
@@ -127,7 +128,7 @@ bool ApriLista(const std::string& NomeFile) {
     const ListaPrecedente precedente;
     std::int16_t tipo = m.TipoListaAperta;
     SvuotaLista();
-    m.CanaleCorrente = 0;
+    const InserimentoDelComando dallInizio(PuntoInserimento::AllInizio());
 
     EsitoLettura esito = LeggiListaDelTipo(NomeFile, tipo);
     if (esito.stato > EsitoLettura::Riuscita) esito = LeggiSecondoIlContenuto(NomeFile, tipo, esito);
