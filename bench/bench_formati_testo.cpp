@@ -90,7 +90,6 @@ bool ImportaInListaVuota(const std::function<bool()>& importa) {
     AzzeraUndo();
     auto& m = Lista();
     m.ModalitaUnione = true;
-    m.CanaleCorrente = 0;
     return importa();
 }
 

@@ -93,7 +93,6 @@ int main() {
             10,
             [] {
                 SvuotaLista();
-                Lista().CanaleCorrente = 0;
                 AzzeraUndo();
             },
             [&] { aperta = LeggiListaDLT6(path) && aperta; }));

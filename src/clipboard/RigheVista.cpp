@@ -1,5 +1,6 @@
 #include "clipboard/RigheVista.h"
 
+#include "formatcore/PuntoInserimento.h"
 #include "model/PostoVista.h"
 
 std::vector<char> SelezioneVista(Vista v) {
@@ -23,9 +24,9 @@ int RigaDiInserimento(Vista v) {
 }
 
 int PosizioneDiInserimento(int riga, int righe, RigheScelte& selezione) {
-    if (riga != righe) return riga - 1;
-    selezione = selezione.Senza(riga);
-    return righe;
+    const auto posto = PuntoInserimento::AllaRiga(riga).In(righe);
+    if (posto.rigaTolta > 0) selezione = selezione.Senza(posto.rigaTolta);
+    return posto.inizio;
 }
 
 void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<void()>& riempi) {

@@ -84,7 +84,6 @@ void IncollaCanaliLetti(std::vector<CanaleAppunti> voci) {
     auto& s = ServiziVista();
     auto& m = Lista();
     const int p = PosizioneIncollaAppunti(Vista::Canali);
-    m.CanaleCorrente = static_cast<std::int16_t>(p);
     std::vector<DatiCanale> nuovi;
     std::vector<int> riusati;
     for (auto& v : voci) {

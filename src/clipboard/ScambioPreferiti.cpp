@@ -54,7 +54,6 @@ void IncollaVociLette(std::vector<VoceAppunti> voci) {
     auto& s = ServiziVista();
     auto& m = Lista();
     const int g = GruppoDestinazione();
-    m.PreferitoCorrente = static_cast<std::int16_t>(g);
     if (m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci > 0)
         ImpostaPosto(Vista::CanaliPre, {s.ElementoCorrente(Vista::CanaliPre), {}});
     int aggiunte = 0;

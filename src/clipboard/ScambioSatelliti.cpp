@@ -17,14 +17,12 @@ SatelliteAppunti LeggiRiga(LettoreAppunti& l) {
 
 void IncollaSatellitiLetti(std::vector<SatelliteAppunti> voci) {
     auto& s = ServiziVista();
-    auto& m = Lista();
-    int corrente = RigaDiInserimento(Vista::Satelliti) - 1;
-    m.SatelliteCorrente = static_cast<std::int16_t>(std::clamp(corrente, 0, NumSlotSatelliti - 1));
+    const int slot = std::clamp(RigaDiInserimento(Vista::Satelliti) - 1, 0, NumSlotSatelliti - 1);
     // The slots the paste fills or finds are selected as it goes, the slot it was run at then current.
     ImpostaPosto(Vista::Satelliti, {s.ElementoCorrente(Vista::Satelliti), {}});
     for (auto& v : voci)
         TrovaOAggiungiSatellite(v.satellite, v.lnb);
-    const int riga = m.SatelliteCorrente + 1;
+    const int riga = slot + 1;
     if (riga > s.NumeroRighe(Vista::Satelliti)) return;
     ImpostaPosto(Vista::Satelliti, {riga, s.Selezione(Vista::Satelliti).Con(riga)});
 }

@@ -30,7 +30,6 @@ void IncollaTransponderLetti(std::vector<TransponderAppunti> voci) {
     auto& s = ServiziVista();
     auto& m = Lista();
     const int p = PosizioneIncollaAppunti(Vista::Transponder);
-    m.TransponderCorrente = static_cast<std::int16_t>(p);
     std::vector<DatiTransponder> nuovi;
     std::vector<int> riusati;
     for (auto& v : voci) {

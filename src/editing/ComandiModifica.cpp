@@ -8,6 +8,7 @@
 #include "formatcore/AvvisiLettura.h"
 #include "model/AiutiTesto.h"
 #include "model/AvvisiDelComando.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Formattatore.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
@@ -120,18 +121,17 @@ std::string NomeDaEtichetta(std::string testo) {
 
 void ModificaCanaleCorrente() {
     auto& m = Lista();
-    const int riga = Corrente(Vista::Canali);
-    if (V().NumeroRighe(Vista::Canali) == 0 || riga == 0) return;
-    m.CanaleCorrente = static_cast<std::int16_t>(riga - 1);
-    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    const std::int16_t canale = CanaleCorrente();
+    if (canale < 0) return;
+    const auto tpPrima = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
-    MostraDialogo(Dialogo::ModCanale);
+    MostraDialogo(Dialogo::ModCanale, canale);
     if (!m.OkCanale) return;
     ClessidraAttiva clessidra;
-    V().AggiornaRigaCanale(m.CanaleCorrente);
+    V().AggiornaRigaCanale(canale);
     V().AggiornaInfo();
-    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         V().AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
@@ -146,21 +146,22 @@ void ModificaVoceCorrente() {
     if (V().NumeroRighe(Vista::CanaliPre) == 0 || e < 0 || !GruppoValido(g)) return;
     const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
     if (e >= gruppo.NumVoci) return;
-    m.CanaleCorrente = gruppo.IndiciCanali[static_cast<std::size_t>(e)];
-    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente)).IndiceTransponder;
+    // The entry's channel, which need not be the channel view's current row.
+    const std::int16_t canale = gruppo.IndiciCanali[static_cast<std::size_t>(e)];
+    const auto tpPrima = m.TabCanali.at(static_cast<std::size_t>(canale)).IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
-    MostraDialogo(Dialogo::ModCanale);
+    MostraDialogo(Dialogo::ModCanale, canale);
     if (!m.OkCanale) return;
     ClessidraAttiva clessidra;
-    if (CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente))
+    if (CanaleInPreferito(static_cast<std::int16_t>(g), canale))
         V().AggiornaRigaCanalePreferito(static_cast<std::int16_t>(e));
     else
         V().RiempiCanaliPreferito(); // the editor took the channel out of this group
-    V().AggiornaRigaCanale(m.CanaleCorrente);
+    V().AggiornaRigaCanale(canale);
     ColoraGruppi();
-    if (Corrente(Vista::Canali) == m.CanaleCorrente + 1) V().AggiornaInfo();
-    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    if (CanaleCorrente() == canale) V().AggiornaInfo();
+    const auto tpDopo = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         V().AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) V().AggiornaRigaTransponder(tpPrima);
@@ -169,15 +170,14 @@ void ModificaVoceCorrente() {
 
 void ModificaSatelliteCorrente() {
     auto& m = Lista();
-    const int riga = Corrente(Vista::Satelliti);
-    if (V().NumeroRighe(Vista::Satelliti) == 0 || riga == 0) return;
-    m.SatelliteCorrente = static_cast<std::int16_t>(riga - 1);
+    const std::int16_t slot = SatelliteCorrente();
+    if (slot < 0) return;
     m.ModoEditor = MODO_MODIFICA;
     m.OkSatellite = false;
-    MostraDialogo(Dialogo::ModSatellite);
+    MostraDialogo(Dialogo::ModSatellite, slot);
     if (!m.OkSatellite) return;
     ClessidraAttiva clessidra;
-    V().AggiornaRigaSatellite(m.SatelliteCorrente);
+    V().AggiornaRigaSatellite(slot);
     V().AggiornaInfo();
     V().AggiornaCanaliPreferito();
     V().AggiornaContatori();
@@ -185,18 +185,17 @@ void ModificaSatelliteCorrente() {
 
 void ModificaTransponderCorrente() {
     auto& m = Lista();
-    const int riga = Corrente(Vista::Transponder);
-    if (V().NumeroRighe(Vista::Transponder) == 0 || riga == 0) return;
-    m.TransponderCorrente = static_cast<std::int16_t>(riga - 1);
-    const Byte satPrima = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente)).IndiceSatellite;
+    const std::int16_t tp = TransponderCorrente();
+    if (tp < 0) return;
+    const Byte satPrima = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
-    MostraDialogo(Dialogo::ModTransponder);
+    MostraDialogo(Dialogo::ModTransponder, tp);
     if (!m.OkTransponder) return;
     ClessidraAttiva clessidra;
-    V().AggiornaRigaTransponder(m.TransponderCorrente);
+    V().AggiornaRigaTransponder(tp);
     V().AggiornaInfo();
-    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
+    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
     if (satDopo != satPrima) {
         if (satDopo < NumSlotSatelliti) V().AggiornaRigaSatellite(satDopo);
         if (satPrima < NumSlotSatelliti) V().AggiornaRigaSatellite(satPrima);
@@ -206,6 +205,14 @@ void ModificaTransponderCorrente() {
 }
 
 namespace {
+
+// Where an insert puts its record: before the current row, which must be selected, or at 0 in an empty view;
+// -1 when there is no such row.
+int PostoDelNuovo(Vista v) {
+    if (V().NumeroRighe(v) == 0) return 0;
+    if (V().ContaSelezionati(v) == 0 || Corrente(v) == 0) return -1;
+    return Corrente(v) - 1;
+}
 
 // A table that holds as many records as it can refuses one more, and says so with its limit.
 bool RifiutaSePiena(std::size_t record, int messaggio) {
@@ -338,31 +345,28 @@ void RinominaCanale(int riga, const std::string* testo) {
 
 void InserisciCanale() {
     auto& m = Lista();
-    if (V().NumeroRighe(Vista::Canali) > 0) {
-        if (V().ContaSelezionati(Vista::Canali) == 0 || Corrente(Vista::Canali) == 0) return;
-        m.CanaleCorrente = static_cast<std::int16_t>(Corrente(Vista::Canali) - 1);
-    } else {
-        m.CanaleCorrente = 0;
-    }
+    const int posto = PostoDelNuovo(Vista::Canali);
+    if (posto < 0) return;
+    const auto indice = static_cast<std::int16_t>(posto);
     if (RifiutaSePiena(m.TabCanali.size(), MsgTroppiCanali)) return;
     m.ModoEditor = MODO_INSERISCI;
     m.OkCanale = false;
     GruppiNuovoCanale.clear();
-    MostraDialogo(Dialogo::ModCanale);
+    MostraDialogo(Dialogo::ModCanale, indice);
     if (!m.OkCanale) return;
     DatiCanale nuovo = m.TmpCanale;
     nuovo.IdCanale = m.NuovoIdCanale();
-    m.InserisciCanale(m.CanaleCorrente, nuovo);
+    m.InserisciCanale(indice, nuovo);
     RicollegaPreferiti();
-    AggiungiAiGruppiScelti(m.CanaleCorrente);
+    AggiungiAiGruppiScelti(indice);
     ListaModificata();
     V().AggiungiRiga(Vista::Canali);
-    const int riga = m.CanaleCorrente + 1;
+    const int riga = indice + 1;
     for (int r = m.NumCanali(); r >= riga + 1; --r)
         V().AggiornaRigaCanale(static_cast<std::int16_t>(r - 1));
     // The other rows keep their marks, as rows of the view.
     ImpostaPosto(Vista::Canali, {riga, V().Selezione(Vista::Canali).Con(riga)});
-    V().AggiornaRigaCanale(m.CanaleCorrente);
+    V().AggiornaRigaCanale(indice);
     const auto tp = nuovo.IndiceTransponder;
     if (tp >= 0 && tp < m.NumTransponder()) V().AggiornaRigaTransponder(tp);
     V().RiempiListaPreferiti();
@@ -371,28 +375,25 @@ void InserisciCanale() {
 
 void InserisciTransponder() {
     auto& m = Lista();
-    if (V().NumeroRighe(Vista::Transponder) > 0) {
-        if (V().ContaSelezionati(Vista::Transponder) == 0 || Corrente(Vista::Transponder) == 0) return;
-        m.TransponderCorrente = static_cast<std::int16_t>(Corrente(Vista::Transponder) - 1);
-    } else {
-        m.TransponderCorrente = 0;
-    }
+    const int posto = PostoDelNuovo(Vista::Transponder);
+    if (posto < 0) return;
+    const auto indice = static_cast<std::int16_t>(posto);
     if (RifiutaSePiena(m.TabTransponder.size(), MsgTroppiTransponder)) return;
     m.ModoEditor = MODO_INSERISCI;
     m.OkTransponder = false;
-    MostraDialogo(Dialogo::ModTransponder);
+    MostraDialogo(Dialogo::ModTransponder, indice);
     if (!m.OkTransponder) return;
     DatiTransponder nuovo = m.TmpTransponder;
     nuovo.IdTransponder = m.NuovoIdTransponder();
-    m.InserisciTransponder(m.TransponderCorrente, nuovo);
+    m.InserisciTransponder(indice, nuovo);
     RicollegaCanaliTransponder();
     ListaModificata();
     V().AggiungiRiga(Vista::Transponder);
-    const int riga = m.TransponderCorrente + 1;
+    const int riga = indice + 1;
     for (int r = m.NumTransponder(); r >= riga + 1; --r)
         V().AggiornaRigaTransponder(static_cast<std::int16_t>(r - 1));
     ImpostaPosto(Vista::Transponder, {riga, V().Selezione(Vista::Transponder).Con(riga)});
-    V().AggiornaRigaTransponder(m.TransponderCorrente);
+    V().AggiornaRigaTransponder(indice);
     if (nuovo.IndiceSatellite < NumSlotSatelliti) V().AggiornaRigaSatellite(nuovo.IndiceSatellite);
     V().AggiornaContatori();
 }
@@ -647,7 +648,7 @@ void BPreferitiAdd_Click() {
     }
     m.ModoEditor = MODO_INSERISCI;
     m.OkPreferito = false;
-    MostraDialogo(Dialogo::ModPreferito);
+    MostraDialogo(Dialogo::ModPreferito, m.NumPreferiti());
     if (!m.OkPreferito) return;
     V().RiempiListaPreferiti();
     const int ultima = m.NumPreferiti();
@@ -677,11 +678,10 @@ void BPreferitiCanc_Click() {
 
 void BPreferitiMod_Click() {
     auto& m = Lista();
-    const int riga = Corrente(Vista::Preferiti);
-    if (V().NumeroRighe(Vista::Preferiti) == 0 || riga == 0) return;
-    m.PreferitoCorrente = static_cast<std::int16_t>(riga - 1);
+    const std::int16_t gruppo = PreferitoCorrente();
+    if (gruppo < 0) return;
     m.ModoEditor = MODO_MODIFICA;
     m.OkPreferito = false;
-    MostraDialogo(Dialogo::ModPreferito);
-    if (m.OkPreferito) V().AggiornaRigaPreferito(m.PreferitoCorrente);
+    MostraDialogo(Dialogo::ModPreferito, gruppo);
+    if (m.OkPreferito) V().AggiornaRigaPreferito(gruppo);
 }

@@ -7,9 +7,11 @@
 namespace {
 
 constexpr int NumDialoghi = static_cast<int>(Dialogo::ModSelezionati) + 1;
+// What a dialog that opens no record is given.
+constexpr int NessunElemento = -1;
 
-std::array<std::function<void()>, NumDialoghi>& Tabella() {
-    static std::array<std::function<void()>, NumDialoghi> tabella;
+std::array<std::function<void(int)>, NumDialoghi>& Tabella() {
+    static std::array<std::function<void(int)>, NumDialoghi> tabella;
     return tabella;
 }
 
@@ -20,18 +22,27 @@ const AzzeramentoStato azzera([] {
 
 } // namespace
 
-void CollegaDialogo(Dialogo dialogo, std::function<void()> mostra) {
+void CollegaDialogo(Dialogo dialogo, std::function<void(int elemento)> mostra) {
     Tabella()[static_cast<int>(dialogo)] = std::move(mostra);
+}
+
+void CollegaDialogo(Dialogo dialogo, std::function<void()> mostra) {
+    if (!mostra) return CollegaDialogo(dialogo, std::function<void(int)>{});
+    CollegaDialogo(dialogo, [mostra = std::move(mostra)](int) { mostra(); });
 }
 
 bool DialogoDisponibile(Dialogo dialogo) {
     return static_cast<bool>(Tabella()[static_cast<int>(dialogo)]);
 }
 
-void MostraDialogo(Dialogo dialogo) {
+void MostraDialogo(Dialogo dialogo, int elemento) {
     // A copy: the dialog may connect or disconnect dialogs while it runs.
     auto mostra = Tabella()[static_cast<int>(dialogo)];
-    if (mostra) mostra();
+    if (mostra) mostra(elemento);
+}
+
+void MostraDialogo(Dialogo dialogo) {
+    MostraDialogo(dialogo, NessunElemento);
 }
 
 void ScollegaDialoghi() {

@@ -6,18 +6,22 @@
 #include <functional>
 
 enum class Dialogo {
-    ModCanale,      // channel editor: ModoEditor, CanaleCorrente in; OkCanale, TmpCanale out
-    ModTransponder, // transponder editor: ModoEditor, TransponderCorrente in; OkTransponder, TmpTransponder out
-    ModSatellite,   // satellite editor: SatelliteCorrente in; OkSatellite out
+    ModCanale,      // channel editor: ModoEditor and the channel in; OkCanale, TmpCanale out
+    ModTransponder, // transponder editor: ModoEditor and the transponder in; OkTransponder, TmpTransponder out
+    ModSatellite,   // satellite editor: the slot in; OkSatellite out
     ModificaData,   // list-date dialog
     LenNome,        // name length: LunghezzaNomi out (0 when cancelled)
-    ModPreferito,   // favourite-group name: ModoEditor, PreferitoCorrente in; OkPreferito out
+    ModPreferito,   // favourite-group name: ModoEditor and the group in; OkPreferito out
     InsPreferiti,   // channels to add to the group current in the group list
     ModSelezionati, // the selected items, each opened in its editor
 };
 
+// The editors of a record are shown with its index in its table (the slot, for a satellite): the record they edit,
+// or, when ModoEditor is MODO_INSERISCI, the index the new record will take. The other dialogs take none.
+void CollegaDialogo(Dialogo dialogo, std::function<void(int elemento)> mostra);
 void CollegaDialogo(Dialogo dialogo, std::function<void()> mostra);
 bool DialogoDisponibile(Dialogo dialogo);
 // Shows the dialog modally and returns when it closed; nothing happens when it is not connected.
+void MostraDialogo(Dialogo dialogo, int elemento);
 void MostraDialogo(Dialogo dialogo);
 void ScollegaDialoghi();

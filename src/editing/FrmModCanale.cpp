@@ -92,7 +92,7 @@ void SpostaElementoListView(VistaLista& lista, int destinazione) {
 
 } // namespace
 
-FrmModCanale::FrmModCanale(QWidget* parent) : DialogoEditor(parent) {
+FrmModCanale::FrmModCanale(std::int16_t canale, QWidget* parent) : DialogoEditor(parent), canale_(canale) {
     setObjectName("FrmModCanale");
     CreaControlli();
     Form_Load();
@@ -303,10 +303,10 @@ void FrmModCanale::Form_Load() {
         c = nuovo;
         BOk()->setEnabled(false);
     } else {
-        c = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente));
+        c = m.TabCanali.at(static_cast<std::size_t>(canale_));
     }
     // 2-3.
-    labNumCanale_->setText(QString::number(m.CanaleCorrente + 1));
+    labNumCanale_->setText(QString::number(canale_ + 1));
     const bool radio = (c.Flag & FlagRadio) != 0;
     oRadio_->setChecked(radio);
     oTv_->setChecked(!radio);
@@ -347,7 +347,7 @@ void FrmModCanale::Form_Load() {
     for (int g = 0; g < m.NumPreferiti(); ++g) {
         auto* voceGruppo = new QListWidgetItem(
             QString::number(g + 1) + " " + DaCp1252(m.TabPreferiti[static_cast<std::size_t>(g)].Nome), listaPreferiti_);
-        const bool dentro = !inserisci && CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente);
+        const bool dentro = !inserisci && CanaleInPreferito(static_cast<std::int16_t>(g), canale_);
         voceGruppo->setFlags(voceGruppo->flags() | Qt::ItemIsUserCheckable);
         voceGruppo->setCheckState(dentro ? Qt::Checked : Qt::Unchecked);
     }
@@ -507,17 +507,17 @@ void FrmModCanale::Conferma() {
             GruppiNuovoCanale[static_cast<std::size_t>(g)] = listaPreferiti_->item(g)->checkState() == Qt::Checked;
     } else {
         // 18.
-        if (static_cast<std::size_t>(m.CanaleCorrente) >= m.TabCanali.size())
+        if (canale_ < 0 || static_cast<std::size_t>(canale_) >= m.TabCanali.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        m.TabCanali.Scrivi(static_cast<std::size_t>(m.CanaleCorrente)) = c;
+        m.TabCanali.Scrivi(static_cast<std::size_t>(canale_)) = c;
         for (int g = 0; g < gruppi && g < m.NumPreferiti(); ++g) {
             const auto gruppo = static_cast<std::int16_t>(g);
             const bool spuntato = listaPreferiti_->item(g)->checkState() == Qt::Checked;
-            if (spuntato && !CanaleInPreferito(gruppo, m.CanaleCorrente)) {
+            if (spuntato && !CanaleInPreferito(gruppo, canale_)) {
                 if (m.TabPreferiti[static_cast<std::size_t>(g)].Pieno()) continue;
-                m.TabPreferiti.Scrivi(static_cast<std::size_t>(g)).AggiungiVoce(m.CanaleCorrente, c.IdCanale);
+                m.TabPreferiti.Scrivi(static_cast<std::size_t>(g)).AggiungiVoce(canale_, c.IdCanale);
             } else if (!spuntato) {
-                TogliCanaleDaPreferito(gruppo, m.CanaleCorrente);
+                TogliCanaleDaPreferito(gruppo, canale_);
             }
         }
         ListaModificata();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "editing/DialogoEditor.h"
@@ -19,7 +20,8 @@ class VistaLista;
 class FrmModCanale : public DialogoEditor {
     Q_OBJECT
 public:
-    explicit FrmModCanale(QWidget* parent = nullptr);
+    // canale: the channel edited, or the index a new channel will take.
+    explicit FrmModCanale(std::int16_t canale, QWidget* parent = nullptr);
 
     VistaLista* ListAudioPid() const { return listAudioPid_; }
 
@@ -65,4 +67,5 @@ private:
     QWidget* bAPidMod_;
     QWidget* griglia_ = nullptr;
     int satelliteFuoriLista_ = -1;
+    const std::int16_t canale_;
 };

@@ -49,7 +49,7 @@ QString Testo(const std::string& cp1252) {
 
 } // namespace
 
-FrmModSatellite::FrmModSatellite(QWidget* parent) : DialogoEditor(parent) {
+FrmModSatellite::FrmModSatellite(std::int16_t slot, QWidget* parent) : DialogoEditor(parent), slot_(slot) {
     setObjectName("FrmModSatellite");
     CreaControlli();
     Form_Load();
@@ -181,7 +181,7 @@ void FrmModSatellite::RendiTransponder(int riga, RigaVista& r) const {
 void FrmModSatellite::Form_Load() {
     auto& m = Lista();
     setWindowTitle(TestoEtichetta(70) + " " + TestoEtichetta(3));
-    const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
+    const auto slot = static_cast<std::size_t>(slot_);
     m.TmpSatellite = m.TabSatelliti.at(slot);
     m.TmpLNB = m.TabLNB.at(slot);
     const auto& s = m.TmpSatellite;
@@ -229,8 +229,8 @@ void FrmModSatellite::Form_Load() {
 
 void FrmModSatellite::RiempiTransponder() {
     const auto& m = Lista();
-    transponder_->Riempi(m.NumTransponder(), [&m](int i) {
-        return m.TabTransponder[static_cast<std::size_t>(i)].IndiceSatellite == m.SatelliteCorrente;
+    transponder_->Riempi(m.NumTransponder(), [this, &m](int i) {
+        return m.TabTransponder[static_cast<std::size_t>(i)].IndiceSatellite == slot_;
     });
 }
 
@@ -314,7 +314,7 @@ void FrmModSatellite::Conferma() {
     lnb.SwitchPort = static_cast<Byte>(16 * std::max(cSwitchPort11_->currentIndex(), 0) +
                                        std::max(cSwitchPort10_->currentIndex(), 0));
     s.DiSEqCID = static_cast<Byte>(ValoreTestoCampo(mDiSEqCID_->text().toStdString()));
-    const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
+    const auto slot = static_cast<std::size_t>(slot_);
     m.TabSatelliti.at(slot) = s;
     m.TabLNB.at(slot) = lnb;
     m.OkSatellite = true;
@@ -327,17 +327,16 @@ void FrmModSatellite::ListaTransponderSa_DblClick() {
     const int riga = listaTransponderSa_->Corrente();
     const int tp = transponder_->ElementoCorrente(m.NumTransponder());
     if (tp < 0) return;
-    m.TransponderCorrente = static_cast<std::int16_t>(tp);
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
-    MostraDialogo(Dialogo::ModTransponder);
+    MostraDialogo(Dialogo::ModTransponder, tp);
     if (!m.OkTransponder) return;
     auto& v = ServiziVista();
     const Byte sat = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
-    if (sat == m.SatelliteCorrente) {
+    if (sat == slot_) {
         listaTransponderSa_->Ridisegna(riga);
     } else {
-        v.AggiornaRigaSatellite(m.SatelliteCorrente);
+        v.AggiornaRigaSatellite(slot_);
         if (sat < NumSlotSatelliti) v.AggiornaRigaSatellite(sat);
         for (std::int16_t c = 0; c < m.NumCanali(); ++c)
             v.AggiornaRigaCanale(c);

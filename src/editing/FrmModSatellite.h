@@ -3,6 +3,7 @@
 // the transponder editor. It edits TmpSatellite and TmpLNB; Ok writes them back.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "editing/DialogoEditor.h"
@@ -18,7 +19,7 @@ struct RigaVista;
 class FrmModSatellite : public DialogoEditor {
     Q_OBJECT
 public:
-    explicit FrmModSatellite(QWidget* parent = nullptr);
+    explicit FrmModSatellite(std::int16_t slot, QWidget* parent = nullptr);
 
     VistaLista* ListaTransponderSa() const { return listaTransponderSa_; }
     void ListaTransponderSa_DblClick();
@@ -46,4 +47,5 @@ private:
     QLineEdit* mDiSEqCID_;
     VistaLista* listaTransponderSa_;
     std::optional<ElencoElementi> transponder_; // the transponders on the slot
+    const std::int16_t slot_;
 };

@@ -59,7 +59,8 @@ int ColoreRigaCanale(const DatiCanale& c, bool& grassetto) {
 
 } // namespace
 
-FrmModTransponder::FrmModTransponder(QWidget* parent) : DialogoEditor(parent) {
+FrmModTransponder::FrmModTransponder(std::int16_t transponder, QWidget* parent)
+    : DialogoEditor(parent), transponder_(transponder) {
     setObjectName("FrmModTransponder");
     CreaControlli();
     Form_Load();
@@ -167,7 +168,7 @@ void FrmModTransponder::Form_Load() {
         t.ONID = -1;
         t.GMTError = GMTNessuno;
     } else {
-        t = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente));
+        t = m.TabTransponder.at(static_cast<std::size_t>(transponder_));
     }
     // 4. A transmission chosen here runs the user's choice, so the FEC list and its memory start from it.
     switch (t.PolModFec & 0x0C) {
@@ -186,7 +187,7 @@ void FrmModTransponder::Form_Load() {
         break;
     }
     // 5-7.
-    labNumTr_->setText(QString::number(m.TransponderCorrente + 1));
+    labNumTr_->setText(QString::number(transponder_ + 1));
     tFrequenza_->setText(QString::number(ValoreSenzaSegno(t.Frequenza)));
     cPolarita_->setCurrentIndex(t.PolModFec & 3);
     if (t.Terrestre()) {
@@ -220,8 +221,8 @@ void FrmModTransponder::Form_Load() {
 
 void FrmModTransponder::RiempiCanali() {
     const auto& m = Lista();
-    canali_->Riempi(m.NumCanali(), [&m](int i) {
-        return m.TabCanali[static_cast<std::size_t>(i)].IndiceTransponder == m.TransponderCorrente;
+    canali_->Riempi(m.NumCanali(), [this, &m](int i) {
+        return m.TabCanali[static_cast<std::size_t>(i)].IndiceTransponder == transponder_;
     });
 }
 
@@ -304,9 +305,9 @@ void FrmModTransponder::Conferma() {
     t.Nome = TogliBlank(ACp1252(tNome_->text()));
     t.LenNome = static_cast<Byte>(t.Nome.size());
     if (m.ModoEditor == MODO_MODIFICA) {
-        if (static_cast<std::size_t>(m.TransponderCorrente) >= m.TabTransponder.size())
+        if (transponder_ < 0 || static_cast<std::size_t>(transponder_) >= m.TabTransponder.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        m.TabTransponder.Scrivi(static_cast<std::size_t>(m.TransponderCorrente)) = t;
+        m.TabTransponder.Scrivi(static_cast<std::size_t>(transponder_)) = t;
         ListaModificata();
     }
     m.OkTransponder = true;
@@ -321,20 +322,19 @@ void FrmModTransponder::ListaCanaliTr_DblClick() {
     // The channel editor works on the channel records; this dialog's own working copy is kept aside.
     const auto tmp = m.TmpTransponder;
     const auto modo = m.ModoEditor;
-    m.CanaleCorrente = static_cast<std::int16_t>(canale);
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
-    MostraDialogo(Dialogo::ModCanale);
+    MostraDialogo(Dialogo::ModCanale, canale);
     m.ModoEditor = modo;
     m.TmpTransponder = tmp;
     if (!m.OkCanale) return;
     auto& v = ServiziVista();
     const auto& c = m.TabCanali[static_cast<std::size_t>(canale)];
     v.AggiornaRigaCanale(static_cast<std::int16_t>(canale));
-    if (c.IndiceTransponder != m.TransponderCorrente) {
+    if (c.IndiceTransponder != transponder_) {
         if (c.IndiceTransponder >= 0 && c.IndiceTransponder < m.NumTransponder())
             v.AggiornaRigaTransponder(c.IndiceTransponder);
-        v.AggiornaRigaTransponder(m.TransponderCorrente);
+        v.AggiornaRigaTransponder(transponder_);
         RiempiCanali();
     } else {
         listaCanaliTr_->Ridisegna(riga);

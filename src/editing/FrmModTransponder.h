@@ -4,6 +4,7 @@
 // writes it back (modify) or leaves it for the caller to insert (insert).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "editing/DialogoEditor.h"
@@ -19,7 +20,8 @@ struct RigaVista;
 class FrmModTransponder : public DialogoEditor {
     Q_OBJECT
 public:
-    explicit FrmModTransponder(QWidget* parent = nullptr);
+    // transponder: the transponder edited, or the index a new transponder will take.
+    explicit FrmModTransponder(std::int16_t transponder, QWidget* parent = nullptr);
 
     void CaricaFEC();
     void AbilitaControlliSAT(bool valore);
@@ -42,5 +44,6 @@ private:
     QLabel* labNumTr_;
     VistaLista* listaCanaliTr_;
     std::optional<ElencoElementi> canali_; // the transponder's channels
+    const std::int16_t transponder_;
     int trasmissionePrecedente_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "exchange/TipoFile.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/ErroriFile.h"
@@ -128,7 +129,7 @@ bool ApriLista(const std::string& NomeFile) {
     const ListaPrecedente precedente;
     std::int16_t tipo = m.TipoListaAperta;
     SvuotaLista();
-    m.CanaleCorrente = 0;
+    const InserimentoDelComando dallInizio(PuntoInserimento::AllInizio());
 
     // What the read meets on its way is told in the one message of the open: its failure, or what it left out.
     const AvvisiRaccolti avvisi;

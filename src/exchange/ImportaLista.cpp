@@ -1,5 +1,6 @@
 #include "exchange/ImportaLista.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/GruppiFissi.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "model/ErroriFile.h"
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
@@ -47,27 +49,30 @@ SorgenteImportazione ScegliSorgente(const FacciaImporta& f) {
 // merge, taken for a replace, and put back when the import fails or changes nothing.
 bool PreparaLista(std::optional<ListaPrecedente>& precedente) {
     auto& m = Lista();
-    auto& v = ServiziVista();
     if (m.ListaAperta) {
         if (AvvisaMessaggio(MessaggioUtf8(6), TipoMessaggio::Domanda, PulsantiMessaggio::SiNo, Risposta::No) ==
             Risposta::Si) {
             precedente.emplace(PresaLista::Copia);
-            m.CanaleCorrente = 0;
-            if (v.ContaSelezionati(Vista::Canali) > 0)
-                m.CanaleCorrente = static_cast<std::int16_t>(std::max(v.ElementoCorrente(Vista::Canali) - 1, 0));
             return true;
         }
     }
-    // Replace: where no list was open, the views are refreshed for the empty one. The list is kept with its own
-    // insertion point, which a refused import gives back.
+    // Replace: where no list was open, the views are refreshed for the empty one. The list is kept with every
+    // view's place, which a refused import gives back.
     const bool nessunaListaAperta = !m.ListaAperta;
     precedente.emplace();
-    m.CanaleCorrente = 0;
     SvuotaLista();
     m.TipoListaAperta = TipoListaDefault;
     if (nessunaListaAperta) AggiornaVisteDopoLettura();
     SalvaStatoIniziale();
     return false;
+}
+
+// Where a merge puts the new channels: at the user's row of the channel view when a row is selected, else at the
+// first row (after it when it is the only one).
+PuntoInserimento PuntoDellUnione() {
+    const auto& v = ServiziVista();
+    if (v.ContaSelezionati(Vista::Canali) == 0) return PuntoInserimento::AllaRiga(1);
+    return PuntoInserimento::AllaRiga(std::max(v.ElementoCorrente(Vista::Canali), 1));
 }
 
 // The reader the source chose, or the row's, through the format's converter when it has one.
@@ -174,6 +179,7 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     std::optional<ListaPrecedente> precedente;
     const bool unione = PreparaLista(precedente);
+    const InserimentoDelComando inserimento(unione ? PuntoDellUnione() : PuntoInserimento::AllInizio());
     // What the read starts from, to tell what it changed: the open list of a merge as it was kept, or the emptied one.
     const ModelloLista svuotata = unione ? ModelloLista() : CopiaSenzaTabelle();
     const ModelloLista& inizio = unione ? precedente->Conservata() : svuotata;

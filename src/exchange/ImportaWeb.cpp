@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include "exchange/DialogoImportaWeb.h"
 #include "exchange/ScaricaPagina.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "model/Modello.h"
 #include "model/Record.h"
 #include "platform/ClientHttp.h"
@@ -33,13 +35,6 @@ std::vector<std::string> Indirizzi(const std::string& fileUrl) {
 
 std::int16_t Limita(std::int32_t valore) {
     return static_cast<std::int16_t>(std::min<std::int32_t>(valore, std::numeric_limits<std::int16_t>::max()));
-}
-
-// After each page read, the next page's channels go after the last channel: only the first page goes to the point
-// the user chose.
-void InserimentoInCoda() {
-    auto& m = Lista();
-    m.CanaleCorrente = static_cast<std::int16_t>(std::max(m.NumCanali() - 1, 0));
 }
 
 // The pages of the web dialog, with the page loop for the kind chosen there.
@@ -96,6 +91,9 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
     bool interrotta = false;
     // A kind the program cannot read downloads nothing; nor does a proxy that is no address.
     const LettoreLista parser = proxyErrato.empty() ? parserDi(tipoPagina) : LettoreLista{};
+    // Only the first page goes to the point the command chose; each later page's channels follow the last channel,
+    // and the rows of the pages before stay selected with them.
+    std::optional<InserimentoDelComando> inCoda;
     for (std::size_t i = 0; parser && i < indirizzi.size(); ++i) {
         bool annullata = false;
         const std::string pagina = PrendiFileKOSWeb(indirizzi[i], tipoPagina, &annullata);
@@ -114,7 +112,7 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
                                                        m.NumSatellitiImportati, m.NumPreferitiImportati};
         for (std::size_t k = 0; k < somme.size(); ++k)
             if (contatori[k] != -1) somme[k] += contatori[k];
-        InserimentoInCoda();
+        if (!inCoda) inCoda.emplace(PuntoInserimento::InCoda());
     }
     m.NumCanaliImportati = Limita(somme[0]);
     m.NumTransponderImportati = Limita(somme[1]);

@@ -1,6 +1,5 @@
 #include "formatcore/BloccoCanali.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "formatcore/ConfineErrori.h"
@@ -8,19 +7,16 @@
 #include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 
-int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi) {
+int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi, PuntoInserimento punto) {
     auto& m = Lista();
     auto& v = ServiziVista();
     const int numero = m.NumCanali();
     const int quanti = static_cast<int>(nuovi.size());
     if (numero + quanti > MaxRecord16) throw TabellaPiena::Canali();
-    int inizio = std::clamp<int>(m.CanaleCorrente, 0, numero);
+    const auto posto = punto.In(numero);
+    const int inizio = posto.inizio;
     auto selezione = v.Selezione(Vista::Canali);
-    if (numero > 0 && m.CanaleCorrente == numero - 1) {
-        // After the last row, which then leaves the selection.
-        inizio = numero;
-        selezione = selezione.Senza(v.ElementoCorrente(Vista::Canali));
-    }
+    if (posto.rigaTolta > 0) selezione = selezione.Senza(posto.rigaTolta);
     for (auto& ch : nuovi)
         ch.IdCanale = SenzaChiave;
     m.TabCanali.insert(m.TabCanali.cbegin() + inizio, std::make_move_iterator(nuovi.begin()),

@@ -2,6 +2,7 @@
 
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
@@ -22,7 +23,7 @@ void Importa(bool conPreferiti, const std::function<std::vector<DatiCanale>()>& 
     const int quanti = static_cast<int>(nuovi.size());
     int inizio = -1;
     if (quanti > 0) {
-        inizio = InserisciBloccoCanali(nuovi);
+        inizio = InserisciBloccoCanali(nuovi, InserimentoDelComando::Punto());
         if (dopoBlocco) dopoBlocco(inizio);
         RicollegaPreferiti();
     }

@@ -1,7 +1,7 @@
 // The reading frame of the importers that link the records of their file through the add services themselves,
 // in the file's order and with merging as the import left it on (the text formats, whose lines each bring their
 // own satellite, transponder or channel). The frame makes the whole import one change of the list inside the one
-// error boundary: the new channels go in as one block at CanaleCorrente, the favourite groups are relinked, the
+// error boundary: the new channels go in as one block at the insertion point, the favourite groups are relinked, the
 // views refreshed, the list marked modified once (one undo step) and the import counters set. A runtime error
 // anywhere puts the list back as it was and reports the error; the import then fails.
 #pragma once

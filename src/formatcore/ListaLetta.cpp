@@ -8,6 +8,7 @@
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/GruppiFissi.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
@@ -166,7 +167,7 @@ void Inserisci(const ListaLetta& letta) {
     const int quanti = static_cast<int>(nuovi.size());
     int inizio = -1;
     if (quanti > 0) {
-        inizio = InserisciBloccoCanali(nuovi);
+        inizio = InserisciBloccoCanali(nuovi, InserimentoDelComando::Punto());
         RisolviMappa(mappa, inizio, quanti);
     }
     if (quanti > 0 || letta.gruppiSenzaCanali == GruppiSenzaCanaliNuovi::ConVoci) {

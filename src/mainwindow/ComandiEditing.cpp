@@ -27,16 +27,17 @@
 namespace {
 
 // A dialog is shown over the window in front: the main window, or the editor that opens another.
-template <class Dialogo> void Mostra(FrmPrincipale* finestra) {
+// The editors of a record take its index before the parent.
+template <class Dialogo, class... Argomenti> void Mostra(FrmPrincipale* finestra, Argomenti... argomenti) {
     QWidget* padre = QApplication::activeModalWidget();
-    Dialogo d(padre ? padre : finestra);
+    Dialogo d(argomenti..., padre ? padre : finestra);
     d.exec();
 }
 
 void CollegaEditori(FrmPrincipale& f) {
-    CollegaDialogo(Dialogo::ModCanale, [&f] { Mostra<FrmModCanale>(&f); });
-    CollegaDialogo(Dialogo::ModTransponder, [&f] { Mostra<FrmModTransponder>(&f); });
-    CollegaDialogo(Dialogo::ModSatellite, [&f] { Mostra<FrmModSatellite>(&f); });
+    CollegaDialogo(Dialogo::ModCanale, [&f](int canale) { Mostra<FrmModCanale>(&f, canale); });
+    CollegaDialogo(Dialogo::ModTransponder, [&f](int transponder) { Mostra<FrmModTransponder>(&f, transponder); });
+    CollegaDialogo(Dialogo::ModSatellite, [&f](int slot) { Mostra<FrmModSatellite>(&f, slot); });
     CollegaDialogo(Dialogo::ModificaData, [&f] { Mostra<FrmModificaData>(&f); });
     CollegaDialogo(Dialogo::LenNome, [&f] { Mostra<FrmLenNome>(&f); });
 }

@@ -19,21 +19,21 @@ QWidget* Padre(QWidget* finestra) {
     return modale ? modale : finestra;
 }
 
-template <class Editore> void Mostra(QWidget* padre) {
-    Editore d(padre);
+template <class Editore> void Mostra(QWidget* padre, std::int16_t elemento) {
+    Editore d(elemento, padre);
     d.exec();
 }
 
 } // namespace
 
 void CollegaDialoghiSelezione(QWidget* finestra) {
-    CollegaDialogo(Dialogo::ModPreferito, [finestra] { MostraFrmModPreferito(Padre(finestra)); });
+    CollegaDialogo(Dialogo::ModPreferito, [finestra](int gruppo) { MostraFrmModPreferito(Padre(finestra), gruppo); });
     CollegaDialogo(Dialogo::InsPreferiti, [finestra] { InserisciCanaliNelPreferito(Padre(finestra)); });
     CollegaDialogo(Dialogo::ModSelezionati, [finestra] { MostraFrmModSelezionati(Padre(finestra)); });
     auto& editori = EditoriElementi();
-    editori.FrmModCanale = [](QWidget* padre) { Mostra<FrmModCanale>(padre); };
-    editori.FrmModTransponder = [](QWidget* padre) { Mostra<FrmModTransponder>(padre); };
-    editori.FrmModSatellite = [](QWidget* padre) { Mostra<FrmModSatellite>(padre); };
+    editori.FrmModCanale = [](QWidget* padre, std::int16_t canale) { Mostra<FrmModCanale>(padre, canale); };
+    editori.FrmModTransponder = [](QWidget* padre, std::int16_t tp) { Mostra<FrmModTransponder>(padre, tp); };
+    editori.FrmModSatellite = [](QWidget* padre, std::int16_t slot) { Mostra<FrmModSatellite>(padre, slot); };
 }
 
 void ScollegaDialoghiSelezione() {

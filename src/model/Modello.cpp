@@ -172,8 +172,6 @@ void SvuotaLista() {
     m.ProssimoIdCanale = 0;
     m.ProssimoIdTransponder = 0;
     m.NumCopiaCanali = m.NumCopiaTransponder = m.NumCopiaSatelliti = m.NumCopiaPreferiti = 0;
-    // The emptied views have no current row: no current item names a row of the tables gone.
-    m.CanaleCorrente = m.TransponderCorrente = m.SatelliteCorrente = m.PreferitoCorrente = 0;
     AzzeraUndo();
     for (int n = 0; n < NumSlotSatelliti; ++n) {
         auto& s = m.TabSatelliti[n];

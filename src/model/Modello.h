@@ -41,11 +41,7 @@ struct ModelloLista {
     void InserisciCanale(int indice, const DatiCanale& c);
     void InserisciTransponder(int indice, const DatiTransponder& t);
 
-    // Current items and focus.
-    std::int16_t CanaleCorrente = 0;
-    std::int16_t TransponderCorrente = 0;
-    std::int16_t SatelliteCorrente = 0;
-    std::int16_t PreferitoCorrente = 0;
+    // The focused view. The current items are its views' current rows (ElementiCorrenti.h).
     std::int16_t ListaCorrente = VIS_CANALI;
 
     // State of the open list.

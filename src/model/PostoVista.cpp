@@ -6,28 +6,6 @@
 
 namespace {
 
-std::int16_t& ElementoDelModello(Vista v) {
-    auto& m = Lista();
-    switch (v) {
-    case Vista::Canali:
-        return m.CanaleCorrente;
-    case Vista::Transponder:
-        return m.TransponderCorrente;
-    case Vista::Satelliti:
-        return m.SatelliteCorrente;
-    default:
-        return m.PreferitoCorrente;
-    }
-}
-
-// The model's current item names the view's current row; a view without one keeps the item, brought within its rows.
-void ImpostaElementoDelModello(Vista v, int corrente, int righe) {
-    if (v == Vista::CanaliPre) return;
-    auto& elemento = ElementoDelModello(v);
-    const int indice = corrente > 0 ? corrente - 1 : std::clamp<int>(elemento, 0, std::max(righe - 1, 0));
-    elemento = static_cast<std::int16_t>(indice);
-}
-
 // The current row the place gives a view of righe rows. The group view always has one while it has rows: its
 // current row is the group whose entries are shown.
 int CorrenteEntro(Vista v, int corrente, int righe) {
@@ -60,7 +38,6 @@ void ImpostaPosto(Vista v, const PostoVista& posto) {
     const bool ancoraPropria = corrente > 0 && posto.ancora >= 1 && posto.ancora <= righe;
     s.ImpostaCorrente(v, corrente, ancoraPropria ? posto.ancora : 0);
     if (corrente > 0) s.RendiVisibile(v, corrente);
-    ImpostaElementoDelModello(v, corrente, righe);
     // The rows carry no keys: whichever group now stands at the current row, the entries shown are its own.
     if (v == Vista::Preferiti) s.RiempiCanaliPreferito();
     s.AggiornaInfo();

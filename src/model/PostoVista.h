@@ -1,7 +1,7 @@
 // Where the user is in a view: its current row, its selected rows, the row that Shift with the arrow keys extends a
-// selection from, the row scrolled into view, the info panel and the model's current item. The program moves it
-// here and nowhere else, so that every command leaves the keyboard where the user looks, and every undo level
-// keeps, and gives back, the place of every view.
+// selection from, the row scrolled into view and the info panel; the model's current items follow the current rows.
+// The program moves it here and nowhere else, so that every command leaves the keyboard where the user looks, and
+// every undo level keeps, and gives back, the place of every view.
 #pragma once
 
 #include <array>
@@ -28,9 +28,8 @@ PostiViste PostiAttuali();
 
 // The view takes the place: exactly its rows that the place selects are selected; the place's current row (the last
 // row when the view has fewer, none when it has no rows) becomes the current one and is scrolled into view; Shift
-// extends from the place's own anchor when the view has that row, else from the current row; the model's current
-// item of the view names it; the info panel and the counters follow. The entries view then shows the entries of the
-// current group.
+// extends from the place's own anchor when the view has that row, else from the current row; the info panel and the
+// counters follow. The entries view then shows the entries of the current group.
 void ImpostaPosto(Vista v, const PostoVista& posto);
 
 // Every view takes its place: the four main views, then the entries of the group now current, then theirs.
@@ -52,6 +51,6 @@ private:
 };
 
 // Row riga joins the selection and becomes the current row, scrolled into view: the rule for the add services, which
-// select the rows they add or meet one at a time. The model's current item stays, since a reader puts its channels
-// in at it; the command that runs them sets its place, or refreshes the info panel and the counters, once at its end.
+// select the rows they add or meet one at a time. The command that runs them sets its place, or refreshes the info
+// panel and the counters, once at its end.
 void AggiungiAlPosto(Vista v, int riga);

@@ -55,7 +55,7 @@ void MostraFrmModSelezionati(QWidget* padre) {
     Mostra<FrmModSelezionati>(padre);
 }
 
-bool MostraFrmModPreferito(QWidget* padre) {
+bool MostraFrmModPreferito(QWidget* padre, int gruppo) {
     auto& m = Lista();
     if (m.ModoEditor == MODO_INSERISCI && !SpazioPerNuovoGruppo()) {
         // The group count is one byte: a 256th group cannot be stored.
@@ -63,7 +63,8 @@ bool MostraFrmModPreferito(QWidget* padre) {
         MostraErroreRuntime(ErroreRuntime::Overflow());
         return false;
     }
-    Mostra<FrmModPreferito>(padre);
+    FrmModPreferito f(gruppo, padre);
+    f.exec();
     return m.OkPreferito;
 }
 

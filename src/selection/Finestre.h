@@ -15,10 +15,10 @@ void ModificaUnione(QWidget* padre);
 // The list of the items selected in the focused view, each of which opens in its single-item editor.
 void MostraFrmModSelezionati(QWidget* padre);
 
-// The name of a favourite group: a new one when ModoEditor is MODO_INSERISCI, else group PreferitoCorrente.
-// Returns OkPreferito. A list that already holds 255 groups takes no new one: the overflow is reported and the
+// The name of a favourite group: a new one when ModoEditor is MODO_INSERISCI, else group gruppo. Returns
+// OkPreferito. A list that already holds 255 groups takes no new one: the overflow is reported and the
 // dialog is not shown.
-bool MostraFrmModPreferito(QWidget* padre);
+bool MostraFrmModPreferito(QWidget* padre, int gruppo);
 
 // The Insert key of the favourite entries: adds ticked channels to the group selected in the main window's group
 // list, then redraws that group's row. Without a selected group nothing happens.

@@ -277,20 +277,19 @@ void FrmModSelezionati::ApriCanale(int riga) {
     auto& editore = EditoriElementi().FrmModCanale;
     const std::int16_t canale = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || canale < 0 || canale >= m.NumCanali()) return;
-    m.CanaleCorrente = canale;
     const std::int16_t tpPrima = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
-    editore(this);
-    if (!m.OkCanale || m.CanaleCorrente < 0 || m.CanaleCorrente >= m.NumCanali()) return;
+    editore(this, canale);
+    if (!m.OkCanale || canale >= m.NumCanali()) return;
 
     auto& v = ServiziVista();
     auto& f = ServiziSelezione();
-    CelleCanale(m.CanaleCorrente, righe_->Riga(riga), TipoRigaCanale::Selezionati);
+    CelleCanale(canale, righe_->Riga(riga), TipoRigaCanale::Selezionati);
     righe_->Ridisegna(riga);
-    v.AggiornaRigaCanale(m.CanaleCorrente);
+    v.AggiornaRigaCanale(canale);
     v.AggiornaInfo();
-    const std::int16_t tpDopo = m.TabCanali[static_cast<std::size_t>(m.CanaleCorrente)].IndiceTransponder;
+    const std::int16_t tpDopo = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
     if (tpDopo != tpPrima) {
         if (tpDopo >= 0 && tpDopo < m.NumTransponder()) v.AggiornaRigaTransponder(tpDopo);
         if (tpPrima >= 0 && tpPrima < m.NumTransponder()) v.AggiornaRigaTransponder(tpPrima);
@@ -303,7 +302,7 @@ void FrmModSelezionati::ApriCanale(int riga) {
     const int g = GruppoPreferitiCorrente();
     const int p = static_cast<int>(NumeroIniziale(righe_->TestoCella(riga, 1)));
     if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size()) &&
-        CanaleInPreferito(static_cast<std::int16_t>(g), m.CanaleCorrente)) {
+        CanaleInPreferito(static_cast<std::int16_t>(g), canale)) {
         if (p >= 1 && p <= v.NumeroRighe(Vista::CanaliPre))
             v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(p - 1));
     } else {
@@ -330,19 +329,18 @@ void FrmModSelezionati::ApriTransponder(int riga) {
     auto& editore = EditoriElementi().FrmModTransponder;
     const std::int16_t tp = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || tp < 0 || tp >= m.NumTransponder()) return;
-    m.TransponderCorrente = tp;
     const Byte satPrima = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
     m.ModoEditor = MODO_MODIFICA;
     m.OkTransponder = false;
-    editore(this);
-    if (!m.OkTransponder || m.TransponderCorrente < 0 || m.TransponderCorrente >= m.NumTransponder()) return;
+    editore(this, tp);
+    if (!m.OkTransponder || tp >= m.NumTransponder()) return;
 
     auto& v = ServiziVista();
-    CelleTransponder(m.TransponderCorrente, TransponderHaCanali(m.TransponderCorrente), righe_->Riga(riga));
+    CelleTransponder(tp, TransponderHaCanali(tp), righe_->Riga(riga));
     righe_->Ridisegna(riga);
-    v.AggiornaRigaTransponder(m.TransponderCorrente);
+    v.AggiornaRigaTransponder(tp);
     v.AggiornaInfo();
-    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(m.TransponderCorrente)].IndiceSatellite;
+    const Byte satDopo = m.TabTransponder[static_cast<std::size_t>(tp)].IndiceSatellite;
     if (satDopo != satPrima) {
         if (satDopo < NumSlotSatelliti) v.AggiornaRigaSatellite(satDopo);
         if (satPrima < NumSlotSatelliti) v.AggiornaRigaSatellite(satPrima);
@@ -356,16 +354,15 @@ void FrmModSelezionati::ApriSatellite(int riga) {
     auto& editore = EditoriElementi().FrmModSatellite;
     const std::int16_t slot = Chiave(righe_->TestoCella(riga, 1));
     if (!editore || slot < 0 || slot >= NumSlotSatelliti) return;
-    m.SatelliteCorrente = slot;
     m.ModoEditor = MODO_MODIFICA;
     m.OkSatellite = false;
-    editore(this);
-    if (!m.OkSatellite || m.SatelliteCorrente < 0 || m.SatelliteCorrente >= NumSlotSatelliti) return;
+    editore(this, slot);
+    if (!m.OkSatellite) return;
 
     auto& v = ServiziVista();
-    CelleSatellite(m.SatelliteCorrente, righe_->Riga(riga));
+    CelleSatellite(slot, righe_->Riga(riga));
     righe_->Ridisegna(riga);
-    v.AggiornaRigaSatellite(m.SatelliteCorrente);
+    v.AggiornaRigaSatellite(slot);
     v.AggiornaInfo();
     v.RiempiCanaliPreferito();
 }

@@ -9,7 +9,7 @@ bool SpazioPerNuovoGruppo() {
     return Lista().TabPreferiti.size() < static_cast<std::size_t>(MaxPreferiti);
 }
 
-void SalvaNomePreferito(const std::string& nome) {
+void SalvaNomePreferito(const std::string& nome, int gruppo) {
     auto& m = Lista();
     ImpostaNome(m.TmpPreferito, nome);
     if (m.ModoEditor == MODO_INSERISCI) {
@@ -17,9 +17,9 @@ void SalvaNomePreferito(const std::string& nome) {
         DatiPreferito nuovo = m.TmpPreferito;
         m.AggiungiPreferito(nuovo);
     } else {
-        if (m.PreferitoCorrente < 0 || m.PreferitoCorrente >= static_cast<int>(m.TabPreferiti.size()))
+        if (gruppo < 0 || gruppo >= static_cast<int>(m.TabPreferiti.size()))
             throw ErroreRuntime::IndiceFuoriIntervallo();
-        auto& g = m.TabPreferiti.Scrivi(static_cast<std::size_t>(m.PreferitoCorrente));
+        auto& g = m.TabPreferiti.Scrivi(static_cast<std::size_t>(gruppo));
         g.Nome = m.TmpPreferito.Nome;
         g.LenNome = m.TmpPreferito.LenNome;
     }

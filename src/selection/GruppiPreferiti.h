@@ -11,9 +11,9 @@
 bool SpazioPerNuovoGruppo();
 
 // Stores nome (as typed, blanks kept) in TmpPreferito, then appends it as a new empty group (MODO_INSERISCI) or
-// renames group PreferitoCorrente (MODO_MODIFICA); sets OkPreferito and records one undo step. A 256th group
-// raises the overflow error and changes nothing.
-void SalvaNomePreferito(const std::string& nome);
+// renames group gruppo (MODO_MODIFICA); sets OkPreferito and records one undo step. A 256th group raises the
+// overflow error and changes nothing; so does a group that is not in the list.
+void SalvaNomePreferito(const std::string& nome, int gruppo);
 
 // The filters of the adding dialog: the satellite entry (0 every satellite, s + 1 slot s, 65 terrestrial) and,
 // for a chosen satellite, the transponder (-1 every transponder of it).

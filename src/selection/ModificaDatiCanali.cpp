@@ -153,7 +153,6 @@ void ApplicaDatiCanali(const SceltaDatiCanali& s, const std::vector<int>& righe)
         if (ch.IndiceTransponder != prima) spostati.push_back({static_cast<std::int16_t>(c), prima});
     }
     ApplicaPiano(piano);
-    m.CanaleCorrente = m.NumCanali();
 
     auto& v = ServiziVista();
     auto ridisegnaTp = [&v, &m](std::int16_t t) {

@@ -7,6 +7,7 @@
 #include "clipboard/MenuAppunti.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Ordinamento.h"
 #include "model/ServiziAggiunta.h"
 #include "model/Undo.h"
@@ -54,7 +55,7 @@ TEST_F(IncollaInterno, CopiaDiDueCanaliIncollataDavantiAllaRigaCorrente) {
                                   "Iota", "Terra"}));
     EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{4, 5}));
     EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 4);
-    EXPECT_EQ(m().CanaleCorrente, 3);
+    EXPECT_EQ(CanaleCorrente(), 3);
     // The copies have keys of their own and belong to no group; the originals stay in theirs.
     EXPECT_NE(m().TabCanali[3].IdCanale, m().TabCanali[1].IdCanale);
     EXPECT_FALSE(viste.RigaSpuntata(Vista::Canali, 4));
@@ -79,7 +80,7 @@ TEST_F(IncollaInterno, ConLUltimaRigaCorrenteLaCopiaVaInFondo) {
     EXPECT_EQ(NomiCanali().back(), "Gamma");
     EXPECT_EQ(m().TabCanali[10].Nome, "Beta");
     EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{11, 12}));
-    EXPECT_EQ(m().CanaleCorrente, 10);
+    EXPECT_EQ(CanaleCorrente(), 10);
 }
 
 TEST_F(IncollaInterno, InUnaVistaVuotaIlBufferDiventaLaTabella) {

@@ -9,6 +9,7 @@
 #include "clipboard/ScambioPreferiti.h"
 #include "clipboard/ScambioSatelliti.h"
 #include "clipboard/ScambioTransponder.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Impostazioni.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -321,7 +322,7 @@ TEST_F(Scambio, SatellitiInUnAltraLista) {
     EXPECT_EQ(m().TabSatelliti[1].IdSatellite, 1);
     EXPECT_EQ(m().TabSatelliti[1].Numero, 1);
     EXPECT_EQ(ContaSatelliti(), 2);
-    EXPECT_EQ(m().SatelliteCorrente, 63);
+    EXPECT_EQ(SatelliteCorrente(), 63);
     EXPECT_EQ(viste.RigheSelezionate(Vista::Satelliti), (std::vector<int>{1, 2, 64}));
 }
 
@@ -407,7 +408,7 @@ TEST_F(ScambioVoci, NelGruppoSelezionato) {
     Incolla(VIS_PREFERITI);
     EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{1, 3}));
     EXPECT_EQ(m().TabPreferiti[1].IdCanali, (std::vector<std::int16_t>{101, 103}));
-    EXPECT_EQ(m().PreferitoCorrente, 1);
+    EXPECT_EQ(PreferitoCorrente(), 1);
     EXPECT_TRUE(messaggi.mostrati.empty());
     EXPECT_TRUE(m().FlagModificata);
 }

@@ -5,7 +5,9 @@
 #include "ListaDiProva.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Formattatore.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "model/TestiViste.h"
 #include "model/Undo.h"
@@ -277,7 +279,7 @@ TEST_F(Comandi, DopoUnaCancellazioneLaRigaSeguenteECorrente) {
         std::function<void()> cancella;
         int corrente; // 0: no row left
         std::vector<int> selezionate;
-        std::int16_t indiceCorrente; // CanaleCorrente or TransponderCorrente; -1 when not looked at
+        std::int16_t indiceCorrente; // CanaleCorrente or TransponderCorrente, -1 for none; other views: not looked at
     };
     auto selezionaRighe = [this](Vista v, const std::vector<int>& righe) {
         viste.DeselezionaTutto(v);
@@ -305,7 +307,7 @@ TEST_F(Comandi, DopoUnaCancellazioneLaRigaSeguenteECorrente) {
         {"channels 2 and 4 of 5", Vista::Canali, selezionaCanali({2, 4}), TastoCancCanali, 2, {2}, 1},
         {"the last two channels", Vista::Canali, selezionaCanali({4, 5}), TastoCancCanali, 3, {3}, 2},
         {"the first channel", Vista::Canali, selezionaCanali({1}), TastoCancCanali, 1, {1}, 0},
-        {"every channel", Vista::Canali, selezionaCanali({1, 2, 3, 4, 5}), TastoCancCanali, 0, {}, 0},
+        {"every channel", Vista::Canali, selezionaCanali({1, 2, 3, 4, 5}), TastoCancCanali, 0, {}, -1},
         {"channels not selected",
          Vista::Canali,
          selezionaCanali({1, 3}),
@@ -378,15 +380,14 @@ TEST_F(Comandi, DopoUnaCancellazioneLaRigaSeguenteECorrente) {
         m().TabPreferiti.clear();
         c.prepara();
         SalvaStatoIniziale();
-        m().CanaleCorrente = m().TransponderCorrente = 99;
         c.cancella();
         EXPECT_EQ(viste.ElementoCorrente(c.vista), c.corrente);
         EXPECT_EQ(viste.RigheSelezionate(c.vista), c.selezionate);
         if (c.vista == Vista::Canali) {
-            EXPECT_EQ(m().CanaleCorrente, c.indiceCorrente);
+            EXPECT_EQ(CanaleCorrente(), c.indiceCorrente);
         }
         if (c.vista == Vista::Transponder) {
-            EXPECT_EQ(m().TransponderCorrente, c.indiceCorrente);
+            EXPECT_EQ(TransponderCorrente(), c.indiceCorrente);
         }
         // The group that followed the deleted ones shows its entries.
         if (c.vista == Vista::Preferiti) {
@@ -524,13 +525,16 @@ TEST_F(Comandi, CancellaGruppiTogliLeSpunte) {
 TEST_F(Comandi, ModificaConUnaODueRigheSelezionate) {
     Transponder(3);
     m().ListaCorrente = VIS_TRANSPONDER;
-    int editor = 0, elenco = 0;
-    CollegaDialogo(Dialogo::ModTransponder, [&] { ++editor; });
+    int editor = 0, elenco = 0, aperto = -1;
+    CollegaDialogo(Dialogo::ModTransponder, [&](int tp) {
+        ++editor;
+        aperto = tp;
+    });
     CollegaDialogo(Dialogo::ModSelezionati, [&] { ++elenco; });
     Seleziona(Vista::Transponder, {2});
     Mnu_ModificaSelezionati_Click(FuocoPreferiti::Nessuno);
     EXPECT_EQ(editor, 1);
-    EXPECT_EQ(m().TransponderCorrente, 1);
+    EXPECT_EQ(aperto, 1);
     Seleziona(Vista::Transponder, {1, 2});
     Mnu_ModificaSelezionati_Click(FuocoPreferiti::Nessuno);
     EXPECT_EQ(elenco, 1);
@@ -541,6 +545,26 @@ TEST_F(Comandi, DoppioClicSenzaElementoCorrenteNonFaNulla) {
     EditorCanaleOk("X");
     ModificaCanaleCorrente();
     EXPECT_EQ(aperture, 0);
+}
+
+// An entry opens its own channel in the channel editor; the channel view keeps its place, and with it the current
+// channel.
+TEST_F(Comandi, UnaVoceApreIlSuoCanaleELaVistaDeiCanaliNonCambia) {
+    Canali(5);
+    Gruppi({{3, 1}});
+    ImpostaPosto(Vista::Canali, PostoVista::SuRiga(2));
+    ImpostaPosto(Vista::Preferiti, PostoVista::SuRiga(1));
+    ImpostaPosto(Vista::CanaliPre, PostoVista::SuRiga(1));
+    std::vector<int> aperti;
+    CollegaDialogo(Dialogo::ModCanale, [&](int canale) {
+        aperti.push_back(canale);
+        EXPECT_EQ(m().ModoEditor, MODO_MODIFICA);
+        m().OkCanale = true;
+    });
+    ModificaVoceCorrente();
+    EXPECT_EQ(aperti, std::vector<int>{3});
+    EXPECT_EQ(PostoAttuale(Vista::Canali), PostoVista::SuRiga(2));
+    EXPECT_EQ(CanaleCorrente(), 1);
 }
 
 } // namespace

@@ -35,7 +35,6 @@ protected:
         m().TabTransponder.Scrivi(2).SymbolRate = 0;
         Canali(2);
         m().ModoEditor = MODO_MODIFICA;
-        m().CanaleCorrente = 0;
     }
     DatiCanale& C0() { return m().TabCanali.Scrivi(0); }
     QLineEdit* Testo(QWidget& d, const char* nome) { return Campo<QLineEdit>(d, nome); }
@@ -44,7 +43,7 @@ protected:
 TEST_F(EditoreCanale, NumeriSenzaSegnoEPMTNessuno) {
     C0().PMT = -1;
     C0().SID = -25536;
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_EQ(Testo(d, "TPMT")->text(), "65535");
     EXPECT_EQ(Testo(d, "TSid")->text(), "40000");
     d.BOk()->click();
@@ -55,7 +54,7 @@ TEST_F(EditoreCanale, NumeriSenzaSegnoEPMTNessuno) {
 }
 
 TEST_F(EditoreCanale, PMTZeroEECMVuotoSonoNessuno) {
-    FrmModCanale d;
+    FrmModCanale d(0);
     Testo(d, "TPMT")->setText("0");
     Testo(d, "TVEcm")->setText("");
     Testo(d, "TAEcm")->setText("65535");
@@ -66,7 +65,7 @@ TEST_F(EditoreCanale, PMTZeroEECMVuotoSonoNessuno) {
 }
 
 TEST_F(EditoreCanale, EsadecimaleRiscrittoAllUscitaDalCampo) {
-    FrmModCanale d;
+    FrmModCanale d(0);
     Mostra(d);
     auto* vpid = Testo(d, "TVPid");
     vpid->setText("0x1FFF");
@@ -82,7 +81,7 @@ TEST_F(EditoreCanale, EsadecimaleRiscrittoAllUscitaDalCampo) {
 }
 
 TEST_F(EditoreCanale, ECMSvuotatoDiventa65535) {
-    FrmModCanale d;
+    FrmModCanale d(0);
     Mostra(d);
     auto* ecm = Testo(d, "TVEcm");
     ecm->setText("  ");
@@ -92,7 +91,7 @@ TEST_F(EditoreCanale, ECMSvuotatoDiventa65535) {
 
 // A value typed and confirmed with Enter is checked by Ok: it cannot overflow its field.
 TEST_F(EditoreCanale, OkControllaICampiPrimaDiScrivere) {
-    FrmModCanale d;
+    FrmModCanale d(0);
     Mostra(d);
     auto* sid = Testo(d, "TSid");
     sid->setFocus();
@@ -116,7 +115,7 @@ TEST_F(EditoreCanale, RadioSenzaVideoEUnSoloPidVideoETeletext) {
     C0().TPid = {0x4021, 40};
     C0().TipoTPid = {0, 0};
     {
-        FrmModCanale d;
+        FrmModCanale d(0);
         EXPECT_EQ(Testo(d, "TTPid")->text(), "33");
         EXPECT_TRUE(Campo<QCheckBox>(d, "CSub")->isChecked());
         d.BOk()->click();
@@ -124,7 +123,7 @@ TEST_F(EditoreCanale, RadioSenzaVideoEUnSoloPidVideoETeletext) {
     EXPECT_EQ(C0().VPid, (std::vector<std::int16_t>{512}));
     EXPECT_EQ(C0().TipoVPid, (std::vector<Byte>{255}));
     EXPECT_EQ(C0().TPid, (std::vector<std::int16_t>{0x4021}));
-    FrmModCanale d;
+    FrmModCanale d(0);
     Campo<QRadioButton>(d, "ORadio")->setChecked(true);
     EXPECT_FALSE(Testo(d, "TVPid")->isEnabled());
     Testo(d, "TVPid")->setText("99999"); // a disabled field is not checked
@@ -136,7 +135,7 @@ TEST_F(EditoreCanale, RadioSenzaVideoEUnSoloPidVideoETeletext) {
 
 TEST_F(EditoreCanale, SatelliteETransponder) {
     C0().IndiceTransponder = 2;
-    FrmModCanale d;
+    FrmModCanale d(0);
     auto* sat = Campo<QComboBox>(d, "CSatellite");
     auto* tp = Campo<QComboBox>(d, "CTransponder");
     EXPECT_EQ(sat->currentText(), "Terrestrial");
@@ -154,7 +153,7 @@ TEST_F(EditoreCanale, SatelliteETransponder) {
 TEST_F(EditoreCanale, TransponderSuUnoSlotFuoriDalleSessantaquattro) {
     m().TabTransponder.Scrivi(3).IndiceSatellite = 100;
     C0().IndiceTransponder = 3;
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_EQ(Campo<QComboBox>(d, "CSatellite")->currentIndex(), -1);
     EXPECT_EQ(Campo<QComboBox>(d, "CTransponder")->currentData().toInt(), 3);
     d.BOk()->click();
@@ -165,12 +164,12 @@ TEST_F(EditoreCanale, TransponderSuUnoSlotFuoriDalleSessantaquattro) {
 TEST_F(EditoreCanale, AllAperturaFrequenzeAllineate) {
     m().TabTransponder.Scrivi(0).Frequenza = 3880;
     m().TabTransponder.Scrivi(0).PolModFec = 0x32;
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_EQ(Campo<QComboBox>(d, "CTransponder")->currentText(), "0001 -  3880 R 27500 3/4");
 }
 
 TEST_F(EditoreCanale, SatelliteSenzaTransponderRifiutatoDaOk) {
-    FrmModCanale d;
+    FrmModCanale d(0);
     Campo<QComboBox>(d, "CSatellite")->setCurrentIndex(9);
     EXPECT_FALSE(Campo<QComboBox>(d, "CTransponder")->isEnabled());
     d.BOk()->click();
@@ -182,7 +181,7 @@ TEST_F(EditoreCanale, SatelliteSenzaTransponderRifiutatoDaOk) {
 TEST_F(EditoreCanale, NuovoCanaleSenzaTransponder) {
     m().TabTransponder.clear();
     m().ModoEditor = MODO_INSERISCI;
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_EQ(d.windowTitle(), "Inserisci Canale");
     EXPECT_FALSE(d.BOk()->isEnabled());
     EXPECT_FALSE(Campo<QComboBox>(d, "CTransponder")->isEnabled());
@@ -194,7 +193,7 @@ TEST_F(EditoreCanale, NuovoCanaleSenzaTransponder) {
 
 TEST_F(EditoreCanale, NuovoCanaleValoriIniziali) {
     m().ModoEditor = MODO_INSERISCI;
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_EQ(Campo<QComboBox>(d, "CVolume")->currentText(), "100");
     EXPECT_EQ(Campo<QComboBox>(d, "CProvider")->currentIndex(), 0);
     EXPECT_EQ(Campo<QComboBox>(d, "CAudioMode")->currentText(), "Stereo");
@@ -208,7 +207,7 @@ TEST_F(EditoreCanale, VolumeAudioModeFlagECAS) {
     C0().Audio = 0x62;
     C0().Flag = 0x08 | FlagSalta;
     C0().CAS = CodVia | 0x8000;
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_EQ(Campo<QComboBox>(d, "CVolume")->currentText(), "100");
     EXPECT_EQ(Campo<QComboBox>(d, "CAudioMode")->currentIndex(), -1);
     EXPECT_TRUE(Campo<QCheckBox>(d, "CSkip")->isChecked());
@@ -222,7 +221,7 @@ TEST_F(EditoreCanale, VolumeAudioModeFlagECAS) {
 
 TEST_F(EditoreCanale, CASConBit31NonSpuntaNulla) {
     C0().CAS = static_cast<std::int32_t>(0x80000001u);
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_FALSE(Campo<QCheckBox>(d, "CCodVia")->isChecked());
 }
 
@@ -233,7 +232,7 @@ TEST_F(EditoreCanale, GruppiSpuntatiEToltiInModifica) {
     ImpostaNome(b, "Film");
     b.NumVoci = 1, b.IndiciCanali = {1}, b.IdCanali = {1};
     m().TabPreferiti = {a, b};
-    FrmModCanale d;
+    FrmModCanale d(0);
     auto* gruppi = Campo<QListWidget>(d, "ListaPreferiti");
     ASSERT_EQ(gruppi->count(), 2);
     EXPECT_EQ(gruppi->item(0)->text(), "1 News");
@@ -253,7 +252,7 @@ TEST_F(EditoreCanale, InInserimentoNessunaSpuntaEGruppiAlComando) {
     a.NumVoci = 1, a.IndiciCanali = {0}, a.IdCanali = {0};
     m().TabPreferiti = {a};
     m().ModoEditor = MODO_INSERISCI;
-    FrmModCanale d;
+    FrmModCanale d(0);
     auto* gruppi = Campo<QListWidget>(d, "ListaPreferiti");
     EXPECT_EQ(gruppi->item(0)->checkState(), Qt::Unchecked);
     gruppi->item(0)->setCheckState(Qt::Checked);
@@ -268,7 +267,7 @@ TEST_F(EditoreCanale, AnnullaLasciaTuttoComEra) {
     C0().APid = {100};
     C0().LinguaAPid = {0};
     const DatiCanale prima = C0();
-    FrmModCanale d;
+    FrmModCanale d(0);
     EliminaAudioPid(m().TmpCanale, 0);
     Testo(d, "TNome")->setText("Altro");
     d.BAnnulla()->click();
@@ -291,7 +290,7 @@ protected:
 
 TEST_F(AudioPidTest, ListaColonneEDefault) {
     TreAudio();
-    FrmModCanale d;
+    FrmModCanale d(0);
     EXPECT_EQ(Cella(d, 1, 1), "101");
     EXPECT_EQ(Cella(d, 2, 1), "102*");
     EXPECT_EQ(Cella(d, 1, 2), "ENG");
@@ -301,7 +300,7 @@ TEST_F(AudioPidTest, ListaColonneEDefault) {
 }
 
 TEST_F(AudioPidTest, IlPrimoAggiuntoEIlPredefinito) {
-    FrmModCanale d;
+    FrmModCanale d(0);
     AttesaDialogo<FrmAudioPid> attesa([](FrmAudioPid& a) {
         EXPECT_EQ(a.windowTitle(), "Inserisci PID Audio");
         EXPECT_FALSE(a.BOk()->isEnabled());
@@ -324,7 +323,7 @@ TEST_F(AudioPidTest, LaTastieraENelPidEInvioConferma) {
     TreAudio();
     for (bool aggiungi : {true, false}) {
         SCOPED_TRACE(aggiungi ? "add" : "modify");
-        FrmModCanale d;
+        FrmModCanale d(0);
         Mostra(d);
         d.ListAudioPid()->Seleziona(1, true);
         AttesaDialogo<FrmAudioPid> attesa([](FrmAudioPid& a) {
@@ -343,7 +342,7 @@ TEST_F(AudioPidTest, LaTastieraENelPidEInvioConferma) {
 
 TEST_F(AudioPidTest, AnnullatoNonAggiungeMaSelezionaLUltima) {
     TreAudio();
-    FrmModCanale d;
+    FrmModCanale d(0);
     AttesaDialogo<FrmAudioPid> attesa([](FrmAudioPid& a) { a.BAnnulla()->click(); });
     d.BAPidAdd_Click();
     EXPECT_TRUE(attesa.Mostrato());
@@ -355,7 +354,7 @@ TEST_F(AudioPidTest, IlDuecentocinquantaseiesimoERifiutato) {
     C0().NumAPid = 255;
     C0().APid.assign(255, 100);
     C0().LinguaAPid.assign(255, LinguaNessuna);
-    FrmModCanale d;
+    FrmModCanale d(0);
     d.BAPidAdd_Click(); // no dialog is opened: it would wait here
     EXPECT_EQ(m().TmpCanale.NumAPid, 255);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -392,7 +391,7 @@ TEST_F(AudioPidTest, ModificaConUnPidFuoriIntervalloNonChiude) {
 
 TEST_F(AudioPidTest, EliminaIlPredefinitoEQuelloPrima) {
     TreAudio();
-    FrmModCanale d;
+    FrmModCanale d(0);
     d.ListAudioPid()->Seleziona(1, true);
     d.BAPidCanc_Click();
     EXPECT_EQ(Cella(d, 1, 1), "102*"); // the star stays on its PID
@@ -406,7 +405,7 @@ TEST_F(AudioPidTest, EliminaIlPredefinitoEQuelloPrima) {
 
 TEST_F(AudioPidTest, TrascinataLaTerzaSullaPrima) {
     TreAudio();
-    FrmModCanale d;
+    FrmModCanale d(0);
     d.ListAudioPid()->Seleziona(3, true);
     d.RilasciaAudioPid(1);
     EXPECT_EQ(Cella(d, 1, 1), "103");

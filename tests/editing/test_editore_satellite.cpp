@@ -28,10 +28,11 @@ protected:
         ListaEditing::SetUp();
         ImpostaNome(S(), "Astra");
         S().Gradi = 192;
-        m().SatelliteCorrente = 2;
     }
-    DatiSatellite& S() { return m().TabSatelliti[2]; }
-    DatiLNB& L() { return m().TabLNB[2]; }
+    // The slot the editor opens.
+    static constexpr std::int16_t Slot = 2;
+    DatiSatellite& S() { return m().TabSatelliti[Slot]; }
+    DatiLNB& L() { return m().TabLNB[Slot]; }
     QComboBox* Lista_(QWidget& d, const char* n) { return Campo<QComboBox>(d, n); }
     QLineEdit* Gradi(QWidget& d) { return Campo<QLineEdit>(d, "MGradi"); }
 };
@@ -39,7 +40,7 @@ protected:
 TEST_F(EditoreSatellite, TipoC0NessunTipoEOkLoTiene) {
     L().LNBType = 0xC5;
     L().Alimentazione = 0x07;
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     EXPECT_EQ(Lista_(d, "CLNBType")->currentIndex(), -1);
     d.BOk()->click();
     EXPECT_EQ(L().LNBType, 0xC5);
@@ -50,7 +51,7 @@ TEST_F(EditoreSatellite, TipoC0NessunTipoEOkLoTiene) {
 TEST_F(EditoreSatellite, SingoloCodiceZero) {
     L().LNBType = 0x00;
     L().LNBFreqL = 0;
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     EXPECT_EQ(Lista_(d, "CLNBFreqL")->currentText(), "9750");
     EXPECT_FALSE(Lista_(d, "CLNBFreqH")->isEnabled());
     d.BOk()->click();
@@ -61,13 +62,13 @@ TEST_F(EditoreSatellite, SingoloCodiceZero) {
 TEST_F(EditoreSatellite, SingoloDigitato) {
     L().LNBType = 0x00;
     {
-        FrmModSatellite d;
+        FrmModSatellite d(Slot);
         Lista_(d, "CLNBFreqL")->setEditText("9800");
         d.BOk()->click();
         EXPECT_EQ(L().LNBType, 0);
         EXPECT_EQ(L().LNBFreqL, 9800);
     }
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     Lista_(d, "CLNBFreqL")->setEditText(" 10600 ");
     d.BOk()->click(); // the field's own check trims it and selects the entry
     EXPECT_EQ(L().LNBType, 5);
@@ -77,7 +78,7 @@ TEST_F(EditoreSatellite, UniversaleConSpazi) {
     L().LNBType = 0x40;
     L().LNBFreqL = 9000;
     L().LNBFreqH = 10000;
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     EXPECT_EQ(Lista_(d, "CLNBFreqL")->currentText(), "9000");
     Lista_(d, "CLNBFreqL")->setEditText(" 9750");
     Lista_(d, "CLNBFreqH")->setEditText("10600 ");
@@ -88,7 +89,7 @@ TEST_F(EditoreSatellite, UniversaleConSpazi) {
 TEST_F(EditoreSatellite, SwitchDueApertoComeTreERiscrittoTre) {
     L().Switch = 0x72; // switch 2, bits 4-6 kept
     L().SwitchPort = 0x32;
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     EXPECT_EQ(Lista_(d, "CSwitch")->currentText(), "1.0/1.1");
     EXPECT_EQ(Lista_(d, "CSwitchPort10")->currentText(), "3");
     EXPECT_EQ(Lista_(d, "CSwitchPort11")->currentText(), "4");
@@ -112,7 +113,7 @@ class Posizioni : public EditoreSatellite, public ::testing::WithParamInterface<
 
 TEST_P(Posizioni, CompletataEScritta) {
     const auto& c = GetParam();
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     Mostra(d);
     Gradi(d)->setText(QString::fromLatin1(c.digitato));
     Sposta(Gradi(d), Campo<QLineEdit>(d, "MDiSEqCID"));
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Esempi, Posizioni,
                          [](const auto& info) { return "Digitato" + std::string(info.param.digitato); });
 
 TEST_F(EditoreSatellite, PosizioneFuoriCerchioRifiutata) {
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     Mostra(d);
     Gradi(d)->setText("3600");
     Sposta(Gradi(d), Campo<QLineEdit>(d, "MDiSEqCID"));
@@ -143,7 +144,7 @@ TEST_F(EditoreSatellite, PosizioneFuoriCerchioRifiutata) {
 }
 
 TEST_F(EditoreSatellite, DiSEqCIDOltre255RifiutatoAncheDaOk) {
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     Campo<QLineEdit>(d, "MDiSEqCID")->setText("300");
     d.BOk()->click();
     EXPECT_EQ(messaggi.mostrati.back().testo, "Il valore deve essere compreso tra 0 e 255!");
@@ -156,7 +157,7 @@ TEST_F(EditoreSatellite, SatellitePredefinitoConLaPosizioneDavanti) {
     const bool esisteva = std::ifstream(file).good();
     if (!esisteva) GTEST_SKIP() << "no satellite file beside the tests";
     PosizioneGradi = 1;
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     auto* picker = Lista_(d, "CSatelliti");
     ASSERT_GT(picker->count(), 50);
     const int voce = picker->findText("19.2E", Qt::MatchStartsWith);
@@ -194,7 +195,7 @@ TEST_F(EditoreSatellite, IlNomeDigitatoRestaSeNonSiSceglieUnaProposta) {
     for (bool scegli : {false, true}) {
         SCOPED_TRACE(scegli);
         S().Gradi = 130;
-        FrmModSatellite d;
+        FrmModSatellite d(Slot);
         auto* picker = Lista_(d, "CSatelliti");
         picker->addItem(proposta, 192);
         picker->addItem("Astra 2E/2F/2G 28.2E", 282);
@@ -218,7 +219,7 @@ TEST_F(EditoreSatellite, IlNomeDigitatoRestaSeNonSiSceglieUnaProposta) {
 // A frequency typed in an LNB field is not completed into an entry that begins with it.
 TEST_F(EditoreSatellite, LaFrequenzaDigitataNonVieneCompletata) {
     L().LNBType = 0x00;
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     Mostra(d);
     auto* bassa = Lista_(d, "CLNBFreqL");
     bassa->lineEdit()->setFocus();
@@ -247,12 +248,12 @@ TEST_F(EditoreSatellite, TransponderDelloSlotEModificaCheLoSposta) {
     for (auto& t : m().TabTransponder.ScriviTutto())
         t.IndiceSatellite = 2;
     m().TabTransponder.Scrivi(1).PolModFec = 0xA4;
-    FrmModSatellite d;
+    FrmModSatellite d(Slot);
     auto* l = d.ListaTransponderSa();
     ASSERT_EQ(l->NumeroRighe(), 3);
     EXPECT_EQ(l->TestoCella(2, 5), ""); // FEC past 159
-    CollegaDialogo(Dialogo::ModTransponder, [this] {
-        m().TabTransponder.Scrivi(m().TransponderCorrente).IndiceSatellite = 5;
+    CollegaDialogo(Dialogo::ModTransponder, [this](int tp) {
+        m().TabTransponder.Scrivi(static_cast<std::size_t>(tp)).IndiceSatellite = 5;
         m().OkTransponder = true;
     });
     l->Ordina(1, false);
@@ -273,7 +274,7 @@ TEST_F(EditoreSatellite, LaTastieraENelNomeEInvioDaOgniCampoConferma) {
     for (const char* campo : campi) {
         SCOPED_TRACE(campo);
         m().OkSatellite = false;
-        FrmModSatellite d;
+        FrmModSatellite d(Slot);
         Mostra(d);
         auto* nome = Lista_(d, "CSatelliti");
         ASSERT_EQ(QApplication::focusWidget(), nome);

@@ -28,7 +28,6 @@ protected:
         m().TabTransponder.Scrivi(0).PolModFec = 0x31; // H, 3/4, DVB-S
         m().TabTransponder.Scrivi(0).GMTError = GMTNessuno;
         m().ModoEditor = MODO_MODIFICA;
-        m().TransponderCorrente = 0;
     }
     DatiTransponder& T0() { return m().TabTransponder.Scrivi(0); }
     QLineEdit* Testo(QWidget& d, const char* n) { return Campo<QLineEdit>(d, n); }
@@ -37,7 +36,7 @@ protected:
 
 TEST_F(EditoreTransponder, NuovoTransponder) {
     m().ModoEditor = MODO_INSERISCI;
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     EXPECT_EQ(d.windowTitle(), "Inserisci Transponder");
     EXPECT_EQ(Testo(d, "TNome")->text(), "");
     EXPECT_EQ(Testo(d, "TFrequenza")->text(), "0");
@@ -59,7 +58,7 @@ TEST_F(EditoreTransponder, NuovoTransponder) {
 }
 
 TEST_F(EditoreTransponder, ValoriSenzaSegnoGMTEEsadecimale) {
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     Testo(d, "TFrequenza")->setText("40000");
     Testo(d, "TSR")->setText("0x2EE0");
     Testo(d, "TGMTError")->setText("3000000000");
@@ -70,7 +69,7 @@ TEST_F(EditoreTransponder, ValoriSenzaSegnoGMTEEsadecimale) {
     EXPECT_EQ(T0().GMTError, -1294967296);
     EXPECT_EQ(T0().Nome, "Nome");
     EXPECT_EQ(T0().LenNome, 4);
-    FrmModTransponder e;
+    FrmModTransponder e(0);
     EXPECT_EQ(Testo(e, "TFrequenza")->text(), "40000");
     EXPECT_EQ(Testo(e, "TGMTError")->text(), "3000000000");
     Testo(e, "TGMTError")->setText("0");
@@ -79,7 +78,7 @@ TEST_F(EditoreTransponder, ValoriSenzaSegnoGMTEEsadecimale) {
 }
 
 TEST_F(EditoreTransponder, FuoriIntervalloTieneIlFuocoEOkRifiuta) {
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     Mostra(d);
     auto* f = Testo(d, "TFrequenza");
     f->setText("70000");
@@ -95,7 +94,7 @@ TEST_F(EditoreTransponder, FuoriIntervalloTieneIlFuocoEOkRifiuta) {
 }
 
 TEST_F(EditoreTransponder, FecTraDVBSEDVBS2) {
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     auto* fec = Lista_(d, "CFec");
     auto* tx = Lista_(d, "CTrasmissione");
     EXPECT_EQ(fec->currentText(), "3/4");
@@ -113,7 +112,7 @@ TEST_F(EditoreTransponder, FecTraDVBSEDVBS2) {
 
 TEST_F(EditoreTransponder, DVBS2ConFecZeroLoTiene) {
     T0().PolModFec = 0x0C;
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     EXPECT_EQ(Lista_(d, "CFec")->currentIndex(), -1);
     d.BOk()->click();
     EXPECT_EQ(T0().PolModFec, 0x0C);
@@ -121,7 +120,7 @@ TEST_F(EditoreTransponder, DVBS2ConFecZeroLoTiene) {
 
 TEST_F(EditoreTransponder, Sistema08SalvatoComeDVBS) {
     T0().PolModFec = 0x38;
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     EXPECT_EQ(Lista_(d, "CTrasmissione")->currentIndex(), -1);
     EXPECT_EQ(Lista_(d, "CFec")->count(), 6);
     d.BOk()->click();
@@ -132,7 +131,7 @@ TEST_F(EditoreTransponder, DiventaTerrestre) {
     T0().PolModFec = 0x0D;
     T0().Pilot = 1;
     T0().NID = T0().TID = T0().ONID = 5;
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     Lista_(d, "CTrasmissione")->setCurrentIndex(3);
     EXPECT_TRUE(Lista_(d, "CBandwidth")->isEnabled());
     EXPECT_FALSE(Lista_(d, "CSatellite")->isEnabled());
@@ -153,20 +152,19 @@ TEST_F(EditoreTransponder, BandaESatelliteFuoriDalleListeRestano) {
     T0().SymbolRate = 7;
     m().TabTransponder.Scrivi(1).IndiceSatellite = 100;
     {
-        FrmModTransponder d;
+        FrmModTransponder d(0);
         EXPECT_EQ(Lista_(d, "CBandwidth")->currentIndex(), -1);
         d.BOk()->click();
         EXPECT_EQ(T0().SymbolRate, 7);
     }
-    m().TransponderCorrente = 1;
-    FrmModTransponder e;
+    FrmModTransponder e(1);
     EXPECT_EQ(Lista_(e, "CSatellite")->currentIndex(), -1);
     e.BOk()->click();
     EXPECT_EQ(m().TabTransponder[1].IndiceSatellite, 100);
 }
 
 TEST_F(EditoreTransponder, NomeLimitatoA255) {
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     Testo(d, "TNome")->setText(QString(300, 'x'));
     d.BOk()->click();
     EXPECT_EQ(T0().Nome.size(), 255u);
@@ -179,7 +177,7 @@ TEST_F(EditoreTransponder, ListaCanaliOrdinabileEModificaCheSposta) {
     m().TabCanali.Scrivi(2).Flag = FlagSalta;
     ImpostaNome(m().TabCanali.Scrivi(0), "Zeta");
     ImpostaNome(m().TabCanali.Scrivi(2), "Alfa");
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     auto* l = d.ListaCanaliTr();
     ASSERT_EQ(l->NumeroRighe(), 2);
     EXPECT_EQ(l->TestoCella(1, 1), "0001");
@@ -190,8 +188,8 @@ TEST_F(EditoreTransponder, ListaCanaliOrdinabileEModificaCheSposta) {
     l->Ordina(2, false);
     EXPECT_EQ(l->TestoCella(1, 2), "Zeta");
     // The channel of the current row moves to the other transponder: its row leaves the list.
-    CollegaDialogo(Dialogo::ModCanale, [this] {
-        EXPECT_EQ(m().CanaleCorrente, 0);
+    CollegaDialogo(Dialogo::ModCanale, [this](int canale) {
+        EXPECT_EQ(canale, 0);
         m().TabCanali.Scrivi(0).IndiceTransponder = 1;
         m().OkCanale = true;
     });
@@ -206,18 +204,18 @@ TEST_F(EditoreTransponder, ListaCanaliOrdinabileEModificaCheSposta) {
 // Ok while the list has it.
 TEST_F(EditoreTransponder, InvioEDoppioClicApronoIlCanaleDellaRiga) {
     Canali(3);
-    FrmModTransponder d;
+    FrmModTransponder d(0);
     auto* l = d.ListaCanaliTr();
     ASSERT_EQ(l->NumeroRighe(), 3);
-    std::vector<std::int16_t> aperti;
-    CollegaDialogo(Dialogo::ModCanale, [&] { aperti.push_back(m().CanaleCorrente); });
+    std::vector<int> aperti;
+    CollegaDialogo(Dialogo::ModCanale, [&](int canale) { aperti.push_back(canale); });
     l->Seleziona(2, true);
     for (int tasto : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Shift}) {
         QKeyEvent evento(QEvent::KeyPress, tasto, Qt::NoModifier);
         QApplication::sendEvent(l->Vista(), &evento);
     }
     emit l->DoppioClic(2);
-    EXPECT_EQ(aperti, (std::vector<std::int16_t>{1, 1, 1}));
+    EXPECT_EQ(aperti, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(d.result(), 0);
     EXPECT_FALSE(m().OkTransponder);
 }

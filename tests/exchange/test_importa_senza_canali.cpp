@@ -10,7 +10,9 @@
 #include "exchange/ApriLista.h"
 #include "exchange/ImportaDiProva.h"
 #include "exchange/TabellaFormati.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -25,7 +27,7 @@ protected:
         RiempiLista(LISTA_DL4700, "L", 130, 12000);
         Lista().NomeFileLista = cartella + "/lista.qvs";
         viste.AggiornaTitolo(Lista().NomeFileLista);
-        Lista().CanaleCorrente = 2;
+        ImpostaPosto(Vista::Canali, PostoVista::SuRiga(3));
         SalvaStatoIniziale();
         titolo = viste.Titolo();
         livello = LivelloUndo();
@@ -41,7 +43,7 @@ protected:
         EXPECT_EQ(viste.Titolo(), titolo);
         EXPECT_FALSE(m.FlagModificata);
         EXPECT_EQ(LivelloUndo(), livello);
-        EXPECT_EQ(m.CanaleCorrente, 2);
+        EXPECT_EQ(CanaleCorrente(), 2);
     }
 
     // The file of a list of canali channels, written by the export of codice (or its save, for a native type).

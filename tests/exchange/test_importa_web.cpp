@@ -14,6 +14,7 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "platform/ClientHttp.h"
 #include "platform/FileBinario.h"
 #include "support/ModelloDiProva.h"
@@ -308,4 +309,43 @@ TEST_F(ImportaWeb, UnProxySbagliatoSiDiceInUnSoloMessaggio) {
     EXPECT_NE(testo.find("il nome dell'host non \xC3\xA8 valido"), std::string::npos) << testo;
     EXPECT_NE(testo.find("la porta deve essere un numero da 1 a 65535"), std::string::npos) << testo;
     EXPECT_FALSE(Lista().ListaAperta);
+}
+
+// Merged after the last row, every page's channels follow the last channel and every imported row is selected, the
+// user's row not: a Cut of the selection takes every imported channel and nothing else.
+TEST_F(ImportaWeb, LePagineUniteDopoLUltimaRigaRestanoTutteSelezionate) {
+    auto& l = Lista();
+    DatiTransponder tp = TransponderDiProva(11766);
+    tp.IdTransponder = l.NuovoIdTransponder();
+    l.AggiungiTransponder(tp);
+    for (std::int16_t sid = 1; sid <= 5; ++sid) {
+        DatiCanale ch = CanaleDiProva("Canale", sid, 0);
+        ch.IdCanale = l.NuovoIdCanale();
+        ch.IdTransponder = tp.IdTransponder;
+        l.AggiungiCanale(ch);
+    }
+    l.ListaAperta = true;
+    RiempiTutteLeViste();
+    ImpostaPosto(Vista::Canali, PostoVista::SuRiga(5));
+    std::string indirizzi;
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        TransponderDiPagina t;
+        for (int k = 1; k <= 3; ++k) {
+            CanaleDiPagina c;
+            c.sid = std::to_string(100 * pagina + k);
+            t.canali.push_back(c);
+        }
+        const std::string url = "http://a/" + std::to_string(pagina);
+        client.pagine[url] = {true, 200, PaginaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), {t}, "\n"), ""};
+        indirizzi += url + "\r\n";
+    }
+    DialogoWeb(CartellaTemporanea() + "/UrlTmp10.txt", indirizzi, WEB_KOS_TV);
+    messaggi.Rispondi(Risposta::Si); // merge
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(l.NumCanali(), 14);
+    std::vector<int> attese;
+    for (int riga = 6; riga <= 14; ++riga)
+        attese.push_back(riga);
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), attese);
 }

@@ -9,6 +9,7 @@
 
 #include "exchange/ApriLista.h"
 #include "exchange/ImportaDiProva.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -54,11 +55,11 @@ TEST_F(PostoDopoLettura, UnaListaCheSostituisceIniziaDalPrimoCanale) {
         RiempiLista(LISTA_DL4700, "L", 130, 12000, 8);
         viste.SelezionaRiga(Vista::Canali, 3, true);
         viste.SelezionaRiga(Vista::Canali, 7, true);
-        Lista().CanaleCorrente = 6;
+        viste.ImpostaCorrente(Vista::Canali, 7, 0);
         c.leggi();
         ASSERT_EQ(Nomi(), (std::vector<std::string>{"F0", "F1", "F2", "F3", "F4"}));
         EXPECT_EQ(PostoCanali(viste), (Posto{{1}, 1}));
-        EXPECT_EQ(Lista().CanaleCorrente, 0);
+        EXPECT_EQ(CanaleCorrente(), 0);
         ChiudiLista();
     }
 }

@@ -2,9 +2,11 @@
 #include <utility>
 
 #include "formatcore/BloccoCanali.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formatcore/ListaLetta.h"
 #include "model/Impostazioni.h"
+#include "model/PostoVista.h"
 #include "model/ServiziAggiunta.h"
 #include "model/Testi.h"
 #include "support/ModelloDiProva.h"
@@ -42,22 +44,63 @@ protected:
 
 } // namespace
 
-TEST_F(CorniceLettura, IlBloccoEntraDavantiAlCanaleCorrenteODopoLUltimo) {
+TEST_F(CorniceLettura, LaListaLettaEntraCollegata) {
     ASSERT_TRUE(InserisciListaLetta(Letta()));
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"A", "B", "T"}));
     EXPECT_TRUE(m().TabTransponder[2].Terrestre());
     EXPECT_EQ(m().TabPreferiti[0].NumVoci, 2);
+}
 
-    // After the last channel: the block follows it.
-    std::vector<DatiCanale> nuovi{CanaleDiProva("Z", 9)};
-    m().CanaleCorrente = 2;
-    EXPECT_EQ(InserisciBloccoCanali(nuovi), 3);
-    // Before a channel that is not the last.
-    std::vector<DatiCanale> altri{CanaleDiProva("Y", 8)};
-    m().CanaleCorrente = 1;
-    EXPECT_EQ(InserisciBloccoCanali(altri), 1);
-    EXPECT_EQ(Nomi(), (std::vector<std::string>{"A", "Y", "B", "T", "Z"}));
-    EXPECT_EQ(m().CanaleCorrente, 1);
+// The block goes where its point says: before the user's row, or after it when it is the last, which then leaves
+// the selection; at the start; or after the last row, every row keeping its selection. Its first row is current.
+TEST_F(CorniceLettura, IlBloccoEntraAlSuoPunto) {
+    struct Caso {
+        const char* nome;
+        PuntoInserimento punto;
+        int inizio;
+        std::vector<int> selezionate;
+    };
+    const Caso casi[] = {
+        {"before the user's row", PuntoInserimento::AllaRiga(2), 1, {1, 2, 3}},
+        {"after the user's last row", PuntoInserimento::AllaRiga(3), 3, {1, 4}},
+        {"at the start", PuntoInserimento::AllInizio(), 0, {1, 3}},
+        {"after the last row", PuntoInserimento::InCoda(), 3, {1, 3, 4}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SvuotaLista();
+        ASSERT_TRUE(InserisciListaLetta(Letta()));
+        ImpostaPosto(Vista::Canali, {3, RigheScelte::DaRighe({1, 3})});
+        std::vector<DatiCanale> nuovi{CanaleDiProva("Z", 9)};
+        EXPECT_EQ(InserisciBloccoCanali(nuovi, c.punto), c.inizio);
+        EXPECT_EQ(m().TabCanali[static_cast<std::size_t>(c.inizio)].Nome, "Z");
+        EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), c.selezionate);
+        EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), c.inizio + 1);
+    }
+}
+
+// A frame puts a read's new channels at the point of the command that runs it, for as long as it runs; without
+// one, at the start.
+TEST_F(CorniceLettura, LaCorniceMetteICanaliAlPuntoDelComando) {
+    ASSERT_TRUE(InserisciListaLetta(Letta()));
+    const auto unCanale = [](const std::string& nome, std::int16_t sid) {
+        ListaLetta l = Letta();
+        l.canali = {{CanaleDiProva(nome, sid), 0, -1}};
+        l.voci.clear();
+        l.unione = RegolaUnione::Spenta;
+        return l;
+    };
+    {
+        const InserimentoDelComando alla(PuntoInserimento::AllaRiga(2));
+        ASSERT_TRUE(InserisciListaLetta(unCanale("N", 20)));
+        {
+            const InserimentoDelComando inCoda(PuntoInserimento::InCoda());
+            ASSERT_TRUE(InserisciListaLetta(unCanale("C", 21)));
+        }
+        ASSERT_TRUE(InserisciListaLetta(unCanale("M", 22)));
+    }
+    ASSERT_TRUE(InserisciListaLetta(unCanale("I", 23)));
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"I", "A", "M", "N", "B", "T", "C"}));
 }
 
 TEST_F(CorniceLettura, UnaVoceGiaNelGruppoNonRaddoppiaEIContatoriContanoIlNuovo) {

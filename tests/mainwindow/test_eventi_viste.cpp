@@ -420,12 +420,16 @@ INSTANTIATE_TEST_SUITE_P(Bordi, TrascinamentoTest,
 
 TEST_F(EventiTest, DoppioClicEInvioApronoLEditor) {
     int aperture = 0;
-    CollegaDialogo(Dialogo::ModTransponder, [&] { ++aperture; });
+    int aperto = -1;
+    CollegaDialogo(Dialogo::ModTransponder, [&](int tp) {
+        ++aperture;
+        aperto = tp;
+    });
     f().Mnu_VisTransponder_Click();
     vista(Vista::Transponder).Seleziona(3, true);
     E().DoppioClic(Vista::Transponder);
     EXPECT_EQ(aperture, 1);
-    EXPECT_EQ(Lista().TransponderCorrente, 2);
+    EXPECT_EQ(aperto, 2);
     Focus(Vista::Transponder);
     Premi(Qt::Key_Return);
     EXPECT_EQ(aperture, 2);

@@ -14,6 +14,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "platform/qt/MessaggiQt.h"
+#include "support/ComeUtente.h"
 #include "support/ModelloDiProva.h"
 
 // Qt's own entry for simulated key presses, as in FinestraDiProva.cpp.
@@ -73,7 +74,7 @@ TEST_F(MessaggioUnico, LImportazioneOltreILimitiDelTipoSiDiceInUnaSolaFinestra) 
     utente.start();
     RispondiDialogo(file, 1);
     std::int16_t codice = LISTA_DL4700;
-    ImportaListaMenu(codice);
+    ComeUtente([&] { ImportaListaMenu(codice); });
     utente.stop();
     ImpostaMessaggi(&messaggi);
     Elabora();

@@ -18,6 +18,7 @@
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "exchange/ImportaLista.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 
@@ -43,12 +44,12 @@ TEST_F(PostoTastiera, DopoCancGiuVaAllaRigaSeguente) {
         {"channels", Vista::Canali, [] {}, 3, 3, 4,
          [&] {
              EXPECT_EQ(Etichetta("LabCanale").toStdString(), "HD");
-             EXPECT_EQ(m.CanaleCorrente, 2);
+             EXPECT_EQ(CanaleCorrente(), 2);
          }},
         {"the last channel", Vista::Canali, [] {}, 7, 6, 6,
          [&] {
              EXPECT_EQ(Etichetta("LabCanale").toStdString(), "Salta");
-             EXPECT_EQ(m.CanaleCorrente, 5);
+             EXPECT_EQ(CanaleCorrente(), 5);
          }},
         // Three transponders without channels after the five of the list.
         {"transponders", Vista::Transponder,
@@ -64,7 +65,7 @@ TEST_F(PostoTastiera, DopoCancGiuVaAllaRigaSeguente) {
          6, 6, 7,
          [&] {
              EXPECT_EQ(Etichetta("LabFreq").toStdString(), "12200");
-             EXPECT_EQ(m.TransponderCorrente, 5);
+             EXPECT_EQ(TransponderCorrente(), 5);
          }},
         // Preferiti, Vuoto, then two groups of one entry each.
         {"favourite groups", Vista::Preferiti,
@@ -157,7 +158,7 @@ TEST_F(PostoTastiera, InUnaListaLungaCancGiuResta) {
 // Enter after a delete opens the channel the delete left current.
 TEST_F(PostoTastiera, DopoCancInvioApreIlCanaleSeguente) {
     std::vector<int> aperti;
-    CollegaDialogo(Dialogo::ModCanale, [&] { aperti.push_back(Lista().CanaleCorrente); });
+    CollegaDialogo(Dialogo::ModCanale, [&](int canale) { aperti.push_back(canale); });
     vista(Vista::Canali).Seleziona(2, true);
     Fuoco(Vista::Canali);
     Tasto(Qt::Key_Delete);
@@ -276,7 +277,7 @@ TEST_F(PostoTastiera, UndoERedoRidannoIlPostoDelComando) {
     EXPECT_EQ(Lista().TabCanali[5].Nome, "Ch 6");
     EXPECT_EQ(Posto(Vista::Canali), (std::pair{6, Righe{6}}));
     EXPECT_TRUE(InVista(Vista::Canali, 6));
-    EXPECT_EQ(Lista().CanaleCorrente, 5);
+    EXPECT_EQ(CanaleCorrente(), 5);
     Tasto(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Lista().TabCanali[5].Nome, "Nuovo");
     EXPECT_EQ(Posto(Vista::Canali), (std::pair{6, Righe{6}}));
@@ -317,7 +318,7 @@ TEST_F(PostoTastiera, UndoERedoRidannoIlGruppoEIlPostoDelleVoci) {
     EXPECT_EQ(Posto(Vista::Preferiti), (std::pair{3, Righe{3}}));
     EXPECT_EQ(vista(Vista::CanaliPre).NumeroRighe(), 4);
     EXPECT_EQ(Posto(Vista::CanaliPre), (std::pair{3, Righe{3}}));
-    EXPECT_EQ(m.PreferitoCorrente, 2);
+    EXPECT_EQ(PreferitoCorrente(), 2);
 }
 
 // Every row the program makes current is the row Shift with the arrow keys extends a selection from: Shift+Down
@@ -392,7 +393,7 @@ TEST_F(PostoTastiera, UnaListaTenutaMostraLaRigaCorrente) {
     ASSERT_EQ(m.NumCanali(), 3000);
     EXPECT_EQ(Posto(Vista::Canali), (std::pair{2500, Righe{2500}}));
     EXPECT_TRUE(InVista(Vista::Canali, 2500));
-    EXPECT_EQ(m.CanaleCorrente, 2499);
+    EXPECT_EQ(CanaleCorrente(), 2499);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/ElementiCorrenti.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -45,7 +46,6 @@ TEST_F(Modello, SvuotaListaRimetteGliSlotEIContatori) {
     m().ProssimoIdProvider = 17;
     m().ProssimoIdCanale = 40;
     m().TipoListaAperta = LISTA_RECT7;
-    m().CanaleCorrente = 3;
     m().AggiungiCanale(CanaleDiProva("Uno", 1));
     SvuotaLista();
     EXPECT_EQ(ContaSatelliti(), 0);
@@ -58,7 +58,7 @@ TEST_F(Modello, SvuotaListaRimetteGliSlotEIContatori) {
     EXPECT_EQ(m().NuovoIdCanale(), 0) << "a new channel key starts again from 0";
     EXPECT_EQ(m().NuovoIdProvider(), 17) << "provider keys keep rising from list to list";
     EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);
-    EXPECT_EQ(m().CanaleCorrente, 0) << "the current channel names no row of the tables emptied";
+    EXPECT_EQ(CanaleCorrente(), -1) << "the current channel names no row of the tables emptied";
     EXPECT_EQ(m().HeaderLista.Magic, MagicNDF);
     EXPECT_TRUE(m().HeaderLista.ModoData());
     EXPECT_EQ(m().HeaderLista.Flag, 4);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 #include "model/Undo.h"
@@ -71,29 +72,23 @@ TEST_F(Posto, UnPostoSiAdattaAlleRigheDellaVista) {
         Vista vista;
         std::pair<int, Righe> posto;
         std::pair<int, Righe> atteso;
-        std::int16_t ModelloLista::*elemento;
+        std::int16_t (*elemento)();
         int indice;
     };
     const Caso casi[] = {
-        {"channels", Vista::Canali, {4, {2, 4}}, {4, {2, 4}}, &ModelloLista::CanaleCorrente, 3},
-        {"past the last channel",
-         Vista::Canali,
-         {40, {9, 10, 11, 40}},
-         {10, {9, 10}},
-         &ModelloLista::CanaleCorrente,
-         9},
-        {"current and not selected", Vista::Transponder, {7, {}}, {7, {}}, &ModelloLista::TransponderCorrente, 6},
-        {"satellites", Vista::Satelliti, {64, {64}}, {64, {64}}, &ModelloLista::SatelliteCorrente, 63},
-        {"a group is always current", Vista::Preferiti, {0, {}}, {1, {}}, &ModelloLista::PreferitoCorrente, 0},
-        {"the second group", Vista::Preferiti, {2, {2}}, {2, {2}}, &ModelloLista::PreferitoCorrente, 1},
+        {"channels", Vista::Canali, {4, {2, 4}}, {4, {2, 4}}, CanaleCorrente, 3},
+        {"past the last channel", Vista::Canali, {40, {9, 10, 11, 40}}, {10, {9, 10}}, CanaleCorrente, 9},
+        {"current and not selected", Vista::Transponder, {7, {}}, {7, {}}, TransponderCorrente, 6},
+        {"satellites", Vista::Satelliti, {64, {64}}, {64, {64}}, SatelliteCorrente, 63},
+        {"a group is always current", Vista::Preferiti, {0, {}}, {1, {}}, PreferitoCorrente, 0},
+        {"the second group", Vista::Preferiti, {2, {2}}, {2, {2}}, PreferitoCorrente, 1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        m().*c.elemento = 99;
         ImpostaPosto(c.vista, {c.posto.first, RigheScelte::DaRighe(c.posto.second)});
         EXPECT_EQ(In(c.vista), c.atteso);
         EXPECT_EQ(viste.RigaInVista(c.vista), c.atteso.first);
-        EXPECT_EQ(m().*c.elemento, c.indice);
+        EXPECT_EQ(c.elemento(), c.indice);
     }
     // The entries shown are the current group's.
     EXPECT_EQ(viste.NumeroRighe(Vista::CanaliPre), 5);
@@ -101,13 +96,40 @@ TEST_F(Posto, UnPostoSiAdattaAlleRigheDellaVista) {
     EXPECT_EQ(In(Vista::CanaliPre), (std::pair{5, Righe{}}));
 }
 
-// An empty view has no place: no current row, and the model's current item names none (0).
+// An empty view has no place: no current row, and the model's current item names none.
 TEST_F(Posto, UnaVistaVuotaNonHaPosto) {
     Lista(0);
-    m().CanaleCorrente = 7;
     ImpostaPosto(Vista::Canali, PostoVista::SuRiga(3));
     EXPECT_EQ(In(Vista::Canali), (std::pair{0, Righe{}}));
-    EXPECT_EQ(m().CanaleCorrente, 0);
+    EXPECT_EQ(CanaleCorrente(), -1);
+}
+
+// The current items are the views' current rows, whoever moved them: a click or a key moves them as the place rule
+// does, and a row past its table names none.
+TEST_F(Posto, GliElementiCorrentiSonoLeRigheCorrentiDelleViste) {
+    Lista(10, {3, 5});
+    struct Caso {
+        const char* nome;
+        Vista vista;
+        int riga;
+        std::int16_t (*elemento)();
+        int indice;
+    };
+    const Caso casi[] = {
+        {"channel", Vista::Canali, 6, CanaleCorrente, 5},
+        {"transponder", Vista::Transponder, 10, TransponderCorrente, 9},
+        {"satellite", Vista::Satelliti, 1, SatelliteCorrente, 0},
+        {"group", Vista::Preferiti, 2, PreferitoCorrente, 1},
+        {"no current channel", Vista::Canali, 0, CanaleCorrente, -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        viste.ImpostaCorrente(c.vista, c.riga, 0);
+        EXPECT_EQ(c.elemento(), c.indice);
+    }
+    viste.ImpostaCorrente(Vista::Canali, 10, 0);
+    m().TabCanali.erase(m().TabCanali.cend() - 1);
+    EXPECT_EQ(CanaleCorrente(), -1);
 }
 
 // Undo and redo leave the current channel a channel of the level they give back, however many the level has.
@@ -124,13 +146,13 @@ TEST_F(Posto, IlCanaleCorrenteEUnCanaleDelLivello) {
         ImpostaPosto(Vista::Canali, PostoVista::SuRiga(12));
         ListaModificata();
     }
-    ASSERT_EQ(m().CanaleCorrente, 11);
+    ASSERT_EQ(CanaleCorrente(), 11);
     ApplicaUndo();
     EXPECT_EQ(m().NumCanali(), 3);
-    EXPECT_EQ(m().CanaleCorrente, 2);
+    EXPECT_EQ(CanaleCorrente(), 2);
     EXPECT_EQ(In(Vista::Canali), (std::pair{3, Righe{3}}));
     ApplicaRedo();
-    EXPECT_EQ(m().CanaleCorrente, 11);
+    EXPECT_EQ(CanaleCorrente(), 11);
     EXPECT_EQ(In(Vista::Canali), (std::pair{12, Righe{12}}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -171,7 +172,6 @@ TEST_F(Undo, UndoRimetteIContatoriDiChiave) {
 TEST_F(Undo, UndoDiUnaListaSalvataMetteIlSegnoEIlTitoloSenzaModello) {
     m().NomeFileLista = "/home/u/casa.qvs";
     m().TipoListaAperta = LISTA_RECT7;
-    m().CanaleCorrente = 1;
     m().ListaCorrente = VIS_TRANSPONDER;
     m().NumCopiaCanali = 4;
     m().NumCopiaPreferiti = 2;
@@ -181,8 +181,8 @@ TEST_F(Undo, UndoDiUnaListaSalvataMetteIlSegnoEIlTitoloSenzaModello) {
     ApplicaUndo();
     EXPECT_TRUE(m().FlagModificata);
     EXPECT_EQ(viste.Titolo(), "*casa.qvs - Vestrelle");
-    // The current channel names a row of the table the level gives back.
-    EXPECT_EQ(m().CanaleCorrente, 0);
+    // The current channel is the current row of the view the level gives back.
+    EXPECT_EQ(CanaleCorrente(), viste.ElementoCorrente(Vista::Canali) - 1);
     EXPECT_EQ(m().ListaCorrente, VIS_TRANSPONDER);
     EXPECT_EQ(m().NomeFileLista, "/home/u/casa.qvs");
     EXPECT_EQ(m().TipoListaAperta, LISTA_RECT7);

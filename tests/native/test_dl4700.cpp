@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "FileNativiDiProva.h"
+#include "formatcore/InserimentoDelComando.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -338,12 +340,12 @@ TEST_F(DL4700, UnioneInserisceAlCanaleCorrente) {
         RiempiViste();
         m().ListaAperta = true;
         m().ModalitaUnione = true;
-        m().CanaleCorrente = caso.corrente;
         viste.SelezionaRiga(Vista::Canali, caso.corrente + 1, true);
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(caso.corrente + 1));
 
         ASSERT_TRUE(LeggiListaDL4700(ScriviFileProva("unione.qvs", FileBase().Costruisci())));
         ASSERT_EQ(m().NumCanali(), 13);
-        EXPECT_EQ(m().CanaleCorrente, caso.primoNuovo);
+        EXPECT_EQ(CanaleCorrente(), caso.primoNuovo);
         EXPECT_EQ(m().TabCanali[caso.primoNuovo].Nome, "\xA0");
         EXPECT_EQ(m().TabCanali[caso.primoNuovo + 2].Nome, "Canale Lungo Nom");
         // The group still names the same channels.

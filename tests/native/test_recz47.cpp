@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "FileNativiDiProva.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
@@ -326,7 +327,7 @@ TEST_F(RECZ47, UnionePreferitiSuCanaliEsistentiESpostati) {
     RiempiViste();
     m().ListaAperta = true;
     m().ModalitaUnione = true;
-    m().CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
 
     auto f = FileBase();
     f.transponder[0] = {1, 0, 11475, 27500, 0}; // the same transponder as the list's

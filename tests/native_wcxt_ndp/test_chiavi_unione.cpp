@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "model/Impostazioni.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -63,7 +64,7 @@ protected:
         ListaModificata();
     }
     void Unisci(const std::vector<std::uint8_t>& file) {
-        m().CanaleCorrente = 0;
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
         EXPECT_EQ(LeggiListaNDFDati(file, LISTA_CLARKETECH), -1);
     }
     static ::testing::AssertionResult Collegata() {
@@ -122,7 +123,7 @@ TEST_F(ChiaviUnione, UnaTabellaPienaRifiutaLUnioneConIlSuoLimite) {
     }
     RiempiTutteLeViste();
     ControllaCanaliDoppi = false;
-    m().CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     EXPECT_EQ(LeggiListaNDFDati(file, LISTA_CLARKETECH), 0);
     EXPECT_EQ(m().NumCanali(), MaxRecord16);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "model/CanaliUsati.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Impostazioni.h"
 #include "model/ServiziVista.h"
 #include "native_wcxt_ndp/NDFFormato.h"
@@ -438,12 +440,12 @@ std::vector<std::string> Nomi() {
 TEST_F(LettoreNDF, ImportazioneDopoLUltimoCanale) {
     auto f = FileDiProva();
     ListaEsistente();
-    m().CanaleCorrente = 1;
     viste.SelezionaRiga(Vista::Canali, 2, true);
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(2));
 
     ASSERT_EQ(LeggiListaNDFDati(f, LISTA_CLARKETECH), -1);
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"A", "B", "Rai 1", "Radio Uno", "\xA0", "La7 T"}));
-    EXPECT_EQ(m().CanaleCorrente, 2);
+    EXPECT_EQ(CanaleCorrente(), 2);
     EXPECT_FALSE(viste.RigaSelezionata(Vista::Canali, 2));
     for (int r = 3; r <= 6; ++r)
         EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, r)) << r;
@@ -475,10 +477,10 @@ TEST_F(LettoreNDF, ImportazioneDopoLUltimoCanale) {
 TEST_F(LettoreNDF, ImportazionePrimaDelCanaleCorrente) {
     auto f = FileDiProva();
     ListaEsistente();
-    m().CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ASSERT_EQ(LeggiListaNDFDati(f, LISTA_CLARKETECH), -1);
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"Rai 1", "Radio Uno", "\xA0", "La7 T", "A", "B"}));
-    EXPECT_EQ(m().CanaleCorrente, 0);
+    EXPECT_EQ(CanaleCorrente(), 0);
     // "B" moved down by four; its group entry follows it.
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{5}));
     EXPECT_EQ(m().TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{3, 0, 1}));
@@ -510,7 +512,7 @@ TEST_F(LettoreNDF, VoceGiaNelGruppoNonRaddoppia) {
     m().TabCanali.pop_back(); // "La7 T" is the new one
     RiempiViste();
     m().ListaAperta = m().ModalitaUnione = true;
-    m().CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ASSERT_EQ(LeggiListaNDFDati(f, LISTA_CLARKETECH), -1);
     EXPECT_EQ(Nomi(), (std::vector<std::string>{"La7 T", "Rai 1", "Radio Uno", "\xA0"}));
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{2, 0, 1}));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "formatcore/InserimentoDelComando.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Impostazioni.h"
 #include "model/Testi.h"
 #include "native_wcxt_ndp/DLT6Lista.h"
@@ -18,7 +20,6 @@ protected:
     // As the open command does: empty the list, read, and on success the list is open.
     bool Apri(const std::string& path) {
         SvuotaLista();
-        Lista().CanaleCorrente = 0;
         bool ok = LeggiListaDLT6(path);
         if (ok) {
             Lista().ListaAperta = true;
@@ -306,13 +307,13 @@ TEST_F(LettoreDLT6, MergingInsertsBeforeTheCurrentChannelOrAfterTheLast) {
         m.ProssimoIdTransponder = 1;
         m.ListaAperta = true;
         m.ModalitaUnione = true;
-        m.CanaleCorrente = c.corrente;
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(c.corrente + 1));
         ServiziVista().RiempiListaCanali();
         ServiziVista().RiempiListaTransponder();
 
         ASSERT_TRUE(LeggiListaDLT6(Piccola().Salva()));
         ASSERT_EQ(m.NumCanali(), 13);
-        EXPECT_EQ(m.CanaleCorrente, c.primoNuovo);
+        EXPECT_EQ(CanaleCorrente(), c.primoNuovo);
         EXPECT_EQ(m.TabCanali[c.primoNuovo].Nome, "Uno");
         EXPECT_EQ(m.TabCanali[c.primoNuovo + 2].Nome, "Radio");
         EXPECT_EQ(m.TabCanali[c.primoNuovo + 2].IdCanale, 12);
@@ -371,7 +372,7 @@ TEST_F(LettoreDLT6, NewChannelIsTestedByItsKeyNotByTheIndexItWillTake) {
     m.ProssimoIdCanale = 2;
     m.ProssimoIdTransponder = 1;
     m.ListaAperta = m.ModalitaUnione = true;
-    m.CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ServiziVista().RiempiListaCanali();
     ServiziVista().RiempiListaTransponder();
     ServiziVista().RiempiListaPreferiti();
@@ -429,7 +430,7 @@ TEST_F(LettoreDLT6, RecordsAlreadyInAFullListDoNotCountAgainstItsLimits) {
     m.TabTransponder.resize(MaxRecord16, TransponderDiProva(10000, 0));
     m.ProssimoIdCanale = -1;
     m.ProssimoIdTransponder = -1;
-    m.CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ServiziVista().RiempiListaCanali();
     ServiziVista().RiempiListaTransponder();
 

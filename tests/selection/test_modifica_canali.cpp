@@ -9,6 +9,8 @@
 
 #include "ListaDiProva.h"
 #include "mainwindow/FrmPrincipale.h"
+#include "model/ElementiCorrenti.h"
+#include "model/PostoVista.h"
 #include "model/Undo.h"
 #include "selection/FrmModDatiCanali.h"
 #include "selection/ListaOrdinabile.h"
@@ -128,6 +130,7 @@ TEST_F(ModificaCanali, ProviderScelto_VoceVuota_ONessunaVoce) {
 }
 
 TEST_F(ModificaCanali, TranspondeCambiatoRidisegnaIlNuovoPoiIlVecchio) {
+    ImpostaPosto(Vista::Canali, {3, RigheScelte::DaRighe({1, 3})});
     SceltaDatiCanali s;
     s.transponder = true;
     s.voceTransponder = 1;
@@ -137,7 +140,9 @@ TEST_F(ModificaCanali, TranspondeCambiatoRidisegnaIlNuovoPoiIlVecchio) {
     // Channel 2 already lies on transponder 1: no transponder row of its own is redrawn.
     EXPECT_EQ(viste.Note("Transponder"), (std::vector<std::string>{"Transponder 1", "Transponder 0"}));
     EXPECT_EQ(viste.Note("Canale"), (std::vector<std::string>{"Canale 0", "Canale 2"}));
-    EXPECT_EQ(m().CanaleCorrente, m().NumCanali());
+    // The current channel is still the row the user is on.
+    EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 3);
+    EXPECT_EQ(CanaleCorrente(), 2);
     EXPECT_TRUE(m().OkCanale);
 }
 

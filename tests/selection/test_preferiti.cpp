@@ -27,7 +27,7 @@ class NomePreferito : public ListaDiProva {};
 
 TEST_F(NomePreferito, NuovoGruppoInCodaSenzaVoci) {
     m().ModoEditor = MODO_INSERISCI;
-    FrmModPreferito f;
+    FrmModPreferito f(2);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Inserisci Preferito"));
     EXPECT_TRUE(f.TNome->text().isEmpty());
     EXPECT_EQ(f.TNome->maxLength(), 254);
@@ -45,8 +45,7 @@ TEST_F(NomePreferito, NuovoGruppoInCodaSenzaVoci) {
 
 TEST_F(NomePreferito, RinominaTieneLeVoci) {
     m().ModoEditor = MODO_MODIFICA;
-    m().PreferitoCorrente = 0;
-    FrmModPreferito f;
+    FrmModPreferito f(0);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Modifica Preferito"));
     EXPECT_EQ(f.TNome->text(), QStringLiteral("Preferiti"));
     f.TNome->setText(QStringLiteral("Film"));
@@ -60,7 +59,7 @@ TEST_F(NomePreferito, RinominaTieneLeVoci) {
 TEST_F(NomePreferito, NomeDiSoliBlankRifiutatoPoiAnnulla) {
     m().ModoEditor = MODO_INSERISCI;
     const auto prima = m().TabPreferiti;
-    FrmModPreferito f;
+    FrmModPreferito f(2);
     f.TNome->setText(QStringLiteral("   "));
     f.BOk_Click();
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -77,20 +76,19 @@ TEST_F(NomePreferito, IlDuecentocinquantaseiesimoGruppoERifiutato) {
     while (m().TabPreferiti.size() < 255)
         m().TabPreferiti.push_back(m().TabPreferiti[1]);
     m().ModoEditor = MODO_INSERISCI;
-    EXPECT_FALSE(MostraFrmModPreferito(nullptr));
+    EXPECT_FALSE(MostraFrmModPreferito(nullptr, 255));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_NE(messaggi.mostrati[0].testo.find("Overflow"), std::string::npos);
     EXPECT_EQ(m().TabPreferiti.size(), 255u);
-    EXPECT_THROW(SalvaNomePreferito("Altro"), ErroreRuntime);
+    EXPECT_THROW(SalvaNomePreferito("Altro", 255), ErroreRuntime);
     EXPECT_EQ(m().TabPreferiti.size(), 255u);
     // Renaming is still possible.
     m().ModoEditor = MODO_MODIFICA;
-    m().PreferitoCorrente = 254;
     QuandoSiApre<FrmModPreferito>([](FrmModPreferito& d) {
         d.TNome->setText(QStringLiteral("Ultimo"));
         d.BOk->click();
     });
-    EXPECT_TRUE(MostraFrmModPreferito(nullptr));
+    EXPECT_TRUE(MostraFrmModPreferito(nullptr, 254));
     EXPECT_EQ(m().TabPreferiti[254].Nome, "Ultimo");
 }
 

@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "ListaDiProva.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "platform/qt/VistaLista.h"
 #include "selection/EditoriElementi.h"
 #include "selection/FrmInsPreferiti.h"
@@ -183,13 +185,13 @@ TEST_F(Selezionati, ConDiecimilaCanaliIlNumeroSiOrdinaComeTesto) {
 
 TEST_F(Selezionati, LaChiaveDellaRigaSiRileggeDopoLOrdinamento) {
     m().ListaCorrente = VIS_CANALI;
-    Seleziona(Vista::Canali, {1, 2, 3});
+    ImpostaPosto(Vista::Canali, {3, RigheScelte::Intervallo(1, 3)});
     std::vector<std::int16_t> aperti;
-    EditoriElementi().FrmModCanale = [&](QWidget*) {
-        aperti.push_back(m().CanaleCorrente);
+    EditoriElementi().FrmModCanale = [&](QWidget*, std::int16_t canale) {
+        aperti.push_back(canale);
         EXPECT_EQ(m().ModoEditor, MODO_MODIFICA);
-        ImpostaNome(m().TabCanali.Scrivi(static_cast<std::size_t>(m().CanaleCorrente)), "Nuovo");
-        m().TabCanali.Scrivi(static_cast<std::size_t>(m().CanaleCorrente)).IndiceTransponder = 4;
+        ImpostaNome(m().TabCanali.Scrivi(static_cast<std::size_t>(canale)), "Nuovo");
+        m().TabCanali.Scrivi(static_cast<std::size_t>(canale)).IndiceTransponder = 4;
         m().OkCanale = true;
     };
     FrmModSelezionati f;
@@ -197,6 +199,8 @@ TEST_F(Selezionati, LaChiaveDellaRigaSiRileggeDopoLOrdinamento) {
     f.ListaSelezionati->Seleziona(2, true);
     f.ListaSelezionati_DblClick();
     EXPECT_EQ(aperti, (std::vector<std::int16_t>{0}));
+    // The channel view keeps its current row, and so its current channel.
+    EXPECT_EQ(CanaleCorrente(), 2);
     EXPECT_EQ(f.Righe().TestoCella(2, 3), "Nuovo");
     EXPECT_EQ(f.Righe().TestoCella(2, 1), "0001"); // its own number stays
     EXPECT_EQ(viste.Note("Canale"), (std::vector<std::string>{"Canale 0"}));
@@ -207,21 +211,20 @@ TEST_F(Selezionati, LaChiaveDellaRigaSiRileggeDopoLOrdinamento) {
 TEST_F(Selezionati, EditoreChiusoSenzaOkNonRidisegna) {
     m().ListaCorrente = VIS_TRANSPONDER;
     Seleziona(Vista::Transponder, {1, 2});
-    int aperture = 0;
-    EditoriElementi().FrmModTransponder = [&](QWidget*) { ++aperture; };
+    std::vector<std::int16_t> aperti;
+    EditoriElementi().FrmModTransponder = [&](QWidget*, std::int16_t tp) { aperti.push_back(tp); };
     FrmModSelezionati f;
     f.ListaSelezionati->Seleziona(2, true);
     f.ListaSelezionati_DblClick();
-    EXPECT_EQ(aperture, 1);
-    EXPECT_EQ(m().TransponderCorrente, 1);
+    EXPECT_EQ(aperti, (std::vector<std::int16_t>{1}));
     EXPECT_TRUE(viste.note.empty());
 }
 
 TEST_F(Selezionati, TransponderSpostatoSuUnAltroSatellite) {
     m().ListaCorrente = VIS_TRANSPONDER;
     Seleziona(Vista::Transponder, {1, 2});
-    EditoriElementi().FrmModTransponder = [&](QWidget*) {
-        m().TabTransponder.Scrivi(static_cast<std::size_t>(m().TransponderCorrente)).IndiceSatellite = 2;
+    EditoriElementi().FrmModTransponder = [&](QWidget*, std::int16_t tp) {
+        m().TabTransponder.Scrivi(static_cast<std::size_t>(tp)).IndiceSatellite = 2;
         m().OkTransponder = true;
     };
     FrmModSelezionati f;
@@ -235,15 +238,17 @@ TEST_F(Selezionati, TransponderSpostatoSuUnAltroSatellite) {
 TEST_F(Selezionati, SatelliteApertoDalNumeroDelloSlot) {
     m().ListaCorrente = VIS_SATELLITI;
     Seleziona(Vista::Satelliti, {3, 64});
-    EditoriElementi().FrmModSatellite = [&](QWidget*) {
-        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(m().SatelliteCorrente)], "Ultimo");
+    std::vector<std::int16_t> aperti;
+    EditoriElementi().FrmModSatellite = [&](QWidget*, std::int16_t slot) {
+        aperti.push_back(slot);
+        ImpostaNome(m().TabSatelliti[static_cast<std::size_t>(slot)], "Ultimo");
         m().OkSatellite = true;
     };
     FrmModSelezionati f;
     f.Righe().ClicColonna(1); // descending: slot 64 first
     f.ListaSelezionati->Seleziona(1, true);
     f.ListaSelezionati_DblClick();
-    EXPECT_EQ(m().SatelliteCorrente, 63);
+    EXPECT_EQ(aperti, (std::vector<std::int16_t>{63}));
     EXPECT_EQ(f.Righe().TestoCella(1, 2), "Ultimo");
     EXPECT_EQ(viste.Note("Satellite"), (std::vector<std::string>{"Satellite 63"}));
 }
@@ -272,8 +277,8 @@ TEST_F(Selezionati, CanaleTolToDalGruppoDalSuoEditore) {
     viste.RiempiCanaliPreferito();
     m().ListaCorrente = VIS_PREFERITI;
     Seleziona(Vista::CanaliPre, {2, 4});
-    EditoriElementi().FrmModCanale = [&](QWidget*) {
-        TogliCanaleDaPreferito(0, m().CanaleCorrente);
+    EditoriElementi().FrmModCanale = [&](QWidget*, std::int16_t canale) {
+        TogliCanaleDaPreferito(0, canale);
         m().OkCanale = true;
     };
     FrmModSelezionati f;
@@ -291,7 +296,7 @@ TEST_F(Selezionati, SenzaRigaSelezionataNonSiApreNulla) {
     m().ListaCorrente = VIS_CANALI;
     Seleziona(Vista::Canali, {1, 2});
     int aperture = 0;
-    EditoriElementi().FrmModCanale = [&](QWidget*) { ++aperture; };
+    EditoriElementi().FrmModCanale = [&](QWidget*, std::int16_t) { ++aperture; };
     FrmModSelezionati f;
     f.ListaSelezionati->DeselezionaTutto();
     f.ListaSelezionati_DblClick();

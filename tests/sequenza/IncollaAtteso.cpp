@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "clipboard/BufferCopia.h"
+#include "model/ElementiCorrenti.h"
 #include "model/GruppoPreferitiCorrente.h"
 
 namespace {
@@ -100,7 +101,7 @@ std::string IncollaCanali(const IncollaFatto& f, const Istantanea& dopo) {
         for (const auto& c : attesi)
             tolte.insert(c.IdCanale);
     const auto chiave = [](const DatiCanale& c) { return c.IdCanale; };
-    const auto p = PosizioneBlocco(Lista().CanaleCorrente, prima.canali, tolte, chiave);
+    const auto p = PosizioneBlocco(CanaleCorrente(), prima.canali, tolte, chiave);
     if (auto d = Resto<DatiCanale>("canali", prima.canali, dopo.canali, p, attesi.size(), tolte, chiave,
                                    [&](const DatiCanale& x, const DatiCanale& y) {
                                        auto a = x;
@@ -145,7 +146,7 @@ std::string IncollaTransponder(const IncollaFatto& f, const Istantanea& dopo) {
         for (const auto& t : attesi)
             tolte.insert(t.IdTransponder);
     const auto chiave = [](const DatiTransponder& t) { return t.IdTransponder; };
-    const auto p = PosizioneBlocco(Lista().TransponderCorrente, prima.transponder, tolte, chiave);
+    const auto p = PosizioneBlocco(TransponderCorrente(), prima.transponder, tolte, chiave);
     if (auto d =
             Resto<DatiTransponder>("transponder", prima.transponder, dopo.transponder, p, attesi.size(), tolte, chiave,
                                    [](const DatiTransponder& x, const DatiTransponder& y) { return x == y; });
@@ -180,7 +181,7 @@ std::string IncollaTransponder(const IncollaFatto& f, const Istantanea& dopo) {
 
 std::string IncollaSatelliti(const IncollaFatto& f, const Istantanea& dopo) {
     const auto& prima = f.prima;
-    const auto p = static_cast<std::size_t>(std::max<int>(Lista().SatelliteCorrente, 0));
+    const auto p = static_cast<std::size_t>(std::max<int>(SatelliteCorrente(), 0));
     for (std::size_t i = 0; i < f.satelliti.size() && p + i < NumSlotSatelliti; ++i) {
         auto e = f.satelliti[i];
         e.Numero = static_cast<Byte>(p + i);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/ElementiCorrenti.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 
@@ -22,10 +23,11 @@ std::vector<int> RigheSelezionate(const IServiziVista& viste, Vista v) {
     return righe;
 }
 
-std::string IndiceFuori(const char* nome, int indice, int righe) {
-    if (indice >= 0 && indice < std::max(righe, 1)) return {};
-    return std::string("posto: ") + nome + " corrente " + std::to_string(indice) + " fuori da " +
-           std::to_string(righe) + " righe";
+// The current item names the view's current row, a row of its table, or none when the view has no current row.
+std::string IndiceFuori(const char* nome, int indice, int rigaCorrente, int righe) {
+    if (indice == rigaCorrente - 1 && indice < righe) return {};
+    return std::string("posto: ") + nome + " corrente " + std::to_string(indice) + " alla riga " +
+           std::to_string(rigaCorrente) + " di " + std::to_string(righe) + " righe";
 }
 
 } // namespace
@@ -68,10 +70,12 @@ std::string PostoNonSano(const VisteInMemoria& viste) {
     if (viste.NumeroRighe(Vista::CanaliPre) != voci)
         return "posto: le voci mostrate sono " + std::to_string(viste.NumeroRighe(Vista::CanaliPre)) + ", il gruppo " +
                std::to_string(gruppo) + " ne ha " + std::to_string(voci);
-    for (const auto& d : {IndiceFuori("canale", m.CanaleCorrente, m.NumCanali()),
-                          IndiceFuori("transponder", m.TransponderCorrente, m.NumTransponder()),
-                          IndiceFuori("satellite", m.SatelliteCorrente, NumSlotSatelliti),
-                          IndiceFuori("gruppo", m.PreferitoCorrente, m.NumPreferiti())})
+    const auto riga = [&viste](Vista v) { return viste.ElementoCorrente(v); };
+    for (const auto& d :
+         {IndiceFuori("canale", CanaleCorrente(), riga(Vista::Canali), m.NumCanali()),
+          IndiceFuori("transponder", TransponderCorrente(), riga(Vista::Transponder), m.NumTransponder()),
+          IndiceFuori("satellite", SatelliteCorrente(), riga(Vista::Satelliti), NumSlotSatelliti),
+          IndiceFuori("gruppo", PreferitoCorrente(), riga(Vista::Preferiti), m.NumPreferiti())})
         if (!d.empty()) return d;
     return {};
 }

@@ -189,7 +189,7 @@ void TransponderCasuale(Sessione& s, DatiTransponder& t) {
     t.FreqDrift = static_cast<Byte>(s.Caso(3));
 }
 
-void EditoreCanale(Sessione& s) {
+void EditoreCanale(Sessione& s, std::int16_t canale) {
     auto& m = Lista();
     if (m.ModoEditor == MODO_INSERISCI) {
         DatiCanale c = DatiCanale::Nuovo();
@@ -201,42 +201,42 @@ void EditoreCanale(Sessione& s) {
         m.OkCanale = true;
         return;
     }
-    DatiCanale c = m.TabCanali.at(static_cast<std::size_t>(m.CanaleCorrente));
+    DatiCanale c = m.TabCanali.at(static_cast<std::size_t>(canale));
     CanaleCasuale(s, c);
-    m.TabCanali.Scrivi(static_cast<std::size_t>(m.CanaleCorrente)) = c;
+    m.TabCanali.Scrivi(static_cast<std::size_t>(canale)) = c;
     for (std::int16_t g = 0; g < m.NumPreferiti(); ++g) {
         const bool spuntato = s.Caso(3) == 0;
-        if (spuntato && !CanaleInPreferito(g, m.CanaleCorrente)) {
+        if (spuntato && !CanaleInPreferito(g, canale)) {
             auto& p = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));
-            p.IndiciCanali.push_back(m.CanaleCorrente);
+            p.IndiciCanali.push_back(canale);
             p.IdCanali.push_back(c.IdCanale);
             ++p.NumVoci;
         } else if (!spuntato) {
-            TogliCanaleDaPreferito(g, m.CanaleCorrente);
+            TogliCanaleDaPreferito(g, canale);
         }
     }
     ListaModificata();
     m.OkCanale = true;
 }
 
-void EditoreTransponder(Sessione& s) {
+void EditoreTransponder(Sessione& s, std::int16_t tp) {
     auto& m = Lista();
     if (m.ModoEditor == MODO_INSERISCI) {
         DatiTransponder t;
         TransponderCasuale(s, t);
         m.TmpTransponder = t;
     } else {
-        auto t = m.TabTransponder.at(static_cast<std::size_t>(m.TransponderCorrente));
+        auto t = m.TabTransponder.at(static_cast<std::size_t>(tp));
         TransponderCasuale(s, t);
-        m.TabTransponder.Scrivi(static_cast<std::size_t>(m.TransponderCorrente)) = t;
+        m.TabTransponder.Scrivi(static_cast<std::size_t>(tp)) = t;
         ListaModificata();
     }
     m.OkTransponder = true;
 }
 
-void EditoreSatellite(Sessione& s) {
+void EditoreSatellite(Sessione& s, std::int16_t satellite) {
     auto& m = Lista();
-    const auto slot = static_cast<std::size_t>(m.SatelliteCorrente);
+    const auto slot = static_cast<std::size_t>(satellite);
     auto sat = m.TabSatelliti.at(slot);
     ImpostaNome(sat, s.Caso(5) ? Nome(s, 1) : std::string());
     sat.Gradi = static_cast<std::int16_t>(s.Caso(2) ? 190 + s.Caso(6) : 2 * s.Caso(1800));
@@ -255,9 +255,9 @@ void EditoreSatellite(Sessione& s) {
     ListaModificata();
 }
 
-void EditoreGruppo(Sessione& s) {
+void EditoreGruppo(Sessione& s, int gruppo) {
     if (Lista().ModoEditor == MODO_INSERISCI && !SpazioPerNuovoGruppo()) return;
-    SalvaNomePreferito(Nome(s, 1));
+    SalvaNomePreferito(Nome(s, 1), gruppo);
 }
 
 void SceltaCanaliGruppo(Sessione& s) {
@@ -331,10 +331,12 @@ Sessione::~Sessione() {
 }
 
 void Sessione::CollegaEditori() {
-    CollegaDialogo(Dialogo::ModCanale, [this] { EditoreCanale(*this); });
-    CollegaDialogo(Dialogo::ModTransponder, [this] { EditoreTransponder(*this); });
-    CollegaDialogo(Dialogo::ModSatellite, [this] { EditoreSatellite(*this); });
-    CollegaDialogo(Dialogo::ModPreferito, [this] { EditoreGruppo(*this); });
+    CollegaDialogo(Dialogo::ModCanale, [this](int canale) { EditoreCanale(*this, static_cast<std::int16_t>(canale)); });
+    CollegaDialogo(Dialogo::ModTransponder,
+                   [this](int tp) { EditoreTransponder(*this, static_cast<std::int16_t>(tp)); });
+    CollegaDialogo(Dialogo::ModSatellite,
+                   [this](int slot) { EditoreSatellite(*this, static_cast<std::int16_t>(slot)); });
+    CollegaDialogo(Dialogo::ModPreferito, [this](int gruppo) { EditoreGruppo(*this, gruppo); });
     CollegaDialogo(Dialogo::InsPreferiti, [this] { SceltaCanaliGruppo(*this); });
     CollegaDialogo(Dialogo::LenNome, [this] { LunghezzaNomi = static_cast<std::int16_t>(Caso(20)); });
 }

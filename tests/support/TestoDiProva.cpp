@@ -45,12 +45,11 @@ std::string PercorsoNonScrivibile() {
     return percorso;
 }
 
-void PreparaImportazione(bool unione, std::int16_t corrente) {
+void PreparaImportazione(bool unione) {
     auto& m = Lista();
     if (!unione) SvuotaLista();
     m.ListaAperta = unione;
     m.ModalitaUnione = true;
-    m.CanaleCorrente = corrente;
 }
 
 namespace {

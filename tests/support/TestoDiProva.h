@@ -15,8 +15,8 @@ std::vector<std::string> RigheCRLF(const std::string& testo);
 std::string PercorsoNonScrivibile();
 
 // As the import command leaves the list before it calls a reader: a replacing import empties the list; merging is
-// on either way and the insertion point is corrente.
-void PreparaImportazione(bool unione, std::int16_t corrente = 0);
+// on either way. The insertion point is the start unless the test gives one (InserimentoDelComando).
+void PreparaImportazione(bool unione);
 
 // Three satellites (one west, one behind a DiSEqC 1.0 switch on port 2), five satellite transponders and a
 // terrestrial one, two providers, ten channels (TV, radio, scrambled, several audio PIDs, a teletext PID) and

@@ -8,6 +8,7 @@
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/GruppiFissi.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/ListaLetta.h"
 #include "formats/ali/IdNodoALi.h"
 #include "formats/ali/ModelliALi.h"
@@ -87,7 +88,7 @@ public:
         Transponder();
         interruttori.InizioPasso();
         Programmi();
-        const int inizio = nuovi_.empty() ? -1 : InserisciBloccoCanali(nuovi_);
+        const int inizio = nuovi_.empty() ? -1 : InserisciBloccoCanali(nuovi_, InserimentoDelComando::Punto());
         Preferiti(inizio);
         AggiornaVisteDopoImportazione(inizio);
         ListaModificata();

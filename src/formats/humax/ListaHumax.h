@@ -6,7 +6,7 @@
 
 // Adds the text's satellites, transponders, providers, the twenty favourite groups (the four lists "A" to "D"
 // and the sixteen genres) and the channels to the open list; the new channels go in as one block at
-// CanaleCorrente. False, with nothing added, when the first line is not the header (silently), when the file
+// the insertion point. False, with nothing added, when the first line is not the header (silently), when the file
 // cannot be read or is empty, or when a number does not fit its field (reported). Records that refer to nothing
 // that was read are left out with one message.
 bool ImportaListaHumax(const std::string& path);

@@ -18,7 +18,7 @@ constexpr int MaxSatellitiHyundai = 40;
 // raises the overflow error.
 ListaLettaConScarti DecodificaHyundai(std::span<const std::uint8_t> dati);
 
-// Adds the file to the open list; the new channels go in as one block at CanaleCorrente. False when the file
+// Adds the file to the open list; the new channels go in as one block at the insertion point. False when the file
 // cannot be read or holds a number that does not fit its field (reported; nothing added). Lines left out are
 // reported with one message, a file cut before its channels as a read that met the file's end.
 bool ImportaListaHyundai(const std::string& path);

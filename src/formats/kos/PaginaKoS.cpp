@@ -11,6 +11,7 @@
 #include "formatcore/BloccoCanali.h"
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ImportazioneCollegata.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formats/kos/NumeriPagina.h"
 #include "formats/kos/RecordKoS.h"
 #include "formats/kos/RigaCanaleKoS.h"
@@ -347,7 +348,7 @@ void InserisciInAttesa(const std::vector<CanaleInAttesa>& inAttesa) {
     nuovi.reserve(inAttesa.size());
     for (const auto& c : inAttesa)
         nuovi.push_back(c.ch);
-    const int inizio = InserisciBloccoCanali(nuovi);
+    const int inizio = InserisciBloccoCanali(nuovi, InserimentoDelComando::Punto());
     for (std::size_t i = 0; i < inAttesa.size(); ++i) {
         if (inAttesa[i].gruppo.empty()) continue;
         const std::int16_t g = TrovaOAggiungiPreferito(inAttesa[i].gruppo);

@@ -4,7 +4,7 @@
 #include <string>
 
 // Adds the file's satellites, transponders and channels to the open list, linking each channel line with the
-// satellite and transponder lines before it; the new channels go in as one block at CanaleCorrente. A position
+// satellite and transponder lines before it; the new channels go in as one block at the insertion point. A position
 // east or west is a place on the circle ("0.0 W" is 0, "190.0 W" 170.0 east). False when the file cannot be read
 // or holds a number that does not fit its field (reported; nothing added).
 bool ImportaListaLyngsat(const std::string& path);

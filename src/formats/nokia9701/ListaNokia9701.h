@@ -4,7 +4,7 @@
 #include <string>
 
 // Adds the file's satellites (one per antenna input), transponders and channels to the open list; the new
-// channels go in as one block at CanaleCorrente. False when the file cannot be read or holds a number that does
+// channels go in as one block at the insertion point. False when the file cannot be read or holds a number that does
 // not fit its field (reported; nothing added). Channels and transponders that refer to nothing that was read are
 // left out with one message.
 bool ImportaListaNokia9701(const std::string& path);

@@ -7,7 +7,7 @@
 
 // Adds the records of the file to the open list: each record's satellite, transponder and provider as it is read,
 // the records of one channel as one channel with their audio PIDs, and the new channels as one block at
-// CanaleCorrente. Text around the records (a web page's) is passed over; records cut short or with a number out
+// the insertion point. Text around the records (a web page's) is passed over; records cut short or with a number out
 // of range are left out with one message; of a version not known, the common part is read. False when the file
 // cannot be read.
 bool ImportaListaSatcoDX(const std::string& path);

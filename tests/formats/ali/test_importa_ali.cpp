@@ -5,6 +5,7 @@
 
 #include "ProvaALi.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formats/ali/DatabaseALi.h"
 #include "formats/ali/ImportaALi.h"
 #include "formats/ali/NomeALi.h"
@@ -48,7 +49,6 @@ protected:
             m().TabCanali.push_back(ch);
         }
         m().ProssimoIdCanale = static_cast<std::int16_t>(canali);
-        m().CanaleCorrente = 0;
         m().ProssimoIdTransponder = 1;
         RiempiTutteLeViste();
         m().ListaAperta = true;
@@ -476,8 +476,8 @@ TEST_F(ImportaALiTest, UnioneAlCanaleCorrente) {
         SCOPED_TRACE(c.corrente);
         SvuotaLista();
         ListaAperta(5);
-        m().CanaleCorrente = c.corrente;
         viste.SelezionaRiga(Vista::Canali, c.corrente + 1, true);
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(c.corrente + 1));
         auto db = Semplice(LISTA_ALI_GENERIC_CAS, {10, 11});
         ImpostazioniDiProva ini("[LISTA_ALI_GENERIC_CAS]\nCAS=0\n");
         ASSERT_TRUE(Importa(db.Dump(), LISTA_ALI_GENERIC_CAS));
@@ -508,7 +508,6 @@ TEST_F(ImportaALiTest, DoppioEsistenteNeiGruppi) {
     auto q = NodoProg(1, 1, 2, 900, "Nuovo");
     q.bitPreferiti = 1;
     db.Aggiungi(q);
-    m().CanaleCorrente = 0;
     ASSERT_TRUE(Importa(db.Dump(), LISTA_ALI_TRS82));
     ASSERT_EQ(m().NumCanali(), 4);
     EXPECT_EQ(m().TabCanali[0].Nome, "Nuovo");

@@ -5,6 +5,7 @@
 
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formatcore/SlotInUso.h"
 #include "formats/dvb2000/ListaDVB2000.h"
@@ -389,10 +390,12 @@ TEST_F(DVB2000, INuoviCanaliEntranoAlCanaleCorrenteODopoLUltimo) {
     RecordDiProva n;
     n.nome = "Nuovo";
     n.sid = 999;
-    m().CanaleCorrente = 3; // the last channel
-    ASSERT_TRUE(Importa(Record(n)));
+    {
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(4)); // the last channel
+        ASSERT_TRUE(Importa(Record(n)));
+    }
     EXPECT_EQ(Nome(4), "Nuovo");
-    m().CanaleCorrente = 1;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(2));
     n.nome = "Secondo";
     ASSERT_TRUE(Importa(Record(n)));
     EXPECT_EQ(Nome(1), "Secondo");

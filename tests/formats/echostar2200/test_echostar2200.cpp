@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/echostar2200/ListaEchostar2200.h"
 #include "model/Impostazioni.h"
@@ -215,7 +216,7 @@ TEST_F(Echostar2200, CanaleCorrenteEUnione) {
     }
     l.ListaAperta = true;
     RiempiTutteLeViste();
-    l.CanaleCorrente = 9;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(10));
     ASSERT_TRUE(Importa(FileDiEsempio().Dati()));
     EXPECT_EQ(l.TabCanali[10].Nome, "Das Erste");
     EXPECT_EQ(l.TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{10}));

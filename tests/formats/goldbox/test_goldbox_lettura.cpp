@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "FileGoldBoxDiProva.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/goldbox/ListaGoldBox.h"
 #include "model/Impostazioni.h"
@@ -312,10 +313,12 @@ TEST_F(LetturaGoldBox, InserimentoAlCanaleCorrente) {
         l.TabCanali.push_back(CanaleDiProva("C" + std::to_string(i), static_cast<std::int16_t>(i)));
     l.ListaAperta = true;
     RiempiTutteLeViste();
-    l.CanaleCorrente = 9;
-    ASSERT_TRUE(Importa(FileSemplice({{}}, {{}})));
+    {
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(10));
+        ASSERT_TRUE(Importa(FileSemplice({{}}, {{}})));
+    }
     EXPECT_EQ(l.TabCanali[10].Nome, "Canale");
-    l.CanaleCorrente = 4;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(5));
     ASSERT_TRUE(Importa(FileSemplice({{}}, {{}})));
     EXPECT_EQ(l.TabCanali[4].Nome, "Canale");
     EXPECT_EQ(l.TabCanali[5].Nome, "C4");

@@ -17,11 +17,11 @@ const char* const Intestazione = "[FORMULA V3 FILE]";
 
 class LettoreHumax : public ModelloPulito {
 protected:
-    bool Importa(const std::vector<std::string>& righe, bool unione = false, std::int16_t corrente = 0) {
+    bool Importa(const std::vector<std::string>& righe, bool unione = false) {
         std::string testo;
         for (const auto& r : righe)
             testo += r + "\r\n";
-        PreparaImportazione(unione, corrente);
+        PreparaImportazione(unione);
         return ImportaListaHumax(ScriviTestoDiProva("lista.fvt", testo));
     }
 
@@ -245,7 +245,7 @@ TEST_F(LettoreHumax, FileRifiutati) {
     for (const auto& righe : casi) {
         SCOPED_TRACE(righe.back());
         messaggi.mostrati.clear();
-        EXPECT_FALSE(Importa(righe, true, 0));
+        EXPECT_FALSE(Importa(righe, true));
         EXPECT_EQ(Lista().TabCanali, prima);
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_NE(messaggi.mostrati[0].testo.find("N.6"), std::string::npos);
@@ -257,7 +257,7 @@ TEST_F(LettoreHumax, DueVolteLoStessoFile) {
     ControllaCanaliDoppi = true;
     ASSERT_TRUE(Importa(Esempio));
     const auto voci = Lista().TabPreferiti;
-    PreparaImportazione(true, 0);
+    PreparaImportazione(true);
     ASSERT_TRUE(ImportaListaHumax(ScriviTestoDiProva("ancora.fvt", [] {
         std::string t;
         for (const auto& r : Esempio)

@@ -142,7 +142,7 @@ TEST_F(LettoreHyundai, FileRifiutati) {
         SCOPED_TRACE(riga);
         messaggi.mostrati.clear();
         std::string testo = std::string("[SATELLITE]\r\n") + riga + "\r\n";
-        PreparaImportazione(true, 0);
+        PreparaImportazione(true);
         EXPECT_FALSE(ImportaListaHyundai(ScriviTestoDiProva("male.txt", testo)));
         EXPECT_EQ(Lista().TabCanali, prima);
         ASSERT_EQ(messaggi.mostrati.size(), 1u);

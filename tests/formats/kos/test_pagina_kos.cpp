@@ -7,6 +7,7 @@
 
 #include "exchange/ImportaLista.h"
 #include "exchange/TabellaFormati.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/kos/PaginaKoS.h"
 #include "model/Impostazioni.h"
@@ -483,6 +484,7 @@ TEST_F(PaginaKoS, UnCanaleGiaPresenteNonSiAggiungeDiNuovo) {
     ControllaCanaliDoppi = true;
     const std::string pagina = PaginaDiProva(TitoloTv("Astra", "19.2E"), {Tp("11000", {Canale("A", "1")})});
     ASSERT_TRUE(Tv(pagina));
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ASSERT_TRUE(Tv(PaginaDiProva(TitoloTv("Astra", "19.2E"), {Tp("11000", {Canale("A bis", "1"), Canale("B", "2")})})));
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(m().NumCanaliImportati, 1);
@@ -506,11 +508,13 @@ TEST_F(PaginaKoS, PuntoDiInserimento) {
         RiempiTutteLeViste();
     };
     riempi();
-    m().CanaleCorrente = 2; // the last: after it
-    ASSERT_TRUE(Tv(pagina));
+    {
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(3)); // the last: after it
+        ASSERT_TRUE(Tv(pagina));
+    }
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"V1", "V2", "V3", "N1", "N2"}));
     riempi();
-    m().CanaleCorrente = 1; // elsewhere: in front of it
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(2)); // elsewhere: in front of it
     ASSERT_TRUE(Tv(pagina));
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"V1", "N1", "N2", "V2", "V3"}));
     EXPECT_TRUE(viste.RigaSelezionata(Vista::Canali, 2));

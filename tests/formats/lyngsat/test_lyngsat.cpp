@@ -3,6 +3,7 @@
 
 #include <clocale>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "formats/lyngsat/ListaLyngsat.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -171,7 +172,8 @@ TEST_F(Lyngsat, OgniCanaleRipartDaiValoriIniziali) {
     m().AggiungiCanale(esistente);
     m().ProssimoIdCanale = 41;
     RiempiTutteLeViste();
-    PreparaImportazione(true, 0);
+    PreparaImportazione(true);
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ASSERT_TRUE(Importa(":SAT \"Astra\" 19.2 E\r\n:TRP 1 1174700 275000 1 H 0 2/3\r\n"
                         ":CHN \"Vecchio\" 7 T\r\n:CHN \"Nuovo\" 8 T\r\n"));
     EXPECT_EQ(m().NumCanaliImportati, 1);
@@ -193,7 +195,7 @@ TEST_F(Lyngsat, FileRifiutati) {
                               ":SAT \"A\" 9999.0 E\r\n:TRP 1 1174700 275000 1 H 0 2/3\r\n:CHN \"X\" 1 T\r\n"}) {
         SCOPED_TRACE(testo);
         messaggi.mostrati.clear();
-        PreparaImportazione(true, 0);
+        PreparaImportazione(true);
         EXPECT_FALSE(Importa(testo));
         EXPECT_EQ(Lista().TabCanali, prima);
         ASSERT_EQ(messaggi.mostrati.size(), 1u);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/TabellaFormati.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formats/mvision_hd/CodiciMVisionHD.h"
 #include "formats/mvision_hd/ListaMVisionHD.h"
 #include "model/Impostazioni.h"
@@ -576,6 +577,7 @@ TEST_F(ProvaHD, InserimentoDopoLUltimoCanale) {
     Gruppo("NoName 01", {0});
     RiempiTutteLeViste();
     viste.SelezionaRiga(Vista::Canali, 1, true);
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ImmagineHD im;
     im.Satellite(0x13, "A", 10, 10600, 9750, 0);
     im.TransponderSatellite(0, 11000, 27500, 0);

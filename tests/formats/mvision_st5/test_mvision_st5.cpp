@@ -6,6 +6,7 @@
 
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formats/mvision_st5/CodiciMVisionST5.h"
 #include "formats/mvision_st5/FormatoMVisionST5.h"
 #include "formats/mvision_st5/ListaMVisionST5.h"
@@ -588,13 +589,15 @@ TEST_F(ProvaST5, InserimentoEPreferiti) {
     c.nome = "Nuovo";
     f.Canale(c);
     f.Gruppo(0, "Sport");
-    m().CanaleCorrente = 1; // the last channel: the new one follows it
-    ASSERT_TRUE(ImportaListaMVisionST5(f.SuDisco()));
+    {
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(2)); // the last channel: the new one follows it
+        ASSERT_TRUE(ImportaListaMVisionST5(f.SuDisco()));
+    }
     ASSERT_EQ(m().NumCanali(), 3);
     EXPECT_EQ(m().TabCanali[2].Nome, "Nuovo");
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{0, 2}));
 
-    m().CanaleCorrente = 1; // in the middle: in front of it
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(2)); // in the middle: in front of it
     c.sid = 10;
     c.nome = "Medio";
     FileST5 g = f;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/nokia9701/ListaNokia9701.h"
+#include "model/ElementiCorrenti.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "support/ModelloDiProva.h"
@@ -202,7 +204,8 @@ TEST_F(LettoreNokia, FileRifiutatiSenzaToccareLaLista) {
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
         messaggi.mostrati.clear();
-        PreparaImportazione(true, 2);
+        PreparaImportazione(true);
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(3));
         EXPECT_FALSE(ImportaListaNokia9701(ScriviTestoDiProva("male.xch", caso.testo)));
         EXPECT_EQ(Lista().TabCanali, prima);
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -218,8 +221,11 @@ TEST_F(LettoreNokia, FileRifiutatiSenzaToccareLaLista) {
 TEST_F(LettoreNokia, IlBloccoEntraAlCanaleCorrente) {
     const std::vector<std::string> file{Tp, Sr, "<CH Name=\"N1\" Sid=\"901\"/>", "<CH Name=\"N2\" Sid=\"902\"/>"};
     CostruisciListaRicca();
-    PreparaImportazione(true, 3);
-    ASSERT_TRUE(Importa(file));
+    PreparaImportazione(true);
+    {
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(4));
+        ASSERT_TRUE(Importa(file));
+    }
     EXPECT_EQ(m().TabCanali[3].Nome, "N1");
     EXPECT_EQ(m().TabCanali[4].Nome, "N2");
     EXPECT_EQ(m().TabCanali[5].Nome, "Rai 1");
@@ -228,10 +234,10 @@ TEST_F(LettoreNokia, IlBloccoEntraAlCanaleCorrente) {
     // Favourite entries follow their channels.
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali[0], 5);
 
-    PreparaImportazione(true, static_cast<std::int16_t>(m().NumCanali() - 1));
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(m().NumCanali()));
     ASSERT_TRUE(Importa(file));
     EXPECT_EQ(m().TabCanali[m().NumCanali() - 2].Nome, "N1");
-    EXPECT_EQ(m().CanaleCorrente, m().NumCanali() - 2);
+    EXPECT_EQ(CanaleCorrente(), m().NumCanali() - 2);
     // The satellite "Sat 2" and its transponder were found again.
     EXPECT_EQ(m().NumTransponderImportati, 0);
     EXPECT_EQ(m().NumSatellitiImportati, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/samsung9500/ListaSamsung9500.h"
 #include "model/Impostazioni.h"
@@ -277,8 +278,10 @@ TEST_F(Samsung9500, UnireECanaleCorrente) {
     l.TabPreferiti.push_back(p);
     l.ListaAperta = true;
     RiempiTutteLeViste();
-    l.CanaleCorrente = 4;
-    ASSERT_TRUE(Importa(FileDiEsempio()));
+    {
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(5));
+        ASSERT_TRUE(Importa(FileDiEsempio()));
+    }
     EXPECT_EQ(l.TabCanali[4].Nome, "Das Erste");
     EXPECT_EQ(l.TabCanali[9].Nome, "C4");
     EXPECT_EQ(l.NumPreferiti(), 9);
@@ -286,7 +289,7 @@ TEST_F(Samsung9500, UnireECanaleCorrente) {
     EXPECT_EQ(l.TabPreferiti[1].IndiciCanali, (std::vector<std::int16_t>{4, 7}));
     // A merge with the duplicate check: the entries name the channels matched.
     ControllaCanaliDoppi = true;
-    l.CanaleCorrente = l.NumCanali() - 1;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(l.NumCanali()));
     ASSERT_TRUE(Importa(FileDiEsempio()));
     EXPECT_EQ(l.NumCanali(), 15);
     EXPECT_EQ(l.NumTransponderImportati, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/satcodx/ListaSatcoDX.h"
 #include "model/Impostazioni.h"
@@ -207,7 +208,8 @@ TEST_F(LettoreSatcoDX, FileVuotoEUnione) {
     EXPECT_EQ(m().NumPreferitiImportati, -1);
 
     CostruisciListaRicca();
-    PreparaImportazione(true, 2);
+    PreparaImportazione(true);
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(3));
     Record r;
     ASSERT_TRUE(Importa(r.Riga() + "\r"));
     EXPECT_EQ(m().TabCanali[2].Nome, "Rai Uno");

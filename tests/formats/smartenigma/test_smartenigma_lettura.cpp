@@ -5,6 +5,7 @@
 #include "FileSmartDiProva.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formats/smartenigma/CodiciSmartEnigma.h"
 #include "formats/smartenigma/HeaderSmartEnigma.h"
 #include "formats/smartenigma/ListaSmartEnigma.h"
@@ -342,7 +343,7 @@ TEST_F(LetturaSmart, UnioneDopoLUltimoCanaleConIPreferiti) {
     ASSERT_TRUE(Importa(FileBase()));
     m().ListaAperta = true;
     m().ModalitaUnione = true;
-    m().CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     ControllaCanaliDoppi = true;
     viste.SelezionaRiga(Vista::Canali, 1, true);
     auto f = FileBase();

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "FileTeleSystemDiProva.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/telesystem/ListaTeleSystem.h"
 #include "model/Modello.h"
@@ -205,15 +206,17 @@ TEST_F(LetturaTeleSystem, UnirePortaIGruppiEsistentiEIlCanaleCorrente) {
     l.TabPreferiti.push_back(p);
     l.ListaAperta = true;
     RiempiTutteLeViste();
-    l.CanaleCorrente = 4;
-    ASSERT_TRUE(Importa(FileDiEsempio()));
+    {
+        const InserimentoDelComando punto(PuntoInserimento::AllaRiga(5));
+        ASSERT_TRUE(Importa(FileDiEsempio()));
+    }
     EXPECT_EQ(l.TabCanali[4].Nome, "Uno");
     EXPECT_EQ(l.TabCanali[7].Nome, "C4");
     EXPECT_EQ(l.NumPreferiti(), 4);
     EXPECT_EQ(l.TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{5}));
     EXPECT_EQ(l.NumPreferitiImportati, 4);
 
-    l.CanaleCorrente = l.NumCanali() - 1;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(l.NumCanali()));
     ASSERT_TRUE(Importa(FileDiEsempio()));
     EXPECT_EQ(l.TabCanali[13].Nome, "Uno");
     EXPECT_EQ(l.NumTransponderImportati, 0); // merged with the carriers of the first import

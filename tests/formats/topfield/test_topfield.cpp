@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/LetturaConScarti.h"
 #include "formats/topfield/ListaTopField.h"
 #include "model/Impostazioni.h"
@@ -243,7 +244,7 @@ TEST_F(TopField, UnireNonCreaGruppiSenzaCanaliNuoviEIPreferitiPuntanoAiCanaliGiu
     ControllaCanaliDoppi = true;
     ASSERT_TRUE(Importa(FileDiEsempio().Dati()));
     m().ListaAperta = true;
-    m().CanaleCorrente = m().NumCanali() - 1;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(m().NumCanali()));
     ASSERT_TRUE(Importa(FileDiEsempio().Dati()));
     EXPECT_EQ(m().NumCanali(), 6);
     EXPECT_EQ(m().NumPreferiti(), 2);

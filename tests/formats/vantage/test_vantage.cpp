@@ -6,6 +6,7 @@
 
 #include "exchange/TabellaFormati.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formats/vantage/ChecksumVantage.h"
 #include "formats/vantage/CodiciVantage.h"
 #include "formats/vantage/ListaVantage.h"
@@ -528,7 +529,7 @@ TEST_F(ProvaVantage, UnioneSecondoIlFile) {
     EXPECT_EQ(m().NumPreferitiImportati, 0);
 
     // A new channel: after the last one, with the file's entries pointing at it, once per group.
-    m().CanaleCorrente = 0;
+    const InserimentoDelComando punto(PuntoInserimento::AllaRiga(1));
     molte.Canale("Due", 2, 0);
     molte.Gruppo(0, "News", {1, 1, 0});
     ASSERT_TRUE(ImportaListaVantage(molte.SuDisco()));
