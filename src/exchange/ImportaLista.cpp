@@ -203,7 +203,10 @@ void ImportaListaMenu(std::int16_t& codice) {
     const bool persi = avvisi.RecordPersi() || !erroreFile.empty();
     const EsitoImportazione risultato = DecidiEsitoImportazione(esito, unione, persi, inizio, gruppiFissi);
     if (risultato == EsitoImportazione::Riuscita) {
-        if (ConfermaSostituzione(unione, *precedente) == Sostituzione::Rifiutata) return;
+        if (ConfermaSostituzione(unione, *precedente) == Sostituzione::Rifiutata) {
+            avvisi.Scarta();
+            return;
+        }
         if (!unione) InizioDalPrimoCanale();
         RiportaRiuscita(esito.interrotta, erroreFile, avvisi);
         return;

@@ -1,6 +1,7 @@
 #include "exchange/ScaricaPagina.h"
 
 #include "formatcore/ConfineErrori.h"
+#include "model/AvvisiDelComando.h"
 #include "model/Impostazioni.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
@@ -29,18 +30,19 @@ std::string TestoPagina(const std::string& pagina, std::int16_t tipo) {
     return testo;
 }
 
-// An answer with an error status is shown as the server gave it; a connection that failed (refused, timed out,
-// unknown host) is reported like a runtime error, with its number, the beep and the exclamation icon. A download
-// refused before or while it ran (an address that is no web page's, a page beyond the limit) has no number.
+// An answer with an error status is told as the server gave it; a connection that failed (refused, timed out,
+// unknown host) is told like a runtime error, with its number. A download refused before or while it ran (an address
+// that is no web page's, a page beyond the limit) has no number. The import that downloads the pages tells them in
+// its own message; outside one each is a box of its own, the server's answer with the critical icon.
 void SegnalaRispostaErrata(const RispostaHttp& r) {
     if (r.annullata) return;
     const std::string errore = Cp1252AUtf8(TestiLabel[9]);
     if (r.stato > 0) {
-        MostraMessaggio(errore + " N." + std::to_string(r.stato) + ", " + r.errore + "!", TipoMessaggio::Critico);
+        AvvisaNelComando(errore + " N." + std::to_string(r.stato) + ", " + r.errore + "!", TipoMessaggio::Critico);
         return;
     }
     const std::string numero = r.numeroErrore != 0 ? " N." + std::to_string(r.numeroErrore) : std::string();
-    AvvisaMessaggio(errore + numero + ", " + r.errore + "!", TipoMessaggio::Esclamazione);
+    AvvisaNelComando(errore + numero + ", " + r.errore + "!", TipoMessaggio::Esclamazione);
 }
 
 } // namespace

@@ -17,9 +17,20 @@ AvvisiDelComando::AvvisiDelComando() : precedenti_(tenuti) {
 
 AvvisiDelComando::~AvvisiDelComando() {
     tenuti = precedenti_;
+    if (detti_ || testi_.empty()) return;
+    if (tenuti) {
+        tenuti->testi_.insert(tenuti->testi_.end(), testi_.begin(), testi_.end());
+        return;
+    }
+    try {
+        AvvisaMessaggio(Prima({}), TipoMessaggio::Esclamazione);
+    } catch (...) {
+        // A box that cannot be shown as the command unwinds changes nothing of the list.
+    }
 }
 
 std::string AvvisiDelComando::Prima(const std::string& dopo) const {
+    detti_ = true;
     std::string testo;
     for (const auto& t : testi_)
         testo += (testo.empty() ? "" : FineRiga) + t;
@@ -28,6 +39,7 @@ std::string AvvisiDelComando::Prima(const std::string& dopo) const {
 }
 
 std::string AvvisiDelComando::Dopo(const std::string& esito) const {
+    detti_ = true;
     std::string testo = esito;
     for (const auto& t : testi_)
         testo += FineRiga + t;

@@ -2,7 +2,8 @@
 // out, a satellite without a place, a transponder that keeps its channels, a runtime error, a writer's refusal) is a
 // warning: while the command holds an AvvisiDelComando, each warning is kept, in the order it came, for that one box;
 // outside one, a warning is a box of its own, shown at once. A question is never kept: its answer decides what the
-// command does next.
+// command does next. Warnings that the command never told (a way out that forgot them) are not lost: they go to the
+// command around it, or else to one box, when the command ends.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ public:
     std::string Prima(const std::string& dopo) const;
     // esito, then the warnings, one a line: a failure first, then what the command met on its way to it.
     std::string Dopo(const std::string& esito) const;
+    // The command tells none of them: what they were about did not happen (the user kept the list as it was).
+    void Scarta() const { detti_ = true; }
 
 protected:
     friend void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo);
@@ -29,6 +32,7 @@ protected:
 
 private:
     AvvisiDelComando* precedenti_;
+    mutable bool detti_ = false; // Prima or Dopo made them part of the command's box
 };
 
 // A warning (UTF-8): kept by the innermost AvvisiDelComando, or else a beep and a box with the icon tipo. A kept

@@ -8,15 +8,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -83,6 +86,20 @@ protected:
         return f().findChild<QToolBar*>("Toolbar1")->widgetForAction(f().PulsanteToolbar(chiave));
     }
     QPoint Centro(Vista v, int riga) { return vista(v).RettangoloRiga(riga).center(); }
+    // The selected rows of the view dragged over it and dropped on row riga, as the mouse drags them.
+    void Trascina(Vista v, int riga) {
+        const std::unique_ptr<QMimeData> dati(vista(v).DatiTrascinamento());
+        const QPoint p = Centro(v, riga);
+        QWidget* righe = vista(v).Vista()->viewport();
+        QDragEnterEvent entra(p, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(righe, &entra);
+        QDragMoveEvent muovi(p, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(righe, &muovi);
+        QDropEvent rilascia(QPointF(p), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(righe, &rilascia);
+        ASSERT_TRUE(rilascia.isAccepted());
+        Elabora();
+    }
     // Row da to row a selected as Shift with the arrow keys selects them, the keyboard on the view.
     void ShiftGiu(Vista v, int da, int a) {
         Clic(v, da);
@@ -210,8 +227,8 @@ TEST_F(OgniAzione, ITastiDelleViste) {
     });
 }
 
-// Menus of the menu bar and the context menu, the toolbar, the buttons beside the groups, a double click.
-TEST_F(OgniAzione, MenuPulsantiEMouse) {
+// Menus of the menu bar and the context menu, the toolbar, the buttons beside the groups, a double click, drags.
+TEST_F(OgniAzione, MenuPulsantiMouseETrascinamenti) {
     Prova({
         {"Modifica > Elimina > Non selezionati", [this] { ShiftGiu(Vista::Canali, 2, 3); },
          [this] {
@@ -239,6 +256,10 @@ TEST_F(OgniAzione, MenuPulsantiEMouse) {
              ASSERT_TRUE(QTest::qWaitFor([elimina] { return elimina->isVisible(); }));
              Clicca(elimina, elimina->actionGeometry(f().Azione("Mnu_EliminaSelezionati")).center());
          }},
+        {"a drag of channels dropped on another row", [this] { ShiftGiu(Vista::Canali, 2, 3); },
+         [this] { Trascina(Vista::Canali, 6); }},
+        {"a drag of a group dropped on another row", [this] { Clic(Vista::Preferiti, 3); },
+         [this] { Trascina(Vista::Preferiti, 1); }},
         {"the toolbar's Elimina", [this] { Clic(Vista::Canali, 2); }, [this] { Clicca(PulsanteBarra("Elimina")); }},
         {"a double click on a channel, the editor's Ok", [this] { Clic(Vista::Canali, 5); },
          [this] {

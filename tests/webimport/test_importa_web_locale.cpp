@@ -200,11 +200,11 @@ private:
 TEST_F(ImportaWebLocale, TreSatellitiUnaPaginaMancante) {
     ImportaTutti();
     EXPECT_EQ(server.richieste, (std::vector<std::string>{"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"}));
-    ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.404, Not Found!");
-    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Critico);
-    EXPECT_EQ(messaggi.mostrati[1].testo, "Canali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
-    EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione);
+    // The page that failed and the summary: one message.
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              "Errore N.404, Not Found!\r\nCanali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
     const auto& m = Lista();
     EXPECT_TRUE(m.ListaAperta);
@@ -235,9 +235,10 @@ TEST_F(ImportaWebLocale, InUnioneLaPrimaPaginaAlPuntoScelto_LeAltreInCoda) {
     messaggi.Rispondi(Risposta::Si); // add to it
     ImportaTutti();
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "N1", "A2", "C1", "C2", "C3", "N2", "N3"}));
-    ASSERT_EQ(messaggi.mostrati.size(), 4u);
+    ASSERT_EQ(messaggi.mostrati.size(), 3u);
     EXPECT_EQ(messaggi.mostrati[1].testo, "Aggiungere alla lista corrente?");
-    EXPECT_EQ(messaggi.mostrati[3].testo, "Canali: 3\r\nTransponder: 2\r\nSatelliti: 0\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[2].testo,
+              "Errore N.404, Not Found!\r\nCanali: 3\r\nTransponder: 2\r\nSatelliti: 0\r\nPreferiti: 0");
 }
 
 TEST_F(ImportaWebLocale, AnnullaDuranteIlCaricamento) {
@@ -274,9 +275,8 @@ TEST_F(ImportaWebLocale, AnnullaAllaPrimaPagina) {
 TEST_F(ImportaWebLocale, NessunaPaginaLettaNonRiesce) {
     ScriviSatelliti({"/manca.php"});
     ImportaTutti();
-    ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.404, Not Found!");
-    EXPECT_EQ(messaggi.mostrati[1].testo, "Importazione non riuscita!");
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\nErrore N.404, Not Found!");
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
@@ -303,10 +303,8 @@ TEST_F(ImportaWebLocale, UnProxyIrraggiungibileSiNominaNelMessaggio) {
         messaggi.mostrati.clear();
         ImportaTutti();
         EXPECT_EQ(server.richieste, std::vector<std::string>{});
-        ASSERT_EQ(messaggi.mostrati.size(), 2u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, c.messaggio);
-        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
-        EXPECT_EQ(messaggi.mostrati[1].testo, "Importazione non riuscita!");
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
     }
 }
 
