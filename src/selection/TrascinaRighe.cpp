@@ -8,7 +8,9 @@
 #include <QFrame>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 
+#include "platform/qt/ChiaveTrascinamento.h"
 #include "platform/qt/VistaLista.h"
 
 namespace {
@@ -23,45 +25,84 @@ int Bordo(const QWidget* w) {
 } // namespace
 
 TrascinaRighe::TrascinaRighe(VistaLista* vista, std::function<void(int)> rilascio)
-    : QObject(vista), vista_(vista), rilascio_(std::move(rilascio)) {
+    : QObject(vista), vista_(vista), rilascio_(std::move(rilascio)), chiave_(NuovaChiaveTrascinamento()) {
     QWidget* area = vista_->Vista()->viewport();
     area->setAcceptDrops(true);
     area->installEventFilter(this);
     evidenza_ = new QFrame(area);
+    evidenza_->setObjectName("EvidenzaRilascio");
     evidenza_->setFrameShape(QFrame::Box);
     evidenza_->setLineWidth(2);
     evidenza_->setAttribute(Qt::WA_TransparentForMouseEvents);
     evidenza_->hide();
+    QAbstractItemView* v = vista_->Vista();
+    for (QScrollBar* barra : {v->horizontalScrollBar(), v->verticalScrollBar()})
+        connect(barra, &QScrollBar::valueChanged, this, &TrascinaRighe::SeguiScorrimento);
 }
 
+// The scroll comes first, so that the highlight stands on the row the pointer is over where the scroll left the
+// rows: the row a drop there lands on. The move places the highlight itself, once: while its own scroll runs, the
+// highlight does not follow it.
 void TrascinaRighe::Sopra(const QPoint& punto) {
-    QWidget* area = vista_->Vista()->viewport();
+    punto_ = punto;
+    sopra_ = false;
+    Scorri(punto);
+    sopra_ = true;
+    Evidenzia(vista_->RigaInPunto(punto));
+}
+
+// One row per move: near the top edge the row above the one under the pointer comes into view, near the bottom edge
+// the row below it, or that row itself while the edge cuts it, since bringing the row after a cut one into view
+// would scroll by two.
+void TrascinaRighe::Scorri(const QPoint& punto) {
+    const QWidget* area = vista_->Vista()->viewport();
     const int riga = vista_->RigaInPunto(punto);
+    if (riga == 0) return;
+    const int bordo = Bordo(area);
+    const int altezza = area->height();
+    if (punto.y() < bordo) {
+        if (riga > 1) vista_->RendiVisibile(riga - 1);
+    } else if (punto.y() > altezza - bordo && punto.y() < altezza && riga < vista_->NumeroRighe()) {
+        vista_->RendiVisibile(vista_->RettangoloRiga(riga).bottom() < altezza ? riga + 1 : riga);
+    }
+}
+
+void TrascinaRighe::Evidenzia(int riga) {
     if (riga == 0) {
-        TogliEvidenza();
+        evidenza_->hide();
         return;
     }
     const QRect r = vista_->RettangoloRiga(riga);
-    evidenza_->setGeometry(0, r.top(), area->width(), r.height());
+    evidenza_->setGeometry(0, r.top(), vista_->Vista()->viewport()->width(), r.height());
     evidenza_->show();
     evidenza_->raise();
-    const int bordo = Bordo(area);
-    if (punto.y() < bordo && riga > 1)
-        vista_->RendiVisibile(riga - 1);
-    else if (punto.y() >= bordo && punto.y() > area->height() - bordo && punto.y() < area->height() &&
-             riga < vista_->NumeroRighe())
-        vista_->RendiVisibile(riga + 1);
+}
+
+// A scroll under a pointer that stands still (the wheel, a scroll bar, anything that runs between two moves) brings
+// another row under it: the highlight goes there, where a drop would land.
+void TrascinaRighe::SeguiScorrimento() {
+    if (sopra_) Evidenzia(vista_->RigaInPunto(punto_));
 }
 
 void TrascinaRighe::TogliEvidenza() {
+    sopra_ = false;
     evidenza_->hide();
+}
+
+QMimeData* TrascinaRighe::DatiTrascinamento() const {
+    auto* dati = new QMimeData;
+    dati->setData(FormatoRighe, chiave_);
+    return dati;
+}
+
+// Only this list's own drags carry its key; files, rows of another list and anything else carry none or another.
+bool TrascinaRighe::Nostra(const QMimeData* dati) const {
+    return dati != nullptr && dati->hasFormat(FormatoRighe) && dati->data(FormatoRighe) == chiave_;
 }
 
 void TrascinaRighe::Inizia() {
     auto* drag = new QDrag(vista_->Vista()->viewport());
-    auto* dati = new QMimeData;
-    dati->setData(FormatoRighe, QByteArray());
-    drag->setMimeData(dati);
+    drag->setMimeData(DatiTrascinamento());
     drag->exec(Qt::MoveAction);
     TogliEvidenza();
 }
@@ -104,8 +145,7 @@ bool TrascinaRighe::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* d = static_cast<QDragMoveEvent*>(evento);
-        const bool nostra = d->source() == area && d->mimeData()->hasFormat(FormatoRighe);
-        if (!nostra) {
+        if (!Nostra(d->mimeData())) {
             d->ignore();
             TogliEvidenza();
             return true;
@@ -120,7 +160,7 @@ bool TrascinaRighe::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::Drop: {
         auto* d = static_cast<QDropEvent*>(evento);
         TogliEvidenza();
-        if (d->source() != area || !d->mimeData()->hasFormat(FormatoRighe)) {
+        if (!Nostra(d->mimeData())) {
             d->ignore();
             return true;
         }

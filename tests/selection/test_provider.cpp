@@ -4,12 +4,21 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QUrl>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "ListaDiProva.h"
 #include "mainwindow/FrmPrincipale.h"
@@ -18,6 +27,7 @@
 #include "selection/CopiaProvider.h"
 #include "selection/FrmModProvider.h"
 #include "selection/FrmProvider.h"
+#include "selection/TrascinaRighe.h"
 
 namespace {
 
@@ -340,7 +350,126 @@ TEST_F(ProviderFinestra, CtrlF5ApreIlGestore) {
 
 namespace {
 
-class TrascinaProvider : public Provider {};
+class TrascinaProvider : public Provider {
+protected:
+    // Providers "P1" to "P60" with keys 20 to 79: more rows than the list shows at once.
+    void MoltiProvider() {
+        m().TabProvider.clear();
+        for (int i = 1; i <= 60; ++i) {
+            DatiProvider p;
+            ImpostaNome(p, "P" + std::to_string(i));
+            p.IdProvider = static_cast<std::int16_t>(19 + i);
+            m().TabProvider.push_back(p);
+        }
+        m().ProssimoIdProvider = 80;
+        SalvaStatoIniziale();
+    }
+    // The dialog at a fixed size, on screen.
+    static void Mostra(FrmProvider& f) {
+        f.setFixedSize(420, 420);
+        f.show();
+        QApplication::processEvents();
+    }
+    static QWidget* Area(const FrmProvider& f) { return f.ListaProvider->Vista()->viewport(); }
+    static QFrame* Evidenza(const FrmProvider& f) { return Area(f)->findChild<QFrame*>("EvidenzaRilascio"); }
+    static std::unique_ptr<QMimeData> Dati(const FrmProvider& f) {
+        auto* t = f.ListaProvider->findChild<TrascinaRighe*>();
+        return std::unique_ptr<QMimeData>(t ? t->DatiTrascinamento() : new QMimeData);
+    }
+    // The row of the provider named nome in the working copy; 0 when there is none.
+    static int Posizione(const FrmProvider& f, const std::string& nome) {
+        const auto& tab = f.Copia().Tab();
+        for (std::size_t i = 0; i < tab.size(); ++i)
+            if (tab[i].Nome == nome) return static_cast<int>(i) + 1;
+        return 0;
+    }
+    // A drag over the list, sent to its viewport as the platform sends a user's: the event's acceptance.
+    template <class Evento> static bool Invia(const FrmProvider& f, const QMimeData& dati, const QPoint& p) {
+        Evento e(p, Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Area(f), &e);
+        return e.isAccepted();
+    }
+};
+
+// The band of pixel rows a rectangle covers.
+std::pair<int, int> Fascia(const QRect& r) {
+    return {r.top(), r.bottom()};
+}
+
+// Rows dragged with the pointer standing near the bottom or the top edge: every event scrolls the list by one row,
+// the highlight then stands on the row under the pointer, also after any other scroll meanwhile, and the drop lands
+// exactly on the highlighted row.
+class TrascinaProviderAlBordo : public TrascinaProvider, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TrascinaProviderAlBordo, LEvidenzaStaSullaRigaSottoIlPuntatoreELeRigheViArrivano) {
+    const bool basso = GetParam();
+    const int passo = basso ? 1 : -1;
+    MoltiProvider();
+    FrmProvider f;
+    Mostra(f);
+    VistaLista& l = *f.ListaProvider;
+    const int trascinata = basso ? 1 : l.NumeroRighe();
+    l.DeselezionaTutto();
+    l.Seleziona(trascinata, true);
+    l.RendiVisibile(trascinata);
+    QApplication::processEvents();
+    const std::string nomeTrascinata = f.Copia().Tab()[static_cast<std::size_t>(trascinata - 1)].Nome;
+    const QPoint p(40, basso ? Area(f)->height() - 3 : 3);
+    const auto dati = Dati(f);
+    QFrame* evidenza = Evidenza(f);
+    ASSERT_NE(evidenza, nullptr);
+    auto evidenzaSottoIlPuntatore = [&](const char* dopo) {
+        const int riga = l.RigaInPunto(p);
+        ASSERT_NE(riga, 0) << dopo;
+        EXPECT_TRUE(evidenza->isVisible()) << dopo;
+        EXPECT_EQ(Fascia(evidenza->geometry()), Fascia(l.RettangoloRiga(riga))) << dopo;
+    };
+    for (int mossa = 0; mossa <= 3; ++mossa) {
+        const int prima = l.PrimaRigaVisibile();
+        ASSERT_TRUE(mossa == 0 ? Invia<QDragEnterEvent>(f, *dati, p) : Invia<QDragMoveEvent>(f, *dati, p));
+        EXPECT_EQ(l.PrimaRigaVisibile(), prima + passo) << "move " << mossa;
+        evidenzaSottoIlPuntatore("a move");
+        QApplication::processEvents();
+        evidenzaSottoIlPuntatore("the events after a move");
+    }
+    QScrollBar* barra = l.Vista()->verticalScrollBar();
+    barra->setValue(barra->value() + passo);
+    evidenzaSottoIlPuntatore("another scroll");
+    const int evidenziata = l.RigaInPunto(evidenza->geometry().center());
+    ASSERT_NE(evidenziata, 0);
+    const std::string bersaglio = f.Copia().Tab()[static_cast<std::size_t>(evidenziata - 1)].Nome;
+    ASSERT_TRUE(Invia<QDropEvent>(f, *dati, p));
+    EXPECT_FALSE(evidenza->isVisible());
+    // The dragged row stands right in front of the row it was dropped on.
+    ASSERT_NE(Posizione(f, nomeTrascinata), 0);
+    EXPECT_EQ(Posizione(f, nomeTrascinata) + 1, Posizione(f, bersaglio));
+    EXPECT_EQ(Selezionate(f.ListaProvider), std::vector<int>{Posizione(f, nomeTrascinata)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bordi, TrascinaProviderAlBordo, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "InBasso" : "InAlto"); });
+
+// Files, or rows of another list (another provider dialog's, a main view's), dropped on the list change nothing.
+TEST_F(TrascinaProvider, RilascioDaFuoriRifiutato) {
+    FrmProvider f;
+    FrmProvider altro;
+    VistaLista vista(ModoVista::Dettagli);
+    Mostra(f);
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile("/tmp/lista.qvs")});
+    const auto altroDialogo = Dati(altro);
+    const std::unique_ptr<QMimeData> altraVista(vista.DatiTrascinamento());
+    const QPoint p = f.ListaProvider->RettangoloRiga(3).center();
+    for (const QMimeData* dati : {&file, altroDialogo.get(), altraVista.get()}) {
+        EXPECT_FALSE(Invia<QDragEnterEvent>(f, *dati, p));
+        EXPECT_FALSE(Invia<QDragMoveEvent>(f, *dati, p));
+        EXPECT_FALSE(Evidenza(f)->isVisible());
+        EXPECT_FALSE(Invia<QDropEvent>(f, *dati, p));
+    }
+    EXPECT_EQ(Nomi(f.Copia()), "ABCDE");
+    // The list's own rows are taken at the same point.
+    EXPECT_TRUE(Invia<QDragEnterEvent>(f, *Dati(f), p));
+}
 
 TEST_F(TrascinaProvider, UnaPressioneSuUnaRigaSelezionataTieneLaSelezione) {
     FrmProvider f;

@@ -1,6 +1,5 @@
 #include "platform/qt/VistaLista.h"
 
-#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -19,6 +18,7 @@
 #include <numeric>
 
 #include "platform/ErroreRuntime.h"
+#include "platform/qt/ChiaveTrascinamento.h"
 #include "platform/qt/ModelloVistaLista.h"
 #include "platform/qt/TestoPiuLargo.h"
 
@@ -38,13 +38,6 @@ namespace {
 
 // The MIME type of a drag of rows; its data is the key of the view the rows come from.
 const QString TipoRighe = QStringLiteral("application/x-vestrelle-righe");
-
-// A new view's key: the process and the view's number among those it made. A drop is known as the view's own by its
-// data alone, whatever the platform tells of where a drag comes from.
-QByteArray NuovaChiaveTrascinamento() {
-    static int viste = 0;
-    return QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(++viste);
-}
 
 // A view whose drags are started by the list view itself: the rows dragged are never removed by the view. A row the
 // program makes current becomes the row that Shift extends a selection from, whatever keys are held meanwhile.

@@ -1,0 +1,8 @@
+#include "platform/qt/ChiaveTrascinamento.h"
+
+#include <QCoreApplication>
+
+QByteArray NuovaChiaveTrascinamento() {
+    static int chiavi = 0;
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(++chiavi);
+}
