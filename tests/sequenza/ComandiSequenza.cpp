@@ -73,14 +73,19 @@ std::string Percorso(const Sessione& s, const std::string& nome, std::int16_t ti
     return s.cartella + "/" + nome + "." + (f ? Estensione(*f) : std::string("txt"));
 }
 
-// Selects the rows of a view that the two numbers draw (RigheDaSelezionare) and makes the first drawn current.
-// False when the view has no rows.
+// Selects the rows of a view that the two numbers draw (RigheDaSelezionare) and makes the first drawn current; one
+// time in four the last one drawn is current and Shift extends from the first, as after Shift with a click or the
+// arrows. False when the view has no rows.
 bool Seleziona(Sessione& s, Vista v, std::uint32_t primo, std::uint32_t quanti) {
     const auto righe = RigheDaSelezionare(s.viste.NumeroRighe(v), primo, quanti);
     s.viste.DeselezionaTutto(v);
     for (int r : righe)
         s.viste.SelezionaRiga(v, r, true);
     if (!righe.empty()) s.viste.SelezionaRiga(v, righe.front(), true);
+    if (righe.size() > 1 && primo % 4 == 1) {
+        s.viste.ImpostaCorrente(v, righe.back(), righe.front());
+        s.viste.RendiVisibile(v, righe.back());
+    }
     // A click on a group shows its entries, as the window does.
     if (v == Vista::Preferiti) s.viste.RiempiCanaliPreferito();
     s.AlPosto();

@@ -9,11 +9,12 @@
 
 namespace {
 
-std::string Testo(const std::vector<int>& righe, int corrente) {
+std::string Testo(const std::vector<int>& righe, int corrente, int ancora = 0) {
     std::string t = "righe";
     for (int r : righe)
         t += " " + std::to_string(r);
-    return t + ", corrente " + std::to_string(corrente);
+    t += ", corrente " + std::to_string(corrente);
+    return ancora ? t + ", ancora " + std::to_string(ancora) : t;
 }
 
 std::vector<int> RigheSelezionate(const IServiziVista& viste, Vista v) {
@@ -38,16 +39,19 @@ SelezioneViste SelezioneViste::Attuale() {
     for (std::size_t v = 0; v < NumViste; ++v) {
         s.righe[v] = RigheSelezionate(viste, static_cast<Vista>(v));
         s.corrente[v] = viste.ElementoCorrente(static_cast<Vista>(v));
+        const int ancora = viste.Ancora(static_cast<Vista>(v));
+        s.ancora[v] = ancora == s.corrente[v] ? 0 : ancora;
     }
     return s;
 }
 
 std::string DifferenzaSelezione(const SelezioneViste& attesa, const SelezioneViste& vista) {
     for (std::size_t v = 0; v < NumViste; ++v)
-        if (attesa.righe[v] != vista.righe[v] || attesa.corrente[v] != vista.corrente[v])
+        if (attesa.righe[v] != vista.righe[v] || attesa.corrente[v] != vista.corrente[v] ||
+            attesa.ancora[v] != vista.ancora[v])
             return "il posto della vista " + std::to_string(v) +
-                   " cambia: " + Testo(attesa.righe[v], attesa.corrente[v]) + " / " +
-                   Testo(vista.righe[v], vista.corrente[v]);
+                   " cambia: " + Testo(attesa.righe[v], attesa.corrente[v], attesa.ancora[v]) + " / " +
+                   Testo(vista.righe[v], vista.corrente[v], vista.ancora[v]);
     return {};
 }
 
@@ -89,6 +93,7 @@ SelezioneViste PostoDopoSegni(Vista v, CambioSegni cambio) {
         if (cambio == CambioSegni::Tutti || !std::binary_search(prima.begin(), prima.end(), r)) segnate.push_back(r);
     if (posto.corrente[i] == 0 && !segnate.empty()) posto.corrente[i] = segnate.front();
     posto.righe[i] = std::move(segnate);
+    posto.ancora[i] = 0;
     return posto;
 }
 

@@ -8,10 +8,11 @@
 
 #include "model/ServiziVista.h"
 
-// The rows selected in each view and its current row.
+// The rows selected in each view, its current row and the row Shift extends from (0 when it is the current row).
 struct SelezioneViste {
     std::array<std::vector<int>, NumViste> righe;
     std::array<int, NumViste> corrente{};
+    std::array<int, NumViste> ancora{};
 
     static SelezioneViste Attuale();
     bool operator==(const SelezioneViste&) const = default;
@@ -26,7 +27,8 @@ std::string DifferenzaSelezione(const SelezioneViste& attesa, const SelezioneVis
 std::string PostoNonSano(const VisteInMemoria& viste);
 
 // Select all and Invert in view v, as the view's place says before they run: every row selected, or every row that
-// was not; the current row stays (the first selected one when there was none), and every other view keeps its place.
+// was not; the current row stays (the first selected one when there was none) and Shift extends from it, and every
+// other view keeps its place.
 enum class CambioSegni { Tutti, Inverti };
 SelezioneViste PostoDopoSegni(Vista v, CambioSegni cambio);
 

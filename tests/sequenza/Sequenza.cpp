@@ -224,6 +224,29 @@ bool ErroreAtteso(const std::string& errore) {
     return false;
 }
 
+std::vector<std::string> NomiGruppi(const std::vector<DatiPreferito>& gruppi) {
+    std::vector<std::string> nomi;
+    for (const auto& g : gruppi)
+        nomi.push_back(g.Nome);
+    return nomi;
+}
+
+// A change that leaves the groups as they were (their number and names, in order) leaves the group view's place as
+// the user had it: channels edited, inserted, deleted or moved, entries added or taken, refill the favourites but keep
+// the user in the group they were in.
+std::string GruppoTenuto(const StoriaAttesa& storia, int prima) {
+    const auto& posto = storia.Posto(prima);
+    if (!storia.Noto(prima) || !posto) return {};
+    if (NomiGruppi(storia.Livello(prima).preferiti) != NomiGruppi(Lista().TabPreferiti.Vettore())) return {};
+    SelezioneViste atteso = SelezioneViste::Attuale();
+    const auto g = static_cast<std::size_t>(Vista::Preferiti);
+    atteso.righe[g] = posto->righe[g];
+    atteso.corrente[g] = posto->corrente[g];
+    atteso.ancora[g] = posto->ancora[g];
+    if (auto d = DifferenzaSelezione(atteso, SelezioneViste::Attuale()); !d.empty()) return "gruppo non tenuto: " + d;
+    return {};
+}
+
 std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     if (!s.messaggi.errore.empty() && !ErroreAtteso(s.messaggi.errore)) return "errore mostrato: " + s.messaggi.errore;
     if (!s.messaggi.diFila.empty()) return "due messaggi di fila: " + s.messaggi.diFila;
@@ -246,6 +269,8 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     case Effetto::Modifica: {
         const int prima = storia.Undo();
         if (auto d = storia.DopoModifica(); !d.empty()) return d;
+        if (storia.Undo() != prima)
+            if (auto d = GruppoTenuto(storia, prima); !d.empty()) return d;
         if (storia.Undo() != prima)
             if (auto d = SondaUndo(s, storia); !d.empty()) return d;
         break;
