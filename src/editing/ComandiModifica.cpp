@@ -337,8 +337,11 @@ void RinominaCanale(int riga, const std::string* testo) {
         ListaModificata();
     }
     V().AggiornaRigaCanale(i);
-    // The renamed row is the current one, whose item the info panel shows: the panel must not keep the old name.
-    if (testo) V().AggiornaInfo();
+    if (!testo) return;
+    // The renamed row is the current one, whose item the info panel shows: the panel must not keep the old name; nor
+    // must the entries of the groups it is in.
+    V().AggiornaInfo();
+    V().AggiornaCanaliPreferito();
 }
 
 // ---- Insert ----

@@ -182,6 +182,22 @@ TEST_F(EventiTest, F2RinominaSoloConConferma) {
     EXPECT_EQ(LivelloUndo(), 1);
 }
 
+// A channel renamed in place shows its new name in the entries of its groups too, not the one they last drew.
+TEST_F(EventiTest, F2RinominaAncheLaVoceDelGruppo) {
+    auto& voci = vista(Vista::CanaliPre);
+    ASSERT_EQ(voci.TestoCella(1, 3).toStdString(), "Rai 1  ");
+    auto& v = vista(Vista::Canali);
+    v.Seleziona(1, true);
+    Focus(Vista::Canali);
+    Premi(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Rai Uno");
+    Premi(Qt::Key_Return);
+    ASSERT_EQ(Lista().TabCanali[0].Nome, "Rai Uno");
+    EXPECT_EQ(voci.TestoCella(1, 3).toStdString(), "Rai Uno");
+}
+
 TEST_F(EventiTest, F2SenzaElementoCorrenteNonFaNulla) {
     ASSERT_EQ(vista(Vista::Canali).Corrente(), 0);
     EXPECT_TRUE(E().Tasto(Vista::Canali, Qt::Key_F2));
