@@ -90,6 +90,6 @@ bool IncollaDagliAppunti(TipoAppunti tipo, FunzioneLettura leggiRiga, FunzioneIn
         MostraErroreRuntime(errore);
         incollato = false;
     }
-    if (!avvisi.Nessuno()) AvvisaMessaggio(avvisi.Prima({}), TipoMessaggio::Esclamazione);
+    avvisi.Dici();
     return incollato;
 }

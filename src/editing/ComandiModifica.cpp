@@ -472,7 +472,7 @@ void TogliTransponderSenzaCanali(DopoCancellate dopo) {
 void TogliTransponderSelezionati(DopoCancellate dopo) {
     const AvvisiDelComando rifiutati;
     TogliTransponderSenzaCanali(dopo);
-    if (!rifiutati.Nessuno()) AvvisaMessaggio(rifiutati.Prima({}), TipoMessaggio::Esclamazione);
+    rifiutati.Dici();
 }
 
 } // namespace

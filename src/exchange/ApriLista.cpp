@@ -160,6 +160,6 @@ bool ApriLista(const std::string& NomeFile) {
     m.ListaAperta = true;
     ApplicaRegolaUnione(RegolaUnione::Accesa);
     v.AbilitaSalvataggio();
-    if (!avvisi.Nessuno()) AvvisaMessaggio(avvisi.Prima({}), TipoMessaggio::Esclamazione);
+    avvisi.Dici();
     return true;
 }

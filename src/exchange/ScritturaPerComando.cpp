@@ -22,7 +22,7 @@ bool RiferisciScrittura(EsitoScrittura esito, const AvvisiDelComando& avvisi, co
         return true;
     }
     case EsitoScrittura::RifiutoDetto:
-        if (!avvisi.Nessuno()) AvvisaMessaggio(avvisi.Prima({}), TipoMessaggio::Esclamazione);
+        avvisi.Dici();
         return false;
     case EsitoScrittura::FileNonScritto:
         AvvisaMessaggio(avvisi.Dopo(testi.fileNonScritto), TipoMessaggio::Critico);

@@ -37,9 +37,7 @@ void EventiViste::ScorriTrascinando(VistaLista& l, const QPoint& punto) const {
         const int t = l.PrimaRigaVisibile();
         if (t > 1) l.RendiVisibile(t - 1);
     } else if (punto.y() > altezza - Twip(256) && punto.y() < altezza && h > 0 && h < l.NumeroRighe()) {
-        // The row after h, or h itself while the edge cuts it: bringing the row after a cut one into view would
-        // scroll by two.
-        l.RendiVisibile(l.RettangoloRiga(h).bottom() < altezza ? h + 1 : h);
+        l.MostraRigaSotto(h);
     }
 }
 

@@ -23,7 +23,7 @@ AvvisiDelComando::~AvvisiDelComando() {
         return;
     }
     try {
-        AvvisaMessaggio(Prima({}), TipoMessaggio::Esclamazione);
+        Dici();
     } catch (...) {
         // A box that cannot be shown as the command unwinds changes nothing of the list.
     }
@@ -44,6 +44,10 @@ std::string AvvisiDelComando::Dopo(const std::string& esito) const {
     for (const auto& t : testi_)
         testo += FineRiga + t;
     return testo;
+}
+
+void AvvisiDelComando::Dici() const {
+    if (!testi_.empty()) AvvisaMessaggio(Prima({}), TipoMessaggio::Esclamazione);
 }
 
 void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo) {

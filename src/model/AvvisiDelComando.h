@@ -23,6 +23,9 @@ public:
     std::string Prima(const std::string& dopo) const;
     // esito, then the warnings, one a line: a failure first, then what the command met on its way to it.
     std::string Dopo(const std::string& esito) const;
+    // The warnings, when there are some, in one box with the exclamation icon: a command that has no outcome of its
+    // own to tell with them.
+    void Dici() const;
     // The command tells none of them: what they were about did not happen (the user kept the list as it was).
     void Scarta() const { detti_ = true; }
 

@@ -52,8 +52,7 @@ void TrascinaRighe::Sopra(const QPoint& punto) {
 }
 
 // One row per move: near the top edge the row above the one under the pointer comes into view, near the bottom edge
-// the row below it, or that row itself while the edge cuts it, since bringing the row after a cut one into view
-// would scroll by two.
+// the row below it (or that row itself while the edge cuts it).
 void TrascinaRighe::Scorri(const QPoint& punto) {
     const QWidget* area = vista_->Vista()->viewport();
     const int riga = vista_->RigaInPunto(punto);
@@ -63,7 +62,7 @@ void TrascinaRighe::Scorri(const QPoint& punto) {
     if (punto.y() < bordo) {
         if (riga > 1) vista_->RendiVisibile(riga - 1);
     } else if (punto.y() > altezza - bordo && punto.y() < altezza && riga < vista_->NumeroRighe()) {
-        vista_->RendiVisibile(vista_->RettangoloRiga(riga).bottom() < altezza ? riga + 1 : riga);
+        vista_->MostraRigaSotto(riga);
     }
 }
 

@@ -10,6 +10,6 @@ bool ScriviPerInvio(const std::string& percorso, const std::function<bool()>& sc
         AvvisaMessaggio(avvisi.Dopo(TestoSalvataggioFallito(percorso)), TipoMessaggio::Critico);
         return false;
     }
-    if (!avvisi.Nessuno()) AvvisaMessaggio(avvisi.Prima({}), TipoMessaggio::Esclamazione);
+    avvisi.Dici();
     return true;
 }

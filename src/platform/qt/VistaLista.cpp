@@ -767,6 +767,12 @@ void VistaLista::RendiVisibile(int riga) {
     });
 }
 
+void VistaLista::MostraRigaSotto(int riga) {
+    Verifica(riga);
+    const bool tagliata = RettangoloRiga(riga).bottom() >= vista_->viewport()->height();
+    RendiVisibile(tagliata || riga == NumeroRighe() ? riga : riga + 1);
+}
+
 void VistaLista::Scorri(int riga) {
     vista_->scrollTo(Indice(riga), QAbstractItemView::EnsureVisible);
 }

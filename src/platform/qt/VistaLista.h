@@ -122,6 +122,9 @@ public:
     void ImpostaSpunte(std::vector<char> spunte);
 
     void RendiVisibile(int riga);
+    // One row further down from row riga, the row under a pointer at the bottom edge: the row after it comes into
+    // view, or riga itself while the edge cuts it (bringing the row after a cut one into view would scroll by two).
+    void MostraRigaSotto(int riga);
     // The row at a point of the view's viewport, 0 when there is none.
     int RigaInPunto(const QPoint& punto) const;
     QRect RettangoloRiga(int riga) const;
