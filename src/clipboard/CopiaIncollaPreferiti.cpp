@@ -48,8 +48,9 @@ int TogliVoci(DatiPreferito& gruppo, const std::unordered_set<std::int16_t>& chi
     const int via = static_cast<int>(std::count(tolte.begin(), tolte.end(), 1));
     if (via == 0) return 0;
     restano.NumVoci = static_cast<std::int16_t>(restano.IdCanali.size());
+    const RigheCheRestano righe(Vista::CanaliPre, tolte);
     gruppo = std::move(restano);
-    TogliRighe(Vista::CanaliPre, tolte, [] { ServiziVista().RiempiCanaliPreferito(); });
+    righe.Ridai([] { ServiziVista().RiempiCanaliPreferito(); });
     return via;
 }
 

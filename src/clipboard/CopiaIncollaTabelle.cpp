@@ -100,8 +100,9 @@ template <class T> void CancellaOriginali(const std::vector<T>& buffer) {
     if (ServiziVista().NumeroRighe(Tb::vista) == 0) return;
     auto tolte = Originali(buffer);
     if (std::find(tolte.begin(), tolte.end(), 1) == tolte.end()) return;
+    const RigheCheRestano restano(Tb::vista, tolte);
     Tb::Tab().TogliPosizioni([&](std::size_t i) { return tolte[i] != 0; });
-    TogliRighe(Tb::vista, tolte, &Tb::Riempi);
+    restano.Ridai(&Tb::Riempi);
     Tb::SvuotaInfo();
 }
 

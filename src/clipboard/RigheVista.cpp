@@ -29,25 +29,26 @@ int PosizioneDiInserimento(int riga, int righe, RigheScelte& selezione) {
     return posto.inizio;
 }
 
-void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<void()>& riempi) {
-    auto& s = ServiziVista();
+RigheCheRestano::RigheCheRestano(Vista v, const std::vector<char>& tolte) : vista_(v) {
+    const auto& s = ServiziVista();
     const int righe = s.NumeroRighe(v);
     const int corrente = s.ElementoCorrente(v);
-    struct Stato {
-        bool selezionata, spuntata;
-    };
-    std::vector<Stato> restanti;
-    int nuovaCorrente = 0;
     for (int r = 1; r <= righe; ++r) {
         if (r <= static_cast<int>(tolte.size()) && tolte[static_cast<std::size_t>(r - 1)]) continue;
-        restanti.push_back({s.RigaSelezionata(v, r), s.RigaSpuntata(v, r)});
-        if (r == corrente) nuovaCorrente = static_cast<int>(restanti.size());
+        restanti_.push_back({s.RigaSelezionata(v, r), s.RigaSpuntata(v, r)});
+        if (r == corrente) nuovaCorrente_ = static_cast<int>(restanti_.size());
     }
+}
+
+void RigheCheRestano::Ridai(const std::function<void()>& riempi) const {
+    auto& s = ServiziVista();
+    const Vista v = vista_;
+    int nuovaCorrente = nuovaCorrente_;
     riempi();
-    const int nuoveRighe = std::min(s.NumeroRighe(v), static_cast<int>(restanti.size()));
+    const int nuoveRighe = std::min(s.NumeroRighe(v), static_cast<int>(restanti_.size()));
     std::vector<char> selezione(static_cast<std::size_t>(nuoveRighe), 0);
     for (int r = 1; r <= nuoveRighe; ++r) {
-        const auto& stato = restanti[static_cast<std::size_t>(r - 1)];
+        const auto& stato = restanti_[static_cast<std::size_t>(r - 1)];
         if (s.RigaSpuntata(v, r) != stato.spuntata) s.SpuntaRiga(v, r, stato.spuntata);
         selezione[static_cast<std::size_t>(r - 1)] = stato.selezionata ? 1 : 0;
     }
@@ -60,7 +61,8 @@ void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<voi
 }
 
 void PostoDopoIncolla(Vista v, const RigheScelte& prima, int da, int a) {
-    ImpostaPosto(v, {da, prima.Con(da, a)});
+    const auto spostate = CambioRighe::Inserite(da, a - da + 1).Righe(prima);
+    ImpostaPosto(v, {da, spostate.Con(da, a)});
 }
 
 void PostoDopoIncollaAppunti(Vista v, int p, int n, const std::vector<int>& riusati) {

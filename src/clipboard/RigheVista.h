@@ -19,13 +19,28 @@ int RigaDiInserimento(Vista v);
 // after it when it is the last one, which then leaves selezione (the view's selected rows).
 int PosizioneDiInserimento(int riga, int righe, RigheScelte& selezione);
 
-// The records of the rows flagged in tolte (element r - 1 for row r) have left the table: the view is refilled
-// by riempi, and every remaining row gets back its selection, check mark and current-item state. When no row stays
-// selected and rows remain, the last one is selected.
-void TogliRighe(Vista v, const std::vector<char>& tolte, const std::function<void()>& riempi);
+// The rows flagged in tolte (element r - 1 for row r) leave a view with their records: taken before the records
+// leave, the state of every other row (selected, checked, current) is given back once the view is refilled. When no
+// row stays selected and rows remain, the last one is selected; when the current row left, the first selected row
+// takes its place.
+class RigheCheRestano {
+public:
+    RigheCheRestano(Vista v, const std::vector<char>& tolte);
+    // The records have left: riempi refills the view, whose rows then take their state back.
+    void Ridai(const std::function<void()>& riempi) const;
+
+private:
+    struct Stato {
+        bool selezionata, spuntata;
+    };
+    Vista vista_;
+    std::vector<Stato> restanti_;
+    int nuovaCorrente_ = 0;
+};
 
 // The place after rows da to a (counted from 1) were pasted into a refilled view whose rows were selected as prima
-// by position: those rows stay selected, the pasted ones join them, and the first pasted row is the current one.
+// before the paste: those records stay selected where they now stand, the pasted rows join them, and the first pasted
+// row is the current one.
 void PostoDopoIncolla(Vista v, const RigheScelte& prima, int da, int a);
 
 // The place after a paste from the clipboard at position p (from 0) that added n rows there and met the existing

@@ -12,6 +12,7 @@
 #include "model/Formattatore.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/PostoPreferitiTenuto.h"
 #include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -154,10 +155,14 @@ void ModificaVoceCorrente() {
     MostraDialogo(Dialogo::ModCanale, canale);
     if (!m.OkCanale) return;
     ClessidraAttiva clessidra;
-    if (CanaleInPreferito(static_cast<std::int16_t>(g), canale))
+    if (CanaleInPreferito(static_cast<std::int16_t>(g), canale)) {
         V().AggiornaRigaCanalePreferito(static_cast<std::int16_t>(e));
-    else
-        V().RiempiCanaliPreferito(); // the editor took the channel out of this group
+    } else {
+        // The editor took the channel out of this group: the other entries keep their marks.
+        const PostoVociTenuto posto;
+        V().RiempiCanaliPreferito();
+        posto.Ripristina();
+    }
     V().AggiornaRigaCanale(canale);
     ColoraGruppi();
     if (CanaleCorrente() == canale) V().AggiornaInfo();
@@ -359,15 +364,14 @@ void InserisciCanale() {
     if (!m.OkCanale) return;
     DatiCanale nuovo = m.TmpCanale;
     nuovo.IdCanale = m.NuovoIdCanale();
+    // The table puts the new row into the view; the marks there stay on their channels.
     m.InserisciCanale(indice, nuovo);
     RicollegaPreferiti();
     AggiungiAiGruppiScelti(indice);
     ListaModificata();
-    V().AggiungiRiga(Vista::Canali);
     const int riga = indice + 1;
     for (int r = m.NumCanali(); r >= riga + 1; --r)
         V().AggiornaRigaCanale(static_cast<std::int16_t>(r - 1));
-    // The other rows keep their marks, as rows of the view.
     ImpostaPosto(Vista::Canali, {riga, V().Selezione(Vista::Canali).Con(riga)});
     V().AggiornaRigaCanale(indice);
     const auto tp = nuovo.IndiceTransponder;
@@ -388,10 +392,10 @@ void InserisciTransponder() {
     if (!m.OkTransponder) return;
     DatiTransponder nuovo = m.TmpTransponder;
     nuovo.IdTransponder = m.NuovoIdTransponder();
+    // The table puts the new row into the view; the marks there stay on their transponders.
     m.InserisciTransponder(indice, nuovo);
     RicollegaCanaliTransponder();
     ListaModificata();
-    V().AggiungiRiga(Vista::Transponder);
     const int riga = indice + 1;
     for (int r = m.NumTransponder(); r >= riga + 1; --r)
         V().AggiornaRigaTransponder(static_cast<std::int16_t>(r - 1));

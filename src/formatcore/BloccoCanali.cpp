@@ -15,16 +15,15 @@ int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi, PuntoInserimento punto
     if (numero + quanti > MaxRecord16) throw TabellaPiena::Canali();
     const auto posto = punto.In(numero);
     const int inizio = posto.inizio;
-    auto selezione = v.Selezione(Vista::Canali);
-    if (posto.rigaTolta > 0) selezione = selezione.Senza(posto.rigaTolta);
     for (auto& ch : nuovi)
         ch.IdCanale = SenzaChiave;
+    // The table puts the new rows into the view; the marks there stay on their channels.
     m.TabCanali.insert(m.TabCanali.cbegin() + inizio, std::make_move_iterator(nuovi.begin()),
                        std::make_move_iterator(nuovi.end()));
     m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(inizio), static_cast<std::size_t>(inizio + quanti));
-    for (int k = 0; k < quanti; ++k)
-        v.AggiungiRiga(Vista::Canali);
-    // The rows keep their marks, as rows of the view; the new ones join them, the first of them current.
+    auto selezione = v.Selezione(Vista::Canali);
+    if (posto.rigaTolta > 0) selezione = selezione.Senza(posto.rigaTolta);
+    // The new rows join the marks, the first of them current.
     ImpostaPosto(Vista::Canali, {inizio + 1, selezione.Con(inizio + 1, inizio + quanti)});
     return inizio;
 }

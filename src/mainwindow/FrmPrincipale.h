@@ -55,7 +55,6 @@ public:
     void RiempiListaTransponder() override;
     void RiempiListaSatelliti() override;
     void RiempiListaPreferiti() override;
-    void RiempiCanaliPreferito() override;
     void AggiornaRigaCanale(std::int16_t indice) override;
     void AggiornaRigaTransponder(std::int16_t indice) override;
     void AggiornaRigaSatellite(std::int16_t slot) override;
@@ -63,7 +62,6 @@ public:
     void AggiornaRigaCanalePreferito(std::int16_t indice) override;
     void AggiornaCanaliPreferito() override;
     int NumeroRighe(Vista v) const override;
-    void AggiungiRiga(Vista v) override;
     void SelezionaRiga(Vista v, int riga, bool selezionata) override;
     bool RigaSelezionata(Vista v, int riga) const override;
     void DeselezionaTutto(Vista v) override;
@@ -143,6 +141,8 @@ public:
     bool FuocoSuVoci() const;
 
 protected:
+    void CambiaRigheVista(Vista v, const CambioRighe& cambio) override;
+    void RiempiVoci() override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;

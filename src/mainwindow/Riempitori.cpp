@@ -11,6 +11,7 @@
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/PostoPreferitiTenuto.h"
 #include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
@@ -168,7 +169,7 @@ void FrmPrincipale::RiempiListaPreferiti() {
     posto.Ripristina();
 }
 
-void FrmPrincipale::RiempiCanaliPreferito() {
+void FrmPrincipale::RiempiVoci() {
     auto* v = ListaVista(Vista::CanaliPre);
     v->Riempi(0);
     gruppoMostrato_ = ListaVista(Vista::Preferiti)->Corrente();
@@ -224,8 +225,8 @@ void FrmPrincipale::AggiornaRigaCanalePreferito(std::int16_t r) {
 int FrmPrincipale::NumeroRighe(Vista v) const {
     return ListaVista(v)->NumeroRighe();
 }
-void FrmPrincipale::AggiungiRiga(Vista v) {
-    ListaVista(v)->AggiungiRiga();
+void FrmPrincipale::CambiaRigheVista(Vista v, const CambioRighe& cambio) {
+    ListaVista(v)->CambiaRighe(cambio);
 }
 void FrmPrincipale::SelezionaRiga(Vista v, int riga, bool selezionata) {
     ListaVista(v)->Seleziona(riga, selezionata);

@@ -8,6 +8,7 @@
 #include "model/PosizioniPerChiave.h"
 #include "model/PostoVista.h"
 #include "model/RegolaUnione.h"
+#include "model/RigheDelleTabelle.h"
 #include "model/SeguiChiaviProvider.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
@@ -146,12 +147,24 @@ ChiaveProvider PrendiChiaveProvider(std::vector<DatiProvider>& provider, std::in
     return PrendiDopoRinumera(provider, prossimo);
 }
 
+// Putting the program back to its start-up state is no command: it tells no view, which is put back on its own.
 void ModelloLista::Reimposta() {
+    RigheDiTabella* const righe[] = {TabCanali.MostrataIn(), TabTransponder.MostrataIn(), TabPreferiti.MostrataIn()};
+    TabCanali.MostraIn(nullptr);
+    TabTransponder.MostraIn(nullptr);
+    TabPreferiti.MostraIn(nullptr);
     *this = ModelloLista{};
+    TabCanali.MostraIn(righe[0]);
+    TabTransponder.MostraIn(righe[1]);
+    TabPreferiti.MostraIn(righe[2]);
 }
 
 ModelloLista& Lista() {
-    static ModelloLista lista;
+    static ModelloLista& lista = []() -> ModelloLista& {
+        static ModelloLista aperta;
+        MostraTabelleNelleViste(aperta);
+        return aperta;
+    }();
     return lista;
 }
 

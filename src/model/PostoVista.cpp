@@ -16,6 +16,12 @@ int CorrenteEntro(Vista v, int corrente, int righe) {
 
 } // namespace
 
+PostoVista PostoVista::Dopo(const CambioRighe& cambio, int righe) const {
+    const int nuovaCorrente = cambio.RigaVicina(corrente, righe);
+    const int nuovaAncora = ancora == 0 ? 0 : cambio.Riga(ancora);
+    return {nuovaCorrente, cambio.Righe(selezione), nuovaAncora == nuovaCorrente ? 0 : nuovaAncora};
+}
+
 PostoVista PostoAttuale(Vista v) {
     const auto& s = ServiziVista();
     const int corrente = s.ElementoCorrente(v);
@@ -47,18 +53,6 @@ void ImpostaPosto(Vista v, const PostoVista& posto) {
 void RipristinaPosti(const PostiViste& posti) {
     for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti, Vista::CanaliPre})
         ImpostaPosto(v, posti[static_cast<std::size_t>(v)]);
-}
-
-PostoGruppiTenuto::PostoGruppiTenuto()
-    : gruppi_(PostoAttuale(Vista::Preferiti)), voci_(PostoAttuale(Vista::CanaliPre)) {}
-
-void PostoGruppiTenuto::Ripristina() const {
-    if (gruppi_.corrente == 0) {
-        ImpostaPosto(Vista::Preferiti, PostoVista::SuRiga(1));
-        return;
-    }
-    ImpostaPosto(Vista::Preferiti, gruppi_);
-    if (ServiziVista().ElementoCorrente(Vista::Preferiti) == gruppi_.corrente) ImpostaPosto(Vista::CanaliPre, voci_);
 }
 
 void AggiungiAlPosto(Vista v, int riga) {

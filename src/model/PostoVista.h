@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "model/CambioRighe.h"
 #include "model/RigheScelte.h"
 #include "model/ServiziVista.h"
 
@@ -16,6 +17,9 @@ struct PostoVista {
 
     // Row riga alone selected and current; no place at all for row 0.
     static PostoVista SuRiga(int riga) { return {riga, RigheScelte::Riga(riga)}; }
+    // The place of a view of righe rows after rows were put in or taken out: every mark stays on its record; a
+    // current row that left gives way to the row now where it stood, and Shift extends from there.
+    PostoVista Dopo(const CambioRighe& cambio, int righe) const;
     bool operator==(const PostoVista&) const = default;
 };
 
@@ -34,21 +38,6 @@ void ImpostaPosto(Vista v, const PostoVista& posto);
 
 // Every view takes its place: the four main views, then the entries of the group now current, then theirs.
 void RipristinaPosti(const PostiViste& posti);
-
-// The place of the group view and of the entries view, kept across a refill of the groups: a command that changed
-// channels or groups leaves the user in the group they were in, its entries where they were (within the entries
-// left). A view that had no current group (an emptied list) makes its first group current and selected.
-class PostoGruppiTenuto {
-public:
-    PostoGruppiTenuto();
-    // After the refill: the group view takes its place back, then the entries view, when the same group stands at
-    // the current row.
-    void Ripristina() const;
-
-private:
-    PostoVista gruppi_;
-    PostoVista voci_;
-};
 
 // Row riga joins the selection and becomes the current row, scrolled into view: the rule for the add services, which
 // select the rows they add or meet one at a time. The command that runs them sets its place, or refreshes the info

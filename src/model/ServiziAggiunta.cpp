@@ -400,9 +400,8 @@ std::int16_t AggiungiTransponderNuovo(DatiTransponder& tp) {
     // Checked before the key is taken, so that a full table changes nothing.
     if (m.TabTransponder.size() >= static_cast<std::size_t>(MaxRecord16)) throw ErroreRuntime::Overflow();
     tp.IdTransponder = m.NuovoIdTransponder();
-    std::int16_t indice = m.AggiungiTransponder(tp);
-    ServiziVista().AggiungiRiga(Vista::Transponder);
-    return indice;
+    // The table puts its row at the end of the view.
+    return m.AggiungiTransponder(tp);
 }
 
 EsitoCollegamento CollegaCanaleCompleto(DatiCanale& ch, DatiTransponder& tp, DatiSatellite& sat, DatiLNB& lnb) {

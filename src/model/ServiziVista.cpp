@@ -6,6 +6,7 @@
 #include "model/CatalogoTipi.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
+#include "model/PostoPreferitiTenuto.h"
 #include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
@@ -69,6 +70,44 @@ void IServiziVista::ImpostaSelezione(Vista v, const RigheScelte& righe) {
     for (int r : righe.Righe())
         SelezionaRiga(v, r, true);
     ImpostaCorrente(v, corrente, Ancora(v));
+}
+
+void IServiziVista::CambiaRighe(Vista v, const CambioRighe& cambio) {
+    if (cambio.Nullo()) return;
+    CambiaRigheVista(v, cambio);
+    if (v == Vista::CanaliPre) ChiaviVociNuove(cambio);
+    if (v == Vista::Preferiti) rigaGruppoVoci_ = cambio.Riga(rigaGruppoVoci_);
+}
+
+namespace {
+
+// The channel keys of the entries of the group at the group view's current row, as many as the entries view shows.
+std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
+    std::vector<std::int16_t> chiavi;
+    const int gruppo = GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
+    if (gruppo < 0) return chiavi;
+    const auto& id = Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].IdCanali;
+    chiavi.assign(id.begin(), id.begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id.size())));
+    return chiavi;
+}
+
+} // namespace
+
+void IServiziVista::RiempiCanaliPreferito() {
+    RiempiVoci();
+    chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
+    rigaGruppoVoci_ = ElementoCorrente(Vista::Preferiti);
+}
+
+// Rows put into the entries view show entries the group now holds at their rows.
+void IServiziVista::ChiaviVociNuove(const CambioRighe& cambio) {
+    cambio.Applica(chiaviVoci_, std::int16_t{-1});
+    if (cambio.Inserite() == 0) return;
+    const auto attuali = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
+    for (int r = cambio.Prima(); r < cambio.Prima() + cambio.Inserite(); ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        if (i < chiaviVoci_.size() && i < attuali.size()) chiaviVoci_[i] = attuali[i];
+    }
 }
 
 RigheScelte IServiziVista::Selezione(Vista v) const {
@@ -139,7 +178,7 @@ void VisteInMemoria::RiempiListaPreferiti() {
     Reimposta(Vista::CanaliPre, 0);
     posto.Ripristina();
 }
-void VisteInMemoria::RiempiCanaliPreferito() {
+void VisteInMemoria::RiempiVoci() {
     const int gruppo = GruppoDellaRiga(ElementoCorrente(Vista::Preferiti));
     Reimposta(Vista::CanaliPre, gruppo >= 0 ? Lista().TabPreferiti[gruppo].NumVoci : 0);
 }
@@ -187,8 +226,17 @@ void VisteInMemoria::VerificaRiga(Vista v, int riga) const {
 int VisteInMemoria::NumeroRighe(Vista v) const {
     return static_cast<int>(Stato(v).righe.size());
 }
-void VisteInMemoria::AggiungiRiga(Vista v) {
-    Stato(v).righe.emplace_back();
+void VisteInMemoria::CambiaRigheVista(Vista v, const CambioRighe& cambio) {
+    auto& s = Stato(v);
+    const int righe = NumeroRighe(v);
+    const PostoVista posto =
+        PostoVista{s.corrente, Selezione(v), s.ancora == s.corrente ? 0 : s.ancora}.Dopo(cambio, righe);
+    cambio.Applica(s.righe, Riga{});
+    s.corrente = posto.corrente;
+    s.ancora = posto.ancora != 0 ? posto.ancora : posto.corrente;
+    s.inVista = s.inVista == 0 ? 0 : cambio.RigaVicina(s.inVista, righe);
+    s.selezione = posto.selezione;
+    s.selezioneValida = true;
 }
 
 // A row selected as a click selects it: it becomes the current one, in view. A selection of few runs follows the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CambioRighe.h"
 #include "model/RigheScelte.h"
 
 enum class Vista { Canali = 0, Transponder, Satelliti, Preferiti, CanaliPre };
@@ -37,7 +38,13 @@ public:
     virtual void RiempiListaTransponder() = 0;
     virtual void RiempiListaSatelliti() = 0;
     virtual void RiempiListaPreferiti() = 0;
-    virtual void RiempiCanaliPreferito() = 0;
+    // Fills the entries view with the entries of the current group and notes the channel key of each row, so that a
+    // refill of the groups can keep the user on the entries they chose (PostoGruppiTenuto).
+    void RiempiCanaliPreferito();
+    // The channel keys of the entries the entries view shows, row by row, as it last took them, and the row of the
+    // group view that shows their group (followed as group rows come and go; 0 once the group is gone).
+    const std::vector<std::int16_t>& ChiaviVociMostrate() const { return chiaviVoci_; }
+    int RigaGruppoVociMostrate() const { return rigaGruppoVoci_; }
     virtual void AggiornaRigaCanale(std::int16_t indice) = 0;
     virtual void AggiornaRigaTransponder(std::int16_t indice) = 0;
     virtual void AggiornaRigaSatellite(std::int16_t slot) = 0;
@@ -47,7 +54,12 @@ public:
 
     // Row state of a list view. A row that does not exist raises the subscript error.
     virtual int NumeroRighe(Vista v) const = 0;
-    virtual void AggiungiRiga(Vista v) = 0;
+    // Rows put into the view or taken out of it, the one way its rows change besides a refill: every mark moves with
+    // its row and leaves with it. The channel, transponder and group tables call it themselves as their records go in
+    // and out (RigheDelleTabelle.h).
+    void CambiaRighe(Vista v, const CambioRighe& cambio);
+    // One empty row at the end.
+    void AggiungiRiga(Vista v) { CambiaRighe(v, CambioRighe::Inserite(NumeroRighe(v) + 1, 1)); }
     virtual void SelezionaRiga(Vista v, int riga, bool selezionata) = 0;
     virtual bool RigaSelezionata(Vista v, int riga) const = 0;
     virtual void DeselezionaTutto(Vista v) = 0;
@@ -94,6 +106,16 @@ public:
 
     // Convenience: the selected rows (1-based, ascending).
     std::vector<int> RigheSelezionate(Vista v) const { return Selezione(v).Righe(); }
+
+protected:
+    virtual void CambiaRigheVista(Vista v, const CambioRighe& cambio) = 0;
+    // Fills the entries view with the entries of the group at the group view's current row.
+    virtual void RiempiVoci() = 0;
+
+private:
+    void ChiaviVociNuove(const CambioRighe& cambio);
+    std::vector<std::int16_t> chiaviVoci_;
+    int rigaGruppoVoci_ = 0;
 };
 
 // The row state of the five views kept in memory: what stands in for the window when there is none, and what
@@ -117,7 +139,6 @@ public:
     void RiempiListaTransponder() override;
     void RiempiListaSatelliti() override;
     void RiempiListaPreferiti() override;
-    void RiempiCanaliPreferito() override;
     void AggiornaRigaCanale(std::int16_t indice) override;
     void AggiornaRigaTransponder(std::int16_t indice) override;
     void AggiornaRigaSatellite(std::int16_t slot) override;
@@ -126,7 +147,6 @@ public:
     void AggiornaCanaliPreferito() override;
 
     int NumeroRighe(Vista v) const override;
-    void AggiungiRiga(Vista v) override;
     void SelezionaRiga(Vista v, int riga, bool selezionata) override;
     bool RigaSelezionata(Vista v, int riga) const override;
     void DeselezionaTutto(Vista v) override;
@@ -153,6 +173,8 @@ public:
     int Riempimenti(Vista v) const { return stato_[static_cast<int>(v)].riempimenti; }
 
 protected:
+    void CambiaRigheVista(Vista v, const CambioRighe& cambio) override;
+    void RiempiVoci() override;
     struct Riga {
         bool selezionata = false;
         bool spuntata = false;

@@ -4,6 +4,8 @@
 // erase, a resize) and marks the blocks it reaches; a write through an unnamed access does not compile. The undo
 // history then compares only the marked blocks with its last level instead of every record of a large list.
 // What a write hands out (a record, a span) is for the command that took it: none outlives an undo level.
+// A table can show in a view, row by row: a write that puts records in or takes them out tells the view which rows
+// came and went, so that the view's rows and the marks on them follow their records.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +15,18 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+#include "model/CambioRighe.h"
+
+// What shows the records of a table as rows, told of each write that puts records in or takes them out (with the
+// table's size before it). A write that replaces the whole table tells every row gone, then the new ones come.
+class RigheDiTabella {
+public:
+    virtual void Cambiate(const CambioRighe& cambio, std::size_t erano) = 0;
+
+protected:
+    ~RigheDiTabella() = default;
+};
 
 // Records per block: the undo history stores and shares a table in blocks of this size.
 constexpr std::size_t RecordPerBlocco = 64;
@@ -31,6 +45,36 @@ public:
     TabellaRecord() = default;
     TabellaRecord(std::initializer_list<T> record) : v_(record) {}
     explicit TabellaRecord(std::vector<T> record) : v_(std::move(record)) {}
+    // A copy shows in no view, nor does a table made by moving another's records out: the table moved from keeps its
+    // view, which no longer shows it as it stands until it is given its records back or refilled.
+    TabellaRecord(const TabellaRecord&) = default;
+    TabellaRecord(TabellaRecord&&) = default;
+    // An assigned table keeps its own view, which sees every record replaced.
+    TabellaRecord& operator=(const TabellaRecord& altra) {
+        if (this != &altra)
+            Sostituisci([&] {
+                v_ = altra.v_;
+                segnati_ = altra.segnati_;
+                segnatiDa_ = altra.segnatiDa_;
+                sincronia_ = altra.sincronia_;
+            });
+        return *this;
+    }
+    TabellaRecord& operator=(TabellaRecord&& altra) {
+        if (this != &altra)
+            Sostituisci([&] {
+                v_ = std::move(altra.v_);
+                segnati_ = std::move(altra.segnati_);
+                segnatiDa_ = altra.segnatiDa_;
+                sincronia_ = altra.sincronia_;
+            });
+        return *this;
+    }
+    ~TabellaRecord() = default;
+
+    // The rows that show this table's records; nullptr for none.
+    void MostraIn(RigheDiTabella* righe) { vista_.righe = righe; }
+    RigheDiTabella* MostrataIn() const { return vista_.righe; }
 
     // Reading: through a table taken without const as well.
     std::size_t size() const { return v_.size(); }
@@ -63,53 +107,59 @@ public:
     std::span<T> ScriviTutto() { return ScriviDa(0); }
     // Hands the records over, leaving the table empty.
     std::vector<T> TogliTutto() {
-        SegnaDa(0);
-        return std::exchange(v_, {});
+        std::vector<T> tolti;
+        Sostituisci([&] {
+            SegnaDa(0);
+            tolti = std::exchange(v_, {});
+        });
+        return tolti;
     }
 
-    void push_back(const T& r) {
-        SegnaDa(v_.size());
-        v_.push_back(r);
-    }
-    void push_back(T&& r) {
-        SegnaDa(v_.size());
-        v_.push_back(std::move(r));
-    }
-    void pop_back() {
-        SegnaDa(v_.size() - 1);
-        v_.pop_back();
-    }
+    void push_back(const T& r) { insert(v_.cend(), r); }
+    void push_back(T&& r) { insert(v_.cend(), std::move(r)); }
+    void pop_back() { erase(v_.cend() - 1); }
     template <class... A> void insert(const_iterator dove, A&&... a) {
-        SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
+        const std::size_t erano = v_.size();
+        const auto i = static_cast<std::size_t>(dove - v_.cbegin());
+        SegnaDa(i);
         v_.insert(dove, std::forward<A>(a)...);
+        Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
     void insert(const_iterator dove, std::initializer_list<T> record) {
-        SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
+        const std::size_t erano = v_.size();
+        const auto i = static_cast<std::size_t>(dove - v_.cbegin());
+        SegnaDa(i);
         v_.insert(dove, record);
+        Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
-    void erase(const_iterator dove) {
-        SegnaDa(static_cast<std::size_t>(dove - v_.cbegin()));
-        v_.erase(dove);
-    }
+    void erase(const_iterator dove) { erase(dove, dove + 1); }
     void erase(const_iterator da, const_iterator a) {
-        SegnaDa(static_cast<std::size_t>(da - v_.cbegin()));
+        const std::size_t erano = v_.size();
+        const auto i = static_cast<std::size_t>(da - v_.cbegin());
+        const auto n = static_cast<std::size_t>(a - da);
+        SegnaDa(i);
         v_.erase(da, a);
+        if (n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
     }
-    void resize(std::size_t n) {
-        SegnaDa(std::min(n, v_.size()));
-        v_.resize(n);
-    }
+    void resize(std::size_t n) { resize(n, T{}); }
     void resize(std::size_t n, const T& r) {
-        SegnaDa(std::min(n, v_.size()));
+        const std::size_t erano = v_.size();
+        if (n < erano) return erase(v_.cbegin() + static_cast<difference_type>(n), v_.cend());
+        SegnaDa(erano);
         v_.resize(n, r);
+        Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
     }
     template <class... A> void assign(A&&... a) {
-        SegnaDa(0);
-        v_.assign(std::forward<A>(a)...);
+        Sostituisci([&] {
+            SegnaDa(0);
+            v_.assign(std::forward<A>(a)...);
+        });
     }
     void clear() {
-        SegnaDa(0);
-        v_.clear();
+        Sostituisci([&] {
+            SegnaDa(0);
+            v_.clear();
+        });
     }
     void reserve(std::size_t n) { v_.reserve(n); }
     // Takes out the records at the positions togli(i) holds for, the others keeping their order: the records
@@ -121,21 +171,35 @@ public:
         while (scritto < v_.size() && !togli(scritto))
             ++scritto;
         const std::size_t primo = scritto;
-        if (primo == v_.size()) return primo;
+        const std::size_t erano = v_.size();
+        if (primo == erano) return primo;
         SegnaDa(primo);
-        for (std::size_t i = primo + 1; i < v_.size(); ++i)
-            if (!togli(i)) v_[scritto++] = std::move(v_[i]);
+        std::vector<RigheScelte::Tratto> tolte{{Riga(primo), Riga(primo)}};
+        for (std::size_t i = primo + 1; i < erano; ++i) {
+            if (!togli(i)) {
+                v_[scritto++] = std::move(v_[i]);
+            } else if (tolte.back().a == Riga(i) - 1) {
+                tolte.back().a = Riga(i);
+            } else {
+                tolte.push_back({Riga(i), Riga(i)});
+            }
+        }
         v_.resize(scritto);
+        Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
         return primo;
     }
     TabellaRecord& operator=(std::initializer_list<T> record) {
-        SegnaDa(0);
-        v_ = record;
+        Sostituisci([&] {
+            SegnaDa(0);
+            v_ = record;
+        });
         return *this;
     }
     TabellaRecord& operator=(std::vector<T> record) {
-        SegnaDa(0);
-        v_ = std::move(record);
+        Sostituisci([&] {
+            SegnaDa(0);
+            v_ = std::move(record);
+        });
         return *this;
     }
 
@@ -151,6 +215,19 @@ public:
     }
 
 private:
+    // The row of the record at position i.
+    static int Riga(std::size_t i) { return static_cast<int>(i) + 1; }
+    void Dillo(const CambioRighe& cambio, std::size_t erano) {
+        if (vista_.righe) vista_.righe->Cambiate(cambio, erano);
+    }
+    // Every record gives way to those the write puts in.
+    template <class F> void Sostituisci(F scrivi) {
+        const std::size_t erano = v_.size();
+        scrivi();
+        if (!vista_.righe) return;
+        Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(1, static_cast<int>(erano))), erano);
+        Dillo(CambioRighe::Inserite(1, static_cast<int>(v_.size())), 0);
+    }
     void Segna(std::size_t i) {
         const std::size_t k = i / RecordPerBlocco;
         if (k < segnati_.size()) segnati_[k] = 1;
@@ -164,4 +241,12 @@ private:
     std::vector<std::uint8_t> segnati_;
     std::size_t segnatiDa_ = NessunBlocco;
     std::uint64_t sincronia_ = 0;
+    // Not carried by a copy or a move: a view shows one table.
+    struct Legame {
+        RigheDiTabella* righe = nullptr;
+        Legame() = default;
+        Legame(const Legame&) {}
+        Legame& operator=(const Legame&) { return *this; }
+    };
+    Legame vista_;
 };

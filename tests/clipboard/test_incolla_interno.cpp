@@ -53,7 +53,8 @@ TEST_F(IncollaInterno, CopiaDiDueCanaliIncollataDavantiAllaRigaCorrente) {
     Mnu_Incolla_Click();
     EXPECT_EQ(NomiCanali(), (Nomi{"Alfa", "Beta", "Gamma", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta",
                                   "Iota", "Terra"}));
-    EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{4, 5}));
+    // The copies join the selection; the channel the user pasted at stays selected below them.
+    EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(viste.ElementoCorrente(Vista::Canali), 4);
     EXPECT_EQ(CanaleCorrente(), 3);
     // The copies have keys of their own and belong to no group; the originals stay in theirs.
@@ -277,7 +278,8 @@ TEST_F(IncollaSlotSatelliti, DueSlotSpostatiDavantiAlDecimo) {
     EXPECT_EQ(m().TabTransponder[1].IndiceSatellite, 8);
     EXPECT_EQ(m().TabTransponder[2].IndiceSatellite, 9);
     EXPECT_EQ(m().TabTransponder[4].IndiceSatellite, 10);
-    EXPECT_EQ(Selezionate(Vista::Satelliti), (std::vector<int>{9, 10}));
+    // The moved slots and the slot the user pasted at, below them.
+    EXPECT_EQ(Selezionate(Vista::Satelliti), (std::vector<int>{9, 10, 11}));
     EXPECT_EQ(m().NumCopiaSatelliti, 0);
     EXPECT_TRUE(CollegamentiGiusti());
     EXPECT_EQ(ContaSatelliti(), 13);
@@ -543,9 +545,10 @@ TEST_F(IncollaInterno, IlPasteRicollegaIRecordDalleChiavi) {
         Vista_(caso.vista);
         Seleziona(caso.v, {caso.rigaIncolla});
         Mnu_Incolla_Click();
-        const auto incollate = Selezionate(caso.v);
+        // The pasted rows, from the current one; the row the user pasted at follows them.
+        const int prima = viste.ElementoCorrente(caso.v);
         Nomi collegamenti;
-        for (int r : incollate)
+        for (int r = prima; r < prima + static_cast<int>(caso.righe.size()); ++r)
             collegamenti.push_back(Collegamento(caso.v, r));
         EXPECT_EQ(collegamenti, caso.atteso);
         EXPECT_TRUE(CollegamentiGiusti());
@@ -576,8 +579,9 @@ TEST_F(IncollaInterno, UnTaglioSegueLeChiaviDeiProviderRinumerate) {
         aggiungi();
         Seleziona(Vista::Canali, {5});
         Mnu_Incolla_Click();
-        ASSERT_EQ(Selezionate(Vista::Canali).size(), 1u);
-        EXPECT_EQ(Collegamento(Vista::Canali, Selezionate(Vista::Canali)[0]), "11766 RAI");
+        // The channel the cut left at row 4 is pasted there, the user's channel below it.
+        ASSERT_EQ(Selezionate(Vista::Canali), (std::vector<int>{4, 5}));
+        EXPECT_EQ(Collegamento(Vista::Canali, viste.ElementoCorrente(Vista::Canali)), "11766 RAI");
         EXPECT_TRUE(CollegamentiGiusti());
     }
 }

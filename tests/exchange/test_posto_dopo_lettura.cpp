@@ -64,14 +64,14 @@ TEST_F(PostoDopoLettura, UnaListaCheSostituisceIniziaDalPrimoCanale) {
     }
 }
 
-// A merge still selects the channels it brought, where they went in.
+// A merge still selects the channels it brought, where they went in, and the user's channel stays selected below them.
 TEST_F(PostoDopoLettura, UnaUnioneSelezionaICanaliAggiunti) {
     const std::string file = FileDiProva(LISTA_DL4700, "lista.qvs", 2);
     RiempiLista(LISTA_DL4700, "L", 130, 12000, 4);
     viste.SelezionaRiga(Vista::Canali, 2, true);
     ImportaRispondendo(file, LISTA_DL4700, {Risposta::Si});
     ASSERT_EQ(Nomi(), (std::vector<std::string>{"L0", "F0", "F1", "L1", "L2", "L3"}));
-    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), (std::vector<int>{2, 3}));
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), (std::vector<int>{2, 3, 4}));
 }
 
 // A list kept after a file that cannot be read, or after a "No" to replacing it with a list without channels, gives

@@ -52,7 +52,8 @@ TEST_F(CorniceLettura, LaListaLettaEntraCollegata) {
 }
 
 // The block goes where its point says: before the user's row, or after it when it is the last, which then leaves
-// the selection; at the start; or after the last row, every row keeping its selection. Its first row is current.
+// the selection; at the start; or after the last row, every row keeping its selection. The marks of the rows already
+// there stay on their channels; the block's rows join them, its first row current.
 TEST_F(CorniceLettura, IlBloccoEntraAlSuoPunto) {
     struct Caso {
         const char* nome;
@@ -61,9 +62,9 @@ TEST_F(CorniceLettura, IlBloccoEntraAlSuoPunto) {
         std::vector<int> selezionate;
     };
     const Caso casi[] = {
-        {"before the user's row", PuntoInserimento::AllaRiga(2), 1, {1, 2, 3}},
+        {"before the user's row", PuntoInserimento::AllaRiga(2), 1, {1, 2, 4}},
         {"after the user's last row", PuntoInserimento::AllaRiga(3), 3, {1, 4}},
-        {"at the start", PuntoInserimento::AllInizio(), 0, {1, 3}},
+        {"at the start", PuntoInserimento::AllInizio(), 0, {1, 2, 4}},
         {"after the last row", PuntoInserimento::InCoda(), 3, {1, 3, 4}},
     };
     for (const auto& c : casi) {

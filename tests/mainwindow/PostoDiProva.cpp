@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <string>
@@ -62,6 +64,13 @@ void PostoDiProva::GruppoTerzo() {
     RicominciaUndo();
 }
 
+void PostoDiProva::ListaConTerzoGruppo() {
+    ApriListaDiProva();
+    GruppoTerzo();
+    Clic(Vista::Preferiti, 3);
+    Clic(Vista::CanaliPre, 2);
+}
+
 void PostoDiProva::Clic(Vista v, int riga) {
     vista(v).DeselezionaTutto();
     vista(v).Seleziona(riga, true);
@@ -72,4 +81,25 @@ void PostoDiProva::Clic(Vista v, int riga) {
 std::pair<int, PostoDiProva::Righe> PostoDiProva::Posto(Vista v) {
     Elabora();
     return {vista(v).Corrente(), f().RigheSelezionate(v)};
+}
+
+void PostoDiProva::ClicMouse(Vista v, int riga, Qt::KeyboardModifiers modificatori) {
+    Fuoco(v);
+    QTest::mouseClick(vista(v).Vista()->viewport(), Qt::LeftButton, modificatori,
+                      vista(v).RettangoloRiga(riga).center());
+    Elabora();
+}
+
+void PostoDiProva::Clicca(QWidget* w, QPoint punto) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, punto.isNull() ? w->rect().center() : punto);
+    Elabora();
+}
+
+void PostoDiProva::NuovoNomeEOk(QDialog& d) {
+    auto* nome = d.findChild<QLineEdit*>("TNome");
+    ASSERT_NE(nome, nullptr);
+    nome->selectAll();
+    QTest::keyClicks(nome, "Nuovo");
+    Clicca(d.findChild<QPushButton*>("BOk"));
 }

@@ -2,9 +2,16 @@
 // that has the keyboard as a user's are, and the place of each view read as the user sees it.
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
+#include <QPoint>
+#include <QTest>
+
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "DialogoModale.h"
 #include "FinestraDiProva.h"
 
 class PostoDiProva : public FinestraDiProva {
@@ -22,8 +29,26 @@ protected:
     void ListaLunga(int n);
     // A third favourite group, "Terzo", with the first six channels as its entries, in the views and the undo base.
     void GruppoTerzo();
+    // The fixture's list opened again with "Terzo", current, its second entry current: the user starts in a group, so
+    // that the places a command does not touch are checked too.
+    void ListaConTerzoGruppo();
     // Row riga alone selected and current, in view, as a click on it leaves it, and the keyboard on its view.
     void Clic(Vista v, int riga);
     // The place of a view: its current row and its selected rows.
     std::pair<int, Righe> Posto(Vista v);
+    // A click of the mouse on row riga of a view, with the keys held, through the application as the user's.
+    void ClicMouse(Vista v, int riga, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+
+    // A click of the mouse on a widget, through the application.
+    static void Clicca(QWidget* w, QPoint punto = {});
+    // The next dialog of its class is acted on by azione, which closes it.
+    template <class T = QDialog> static void NelDialogo(std::function<void(T&)> azione) {
+        QuandoAppare<T>([azione](T& d) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&d] { return QApplication::focusWidget() && d.isAncestorOf(QApplication::focusWidget()); }));
+            azione(d);
+        });
+    }
+    // The name field of an editor takes a new name, and its Ok is clicked.
+    static void NuovoNomeEOk(QDialog& d);
 };

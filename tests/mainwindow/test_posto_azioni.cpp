@@ -49,21 +49,7 @@ protected:
         PostoDiProva::SetUp();
         ListaConTerzoGruppo();
     }
-    void ListaConTerzoGruppo() {
-        ApriListaDiProva();
-        // A third group with six entries, current, its second entry current: every action starts with the user in
-        // it, so that the places the actions do not touch are checked too.
-        GruppoTerzo();
-        Clic(Vista::Preferiti, 3);
-        Clic(Vista::CanaliPre, 2);
-    }
 
-    // A click of the mouse on a widget, through the application.
-    static void Clicca(QWidget* w, QPoint punto = {}) {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, punto.isNull() ? w->rect().center() : punto);
-        Elabora();
-    }
     // A command chosen with the mouse from the menu bar, through its submenus: each name is an entry of the one
     // before it.
     void DalMenu(std::initializer_list<const char*> percorso) {
@@ -106,27 +92,11 @@ protected:
         for (int r = da; r < a; ++r)
             Tasto(Qt::Key_Down, Qt::ShiftModifier);
     }
-    // The next dialog of its class is acted on by azione, which closes it.
-    template <class T = QDialog> static void NelDialogo(std::function<void(T&)> azione) {
-        QuandoAppare<T>([azione](T& d) {
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&d] { return QApplication::focusWidget() && d.isAncestorOf(QApplication::focusWidget()); }));
-            azione(d);
-        });
-    }
     // The bulk channel editor sets the volume of the channels, and its Ok is clicked.
     static void VolumeEOk(FrmModDatiCanali& d) {
         d.CkVolume->setChecked(true);
         d.CVolume->setCurrentIndex(40);
         Clicca(d.BOk);
-    }
-    // The name field of an editor takes a new name, and its Ok is clicked.
-    static void NuovoNomeEOk(QDialog& d) {
-        auto* nome = d.findChild<QLineEdit*>("TNome");
-        ASSERT_NE(nome, nullptr);
-        nome->selectAll();
-        QTest::keyClicks(nome, "Nuovo");
-        Clicca(d.findChild<QPushButton*>("BOk"));
     }
 };
 
@@ -307,8 +277,8 @@ TEST_F(PostoAzioni, UnLivelloSalvatoFuoriDaUnAzioneFallisce) {
     EXPECT_EQ(LivelloUndo(), 1);
 }
 
-// A command on the channels leaves the favourites where the user was: the same group current, its entries' place
-// kept (within the entries left), and the model's current group the one the view shows.
+// A command on the channels leaves the favourites where the user was: the same group current, its entries' marks on
+// the same entries, and the model's current group the one the view shows.
 TEST_F(PostoAzioni, IComandiSuiCanaliLascianoIPreferitiDoveSono) {
     struct Caso {
         const char* nome;
@@ -345,13 +315,13 @@ TEST_F(PostoAzioni, IComandiSuiCanaliLascianoIPreferitiDoveSono) {
              Tasto(Qt::Key_F8);
          },
          {6, {5, 6}}},
-        // The group's first entry goes with its channel: the place stays within the five entries left.
+        // The group's first entry goes with its channel: the other entries keep their marks, a row up.
         {"a delete",
          [this] {
              Clic(Vista::Canali, 1);
              Tasto(Qt::Key_Delete);
          },
-         {5, {5}}},
+         {5, {4, 5}}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -247,8 +247,10 @@ TEST_F(Modello, IlGruppoCorrenteEQuelloDellaRigaCorrente) {
     EXPECT_EQ(GruppoPreferitiCorrente(), 0);
     viste.SelezionaRiga(Vista::Preferiti, 2, true);
     EXPECT_EQ(GruppoPreferitiCorrente(), 1);
+    // The current group's row leaves with it: the row now where it stood, the last, is current.
     m().TabPreferiti.pop_back();
-    EXPECT_EQ(GruppoPreferitiCorrente(), -1);
+    EXPECT_EQ(GruppoPreferitiCorrente(), 0);
+    EXPECT_EQ(GruppoDellaRiga(2), -1);
     EXPECT_EQ(GruppoDellaRiga(1), 0);
     EXPECT_EQ(GruppoDellaRiga(0), -1);
 }

@@ -105,7 +105,7 @@ TEST_F(Posto, UnaVistaVuotaNonHaPosto) {
 }
 
 // The current items are the views' current rows, whoever moved them: a click or a key moves them as the place rule
-// does, and a row past its table names none.
+// does, and a record that leaves its table gives its row's place to the row now where it stood.
 TEST_F(Posto, GliElementiCorrentiSonoLeRigheCorrentiDelleViste) {
     Lista(10, {3, 5});
     struct Caso {
@@ -127,9 +127,10 @@ TEST_F(Posto, GliElementiCorrentiSonoLeRigheCorrentiDelleViste) {
         viste.ImpostaCorrente(c.vista, c.riga, 0);
         EXPECT_EQ(c.elemento(), c.indice);
     }
+    // The current channel's row leaves with it: the row now where it stood, the last, is current.
     viste.ImpostaCorrente(Vista::Canali, 10, 0);
     m().TabCanali.erase(m().TabCanali.cend() - 1);
-    EXPECT_EQ(CanaleCorrente(), -1);
+    EXPECT_EQ(CanaleCorrente(), 8);
 }
 
 // Undo and redo leave the current channel a channel of the level they give back, however many the level has.

@@ -36,12 +36,12 @@ void VisteRegistrate::RiempiListaPreferiti() {
     VisteInMemoria::RiempiListaPreferiti();
     if (corrente >= 1 && corrente <= NumeroRighe(Vista::Preferiti)) {
         SelezionaRiga(Vista::Preferiti, corrente, true);
-        VisteInMemoria::RiempiCanaliPreferito();
+        VisteInMemoria::RiempiVoci();
     }
     note.push_back("RiempiPreferiti");
 }
-void VisteRegistrate::RiempiCanaliPreferito() {
-    VisteInMemoria::RiempiCanaliPreferito();
+void VisteRegistrate::RiempiVoci() {
+    VisteInMemoria::RiempiVoci();
     note.push_back("RiempiCanaliPreferito");
 }
 

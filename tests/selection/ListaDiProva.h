@@ -27,13 +27,15 @@ public:
     void AggiornaRigaCanalePreferito(std::int16_t i) override;
     void AggiornaInfo() override { note.push_back("Info"); }
     void RiempiListaPreferiti() override;
-    void RiempiCanaliPreferito() override;
     void AggiornaCanaliPreferito() override { note.push_back("CanaliPreferito"); }
     void AggiornaContatori() override { note.push_back("Contatori"); }
     // The notes that begin with prefisso.
     std::vector<std::string> Note(const std::string& prefisso) const;
 
     std::vector<std::string> note;
+
+protected:
+    void RiempiVoci() override;
 };
 
 // A clean model with the small list below, the built-in texts and recording views.

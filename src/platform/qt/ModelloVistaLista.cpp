@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 // A tooltip takes text that looks like markup for markup: a name of the list is shown as it is written.
@@ -167,6 +169,45 @@ void ModelloVistaLista::AggiungiRiga() {
     disegnata_.push_back(0);
     spunte_.push_back(0);
     endInsertRows();
+}
+
+void ModelloVistaLista::CambiaRighe(const CambioRighe& cambio) {
+    if (cambio.Nullo()) return;
+    if (cambio.Inserite() > 0) {
+        const int prima = std::min(cambio.Prima() - 1, righe_);
+        beginInsertRows({}, prima, prima + cambio.Inserite() - 1);
+        SeguiCambio(cambio);
+        endInsertRows();
+        return;
+    }
+    // A few runs go one at a time, from the last, so that the views keep their scroll; many would cost the views a
+    // pass over every row each.
+    constexpr std::size_t TrattiUnoAllaVolta = 16;
+    const auto& tratti = cambio.Tolte().FinoA(righe_).Tratti();
+    if (tratti.size() > TrattiUnoAllaVolta) {
+        beginResetModel();
+        SeguiCambio(cambio);
+        endResetModel();
+        return;
+    }
+    for (auto t = tratti.rbegin(); t != tratti.rend(); ++t) {
+        beginRemoveRows({}, t->da - 1, t->a - 1);
+        SeguiCambio(CambioRighe::Tolte(RigheScelte::Intervallo(t->da, t->a)));
+        endRemoveRows();
+    }
+}
+
+void ModelloVistaLista::SeguiCambio(const CambioRighe& cambio) {
+    righe_ = cambio.NumeroDopo(righe_);
+    cambio.Applica(cache_, RigaVista{});
+    cambio.Applica(disegnata_, char{0});
+    cambio.Applica(spunte_, char{0});
+    std::unordered_map<int, ColoreImposto> colori;
+    for (const auto& [riga, colore] : coloriImposti_)
+        if (const int nuova = cambio.Riga(riga + 1); nuova > 0) colori.emplace(nuova - 1, colore);
+    coloriImposti_ = std::move(colori);
+    rigaRilascio_ = cambio.Riga(rigaRilascio_ + 1) - 1;
+    ordine_.clear();
 }
 
 void ModelloVistaLista::Invalida(int riga) {

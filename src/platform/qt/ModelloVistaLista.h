@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/CambioRighe.h"
 #include "platform/qt/VistaLista.h"
 
 class ModelloVistaLista : public QAbstractTableModel {
@@ -38,6 +39,10 @@ public:
 
     void Riempi(int righe);
     void AggiungiRiga();
+    // Rows put in or taken out, in the renderer's own order (a model shown in another order takes it afresh): every
+    // row keeps its drawing, its check mark and its colour, and the views move their selection and current item with
+    // their rows. Rows taken out in many runs reset the views instead, which then need their marks given back.
+    void CambiaRighe(const CambioRighe& cambio);
     void Invalida(int riga); // 0-based
     void InvalidaTutto();
     const RigaVista& Riga(int riga) const; // 0-based, drawn when needed
@@ -63,6 +68,7 @@ public:
     void ImpostaSpunte(std::vector<char> spunte);
 
 private:
+    void SeguiCambio(const CambioRighe& cambio);
     VistaLista::Renderer renderer_;
     const std::vector<QPixmap>* icone_ = nullptr;
     std::vector<Colonna> colonne_;

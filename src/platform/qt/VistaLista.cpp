@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -39,32 +40,86 @@ namespace {
 // The MIME type of a drag of rows; its data is the key of the view the rows come from.
 const QString TipoRighe = QStringLiteral("application/x-vestrelle-righe");
 
-// A view whose drags are started by the list view itself: the rows dragged are never removed by the view. A row the
-// program makes current becomes the row that Shift extends a selection from, whatever keys are held meanwhile.
-template <class Base> class ConTrascinamento : public Base {
+// The item view of a VistaLista: its drags are started by the list view itself, so the rows dragged are never
+// removed by the view; the keys and clicks it handles tell who moves its current row; a current row the program gives
+// it moves its anchor there and leaves the selection as it is.
+template <class Base> class VistaDellaLista : public Base {
 public:
     using Base::Base;
     std::function<void()> avvia;
-    bool dalProgramma = false;
+    MossaCorrente* mossa = nullptr;
 
 protected:
     void startDrag(Qt::DropActions) override {
         if (avvia) avvia();
     }
-    // A current index set without a selection command moves the view's anchor to it and leaves the selection as
-    // it is.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indice,
                                                          const QEvent* evento) const override {
-        if (dalProgramma) return QItemSelectionModel::NoUpdate;
+        if (mossa && *mossa == MossaCorrente::DelProgramma) return QItemSelectionModel::NoUpdate;
         return Base::selectionCommand(indice, evento);
     }
+    void keyPressEvent(QKeyEvent* evento) override {
+        const MossaDellUtente m(mossa, *evento);
+        Base::keyPressEvent(evento);
+    }
+    // The clicks and the moves of the mouse reach the item view through its viewport.
+    bool viewportEvent(QEvent* evento) override {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const MossaDellUtente m(mossa, static_cast<const QInputEvent&>(*evento));
+            return Base::viewportEvent(evento);
+        }
+        default:
+            return Base::viewportEvent(evento);
+        }
+    }
+
+private:
+    // For as long as the item view handles the user's key or click, whatever moves its current row is the user.
+    class MossaDellUtente {
+    public:
+        MossaDellUtente(MossaCorrente* mossa, const QInputEvent& evento)
+            : mossa_(mossa), prima_(mossa ? *mossa : MossaCorrente::DellaVista) {
+            if (!mossa_) return;
+            *mossa_ =
+                evento.modifiers() & Qt::ShiftModifier ? MossaCorrente::DellUtenteConShift : MossaCorrente::DellUtente;
+        }
+        ~MossaDellUtente() {
+            if (mossa_) *mossa_ = prima_;
+        }
+        MossaDellUtente(const MossaDellUtente&) = delete;
+        MossaDellUtente& operator=(const MossaDellUtente&) = delete;
+
+    private:
+        MossaCorrente* mossa_;
+        MossaCorrente prima_;
+    };
+};
+
+// What the program does to the item view (giving it its selection and current row) is the program's move for as
+// long as it lasts.
+class MossaDelProgramma {
+public:
+    explicit MossaDelProgramma(MossaCorrente& mossa) : mossa_(mossa), prima_(mossa) {
+        mossa_ = MossaCorrente::DelProgramma;
+    }
+    ~MossaDelProgramma() { mossa_ = prima_; }
+    MossaDelProgramma(const MossaDelProgramma&) = delete;
+    MossaDelProgramma& operator=(const MossaDelProgramma&) = delete;
+
+private:
+    MossaCorrente& mossa_;
+    MossaCorrente prima_;
 };
 
 // Every item of the list mode has the same fixed size, so a changed row needs a repaint of its own rectangle and
 // never the new layout of all the items that the list view would otherwise run.
-class ElencoUniforme : public ConTrascinamento<QListView> {
+class ElencoUniforme : public VistaDellaLista<QListView> {
 public:
-    using ConTrascinamento<QListView>::ConTrascinamento;
+    using VistaDellaLista<QListView>::VistaDellaLista;
 
 protected:
     void dataChanged(const QModelIndex& alto, const QModelIndex& basso, const QList<int>& ruoli) override {
@@ -72,20 +127,16 @@ protected:
     }
 };
 
-using Dettagli = ConTrascinamento<QTreeView>;
+using Dettagli = VistaDellaLista<QTreeView>;
 
-void ImpostaAvvio(QAbstractItemView* v, std::function<void()> avvia) {
-    if (auto* e = dynamic_cast<ElencoUniforme*>(v))
+void Collega(QAbstractItemView* v, std::function<void()> avvia, MossaCorrente* mossa) {
+    if (auto* e = dynamic_cast<ElencoUniforme*>(v)) {
         e->avvia = std::move(avvia);
-    else if (auto* d = dynamic_cast<Dettagli*>(v))
+        e->mossa = mossa;
+    } else if (auto* d = dynamic_cast<Dettagli*>(v)) {
         d->avvia = std::move(avvia);
-}
-
-void ImpostaDalProgramma(QAbstractItemView* v, bool dalProgramma) {
-    if (auto* e = dynamic_cast<ElencoUniforme*>(v))
-        e->dalProgramma = dalProgramma;
-    else if (auto* d = dynamic_cast<Dettagli*>(v))
-        d->dalProgramma = dalProgramma;
+        d->mossa = mossa;
+    }
 }
 
 QAbstractItemView* CreaVista(ModoVista modo, QWidget* parent) {
@@ -129,7 +180,7 @@ VistaLista::VistaLista(ModoVista modo, QWidget* parent)
     auto* sel = vista_->selectionModel();
     connect(sel, &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& s, const QItemSelection& d) {
-                if (sincronizzando_) return; // our own copy of the mirror into the view
+                if (mossa_ == MossaCorrente::DelProgramma) return; // our own copy of the mirror into the view
                 AggiornaSpecchio(s, d);
                 emit SelezioneCambiata();
             });
@@ -137,16 +188,18 @@ VistaLista::VistaLista(ModoVista modo, QWidget* parent)
     vista_->installEventFilter(this);
     vista_->viewport()->installEventFilter(this);
     connect(sel, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i, const QModelIndex&) {
-        if (sincronizzando_) return;
+        if (mossa_ == MossaCorrente::DelProgramma) return;
         corrente_ = i.isValid() ? i.row() + 1 : 0;
         // A move with Shift held extends the selection from the anchor, which stays; any other makes it the new row.
-        if (!conShift_) ancora_ = corrente_;
+        if (mossa_ != MossaCorrente::DellUtenteConShift) ancora_ = corrente_;
+        ancoraNellaVista_ = ancora_;
         emit CorrenteCambiata(corrente_);
     });
     connect(vista_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit Cliccata(i.row() + 1); });
     connect(vista_, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { emit DoppioClic(i.row() + 1); });
-    ImpostaAvvio(vista_, [this] { AvviaTrascinamento(); });
+    Collega(
+        vista_, [this] { AvviaTrascinamento(); }, &mossa_);
     modello_->etichettaConfermata = [this](int riga, const QString& testo) {
         etichettaConfermata_ = true;
         emit EtichettaModificata(riga + 1, testo, true);
@@ -384,7 +437,7 @@ void VistaLista::Riempi(int righe) {
     daSincronizzare_ = false; // the reset empties the view's selection and current item
     corrente_ = 0;
     ancora_ = 0;
-    ancoraDaSpostare_ = false;
+    ancoraNellaVista_ = 0;
     rigaDaMostrare_ = 0;
     modello_->Riempi(righe);
     selezione_.assign(static_cast<std::size_t>(righe), 0);
@@ -398,6 +451,28 @@ void VistaLista::AggiungiRiga() {
     modello_->AggiungiRiga();
     selezione_.push_back(0);
     PianificaAdattamento();
+}
+
+void VistaLista::CambiaRighe(const CambioRighe& cambio) {
+    if (cambio.Nullo()) return;
+    if (ordinamento_) return Riempi(cambio.NumeroDopo(NumeroRighe())); // a view in a column's order sorts afresh
+    const int righe = NumeroRighe();
+    const int corrente = cambio.RigaVicina(corrente_, righe);
+    const int ancora = ancora_ == corrente_ ? 0 : cambio.Riga(ancora_);
+    {
+        const MossaDelProgramma programma(mossa_);
+        modello_->CambiaRighe(cambio);
+    }
+    cambio.Applica(selezione_, char{0});
+    numSelezionati_ = static_cast<int>(std::count(selezione_.begin(), selezione_.end(), char{1}));
+    trattiValidi_ = false;
+    corrente_ = corrente;
+    ancora_ = ancora != 0 ? ancora : corrente;
+    ancoraNellaVista_ = -1;
+    rigaDaMostrare_ = cambio.Riga(rigaDaMostrare_);
+    rigaModifica_ = cambio.Riga(rigaModifica_);
+    if (cambio.Inserite() > 0) PianificaAdattamento();
+    PianificaSincronia();
 }
 
 void VistaLista::Verifica(int riga) const {
@@ -471,24 +546,21 @@ void VistaLista::Sincronizza() {
     const int ultima = modello_->columnCount() - 1;
     for (const auto& t : Selezione().Tratti())
         s.append(QItemSelectionRange(modello_->index(t.da - 1, 0), modello_->index(t.a - 1, ultima)));
-    sincronizzando_ = true;
+    const MossaDelProgramma programma(mossa_);
     auto* sel = vista_->selectionModel();
-    if (ancoraDaSpostare_ || sel->currentIndex().row() != corrente_ - 1) SincronizzaCorrente();
+    if (ancoraNellaVista_ != ancora_ || sel->currentIndex().row() != corrente_ - 1) SincronizzaCorrente();
     sel->select(s, QItemSelectionModel::ClearAndSelect);
-    sincronizzando_ = false;
 }
 
 // The view's current index becomes the program's current row, and its anchor the program's anchor: a current index
 // set without a selection command moves the anchor to it, one set on the selection model alone leaves the anchor
 // where it is. Making a row current does not scroll to it: RendiVisibile does, where the program asks.
 void VistaLista::SincronizzaCorrente() {
-    ancoraDaSpostare_ = false;
+    ancoraNellaVista_ = ancora_;
     const bool scorre = vista_->hasAutoScroll();
     vista_->setAutoScroll(false);
     if (RigaValida(corrente_)) {
-        ImpostaDalProgramma(vista_, true);
         vista_->setCurrentIndex(Indice(RigaValida(ancora_) ? ancora_ : corrente_));
-        ImpostaDalProgramma(vista_, false);
         if (RigaValida(ancora_) && ancora_ != corrente_)
             vista_->selectionModel()->setCurrentIndex(Indice(corrente_), QItemSelectionModel::NoUpdate);
     } else {
@@ -510,7 +582,6 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
         if (oggetto == vista_->viewport()) AdattaColonne();
         break;
     case QEvent::MouseButtonPress:
-        conShift_ = static_cast<QMouseEvent*>(evento)->modifiers() & Qt::ShiftModifier;
         Sincronizza();
         if (tastoDestro_ && oggetto == vista_->viewport() &&
             static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
@@ -520,11 +591,7 @@ bool VistaLista::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
-        conShift_ = static_cast<QInputEvent*>(evento)->modifiers() & Qt::ShiftModifier;
-        Sincronizza();
-        break;
     case QEvent::FocusIn: // a view given the focus makes its first row current unless it has one already
-        conShift_ = false;
         Sincronizza();
         break;
     case QEvent::DragEnter:
@@ -663,6 +730,7 @@ void VistaLista::RiapplicaOrdine() {
     });
     corrente_ = 0;
     ancora_ = 0;
+    ancoraNellaVista_ = 0;
     daSincronizzare_ = false;
     modello_->ImpostaOrdine(std::move(ordine));
     std::fill(selezione_.begin(), selezione_.end(), 0);
@@ -675,7 +743,7 @@ void VistaLista::Seleziona(int riga, bool selezionata) {
     if (selezionata) {
         corrente_ = riga;
         ancora_ = riga;
-        ancoraDaSpostare_ = true;
+        ancoraNellaVista_ = -1;
     }
     ImpostaNelloSpecchio(riga, selezionata);
     PianificaSincronia();
@@ -725,7 +793,7 @@ void VistaLista::ImpostaCorrente(int riga, int ancora) {
     if (ancora != 0) Verifica(ancora);
     corrente_ = riga;
     ancora_ = ancora != 0 ? ancora : riga;
-    ancoraDaSpostare_ = true;
+    ancoraNellaVista_ = -1;
     PianificaSincronia();
 }
 

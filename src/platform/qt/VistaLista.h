@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/CambioRighe.h"
 #include "model/RigheScelte.h"
 
 class QAbstractItemView;
@@ -40,6 +41,11 @@ struct RigaVista {
     void ColoraTutto(const QColor& colore, bool grassetto);
     CellaVista& Cella(int k);
 };
+
+// Who is moving a view's current row: the item view on its own (a focus it takes, rows it lost), the program giving
+// the view the place it keeps, or the user's key or click, with Shift held or not. The row Shift extends a selection
+// from follows every move but one the user makes with Shift.
+enum class MossaCorrente { DellaVista, DelProgramma, DellUtente, DellUtenteConShift };
 
 enum class ModoVista {
     Elenco,   // small icon and one text per row, items flowing top to bottom in columns
@@ -81,6 +87,9 @@ public:
     int NumeroRighe() const;
     void Riempi(int righe); // removes every row, then holds righe rows to be drawn; no selection, no current
     void AggiungiRiga();
+    // Rows put in or taken out: every row keeps what it shows and its marks, selected, current or the row Shift
+    // extends from; a current row taken out gives way to the row now where it stood.
+    void CambiaRighe(const CambioRighe& cambio);
     void Ridisegna(int riga);
     void RidisegnaTutto();
     bool RigaValida(int riga) const { return riga >= 1 && riga <= NumeroRighe(); }
@@ -211,15 +220,14 @@ private:
     int numSelezionati_ = 0;
     mutable RigheScelte tratti_; // the mirror's runs, made again after a change
     mutable bool trattiValidi_ = true;
-    int corrente_ = 0;              // the current row as the program and the user last set it
-    int ancora_ = 0;                // the row Shift extends a selection from
-    bool ancoraDaSpostare_ = false; // the program set the current row and the anchor: the view takes them
-    bool conShift_ = false;         // the user's key or click being handled holds Shift
-    int rigaDaMostrare_ = 0;        // to scroll into view once the view is shown
+    int corrente_ = 0;         // the current row as the program and the user last set it
+    int ancora_ = 0;           // the row Shift extends a selection from
+    int ancoraNellaVista_ = 0; // the row the item view extends from, as it was last given or learned; -1: not known
+    MossaCorrente mossa_ = MossaCorrente::DellaVista;
+    int rigaDaMostrare_ = 0; // to scroll into view once the view is shown
     bool daSincronizzare_ = false;
     bool daAdattare_ = false;
     bool adattaAllaMostra_ = false; // filled while its frame hid it: fitted when shown
-    bool sincronizzando_ = false;
     bool trascinamento_ = false;
     const QByteArray chiaveTrascinamento_; // what this view's drags carry, unlike any other view's in any process
     bool trascinamentoSopra_ = false;      // this view's rows are dragged over it, the pointer at puntoTrascinamento_

@@ -465,14 +465,15 @@ TEST_F(ImportaALiTest, ConfiniDelGiornale) {
     EXPECT_FALSE(m().ModalitaUnione);
 }
 
-// Merging: merging stays on in every pass; the new channels go in as one block before the current channel, or
-// after it when it is the last.
+// Merging: merging stays on in every pass; the new channels go in as one block before the current channel, which
+// stays selected below them, or after it when it is the last, which then leaves the selection.
 TEST_F(ImportaALiTest, UnioneAlCanaleCorrente) {
     struct Caso {
         std::int16_t corrente;
         int primo;
+        std::vector<int> selezionate;
     };
-    for (const auto c : {Caso{2, 2}, Caso{4, 5}}) {
+    for (const auto& c : {Caso{2, 2, {3, 4, 5}}, Caso{4, 5, {6, 7}}}) {
         SCOPED_TRACE(c.corrente);
         SvuotaLista();
         ListaAperta(5);
@@ -484,7 +485,7 @@ TEST_F(ImportaALiTest, UnioneAlCanaleCorrente) {
         ASSERT_EQ(m().NumCanali(), 7);
         EXPECT_EQ(m().TabCanali[c.primo].Nome, "Ch10");
         EXPECT_EQ(m().TabCanali[c.primo + 1].Nome, "Ch11");
-        EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), (std::vector<int>{c.primo + 1, c.primo + 2}));
+        EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), c.selezionate);
         EXPECT_TRUE(m().ModalitaUnione);
         EXPECT_EQ(m().TabCanali[c.primo].IdCanale, 5);
     }
