@@ -1,10 +1,13 @@
 // A command tells its result in one message box, as the user meets it: Qt's own boxes, answered from the keyboard,
 // over the real main window.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest> // the test library declares Qt's own entry for simulated key presses, used below
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +19,7 @@
 #include "platform/qt/MessaggiQt.h"
 #include "support/ComeUtente.h"
 #include "support/ModelloDiProva.h"
-
-// Qt's own entry for simulated key presses, as in FinestraDiProva.cpp.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+#include "support/qt/FinestraNelloSchermo.h"
 
 namespace {
 
@@ -47,6 +47,54 @@ protected:
         return percorso;
     }
 
+    // An open list of n transponders on one satellite, each keeping one channel, shown in the views.
+    void ApriTransponderConCanali(int n) {
+        auto& m = Lista();
+        SvuotaLista();
+        m.ListaAperta = true;
+        ImpostaNome(m.TabSatelliti[0], "Astra");
+        m.TabSatelliti[0].Gradi = 192;
+        for (int t = 0; t < n; ++t) {
+            DatiTransponder tp = TransponderDiProva(static_cast<std::int16_t>(10700 + t));
+            tp.IdTransponder = m.NuovoIdTransponder();
+            const std::int16_t indice = m.AggiungiTransponder(tp);
+            DatiCanale c = CanaleDiProva("C" + std::to_string(t), static_cast<std::int16_t>(t + 1), indice);
+            c.IdCanale = m.NuovoIdCanale();
+            c.IdTransponder = tp.IdTransponder;
+            m.AggiungiCanale(c);
+        }
+        f().RiempiListaCanali();
+        f().RiempiListaTransponder();
+        f().RiempiListaSatelliti();
+        f().RiempiListaPreferiti();
+        f().AggiornaContatori();
+        f().AbilitaComandi();
+        Elabora();
+    }
+
+    // Runs comando with Qt's own message boxes, as the user meets them: each box is answered by risposta once it
+    // shows. The texts of the boxes shown, in order.
+    std::vector<QString> ConFinestreDiQt(const std::function<void(QMessageBox&)>& risposta,
+                                         const std::function<void()>& comando) {
+        MessaggiQt qt;
+        ImpostaMessaggi(&qt);
+        std::vector<QString> testi;
+        QTimer utente;
+        utente.setInterval(20);
+        QObject::connect(&utente, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            testi.push_back(box->text());
+            risposta(*box);
+        });
+        utente.start();
+        comando();
+        utente.stop();
+        ImpostaMessaggi(&messaggi);
+        Elabora();
+        return testi;
+    }
+
     // A key pressed and released on the window that has the keyboard, as the user types it.
     static void Digita(QWindow* finestra, int tasto) {
         qt_handleKeyEvent(finestra, QEvent::KeyPress, tasto, Qt::NoModifier);
@@ -60,24 +108,13 @@ protected:
 TEST_F(MessaggioUnico, LImportazioneOltreILimitiDelTipoSiDiceInUnaSolaFinestra) {
     const std::string file = FileDL4700(5001);
     TipoListaDefault = LISTA_RECT7; // 5000 satellite channels
-    MessaggiQt qt;
-    ImpostaMessaggi(&qt);
-    std::vector<QString> testi;
-    QTimer utente;
-    utente.setInterval(20);
-    QObject::connect(&utente, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        testi.push_back(box->text());
-        Digita(box->windowHandle(), Qt::Key_Space);
-    });
-    utente.start();
     RispondiDialogo(file, 1);
-    std::int16_t codice = LISTA_DL4700;
-    ComeUtente([&] { ImportaListaMenu(codice); });
-    utente.stop();
-    ImpostaMessaggi(&messaggi);
-    Elabora();
+    const std::vector<QString> testi =
+        ConFinestreDiQt([](QMessageBox& box) { Digita(box.windowHandle(), Qt::Key_Space); },
+                        [] {
+                            std::int16_t codice = LISTA_DL4700;
+                            ComeUtente([&] { ImportaListaMenu(codice); });
+                        });
 
     ASSERT_EQ(Lista().NumCanali(), 5001);
     ASSERT_EQ(testi.size(), 1u) << testi.back().toStdString();
@@ -90,6 +127,32 @@ TEST_F(MessaggioUnico, LImportazioneOltreILimitiDelTipoSiDiceInUnaSolaFinestra) 
     ASSERT_EQ(vista(Vista::Canali).Corrente(), 1);
     Premi(Qt::Key_Down);
     EXPECT_EQ(vista(Vista::Canali).Corrente(), 2);
+}
+
+// The user's case: every transponder of a large list keeps its channels, and Select all then Delete in the
+// transponder view refuses each one. The refusals come in one box that lies on the screen with its Ok button in
+// reach, and a click on Ok closes it; the list is left whole.
+TEST_F(MessaggioUnico, ITransponderRifiutatiSiDiconoInUnaFinestraCheEntraNelloSchermo) {
+    constexpr int NumTransponder = 400;
+    ApriTransponderConCanali(NumTransponder);
+    f().MostraVista(Vista::Transponder);
+    vista(Vista::Transponder).setFocus();
+    Elabora();
+    ASSERT_TRUE(Comando("Mnu_SelezionaTutti"));
+    ASSERT_EQ(vista(Vista::Transponder).ContaSelezionati(), NumTransponder);
+
+    const std::vector<QString> testi = ConFinestreDiQt(
+        [](QMessageBox& box) {
+            EXPECT_TRUE(EntraNelloSchermo(box));
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        },
+        [this] { Premi(Qt::Key_Delete); });
+
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0].count(QStringLiteral("\r\n")) + 1, NumTransponder);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Lista().NumTransponder(), NumTransponder);
+    EXPECT_EQ(Lista().NumCanali(), NumTransponder);
 }
 
 } // namespace

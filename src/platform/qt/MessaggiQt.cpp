@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/PuntatoreNormale.h"
 #include "platform/qt/TitoliFinestre.h"
 
@@ -88,8 +89,8 @@ void MessaggiQt::Beep() {
 Risposta MessaggiQt::Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
                             Risposta predefinita, const std::string& titolo) {
     QString caption = titolo.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(titolo);
-    QMessageBox box(Icona(tipo), caption, QString::fromStdString(testo), Pulsanti(pulsanti),
-                    QApplication::activeWindow());
+    FinestraMessaggio box(Icona(tipo), caption, QString::fromStdString(testo), Pulsanti(pulsanti),
+                          QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     AllargaPerIlTitolo(box);
     if (auto* b = box.button(Pulsante(predefinita))) box.setDefaultButton(qobject_cast<QPushButton*>(b));
