@@ -25,6 +25,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/CodePage1252.h"
 #include "platform/DialoghiFile.h"
+#include "platform/IndirizzoProxy.h"
 #include "platform/Messaggi.h"
 #include "platform/qt/DialogoColoreQt.h"
 
@@ -539,9 +540,25 @@ bool FrmImpostazioni::MCoordinata_Verifica(QLineEdit* campo, int massimo) {
     return false;
 }
 
+// A proxy written with a user name or a password is refused: they have fields of their own, the password a store
+// of its own, while the address goes into the settings file as it stands. The message names the address without
+// them. Only the proxy in use is checked: its field is the one the user can mend.
+bool FrmImpostazioni::TProxy_Verifica() {
+    if (!oIntProxy_->isChecked()) return true;
+    const std::string testo = tProxy_->text().toStdString();
+    if (!ProxyConCredenziali(testo)) return true;
+    QString messaggio = QString::fromStdString(LeggiIndirizzoProxy(testo).errore);
+    messaggio[0] = messaggio[0].toUpper();
+    inVerifica_ = true;
+    AvvisaMessaggio(messaggio.toStdString(), TipoMessaggio::Esclamazione);
+    inVerifica_ = false;
+    RiprendiFuoco(tProxy_);
+    return false;
+}
+
 bool FrmImpostazioni::VerificaCampi() {
     return TCarattereSost_Verifica() && MCoordinata_Verifica(mLongitudine_, 1800) &&
-           MCoordinata_Verifica(mLatitudine_, 900);
+           MCoordinata_Verifica(mLatitudine_, 900) && TProxy_Verifica();
 }
 
 // ---- Buttons and swatches ----
@@ -659,7 +676,8 @@ void FrmImpostazioni::BOk_Click() {
     CarattereSost = Utf8ACp1252(tCarattereSost_->text().toStdString());
     SettingsALi = tSettingsALi_->text().toStdString();
     TipoConnessione = oIntProxy_->isChecked() ? 2 : oIntDiretta_->isChecked() ? 1 : 0;
-    Proxy = tProxy_->text().toStdString();
+    // A proxy not in use keeps no user name or password either.
+    Proxy = ProxySenzaCredenziali(tProxy_->text().toStdString());
     ProxyUsaAutenticazione = cProxyUsaAutenticazione_->isChecked();
     ProxyUserName = tProxyUserName_->text().toStdString();
     ProxyPassword = tProxyPassword_->text().toStdString();

@@ -58,6 +58,7 @@ private:
     // the focus again).
     bool TCarattereSost_Verifica();
     bool MCoordinata_Verifica(QLineEdit* campo, int massimo);
+    bool TProxy_Verifica();
     bool VerificaCampi();
     void RiprendiFuoco(QLineEdit* campo);
     void ApplicaAssociazioni();

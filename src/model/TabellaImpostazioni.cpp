@@ -10,6 +10,7 @@
 #include "model/ValoriImpostazioni.h"
 #include "platform/ArchivioSegreti.h"
 #include "platform/CartellaProgramma.h"
+#include "platform/IndirizzoProxy.h"
 
 namespace {
 
@@ -241,7 +242,11 @@ Righe Costruisci() {
     for (int i = 0; i < static_cast<int>(ColoreElemento.size()); ++i)
         r.push_back(Colore(i));
     r.push_back(NumeroLetto("TipoConnessione", TipoConnessione));
-    r.push_back(Testo(Opzioni, "Proxy", Proxy, ""));
+    // A user name or a password written into the proxy's address (by hand, or by an older version) is never
+    // written back: the address alone is kept.
+    VoceImpostazione proxy = Testo(Opzioni, "Proxy", Proxy, "");
+    proxy.scrivi = [](FileIni& ini) { ini.Scrivi(Opzioni, "Proxy", ProxySenzaCredenziali(Proxy)); };
+    r.push_back(std::move(proxy));
     r.push_back(SwitchLetto("ProxyUsaAutenticazione", ProxyUsaAutenticazione));
     r.push_back(Testo(Opzioni, "ProxyUserName", ProxyUserName, ""));
     // The password lives in the secret store; a key left in the file by an older version goes.

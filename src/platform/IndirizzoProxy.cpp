@@ -30,8 +30,9 @@ bool Controllo(char c) {
     return b < 0x20 || b == 0x7F;
 }
 
-// The text as the user wrote it, its control bytes shown as "?".
-ProxyLetto Errore(std::string testo, const std::string& motivo) {
+// The text as the user wrote it, without the credentials it may hold, its control bytes shown as "?".
+ProxyLetto Errore(const std::string& scritto, const std::string& motivo) {
+    std::string testo = ProxySenzaCredenziali(scritto);
     std::replace_if(testo.begin(), testo.end(), Controllo, '?');
     ProxyLetto p;
     p.errore = "proxy \"" + testo + "\" non valido: " + motivo;
@@ -81,6 +82,17 @@ bool LeggiPorta(const std::string& testo, std::uint16_t& porta) {
     return true;
 }
 
+// A scheme as addresses write it: a letter, then letters, digits, "+", "-" and ".". Anything else before a "://"
+// is no scheme and may be part of a password.
+bool Schema(std::string_view testo) {
+    return !testo.empty() && std::isalpha(static_cast<unsigned char>(testo.front())) != 0 &&
+           std::all_of(testo.begin(), testo.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+           });
+}
+
+const char* const SoloHostEPorta = "scrivere solo host e porta (utente e password vanno nei campi appositi)";
+
 const char* const HostNonValido =
     "il nome dell'host non \xC3\xA8 valido (vi sono ammessi lettere, cifre, trattini e punti)";
 
@@ -128,6 +140,10 @@ ProxyLetto LeggiHost(const std::string& testo, const std::string& resto) {
 ProxyLetto LeggiIndirizzoProxy(const std::string& originale) {
     const std::string testo = SenzaSpaziAiLati(originale);
     if (testo.empty()) return Errore(testo, "manca l'indirizzo (host:porta)");
+    // A user name or a password is told first: the message shows the address without them, so a fault inside them
+    // could not be shown.
+    if (ProxyConCredenziali(testo))
+        return Errore(testo, "l'indirizzo contiene credenziali; " + std::string(SoloHostEPorta));
     // A control byte (a NUL among them) has no place in an address, and the system's address functions would read
     // only up to a NUL.
     if (std::any_of(testo.begin(), testo.end(), Controllo))
@@ -139,7 +155,18 @@ ProxyLetto LeggiIndirizzoProxy(const std::string& originale) {
         resto.erase(0, schema + 3);
         if (!resto.empty() && resto.back() == '/') resto.pop_back();
     }
-    if (resto.find_first_of("/@?#") != std::string::npos)
-        return Errore(testo, "scrivere solo host e porta (utente e password vanno nei campi appositi)");
+    if (resto.find_first_of("/?#") != std::string::npos) return Errore(testo, SoloHostEPorta);
     return !resto.empty() && resto.front() == '[' ? LeggiIpv6(testo, resto) : LeggiHost(testo, resto);
+}
+
+bool ProxyConCredenziali(const std::string& testo) {
+    return testo.find('@') != std::string::npos;
+}
+
+std::string ProxySenzaCredenziali(const std::string& testo) {
+    const auto chiocciola = testo.rfind('@');
+    if (chiocciola == std::string::npos) return testo;
+    const auto schema = testo.find("://");
+    const bool conSchema = schema < chiocciola && Schema(std::string_view(testo).substr(0, schema));
+    return testo.substr(0, conSchema ? schema + 3 : 0) + testo.substr(chiocciola + 1);
 }

@@ -17,3 +17,10 @@ struct ProxyLetto {
 };
 
 ProxyLetto LeggiIndirizzoProxy(const std::string& testo);
+
+// An "@" in the text: what comes before it is a user name or a password, which have fields of their own.
+bool ProxyConCredenziali(const std::string& testo);
+// The text without what an "@" may hide before it: everything after the scheme and up to the last "@" goes, so
+// that a password holding an "@", a ":" or a "/" does not leave a piece of itself behind. For messages and for
+// the settings file.
+std::string ProxySenzaCredenziali(const std::string& testo);

@@ -17,6 +17,7 @@
 #include "model/PostoVista.h"
 #include "platform/ClientHttp.h"
 #include "platform/FileBinario.h"
+#include "support/CredenzialiDiProva.h"
 #include "support/ModelloDiProva.h"
 #include "support/PagineKoS.h"
 
@@ -309,6 +310,44 @@ TEST_F(ImportaWeb, UnProxySbagliatoSiDiceInUnSoloMessaggio) {
     EXPECT_NE(testo.find("il nome dell'host non \xC3\xA8 valido"), std::string::npos) << testo;
     EXPECT_NE(testo.find("la porta deve essere un numero da 1 a 65535"), std::string::npos) << testo;
     EXPECT_FALSE(Lista().ListaAperta);
+}
+
+// A proxy address holding a user name and a password (an old or hand-written settings file's) is refused before
+// any download, and the import's message shows the address without them; a plain address is tried.
+TEST_F(ImportaWeb, UnProxyConCredenzialiNonLeMostraNelMessaggio) {
+    const struct {
+        const char* proxy;
+        const char* mostrato; // nullptr: the address is taken
+    } casi[] = {
+        {"proxy.example:8080", nullptr},
+        {"http://proxy.example:8080", nullptr},
+        {"[::1]:8080", nullptr},
+        {"mario:Kx5Pw9@proxy.example:8080", "proxy.example:8080"},
+        {"mario@proxy.example:8080", "proxy.example:8080"},
+        {"http://mario:Sgr@Pw9:Zq7/Kx5@proxy.example:8080/", "http://proxy.example:8080/"},
+        {"mario:Kx5Pw9@[::1]:8080", "[::1]:8080"},
+        {"socks5://mario:Kx5Pw9@proxy.example:1080", "socks5://proxy.example:1080"},
+    };
+    TipoConnessione = 2;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.proxy);
+        Proxy = c.proxy;
+        client.richieste.clear();
+        messaggi.mostrati.clear();
+        const std::string lista = CartellaTemporanea() + "/UrlTmp10.txt";
+        DialogoWeb(lista, "http://a/1\r\n", WEB_KOS_TV);
+        std::int16_t codice = LISTA_WEB;
+        ImportaListaMenu(codice);
+        EXPECT_EQ(client.richieste.size(), c.mostrato ? 0u : 1u);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        const std::string& testo = messaggi.mostrati[0].testo;
+        if (c.mostrato) {
+            EXPECT_EQ(testo, "Importazione non riuscita!\r\nproxy \"" + std::string(c.mostrato) +
+                                 "\" non valido: l'indirizzo contiene credenziali; scrivere solo host e porta "
+                                 "(utente e password vanno nei campi appositi)");
+        }
+        EXPECT_EQ(PezzoDelleCredenziali(testo), nullptr) << testo;
+    }
 }
 
 // Merged after the last row, every page's channels follow the last channel and every imported row is selected, the

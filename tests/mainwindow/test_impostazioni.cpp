@@ -27,6 +27,7 @@
 #include "platform/ArchivioSegreti.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileBinario.h"
+#include "support/CredenzialiDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 
@@ -316,6 +317,59 @@ TEST_F(DialogoImpostazioni, OkNonSalvaUnValoreRifiutato) {
         EXPECT_EQ(Latitudine, 34);
         EXPECT_EQ(CarattereSost, "_");
         EXPECT_FALSE(AggiornaCh) << campo;
+    }
+}
+
+// A proxy typed with a user name or a password is refused at Ok: the message shows the address without them and
+// says that only host and port go there, the field has the focus again, and nothing is kept. A proxy not in use
+// keeps no user name or password either.
+TEST_F(DialogoImpostazioni, OkRifiutaUnProxyConLeCredenziali) {
+    const struct {
+        const char* opzione;
+        const char* scritto;
+        const char* mostrato; // nullptr: taken
+        const char* salvato;
+    } casi[] = {
+        {"OIntProxy", "proxy.example:8080", nullptr, "proxy.example:8080"},
+        {"OIntProxy", "http://proxy.example:8080", nullptr, "http://proxy.example:8080"},
+        {"OIntProxy", "[::1]:8080", nullptr, "[::1]:8080"},
+        {"OIntProxy", "mario:Kx5Pw9@proxy.example:8080", "proxy.example:8080", nullptr},
+        {"OIntProxy", "mario@proxy.example:8080", "proxy.example:8080", nullptr},
+        {"OIntProxy", "http://mario:Sgr@Pw9:Zq7/Kx5@proxy.example:8080", "http://proxy.example:8080", nullptr},
+        {"OIntProxy", "mario:Kx5Pw9@[::1]:8080", "[::1]:8080", nullptr},
+        {"OIntDiretta", "mario:Kx5Pw9@proxy.example:8080", nullptr, "proxy.example:8080"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.opzione) + " " + c.scritto);
+        TipoConnessione = 0;
+        Proxy = "prima:3128";
+        Apri();
+        messaggi.mostrati.clear();
+        // Typed with the proxy chosen; then, for a proxy not in use, another choice.
+        O("OIntProxy")->click();
+        T("TProxy")->setFocus();
+        T("TProxy")->setText(c.scritto);
+        O(c.opzione)->click();
+        d->BOk_Click();
+        for (const auto& m : messaggi.mostrati)
+            EXPECT_EQ(PezzoDelleCredenziali(m.testo), nullptr) << m.testo;
+        if (!c.mostrato) {
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_TRUE(messaggi.mostrati.empty());
+            EXPECT_EQ(Proxy, c.salvato);
+            continue;
+        }
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  "Proxy \"" + std::string(c.mostrato) +
+                      "\" non valido: l'indirizzo contiene credenziali; scrivere solo host e porta (utente e password "
+                      "vanno nei campi appositi)");
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+        EXPECT_TRUE(HaIlFuoco(T("TProxy")));
+        EXPECT_EQ(T("TProxy")->selectedText(), T("TProxy")->text());
+        EXPECT_EQ(Proxy, "prima:3128");
+        EXPECT_EQ(TipoConnessione, 0);
     }
 }
 

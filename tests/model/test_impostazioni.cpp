@@ -13,6 +13,7 @@
 #include "platform/ArchivioSegreti.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/Ini.h"
+#include "support/CredenzialiDiProva.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -189,6 +190,31 @@ TEST_F(Impostazioni, LaPasswordDelProxyNonVaNelFile) {
     ProxyPassword.clear();
     CaricaImpostazioni();
     EXPECT_EQ(ProxyPassword, "segreta");
+}
+
+// A proxy address written with a user name and a password (by hand, or by an older version) is read as it stands,
+// so that the web import refuses it and says why; it is never written back with them: the address alone stays.
+TEST_F(Impostazioni, IlProxyNonSiRiscriveConLeCredenziali) {
+    const struct {
+        const char* letto;
+        const char* scritto;
+    } casi[] = {
+        {"mario:Kx5Pw9@proxy.example:8080", "proxy.example:8080"},
+        {"http://mario:Sgr@Pw9:Zq7/Kx5@proxy.example:8080/", "http://proxy.example:8080/"},
+        {"mario@[::1]:3128", "[::1]:3128"},
+        {"proxy.example:8080", "proxy.example:8080"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.letto);
+        CaricaOpzione("Proxy", c.letto);
+        EXPECT_EQ(Proxy, c.letto);
+        SalvaImpostazioni();
+        EXPECT_EQ(LeggiINI("Opzioni", "Proxy", FileINI), c.scritto);
+        std::ifstream f(FileINI);
+        std::stringstream testo;
+        testo << f.rdbuf();
+        EXPECT_EQ(PezzoDelleCredenziali(testo.str()), nullptr) << testo.str();
+    }
 }
 
 TEST_F(Impostazioni, UnaVecchiaPasswordNelFileVieneSpostata) {

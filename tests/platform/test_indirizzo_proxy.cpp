@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/IndirizzoProxy.h"
+#include "support/CredenzialiDiProva.h"
 
 TEST(IndirizzoProxy, LeFormeCheGliUtentiScrivono) {
     const struct {
@@ -109,4 +110,45 @@ TEST(IndirizzoProxy, OgniMotivoInsiemeENessunCarattereDiControllo) {
             EXPECT_NE(p.errore.find(motivo), std::string::npos) << p.errore;
         EXPECT_EQ(p.errore.rfind("proxy \"" + std::string(c.mostrato) + "\"", 0), 0u) << p.errore;
     }
+}
+
+// A user name and a password written into the address are refused, and the message never shows them: it shows the
+// address without them and says where they go. Whatever a password holds (an "@", a ":", a "/", a "://"), no piece
+// of it is left behind.
+TEST(IndirizzoProxy, LeCredenzialiNellIndirizzoNonSiMostrano) {
+    const struct {
+        const char* testo;
+        const char* mostrato;
+    } casi[] = {
+        {"mario:Kx5Pw9@proxy.example:8080", "proxy.example:8080"},
+        {"mario@proxy.example:8080", "proxy.example:8080"},
+        {"mario:Kx5Pw9@proxy.example", "proxy.example"},
+        {"http://mario:Kx5Pw9@proxy.example:8080/", "http://proxy.example:8080/"},
+        {"HTTP://mario@proxy.example:8080", "HTTP://proxy.example:8080"},
+        {"mario:Kx5Pw9@[::1]:8080", "[::1]:8080"},
+        {"http://mario:Kx5Pw9@[2001:db8::10]:3128", "http://[2001:db8::10]:3128"},
+        {"mario:Sgr@Pw9:Zq7/Kx5@proxy.example:8080", "proxy.example:8080"},
+        {"mario:Zq7://Kx5@proxy.example:8080", "proxy.example:8080"},
+        {"socks5://mario:Kx5Pw9@proxy.example:1080", "socks5://proxy.example:1080"},
+        {"  mario:Kx5Pw9@proxy.example:8080  ", "proxy.example:8080"},
+        {"mario:Kx5\x01Pw9@proxy.example:8080", "proxy.example:8080"},
+        {"mario:Kx5Pw9@", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.mostrato);
+        const ProxyLetto p = LeggiIndirizzoProxy(c.testo);
+        EXPECT_FALSE(p.valido);
+        EXPECT_EQ(p.errore, "proxy \"" + std::string(c.mostrato) +
+                                "\" non valido: l'indirizzo contiene credenziali; scrivere solo host e porta (utente e "
+                                "password vanno nei campi appositi)");
+        EXPECT_EQ(PezzoDelleCredenziali(p.errore), nullptr) << p.errore;
+        EXPECT_TRUE(ProxyConCredenziali(c.testo));
+    }
+    // An address without them is kept as written.
+    for (const char* testo : {"proxy.example:8080", "http://proxy.example:8080/", "[::1]:8080", ""}) {
+        EXPECT_FALSE(ProxyConCredenziali(testo)) << testo;
+        EXPECT_EQ(ProxySenzaCredenziali(testo), testo);
+    }
+    EXPECT_EQ(ProxySenzaCredenziali("http://mario:Kx5Pw9@proxy.example:8080"), "http://proxy.example:8080");
+    EXPECT_EQ(ProxySenzaCredenziali("mario:Zq7://Kx5@proxy.example"), "proxy.example");
 }

@@ -40,7 +40,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Serves the pages of the map by path; a path it does not know gets 404, a path in silenziosi no answer at all.
+// Serves the pages of the map by path; a path it does not know gets 404 (or the status stati gives it), a path in
+// silenziosi no answer at all. As a proxy, the path of an https page's CONNECT is its host:port.
 class ServerPagine {
 public:
     ServerPagine() {
@@ -63,8 +64,10 @@ public:
     std::string Url(const std::string& percorso, const std::string& nome = "127.0.0.1") const {
         return "http://" + nome + ":" + std::to_string(server_.serverPort()) + percorso;
     }
+    std::string Indirizzo() const { return "127.0.0.1:" + std::to_string(server_.serverPort()); }
 
     std::map<std::string, std::string> pagine;
+    std::map<std::string, QByteArray> stati;
     std::vector<std::string> silenziosi;
     std::vector<std::string> richieste;
 
@@ -73,7 +76,10 @@ private:
         if (std::find(silenziosi.begin(), silenziosi.end(), percorso) != silenziosi.end()) return;
         const auto p = pagine.find(percorso);
         const QByteArray corpo = p == pagine.end() ? QByteArray("no") : QByteArray::fromStdString(p->second);
-        const QByteArray stato = p == pagine.end() ? "404 Not Found" : "200 OK";
+        const auto dato = stati.find(percorso);
+        const QByteArray stato = dato != stati.end() ? dato->second
+                                 : p == pagine.end() ? QByteArray("404 Not Found")
+                                                     : QByteArray("200 OK");
         s.write("HTTP/1.1 " + stato + "\r\nContent-Type: text/html\r\nContent-Length: " +
                 QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
         s.flush();
@@ -152,10 +158,16 @@ protected:
     }
 
     void ScriviSatelliti(const std::vector<std::string>& percorsi, const std::string& host = "127.0.0.1") {
+        std::vector<std::string> indirizzi;
+        for (const auto& p : percorsi)
+            indirizzi.push_back(server.Url(p, host));
+        ScriviIndirizzi(indirizzi);
+    }
+    void ScriviIndirizzi(const std::vector<std::string>& indirizzi) {
         std::ofstream f(CartellaFileSatelliti + "/SatellitiKosTv.xst", std::ios::binary);
         int posizione = 100;
-        for (const auto& p : percorsi)
-            f << "Position=\"" << posizione++ << "\" Name=\"" << p << "\" URL=\"" << server.Url(p, host) << "\"\r\n";
+        for (const auto& url : indirizzi)
+            f << "Position=\"" << posizione++ << "\" Name=\"" << url << "\" URL=\"" << url << "\"\r\n";
     }
 
     // File > Importa, Web, every satellite of the TV list, Ok.
@@ -305,6 +317,45 @@ TEST_F(ImportaWebLocale, UnProxyIrraggiungibileSiNominaNelMessaggio) {
         EXPECT_EQ(server.richieste, std::vector<std::string>{});
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
+    }
+}
+
+// The pages are https ones. A proxy that answers was reached: when it could not reach the page's host (404 or 503
+// to the CONNECT), the message names that host, reached through the proxy; only a proxy out of reach is named.
+TEST_F(ImportaWebLocale, IlProxySiNominaSoloQuandoNonVieneRaggiunto) {
+    ServerPagine proxy;
+    QTcpServer chiusa;
+    ASSERT_TRUE(chiusa.listen(QHostAddress::LocalHost, 0));
+    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa.serverPort());
+    chiusa.close();
+    const std::string irraggiungibile = " non \xC3\xA8 raggiungibile tramite il proxy " + proxy.Indirizzo() + "!";
+    struct Caso {
+        std::string proxy;
+        QByteArray risposta; // the proxy's answer to the CONNECT
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {proxy.Indirizzo(), "404 Not Found", "Errore N.3, L'host pagine.invalid" + irraggiungibile},
+        {proxy.Indirizzo(), "503 Service Unavailable", "Errore N.1, L'host pagine.invalid" + irraggiungibile},
+        {portaChiusa, {}, "Errore N.99, Il proxy " + portaChiusa + " rifiuta la connessione!"},
+        {"http://proxy.invalid:3128/", {}, "Errore N.3, Il proxy proxy.invalid:3128 non \xC3\xA8 stato trovato!"},
+    };
+    ScriviIndirizzi({"https://pagine.invalid/tv-19.2E.php"});
+    TipoConnessione = 2;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.proxy + " " + c.risposta.toStdString());
+        Proxy = c.proxy;
+        proxy.stati["pagine.invalid:443"] = c.risposta;
+        proxy.richieste.clear();
+        messaggi.mostrati.clear();
+        ImportaTutti();
+        EXPECT_EQ(server.richieste, std::vector<std::string>{});
+        if (!c.risposta.isEmpty()) {
+            EXPECT_EQ(proxy.richieste, std::vector<std::string>{"pagine.invalid:443"});
+        }
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
+        EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
     }
 }
 

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "platform/IndirizzoProxy.h"
+#include "platform/qt/ProvaProxy.h"
 
 namespace {
 
@@ -28,34 +28,43 @@ QNetworkProxy ProxyNominato(const ConnessioneHttp& c, const IndirizzoProxy& indi
     return p;
 }
 
-// The proxy as the user finds it in the settings: host:port, an IPv6 address in brackets.
-std::string NomeProxy(const std::string& host, std::uint16_t porta) {
-    const std::string nome = host.find(':') == std::string::npos ? host : "[" + host + "]";
-    return nome + ":" + std::to_string(porta);
+// A host as the user finds it in an address: an IPv6 address in brackets.
+std::string NomeHost(const QString& host) {
+    const std::string nome = host.toStdString();
+    return nome.find(':') == std::string::npos ? nome : "[" + nome + "]";
+}
+
+// The proxy as the user finds it in the settings: host:port.
+std::string NomeProxy(const QNetworkProxy& proxy) {
+    return NomeHost(proxy.hostName()) + ":" + std::to_string(proxy.port());
+}
+
+bool Diretta(const QNetworkProxy& proxy) {
+    return proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::DefaultProxy;
 }
 
 // The system's proxies for this download's manager only: the rest of the process keeps its own setting. It keeps
-// the proxy the download goes through, to name it when the download cannot reach it.
+// the proxy the download goes through, to name it when the download fails there.
 class ProxyDiSistema : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& richiesta) override {
         const QList<QNetworkProxy> proxy = systemProxyForQuery(richiesta);
-        const bool diretta = proxy.isEmpty() || proxy.front().type() == QNetworkProxy::NoProxy ||
-                             proxy.front().type() == QNetworkProxy::DefaultProxy;
-        usato = diretta ? std::string() : NomeProxy(proxy.front().hostName().toStdString(), proxy.front().port());
+        usato = proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy.front();
         return proxy;
     }
-    std::string usato;
+    QNetworkProxy usato{QNetworkProxy::NoProxy};
 };
 
-// The proxy a download goes through, named for the user; empty for a direct connection. The system's is known once
-// the manager has asked for it.
+// The proxy a download goes through; none for a direct connection. The system's is known once the manager has
+// asked for it.
 struct ProxyInUso {
-    std::string nominato;
+    QNetworkProxy nominato{QNetworkProxy::NoProxy};
     const ProxyDiSistema* sistema = nullptr;
+    QNetworkProxy Proxy() const { return sistema ? sistema->usato : nominato; }
+    // "proxy host:porta" or "proxy di sistema host:porta", for the user; empty for a direct connection.
     std::string Nome() const {
-        if (!sistema) return nominato.empty() ? nominato : "Il proxy " + nominato;
-        return sistema->usato.empty() ? sistema->usato : "Il proxy di sistema " + sistema->usato;
+        if (Diretta(Proxy())) return {};
+        return (sistema ? "proxy di sistema " : "proxy ") + NomeProxy(Proxy());
     }
 };
 
@@ -72,8 +81,8 @@ bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, P
             errore = letto.errore;
             return false;
         }
-        rete.setProxy(ProxyNominato(c, letto.indirizzo));
-        proxy.nominato = NomeProxy(letto.indirizzo.host, letto.indirizzo.porta);
+        proxy.nominato = ProxyNominato(c, letto.indirizzo);
+        rete.setProxy(proxy.nominato);
         return true;
     }
     case ConnessioneHttp::Tipo::Sistema: {
@@ -86,20 +95,10 @@ bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, P
     return true;
 }
 
-// What went wrong at the proxy, for the failures that are the proxy's; nullptr for the others. Through a proxy the
-// client never resolves or connects to the page's host itself: a host not found, a refusal or no answer is the
-// proxy's too.
+// What the proxy said of itself, for the failures Qt knows for the proxy's own: it was reached, and refused to go
+// on. nullptr for the others.
 const char* GuastoDelProxy(QNetworkReply::NetworkError errore) {
     switch (errore) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-        return "rifiuta la connessione";
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::ProxyNotFoundError:
-        return "non \xC3\xA8 stato trovato";
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-        return "non risponde";
     case QNetworkReply::ProxyConnectionClosedError:
         return "ha chiuso la connessione";
     case QNetworkReply::ProxyAuthenticationRequiredError:
@@ -111,13 +110,51 @@ const char* GuastoDelProxy(QNetworkReply::NetworkError errore) {
     }
 }
 
-// A connection that failed, for the user. Qt's text of a failure at the proxy names the page's host, whose server
-// got no request: the text names the proxy (proxy, "Il proxy host:porta"), so that the user looks at the
-// connection's settings.
-std::string TestoConnessioneFallita(const QNetworkReply& risposta, const std::string& proxy) {
-    const char* guasto = proxy.empty() ? nullptr : GuastoDelProxy(risposta.error());
-    if (!guasto) return risposta.errorString().toStdString();
-    return proxy + " " + guasto;
+// Why a connection straight to the proxy failed, for the user; nullptr when the proxy took it.
+const char* ProxyIrraggiungibile(const QNetworkProxy& proxy) {
+    // Long enough for any proxy that works to take a connection; the download has already failed.
+    constexpr int AttesaProvaMs = 5000;
+    const auto errore = ProvaProxy(proxy, AttesaProvaMs);
+    if (!errore) return nullptr;
+    switch (*errore) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return "rifiuta la connessione";
+    case QAbstractSocket::HostNotFoundError:
+        return "non \xC3\xA8 stato trovato";
+    case QAbstractSocket::SocketTimeoutError:
+        return "non risponde";
+    default:
+        return "non \xC3\xA8 raggiungibile";
+    }
+}
+
+// The failures that, through a proxy that works, are the proxy's answer about the page's host: not found, refused,
+// silent. The client itself never resolves or connects to the page's host through a proxy.
+bool HostNonRaggiunto(QNetworkReply::NetworkError errore) {
+    return errore == QNetworkReply::HostNotFoundError || errore == QNetworkReply::ConnectionRefusedError ||
+           errore == QNetworkReply::TimeoutError;
+}
+
+// A connection that failed, for the user. Qt's text names the page's host even when the request never left the
+// proxy, and its error numbers do not tell a proxy out of reach from a proxy that could not reach the page's host
+// (a proxy not found and a page's host not found are the same number). So the proxy is tried: when a connection
+// straight to it fails, the text names the proxy ("Il proxy host:porta ..."), so that the user looks at the
+// connection's settings; when the proxy is there, a host not found, refused or silent is the page's host, reached
+// through the proxy.
+std::string TestoConnessioneFallita(const QNetworkReply& risposta, const ProxyInUso& proxy) {
+    const std::string nome = proxy.Nome();
+    if (nome.empty()) return risposta.errorString().toStdString();
+    if (const char* guasto = GuastoDelProxy(risposta.error())) return "Il " + nome + " " + guasto;
+    if (const char* guasto = ProxyIrraggiungibile(proxy.Proxy())) return "Il " + nome + " " + guasto;
+    if (HostNonRaggiunto(risposta.error()))
+        return "L'host " + NomeHost(risposta.url().host()) + " non \xC3\xA8 raggiungibile tramite il " + nome;
+    return risposta.errorString().toStdString();
+}
+
+// A failure of the connection, to the server or to the proxy: whatever status an earlier answer left (the redirect
+// that led there), no server answered this request.
+bool ConnessioneFallita(QNetworkReply::NetworkError errore) {
+    return errore != QNetworkReply::NoError && errore < QNetworkReply::ContentAccessDenied;
 }
 
 // A real page is never this many redirects away; a chain this long goes round in a circle.
@@ -135,8 +172,10 @@ std::optional<RispostaHttp> Rifiuto(const QNetworkReply& risposta, const Richies
     if (f.annullato) return std::nullopt;
     const auto errore = risposta.error();
     const int stato = risposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A chain of redirects that goes round ends on an interim or a redirect status of its own, with no page.
-    const bool giro = f.deviazioni > 0 && ((stato > 0 && stato < 200) || (stato >= 300 && stato < 400));
+    // A chain of redirects that goes round ends on an interim or a redirect status of its own, with no page; one
+    // that leads to a server out of reach ends on that failure.
+    const bool giro = f.deviazioni > 0 && !ConnessioneFallita(errore) &&
+                      ((stato > 0 && stato < 200) || (stato >= 300 && stato < 400));
     if (f.troppoGrande) return RispostaPaginaTroppoGrande(richiesta.limiteByte);
     if (f.deviato || errore == QNetworkReply::InsecureRedirectError || errore == QNetworkReply::ProtocolUnknownError)
         return RispostaDeviazioneNonAmmessa();
@@ -234,7 +273,8 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
             Rifiuto(*risposta, richiesta, {troppoGrande, deviato, troppeDeviazioni, scaduto, annullato, deviazioni}))
         return *rifiuto;
     RispostaHttp esito;
-    esito.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!ConnessioneFallita(risposta->error()))
+        esito.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (annullato) {
         esito.annullata = true;
         esito.errore = "Interrotto dall'utente";
@@ -243,7 +283,7 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
             esito.errore = risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
         } else {
             esito.numeroErrore = static_cast<int>(risposta->error());
-            esito.errore = TestoConnessioneFallita(*risposta, proxy.Nome());
+            esito.errore = TestoConnessioneFallita(*risposta, proxy);
         }
     } else {
         const QByteArray corpo = risposta->readAll();

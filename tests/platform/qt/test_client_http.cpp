@@ -293,6 +293,112 @@ TEST(ClientHttp, IlProxyDiSistemaSoloPerLoScaricamento) {
     EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
 }
 
+namespace {
+
+RichiestaHttp AttraversoIlProxy(const std::string& url, const std::string& proxy) {
+    RichiestaHttp r;
+    r.url = url;
+    r.connessione.tipo = ConnessioneHttp::Tipo::Proxy;
+    r.connessione.proxy = proxy;
+    r.limiteMs = 5000;
+    return r;
+}
+
+} // namespace
+
+// A proxy that answers was reached: when it says it could not reach the page's host (404 or 503 to the CONNECT of
+// an https page), the message names the page's host, reached through the proxy, with the connection's number; a
+// refusal of the proxy's own (a password it does not take) names the proxy.
+TEST(ClientHttp, UnProxyRaggiuntoNominaLHostCheNonRaggiunge) {
+    const struct {
+        const char* caso;
+        std::string url;
+        std::function<QByteArray(const QByteArray&)> proxy;
+        int numero;
+        std::string testo; // "%" stands for the proxy's host:port
+    } casi[] = {
+        {"CONNECT 404", "https://pagine.invalid/kos/tv.htm",
+         [](const QByteArray&) { return Risposta(404, "Not Found", ""); }, 3,
+         "L'host pagine.invalid non \xC3\xA8 raggiungibile tramite il proxy %"},
+        {"CONNECT 503", "https://pagine.invalid/kos/tv.htm",
+         [](const QByteArray&) { return Risposta(503, "Service Unavailable", ""); }, 1,
+         "L'host pagine.invalid non \xC3\xA8 raggiungibile tramite il proxy %"},
+        {"CONNECT 407", "https://pagine.invalid/kos/tv.htm",
+         [](const QByteArray&) {
+             return Risposta(407, "Proxy Authentication Required", "", "Proxy-Authenticate: Basic realm=\"p\"\r\n");
+         },
+         105, "Il proxy % non accetta il nome utente e la password"},
+        // The host named is the one the proxy could not reach: the page's, or the one its server sent the client to.
+        {"deviata", "http://pagine.invalid/kos/tv.htm",
+         [](const QByteArray& richiesta) {
+             if (richiesta.startsWith("CONNECT ")) return Risposta(404, "Not Found", "");
+             return Risposta(302, "Found", "", "Location: https://altre.invalid/tv.htm\r\n");
+         },
+         3, "L'host altre.invalid non \xC3\xA8 raggiungibile tramite il proxy %"},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ServerProva proxy(c.proxy);
+        const std::string nome = "127.0.0.1:" + std::to_string(proxy.Porta());
+        const auto esito = client.Scarica(AttraversoIlProxy(c.url, nome), {});
+        EXPECT_FALSE(esito.riuscita);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(esito.numeroErrore, c.numero);
+        std::string testo = c.testo;
+        testo.replace(testo.find('%'), 1, nome);
+        EXPECT_EQ(esito.errore, testo);
+        ASSERT_FALSE(proxy.richieste.empty());
+        EXPECT_TRUE(proxy.richieste.back().startsWith("CONNECT ")) << proxy.richieste.back().constData();
+    }
+}
+
+// A proxy that is not reached is named, whatever the page: nothing listens at its port, or its name is no host's.
+TEST(ClientHttp, UnProxyNonRaggiuntoSiNomina) {
+    quint16 chiusa = 0;
+    {
+        QTcpServer temporaneo;
+        temporaneo.listen(QHostAddress::LocalHost, 0);
+        chiusa = temporaneo.serverPort();
+    }
+    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa);
+    const struct {
+        std::string proxy, testo;
+    } casi[] = {
+        {portaChiusa, "Il proxy " + portaChiusa + " rifiuta la connessione"},
+        {"proxy.invalid:3128", "Il proxy proxy.invalid:3128 non \xC3\xA8 stato trovato"},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi)
+        for (const char* url : {"https://pagine.invalid/kos/tv.htm", "http://pagine.invalid/kos/tv.htm"}) {
+            SCOPED_TRACE(c.proxy + " " + url);
+            const auto esito = client.Scarica(AttraversoIlProxy(url, c.proxy), {});
+            EXPECT_FALSE(esito.riuscita);
+            EXPECT_NE(esito.numeroErrore, 0);
+            EXPECT_EQ(esito.errore, c.testo);
+        }
+}
+
+// The system's proxy is named as the system's, in either message.
+TEST(ClientHttp, IlProxyDiSistemaSiNominaComeTale) {
+    ServerProva proxy([](const QByteArray&) { return Risposta(404, "Not Found", ""); });
+    const std::string nome = "127.0.0.1:" + std::to_string(proxy.Porta());
+    ImpostazioneDiProcesso ambiente("https_proxy", "http://" + nome);
+    RichiestaHttp r;
+    r.url = "https://pagine.invalid/kos/tv.htm";
+    r.connessione.tipo = ConnessioneHttp::Tipo::Sistema;
+    ClientHttpQt client(nullptr, false);
+    auto esito = client.Scarica(r, {});
+    EXPECT_EQ(esito.errore, "L'host pagine.invalid non \xC3\xA8 raggiungibile tramite il proxy di sistema " + nome);
+    QTcpServer chiusa;
+    chiusa.listen(QHostAddress::LocalHost, 0);
+    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa.serverPort());
+    chiusa.close();
+    ImpostazioneDiProcesso altro("https_proxy", "http://" + portaChiusa);
+    esito = client.Scarica(r, {});
+    EXPECT_EQ(esito.errore, "Il proxy di sistema " + portaChiusa + " rifiuta la connessione");
+}
+
 // A download that takes long shows its progress window, whose Annulla stops it.
 TEST(ClientHttp, LaFinestraDiProgressoFermaLoScaricamento) {
     ServerProva server([](const QByteArray&) { return QByteArray(); });
