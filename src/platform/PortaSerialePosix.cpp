@@ -40,12 +40,15 @@ PortaSerialePosix::~PortaSerialePosix() {
 
 bool PortaSerialePosix::Apri(const std::string& dispositivo) {
     Chiudi();
-    if (dispositivo.empty()) return false;
+    // The path names the device and nothing else: a name cut short at a zero byte would open another one.
+    if (dispositivo.empty() || dispositivo.find('\0') != std::string::npos) return false;
     const int fd = ::open(dispositivo.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     // Only terminal devices are ports; the exclusive mode keeps a second program off the line while a list
-    // travels.
-    if (!::isatty(fd) || ::ioctl(fd, TIOCEXCL) != 0 || !ImpostaLinea(fd)) {
+    // travels. Bytes that came before the port was opened (a decoder's late answers to a transfer that was
+    // stopped) belong to no transfer of this opening, and read first they would fail it at once: the input is
+    // dropped once the line is set up, before anything is sent, so every answer the transfer waits for comes later.
+    if (!::isatty(fd) || ::ioctl(fd, TIOCEXCL) != 0 || !ImpostaLinea(fd) || ::tcflush(fd, TCIFLUSH) != 0) {
         ::close(fd);
         return false;
     }

@@ -1,4 +1,5 @@
-// The serial port on a POSIX terminal device (/dev/ttyUSB0, /dev/ttyS0, a pseudo-terminal in tests).
+// The serial port on a POSIX terminal device (/dev/ttyUSB0, /dev/ttyS0, a pseudo-terminal in tests). Opening it
+// drops whatever input was waiting on the line before.
 #pragma once
 
 #include "platform/PortaSeriale.h"

@@ -1,6 +1,7 @@
 #include "seriallink/CollegamentoTol.h"
 
 #include "platform/Messaggi.h"
+#include "seriallink/PortaRicordata.h"
 #include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"
 
@@ -65,6 +66,8 @@ bool CollegamentoTol::Apertura() {
         MostraMessaggio(TestoPortaNonAperta(numeroPorta_, dispositivo_), TipoMessaggio::Critico);
         return false;
     }
+    // Only a port that opened is remembered: a mistyped path must not be offered again.
+    RicordaPorta(numeroPorta_ - 1, dispositivo_);
     AggiornaMonitor(TestoLabel(165));
     finestra_.ImmaginePorta(true);
     finestra_.StatoInCorso();

@@ -21,7 +21,8 @@ public:
     CollegamentoTol(const CollegamentoTol&) = delete;
     CollegamentoTol& operator=(const CollegamentoTol&) = delete;
 
-    // The device the next transfer opens, and its number in the window's port list (0: a path typed by hand).
+    // The device the next transfer opens, and its number in the window's port list: n for the entry "COM n" at
+    // position n - 1, 0 for a path typed by hand.
     void ImpostaPorta(const std::string& dispositivo, int numeroPorta);
     // The direction: receiving a list from the decoder, or sending the open list.
     void ImpostaRicezione(bool ricezione) { ricezione_ = ricezione; }
@@ -56,8 +57,9 @@ public:
     bool ProseguiAttesa();
     bool PortaPersa() const { return portaPersa_; }
 
-    // The opening step and the running state: clears boolFerma and opens the port; a port that does not open is
-    // reported (TestiMsg 37) and gives false with nothing else changed.
+    // The opening step and the running state: clears boolFerma and opens the port, which the settings then
+    // remember (seriallink/PortaRicordata.h); a port that does not open is reported (TestiMsg 37) and gives false
+    // with nothing else changed.
     bool Apertura();
     // Packet or block k of n done.
     void Progresso(int k, int n);

@@ -32,7 +32,7 @@ struct RichiestaClarkeTech {
     bool ricezione = false;
     std::string dispositivo;
     int numeroPorta = 0;       // for the message of a port that does not open; 0: a path typed by hand
-    int posizionePorta = -1;   // stored as PortaCom; -1: a path typed by hand, nothing stored
+    int posizionePorta = -1;   // stored as PortaCom; -1: a path typed by hand, remembered by its path alone
     int posizioneModello = -1; // the model chosen when sending; -1: none
     // Writes the open list as an NDF file of a list type (the NDF writer); true on success.
     std::function<bool(const std::string& percorso, std::int16_t tipo)> scriviLista;

@@ -153,6 +153,42 @@ TEST(PortaSerialePosix, WritesAndReadsOnAPortNotOpenFail) {
     porta.SvuotaUscita();
 }
 
+// What a device sent while no port of ours was open (a decoder's late answers to a stopped transfer) is not read as
+// the start of the next one; what it sends once the port is open arrives whole.
+TEST(PortaSerialePosix, BytesThatCameBeforeTheOpeningAreDroppedAndLaterOnesArrive) {
+    Pty pty;
+    const Bytes vecchi = {'2', 'A', 'C', 'K', 0xAA, 0xAA, 0x00};
+    ASSERT_EQ(::write(pty.master, vecchi.data(), vecchi.size()), 7);
+    // The kernel hands the bytes on to the line's input by itself, a moment later.
+    pollfd p{pty.slave, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1);
+
+    PortaSerialePosix porta;
+    PompaEventiNulla pompa;
+    ASSERT_TRUE(porta.Apri(pty.percorso));
+    const Bytes nuovi = {'2', 'N', 'X', 'T', '3'};
+    ASSERT_EQ(::write(pty.master, nuovi.data(), nuovi.size()), 5);
+    Bytes letti(nuovi.size());
+    const auto esito = LeggiConLimiti(porta, letti, TempiLettura{2s, 2s, 10ms}, pompa);
+    EXPECT_EQ(esito.letti, nuovi.size());
+    EXPECT_EQ(letti, nuovi);
+    EXPECT_EQ(porta.AttendiIngresso(0ms), StatoIngresso::Nessuno);
+}
+
+// The path is given to the system as it stands: it names the device and nothing else.
+TEST(PortaSerialePosix, ThePathNamesTheDeviceAsItStands) {
+    namespace fs = std::filesystem;
+    Pty pty;
+    PortaSerialePosix porta;
+    // A name cut short at a zero byte would be another device's.
+    EXPECT_FALSE(porta.Apri(pty.percorso + std::string(1, '\0') + "-altra"));
+    EXPECT_FALSE(porta.Aperta());
+    // Characters a shell would read are part of the name.
+    const std::string link = CartellaTemporanea() + "/$HOME;`x` ~*";
+    fs::create_symlink(pty.percorso, link);
+    EXPECT_TRUE(porta.Apri(link));
+}
+
 TEST(ElencoPorteSeriali, USBAdaptersFirstThenBuiltInPortsWithAUartEachByNumber) {
     namespace fs = std::filesystem;
     const std::string base = CartellaTemporanea();

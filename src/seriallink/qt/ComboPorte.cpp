@@ -28,7 +28,10 @@ void RiempiComboPorte(QComboBox* combo, const std::vector<std::string>& porte, i
 void MostraPortaRicordata(QComboBox* combo, const std::vector<std::string>& porte) {
     const int posizione = PosizionePortaRicordata(porte);
     RiempiComboPorte(combo, porte, posizione);
-    if (posizione < 0) combo->setEditText(QString::fromStdString(PortaDispositivo));
+    if (posizione >= 0 || PortaDispositivo.empty()) return;
+    // A device typed by hand, or one not plugged in now, is offered as an entry of its own and chosen.
+    combo->addItem(QString::fromStdString(PortaDispositivo));
+    combo->setCurrentIndex(combo->count() - 1);
 }
 
 PortaScelta PortaDallaCombo(const QComboBox* combo, const std::vector<std::string>& porte) {

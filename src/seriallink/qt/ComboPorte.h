@@ -18,8 +18,9 @@ QComboBox* CreaComboPorte();
 // Fills the list with the devices and selects the entry at posizione, or the first entry when posizione lies
 // outside the list (a hand-edited settings file).
 void RiempiComboPorte(QComboBox* combo, const std::vector<std::string>& porte, int posizione);
-// Fills the list and selects the device the settings remember; a remembered device that is not there now stands
-// typed in the list's field, so the window names it instead of another device.
+// Fills the list and selects the device the settings remember; a remembered device that is not among the devices
+// present (typed by hand, or unplugged) is added after them as its path and selected, so the window names it
+// instead of another device.
 void MostraPortaRicordata(QComboBox* combo, const std::vector<std::string>& porte);
 // The port chosen: an entry of the list, or the path typed.
 PortaScelta PortaDallaCombo(const QComboBox* combo, const std::vector<std::string>& porte);

@@ -26,7 +26,6 @@
 #include "platform/ElencoPorteSeriali.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/Messaggi.h"
-#include "seriallink/PortaRicordata.h"
 #include "seriallink/ProtocolloA.h"
 #include "seriallink/ProtocolloB.h"
 #include "seriallink/ScritturaPerInvio.h"
@@ -162,7 +161,6 @@ void FrmCommTol::BInizia_Click() {
     const ModelloDecoderTol& m = ModelliDecoderTol[modello];
     const PortaScelta porta = PortaDallaCombo(CComm, porte_);
     DecoderCom = static_cast<std::int16_t>(modello);
-    RicordaPorta(porta.posizione, porta.dispositivo);
 
     // The temporary file is created exclusively, and removed on every path but a successful receive.
     std::unique_ptr<FileTemporaneo> file;
@@ -190,6 +188,7 @@ void FrmCommTol::BInizia_Click() {
         }
     }
 
+    // The link remembers the port once it opened.
     link_.ImpostaPorta(porta.dispositivo, porta.numero);
     link_.ImpostaRicezione(ricezione);
     inCorso_ = true;
