@@ -7,8 +7,13 @@
 namespace {
 
 // The events by which the user acts, and the calls that an input leaves queued for the event loop (a name typed in a
-// row and confirmed with Return is taken that way). Moves of the pointer, the wheel and focus changes move no place
-// of a view.
+// row and confirmed with Return is taken that way). The keyboard leaving a widget is one too: a name typed in a row is
+// taken when the user goes elsewhere, also to another window or another program, which brings this program no key and
+// no click. A focus change that an input causes lies inside that input's action already; one that the window system
+// causes comes while the views still show where the user was, since nothing it sends first (FocusAboutToChange,
+// WindowDeactivate, ActivationChange, ApplicationStateChange) moves a place or changes the list. Moves of the pointer,
+// the wheel, timers, deferred deletes and a window closed or hidden reach no command that changes the list, but
+// through the keyboard leaving a widget.
 bool InputUtente(const QEvent& evento) {
     switch (evento.type()) {
     case QEvent::MetaCall:
@@ -21,6 +26,7 @@ bool InputUtente(const QEvent& evento) {
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
     case QEvent::Drop:
+    case QEvent::FocusOut:
         return true;
     default:
         return false;

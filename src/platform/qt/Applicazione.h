@@ -1,7 +1,7 @@
 // The application object of the program and of the tests that show its windows. Every input of the user (a key, a
-// click, a shortcut, a drop), and every call queued for the event loop, is an action of the user for as long as the
-// program answers it, begun before any handler sees it: each undo level so keeps the place the user had when acting,
-// whichever handler acts.
+// click, a shortcut, a drop, the keyboard leaving a widget, also for another window), and every call queued for the
+// event loop, is an action of the user for as long as the program answers it, begun before any handler sees it: each
+// undo level so keeps the place the user had when acting, whichever handler acts.
 #pragma once
 
 #include <QApplication>
