@@ -672,7 +672,7 @@ void BPreferitiCanc_Click() {
     };
     const int primaTolta = static_cast<int>(m.TabPreferiti.TogliPosizioni(selezionata)) + 1;
     V().RiempiListaPreferiti();
-    // The group that followed the deleted ones takes the place of the first one, which the refill made current.
+    // The refill kept the user's place; the group now at the first deleted one's row becomes current and selected.
     PostoDopoLeCancellate(Vista::Preferiti, primaTolta, DopoCancellate::RigaSeguenteSelezionata);
     V().AbilitaComandi();
     V().AggiornaContatori();

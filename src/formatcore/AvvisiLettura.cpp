@@ -4,12 +4,8 @@
 #include "model/ErroriFile.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
-#include "platform/StatoProgramma.h"
 
 namespace {
-
-AvvisiRaccolti* raccolti = nullptr;
-const AzzeramentoStato azzera([] { raccolti = nullptr; });
 
 std::string TestoTabellaPiena(int indiceMsg, int limite) {
     return Cp1252AUtf8(TestiMsg[indiceMsg] + " (" + std::to_string(limite) + ")");
@@ -17,40 +13,41 @@ std::string TestoTabellaPiena(int indiceMsg, int limite) {
 
 } // namespace
 
-AvvisiRaccolti::AvvisiRaccolti() : precedenti_(raccolti) {
-    raccolti = this;
+AvvisiRaccolti* AvvisiRaccolti::InCorso() {
+    return dynamic_cast<AvvisiRaccolti*>(PiuInterno());
 }
 
-AvvisiRaccolti::~AvvisiRaccolti() {
-    raccolti = precedenti_;
+void AvvisiRaccolti::TieniSaltati(int quanti) {
+    recordPersi_ += quanti;
+    saltati_ += quanti;
+    // One text for every record left out, where the first of them came.
+    if (posizioneSaltati_ < 0) {
+        posizioneSaltati_ = static_cast<int>(testi_.size());
+        testi_.emplace_back();
+    }
+    testi_[static_cast<std::size_t>(posizioneSaltati_)] = Cp1252AUtf8(TestoRecordScartati(saltati_));
+}
+
+void AvvisiRaccolti::TieniErrore(const ErroreRuntime& errore, int problemi) {
+    // A file's own error that the command names the file for stays with that message.
+    if (FileSegnalatoDalComando::Tace(errore)) return;
+    recordPersi_ += problemi;
+    testi_.push_back(Cp1252AUtf8(TestoErroreRuntime(errore)));
 }
 
 void AvvisaRecordSaltati(int quanti) {
     if (quanti <= 0) return;
-    if (!raccolti) {
+    if (auto* lettura = AvvisiRaccolti::InCorso())
+        lettura->TieniSaltati(quanti);
+    else
         AvvisaNelComando(Cp1252AUtf8(TestoRecordScartati(quanti)));
-        return;
-    }
-    raccolti->recordPersi_ += quanti;
-    raccolti->saltati_ += quanti;
-    // One text for every record left out, where the first of them came.
-    if (raccolti->posizioneSaltati_ < 0) {
-        raccolti->posizioneSaltati_ = static_cast<int>(raccolti->testi_.size());
-        raccolti->testi_.emplace_back();
-    }
-    raccolti->testi_[static_cast<std::size_t>(raccolti->posizioneSaltati_)] =
-        Cp1252AUtf8(TestoRecordScartati(raccolti->saltati_));
 }
 
 void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi) {
-    if (!raccolti) {
+    if (auto* lettura = AvvisiRaccolti::InCorso())
+        lettura->TieniErrore(errore, problemi);
+    else
         MostraErroreRuntime(errore);
-        return;
-    }
-    // A file's own error that the command names the file for stays with that message.
-    if (FileSegnalatoDalComando::Tace(errore)) return;
-    raccolti->recordPersi_ += problemi;
-    raccolti->testi_.push_back(Cp1252AUtf8(TestoErroreRuntime(errore)));
 }
 
 void AvvisaTabellaPiena(int indiceMsg, int limite) {

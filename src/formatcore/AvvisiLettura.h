@@ -2,7 +2,9 @@
 // the refusal of a file that would take the channel table past its size. Outside a command that reads a list each is
 // shown as it comes. The open and import commands hold an AvvisiRaccolti while their reader runs: the warnings are
 // gathered, with those of the list's add services (model/AvvisiDelComando.h), and the command tells them once,
-// together with its outcome, so that a file of which nothing came in is one message, not two.
+// together with its outcome, so that a file of which nothing came in is one message, not two. An AvvisiRaccolti is a
+// collector of the command's one chain: like any warning, a read's goes to the innermost collector, and counts as
+// the read's only when that collector is a read's.
 #pragma once
 
 #include <string>
@@ -12,22 +14,23 @@
 
 class AvvisiRaccolti : public AvvisiDelComando {
 public:
-    AvvisiRaccolti();
-    ~AvvisiRaccolti();
-    AvvisiRaccolti(const AvvisiRaccolti&) = delete;
-    AvvisiRaccolti& operator=(const AvvisiRaccolti&) = delete;
-
     // Whether the read met records it left out or fields it could not read.
     bool RecordPersi() const { return recordPersi_ > 0; }
 
+private:
     friend void AvvisaRecordSaltati(int quanti);
     friend void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi);
 
-private:
-    AvvisiRaccolti* precedenti_;
-    int recordPersi_ = 0;
-    int saltati_ = 0;
-    int posizioneSaltati_ = -1; // where the one text of the records left out stands among the warnings
+    // The innermost collector when it is a read's; null when there is none or the innermost is a plain one (a
+    // read's warning is then an ordinary warning of that collector, or a box).
+    static AvvisiRaccolti* InCorso();
+    void TieniSaltati(int quanti);
+    void TieniErrore(const ErroreRuntime& errore, int problemi);
+
+    // Mutable as the warnings are (model/AvvisiDelComando.h): they reach a collector the command holds const.
+    mutable int recordPersi_ = 0;
+    mutable int saltati_ = 0;
+    mutable int posizioneSaltati_ = -1; // where the one text of the records left out stands among the warnings
 };
 
 // quanti records of a file were left out of an import that went on with the rest.

@@ -4,22 +4,22 @@
 
 namespace {
 
-AvvisiDelComando* tenuti = nullptr;
-const AzzeramentoStato azzera([] { tenuti = nullptr; });
+AvvisiDelComando* piuInterno = nullptr;
+const AzzeramentoStato azzera([] { piuInterno = nullptr; });
 
 const char* const FineRiga = "\r\n";
 
 } // namespace
 
-AvvisiDelComando::AvvisiDelComando() : precedenti_(tenuti) {
-    tenuti = this;
+AvvisiDelComando::AvvisiDelComando() : esterno_(piuInterno) {
+    piuInterno = this;
 }
 
 AvvisiDelComando::~AvvisiDelComando() {
-    tenuti = precedenti_;
+    piuInterno = esterno_;
     if (detti_ || testi_.empty()) return;
-    if (tenuti) {
-        tenuti->testi_.insert(tenuti->testi_.end(), testi_.begin(), testi_.end());
+    if (esterno_) {
+        esterno_->testi_.insert(esterno_->testi_.end(), testi_.begin(), testi_.end());
         return;
     }
     try {
@@ -50,10 +50,14 @@ void AvvisiDelComando::Dici() const {
     if (!testi_.empty()) AvvisaMessaggio(Prima({}), TipoMessaggio::Esclamazione);
 }
 
+AvvisiDelComando* AvvisiDelComando::PiuInterno() {
+    return piuInterno;
+}
+
 void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo) {
-    if (!tenuti) {
+    if (!piuInterno) {
         AvvisaMessaggio(testo, tipo);
         return;
     }
-    tenuti->testi_.push_back(testo);
+    piuInterno->testi_.push_back(testo);
 }

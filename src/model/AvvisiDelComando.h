@@ -4,6 +4,9 @@
 // outside one, a warning is a box of its own, shown at once. A question is never kept: its answer decides what the
 // command does next. Warnings that the command never told (a way out that forgot them) are not lost: they go to the
 // command around it, or else to one box, when the command ends.
+//
+// The collectors a command and the commands it runs hold make one chain, innermost first; a collector of a special
+// kind (the one of a read, formatcore/AvvisiLettura.h) is a link of that same chain.
 #pragma once
 
 #include <string>
@@ -14,7 +17,7 @@
 class AvvisiDelComando {
 public:
     AvvisiDelComando();
-    ~AvvisiDelComando();
+    virtual ~AvvisiDelComando();
     AvvisiDelComando(const AvvisiDelComando&) = delete;
     AvvisiDelComando& operator=(const AvvisiDelComando&) = delete;
 
@@ -30,11 +33,17 @@ public:
     void Scarta() const { detti_ = true; }
 
 protected:
-    friend void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo);
-    std::vector<std::string> testi_; // UTF-8, in the order they came
+    // The collector that keeps a warning given now: the innermost one, or null outside every command that keeps them.
+    static AvvisiDelComando* PiuInterno();
+
+    // UTF-8, in the order they came. Mutable, as all a collector gathers: a command may hold its collector const,
+    // the warnings reach it through the chain.
+    mutable std::vector<std::string> testi_;
 
 private:
-    AvvisiDelComando* precedenti_;
+    friend void AvvisaNelComando(const std::string& testo, TipoMessaggio tipo);
+
+    AvvisiDelComando* esterno_;  // the collector around this one, or null
     mutable bool detti_ = false; // Prima or Dopo made them part of the command's box
 };
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "editing/DataLista.h"
+#include "model/Modello.h"
+#include "model/Undo.h"
+#include "support/ModelloDiProva.h"
 
 namespace {
 
@@ -73,5 +76,47 @@ TEST(DataLista, MeseOGiornoNonValidiSonoNessunaData) {
     EXPECT_FALSE(LeggiDataHeader(h).valida);
     EXPECT_TRUE(LeggiDataHeader(h).modoData);
 }
+
+// The header's date, or its area and version, is no part of an undo level, but a save writes it: once the user
+// changed it, a redo would take the list back past that change. Whichever of the three bytes the date dialog's Ok
+// changed (the year of a date, the area alone, the version alone), the level it saves ends the redo branch.
+struct CambioFuoriDaiLivelli {
+    const char* nome;
+    void (*prima)(DatiHeaderLista&);
+    void (*dopo)(DatiHeaderLista&);
+};
+void PrintTo(const CambioFuoriDaiLivelli& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class DataEUndo : public ModelloPulito, public ::testing::WithParamInterface<CambioFuoriDaiLivelli> {};
+
+TEST_P(DataEUndo, IlCambioChiudeIlRedo) {
+    const auto& c = GetParam();
+    m().ListaAperta = true;
+    c.prima(m().HeaderLista);
+    AzzeraUndo();
+    SalvaStatoIniziale();
+    m().AggiungiCanale(CanaleDiProva("C", 1));
+    ListaModificata();
+    ApplicaUndo();
+    ASSERT_NE(LivelloRedo(), LivelloUndo());
+    viste.AbilitaPulsante("Redo", true); // as the window shows it while a redo is possible
+
+    c.dopo(m().HeaderLista);
+    ListaModificata();
+    EXPECT_EQ(LivelloRedo(), LivelloUndo());
+    EXPECT_FALSE(viste.PulsanteAbilitato("Redo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambi, DataEUndo,
+    ::testing::Values(CambioFuoriDaiLivelli{"DataAnno", [](DatiHeaderLista& h) { ScriviDataHeader(h, 2020, 5, 10); },
+                                            [](DatiHeaderLista& h) { ScriviDataHeader(h, 2021, 5, 10); }},
+                      CambioFuoriDaiLivelli{"SoloArea", [](DatiHeaderLista& h) { ScriviVersioneHeader(h, 1, 7); },
+                                            [](DatiHeaderLista& h) { ScriviVersioneHeader(h, 2, 7); }},
+                      CambioFuoriDaiLivelli{"SoloVersione", [](DatiHeaderLista& h) { ScriviVersioneHeader(h, 1, 7); },
+                                            [](DatiHeaderLista& h) { ScriviVersioneHeader(h, 1, 8); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

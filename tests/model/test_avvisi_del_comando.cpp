@@ -32,4 +32,26 @@ TEST_F(AvvisiDelComandoProva, TenutiDalComandoPiuInternoEMostratiFuori) {
     EXPECT_EQ(messaggi.mostrati.size(), 2u);
 }
 
+// A command run by another that does not tell its warnings leaves them to the command around it: they are told once,
+// in that command's one box, neither dropped nor shown in a box of their own as well. The outermost command's
+// warnings, untold, are one box when it ends.
+TEST_F(AvvisiDelComandoProva, QuelliNonDettiPassanoUnaVoltaAlComandoIntorno) {
+    for (const bool esternoDice : {true, false}) {
+        SCOPED_TRACE(esternoDice ? "the outer command tells them" : "the outer command leaves them untold");
+        messaggi.mostrati.clear();
+        {
+            const AvvisiDelComando esterno;
+            AvvisaNelComando("a");
+            {
+                const AvvisiDelComando interno;
+                AvvisaNelComando("b");
+            }
+            EXPECT_TRUE(messaggi.mostrati.empty());
+            AvvisaNelComando("c");
+            if (esternoDice) esterno.Dici();
+        }
+        EXPECT_EQ(messaggi.Testi(), std::vector<std::string>{"a\r\nb\r\nc"});
+    }
+}
+
 } // namespace

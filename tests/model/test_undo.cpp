@@ -230,6 +230,28 @@ TEST_F(Undo, OgniLivelloRidaIlPostoDaCuiLUtenteLoHaLasciato) {
     EXPECT_EQ(viste.NumeroRighe(Vista::Satelliti), 64);
 }
 
+// An input that arrives while the user's action is answered (an event a command lets through) is an action inside
+// it and keeps no place of its own: the level the command leaves gives back the place the user left it at, not the
+// place the command had moved to when that input came.
+TEST_F(Undo, UnAzioneDentroUnAltraNonRiscriveIlPostoDelLivello) {
+    for (int i = 1; i <= 3; ++i)
+        Cambia(i);
+    viste.RiempiListaCanali();
+    const PostoVista dellUtente{2, RigheScelte::DaRighe({1, 2})};
+    ImpostaPosto(Vista::Canali, dellUtente);
+    {
+        const AzioneUtente comando;
+        ImpostaPosto(Vista::Canali, PostoVista::SuRiga(3));
+        { const AzioneUtente dentro; }
+        Cambia(4);
+    }
+    const auto righe = [](const PostoVista& p) { return std::pair{p.corrente, p.selezione.Righe()}; };
+    EXPECT_EQ(righe(PostoDelLivello(Vista::Canali, 3)), righe(dellUtente));
+    ApplicaUndo();
+    EXPECT_EQ(righe(PostoAttuale(Vista::Canali)), righe(dellUtente));
+    EXPECT_EQ(PostoAttuale(Vista::Canali), dellUtente);
+}
+
 TEST_F(Undo, LaStoriaCondivideIRecordNonCambiati) {
     // Fifty one-channel changes of a large list must not copy the list fifty times; a failure here shows up as a
     // change in a channel that undo did not touch.
