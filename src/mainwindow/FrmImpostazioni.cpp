@@ -445,7 +445,8 @@ void FrmImpostazioni::Form_Load() {
     tKoSTableColor_->setText(Utf8(KoSTableColor));
     tCarattereSost_->setText(Utf8(Cp1252AUtf8(CarattereSost)));
     tSettingsALi_->setText(Utf8(SettingsALi));
-    tProxy_->setText(Utf8(Proxy));
+    // An address read with a user name or a password in it is shown, and kept on Ok, without them.
+    tProxy_->setText(Utf8(ProxySenzaCredenziali(Proxy)));
     // 7.
     cProxyUsaAutenticazione_->setChecked(ProxyUsaAutenticazione);
     tProxyUserName_->setText(Utf8(ProxyUserName));

@@ -188,6 +188,8 @@ bool FrmPrincipale::Form_Unload() {
 }
 
 void FrmPrincipale::closeEvent(QCloseEvent* evento) {
+    // A name being typed is a change the save question must know of, not one taken as the window goes.
+    ListaVista(Vista::Canali)->ConfermaModificaEtichetta();
     if (!Form_Unload()) {
         evento->ignore();
         return;

@@ -181,6 +181,26 @@ std::string FinestraDiProva::ScriviListaDiProva(const std::string& nome, std::in
     return percorso;
 }
 
+std::string FinestraDiProva::FileDL4700(const std::string& nome, const std::vector<int>& sid) {
+    auto& m = Lista();
+    SvuotaLista();
+    ImpostaNome(m.TabSatelliti[0], "Astra");
+    m.TabSatelliti[0].Gradi = 192;
+    DatiTransponder tp = TransponderDiProva(11778, 0, 0);
+    tp.IdTransponder = m.NuovoIdTransponder();
+    m.AggiungiTransponder(tp);
+    for (int s : sid) {
+        DatiCanale c = CanaleDiProva("SID " + std::to_string(s), static_cast<std::int16_t>(s), 0);
+        c.IdCanale = m.NuovoIdCanale();
+        c.IdTransponder = tp.IdTransponder;
+        m.AggiungiCanale(c);
+    }
+    const std::string percorso = cartella + "/" + nome;
+    EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_DL4700));
+    SvuotaLista();
+    return percorso;
+}
+
 void FinestraDiProva::RispondiDialogo(const std::string& percorso, int voce) {
     attese.push_back(std::make_unique<AttesaDialogo<QFileDialog>>([this, percorso, voce](QFileDialog& d) {
         ++dialoghiMostrati;

@@ -35,6 +35,9 @@ protected:
     static std::vector<std::string> NomiCanali();
     // Writes the small list to a file of the given type in the temporary folder.
     std::string ScriviListaDiProva(const std::string& nome, std::int16_t tipo);
+    // A DL4700 list file in the temporary folder: channels "SID n" with the SIDs given, on one transponder of one
+    // satellite. The model is left empty, no list open.
+    std::string FileDL4700(const std::string& nome, const std::vector<int>& sid);
 
     // The next file dialog chooses percorso with its filter entry voce (counted from 1); an empty path cancels.
     // The test fails when no file dialog appears (see AttesaDialogo).

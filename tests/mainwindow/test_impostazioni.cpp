@@ -373,6 +373,18 @@ TEST_F(DialogoImpostazioni, OkRifiutaUnProxyConLeCredenziali) {
     }
 }
 
+// A settings file written by hand with a password in the proxy address: the dialog shows the address without it,
+// and Ok keeps it so.
+TEST_F(DialogoImpostazioni, UnProxyLettoConLeCredenzialiSiMostraSenza) {
+    TipoConnessione = 2;
+    Proxy = "mario:Kx5Pw9@proxy.example:8080";
+    Apri();
+    EXPECT_EQ(T("TProxy")->text().toStdString(), "proxy.example:8080");
+    d->BOk_Click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(Proxy, "proxy.example:8080");
+}
+
 // ---- Ok, Annulla, Default ----
 
 TEST_F(DialogoImpostazioni, OkSalvaOgniImpostazioneEIlFileLaRilegge) {

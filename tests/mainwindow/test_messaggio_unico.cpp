@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -25,28 +26,6 @@ namespace {
 
 class MessaggioUnico : public FinestraDiProva {
 protected:
-    // A DL4700 list file of canali channels on one transponder of one satellite; the model is left empty, no list
-    // open.
-    std::string FileDL4700(int canali) {
-        auto& m = Lista();
-        SvuotaLista();
-        ImpostaNome(m.TabSatelliti[0], "Astra");
-        m.TabSatelliti[0].Gradi = 192;
-        DatiTransponder tp = TransponderDiProva(11778, 0, 0);
-        tp.IdTransponder = m.NuovoIdTransponder();
-        m.AggiungiTransponder(tp);
-        for (int k = 0; k < canali; ++k) {
-            DatiCanale c = CanaleDiProva("C" + std::to_string(k), static_cast<std::int16_t>(k + 1), 0);
-            c.IdCanale = m.NuovoIdCanale();
-            c.IdTransponder = tp.IdTransponder;
-            m.AggiungiCanale(c);
-        }
-        const std::string percorso = cartella + "/grande.qvs";
-        EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_DL4700));
-        SvuotaLista();
-        return percorso;
-    }
-
     // An open list of n transponders on one satellite, each keeping one channel, shown in the views.
     void ApriTransponderConCanali(int n) {
         auto& m = Lista();
@@ -106,7 +85,9 @@ protected:
 // box, which the user closes with Space; no second box waits behind it, so the key typed next moves in the channel
 // view of the main window.
 TEST_F(MessaggioUnico, LImportazioneOltreILimitiDelTipoSiDiceInUnaSolaFinestra) {
-    const std::string file = FileDL4700(5001);
+    std::vector<int> sid(5001);
+    std::iota(sid.begin(), sid.end(), 1);
+    const std::string file = FileDL4700("grande.qvs", sid);
     TipoListaDefault = LISTA_RECT7; // 5000 satellite channels
     RispondiDialogo(file, 1);
     const std::vector<QString> testi =

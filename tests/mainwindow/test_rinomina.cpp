@@ -120,6 +120,22 @@ TEST_F(Rinomina, OgniModoDiConfermareFaUnLivelloCheRidaIlPosto) {
     }
 }
 
+// Closing the window while a name is typed takes the name first: the list is modified, so the save question comes,
+// and Cancel keeps the program running with the new name as one step of undo.
+TEST_F(Rinomina, ChiudereLaFinestraPrendeIlNomeEChiedeDiSalvare) {
+    Prepara();
+    const int livello = LivelloUndo();
+    Digita();
+    messaggi.Rispondi(Risposta::Annulla);
+    EXPECT_FALSE(f().close());
+    Elabora();
+    EXPECT_EQ(Nome(), "Nuovo");
+    EXPECT_EQ(LivelloUndo(), livello + 1);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].pulsanti, PulsantiMessaggio::SiNoAnnulla);
+    EXPECT_TRUE(f().isVisible());
+}
+
 // A name abandoned with Escape changes nothing, and going to another window afterwards takes nothing either.
 TEST_F(Rinomina, EscapeNonFaLivelli) {
     Prepara();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PostoDiProva.h"
-#include "exchange/ComandiFile.h"
+#include "exchange/ApriLista.h"
 #include "exchange/ImportaLista.h"
 #include "model/AiutiTesto.h"
 #include "model/GruppoPreferitiCorrente.h"
@@ -211,33 +211,12 @@ TEST_F(SegniSeguono, IComandiCheInserisconoOTolgonoRighe) {
 // list already holds is selected with them; the user's channels stay selected, and no other.
 TEST_F(SegniSeguono, UnImportazioneCheUnisceLasciaISegniSuiCanaliDellUtente) {
     auto& m = Lista();
-    // A file with SID 4, which the list will hold, and SID 9, which it will not.
-    SvuotaLista();
-    ImpostaNome(m.TabSatelliti[0], "Astra");
-    m.TabSatelliti[0].Gradi = 192;
-    DatiTransponder tp = TransponderDiProva(11778, 0, 0);
-    tp.IdTransponder = m.NuovoIdTransponder();
-    m.AggiungiTransponder(tp);
-    for (int sid : {4, 9}) {
-        DatiCanale c = CanaleDiProva("SID " + std::to_string(sid), static_cast<std::int16_t>(sid), 0);
-        c.IdCanale = m.NuovoIdCanale();
-        c.IdTransponder = tp.IdTransponder;
-        m.AggiungiCanale(c);
-    }
-    const std::string file = cartella + "/unione.qvs";
-    ASSERT_TRUE(ScriviListaTipo(file, LISTA_DL4700));
-    // The list: SIDs 1 to 5 on that transponder.
-    m.TabCanali.clear();
-    for (int sid = 1; sid <= 5; ++sid)
-        m.TabCanali.push_back(CanaleDiProva("SID " + std::to_string(sid), static_cast<std::int16_t>(sid), 0));
-    for (std::size_t i = 0; i < m.TabCanali.size(); ++i) {
-        m.TabCanali.Scrivi(i).IdCanale = static_cast<std::int16_t>(100 + i);
-        m.TabCanali.Scrivi(i).IdTransponder = tp.IdTransponder;
-    }
-    m.ListaAperta = true;
-    m.TipoListaAperta = LISTA_DL4700;
-    RiempiTutteLeViste();
-    RicominciaUndo();
+    // The list, SIDs 1 to 5 on one transponder; a file with SID 4, which the list holds, and SID 9, which it does not.
+    const std::string file = FileDL4700("unione.qvs", {4, 9});
+    const std::string lista = FileDL4700("lista.qvs", {1, 2, 3, 4, 5});
+    bool aperta = false;
+    ComeUtente([&] { aperta = ApriListaDiTipo(lista, LISTA_DL4700); });
+    ASSERT_TRUE(aperta);
     ControllaCanaliDoppi = true;
     AggiornaCh = false;
     Clic(Vista::Canali, 5);

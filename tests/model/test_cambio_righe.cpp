@@ -90,12 +90,9 @@ TEST(CambioRighe, UnaRigaCorrenteTolta) {
         int attesa;
     };
     const Caso casi[] = {
-        {"the row that followed takes its place", 10, 4, {4}, 4},
-        {"past a run taken with it", 10, 4, {3, 4, 5, 6}, 3},
-        {"the last row taken: the new last row", 10, 10, {10}, 9},
-        {"every row taken: none", 3, 2, {1, 2, 3}, 0},
-        {"a row that stays keeps its record", 10, 7, {2, 3}, 5},
-        {"no current row", 10, 0, {2}, 0},
+        {"the row that followed takes its place", 10, 4, {4}, 4},  {"past a run taken with it", 10, 4, {3, 4, 5, 6}, 3},
+        {"the last row taken: the new last row", 10, 10, {10}, 9}, {"every row taken: none", 3, 2, {1, 2, 3}, 0},
+        {"a row that stays keeps its record", 10, 7, {2, 3}, 5},   {"no current row", 10, 0, {2}, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -136,9 +133,11 @@ TEST(PostoPerChiavi, IlPostoTornaSuiRecordCheLoAvevano) {
         {"the last entry leaves: the new last", {10, 20, 30}, {3, {}}, {10, 20}, {2, {}}},
         {"every entry leaves", {10, 20}, {1, {1}}, {}, {0, {}}},
         {"a channel twice in the group: each entry by its turn", {7, 8, 7, 9}, {3, {3}}, {8, 7, 7, 9}, {3, {3}}},
-        {"keys past 32,767 as signed 16-bit", {-32768, -1, 32767}, {1, {1, 3}, 3}, {32767, -1, -32768},
-         {3, {1, 3}, 1}},
-        {"the anchor's entry leaves: Shift extends from the current one", {1, 2, 3}, {1, {1, 2, 3}, 3}, {1, 2},
+        {"keys past 32,767 as signed 16-bit", {-32768, -1, 32767}, {1, {1, 3}, 3}, {32767, -1, -32768}, {3, {1, 3}, 1}},
+        {"the anchor's entry leaves: Shift extends from the current one",
+         {1, 2, 3},
+         {1, {1, 2, 3}, 3},
+         {1, 2},
          {1, {1, 2}, 0}},
     };
     for (const auto& c : casi) {

@@ -11,9 +11,10 @@ namespace {
 // taken when the user goes elsewhere, also to another window or another program, which brings this program no key and
 // no click. A focus change that an input causes lies inside that input's action already; one that the window system
 // causes comes while the views still show where the user was, since nothing it sends first (FocusAboutToChange,
-// WindowDeactivate, ActivationChange, ApplicationStateChange) moves a place or changes the list. Moves of the pointer,
-// the wheel, timers, deferred deletes and a window closed or hidden reach no command that changes the list, but
-// through the keyboard leaving a widget.
+// WindowDeactivate, ActivationChange, ApplicationStateChange) moves a place or changes the list. A window closed is
+// the user's too (its close box): a name being typed is taken before the save question. Moves of the pointer, the
+// wheel, timers, deferred deletes and a window hidden reach no command that changes the list, but through the keyboard
+// leaving a widget.
 bool InputUtente(const QEvent& evento) {
     switch (evento.type()) {
     case QEvent::MetaCall:
@@ -26,6 +27,7 @@ bool InputUtente(const QEvent& evento) {
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
     case QEvent::Drop:
+    case QEvent::Close:
     case QEvent::FocusOut:
         return true;
     default:

@@ -688,6 +688,14 @@ void VistaLista::IniziaModificaEtichetta(int riga) {
     vista_->edit(Indice(riga));
 }
 
+void VistaLista::ConfermaModificaEtichetta() {
+    QWidget* campo = RigaValida(rigaModifica_) ? vista_->indexWidget(Indice(rigaModifica_)) : nullptr;
+    if (!campo) return;
+    QMetaObject::invokeMethod(vista_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, campo));
+    QMetaObject::invokeMethod(vista_, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, campo),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
 void VistaLista::IntercettaTastoDestro(bool intercetta) {
     tastoDestro_ = intercetta;
     const auto politica = intercetta ? Qt::PreventContextMenu : Qt::DefaultContextMenu;

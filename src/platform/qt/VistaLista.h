@@ -156,6 +156,8 @@ public:
     // confirmed (Enter or leaving the field) or abandoned (Escape); the view never changes a text by itself.
     void AbilitaModificaEtichette(bool abilita);
     void IniziaModificaEtichetta(int riga);
+    // A text being typed in a row is confirmed now, as leaving the field confirms it.
+    void ConfermaModificaEtichetta();
 
     // A right-button press is reported by PremutoDestro instead of changing the selection.
     void IntercettaTastoDestro(bool intercetta);
