@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -368,6 +369,24 @@ TEST_F(PostoTastiera, ShiftGiuEstendeDallaRigaCheIlProgrammaRendeCorrente) {
         Tasto(Qt::Key_Down, Qt::ShiftModifier);
         EXPECT_EQ(Posto(Vista::Canali), (std::pair{c.corrente + 1, Righe{c.corrente, c.corrente + 1}}));
     }
+}
+
+// Shift held while the user's key or click is handled, and only then, keeps the row a selection extends from: a Shift
+// pressed and let go on its own leaves nothing behind, so a current row the item view then takes by itself (a
+// click elsewhere with the mouse, a focus) is where Shift extends from, as is a row the user moves to without Shift.
+TEST_F(PostoTastiera, ShiftDaSoloNonLasciaTraccia) {
+    ListaLunga(30);
+    Clic(Vista::Canali, 5);
+    Tasto(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(vista(Vista::Canali).Ancora(), 5);
+    Tasto(Qt::Key_Shift, Qt::ShiftModifier);
+    auto* l = vista(Vista::Canali).Vista();
+    l->selectionModel()->setCurrentIndex(l->model()->index(9, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(vista(Vista::Canali).Corrente(), 10);
+    EXPECT_EQ(vista(Vista::Canali).Ancora(), 10);
+    Tasto(Qt::Key_Down);
+    Tasto(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Posto(Vista::Canali), (std::pair{12, Righe{11, 12}}));
 }
 
 // A list kept after a "No" to putting a list without channels in its place shows its current row on screen, even
