@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "model/Record.h"
@@ -17,13 +20,26 @@ namespace {
 
 struct FineCopione {};
 
-// Far above what any step needs, so that a busy machine never ends the script; a script waiting for a program
-// that has already failed is ended by Termina.
-constexpr auto LimitePasso = std::chrono::seconds(30);
+using Orologio = std::chrono::steady_clock;
+
+// Far above what any step needs, so that a busy machine never ends the script: only a program that stopped
+// answering reaches it.
+constexpr auto LimitePasso = std::chrono::seconds(60);
+
+int MillisecondiRimasti(Orologio::time_point scadenza) {
+    const auto rimasto = std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - Orologio::now());
+    return static_cast<int>(std::max<long long>(0, rimasto.count()));
+}
+
+int ByteInIngresso(int fd) {
+    int n = 0;
+    return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
 
 } // namespace
 
 DecoderSuPty::DecoderSuPty() {
+    EXPECT_EQ(::pipe2(interruzione_, O_CLOEXEC), 0);
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     EXPECT_GE(master_, 0);
     EXPECT_EQ(::grantpt(master_), 0);
@@ -41,21 +57,29 @@ DecoderSuPty::DecoderSuPty() {
 }
 
 DecoderSuPty::~DecoderSuPty() {
-    Termina();
+    Interrompi();
     ::close(slave_);
     ::close(master_);
+    ::close(interruzione_[0]);
+    ::close(interruzione_[1]);
 }
 
 void DecoderSuPty::ScriviPrimaDellApertura(const Bytes& dati) {
     Scrivi(dati);
-    // The kernel hands the bytes on to the line's input by itself, a moment later.
+    // The kernel hands the bytes on to the line's input by itself, a moment later, all of one write together: the
+    // program must find every one of them there when it opens the port.
+    const int attesi = static_cast<int>(dati.size());
+    const auto scadenza = Orologio::now() + LimitePasso;
     pollfd p{slave_, POLLIN, 0};
-    EXPECT_EQ(::poll(&p, 1, 10000), 1) << "the bytes never reached the line";
+    ::poll(&p, 1, MillisecondiRimasti(scadenza));
+    while (ByteInIngresso(slave_) < attesi && Orologio::now() < scadenza)
+        std::this_thread::yield();
+    EXPECT_EQ(ByteInIngresso(slave_), attesi) << "the bytes never reached the line";
 }
 
 void DecoderSuPty::AvviaInvioA(const Bytes& lista) {
-    Termina();
-    fine_ = false;
+    Interrompi();
+    errori.clear();
     completato_ = false;
     thread_ = std::thread([this, lista] {
         try {
@@ -66,10 +90,19 @@ void DecoderSuPty::AvviaInvioA(const Bytes& lista) {
     });
 }
 
-bool DecoderSuPty::Termina() {
-    fine_ = true;
+::testing::AssertionResult DecoderSuPty::Termina() {
     if (thread_.joinable()) thread_.join();
-    return completato_;
+    if (completato_) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the decoder's script ended early: " << ::testing::PrintToString(errori);
+}
+
+void DecoderSuPty::Interrompi() {
+    if (!thread_.joinable()) return;
+    const char segnale = 1;
+    EXPECT_EQ(::write(interruzione_[1], &segnale, 1), 1);
+    thread_.join();
+    char letto = 0;
+    EXPECT_EQ(::read(interruzione_[0], &letto, 1), 1);
 }
 
 void DecoderSuPty::Scrivi(const Bytes& dati) {
@@ -83,11 +116,17 @@ void DecoderSuPty::Scrivi(const Bytes& dati) {
 
 DecoderSuPty::Bytes DecoderSuPty::Leggi(std::size_t n) {
     Bytes b;
-    const auto scadenza = std::chrono::steady_clock::now() + LimitePasso;
+    const auto scadenza = Orologio::now() + LimitePasso;
     while (b.size() < n) {
-        if (fine_ || std::chrono::steady_clock::now() >= scadenza) throw FineCopione{};
-        pollfd p{master_, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
+        pollfd p[2] = {{master_, POLLIN, 0}, {interruzione_[0], POLLIN, 0}};
+        const int pronti = ::poll(p, 2, MillisecondiRimasti(scadenza));
+        if (pronti < 0 && errno == EINTR) continue;
+        if (pronti <= 0 || (p[1].revents & POLLIN)) {
+            if (pronti == 0)
+                errori.push_back("the program sent nothing more after " + std::to_string(b.size()) + " of " +
+                                 std::to_string(n) + " bytes");
+            throw FineCopione{};
+        }
         std::uint8_t buffer[512];
         const ssize_t letti = ::read(master_, buffer, std::min(sizeof buffer, n - b.size()));
         if (letti <= 0) throw FineCopione{};
@@ -109,10 +148,14 @@ void DecoderSuPty::InviaA(const Bytes& lista) {
     using namespace protocollo_a;
     Attendi("DB4EU");
     Scrivi("2ACK3");
+    // The program calls again while the answer is on its way.
     Bytes parola = Leggi(DimensioneParola);
     while (parola == Bytes{'D', 'B', '4', 'E', 'U'})
         parola = Leggi(DimensioneParola);
-    if (parola != Bytes{'2', 'N', 'X', 'T', '3'}) errori.push_back("expected 2NXT3 after the calls");
+    if (parola != Bytes{'2', 'N', 'X', 'T', '3'}) {
+        errori.push_back("expected 2NXT3 after the calls, got " + std::string(parola.begin(), parola.end()));
+        throw FineCopione{};
+    }
     const auto header = HeaderTrasferimento(lista.size(), LISTA_RECZ47);
     Scrivi(Bytes(header.begin(), header.end()));
     Attendi("2ACK3");

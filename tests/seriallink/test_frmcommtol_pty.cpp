@@ -25,7 +25,8 @@ namespace {
 // The model of the window's list that protocol A receives in whole packets.
 constexpr int ModelloRECZ47 = 2;
 
-// The decoders' own limits, but a transfer that goes wrong ends in a while instead of three minutes.
+// The decoders' own limits, but a transfer that goes wrong ends in a while instead of three minutes. The program
+// waits this long for each answer, far above what a busy machine takes to give one.
 TempiTol TempiReali() {
     TempiTol t;
     t.attesaMassima = std::chrono::seconds(20);
@@ -58,10 +59,12 @@ protected:
         return *finestra;
     }
     QComboBox* Combo(const char* nome) { return finestra->findChild<QComboBox*>(nome); }
-    // Start, with the port chosen as the window offers it.
-    bool Inizia() {
+    // Start, with the port chosen as the window offers it: true when the transfer ended well, else what it showed.
+    ::testing::AssertionResult Inizia() {
         finestra->BInizia_Click();
-        return finestra->result() == QDialog::Accepted;
+        if (finestra->result() == QDialog::Accepted) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the transfer failed, showing " << ::testing::PrintToString(messaggi.Testi());
     }
     // The program as it is started again: the settings written at exit, every setting put back, and read.
     void Riavvia() {
@@ -120,7 +123,7 @@ TEST_F(TrasferimentoSuPty, ATypedDeviceThatOpenedIsOfferedAndChosenNextTimeAlsoA
     // Start, as offered, reaches the decoder again.
     messaggi.mostrati.clear();
     decoder.AvviaInvioA(lista);
-    EXPECT_TRUE(Inizia());
+    ASSERT_TRUE(Inizia());
     EXPECT_TRUE(decoder.Termina());
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
@@ -133,9 +136,8 @@ TEST_F(TrasferimentoSuPty, BytesLeftOnTheLineBeforeThePortOpensDoNotReachTheTran
     const Bytes lista = Casuali(768, 4);
     decoder.AvviaInvioA(lista);
     NuovaFinestra({decoder.Porta()});
-    EXPECT_TRUE(Inizia());
+    ASSERT_TRUE(Inizia());
     EXPECT_TRUE(decoder.Termina());
-    EXPECT_TRUE(decoder.errori.empty()) << decoder.errori.front();
     EXPECT_TRUE(messaggi.mostrati.empty());
     EXPECT_EQ(LeggiTuttoIlFile(NomeFileTmpDecoder), lista);
 }
