@@ -35,8 +35,10 @@ public:
                                nuovo);
             return;
         }
-        std::size_t scritto = 0;
-        std::size_t letto = 0;
+        if (tolte_.Vuota()) return;
+        // The rows before the first that leaves stay where they are.
+        std::size_t scritto = std::min(static_cast<std::size_t>(tolte_.Prima() - 1), perRiga.size());
+        std::size_t letto = scritto;
         for (const auto& t : tolte_.Tratti()) {
             const auto da = static_cast<std::size_t>(t.da - 1);
             for (; letto < da && letto < perRiga.size(); ++letto)

@@ -1,48 +1,84 @@
 #include "model/PostoPerChiavi.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
-
-namespace {
-
-std::uint32_t Codice(std::int16_t chiave, int volta) {
-    return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(chiave)) << 16) | static_cast<std::uint32_t>(volta);
-}
-
-} // namespace
 
 PostoPerChiavi::PostoPerChiavi(const PostoVista& posto, std::vector<std::int16_t> chiavi)
     : posto_(posto), chiavi_(std::move(chiavi)) {}
 
-std::vector<PostoPerChiavi::Voce> PostoPerChiavi::Voci(const std::vector<std::int16_t>& chiavi) {
-    std::vector<Voce> voci;
-    voci.reserve(chiavi.size());
-    std::unordered_map<std::int16_t, int> viste;
-    for (auto chiave : chiavi)
-        voci.push_back({chiave, viste[chiave]++});
-    return voci;
+namespace {
+
+// Which showing of its key each row of chiavi is (the first row showing a key is 0, the next 1, ...), for the keys of
+// cercate alone (sorted): a place marks few rows, and the rows of the others cost nothing but a look-up.
+class Volte {
+public:
+    Volte(const std::vector<std::int16_t>& chiavi, std::vector<std::int16_t> cercate) : cercate_(std::move(cercate)) {
+        std::vector<int> viste(cercate_.size(), 0);
+        volte_.assign(chiavi.size(), -1);
+        for (std::size_t r = 0; r < chiavi.size(); ++r) {
+            const auto k = std::lower_bound(cercate_.begin(), cercate_.end(), chiavi[r]);
+            if (k != cercate_.end() && *k == chiavi[r])
+                volte_[r] = viste[static_cast<std::size_t>(k - cercate_.begin())]++;
+        }
+    }
+    // -1 for a row whose key was not looked for.
+    int Di(std::size_t riga0) const { return riga0 < volte_.size() ? volte_[riga0] : -1; }
+
+private:
+    std::vector<std::int16_t> cercate_;
+    std::vector<int> volte_;
+};
+
+} // namespace
+
+namespace {
+
+// The row (from 1) of chiavi that is the volta-th showing of chiave; 0 when there is none.
+int RigaDellaVolta(const std::vector<std::int16_t>& chiavi, std::int16_t chiave, int volta) {
+    for (std::size_t r = 0; r < chiavi.size(); ++r)
+        if (chiavi[r] == chiave && volta-- == 0) return static_cast<int>(r) + 1;
+    return 0;
 }
 
+} // namespace
+
 PostoVista PostoPerChiavi::In(const std::vector<std::int16_t>& chiavi) const {
-    std::unordered_map<std::uint32_t, int> righe; // the row of each record now
-    const auto nuove = Voci(chiavi);
-    for (std::size_t r = 0; r < nuove.size(); ++r)
-        righe.emplace(Codice(nuove[r].chiave, nuove[r].volta), static_cast<int>(r) + 1);
-    const auto vecchie = Voci(chiavi_);
+    if (posto_.corrente == 0 && posto_.selezione.Vuota()) return {};
+    const int vecchieRighe = static_cast<int>(chiavi_.size());
+    const auto esiste = [&](int r) { return r >= 1 && r <= vecchieRighe; };
+    // The rows the place marks, looked up together.
+    std::vector<int> segnate = posto_.selezione.FinoA(vecchieRighe).Righe();
+    for (int r : {posto_.corrente, posto_.ancora})
+        if (esiste(r)) segnate.push_back(r);
+    std::vector<std::int16_t> cercate;
+    for (int r : segnate)
+        cercate.push_back(chiavi_[static_cast<std::size_t>(r - 1)]);
+    std::sort(cercate.begin(), cercate.end());
+    cercate.erase(std::unique(cercate.begin(), cercate.end()), cercate.end());
+    const Volte prima(chiavi_, cercate);
+    const Volte dopo(chiavi, cercate);
+    // The row now of each record looked for, by key and showing.
+    std::vector<std::pair<std::pair<std::int16_t, int>, int>> nuove;
+    for (std::size_t r = 0; r < chiavi.size(); ++r)
+        if (dopo.Di(r) >= 0) nuove.push_back({{chiavi[r], dopo.Di(r)}, static_cast<int>(r) + 1});
+    std::sort(nuove.begin(), nuove.end());
     auto rigaDi = [&](int vecchia) {
-        if (vecchia < 1 || vecchia > static_cast<int>(vecchie.size())) return 0;
-        const auto& v = vecchie[static_cast<std::size_t>(vecchia - 1)];
-        const auto trovata = righe.find(Codice(v.chiave, v.volta));
-        return trovata == righe.end() ? 0 : trovata->second;
+        if (!esiste(vecchia)) return 0;
+        const std::pair<std::int16_t, int> voce{chiavi_[static_cast<std::size_t>(vecchia - 1)],
+                                                prima.Di(static_cast<std::size_t>(vecchia - 1))};
+        const auto trovata = std::lower_bound(nuove.begin(), nuove.end(), std::pair{voce, 0});
+        return trovata != nuove.end() && trovata->first == voce ? trovata->second : 0;
     };
     std::vector<int> selezionate;
-    for (const auto& t : posto_.selezione.Tratti())
-        for (int r = t.da; r <= t.a; ++r)
-            if (const int nuova = rigaDi(r); nuova > 0) selezionate.push_back(nuova);
-    int corrente = 0;
-    for (int r = posto_.corrente; r >= 1 && r <= static_cast<int>(vecchie.size()) && corrente == 0; ++r)
-        corrente = rigaDi(r);
+    for (int r : posto_.selezione.FinoA(vecchieRighe).Righe())
+        if (const int nuova = rigaDi(r); nuova > 0) selezionate.push_back(nuova);
+    int corrente = rigaDi(posto_.corrente);
+    // A current record that left gives way to the first record after it that stayed.
+    for (int r = posto_.corrente + 1; corrente == 0 && posto_.corrente > 0 && esiste(r); ++r) {
+        const auto chiave = chiavi_[static_cast<std::size_t>(r - 1)];
+        const auto primaDiR = chiavi_.begin() + (r - 1);
+        corrente = RigaDellaVolta(chiavi, chiave, static_cast<int>(std::count(chiavi_.begin(), primaDiR, chiave)));
+    }
     if (corrente == 0 && posto_.corrente > 0) corrente = static_cast<int>(chiavi.size());
     const int ancora = rigaDi(posto_.ancora);
     return {corrente, RigheScelte::DaRighe(selezionate), ancora == corrente ? 0 : ancora};

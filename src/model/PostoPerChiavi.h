@@ -19,11 +19,6 @@ public:
     PostoVista In(const std::vector<std::int16_t>& chiavi) const;
 
 private:
-    struct Voce {
-        std::int16_t chiave = 0;
-        int volta = 0; // the first row showing the key is 0, the next 1, ...
-    };
-    static std::vector<Voce> Voci(const std::vector<std::int16_t>& chiavi);
     PostoVista posto_;
     std::vector<std::int16_t> chiavi_;
 };

@@ -123,14 +123,14 @@ public:
         const auto i = static_cast<std::size_t>(dove - v_.cbegin());
         SegnaDa(i);
         v_.insert(dove, std::forward<A>(a)...);
-        Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
     void insert(const_iterator dove, std::initializer_list<T> record) {
         const std::size_t erano = v_.size();
         const auto i = static_cast<std::size_t>(dove - v_.cbegin());
         SegnaDa(i);
         v_.insert(dove, record);
-        Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
     void erase(const_iterator dove) { erase(dove, dove + 1); }
     void erase(const_iterator da, const_iterator a) {
@@ -139,7 +139,7 @@ public:
         const auto n = static_cast<std::size_t>(a - da);
         SegnaDa(i);
         v_.erase(da, a);
-        if (n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
+        if (vista_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
     }
     void resize(std::size_t n) { resize(n, T{}); }
     void resize(std::size_t n, const T& r) {
@@ -147,7 +147,7 @@ public:
         if (n < erano) return erase(v_.cbegin() + static_cast<difference_type>(n), v_.cend());
         SegnaDa(erano);
         v_.resize(n, r);
-        Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
+        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
     }
     template <class... A> void assign(A&&... a) {
         Sostituisci([&] {
@@ -174,10 +174,13 @@ public:
         const std::size_t erano = v_.size();
         if (primo == erano) return primo;
         SegnaDa(primo);
+        // The rows taken out, as runs, for a view that shows the table.
         std::vector<RigheScelte::Tratto> tolte{{Riga(primo), Riga(primo)}};
         for (std::size_t i = primo + 1; i < erano; ++i) {
             if (!togli(i)) {
                 v_[scritto++] = std::move(v_[i]);
+            } else if (!vista_.righe) {
+                continue;
             } else if (tolte.back().a == Riga(i) - 1) {
                 tolte.back().a = Riga(i);
             } else {
@@ -185,7 +188,7 @@ public:
             }
         }
         v_.resize(scritto);
-        Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
+        if (vista_.righe) Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
         return primo;
     }
     TabellaRecord& operator=(std::initializer_list<T> record) {
@@ -217,9 +220,7 @@ public:
 private:
     // The row of the record at position i.
     static int Riga(std::size_t i) { return static_cast<int>(i) + 1; }
-    void Dillo(const CambioRighe& cambio, std::size_t erano) {
-        if (vista_.righe) vista_.righe->Cambiate(cambio, erano);
-    }
+    void Dillo(const CambioRighe& cambio, std::size_t erano) { vista_.righe->Cambiate(cambio, erano); }
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {
         const std::size_t erano = v_.size();

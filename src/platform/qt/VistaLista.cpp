@@ -457,21 +457,28 @@ void VistaLista::CambiaRighe(const CambioRighe& cambio) {
     if (cambio.Nullo()) return;
     if (ordinamento_) return Riempi(cambio.NumeroDopo(NumeroRighe())); // a view in a column's order sorts afresh
     const int righe = NumeroRighe();
-    const int corrente = cambio.RigaVicina(corrente_, righe);
-    const int ancora = ancora_ == corrente_ ? 0 : cambio.Riga(ancora_);
     {
         const MossaDelProgramma programma(mossa_);
         modello_->CambiaRighe(cambio);
     }
+    if (cambio.Inserite() > 0) PianificaAdattamento();
+    // Rows added after the last one move no mark (a reader adds its rows so, one at a time).
+    if (cambio.Inserite() > 0 && cambio.Prima() > righe) {
+        cambio.Applica(selezione_, char{0});
+        return;
+    }
+    for (const auto& t : cambio.Tolte().FinoA(righe).Tratti())
+        numSelezionati_ -=
+            static_cast<int>(std::count(selezione_.begin() + t.da - 1, selezione_.begin() + t.a, char{1}));
     cambio.Applica(selezione_, char{0});
-    numSelezionati_ = static_cast<int>(std::count(selezione_.begin(), selezione_.end(), char{1}));
     trattiValidi_ = false;
+    const int corrente = cambio.RigaVicina(corrente_, righe);
+    const int ancora = ancora_ == corrente_ ? 0 : cambio.Riga(ancora_);
     corrente_ = corrente;
     ancora_ = ancora != 0 ? ancora : corrente;
     ancoraNellaVista_ = -1;
     rigaDaMostrare_ = cambio.Riga(rigaDaMostrare_);
     rigaModifica_ = cambio.Riga(rigaModifica_);
-    if (cambio.Inserite() > 0) PianificaAdattamento();
     PianificaSincronia();
 }
 
