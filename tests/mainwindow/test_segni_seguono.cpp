@@ -3,6 +3,7 @@
 // a command does not touch keep their place.
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -170,6 +171,20 @@ TEST_F(SegniSeguono, IComandiCheInserisconoOTolgonoRighe) {
          },
          [] { Tasto(Qt::Key_Delete); },
          {{Vista::Canali, {"3 HD", {"3 HD"}}}, {Vista::CanaliPre, {"3 HD", {"4 DTT"}}}}},
+        {"The channel editor takes the current entry's channel out of the group: the next entry is current",
+         [this] { Clic(Vista::CanaliPre, 2); },
+         [this] {
+             NelDialogo<QDialog>([](QDialog& d) {
+                 d.findChild<QListWidget*>("ListaPreferiti")->item(2)->setCheckState(Qt::Unchecked);
+                 Clicca(d.findChild<QPushButton*>("BOk"));
+             });
+             QWidget* righe = vista(Vista::CanaliPre).Vista()->viewport();
+             const QPoint p = vista(Vista::CanaliPre).RettangoloRiga(2).center();
+             QTest::mouseClick(righe, Qt::LeftButton, {}, p);
+             QTest::mouseDClick(righe, Qt::LeftButton, {}, p);
+             Elabora();
+         },
+         {{Vista::CanaliPre, {"2 Radio", {}}}}},
         {"Paste of a cut entry at the user's entry",
          [this] {
              Clic(Vista::CanaliPre, 1);
