@@ -448,5 +448,6 @@ void OrdinaCanaliPreferito(std::int16_t modo) {
     RicollegaPreferiti();
     for (auto k : indici)
         v.AggiornaRigaCanalePreferito(k);
+    v.VociRiordinate();
     Concludi();
 }

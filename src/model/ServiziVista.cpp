@@ -99,6 +99,10 @@ void IServiziVista::RiempiCanaliPreferito() {
     rigaGruppoVoci_ = ElementoCorrente(Vista::Preferiti);
 }
 
+void IServiziVista::VociRiordinate() {
+    chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
+}
+
 // Rows put into the entries view show entries the group now holds at their rows.
 void IServiziVista::ChiaviVociNuove(const CambioRighe& cambio) {
     cambio.Applica(chiaviVoci_, std::int16_t{-1});

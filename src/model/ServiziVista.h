@@ -45,6 +45,10 @@ public:
     // group view that shows their group (followed as group rows come and go; 0 once the group is gone).
     const std::vector<std::int16_t>& ChiaviVociMostrate() const { return chiaviVoci_; }
     int RigaGruppoVociMostrate() const { return rigaGruppoVoci_; }
+    // The entries of the group the entries view shows were reordered in place (a sort, a drag) and its rows drawn
+    // again: the keys noted for the rows are the group's own now, so that a refill keeps each mark on the entry its row
+    // shows.
+    void VociRiordinate();
     virtual void AggiornaRigaCanale(std::int16_t indice) = 0;
     virtual void AggiornaRigaTransponder(std::int16_t indice) = 0;
     virtual void AggiornaRigaSatellite(std::int16_t slot) = 0;

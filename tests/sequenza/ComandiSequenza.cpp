@@ -12,6 +12,7 @@
 #include "IncollaAtteso.h"
 #include "OrdineAtteso.h"
 #include "PostoAtteso.h"
+#include "RegoleSegni.h"
 #include "SelezioneCasuale.h"
 #include "SostituzioneAttesa.h"
 #include "UnioneAttesa.h"
@@ -31,6 +32,7 @@
 #include "model/Impostazioni.h"
 #include "model/Ordinamento.h"
 #include "selection/CopiaProvider.h"
+#include "selection/ModificaDatiCanali.h"
 
 namespace {
 
@@ -218,19 +220,24 @@ void EseguiTrascina(Sessione& s, const Passo& p) {
     RilasciaSuVista(v, static_cast<int>(p.c % static_cast<std::uint32_t>(righe)) + 1);
 }
 
-// Delete of the selected rows, of the others, or of every row of the focused view, as the Edit menu runs it.
+// Delete of the selected rows, of the others, or of every row of the focused view, as the Edit menu runs it; the
+// menu's Delete is disabled in the satellite view, whose slots are never deleted.
 void EseguiElimina(Sessione& s, const Passo& p) {
     SelezionaNellaVista(s, p);
     const Vista v = VisteComandi[p.a % 4] == Vista::Preferiti ? Vista::CanaliPre : VisteComandi[p.a % 4];
+    if (v == Vista::Satelliti) return;
+    SegniPropri(s, v);
     const auto fuoco = v == Vista::CanaliPre ? FuocoPreferiti::Voci : FuocoPreferiti::Nessuno;
     switch (p.c % 3) {
     case 0:
         Cancella(s, PrimaDiCancellare(v, DopoCancella::Selezionata), [fuoco] { Mnu_EliminaSelezionati_Click(fuoco); });
         break;
-    case 1:
-        Cancella(s, PrimaDiCancellare(v, DopoCancella::SoloCorrente),
-                 [fuoco] { Mnu_EliminaNonSelezionati_Click(fuoco); });
+    case 1: {
+        const auto attesa = PrimaDiCancellare(v, DopoCancella::SoloCorrente);
+        SegniPropriConRifiutate(s, v, attesa.tenute);
+        Cancella(s, attesa, [fuoco] { Mnu_EliminaNonSelezionati_Click(fuoco); });
         break;
+    }
     default: {
         const auto fatto = PrimaDiEliminareTutto(Lista().ListaCorrente, GruppoPreferitiCorrente());
         const auto attesa = PrimaDiCancellareTutto(v);
@@ -249,6 +256,7 @@ void EseguiCancGruppo(Sessione& s) {
         if (s.viste.RigaSelezionata(Vista::Preferiti, r)) gruppi.push_back(r - 1);
     const auto fatto = PrimaDiEliminareGruppi(gruppi);
     const auto attesa = PrimaDiCancellare(Vista::Preferiti, DopoCancella::Selezionata);
+    SegniGruppiTolti(s, gruppi);
     BPreferitiCanc_Click();
     s.verificaDopo = [&s, fatto] { return DifferenzaEliminazione(fatto, s.messaggi, Istantanea::DellaLista()); };
     s.VerificaAncheDopo([attesa] { return DifferenzaPostoCancellazione(attesa); });
@@ -448,7 +456,9 @@ void ImportaDiversa(Sessione& s, const FormatoLista& f) {
     if (s.viste.ContaSelezionati(Vista::Canali) > 0)
         o.canaleCorrente = std::max(s.viste.ElementoCorrente(Vista::Canali) - 1, 0);
     const auto prima = Istantanea::DellaLista();
-    const auto attesa = UnioneAttesa(prima, sorgente->entrata, o);
+    IncontriUnione incontri;
+    const auto attesa = UnioneAttesa(prima, sorgente->entrata, o, &incontri);
+    SegniUnione(s, incontri, !prima.canali.empty() && o.canaleCorrente == static_cast<int>(prima.canali.size()) - 1);
     s.messaggi.unisci = true;
     s.messaggi.Azzera();
     s.dialoghi.Scegli(sorgente->percorso, 1);
@@ -489,6 +499,7 @@ void EseguiImporta(Sessione& s, const Passo& p) {
     s.messaggi.unisci = ImportaUnisce(p);
     s.messaggi.Azzera();
     s.dialoghi.Scegli(percorso, 1);
+    if (ImportaUnisce(p)) SegniUnioneDellaLista(s);
     const auto fatta = PrimaDiSostituire(s);
     const auto prima = SelezioneViste::Attuale();
     ImportaListaMenu(codice);
@@ -499,21 +510,62 @@ void EseguiImporta(Sessione& s, const Passo& p) {
     s.VerificaAncheDopo([&s, prima] { return PostoDopoImporta(s.messaggi, prima); });
 }
 
+// The bulk channel editor's Ok on the selected channels: the groups ticked gain them, the others lose them unless
+// the memberships are kept; one time in two a flag is set as well.
+void EseguiModDatiCanali(Sessione& s, const Passo& p) {
+    if (!Seleziona(s, Vista::Canali, p.a, p.b)) return;
+    SceltaDatiCanali scelta;
+    scelta.preferiti = p.c % 4 != 0;
+    scelta.mantieniPreferiti = p.c % 3 == 0;
+    scelta.gruppi.resize(Lista().TabPreferiti.size());
+    for (std::size_t g = 0; g < scelta.gruppi.size(); ++g)
+        scelta.gruppi[g] = s.Caso(2) == 0;
+    scelta.salta = s.Caso(2) == 0;
+    scelta.valSalta = s.Caso(2) == 0;
+    ApplicaDatiCanali(scelta, ServiziVista().RigheSelezionate(Vista::Canali));
+}
+
+// The commands whose marks the check by record follows: all but those whose job is to choose records (Select all,
+// Invert, a sort, a drag, which have checks of their own), undo and redo, and those that reopen or replace the list.
+bool SegniSeguiti(const Passo& p) {
+    switch (p.comando) {
+    case Ordina:
+    case Trascina:
+    case SelezionaTutti:
+    case InvertiSelezione:
+    case Undo:
+    case Redo:
+    case SalvaRiapri:
+    case ListaGrande:
+        return false;
+    default:
+        return EffettoDi(p) == Effetto::Modifica;
+    }
+}
+
 void Modifica(Sessione& s, const Passo& p) {
     switch (p.comando) {
     case InsCanale:
         Seleziona(s, Vista::Canali, p.a, 0);
+        SegniTenuti(s, Vista::Canali);
         TastoInsCanali();
         break;
     case ModCanale:
-        if (Seleziona(s, Vista::Canali, p.a, 0)) ModificaCanaleCorrente();
+        // One time in four the channel of an entry, opened from the favourites view.
+        if (p.b % 4 == 0) {
+            if (ScegliGruppo(s, p.a) && Seleziona(s, Vista::CanaliPre, p.c, 0)) ModificaVoceCorrente();
+        } else if (Seleziona(s, Vista::Canali, p.a, 0)) {
+            ModificaCanaleCorrente();
+        }
         break;
     case CancCanali:
         Seleziona(s, Vista::Canali, p.a, p.b);
+        SegniPropri(s, Vista::Canali);
         Cancella(s, PrimaDiCancellare(Vista::Canali, DopoCancella::Selezionata), TastoCancCanali);
         break;
     case InsTransponder:
         Seleziona(s, Vista::Transponder, p.a, 0);
+        SegniTenuti(s, Vista::Transponder);
         InserisciTransponder();
         break;
     case ModTransponder:
@@ -521,6 +573,7 @@ void Modifica(Sessione& s, const Passo& p) {
         break;
     case CancTransponder:
         Seleziona(s, Vista::Transponder, p.a, p.b);
+        SegniPropri(s, Vista::Transponder);
         Cancella(s, PrimaDiCancellare(Vista::Transponder, DopoCancella::Selezionata), TastoCancTransponder);
         break;
     case ModSatellite:
@@ -531,6 +584,8 @@ void Modifica(Sessione& s, const Passo& p) {
         SvuotaSatellitiSelezionati();
         break;
     case NuovoGruppo:
+        SegniPropri(s, Vista::Preferiti);
+        SegniPropri(s, Vista::CanaliPre);
         BPreferitiAdd_Click();
         break;
     case RinominaGruppo:
@@ -540,9 +595,11 @@ void Modifica(Sessione& s, const Passo& p) {
         if (ScegliGruppo(s, p.a)) EseguiCancGruppo(s);
         break;
     case AggiungiVoci:
+        SegniTenuti(s, Vista::CanaliPre);
         if (ScegliGruppo(s, p.a)) AggiungiVociAlGruppo();
         break;
     case TogliVoci:
+        SegniPropri(s, Vista::CanaliPre);
         if (ScegliGruppo(s, p.a) && Seleziona(s, Vista::CanaliPre, p.b, p.c))
             Cancella(s, PrimaDiCancellare(Vista::CanaliPre, DopoCancella::Selezionata), TogliVociSelezionate);
         break;
@@ -562,11 +619,13 @@ void Appunti(Sessione& s, const Passo& p) {
         break;
     case Incolla: {
         const auto fatto = PrimaDiIncollare(VisteComandi[p.a % 4]);
+        SegniIncolla(s, fatto);
         Mnu_Incolla_Click();
         s.verificaDopo = [fatto] { return DifferenzaIncolla(fatto, Istantanea::DellaLista()); };
         break;
     }
     default:
+        SegniIncollaAppunti(s, VisteComandi[p.a % 4]);
         Mnu_IncollaDaClipboard_Click();
         break;
     }
@@ -620,6 +679,7 @@ void IniziaListaGrande(Sessione& s, const Passo& p) {
 void EseguiPasso(Sessione& s, const Passo& p) {
     s.caso.seed(p.a ^ (p.b << 11) ^ (p.c << 22));
     s.verificaDopo = nullptr;
+    s.regolaSegni = {};
     s.messaggi.InizioPasso(p);
     s.AlPosto();
     // The window runs every command inside the error boundary, which reports a runtime error.
@@ -638,9 +698,11 @@ void EseguiPasso(Sessione& s, const Passo& p) {
             EseguiProvider(p);
             break;
         case UnisciTransponder:
+            SegniPropri(s, Vista::Transponder);
             UnisciTransponderUguali();
             break;
         case UnisciSatelliti:
+            SegniSatellitiUniti(s);
             UnisciSatellitiUguali();
             break;
         case Undo:
@@ -675,11 +737,17 @@ void EseguiPasso(Sessione& s, const Passo& p) {
             SelezionaNellaVista(s, p);
             AggiustaNomi(static_cast<OperazioneNome>(p.c % 6));
             break;
+        case ModDatiCanali:
+            EseguiModDatiCanali(s, p);
+            break;
         default:
             Modifica(s, p);
             break;
         }
     });
+    if (SegniSeguiti(p))
+        s.VerificaAncheDopo(
+            [prima = std::move(s.segniPrima), regola = s.regolaSegni] { return SegniFuoriPosto(prima, regola); });
     // A command that stopped before its file dialog leaves the file it was to choose to no other dialog: not to the
     // saves of the checks, nor to the next step's.
     s.dialoghi.risposte.clear();

@@ -48,6 +48,7 @@
     X(NormalizzaNomi, 1)                                                                                               \
     X(SelezionaTutti, 1)                                                                                               \
     X(InvertiSelezione, 1)                                                                                             \
+    X(ModDatiCanali, 2)                                                                                                \
     X(ListaGrande, 0)
 
 enum Comando {

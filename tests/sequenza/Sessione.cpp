@@ -96,6 +96,7 @@ void Sessione::VerificaAncheDopo(std::function<std::string()> verifica) {
 
 void Sessione::AlPosto() {
     RicordaPostoLivello();
+    segniPrima = SegniViste::Attuali();
     if (alPosto) alPosto();
 }
 

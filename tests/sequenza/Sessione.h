@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Risposte.h"
+#include "SegniPerRecord.h"
 #include "model/ServiziVista.h"
 #include "platform/Messaggi.h"
 #include "support/DialoghiScriptati.h"
@@ -89,6 +90,10 @@ public:
     // the level's place, as the main window does when a command begins, and the sequence notes it (alPosto).
     void AlPosto();
     std::function<void()> alPosto;
+    // The marks of every view by record as the user left them for the command (noted by AlPosto), and how the
+    // step's command may move them (set by the step before its command runs).
+    SegniViste segniPrima;
+    RegolaSegni regolaSegni;
 
 private:
     void CollegaEditori();

@@ -108,11 +108,18 @@ DatiCanale Aggiornato(DatiCanale in, const DatiCanale& esistente) {
 
 } // namespace
 
-Istantanea UnioneAttesa(const Istantanea& prima, const Istantanea& entrata, const OpzioniUnione& o) {
+Istantanea UnioneAttesa(const Istantanea& prima, const Istantanea& entrata, const OpzioniUnione& o,
+                        IncontriUnione* incontri) {
+    IncontriUnione nessuno;
+    auto& incontrati = incontri ? *incontri : nessuno;
     Istantanea l = prima;
     std::vector<int> slotDi(NumSlotSatelliti, Fuori);
     for (std::size_t s = 0; s < NumSlotSatelliti; ++s)
-        if (entrata.satelliti[s].LenNome > 0) slotDi[s] = Slot(l, entrata.satelliti[s], entrata.lnb[s], o.aggiornaSat);
+        if (entrata.satelliti[s].LenNome > 0) {
+            slotDi[s] = Slot(l, entrata.satelliti[s], entrata.lnb[s], o.aggiornaSat);
+            if (slotDi[s] != Fuori)
+                incontrati.satelliti.push_back(l.satelliti[static_cast<std::size_t>(slotDi[s])].IdSatellite);
+        }
     std::vector<int> tpDi;
     for (auto t : entrata.transponder) {
         if (!t.Terrestre() && slotDi[t.IndiceSatellite] == Fuori) {
@@ -121,6 +128,8 @@ Istantanea UnioneAttesa(const Istantanea& prima, const Istantanea& entrata, cons
         }
         if (!t.Terrestre()) t.IndiceSatellite = static_cast<Byte>(slotDi[t.IndiceSatellite]);
         tpDi.push_back(Transponder(l, t, o.aggiornaTp));
+        if (static_cast<std::size_t>(tpDi.back()) < prima.transponder.size())
+            incontrati.transponder.push_back(prima.transponder[static_cast<std::size_t>(tpDi.back())].IdTransponder);
     }
     const auto providerDi = Provider(l, entrata.provider);
     const auto esistenti = l.canali.size();
@@ -135,10 +144,12 @@ Istantanea UnioneAttesa(const Istantanea& prima, const Istantanea& entrata, cons
         while (o.canaliDoppi && j < esistenti &&
                !(l.canali[j].IndiceTransponder == c.IndiceTransponder && l.canali[j].SID == c.SID))
             ++j;
-        if (!o.canaliDoppi || j == esistenti)
+        if (!o.canaliDoppi || j == esistenti) {
             nuovi.push_back(c);
-        else if (o.aggiornaCh)
-            l.canali[j] = Aggiornato(c, l.canali[j]);
+            continue;
+        }
+        incontrati.canali.push_back(l.canali[j].IdCanale);
+        if (o.aggiornaCh) l.canali[j] = Aggiornato(c, l.canali[j]);
     }
     auto dove = static_cast<std::size_t>(std::max(o.canaleCorrente, 0));
     if (!l.canali.empty() && dove == l.canali.size() - 1) ++dove;
