@@ -117,7 +117,6 @@ bool TrascinaElementi(Vista vista, int destinazione) {
     RiordinaTabella(vista, s.ordine);
     for (int r = s.primaRidisegnata; r <= s.ultimaRidisegnata; ++r)
         RidisegnaRiga(vista, r);
-    if (vista == Vista::CanaliPre) v.VociRiordinate();
     // The moved rows, the whole selection, stay selected where they now stand, the first of them current.
     const int n = static_cast<int>(spostate.size());
     ImpostaPosto(vista, {s.posizione, RigheScelte::Intervallo(s.posizione, s.posizione + n - 1)});

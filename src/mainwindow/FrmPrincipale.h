@@ -59,7 +59,6 @@ public:
     void AggiornaRigaTransponder(std::int16_t indice) override;
     void AggiornaRigaSatellite(std::int16_t slot) override;
     void AggiornaRigaPreferito(std::int16_t indice) override;
-    void AggiornaRigaCanalePreferito(std::int16_t indice) override;
     void AggiornaCanaliPreferito() override;
     int NumeroRighe(Vista v) const override;
     void SelezionaRiga(Vista v, int riga, bool selezionata) override;
@@ -143,6 +142,7 @@ public:
 protected:
     void CambiaRigheVista(Vista v, const CambioRighe& cambio) override;
     void RiempiVoci() override;
+    void DisegnaRigaVoce(std::int16_t indice) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;

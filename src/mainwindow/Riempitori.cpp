@@ -216,7 +216,7 @@ void FrmPrincipale::AggiornaRigaSatellite(std::int16_t s) {
 void FrmPrincipale::AggiornaRigaPreferito(std::int16_t g) {
     ListaVista(Vista::Preferiti)->Ridisegna(g + 1);
 }
-void FrmPrincipale::AggiornaRigaCanalePreferito(std::int16_t r) {
+void FrmPrincipale::DisegnaRigaVoce(std::int16_t r) {
     ListaVista(Vista::CanaliPre)->Ridisegna(r + 1);
 }
 

@@ -448,6 +448,5 @@ void OrdinaCanaliPreferito(std::int16_t modo) {
     RicollegaPreferiti();
     for (auto k : indici)
         v.AggiornaRigaCanalePreferito(k);
-    v.VociRiordinate();
     Concludi();
 }

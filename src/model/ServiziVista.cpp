@@ -99,8 +99,12 @@ void IServiziVista::RiempiCanaliPreferito() {
     rigaGruppoVoci_ = ElementoCorrente(Vista::Preferiti);
 }
 
-void IServiziVista::VociRiordinate() {
-    chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
+void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {
+    DisegnaRigaVoce(indice);
+    const auto riga = static_cast<std::size_t>(indice);
+    if (riga >= chiaviVoci_.size()) return;
+    const auto attuali = ChiaviDelleVoci(indice + 1);
+    chiaviVoci_[riga] = riga < attuali.size() ? attuali[riga] : std::int16_t{-1};
 }
 
 // Rows put into the entries view show entries the group now holds at their rows.
@@ -200,7 +204,7 @@ void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) {
 void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) {
     Ridisegna(Vista::Preferiti, i + 1);
 }
-void VisteInMemoria::AggiornaRigaCanalePreferito(std::int16_t i) {
+void VisteInMemoria::DisegnaRigaVoce(std::int16_t i) {
     Ridisegna(Vista::CanaliPre, i + 1);
 }
 void VisteInMemoria::AggiornaCanaliPreferito() {

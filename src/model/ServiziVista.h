@@ -45,15 +45,13 @@ public:
     // group view that shows their group (followed as group rows come and go; 0 once the group is gone).
     const std::vector<std::int16_t>& ChiaviVociMostrate() const { return chiaviVoci_; }
     int RigaGruppoVociMostrate() const { return rigaGruppoVoci_; }
-    // The entries of the group the entries view shows were reordered in place (a sort, a drag) and its rows drawn
-    // again: the keys noted for the rows are the group's own now, so that a refill keeps each mark on the entry its row
-    // shows.
-    void VociRiordinate();
     virtual void AggiornaRigaCanale(std::int16_t indice) = 0;
     virtual void AggiornaRigaTransponder(std::int16_t indice) = 0;
     virtual void AggiornaRigaSatellite(std::int16_t slot) = 0;
     virtual void AggiornaRigaPreferito(std::int16_t indice) = 0;
-    virtual void AggiornaRigaCanalePreferito(std::int16_t indice) = 0;
+    // Draws row indice + 1 of the entries view again and notes the channel key it now shows: an entry drawn at a row,
+    // however its group was reordered, is the one a refill keeps the row's marks on.
+    void AggiornaRigaCanalePreferito(std::int16_t indice);
     virtual void AggiornaCanaliPreferito() = 0;
 
     // Row state of a list view. A row that does not exist raises the subscript error.
@@ -115,6 +113,7 @@ protected:
     virtual void CambiaRigheVista(Vista v, const CambioRighe& cambio) = 0;
     // Fills the entries view with the entries of the group at the group view's current row.
     virtual void RiempiVoci() = 0;
+    virtual void DisegnaRigaVoce(std::int16_t indice) = 0;
 
 private:
     void ChiaviVociNuove(const CambioRighe& cambio);
@@ -147,7 +146,6 @@ public:
     void AggiornaRigaTransponder(std::int16_t indice) override;
     void AggiornaRigaSatellite(std::int16_t slot) override;
     void AggiornaRigaPreferito(std::int16_t indice) override;
-    void AggiornaRigaCanalePreferito(std::int16_t indice) override;
     void AggiornaCanaliPreferito() override;
 
     int NumeroRighe(Vista v) const override;
@@ -179,6 +177,7 @@ public:
 protected:
     void CambiaRigheVista(Vista v, const CambioRighe& cambio) override;
     void RiempiVoci() override;
+    void DisegnaRigaVoce(std::int16_t indice) override;
     struct Riga {
         bool selezionata = false;
         bool spuntata = false;

@@ -26,8 +26,8 @@ void VisteRegistrate::AggiornaRigaPreferito(std::int16_t i) {
     VisteInMemoria::AggiornaRigaPreferito(i);
     note.push_back("Preferito " + std::to_string(i));
 }
-void VisteRegistrate::AggiornaRigaCanalePreferito(std::int16_t i) {
-    VisteInMemoria::AggiornaRigaCanalePreferito(i);
+void VisteRegistrate::DisegnaRigaVoce(std::int16_t i) {
+    VisteInMemoria::DisegnaRigaVoce(i);
     note.push_back("CanalePreferito " + std::to_string(i));
 }
 void VisteRegistrate::RiempiListaPreferiti() {

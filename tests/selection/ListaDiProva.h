@@ -24,7 +24,6 @@ public:
     void AggiornaRigaTransponder(std::int16_t i) override;
     void AggiornaRigaSatellite(std::int16_t s) override;
     void AggiornaRigaPreferito(std::int16_t i) override;
-    void AggiornaRigaCanalePreferito(std::int16_t i) override;
     void AggiornaInfo() override { note.push_back("Info"); }
     void RiempiListaPreferiti() override;
     void AggiornaCanaliPreferito() override { note.push_back("CanaliPreferito"); }
@@ -36,6 +35,7 @@ public:
 
 protected:
     void RiempiVoci() override;
+    void DisegnaRigaVoce(std::int16_t i) override;
 };
 
 // A clean model with the small list below, the built-in texts and recording views.
