@@ -81,14 +81,17 @@ void IServiziVista::CambiaRighe(Vista v, const CambioRighe& cambio) {
 
 namespace {
 
-// The channel keys of the entries of the group at the group view's current row, as many as the entries view shows.
-std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
-    std::vector<std::int16_t> chiavi;
+// The channel keys of the entries of the group at the group view's current row (none without one).
+const std::vector<std::int16_t>* VociDelGruppoMostrato() {
     const int gruppo = GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
-    if (gruppo < 0) return chiavi;
-    const auto& id = Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].IdCanali;
-    chiavi.assign(id.begin(), id.begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id.size())));
-    return chiavi;
+    return gruppo < 0 ? nullptr : &Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].IdCanali;
+}
+
+// The keys of the group's first entries, as many as the entries view shows.
+std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
+    const auto* id = VociDelGruppoMostrato();
+    if (id == nullptr) return {};
+    return {id->begin(), id->begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id->size()))};
 }
 
 } // namespace
@@ -103,18 +106,18 @@ void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {
     DisegnaRigaVoce(indice);
     const auto riga = static_cast<std::size_t>(indice);
     if (riga >= chiaviVoci_.size()) return;
-    const auto attuali = ChiaviDelleVoci(indice + 1);
-    chiaviVoci_[riga] = riga < attuali.size() ? attuali[riga] : std::int16_t{-1};
+    const auto* id = VociDelGruppoMostrato();
+    chiaviVoci_[riga] = id != nullptr && riga < id->size() ? (*id)[riga] : std::int16_t{-1};
 }
 
 // Rows put into the entries view show entries the group now holds at their rows.
 void IServiziVista::ChiaviVociNuove(const CambioRighe& cambio) {
     cambio.Applica(chiaviVoci_, std::int16_t{-1});
-    if (cambio.Inserite() == 0) return;
-    const auto attuali = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
+    const auto* id = VociDelGruppoMostrato();
+    if (cambio.Inserite() == 0 || id == nullptr) return;
     for (int r = cambio.Prima(); r < cambio.Prima() + cambio.Inserite(); ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
-        if (i < chiaviVoci_.size() && i < attuali.size()) chiaviVoci_[i] = attuali[i];
+        if (i < chiaviVoci_.size() && i < id->size()) chiaviVoci_[i] = (*id)[i];
     }
 }
 
