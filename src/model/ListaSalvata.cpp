@@ -1,6 +1,7 @@
 #include "model/ListaSalvata.h"
 
 #include "model/ImmagineRecord.h"
+#include "model/PostoVista.h"
 
 namespace {
 
@@ -64,11 +65,14 @@ void ListaSalvata::Ripristina() const {
 
 void ModificaIntera(const std::function<void()>& modifica) {
     const ListaSalvata prima;
+    // The list comes back as it was, so each view's place comes back on the same rows.
+    const auto posti = PostiAttuali();
     try {
         modifica();
     } catch (...) {
         prima.Ripristina();
         RiempiTutteLeViste();
+        RipristinaPosti(posti);
         throw;
     }
 }

@@ -11,6 +11,7 @@
 #include "clipboard/ScambioTransponder.h"
 #include "model/ElementiCorrenti.h"
 #include "model/Impostazioni.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
 #include "platform/CodePage1252.h"
@@ -196,6 +197,12 @@ TEST_F(Scambio, UnaListaPienaNonPrendeNulla) {
         CreaLista();
         c.riempi(m());
         RiempiTutteLeViste();
+        // The user's marks, scattered, in every view: a refused paste leaves each where it was.
+        const auto ultima = [](Vista v) { return ServiziVista().NumeroRighe(v); };
+        ImpostaPosto(Vista::Canali, {9, RigheScelte::DaRighe({2, 9, ultima(Vista::Canali)}), 2});
+        ImpostaPosto(Vista::Transponder, {3, RigheScelte::DaRighe({1, 3, ultima(Vista::Transponder)})});
+        ImpostaPosto(Vista::Satelliti, {2, RigheScelte::Riga(2)});
+        const auto posti = PostiAttuali();
         const auto canali = m().TabCanali;
         const auto transponder = m().TabTransponder;
         messaggi.mostrati.clear();
@@ -203,6 +210,7 @@ TEST_F(Scambio, UnaListaPienaNonPrendeNulla) {
         Mnu_IncollaDaClipboard_Click();
         EXPECT_EQ(m().TabCanali, canali);
         EXPECT_EQ(m().TabTransponder, transponder);
+        EXPECT_EQ(PostiAttuali(), posti);
         EXPECT_FALSE(m().FlagModificata);
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         EXPECT_EQ(messaggi.mostrati[0].testo, c.testo);
