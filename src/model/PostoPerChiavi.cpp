@@ -1,6 +1,7 @@
 #include "model/PostoPerChiavi.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 PostoPerChiavi::PostoPerChiavi(const PostoVista& posto, std::vector<std::int16_t> chiavi)
@@ -29,14 +30,27 @@ private:
     std::vector<int> volte_;
 };
 
-} // namespace
-
-namespace {
-
 // The row (from 1) of chiavi that is the volta-th showing of chiave; 0 when there is none.
 int RigaDellaVolta(const std::vector<std::int16_t>& chiavi, std::int16_t chiave, int volta) {
     for (std::size_t r = 0; r < chiavi.size(); ++r)
         if (chiavi[r] == chiave && volta-- == 0) return static_cast<int>(r) + 1;
+    return 0;
+}
+
+// The row in dopo of the first record after row riga of prima that dopo still shows (a record being a key and
+// which showing of it); 0 when none stayed. One pass over each, however many of the records after riga left.
+int PrimaRimastaDopo(const std::vector<std::int16_t>& prima, const std::vector<std::int16_t>& dopo, int riga) {
+    constexpr std::size_t Chiavi = 1u << 16;
+    const auto indice = [](std::int16_t chiave) { return static_cast<std::uint16_t>(chiave); };
+    std::vector<int> restano(Chiavi, 0); // the showings of each key now
+    for (auto chiave : dopo)
+        ++restano[indice(chiave)];
+    std::vector<int> viste(Chiavi, 0); // the showings of each key met so far in prima
+    for (std::size_t r = 0; r < prima.size(); ++r) {
+        const int volta = viste[indice(prima[r])]++;
+        if (static_cast<int>(r) + 1 > riga && volta < restano[indice(prima[r])])
+            return RigaDellaVolta(dopo, prima[r], volta);
+    }
     return 0;
 }
 
@@ -73,12 +87,8 @@ PostoVista PostoPerChiavi::In(const std::vector<std::int16_t>& chiavi) const {
     for (int r : posto_.selezione.FinoA(vecchieRighe).Righe())
         if (const int nuova = rigaDi(r); nuova > 0) selezionate.push_back(nuova);
     int corrente = rigaDi(posto_.corrente);
-    // A current record that left gives way to the first record after it that stayed.
-    for (int r = posto_.corrente + 1; corrente == 0 && posto_.corrente > 0 && esiste(r); ++r) {
-        const auto chiave = chiavi_[static_cast<std::size_t>(r - 1)];
-        const auto primaDiR = chiavi_.begin() + (r - 1);
-        corrente = RigaDellaVolta(chiavi, chiave, static_cast<int>(std::count(chiavi_.begin(), primaDiR, chiave)));
-    }
+    // A current record that left gives way to the first record after it that stayed, else to the last row.
+    if (corrente == 0 && posto_.corrente > 0) corrente = PrimaRimastaDopo(chiavi_, chiavi, posto_.corrente);
     if (corrente == 0 && posto_.corrente > 0) corrente = static_cast<int>(chiavi.size());
     const int ancora = rigaDi(posto_.ancora);
     return {corrente, RigheScelte::DaRighe(selezionate), ancora == corrente ? 0 : ancora};

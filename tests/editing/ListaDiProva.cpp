@@ -39,6 +39,21 @@ void ListaEditing::Riempi() {
     viste.RiempiListaPreferiti();
 }
 
+void ListaEditing::Gruppo(std::vector<std::int16_t> canali) {
+    DatiPreferito g;
+    ImpostaNome(g, "G");
+    g.NumVoci = static_cast<std::int16_t>(canali.size());
+    g.IdCanali = canali;
+    g.IndiciCanali = std::move(canali);
+    m().TabPreferiti = {g};
+    Riempi();
+}
+
+void ListaEditing::MostraVoci() {
+    viste.SelezionaRiga(Vista::Preferiti, 1, true);
+    viste.RiempiCanaliPreferito();
+}
+
 std::vector<std::string> ListaEditing::Nomi() const {
     std::vector<std::string> nomi;
     for (const auto& c : Lista().TabCanali)

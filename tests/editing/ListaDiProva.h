@@ -2,6 +2,7 @@
 // connected: the program state is fresh for every test), and a few builders of small lists.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ protected:
     void Transponder(int n);
     // Refills the views from the tables.
     void Riempi();
+    // One group "G" holding the channels at positions canali (their keys are their positions, as Canali gives them),
+    // the views refilled.
+    void Gruppo(std::vector<std::int16_t> canali);
+    // The entries view shows the entries of the first group.
+    void MostraVoci();
     // The names of the channels, in table order.
     std::vector<std::string> Nomi() const;
     void Seleziona(Vista v, std::initializer_list<int> righe);

@@ -105,15 +105,8 @@ TEST_F(SelezioniTest, TuttiEInverti) {
 // Both change the marks only, in every view they act on: the keyboard stays on the user's row, even where Invert
 // leaves it unselected.
 TEST_F(SelezioniTest, TuttiEInvertiTengonoLaRigaCorrente) {
-    DatiPreferito g;
-    ImpostaNome(g, "G");
-    g.NumVoci = 4;
-    g.IndiciCanali = {0, 1, 2, 3};
-    g.IdCanali = {0, 1, 2, 3};
-    m().TabPreferiti = {g};
-    Riempi();
-    viste.SelezionaRiga(Vista::Preferiti, 1, true);
-    viste.RiempiCanaliPreferito();
+    Gruppo({0, 1, 2, 3});
+    MostraVoci();
     struct Caso {
         std::int16_t lista;
         Vista vista;

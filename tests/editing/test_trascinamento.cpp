@@ -57,13 +57,7 @@ class Trascina : public ListaEditing {};
 
 TEST_F(Trascina, CanaliSpostatiConIPreferitiCheLiSeguono) {
     Canali(10);
-    DatiPreferito g;
-    ImpostaNome(g, "G");
-    g.NumVoci = 2;
-    g.IndiciCanali = {1, 7};
-    g.IdCanali = {1, 7};
-    m().TabPreferiti = {g};
-    Riempi();
+    Gruppo({1, 7});
     Seleziona(Vista::Canali, {2, 3});
     const auto livello = LivelloUndo();
     ASSERT_TRUE(TrascinaElementi(Vista::Canali, 6));
@@ -117,15 +111,8 @@ TEST_F(Trascina, SatelliteInCimaConIlSuoLNBEITransponderCheLoSeguono) {
 
 TEST_F(Trascina, VociDelGruppoRiordinateRestanoDopoUnaCancellazione) {
     Canali(5);
-    DatiPreferito g;
-    ImpostaNome(g, "G");
-    g.NumVoci = 3;
-    g.IndiciCanali = {0, 2, 4};
-    g.IdCanali = {0, 2, 4};
-    m().TabPreferiti = {g};
-    Riempi();
-    viste.SelezionaRiga(Vista::Preferiti, 1, true);
-    viste.RiempiCanaliPreferito();
+    Gruppo({0, 2, 4});
+    MostraVoci();
     Seleziona(Vista::CanaliPre, {3});
     ASSERT_TRUE(TrascinaElementi(Vista::CanaliPre, 1));
     EXPECT_EQ(m().TabPreferiti[0].IdCanali, (std::vector<std::int16_t>{4, 0, 2}));

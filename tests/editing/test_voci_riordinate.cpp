@@ -19,15 +19,8 @@ class VociRiordinate : public ListaEditing, public ::testing::WithParamInterface
 
 TEST_P(VociRiordinate, UnRiempimentoTieneISegniSulleVociMostrate) {
     Canali(4);
-    DatiPreferito g;
-    ImpostaNome(g, "G");
-    g.NumVoci = 4;
-    g.IndiciCanali = {2, 0, 3, 1};
-    g.IdCanali = {2, 0, 3, 1};
-    m().TabPreferiti = {g};
-    Riempi();
-    viste.SelezionaRiga(Vista::Preferiti, 1, true);
-    viste.RiempiCanaliPreferito();
+    Gruppo({2, 0, 3, 1});
+    MostraVoci();
     Seleziona(Vista::CanaliPre, {1});
     GetParam().riordina();
     const auto righe = viste.RigheSelezionate(Vista::CanaliPre);

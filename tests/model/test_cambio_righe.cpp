@@ -130,6 +130,11 @@ TEST(PostoPerChiavi, IlPostoTornaSuiRecordCheLoAvevano) {
     const std::vector<Caso> casi = {
         {"an entry above the current one leaves", {10, 20, 30, 40}, {4, {4}}, {10, 30, 40}, {3, {3}}},
         {"the current entry leaves: the one that followed it", {10, 20, 30}, {2, {1, 2}}, {10, 30}, {2, {1}}},
+        {"the current entry and most after it leave, a channel twice: the first that stayed",
+         {5, 6, 5, 7, 8},
+         {2, {}},
+         {5, 8},
+         {2, {}}},
         {"the last entry leaves: the new last", {10, 20, 30}, {3, {}}, {10, 20}, {2, {}}},
         {"every entry leaves", {10, 20}, {1, {1}}, {}, {0, {}}},
         {"a channel twice in the group: each entry by its turn", {7, 8, 7, 9}, {3, {3}}, {8, 7, 7, 9}, {3, {3}}},

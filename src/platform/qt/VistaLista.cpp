@@ -40,6 +40,29 @@ namespace {
 // The MIME type of a drag of rows; its data is the key of the view the rows come from.
 const QString TipoRighe = QStringLiteral("application/x-vestrelle-righe");
 
+// Who moves a view's current row, for as long as a key, a click or the program's own write to the item view lasts;
+// the move before it comes back after.
+class MossaPerOra {
+public:
+    MossaPerOra(MossaCorrente* mossa, MossaCorrente durante)
+        : mossa_(mossa), prima_(mossa ? *mossa : MossaCorrente::DellaVista) {
+        if (mossa_) *mossa_ = durante;
+    }
+    ~MossaPerOra() {
+        if (mossa_) *mossa_ = prima_;
+    }
+    MossaPerOra(const MossaPerOra&) = delete;
+    MossaPerOra& operator=(const MossaPerOra&) = delete;
+
+private:
+    MossaCorrente* mossa_;
+    MossaCorrente prima_;
+};
+
+MossaCorrente MossaDellUtente(const QInputEvent& evento) {
+    return evento.modifiers() & Qt::ShiftModifier ? MossaCorrente::DellUtenteConShift : MossaCorrente::DellUtente;
+}
+
 // The item view of a VistaLista: its drags are started by the list view itself, so the rows dragged are never
 // removed by the view; the keys and clicks it handles tell who moves its current row; a current row the program gives
 // it moves its anchor there and leaves the selection as it is.
@@ -58,8 +81,9 @@ protected:
         if (mossa && *mossa == MossaCorrente::DelProgramma) return QItemSelectionModel::NoUpdate;
         return Base::selectionCommand(indice, evento);
     }
+    // For as long as the item view handles the user's key or click, whatever moves its current row is the user.
     void keyPressEvent(QKeyEvent* evento) override {
-        const MossaDellUtente m(mossa, *evento);
+        const MossaPerOra utente(mossa, MossaDellUtente(*evento));
         Base::keyPressEvent(evento);
     }
     // The clicks and the moves of the mouse reach the item view through its viewport.
@@ -69,50 +93,13 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
-            const MossaDellUtente m(mossa, static_cast<const QInputEvent&>(*evento));
+            const MossaPerOra utente(mossa, MossaDellUtente(static_cast<const QInputEvent&>(*evento)));
             return Base::viewportEvent(evento);
         }
         default:
             return Base::viewportEvent(evento);
         }
     }
-
-private:
-    // For as long as the item view handles the user's key or click, whatever moves its current row is the user.
-    class MossaDellUtente {
-    public:
-        MossaDellUtente(MossaCorrente* mossa, const QInputEvent& evento)
-            : mossa_(mossa), prima_(mossa ? *mossa : MossaCorrente::DellaVista) {
-            if (!mossa_) return;
-            *mossa_ =
-                evento.modifiers() & Qt::ShiftModifier ? MossaCorrente::DellUtenteConShift : MossaCorrente::DellUtente;
-        }
-        ~MossaDellUtente() {
-            if (mossa_) *mossa_ = prima_;
-        }
-        MossaDellUtente(const MossaDellUtente&) = delete;
-        MossaDellUtente& operator=(const MossaDellUtente&) = delete;
-
-    private:
-        MossaCorrente* mossa_;
-        MossaCorrente prima_;
-    };
-};
-
-// What the program does to the item view (giving it its selection and current row) is the program's move for as
-// long as it lasts.
-class MossaDelProgramma {
-public:
-    explicit MossaDelProgramma(MossaCorrente& mossa) : mossa_(mossa), prima_(mossa) {
-        mossa_ = MossaCorrente::DelProgramma;
-    }
-    ~MossaDelProgramma() { mossa_ = prima_; }
-    MossaDelProgramma(const MossaDelProgramma&) = delete;
-    MossaDelProgramma& operator=(const MossaDelProgramma&) = delete;
-
-private:
-    MossaCorrente& mossa_;
-    MossaCorrente prima_;
 };
 
 // Every item of the list mode has the same fixed size, so a changed row needs a repaint of its own rectangle and
@@ -458,7 +445,7 @@ void VistaLista::CambiaRighe(const CambioRighe& cambio) {
     if (ordinamento_) return Riempi(cambio.NumeroDopo(NumeroRighe())); // a view in a column's order sorts afresh
     const int righe = NumeroRighe();
     {
-        const MossaDelProgramma programma(mossa_);
+        const MossaPerOra programma(&mossa_, MossaCorrente::DelProgramma);
         modello_->CambiaRighe(cambio);
     }
     if (cambio.Inserite() > 0) PianificaAdattamento();
@@ -553,7 +540,7 @@ void VistaLista::Sincronizza() {
     const int ultima = modello_->columnCount() - 1;
     for (const auto& t : Selezione().Tratti())
         s.append(QItemSelectionRange(modello_->index(t.da - 1, 0), modello_->index(t.a - 1, ultima)));
-    const MossaDelProgramma programma(mossa_);
+    const MossaPerOra programma(&mossa_, MossaCorrente::DelProgramma);
     auto* sel = vista_->selectionModel();
     if (ancoraNellaVista_ != ancora_ || sel->currentIndex().row() != corrente_ - 1) SincronizzaCorrente();
     sel->select(s, QItemSelectionModel::ClearAndSelect);
