@@ -209,12 +209,8 @@ void EseguiProvider(const Passo& p) {
 
 void EseguiTrascina(Sessione& s, const Passo& p) {
     SelezionaNellaVista(s, p);
-    Vista v = VisteComandi[p.a % 4];
-    if (v == Vista::Preferiti && p.c % 2) {
-        v = Vista::CanaliPre;
-    } else if (v == Vista::Preferiti) {
-        Seleziona(s, Vista::Preferiti, p.b, p.c / 3);
-    }
+    const Vista v = VistaTrascinata(p);
+    if (v == Vista::Preferiti) Seleziona(s, Vista::Preferiti, p.b, p.c / 3);
     const int righe = s.viste.NumeroRighe(v);
     if (righe == 0) return;
     RilasciaSuVista(v, static_cast<int>(p.c % static_cast<std::uint32_t>(righe)) + 1);
@@ -632,6 +628,11 @@ void Appunti(Sessione& s, const Passo& p) {
 }
 
 } // namespace
+
+Vista VistaTrascinata(const Passo& p) {
+    const Vista v = VisteComandi[p.a % 4];
+    return v == Vista::Preferiti && p.c % 2 ? Vista::CanaliPre : v;
+}
 
 Effetto EffettoDi(const Passo& p) {
     switch (p.comando) {

@@ -62,6 +62,8 @@ enum Comando {
 // (the list reopened or replaced).
 enum class Effetto { Modifica, Undo, Redo, Ricomincia };
 Effetto EffettoDi(const Passo& p);
+// The view whose rows a drag step moves: a step of the group view drags groups or, one time in two, entries.
+Vista VistaTrascinata(const Passo& p);
 
 // A new, empty list, as File > New makes it.
 void IniziaLista(Sessione& s);

@@ -269,7 +269,10 @@ std::string Controlla(Sessione& s, const Passo& p, StoriaAttesa& storia) {
     case Effetto::Modifica: {
         const int prima = storia.Undo();
         if (auto d = storia.DopoModifica(); !d.empty()) return d;
-        if (storia.Undo() != prima)
+        // Groups dragged elsewhere are no change that leaves the groups as they were, though with names that repeat
+        // their names may stand in the same order: the dragged groups' marks go with them.
+        const bool gruppiSpostati = p.comando == Trascina && VistaTrascinata(p) == Vista::Preferiti;
+        if (storia.Undo() != prima && !gruppiSpostati)
             if (auto d = GruppoTenuto(storia, prima); !d.empty()) return d;
         if (storia.Undo() != prima)
             if (auto d = SondaUndo(s, storia); !d.empty()) return d;
