@@ -9,9 +9,11 @@
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/PuntoInserimento.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/PosizioniPerChiave.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 
 namespace {
@@ -28,29 +30,28 @@ std::vector<std::pair<std::int16_t, std::int16_t>> VociDaIncollare(const std::ve
     return voci;
 }
 
-// The removal step: the group loses its entries for the buffered channels; the remaining rows keep their state.
-// Returns how many went.
+// The removal step: the group loses its entries for the buffered channels; the others keep their marks. Returns how
+// many went.
 int TogliVoci(DatiPreferito& gruppo, const std::unordered_set<std::int16_t>& chiavi) {
     if (ServiziVista().NumeroRighe(Vista::CanaliPre) == 0) return 0;
     const auto n = static_cast<std::size_t>(std::max<int>(gruppo.NumVoci, 0));
-    std::vector<char> tolte(n, 0);
     DatiPreferito restano = gruppo;
     restano.IndiciCanali.clear();
     restano.IdCanali.clear();
+    int via = 0;
     for (std::size_t k = 0; k < n && k < gruppo.IdCanali.size() && k < gruppo.IndiciCanali.size(); ++k) {
         if (chiavi.count(gruppo.IdCanali[k])) {
-            tolte[k] = 1;
+            ++via;
             continue;
         }
         restano.IndiciCanali.push_back(gruppo.IndiciCanali[k]);
         restano.IdCanali.push_back(gruppo.IdCanali[k]);
     }
-    const int via = static_cast<int>(std::count(tolte.begin(), tolte.end(), 1));
     if (via == 0) return 0;
     restano.NumVoci = static_cast<std::int16_t>(restano.IdCanali.size());
-    const RigheCheRestano righe(Vista::CanaliPre, tolte);
     gruppo = std::move(restano);
-    righe.Ridai([] { ServiziVista().RiempiCanaliPreferito(); });
+    ServiziVista().RiempiCanaliPreferito();
+    UltimaSeNessunaSelezionata(Vista::CanaliPre);
     return via;
 }
 
@@ -58,13 +59,13 @@ int TogliVoci(DatiPreferito& gruppo, const std::unordered_set<std::int16_t>& chi
 bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16_t, std::int16_t>>& voci) {
     auto& s = ServiziVista();
     const int righe = s.NumeroRighe(Vista::CanaliPre);
-    auto selezione = s.Selezione(Vista::CanaliPre);
-    int p = 0;
+    PuntoInserimento::Posto posto;
     if (righe > 0) {
         const int riga = RigaDiInserimento(Vista::CanaliPre);
         if (riga == 0) return false;
-        p = PosizioneDiInserimento(riga, righe, selezione);
+        posto = PuntoInserimento::AllaRiga(riga).In(righe);
     }
+    const int p = posto.inizio;
     gruppo.IndiciCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
     gruppo.IdCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
     for (std::size_t i = 0; i < voci.size(); ++i) {
@@ -74,10 +75,7 @@ bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16
     gruppo.NumVoci = static_cast<std::int16_t>(gruppo.IdCanali.size());
     s.RiempiCanaliPreferito();
     // Into an empty group the first entry alone is selected, as a list view selects the first row added to it.
-    PostoDopoIncolla(Vista::CanaliPre, selezione, p + 1, righe == 0 ? 1 : p + static_cast<int>(voci.size()));
-    // Pasted into another group, a channel may have joined its first group.
-    for (const auto& v : voci)
-        if (v.first < s.NumeroRighe(Vista::Canali)) s.SpuntaRiga(Vista::Canali, v.first + 1, true);
+    NuoveRigheNelPosto(Vista::CanaliPre, p + 1, righe == 0 ? 1 : p + static_cast<int>(voci.size()), posto.rigaTolta);
     return true;
 }
 

@@ -8,8 +8,10 @@
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
 #include "formatcore/AvvisiLettura.h"
+#include "formatcore/PuntoInserimento.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 
 namespace {
 
@@ -26,40 +28,29 @@ bool SlotLibero(const Slot& slot) {
     return true;
 }
 
-// The view's rows as the paste sees them: after the originals of the cut left, with their selection.
+// The slots as the paste sees them: the originals of the cut gone, and the view's place as it stands without their
+// rows (a current one gone gives way to the slot that followed it, unselected); when no row stays selected and rows
+// remain, the last one alone is selected and current.
 struct Righe {
     std::vector<Slot> slot;
-    std::vector<char> selezione;
-    int corrente = 0;
+    PostoVista posto;
 };
 
 Righe SenzaOriginali(const std::unordered_set<std::int16_t>& chiavi) {
-    auto& s = ServiziVista();
     const auto& m = Lista();
-    const auto selezione = SelezioneVista(Vista::Satelliti);
-    const int corrente = s.ElementoCorrente(Vista::Satelliti);
     Righe righe;
-    bool tolte = false;
+    std::vector<int> tolte;
     for (int i = 0; i < NumSlotSatelliti; ++i) {
         Slot slot{m.TabSatelliti[static_cast<std::size_t>(i)], m.TabLNB[static_cast<std::size_t>(i)]};
-        const bool selezionata =
-            static_cast<std::size_t>(i) < selezione.size() && selezione[static_cast<std::size_t>(i)];
-        if (chiavi.count(slot.sat.IdSatellite)) {
-            tolte = true;
-            continue;
-        }
-        righe.slot.push_back(slot);
-        righe.selezione.push_back(selezionata ? 1 : 0);
-        if (i + 1 == corrente) righe.corrente = static_cast<int>(righe.slot.size());
+        if (chiavi.count(slot.sat.IdSatellite))
+            tolte.push_back(i + 1);
+        else
+            righe.slot.push_back(slot);
     }
-    auto primaSelezionata = std::find(righe.selezione.begin(), righe.selezione.end(), 1);
-    if (!tolte || righe.slot.empty()) return righe;
-    if (primaSelezionata == righe.selezione.end()) {
-        righe.selezione.back() = 1;
-        righe.corrente = static_cast<int>(righe.slot.size());
-    } else if (righe.corrente == 0) {
-        righe.corrente = static_cast<int>(primaSelezionata - righe.selezione.begin()) + 1;
-    }
+    const auto cambio = CambioRighe::Tolte(RigheScelte::DaRighe(tolte));
+    righe.posto = PostoAttuale(Vista::Satelliti).Dopo(cambio, ServiziVista().NumeroRighe(Vista::Satelliti));
+    const int n = static_cast<int>(righe.slot.size());
+    if (!tolte.empty() && n > 0 && righe.posto.selezione.Vuota()) righe.posto = PostoVista::SuRiga(n);
     return righe;
 }
 
@@ -69,22 +60,15 @@ void Incolla(const std::vector<Slot>& buffer) {
     std::unordered_set<std::int16_t> chiavi;
     for (const auto& b : buffer)
         chiavi.insert(b.sat.IdSatellite);
-    Righe righe = SenzaOriginali(chiavi);
+    const Righe righe = SenzaOriginali(chiavi);
     const int n = static_cast<int>(righe.slot.size());
-    int p = 0;
+    PuntoInserimento::Posto posto;
     if (n > 0) {
-        if (std::find(righe.selezione.begin(), righe.selezione.end(), 1) == righe.selezione.end()) return;
-        const int riga = righe.corrente >= 1
-                             ? righe.corrente
-                             : static_cast<int>(std::find(righe.selezione.begin(), righe.selezione.end(), 1) -
-                                                righe.selezione.begin()) +
-                                   1;
-        p = riga - 1;
-        if (riga == n) {
-            p = n;
-            righe.selezione[static_cast<std::size_t>(riga - 1)] = 0;
-        }
+        const auto& selezione = righe.posto.selezione;
+        if (selezione.Vuota()) return;
+        posto = PuntoInserimento::AllaRiga(righe.posto.corrente >= 1 ? righe.posto.corrente : selezione.Prima()).In(n);
     }
+    const int p = posto.inizio;
     auto nuove = righe.slot;
     nuove.insert(nuove.begin() + p, buffer.begin(), buffer.end());
     // The removal freed as many slots as it found originals; what goes past the last slot must hold nothing.
@@ -102,8 +86,13 @@ void Incolla(const std::vector<Slot>& buffer) {
     }
     RicollegaTransponderSatelliti();
     s.RiempiListaSatelliti();
-    PostoDopoIncolla(Vista::Satelliti, RigheScelte::DaSegni(righe.selezione), p + 1,
-                     std::min(p + static_cast<int>(buffer.size()), NumSlotSatelliti));
+    // The satellites moved between slots: the slots the user marked, and those pasted, are marked where they went.
+    const int ultima = std::min(p + static_cast<int>(buffer.size()), NumSlotSatelliti);
+    auto selezione = righe.posto.selezione;
+    if (posto.rigaTolta > 0) selezione = selezione.Senza(posto.rigaTolta);
+    ImpostaPosto(
+        Vista::Satelliti,
+        {p + 1, CambioRighe::Inserite(p + 1, ultima - p).Righe(selezione).Con(p + 1, ultima).FinoA(NumSlotSatelliti)});
     m.NumCopiaSatelliti = 0;
     for (int t = 0; t < m.NumTransponder(); ++t)
         s.AggiornaRigaTransponder(static_cast<std::int16_t>(t));

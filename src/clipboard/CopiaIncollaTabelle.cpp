@@ -9,7 +9,9 @@
 #include "clipboard/RigheVista.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ElementiTralasciati.h"
+#include "formatcore/PuntoInserimento.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/Testi.h"
 
 namespace {
@@ -100,9 +102,9 @@ template <class T> void CancellaOriginali(const std::vector<T>& buffer) {
     if (ServiziVista().NumeroRighe(Tb::vista) == 0) return;
     auto tolte = Originali(buffer);
     if (std::find(tolte.begin(), tolte.end(), 1) == tolte.end()) return;
-    const RigheCheRestano restano(Tb::vista, tolte);
     Tb::Tab().TogliPosizioni([&](std::size_t i) { return tolte[i] != 0; });
-    restano.Ridai(&Tb::Riempi);
+    Tb::Riempi();
+    UltimaSeNessunaSelezionata(Tb::vista);
     Tb::SvuotaInfo();
 }
 
@@ -112,13 +114,13 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     auto& s = ServiziVista();
     auto& tab = Tb::Tab();
     const int righe = s.NumeroRighe(Tb::vista);
-    auto selezione = s.Selezione(Tb::vista);
-    int p = 0;
+    PuntoInserimento::Posto posto;
     if (righe > 0) {
         const int riga = RigaDiInserimento(Tb::vista);
         if (riga == 0) return false;
-        p = PosizioneDiInserimento(riga, righe, selezione);
+        posto = PuntoInserimento::AllaRiga(riga).In(righe);
     }
+    const int p = posto.inizio;
     // A copy takes a new key each time it is pasted; a moved record keeps its own unless the table has taken it
     // meanwhile or its key was given up. The new keys are taken once the records are in place, so that none
     // repeats a key a moved record keeps.
@@ -129,7 +131,7 @@ template <class T> bool InserisciBuffer(std::vector<T> buffer) {
     Tb::ChiaviAiNuovi(static_cast<std::size_t>(p), static_cast<std::size_t>(p) + buffer.size());
     Tb::Ricollega();
     Tb::Riempi();
-    PostoDopoIncolla(Tb::vista, selezione, p + 1, p + static_cast<int>(buffer.size()));
+    NuoveRigheNelPosto(Tb::vista, p + 1, p + static_cast<int>(buffer.size()), posto.rigaTolta);
     return true;
 }
 

@@ -23,46 +23,10 @@ int RigaDiInserimento(Vista v) {
     return 0;
 }
 
-int PosizioneDiInserimento(int riga, int righe, RigheScelte& selezione) {
-    const auto posto = PuntoInserimento::AllaRiga(riga).In(righe);
-    if (posto.rigaTolta > 0) selezione = selezione.Senza(posto.rigaTolta);
-    return posto.inizio;
-}
-
-RigheCheRestano::RigheCheRestano(Vista v, const std::vector<char>& tolte) : vista_(v) {
+void UltimaSeNessunaSelezionata(Vista v) {
     const auto& s = ServiziVista();
     const int righe = s.NumeroRighe(v);
-    const int corrente = s.ElementoCorrente(v);
-    for (int r = 1; r <= righe; ++r) {
-        if (r <= static_cast<int>(tolte.size()) && tolte[static_cast<std::size_t>(r - 1)]) continue;
-        restanti_.push_back({s.RigaSelezionata(v, r), s.RigaSpuntata(v, r)});
-        if (r == corrente) nuovaCorrente_ = static_cast<int>(restanti_.size());
-    }
-}
-
-void RigheCheRestano::Ridai(const std::function<void()>& riempi) const {
-    auto& s = ServiziVista();
-    const Vista v = vista_;
-    int nuovaCorrente = nuovaCorrente_;
-    riempi();
-    const int nuoveRighe = std::min(s.NumeroRighe(v), static_cast<int>(restanti_.size()));
-    std::vector<char> selezione(static_cast<std::size_t>(nuoveRighe), 0);
-    for (int r = 1; r <= nuoveRighe; ++r) {
-        const auto& stato = restanti_[static_cast<std::size_t>(r - 1)];
-        if (s.RigaSpuntata(v, r) != stato.spuntata) s.SpuntaRiga(v, r, stato.spuntata);
-        selezione[static_cast<std::size_t>(r - 1)] = stato.selezionata ? 1 : 0;
-    }
-    if (nuoveRighe == 0) return ImpostaPosto(v, {});
-    auto scelte = RigheScelte::DaSegni(selezione);
-    if (scelte.Vuota()) return ImpostaPosto(v, PostoVista::SuRiga(nuoveRighe));
-    // When the current row was removed, the first selected row takes its place.
-    if (nuovaCorrente == 0 || nuovaCorrente > nuoveRighe) nuovaCorrente = scelte.Prima();
-    ImpostaPosto(v, {nuovaCorrente, scelte});
-}
-
-void PostoDopoIncolla(Vista v, const RigheScelte& prima, int da, int a) {
-    const auto spostate = CambioRighe::Inserite(da, a - da + 1).Righe(prima);
-    ImpostaPosto(v, {da, spostate.Con(da, a)});
+    if (righe > 0 && s.ContaSelezionati(v) == 0) ImpostaPosto(v, PostoVista::SuRiga(righe));
 }
 
 void PostoDopoIncollaAppunti(Vista v, int p, int n, const std::vector<int>& riusati) {

@@ -12,7 +12,6 @@
 #include "model/Formattatore.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
-#include "model/PostoPreferitiTenuto.h"
 #include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
@@ -159,9 +158,7 @@ void ModificaVoceCorrente() {
         V().AggiornaRigaCanalePreferito(static_cast<std::int16_t>(e));
     } else {
         // The editor took the channel out of this group: the other entries keep their marks.
-        const PostoVociTenuto posto;
         V().RiempiCanaliPreferito();
-        posto.Ripristina();
     }
     V().AggiornaRigaCanale(canale);
     ColoraGruppi();
@@ -676,10 +673,6 @@ void BPreferitiCanc_Click() {
     PostoDopoLeCancellate(Vista::Preferiti, primaTolta, DopoCancellate::RigaSeguenteSelezionata);
     V().AbilitaComandi();
     V().AggiornaContatori();
-    const auto membri = CanaliNeiPreferiti();
-    const int righe = std::min<int>(V().NumeroRighe(Vista::Canali), static_cast<int>(membri.size()));
-    for (int r = 1; r <= righe; ++r)
-        V().SpuntaRiga(Vista::Canali, r, membri[static_cast<std::size_t>(r - 1)]);
     ListaModificata();
 }
 

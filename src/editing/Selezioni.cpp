@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/GruppoPreferitiCorrente.h"
+#include "model/MembriPreferiti.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 #include "model/ServiziVista.h"
@@ -63,7 +64,7 @@ bool Prova(const DatiCanale& c, int riga, CriterioCanale criterio) {
     case CriterioCanale::Tuner2:
         return (c.TunerVideo & 1) != 0;
     case CriterioCanale::NeiPreferiti:
-        return V().RigaSpuntata(Vista::Canali, riga);
+        return CanaleNeiPreferiti(static_cast<std::size_t>(riga - 1));
     }
     return false;
 }

@@ -126,6 +126,8 @@ bool ApriLista(const std::string& NomeFile) {
         return false;
     }
 
+    // Another list takes the place of the open one: the command gives each view its place.
+    const PostoDalComando posto;
     const ListaPrecedente precedente;
     std::int16_t tipo = m.TipoListaAperta;
     SvuotaLista();

@@ -179,6 +179,10 @@ void ImportaListaMenu(std::int16_t& codice) {
 
     std::optional<ListaPrecedente> precedente;
     const bool unione = PreparaLista(precedente);
+    // A merge keeps the user's marks where the views' refills keep them; a list that takes the place of the open one
+    // has its place given by the command.
+    std::optional<PostoDalComando> listaNuova;
+    if (!unione) listaNuova.emplace();
     const InserimentoDelComando inserimento(unione ? PuntoDellUnione() : PuntoInserimento::AllInizio());
     // What the read starts from, to tell what it changed: the open list of a merge as it was kept, or the emptied one.
     const ModelloLista svuotata = unione ? ModelloLista() : CopiaSenzaTabelle();

@@ -3,11 +3,14 @@
 #include "model/CanaliUsati.h"
 #include "model/ListaSalvata.h"
 #include "model/Record.h"
+#include "model/RigheDelleTabelle.h"
 
 namespace {
 
-// The list with its four tables moved out of the open one, which keeps them empty; the rest is copied.
+// The list with its four tables moved out of the open one, which keeps them empty; the rest is copied. The views
+// no longer show the tables.
 ModelloLista PrendiLista() {
+    StaccaViste();
     auto& m = Lista();
     ModelloLista presa = CopiaSenzaTabelle();
     presa.TabCanali = std::move(m.TabCanali);
@@ -35,6 +38,7 @@ ListaPrecedente::~ListaPrecedente() {
 }
 
 void ListaPrecedente::Ripristina() const {
+    const PostoDalComando posto;
     Lista() = lista_;
     RipristinaStoriaUndo(storia_);
     auto& v = ServiziVista();

@@ -9,7 +9,6 @@
 
 int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi, PuntoInserimento punto) {
     auto& m = Lista();
-    auto& v = ServiziVista();
     const int numero = m.NumCanali();
     const int quanti = static_cast<int>(nuovi.size());
     if (numero + quanti > MaxRecord16) throw TabellaPiena::Canali();
@@ -21,9 +20,6 @@ int InserisciBloccoCanali(std::vector<DatiCanale>& nuovi, PuntoInserimento punto
     m.TabCanali.insert(m.TabCanali.cbegin() + inizio, std::make_move_iterator(nuovi.begin()),
                        std::make_move_iterator(nuovi.end()));
     m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(inizio), static_cast<std::size_t>(inizio + quanti));
-    auto selezione = v.Selezione(Vista::Canali);
-    if (posto.rigaTolta > 0) selezione = selezione.Senza(posto.rigaTolta);
-    // The new rows join the marks, the first of them current.
-    ImpostaPosto(Vista::Canali, {inizio + 1, selezione.Con(inizio + 1, inizio + quanti)});
+    NuoveRigheNelPosto(Vista::Canali, inizio + 1, inizio + quanti, posto.rigaTolta);
     return inizio;
 }

@@ -55,9 +55,6 @@ void CollegaComandiSelezione(FrmPrincipale& f) {
     s.VisualizzaInfoTransponder = [&f](int riga) { f.VisualizzaInfoTransponder(riga); };
     s.AggiornaRigheCanali = [&f](const std::vector<int>& canali) {
         auto* v = f.ListaVista(Vista::Canali);
-        // One pass over the groups for every check mark, instead of a search of every group per row.
-        const std::vector<bool> dentro = CanaliNeiPreferiti();
-        v->ImpostaSpunte(std::vector<char>(dentro.begin(), dentro.end()));
         if (canali.size() > 64) {
             v->RidisegnaTutto();
             return;

@@ -51,10 +51,6 @@ public:
     void SvuotaInfoTransponder() override;
     void SvuotaInfoSatellite() override;
     void AggiornaInfo() override;
-    void RiempiListaCanali() override;
-    void RiempiListaTransponder() override;
-    void RiempiListaSatelliti() override;
-    void RiempiListaPreferiti() override;
     void AggiornaRigaCanale(std::int16_t indice) override;
     void AggiornaRigaTransponder(std::int16_t indice) override;
     void AggiornaRigaSatellite(std::int16_t slot) override;
@@ -70,7 +66,6 @@ public:
     void ImpostaSelezione(Vista v, const RigheScelte& righe) override;
     RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;
-    void SpuntaRiga(Vista v, int riga, bool spuntata) override;
     bool RigaSpuntata(Vista v, int riga) const override;
     void RendiVisibile(Vista v, int riga) override;
     void AbilitaVista(Vista v, bool abilitata) override;
@@ -78,6 +73,8 @@ public:
     void FuocoVista(Vista v) override;
     void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
     bool RigaSegnataTaglio(Vista v, int riga) const override;
+    RigheScelte RigheSegnateTaglio(Vista v) const override;
+    void AzioneFinita() override;
     void MostraVista(Vista v) override;
     void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) override;
     void MostraSeparatoreFileRecenti() override;
@@ -141,8 +138,13 @@ public:
 
 protected:
     void CambiaRigheVista(Vista v, const CambioRighe& cambio) override;
+    void RiempiRigheCanali() override;
+    void RiempiRigheTransponder() override;
+    void RiempiRigheSatelliti() override;
+    void RiempiRigheGruppi() override;
     void RiempiVoci() override;
     void DisegnaRigaVoce(std::int16_t indice) override;
+    void ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;
@@ -234,7 +236,6 @@ private:
     bool primaAttivazione_ = true;
     bool aggiornamentoPendente_ = false;
     int gruppoMostrato_ = 0; // the group whose entries ListaCanaliPre shows
-    // Channel check marks to recompute, in one pass, when the event loop runs or one is asked for.
-    mutable bool spunteDaAggiornare_ = false;
-    void AggiornaSpunte() const;
+    // The groups as the channel view's check boxes were last drawn from: their version and the channel count.
+    std::pair<std::uint64_t, std::size_t> spunteDisegnate_{};
 };

@@ -2,7 +2,6 @@
 // services. A filler sets the number of rows; each row is drawn from the tables when it is shown.
 #include <QColor>
 #include <QPushButton>
-#include <QTimer>
 #include <utility>
 
 #include "mainwindow/FrmPrincipale.h"
@@ -10,8 +9,8 @@
 #include "model/AiutiTesto.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Impostazioni.h"
+#include "model/MembriPreferiti.h"
 #include "model/Modello.h"
-#include "model/PostoPreferitiTenuto.h"
 #include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
@@ -35,6 +34,9 @@ template <class Tabella> const typename Tabella::value_type* Elemento(const Tabe
 
 void FrmPrincipale::CollegaRenderer() {
     ListaVista(Vista::Canali)->ImpostaRenderer([this](int r, RigaVista& out) { RendiCanale(r, out); });
+    ListaVista(Vista::Canali)->ImpostaFonteSpunte([](int r) {
+        return CanaleNeiPreferiti(static_cast<std::size_t>(r - 1));
+    });
     ListaVista(Vista::Transponder)->ImpostaRenderer([this](int r, RigaVista& out) { RendiTransponder(r, out); });
     ListaVista(Vista::Satelliti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiSatellite(r, out); });
     ListaVista(Vista::Preferiti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiPreferito(r, out); });
@@ -137,36 +139,29 @@ void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {
 
 // ---- Fillers ----
 
-void FrmPrincipale::RiempiListaCanali() {
+void FrmPrincipale::RiempiRigheCanali() {
     auto* v = ListaVista(Vista::Canali);
     std::size_t piuLungo = 0;
     for (const auto& c : Lista().TabCanali)
         piuLungo = std::max(piuLungo, c.Nome.find_last_not_of(' ') + 1);
     AdattaLarghezzaCanali(piuLungo);
     v->Riempi(Lista().NumCanali());
-    // Favourite membership in one pass over the groups, not one search per channel.
-    auto membri = CanaliNeiPreferiti();
-    v->ImpostaSpunte(std::vector<char>(membri.begin(), membri.end()));
-    spunteDaAggiornare_ = false;
 }
 
-void FrmPrincipale::RiempiListaTransponder() {
+void FrmPrincipale::RiempiRigheTransponder() {
     ListaVista(Vista::Transponder)->Riempi(Lista().NumTransponder());
 }
 
-void FrmPrincipale::RiempiListaSatelliti() {
+void FrmPrincipale::RiempiRigheSatelliti() {
     ListaVista(Vista::Satelliti)->Riempi(NumSlotSatelliti);
 }
 
-void FrmPrincipale::RiempiListaPreferiti() {
-    const PostoGruppiTenuto posto;
+void FrmPrincipale::RiempiRigheGruppi() {
     const int gruppi = Lista().NumPreferiti();
     ListaVista(Vista::Preferiti)->Riempi(gruppi);
-    ListaVista(Vista::CanaliPre)->Riempi(0);
     AbilitaVista(Vista::CanaliPre, gruppi > 0);
     bPreferitiMod_->setEnabled(gruppi > 0 && gestori_.count("BPreferitiMod"));
     bPreferitiCanc_->setEnabled(gruppi > 0 && gestori_.count("BPreferitiCanc"));
-    posto.Ripristina();
 }
 
 void FrmPrincipale::RiempiVoci() {
@@ -191,20 +186,17 @@ void FrmPrincipale::ColoraListaPreferiti() {
     ListaVista(Vista::Preferiti)->RidisegnaTutto();
 }
 
-// A row's check mark follows group membership. Commands redraw thousands of rows at once (a sort, a drag, a
-// satellite move): the marks are recomputed for all of them in one pass over the groups, not searched per row.
 void FrmPrincipale::AggiornaRigaCanale(std::int16_t i) {
     ListaVista(Vista::Canali)->Ridisegna(i + 1);
-    if (spunteDaAggiornare_) return;
-    spunteDaAggiornare_ = true;
-    QTimer::singleShot(0, this, [this] { AggiornaSpunte(); });
 }
 
-void FrmPrincipale::AggiornaSpunte() const {
-    if (!spunteDaAggiornare_) return;
-    spunteDaAggiornare_ = false;
-    auto membri = CanaliNeiPreferiti();
-    ListaVista(Vista::Canali)->ImpostaSpunte(std::vector<char>(membri.begin(), membri.end()));
+// A channel row's check box reads group membership where it is drawn; once an action of the user changed the groups,
+// the boxes are drawn again.
+void FrmPrincipale::AzioneFinita() {
+    const std::pair<std::uint64_t, std::size_t> gruppi{Lista().TabPreferiti.Versione(), Lista().TabCanali.size()};
+    if (gruppi == spunteDisegnate_) return;
+    spunteDisegnate_ = gruppi;
+    ListaVista(Vista::Canali)->RidisegnaSpunte();
 }
 
 void FrmPrincipale::AggiornaRigaTransponder(std::int16_t i) {
@@ -255,12 +247,7 @@ RigheScelte FrmPrincipale::Selezione(Vista v) const {
 int FrmPrincipale::ContaSelezionati(Vista v) const {
     return ListaVista(v)->ContaSelezionati();
 }
-void FrmPrincipale::SpuntaRiga(Vista v, int riga, bool spuntata) {
-    if (v == Vista::Canali) AggiornaSpunte();
-    ListaVista(v)->Spunta(riga, spuntata);
-}
 bool FrmPrincipale::RigaSpuntata(Vista v, int riga) const {
-    if (v == Vista::Canali) AggiornaSpunte();
     return ListaVista(v)->Spuntata(riga);
 }
 void FrmPrincipale::RendiVisibile(Vista v, int riga) {
@@ -285,6 +272,12 @@ void FrmPrincipale::SegnaTaglio(Vista v, int riga, bool sottoElementi) {
 }
 bool FrmPrincipale::RigaSegnataTaglio(Vista v, int riga) const {
     return ListaVista(v)->ColoreImpostoRiga(riga) == GrigioTaglio;
+}
+RigheScelte FrmPrincipale::RigheSegnateTaglio(Vista v) const {
+    return ListaVista(v)->RigheColorate(GrigioTaglio);
+}
+void FrmPrincipale::ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) {
+    ListaVista(v)->ImpostaColoreRighe(righe, GrigioTaglio, sottoElementi);
 }
 
 namespace {

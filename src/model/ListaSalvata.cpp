@@ -2,6 +2,7 @@
 
 #include "model/ImmagineRecord.h"
 #include "model/PostoVista.h"
+#include "model/RigheDelleTabelle.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ template <class T> void RipristinaTabella(const std::string& byte, std::size_t n
 } // namespace
 
 ModelloLista CopiaSenzaTabelle() {
-    // The tables are set aside for a moment, then given back.
+    // The tables are set aside for a moment, then given back: their views see nothing of it.
+    const TabelleSenzaViste senzaViste;
     auto& m = Lista();
     auto canali = std::move(m.TabCanali);
     auto transponder = std::move(m.TabTransponder);
@@ -65,11 +67,13 @@ void ListaSalvata::Ripristina() const {
 
 void ModificaIntera(const std::function<void()>& modifica) {
     const ListaSalvata prima;
-    // The list comes back as it was, so each view's place comes back on the same rows.
+    // The list comes back as it was, so each view's place comes back on the same rows, also where the change marked
+    // rows of its own on its way.
     const auto posti = PostiAttuali();
     try {
         modifica();
     } catch (...) {
+        const PostoDalComando posto;
         prima.Ripristina();
         RiempiTutteLeViste();
         RipristinaPosti(posti);

@@ -149,14 +149,8 @@ ChiaveProvider PrendiChiaveProvider(std::vector<DatiProvider>& provider, std::in
 
 // Putting the program back to its start-up state is no command: it tells no view, which is put back on its own.
 void ModelloLista::Reimposta() {
-    RigheDiTabella* const righe[] = {TabCanali.MostrataIn(), TabTransponder.MostrataIn(), TabPreferiti.MostrataIn()};
-    TabCanali.MostraIn(nullptr);
-    TabTransponder.MostraIn(nullptr);
-    TabPreferiti.MostraIn(nullptr);
+    const TabelleSenzaViste senzaViste;
     *this = ModelloLista{};
-    TabCanali.MostraIn(righe[0]);
-    TabTransponder.MostraIn(righe[1]);
-    TabPreferiti.MostraIn(righe[2]);
 }
 
 ModelloLista& Lista() {
@@ -172,7 +166,9 @@ namespace {
 const AzzeramentoStato azzeraLista([] { Lista().Reimposta(); });
 } // namespace
 
+// The list emptied is another list: its views keep no place of the old one.
 void SvuotaLista() {
+    const PostoDalComando posto;
     auto& m = Lista();
     m.TabCanali.clear();
     m.TabTransponder.clear();
@@ -380,5 +376,4 @@ void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale) {
     int riga = v.NumeroRighe(Vista::CanaliPre);
     AggiungiAlPosto(Vista::CanaliPre, riga);
     v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(riga - 1));
-    if (!v.RigaSpuntata(Vista::Canali, canale + 1)) v.SpuntaRiga(Vista::Canali, canale + 1, true);
 }

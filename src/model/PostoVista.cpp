@@ -55,6 +55,12 @@ void RipristinaPosti(const PostiViste& posti) {
         ImpostaPosto(v, posti[static_cast<std::size_t>(v)]);
 }
 
+void NuoveRigheNelPosto(Vista v, int da, int a, int rigaTolta) {
+    auto selezione = ServiziVista().Selezione(v);
+    if (rigaTolta > 0) selezione = selezione.Senza(rigaTolta);
+    ImpostaPosto(v, {da, selezione.Con(da, a)});
+}
+
 void AggiungiAlPosto(Vista v, int riga) {
     auto& s = ServiziVista();
     s.SelezionaRiga(v, riga, true);

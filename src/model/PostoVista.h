@@ -39,6 +39,11 @@ void ImpostaPosto(Vista v, const PostoVista& posto);
 // Every view takes its place: the four main views, then the entries of the group now current, then theirs.
 void RipristinaPosti(const PostiViste& posti);
 
+// Rows da to a (counted from 1) came into the view: they join the marks it kept on their records, the first of them
+// current and in view; rigaTolta (0: none), the row they were put after, leaves the selection, so that what they
+// follow is not taken with them.
+void NuoveRigheNelPosto(Vista v, int da, int a, int rigaTolta);
+
 // Row riga joins the selection and becomes the current row, scrolled into view: the rule for the add services, which
 // select the rows they add or meet one at a time. The command that runs them sets its place, or refreshes the info
 // panel and the counters, once at its end.

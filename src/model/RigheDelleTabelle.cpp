@@ -11,9 +11,11 @@ public:
 
     void Cambiate(const CambioRighe& cambio, std::size_t erano) override {
         auto& viste = ServiziVista();
-        if (cambio.Nullo() || viste.NumeroRighe(vista_) != static_cast<int>(erano)) return;
+        if (cambio.Nullo() || !viste.MostraLaTabella(vista_)) return;
+        viste.VerificaRigheDellaTabella(vista_, erano);
         viste.CambiaRighe(vista_, cambio);
     }
+    void Sostituite() override { ServiziVista().Stacca(vista_); }
 
 private:
     Vista vista_;
@@ -29,4 +31,25 @@ void MostraTabelleNelleViste(ModelloLista& lista) {
     lista.TabCanali.MostraIn(&righeCanali);
     lista.TabTransponder.MostraIn(&righeTransponder);
     lista.TabPreferiti.MostraIn(&righeGruppi);
+}
+
+TabelleSenzaViste::TabelleSenzaViste() {
+    auto& m = Lista();
+    righe_ = {m.TabCanali.MostrataIn(), m.TabTransponder.MostrataIn(), m.TabPreferiti.MostrataIn()};
+    m.TabCanali.MostraIn(nullptr);
+    m.TabTransponder.MostraIn(nullptr);
+    m.TabPreferiti.MostraIn(nullptr);
+}
+
+TabelleSenzaViste::~TabelleSenzaViste() {
+    auto& m = Lista();
+    m.TabCanali.MostraIn(righe_[0]);
+    m.TabTransponder.MostraIn(righe_[1]);
+    m.TabPreferiti.MostraIn(righe_[2]);
+}
+
+void StaccaViste() {
+    auto& viste = ServiziVista();
+    for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Preferiti})
+        viste.Stacca(v);
 }

@@ -1,12 +1,13 @@
 #include "model/ServiziVista.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "model/CatalogoTipi.h"
 #include "model/GruppoPreferitiCorrente.h"
+#include "model/MembriPreferiti.h"
 #include "model/Modello.h"
-#include "model/PostoPreferitiTenuto.h"
 #include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
@@ -80,45 +81,18 @@ void IServiziVista::CambiaRighe(Vista v, const CambioRighe& cambio) {
 }
 
 namespace {
-
-// The channel keys of the entries of the group at the group view's current row (none without one).
-const std::vector<std::int16_t>* VociDelGruppoMostrato() {
-    const int gruppo = GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
-    return gruppo < 0 ? nullptr : &Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].IdCanali;
-}
-
-// The keys of the group's first entries, as many as the entries view shows.
-std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
-    const auto* id = VociDelGruppoMostrato();
-    if (id == nullptr) return {};
-    return {id->begin(), id->begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id->size()))};
-}
-
+bool verificaRighe = false;
 } // namespace
 
-void IServiziVista::RiempiCanaliPreferito() {
-    RiempiVoci();
-    chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
-    rigaGruppoVoci_ = ElementoCorrente(Vista::Preferiti);
+void ImpostaVerificaRighe(bool verifica) {
+    verificaRighe = verifica;
 }
 
-void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {
-    DisegnaRigaVoce(indice);
-    const auto riga = static_cast<std::size_t>(indice);
-    if (riga >= chiaviVoci_.size()) return;
-    const auto* id = VociDelGruppoMostrato();
-    chiaviVoci_[riga] = id != nullptr && riga < id->size() ? (*id)[riga] : std::int16_t{-1};
-}
-
-// Rows put into the entries view show entries the group now holds at their rows.
-void IServiziVista::ChiaviVociNuove(const CambioRighe& cambio) {
-    cambio.Applica(chiaviVoci_, std::int16_t{-1});
-    const auto* id = VociDelGruppoMostrato();
-    if (cambio.Inserite() == 0 || id == nullptr) return;
-    for (int r = cambio.Prima(); r < cambio.Prima() + cambio.Inserite(); ++r) {
-        const auto i = static_cast<std::size_t>(r - 1);
-        if (i < chiaviVoci_.size() && i < id->size()) chiaviVoci_[i] = (*id)[i];
-    }
+void IServiziVista::VerificaRigheDellaTabella(Vista v, std::size_t righe) const {
+    if (verificaRighe && static_cast<std::size_t>(NumeroRighe(v)) != righe)
+        throw std::logic_error("view " + std::to_string(static_cast<int>(v)) + " shows its table with " +
+                               std::to_string(NumeroRighe(v)) + " rows, the table had " + std::to_string(righe) +
+                               " records: a write went past the view");
 }
 
 RigheScelte IServiziVista::Selezione(Vista v) const {
@@ -171,23 +145,17 @@ void VisteInMemoria::Reimposta(Vista v, int righe) {
     ++s.riempimenti;
 }
 
-void VisteInMemoria::RiempiListaCanali() {
+void VisteInMemoria::RiempiRigheCanali() {
     Reimposta(Vista::Canali, Lista().NumCanali());
-    auto spunte = CanaliNeiPreferiti();
-    for (std::size_t i = 0; i < spunte.size(); ++i)
-        Stato(Vista::Canali).righe[i].spuntata = spunte[i];
 }
-void VisteInMemoria::RiempiListaTransponder() {
+void VisteInMemoria::RiempiRigheTransponder() {
     Reimposta(Vista::Transponder, Lista().NumTransponder());
 }
-void VisteInMemoria::RiempiListaSatelliti() {
+void VisteInMemoria::RiempiRigheSatelliti() {
     Reimposta(Vista::Satelliti, NumSlotSatelliti);
 }
-void VisteInMemoria::RiempiListaPreferiti() {
-    const PostoGruppiTenuto posto;
+void VisteInMemoria::RiempiRigheGruppi() {
     Reimposta(Vista::Preferiti, Lista().NumPreferiti());
-    Reimposta(Vista::CanaliPre, 0);
-    posto.Ripristina();
 }
 void VisteInMemoria::RiempiVoci() {
     const int gruppo = GruppoDellaRiga(ElementoCorrente(Vista::Preferiti));
@@ -228,6 +196,22 @@ void VisteInMemoria::SegnaTaglio(Vista v, int riga, bool) {
 bool VisteInMemoria::RigaSegnataTaglio(Vista v, int riga) const {
     VerificaRiga(v, riga);
     return Stato(v).righe[riga - 1].tagliata;
+}
+
+RigheScelte VisteInMemoria::RigheSegnateTaglio(Vista v) const {
+    const auto& righe = Stato(v).righe;
+    std::vector<char> segni(righe.size());
+    for (std::size_t r = 0; r < righe.size(); ++r)
+        segni[r] = righe[r].tagliata ? 1 : 0;
+    return RigheScelte::DaSegni(segni);
+}
+
+void VisteInMemoria::ImpostaTaglio(Vista v, const RigheScelte& righe, bool) {
+    auto& s = Stato(v);
+    for (auto& r : s.righe)
+        r.tagliata = false;
+    for (int r : righe.FinoA(NumeroRighe(v)).Righe())
+        s.righe[static_cast<std::size_t>(r - 1)].tagliata = true;
 }
 
 void VisteInMemoria::VerificaRiga(Vista v, int riga) const {
@@ -333,14 +317,9 @@ int VisteInMemoria::ContaSelezionati(Vista v) const {
     return static_cast<int>(std::count_if(r.begin(), r.end(), [](const Riga& x) { return x.selezionata; }));
 }
 
-void VisteInMemoria::SpuntaRiga(Vista v, int riga, bool spuntata) {
-    VerificaRiga(v, riga);
-    Stato(v).righe[riga - 1].spuntata = spuntata;
-}
-
 bool VisteInMemoria::RigaSpuntata(Vista v, int riga) const {
     VerificaRiga(v, riga);
-    return Stato(v).righe[riga - 1].spuntata;
+    return v == Vista::Canali && CanaleNeiPreferiti(riga - 1);
 }
 
 void VisteInMemoria::RendiVisibile(Vista v, int riga) {

@@ -33,13 +33,16 @@ public:
     virtual void SvuotaInfoSatellite() = 0;
     virtual void AggiornaInfo() = 0;
 
-    // Refills and row renderers.
-    virtual void RiempiListaCanali() = 0;
-    virtual void RiempiListaTransponder() = 0;
-    virtual void RiempiListaSatelliti() = 0;
-    virtual void RiempiListaPreferiti() = 0;
-    // Fills the entries view with the entries of the current group and notes the channel key of each row, so that a
-    // refill of the groups can keep the user on the entries they chose (PostoGruppiTenuto).
+    // Refills: each view's rows drawn afresh from the open list. A refill keeps the view's marks (its selected rows,
+    // its current row and the row Shift extends from) on the records the user gave them: channels and transponders
+    // by their keys, satellites by slot, groups by row, entries by their channels' keys while the same group is shown
+    // (RiempimentiViste.cpp). A mark whose record is gone is dropped; a current record that is gone gives way to the
+    // record that followed it, unselected. A command that says where the place goes sets it after the refill.
+    void RiempiListaCanali();
+    void RiempiListaTransponder();
+    void RiempiListaSatelliti();
+    void RiempiListaPreferiti();
+    // Fills the entries view with the entries of the current group and notes the channel key of each row.
     void RiempiCanaliPreferito();
     // The channel keys of the entries the entries view shows, row by row, as it last took them, and the row of the
     // group view that shows their group (followed as group rows come and go; 0 once the group is gone).
@@ -60,6 +63,15 @@ public:
     // its row and leaves with it. The channel, transponder and group tables call it themselves as their records go in
     // and out (RigheDelleTabelle.h).
     void CambiaRighe(Vista v, const CambioRighe& cambio);
+    // Whether the channel, transponder or group view shows its table's records as they stand, row by row: true from
+    // a refill on, until a write replaces the records at once (Stacca). The satellite and entries views always do.
+    bool MostraLaTabella(Vista v) const { return !Note(v).staccata; }
+    // The view stops showing its table as it stands, noting the keys of the records its rows show (read now, before
+    // they change), so that its next refill gives the marks to the same records.
+    void Stacca(Vista v);
+    // With the checks of the tests on: a view that shows its table has a row per record of it (righe before a write
+    // the table tells the view of), or std::logic_error tells of a write that went past the view.
+    void VerificaRigheDellaTabella(Vista v, std::size_t righe) const;
     // One empty row at the end.
     void AggiungiRiga(Vista v) { CambiaRighe(v, CambioRighe::Inserite(NumeroRighe(v) + 1, 1)); }
     virtual void SelezionaRiga(Vista v, int riga, bool selezionata) = 0;
@@ -78,16 +90,23 @@ public:
     // The selected rows.
     virtual RigheScelte Selezione(Vista v) const;
     virtual int ContaSelezionati(Vista v) const = 0;
-    virtual void SpuntaRiga(Vista v, int riga, bool spuntata) = 0;
+    // The check box a row shows: in the channel view, whether the row's channel is in a favourite group, read from
+    // the list where the row is drawn (ListaNeiPreferiti).
     virtual bool RigaSpuntata(Vista v, int riga) const = 0;
     virtual void RendiVisibile(Vista v, int riga) = 0;
     virtual void AbilitaVista(Vista v, bool abilitata) = 0;
     virtual bool VistaAbilitata(Vista v) const = 0;
     virtual void FuocoVista(Vista v) = 0;
-    // The cut mark: the row drawn in grey (with sottoElementi its sub-items too) until it is redrawn or its view
-    // refilled.
+    // The cut mark: the row drawn in grey (with sottoElementi its sub-items too) until it is redrawn. It stays on its
+    // record as a selection mark does, through rows put in or taken out and through refills; a refill that keeps no
+    // place (PostoDalComando) drops it.
     virtual void SegnaTaglio(Vista, int /*riga*/, bool /*sottoElementi*/) {}
     virtual bool RigaSegnataTaglio(Vista, int /*riga*/) const { return false; }
+    // The rows drawn in the cut grey.
+    virtual RigheScelte RigheSegnateTaglio(Vista) const { return {}; }
+    // An action of the user has been answered (AzioneUtente): a view draws again what it reads from the list where it
+    // draws it and the action changed.
+    virtual void AzioneFinita() {}
     // Shows one of the four main views (not CanaliPre) as the View menu does: hides the others, lays the window
     // out, refreshes its info panel, counters and command states. The caller sets Lista().ListaCorrente.
     virtual void MostraVista(Vista) {}
@@ -111,15 +130,48 @@ public:
 
 protected:
     virtual void CambiaRigheVista(Vista v, const CambioRighe& cambio) = 0;
+    // The fillers behind the refills: each gives its view the rows its table now has, unselected, with no current
+    // row and no cut mark; the refill then gives the marks back.
+    virtual void RiempiRigheCanali() = 0;
+    virtual void RiempiRigheTransponder() = 0;
+    virtual void RiempiRigheSatelliti() = 0;
+    // The groups, with the states that follow them; the entries are filled next, by RiempiCanaliPreferito.
+    virtual void RiempiRigheGruppi() = 0;
     // Fills the entries view with the entries of the group at the group view's current row.
     virtual void RiempiVoci() = 0;
     virtual void DisegnaRigaVoce(std::int16_t indice) = 0;
+    // Gives the cut mark to exactly the rows given; sottoElementi as SegnaTaglio.
+    virtual void ImpostaTaglio(Vista, const RigheScelte& /*righe*/, bool /*sottoElementi*/) {}
 
 private:
+    // What the view services know of a view's rows beyond what the view itself keeps.
+    struct NoteRighe {
+        bool staccata = false;
+        std::vector<std::int16_t> chiavi; // a view that no longer shows its table: the keys its rows show
+    };
+    NoteRighe& Note(Vista v) { return note_[static_cast<std::size_t>(v)]; }
+    const NoteRighe& Note(Vista v) const { return note_[static_cast<std::size_t>(v)]; }
+    void Riempi(Vista v, void (IServiziVista::*riempi)());
     void ChiaviVociNuove(const CambioRighe& cambio);
+    std::array<NoteRighe, NumViste> note_{};
     std::vector<std::int16_t> chiaviVoci_;
     int rigaGruppoVoci_ = 0;
 };
+
+// A command that gives every view its place itself once its refills are done (undo and redo, a list emptied, a list
+// put back as it was): while one runs, a refill keeps no mark and a replaced table notes no keys.
+class PostoDalComando {
+public:
+    PostoDalComando();
+    ~PostoDalComando();
+    PostoDalComando(const PostoDalComando&) = delete;
+    PostoDalComando& operator=(const PostoDalComando&) = delete;
+    static bool InCorso();
+};
+
+// With the checks of the tests on, a view's rows that a write went past raise std::logic_error (the test programs
+// switch them on).
+void ImpostaVerificaRighe(bool verifica);
 
 // The row state of the five views kept in memory: what stands in for the window when there is none, and what
 // the window's own views keep in step with. Refills take the row counts from the open list.
@@ -138,10 +190,6 @@ public:
     void SvuotaInfoSatellite() override {}
     void AggiornaInfo() override {}
 
-    void RiempiListaCanali() override;
-    void RiempiListaTransponder() override;
-    void RiempiListaSatelliti() override;
-    void RiempiListaPreferiti() override;
     void AggiornaRigaCanale(std::int16_t indice) override;
     void AggiornaRigaTransponder(std::int16_t indice) override;
     void AggiornaRigaSatellite(std::int16_t slot) override;
@@ -158,7 +206,6 @@ public:
     void ImpostaSelezione(Vista v, const RigheScelte& righe) override;
     RigheScelte Selezione(Vista v) const override;
     int ContaSelezionati(Vista v) const override;
-    void SpuntaRiga(Vista v, int riga, bool spuntata) override;
     bool RigaSpuntata(Vista v, int riga) const override;
     void RendiVisibile(Vista v, int riga) override;
     void AbilitaVista(Vista v, bool abilitata) override;
@@ -166,21 +213,27 @@ public:
     void FuocoVista(Vista v) override { fuoco_ = v; }
     void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
     bool RigaSegnataTaglio(Vista v, int riga) const override;
+    RigheScelte RigheSegnateTaglio(Vista v) const override;
 
     bool PulsanteAbilitato(const std::string& chiave) const;
     Vista Fuoco() const { return fuoco_; }
-    // The row last scrolled into view, as the view stands: a refill scrolls to none, a click is on a row in view.
+    // The row last scrolled into view, as the view stands: a refill scrolls to its current row, a click is on a row in
+    // view.
     int RigaInVista(Vista v) const { return Stato(v).inVista; }
     // How many times each view was refilled, for tests of what a command redraws.
     int Riempimenti(Vista v) const { return stato_[static_cast<int>(v)].riempimenti; }
 
 protected:
     void CambiaRigheVista(Vista v, const CambioRighe& cambio) override;
+    void RiempiRigheCanali() override;
+    void RiempiRigheTransponder() override;
+    void RiempiRigheSatelliti() override;
+    void RiempiRigheGruppi() override;
     void RiempiVoci() override;
     void DisegnaRigaVoce(std::int16_t indice) override;
+    void ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) override;
     struct Riga {
         bool selezionata = false;
-        bool spuntata = false;
         bool tagliata = false;
     };
     struct StatoVista {

@@ -19,10 +19,12 @@
 #include "model/CambioRighe.h"
 
 // What shows the records of a table as rows, told of each write that puts records in or takes them out (with the
-// table's size before it). A write that replaces the whole table tells every row gone, then the new ones come.
+// table's size before it). A write that replaces every record at once tells it before it writes, while the records
+// the rows show are still there: the rows then no longer show the table until they are filled again.
 class RigheDiTabella {
 public:
     virtual void Cambiate(const CambioRighe& cambio, std::size_t erano) = 0;
+    virtual void Sostituite() = 0;
 
 protected:
     ~RigheDiTabella() = default;
@@ -33,6 +35,10 @@ constexpr std::size_t RecordPerBlocco = 64;
 
 // A new copy identity, never 0 and never given twice.
 std::uint64_t NuovaIdentitaCopia();
+
+// The count of writes to every table of the program: a table's version is the count at its last write, so that two
+// versions of any tables are the same only when no write came between.
+inline std::uint64_t scrittureTabelle = 0;
 
 template <class T> class TabellaRecord {
 public:
@@ -71,6 +77,10 @@ public:
         return *this;
     }
     ~TabellaRecord() = default;
+
+    // Changes with every write that may change a record, and with no read: what is worked out from the records can be
+    // kept until it changes.
+    std::uint64_t Versione() const { return versione_; }
 
     // The rows that show this table's records; nullptr for none.
     void MostraIn(RigheDiTabella* righe) { vista_.righe = righe; }
@@ -223,18 +233,20 @@ private:
     void Dillo(const CambioRighe& cambio, std::size_t erano) { vista_.righe->Cambiate(cambio, erano); }
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {
-        const std::size_t erano = v_.size();
+        if (vista_.righe) vista_.righe->Sostituite();
         scrivi();
-        if (!vista_.righe) return;
-        Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(1, static_cast<int>(erano))), erano);
-        Dillo(CambioRighe::Inserite(1, static_cast<int>(v_.size())), 0);
+        versione_ = ++scrittureTabelle;
     }
     void Segna(std::size_t i) {
+        versione_ = ++scrittureTabelle;
         const std::size_t k = i / RecordPerBlocco;
         if (k < segnati_.size()) segnati_[k] = 1;
     }
     // Every block at and past the one of record i.
-    void SegnaDa(std::size_t i) { segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco); }
+    void SegnaDa(std::size_t i) {
+        versione_ = ++scrittureTabelle;
+        segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco);
+    }
 
     static constexpr std::size_t NessunBlocco = static_cast<std::size_t>(-1);
     std::vector<T> v_;
@@ -242,6 +254,7 @@ private:
     std::vector<std::uint8_t> segnati_;
     std::size_t segnatiDa_ = NessunBlocco;
     std::uint64_t sincronia_ = 0;
+    std::uint64_t versione_ = 0;
     // Not carried by a copy or a move: a view shows one table.
     struct Legame {
         RigheDiTabella* righe = nullptr;

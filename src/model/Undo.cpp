@@ -10,6 +10,7 @@
 
 #include "model/ImmagineRecord.h"
 #include "model/Modello.h"
+#include "model/RigheDelleTabelle.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
 #include "platform/StatoProgramma.h"
@@ -217,11 +218,15 @@ void ChiudiRedo() {
     ServiziVista().AbilitaPulsante("Redo", false);
 }
 
+// The level's records are put in place over those the views show, which no longer show their tables; the views are
+// filled again and take the level's places.
 void Sposta(int passo) {
     ClessidraAttiva clessidra;
+    const PostoDalComando posto;
     S().fuori = FuoriDaiLivelli::Attuale();
     RicordaPostoLivello();
     S().undo += passo;
+    StaccaViste();
     RipristinaLivello(S().undo, S().undo - passo);
     DimezzaUndo();
     AggiornaDopoUndo();
@@ -254,7 +259,7 @@ AzioneUtente::AzioneUtente() {
 }
 
 AzioneUtente::~AzioneUtente() {
-    --azioniInCorso;
+    if (--azioniInCorso == 0) ServiziVista().AzioneFinita();
 }
 
 void RichiediAzioneUtente(bool richiesta) {

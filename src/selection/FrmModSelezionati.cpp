@@ -306,19 +306,9 @@ void FrmModSelezionati::ApriCanale(int riga) {
         if (p >= 1 && p <= v.NumeroRighe(Vista::CanaliPre))
             v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(p - 1));
     } else {
-        // The editor took the channel out of the group: its entry row goes, the rows below move up one place and
-        // keep their selection, and this list is built again from what stays selected.
-        std::vector<int> selezionate = v.RigheSelezionate(Vista::CanaliPre);
-        const int corrente = v.ElementoCorrente(Vista::CanaliPre);
+        // The editor took the channel out of the group: its entries go, the others keep their marks, and this list is
+        // built again from what stays selected.
         v.RiempiCanaliPreferito();
-        const int righe = v.NumeroRighe(Vista::CanaliPre);
-        auto nuova = [p](int r) { return r > p ? r - 1 : r; };
-        std::vector<int> restano;
-        for (int r : selezionate)
-            if (r != p && nuova(r) <= righe) restano.push_back(nuova(r));
-        const auto scelte = RigheScelte::DaRighe(restano);
-        const bool resta = corrente != p && corrente >= 1 && scelte.Contiene(nuova(corrente));
-        ImpostaPosto(Vista::CanaliPre, {resta ? nuova(corrente) : (restano.empty() ? 0 : restano.back()), scelte});
         CaricaListaPreferiti();
     }
     if (f.ColoraListaPreferiti) f.ColoraListaPreferiti();

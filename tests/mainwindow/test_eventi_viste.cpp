@@ -590,31 +590,37 @@ TEST_F(EventiTest, CasellaDiControlloNonCambia) {
     EXPECT_FALSE(v.Vista()->model()->flags(i) & Qt::ItemIsUserCheckable);
 }
 
-TEST_F(EventiTest, LeSpunteCambiateSiVedonoSulleRigheDisegnate) {
+// A channel row's box shows whether its channel is in a group, read where it is drawn: once an action of the user
+// changed the groups, the boxes are drawn again, and each shows the groups as they stand.
+TEST_F(EventiTest, LeSpunteMostranoIGruppiDopoOgniAzione) {
     auto& v = vista(Vista::Canali);
     auto* modello = v.Vista()->model();
     const int righe = v.NumeroRighe();
     ASSERT_GE(righe, 3);
+    ASSERT_GT(Lista().NumPreferiti(), 0);
     Elabora();
-    std::vector<char> prima(static_cast<std::size_t>(righe));
-    for (int r = 1; r <= righe; ++r)
-        prima[static_cast<std::size_t>(r - 1)] = v.Spuntata(r) ? 1 : 0;
-    // Every row drawn but the last; every mark turned over.
-    v.RidisegnaTutto();
-    for (int r = 0; r < righe - 1; ++r)
-        modello->index(r, 0).data();
-    std::vector<char> dopo(prima.size());
-    for (std::size_t r = 0; r < prima.size(); ++r)
-        dopo[r] = prima[r] ? 0 : 1;
     std::vector<std::pair<int, int>> segnali;
     QObject::connect(modello, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& a, const QModelIndex& b) { segnali.emplace_back(a.row(), b.row()); });
-    v.ImpostaSpunte(dopo);
-    // The drawn rows are told of; the row never drawn shows its mark when it is drawn.
-    EXPECT_EQ(segnali, (std::vector<std::pair<int, int>>{{0, righe - 2}}));
-    for (int r = 1; r <= righe; ++r)
-        EXPECT_EQ(v.Spuntata(r), dopo[static_cast<std::size_t>(r - 1)] != 0) << r;
-    EXPECT_EQ(modello->index(righe - 1, 0).data(Qt::CheckStateRole).toInt(), dopo.back() ? Qt::Checked : Qt::Unchecked);
+                     [&](const QModelIndex& a, const QModelIndex& b, const QList<int>& ruoli) {
+                         if (ruoli.contains(Qt::CheckStateRole)) segnali.emplace_back(a.row(), b.row());
+                     });
+    {
+        const AzioneUtente azione;
+        auto& gruppo = Lista().TabPreferiti.Scrivi(0);
+        gruppo.NumVoci = 0;
+        gruppo.IndiciCanali.clear();
+        gruppo.IdCanali.clear();
+        EXPECT_TRUE(segnali.empty()) << "the boxes are drawn once the action is answered";
+    }
+    EXPECT_EQ(segnali, (std::vector<std::pair<int, int>>{{0, righe - 1}}));
+    for (int r = 1; r <= righe; ++r) {
+        const bool dentro = CanaleInPreferiti(static_cast<std::int16_t>(r - 1));
+        EXPECT_EQ(v.Spuntata(r), dentro) << r;
+        EXPECT_EQ(modello->index(r - 1, 0).data(Qt::CheckStateRole).toInt(), dentro ? Qt::Checked : Qt::Unchecked);
+    }
+    segnali.clear();
+    { const AzioneUtente nienteCambia; }
+    EXPECT_TRUE(segnali.empty()) << "an action that left the groups as they were draws no box again";
 }
 
 } // namespace

@@ -295,18 +295,15 @@ TEST_F(RigheViste, StatoDelleRigheComeLoVedeIlModello) {
     EXPECT_FALSE(v.RigaSelezionata(Vista::Canali, 5));
     v.DeselezionaTutto(Vista::Canali);
     EXPECT_EQ(v.ContaSelezionati(Vista::Canali), 0);
-    v.SpuntaRiga(Vista::Canali, 2, true);
-    EXPECT_TRUE(v.RigaSpuntata(Vista::Canali, 2));
+    // A row's box shows whether its channel is in a group, as the list says.
+    for (int r = 1; r <= v.NumeroRighe(Vista::Canali); ++r)
+        EXPECT_EQ(v.RigaSpuntata(Vista::Canali, r), CanaleInPreferiti(static_cast<std::int16_t>(r - 1))) << r;
     v.AggiungiRiga(Vista::Canali);
     EXPECT_EQ(v.NumeroRighe(Vista::Canali), 8);
     // A row that does not exist raises the subscript error, as the model expects.
     EXPECT_THROW(v.SelezionaRiga(Vista::Canali, 9, true), ErroreRuntime);
     EXPECT_THROW(v.RigaSpuntata(Vista::Canali, 0), ErroreRuntime);
     EXPECT_THROW(v.AggiornaRigaTransponder(5), ErroreRuntime);
-    // A refill forgets selection and current item.
-    v.RiempiListaCanali();
-    EXPECT_EQ(v.ElementoCorrente(Vista::Canali), 0);
-    EXPECT_EQ(v.ContaSelezionati(Vista::Canali), 0);
 }
 
 TEST_F(RigheViste, SceltaDellUtenteAggiornaPannelloEContatori) {

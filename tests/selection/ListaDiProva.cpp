@@ -30,14 +30,8 @@ void VisteRegistrate::DisegnaRigaVoce(std::int16_t i) {
     VisteInMemoria::DisegnaRigaVoce(i);
     note.push_back("CanalePreferito " + std::to_string(i));
 }
-void VisteRegistrate::RiempiListaPreferiti() {
-    // The group list keeps its current row, as the window's does.
-    const int corrente = ElementoCorrente(Vista::Preferiti);
-    VisteInMemoria::RiempiListaPreferiti();
-    if (corrente >= 1 && corrente <= NumeroRighe(Vista::Preferiti)) {
-        SelezionaRiga(Vista::Preferiti, corrente, true);
-        VisteInMemoria::RiempiVoci();
-    }
+void VisteRegistrate::RiempiRigheGruppi() {
+    VisteInMemoria::RiempiRigheGruppi();
     note.push_back("RiempiPreferiti");
 }
 void VisteRegistrate::RiempiVoci() {

@@ -25,7 +25,6 @@ public:
     void AggiornaRigaSatellite(std::int16_t s) override;
     void AggiornaRigaPreferito(std::int16_t i) override;
     void AggiornaInfo() override { note.push_back("Info"); }
-    void RiempiListaPreferiti() override;
     void AggiornaCanaliPreferito() override { note.push_back("CanaliPreferito"); }
     void AggiornaContatori() override { note.push_back("Contatori"); }
     // The notes that begin with prefisso.
@@ -34,6 +33,7 @@ public:
     std::vector<std::string> note;
 
 protected:
+    void RiempiRigheGruppi() override;
     void RiempiVoci() override;
     void DisegnaRigaVoce(std::int16_t i) override;
 };

@@ -98,6 +98,7 @@ protected:
         ListaDiProva::SetUp();
         viste.SelezionaRiga(Vista::Preferiti, 1, true);
         viste.RiempiCanaliPreferito();
+        viste.note.clear();
     }
     static std::vector<std::string> Canali(const FrmInsPreferiti& f) {
         std::vector<std::string> c;

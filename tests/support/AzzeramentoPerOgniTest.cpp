@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/StatoProgramma.h"
 
@@ -34,7 +35,9 @@ bool StatoAzzeratoPerQuestoTest() {
 int EseguiTuttiITest(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     RegistraAzzeramentoPerOgniTest();
-    // Every undo save of every test also proves that no change went unmarked.
+    // Every undo save of every test also proves that no change went unmarked, and every write to a table that a view
+    // shows that the view has its rows.
     ImpostaVerificaBlocchiNonSegnati(true);
+    ImpostaVerificaRighe(true);
     return RUN_ALL_TESTS();
 }

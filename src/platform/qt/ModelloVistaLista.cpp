@@ -237,6 +237,23 @@ QColor ModelloVistaLista::ColoreImpostoRiga(int riga) const {
     return c == coloriImposti_.end() ? QColor() : c->second.colore;
 }
 
+bool ModelloVistaLista::Spuntata(int riga) const {
+    if (fonteSpunte_) return fonteSpunte_(ordine_.empty() ? riga : ordine_[static_cast<std::size_t>(riga)]);
+    return spunte_[static_cast<std::size_t>(riga)] != 0;
+}
+
+void ModelloVistaLista::RidisegnaSpunte() {
+    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, 0), {Qt::CheckStateRole});
+}
+
+std::vector<int> ModelloVistaLista::RigheColorate(const QColor& colore) const {
+    std::vector<int> righe;
+    for (const auto& [riga, imposto] : coloriImposti_)
+        if (imposto.colore == colore) righe.push_back(riga);
+    std::sort(righe.begin(), righe.end());
+    return righe;
+}
+
 void ModelloVistaLista::Spunta(int riga, bool spuntata) {
     auto r = static_cast<std::size_t>(riga);
     if ((spunte_[r] != 0) == spuntata) return;

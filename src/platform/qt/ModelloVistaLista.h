@@ -64,8 +64,14 @@ public:
     QColor ColoreImpostoRiga(int riga) const;
 
     void Spunta(int riga, bool spuntata);
-    bool Spuntata(int riga) const { return spunte_[static_cast<std::size_t>(riga)] != 0; }
+    bool Spuntata(int riga) const;
     void ImpostaSpunte(std::vector<char> spunte);
+    // The check boxes read where they are drawn, by the renderer's own row numbers (0-based), instead of kept.
+    void ImpostaFonteSpunte(std::function<bool(int riga)> fonte) { fonteSpunte_ = std::move(fonte); }
+    // Every box is drawn again: what they read has changed.
+    void RidisegnaSpunte();
+    // The rows whose colour was set from outside the renderer as colore.
+    std::vector<int> RigheColorate(const QColor& colore) const;
 
 private:
     void SeguiCambio(const CambioRighe& cambio);
@@ -76,6 +82,7 @@ private:
     mutable std::vector<RigaVista> cache_;
     mutable std::vector<char> disegnata_;
     std::vector<char> spunte_;
+    std::function<bool(int riga)> fonteSpunte_;
     struct ColoreImposto {
         QColor colore;
         bool sottoElementi;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/PostoVista.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/qt/ChiaveTrascinamento.h"
 #include "platform/qt/ModelloVistaLista.h"
@@ -459,10 +460,10 @@ void VistaLista::CambiaRighe(const CambioRighe& cambio) {
             static_cast<int>(std::count(selezione_.begin() + t.da - 1, selezione_.begin() + t.a, char{1}));
     cambio.Applica(selezione_, char{0});
     trattiValidi_ = false;
-    const int corrente = cambio.RigaVicina(corrente_, righe);
-    const int ancora = ancora_ == corrente_ ? 0 : cambio.Riga(ancora_);
-    corrente_ = corrente;
-    ancora_ = ancora != 0 ? ancora : corrente;
+    // The current row and the anchor follow the one rule of a place after rows came and went.
+    const PostoVista dopo = PostoVista{corrente_, {}, ancora_ == corrente_ ? 0 : ancora_}.Dopo(cambio, righe);
+    corrente_ = dopo.corrente;
+    ancora_ = dopo.ancora != 0 ? dopo.ancora : dopo.corrente;
     ancoraNellaVista_ = -1;
     rigaDaMostrare_ = cambio.Riga(rigaDaMostrare_);
     rigaModifica_ = cambio.Riga(rigaModifica_);
@@ -809,6 +810,18 @@ QColor VistaLista::ColoreImpostoRiga(int riga) const {
     return modello_->ColoreImpostoRiga(riga - 1);
 }
 
+RigheScelte VistaLista::RigheColorate(const QColor& colore) const {
+    std::vector<int> righe = modello_->RigheColorate(colore);
+    for (int& r : righe)
+        ++r;
+    return RigheScelte::DaRighe(righe);
+}
+
+void VistaLista::ImpostaColoreRighe(const RigheScelte& righe, const QColor& colore, bool sottoElementi) {
+    for (int r : righe.FinoA(NumeroRighe()).Righe())
+        modello_->ImpostaColoreRiga(r - 1, colore, sottoElementi);
+}
+
 void VistaLista::Spunta(int riga, bool spuntata) {
     Verifica(riga);
     modello_->Spunta(riga - 1, spuntata);
@@ -821,6 +834,14 @@ bool VistaLista::Spuntata(int riga) const {
 
 void VistaLista::ImpostaSpunte(std::vector<char> spunte) {
     modello_->ImpostaSpunte(std::move(spunte));
+}
+
+void VistaLista::ImpostaFonteSpunte(std::function<bool(int riga)> fonte) {
+    modello_->ImpostaFonteSpunte([fonte = std::move(fonte)](int riga) { return fonte(riga + 1); });
+}
+
+void VistaLista::RidisegnaSpunte() {
+    modello_->RidisegnaSpunte();
 }
 
 // A view laid out again after a refill, or shown only later, scrolls to the row once more when that is done.

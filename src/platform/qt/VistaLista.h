@@ -124,11 +124,17 @@ public:
     void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
     // The colour given to the row that way; not valid when the row shows its renderer's colours.
     QColor ColoreImpostoRiga(int riga) const;
+    // The rows given colore that way, and the same colour given to each of the rows of righe.
+    RigheScelte RigheColorate(const QColor& colore) const;
+    void ImpostaColoreRighe(const RigheScelte& righe, const QColor& colore, bool sottoElementi);
 
-    // Check boxes; they only display what the program sets.
+    // Check boxes; they only display what the program sets, or what fonte reads for a row (counted from 1) where the
+    // box is drawn. A view that reads its boxes draws them again on RidisegnaSpunte.
     void Spunta(int riga, bool spuntata);
     bool Spuntata(int riga) const;
     void ImpostaSpunte(std::vector<char> spunte);
+    void ImpostaFonteSpunte(std::function<bool(int riga)> fonte);
+    void RidisegnaSpunte();
 
     void RendiVisibile(int riga);
     // One row further down from row riga, the row under a pointer at the bottom edge: the row after it comes into

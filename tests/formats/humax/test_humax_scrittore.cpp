@@ -51,7 +51,6 @@ protected:
         ch.Flag = flag;
         ch.PMT = -1;
         m().AggiungiCanale(ch);
-        viste.AggiungiRiga(Vista::Canali);
         return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
 

@@ -51,7 +51,6 @@ protected:
         ch.PCR = -1;
         ch.IndiceProvider = provider;
         m().AggiungiCanale(ch);
-        viste.AggiungiRiga(Vista::Canali);
         return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
 

@@ -40,7 +40,6 @@ protected:
         DatiCanale ch = CanaleDiProva(nome, sid, tp);
         ch.Flag = flag;
         m().AggiungiCanale(ch);
-        viste.AggiungiRiga(Vista::Canali);
     }
 };
 

@@ -33,10 +33,7 @@ protected:
         m().AggiungiTransponder(tp);
     }
 
-    void Aggiungi(DatiCanale ch) {
-        m().AggiungiCanale(ch);
-        viste.AggiungiRiga(Vista::Canali);
-    }
+    void Aggiungi(DatiCanale ch) { m().AggiungiCanale(ch); }
 
     static DatiCanale Canale(const char* nome, std::int16_t sid, Byte flag) {
         DatiCanale ch = CanaleDiProva(nome, sid, 0);

@@ -33,7 +33,6 @@ protected:
         ch.PCR = 513;
         ch.PMT = 100;
         m().AggiungiCanale(ch);
-        viste.AggiungiRiga(Vista::Canali);
         return m().TabCanali.Scrivi(m().TabCanali.size() - 1);
     }
 

@@ -1,0 +1,141 @@
+// The refills of the views and the place each keeps: whatever command refills a view, the user's marks stay on the
+// records they were on, so that no command has to give them back.
+#include <algorithm>
+
+#include "model/GruppoPreferitiCorrente.h"
+#include "model/Modello.h"
+#include "model/PostoPerChiavi.h"
+#include "model/PostoVista.h"
+#include "model/ServiziVista.h"
+
+namespace {
+
+int comandiConPosto = 0;
+
+// The keys of the records of the table a channel or transponder view shows, row by row.
+std::vector<std::int16_t> ChiaviDellaTabella(Vista v) {
+    std::vector<std::int16_t> chiavi;
+    const auto& m = Lista();
+    if (v == Vista::Canali) {
+        chiavi.reserve(m.TabCanali.size());
+        for (const auto& c : m.TabCanali)
+            chiavi.push_back(c.IdCanale);
+    } else if (v == Vista::Transponder) {
+        chiavi.reserve(m.TabTransponder.size());
+        for (const auto& t : m.TabTransponder)
+            chiavi.push_back(t.IdTransponder);
+    }
+    return chiavi;
+}
+
+// The channel keys of the entries of the group at the group view's current row (none without one).
+const std::vector<std::int16_t>* VociDelGruppoMostrato() {
+    const int gruppo = GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
+    return gruppo < 0 ? nullptr : &Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].IdCanali;
+}
+
+// The keys of the group's first entries, as many as the entries view shows.
+std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
+    const auto* id = VociDelGruppoMostrato();
+    if (id == nullptr) return {};
+    return {id->begin(), id->begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id->size()))};
+}
+
+// The place and the cut marks of a view, as one place: the cut rows stand as its selection.
+PostoVista Taglio(const RigheScelte& righe) {
+    return {0, righe, 0};
+}
+
+} // namespace
+
+PostoDalComando::PostoDalComando() {
+    ++comandiConPosto;
+}
+PostoDalComando::~PostoDalComando() {
+    --comandiConPosto;
+}
+bool PostoDalComando::InCorso() {
+    return comandiConPosto > 0;
+}
+
+void IServiziVista::Stacca(Vista v) {
+    auto& note = Note(v);
+    if (note.staccata) return;
+    note.staccata = true;
+    if (!PostoDalComando::InCorso()) note.chiavi = ChiaviDellaTabella(v);
+}
+
+// The rows are drawn afresh; the marks and the cut grey go back on the records they were on: on the same rows when
+// the view showed its table as it stands, by the keys it noted when the records were replaced, by slot for the
+// satellites, and by row for the groups, whose view always has a current group while it has rows.
+void IServiziVista::Riempi(Vista v, void (IServiziVista::*riempi)()) {
+    const PostoVista posto = PostoAttuale(v);
+    const RigheScelte tagliate = RigheSegnateTaglio(v);
+    const bool sottoElementi = v == Vista::Satelliti;
+    NoteRighe note = std::move(Note(v));
+    Note(v) = {};
+    (this->*riempi)();
+    if (PostoDalComando::InCorso()) {
+        ImpostaPosto(v, v == Vista::Preferiti ? PostoVista::SuRiga(1) : PostoVista{});
+        return;
+    }
+    if (note.staccata && (v == Vista::Canali || v == Vista::Transponder)) {
+        const auto chiavi = ChiaviDellaTabella(v);
+        ImpostaTaglio(v, PostoPerChiavi(Taglio(tagliate), note.chiavi).In(chiavi).selezione, sottoElementi);
+        ImpostaPosto(v, PostoPerChiavi(posto, note.chiavi).In(chiavi));
+        return;
+    }
+    ImpostaTaglio(v, tagliate, sottoElementi);
+    ImpostaPosto(v, v == Vista::Preferiti && posto.corrente == 0 ? PostoVista::SuRiga(1) : posto);
+}
+
+void IServiziVista::RiempiListaCanali() {
+    Riempi(Vista::Canali, &IServiziVista::RiempiRigheCanali);
+}
+void IServiziVista::RiempiListaTransponder() {
+    Riempi(Vista::Transponder, &IServiziVista::RiempiRigheTransponder);
+}
+void IServiziVista::RiempiListaSatelliti() {
+    Riempi(Vista::Satelliti, &IServiziVista::RiempiRigheSatelliti);
+}
+// The group view takes its place back, which fills the entries of the group then current.
+void IServiziVista::RiempiListaPreferiti() {
+    Riempi(Vista::Preferiti, &IServiziVista::RiempiRigheGruppi);
+}
+
+// The entries keep their marks by their channels' keys, and each showing of a channel that the group lists twice by
+// its turn, while the view shows the same group; the entries of another group start unmarked.
+void IServiziVista::RiempiCanaliPreferito() {
+    const PostoVista posto = PostoAttuale(Vista::CanaliPre);
+    const RigheScelte tagliate = RigheSegnateTaglio(Vista::CanaliPre);
+    const std::vector<std::int16_t> chiavi = std::move(chiaviVoci_);
+    const int gruppo = rigaGruppoVoci_;
+    RiempiVoci();
+    chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
+    rigaGruppoVoci_ = ElementoCorrente(Vista::Preferiti);
+    if (PostoDalComando::InCorso() || gruppo == 0 || gruppo != rigaGruppoVoci_) {
+        ImpostaPosto(Vista::CanaliPre, {});
+        return;
+    }
+    ImpostaTaglio(Vista::CanaliPre, PostoPerChiavi(Taglio(tagliate), chiavi).In(chiaviVoci_).selezione, true);
+    ImpostaPosto(Vista::CanaliPre, PostoPerChiavi(posto, chiavi).In(chiaviVoci_));
+}
+
+void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {
+    DisegnaRigaVoce(indice);
+    const auto riga = static_cast<std::size_t>(indice);
+    if (riga >= chiaviVoci_.size()) return;
+    const auto* id = VociDelGruppoMostrato();
+    chiaviVoci_[riga] = id != nullptr && riga < id->size() ? (*id)[riga] : std::int16_t{-1};
+}
+
+// Rows put into the entries view show entries the group now holds at their rows.
+void IServiziVista::ChiaviVociNuove(const CambioRighe& cambio) {
+    cambio.Applica(chiaviVoci_, std::int16_t{-1});
+    const auto* id = VociDelGruppoMostrato();
+    if (cambio.Inserite() == 0 || id == nullptr) return;
+    for (int r = cambio.Prima(); r < cambio.Prima() + cambio.Inserite(); ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        if (i < chiaviVoci_.size() && i < id->size()) chiaviVoci_[i] = (*id)[i];
+    }
+}
