@@ -542,8 +542,9 @@ bool FrmImpostazioni::MCoordinata_Verifica(QLineEdit* campo, int massimo) {
 }
 
 // A proxy written with a user name or a password is refused: they have fields of their own, the password a store
-// of its own, while the address goes into the settings file as it stands. The message names the address without
-// them. Only the proxy in use is checked: its field is the one the user can mend.
+// of its own, while the address goes into the settings file as it stands. The message says that they are not taken
+// and names the address to write, without them. Only the proxy in use is checked: its field is the one the user can
+// mend.
 bool FrmImpostazioni::TProxy_Verifica() {
     if (!oIntProxy_->isChecked()) return true;
     const std::string testo = tProxy_->text().toStdString();

@@ -242,9 +242,9 @@ Righe Costruisci() {
     for (int i = 0; i < static_cast<int>(ColoreElemento.size()); ++i)
         r.push_back(Colore(i));
     r.push_back(NumeroLetto("TipoConnessione", TipoConnessione));
-    // A user name or a password written into the proxy's address (by hand, or by an older version) is never
-    // written back: the address alone is kept.
-    VoceImpostazione proxy = Testo(Opzioni, "Proxy", Proxy, "");
+    // A user name or a password written into the proxy's address (by hand, or by an older version) is never used
+    // nor written back: the address alone is read, as the settings dialog shows it and the file will keep it.
+    VoceImpostazione proxy = Testo(Opzioni, "Proxy", Proxy, "", ProxySenzaCredenziali);
     proxy.scrivi = [](FileIni& ini) { ini.Scrivi(Opzioni, "Proxy", ProxySenzaCredenziali(Proxy)); };
     r.push_back(std::move(proxy));
     r.push_back(SwitchLetto("ProxyUsaAutenticazione", ProxyUsaAutenticazione));

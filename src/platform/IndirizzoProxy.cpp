@@ -93,6 +93,9 @@ bool Schema(std::string_view testo) {
 
 const char* const SoloHostEPorta = "scrivere solo host e porta (utente e password vanno nei campi appositi)";
 
+const char* const CredenzialiNonPrese = "il nome utente e la password non vengono presi dall'indirizzo del proxy, che "
+                                        "\xC3\xA8 solo host e porta, e vanno nei campi appositi";
+
 const char* const HostNonValido =
     "il nome dell'host non \xC3\xA8 valido (vi sono ammessi lettere, cifre, trattini e punti)";
 
@@ -135,6 +138,17 @@ ProxyLetto LeggiHost(const std::string& testo, const std::string& resto) {
     return ConPorta(testo, host, &porta, motivoHost);
 }
 
+// An address written with a user name or a password: refused, and the message tells what to write instead, the
+// address without them, or, when that is no address either, what is wrong with it. The address is never called
+// invalid for the credentials alone: without them it may be the very one to type.
+ProxyLetto ConCredenziali(const std::string& testo) {
+    const std::string senza = SenzaSpaziAiLati(ProxySenzaCredenziali(testo));
+    const ProxyLetto resto = LeggiIndirizzoProxy(senza);
+    ProxyLetto p;
+    p.errore = CredenzialiNonPrese + (resto.valido ? ": scrivere \"" + senza + "\"" : "; " + resto.errore);
+    return p;
+}
+
 } // namespace
 
 ProxyLetto LeggiIndirizzoProxy(const std::string& originale) {
@@ -142,8 +156,7 @@ ProxyLetto LeggiIndirizzoProxy(const std::string& originale) {
     if (testo.empty()) return Errore(testo, "manca l'indirizzo (host:porta)");
     // A user name or a password is told first: the message shows the address without them, so a fault inside them
     // could not be shown.
-    if (ProxyConCredenziali(testo))
-        return Errore(testo, "l'indirizzo contiene credenziali; " + std::string(SoloHostEPorta));
+    if (ProxyConCredenziali(testo)) return ConCredenziali(testo);
     // A control byte (a NUL among them) has no place in an address, and the system's address functions would read
     // only up to a NUL.
     if (std::any_of(testo.begin(), testo.end(), Controllo))

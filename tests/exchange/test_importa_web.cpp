@@ -15,6 +15,7 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
+#include "platform/ArchivioSegreti.h"
 #include "platform/ClientHttp.h"
 #include "platform/FileBinario.h"
 #include "support/CredenzialiDiProva.h"
@@ -312,41 +313,48 @@ TEST_F(ImportaWeb, UnProxySbagliatoSiDiceInUnSoloMessaggio) {
     EXPECT_FALSE(Lista().ListaAperta);
 }
 
-// A proxy address holding a user name and a password (an old or hand-written settings file's) is refused before
-// any download, and the import's message shows the address without them; a plain address is tried.
-TEST_F(ImportaWeb, UnProxyConCredenzialiNonLeMostraNelMessaggio) {
+// A proxy address holding a user name and a password (an old or hand-written settings file's) is used without
+// them, as the settings dialog shows it; an address that is no proxy's without them either is refused before any
+// download, with what is wrong with it. No message shows them.
+TEST_F(ImportaWeb, UnProxyLettoConLeCredenzialiSiUsaSenza) {
     const struct {
-        const char* proxy;
-        const char* mostrato; // nullptr: the address is taken
+        const char* letto;
+        const char* usato; // nullptr: refused
     } casi[] = {
-        {"proxy.example:8080", nullptr},
-        {"http://proxy.example:8080", nullptr},
-        {"[::1]:8080", nullptr},
+        {"user:secret@127.0.0.1:3128", "127.0.0.1:3128"},
         {"mario:Kx5Pw9@proxy.example:8080", "proxy.example:8080"},
-        {"mario@proxy.example:8080", "proxy.example:8080"},
         {"http://mario:Sgr@Pw9:Zq7/Kx5@proxy.example:8080/", "http://proxy.example:8080/"},
         {"mario:Kx5Pw9@[::1]:8080", "[::1]:8080"},
-        {"socks5://mario:Kx5Pw9@proxy.example:1080", "socks5://proxy.example:1080"},
+        {"proxy.example:8080", "proxy.example:8080"},
+        {"socks5://mario:Kx5Pw9@proxy.example:1080", nullptr},
     };
-    TipoConnessione = 2;
+    SegretiInMemoria segreti;
+    ImpostaArchivioSegreti(&segreti);
+    client.pagine["http://a/1"] = {false, 0, "", "Nessuna risposta"};
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.proxy);
-        Proxy = c.proxy;
+        SCOPED_TRACE(c.letto);
+        FileINI = CartellaTemporanea() + "/vestrelle.ini";
+        std::ofstream(FileINI, std::ios::binary) << "[Opzioni]\nTipoConnessione=2\nProxy=" << c.letto << "\n";
+        CaricaImpostazioni();
         client.richieste.clear();
         messaggi.mostrati.clear();
         const std::string lista = CartellaTemporanea() + "/UrlTmp10.txt";
         DialogoWeb(lista, "http://a/1\r\n", WEB_KOS_TV);
         std::int16_t codice = LISTA_WEB;
         ImportaListaMenu(codice);
-        EXPECT_EQ(client.richieste.size(), c.mostrato ? 0u : 1u);
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
         const std::string& testo = messaggi.mostrati[0].testo;
-        if (c.mostrato) {
-            EXPECT_EQ(testo, "Importazione non riuscita!\r\nproxy \"" + std::string(c.mostrato) +
-                                 "\" non valido: l'indirizzo contiene credenziali; scrivere solo host e porta "
-                                 "(utente e password vanno nei campi appositi)");
-        }
         EXPECT_EQ(PezzoDelleCredenziali(testo), nullptr) << testo;
+        EXPECT_EQ(testo.find("secret"), std::string::npos) << testo;
+        if (!c.usato) {
+            EXPECT_TRUE(client.richieste.empty());
+            EXPECT_EQ(testo, "Importazione non riuscita!\r\nproxy \"socks5://proxy.example:1080\" non valido: sono "
+                             "ammessi solo indirizzi http:// o host:porta");
+            continue;
+        }
+        ASSERT_EQ(client.richieste.size(), 1u);
+        EXPECT_EQ(client.richieste[0].connessione.proxy, c.usato);
+        EXPECT_EQ(testo, "Importazione non riuscita!\r\nErrore, Nessuna risposta!");
     }
 }
 

@@ -320,9 +320,9 @@ TEST_F(DialogoImpostazioni, OkNonSalvaUnValoreRifiutato) {
     }
 }
 
-// A proxy typed with a user name or a password is refused at Ok: the message shows the address without them and
-// says that only host and port go there, the field has the focus again, and nothing is kept. A proxy not in use
-// keeps no user name or password either.
+// A proxy typed with a user name or a password is refused at Ok: the message says that they are not taken, that
+// the address is host and port, and shows the address to write, without them; the field has the focus again, and
+// nothing is kept. A proxy not in use keeps no user name or password either.
 TEST_F(DialogoImpostazioni, OkRifiutaUnProxyConLeCredenziali) {
     const struct {
         const char* opzione;
@@ -361,10 +361,10 @@ TEST_F(DialogoImpostazioni, OkRifiutaUnProxyConLeCredenziali) {
         }
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo,
-                  "Proxy \"" + std::string(c.mostrato) +
-                      "\" non valido: l'indirizzo contiene credenziali; scrivere solo host e porta (utente e password "
-                      "vanno nei campi appositi)");
+        EXPECT_EQ(messaggi.mostrati[0].testo, "Il nome utente e la password non vengono presi dall'indirizzo del "
+                                              "proxy, che \xC3\xA8 solo host e porta, e vanno nei campi appositi: "
+                                              "scrivere \"" +
+                                                  std::string(c.mostrato) + "\"");
         EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
         EXPECT_TRUE(HaIlFuoco(T("TProxy")));
         EXPECT_EQ(T("TProxy")->selectedText(), T("TProxy")->text());

@@ -192,9 +192,9 @@ TEST_F(Impostazioni, LaPasswordDelProxyNonVaNelFile) {
     EXPECT_EQ(ProxyPassword, "segreta");
 }
 
-// A proxy address written with a user name and a password (by hand, or by an older version) is read as it stands,
-// so that the web import refuses it and says why; it is never written back with them: the address alone stays.
-TEST_F(Impostazioni, IlProxyNonSiRiscriveConLeCredenziali) {
+// A proxy address written with a user name and a password (by hand, or by an older version) is read without them,
+// as it will be written back: the address alone is shown, used and kept.
+TEST_F(Impostazioni, IlProxySiLeggeESiRiscriveSenzaLeCredenziali) {
     const struct {
         const char* letto;
         const char* scritto;
@@ -207,7 +207,7 @@ TEST_F(Impostazioni, IlProxyNonSiRiscriveConLeCredenziali) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.letto);
         CaricaOpzione("Proxy", c.letto);
-        EXPECT_EQ(Proxy, c.letto);
+        EXPECT_EQ(Proxy, c.scritto);
         SalvaImpostazioni();
         EXPECT_EQ(LeggiINI("Opzioni", "Proxy", FileINI), c.scritto);
         std::ifstream f(FileINI);

@@ -67,7 +67,6 @@ TEST(IndirizzoProxy, UnValoreSbagliatoHaIlSuoMotivo) {
         {"10.0.1:8080", "il nome dell'host non \xC3\xA8 valido"},
         {"https://proxy.example:8080", "solo indirizzi http://"},
         {"socks5://proxy.example:1080", "solo indirizzi http://"},
-        {"http://io:segreto@proxy.example:8080", "utente e password vanno nei campi appositi"},
         {"http://proxy.example:8080/percorso", "scrivere solo host e porta"},
     };
     for (const auto& c : casi) {
@@ -112,35 +111,44 @@ TEST(IndirizzoProxy, OgniMotivoInsiemeENessunCarattereDiControllo) {
     }
 }
 
-// A user name and a password written into the address are refused, and the message never shows them: it shows the
-// address without them and says where they go. Whatever a password holds (an "@", a ":", a "/", a "://"), no piece
-// of it is left behind.
+// A user name and a password written into the address are refused, and the message never shows them, nor calls
+// invalid the address without them, which is the one to type: it says that they are not taken, that the address is
+// host and port, and what to write, or what is wrong with the address besides. Whatever a password holds (an "@",
+// a ":", a "/", a "://"), no piece of it is left behind.
 TEST(IndirizzoProxy, LeCredenzialiNellIndirizzoNonSiMostrano) {
+    const std::string nonPrese = "il nome utente e la password non vengono presi dall'indirizzo del proxy, che "
+                                 "\xC3\xA8 solo host e porta, e vanno nei campi appositi";
+    const auto scrivere = [&](const std::string& indirizzo) { return nonPrese + ": scrivere \"" + indirizzo + "\""; };
     const struct {
         const char* testo;
-        const char* mostrato;
+        std::string errore;
     } casi[] = {
-        {"mario:Kx5Pw9@proxy.example:8080", "proxy.example:8080"},
-        {"mario@proxy.example:8080", "proxy.example:8080"},
-        {"mario:Kx5Pw9@proxy.example", "proxy.example"},
-        {"http://mario:Kx5Pw9@proxy.example:8080/", "http://proxy.example:8080/"},
-        {"HTTP://mario@proxy.example:8080", "HTTP://proxy.example:8080"},
-        {"mario:Kx5Pw9@[::1]:8080", "[::1]:8080"},
-        {"http://mario:Kx5Pw9@[2001:db8::10]:3128", "http://[2001:db8::10]:3128"},
-        {"mario:Sgr@Pw9:Zq7/Kx5@proxy.example:8080", "proxy.example:8080"},
-        {"mario:Zq7://Kx5@proxy.example:8080", "proxy.example:8080"},
-        {"socks5://mario:Kx5Pw9@proxy.example:1080", "socks5://proxy.example:1080"},
-        {"  mario:Kx5Pw9@proxy.example:8080  ", "proxy.example:8080"},
-        {"mario:Kx5\x01Pw9@proxy.example:8080", "proxy.example:8080"},
-        {"mario:Kx5Pw9@", ""},
+        {"mario:Kx5Pw9@proxy.example:8080", scrivere("proxy.example:8080")},
+        {"user:secret@127.0.0.1:3128", scrivere("127.0.0.1:3128")},
+        {"mario@proxy.example:8080", scrivere("proxy.example:8080")},
+        {"mario:Kx5Pw9@proxy.example", scrivere("proxy.example")},
+        {"http://mario:Kx5Pw9@proxy.example:8080/", scrivere("http://proxy.example:8080/")},
+        {"HTTP://mario@proxy.example:8080", scrivere("HTTP://proxy.example:8080")},
+        {"mario:Kx5Pw9@[::1]:8080", scrivere("[::1]:8080")},
+        {"http://mario:Kx5Pw9@[2001:db8::10]:3128", scrivere("http://[2001:db8::10]:3128")},
+        {"mario:Sgr@Pw9:Zq7/Kx5@proxy.example:8080", scrivere("proxy.example:8080")},
+        {"mario:Zq7://Kx5@proxy.example:8080", scrivere("proxy.example:8080")},
+        {"  mario:Kx5Pw9@ proxy.example:8080  ", scrivere("proxy.example:8080")},
+        {"mario:Kx5\x01Pw9@proxy.example:8080", scrivere("proxy.example:8080")},
+        {"socks5://mario:Kx5Pw9@proxy.example:1080",
+         nonPrese +
+             "; proxy \"socks5://proxy.example:1080\" non valido: sono ammessi solo indirizzi http:// o host:porta"},
+        {"mario@proxy.\x01"
+         "example",
+         nonPrese + "; proxy \"proxy.?example\" non valido: l'indirizzo contiene caratteri di "
+                    "controllo"},
+        {"mario:Kx5Pw9@", nonPrese + "; proxy \"\" non valido: manca l'indirizzo (host:porta)"},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.mostrato);
+        SCOPED_TRACE(c.errore);
         const ProxyLetto p = LeggiIndirizzoProxy(c.testo);
         EXPECT_FALSE(p.valido);
-        EXPECT_EQ(p.errore, "proxy \"" + std::string(c.mostrato) +
-                                "\" non valido: l'indirizzo contiene credenziali; scrivere solo host e porta (utente e "
-                                "password vanno nei campi appositi)");
+        EXPECT_EQ(p.errore, c.errore);
         EXPECT_EQ(PezzoDelleCredenziali(p.errore), nullptr) << p.errore;
         EXPECT_TRUE(ProxyConCredenziali(c.testo));
     }

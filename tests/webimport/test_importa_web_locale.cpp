@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include "exchange/ScaricaPagina.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/FrmSceltaFormato.h"
 #include "model/Impostazioni.h"
@@ -29,6 +30,7 @@
 #include "platform/ClientHttp.h"
 #include "platform/qt/ClientHttpQt.h"
 #include "support/ComeUtente.h"
+#include "support/HostMuto.h"
 #include "support/MessaggiScriptati.h"
 #include "support/ModelloDiProva.h"
 #include "support/PagineKoS.h"
@@ -357,6 +359,45 @@ TEST_F(ImportaWebLocale, IlProxySiNominaSoloQuandoNonVieneRaggiunto) {
         EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
         EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
     }
+}
+
+// A settings file written by hand with a user name and a password in the proxy's address: the pages come through
+// the proxy at the address the settings dialog shows, without them.
+TEST_F(ImportaWebLocale, UnProxyLettoConLeCredenzialiSiUsaSenza) {
+    ServerPagine proxy;
+    proxy.pagine["http://pagine.invalid/tv-19.2E.php"] = server.pagine["/tv-19.2E.php"];
+    ScriviIndirizzi({"http://pagine.invalid/tv-19.2E.php"});
+    std::ofstream(FileINI, std::ios::binary)
+        << "[Opzioni]\nTipoConnessione=2\nProxy=mario:Kx5Pw9@" << proxy.Indirizzo() << "\n";
+    CaricaImpostazioni();
+    ImportaTutti();
+    EXPECT_EQ(proxy.richieste, std::vector<std::string>{"http://pagine.invalid/tv-19.2E.php"});
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
+}
+
+// A proxy whose host drops the packets takes no connection: when the page has not come in time, the proxy is
+// checked under the progress window, and the message names it; Annulla stops the check.
+TEST_F(ImportaWebLocale, UnProxyMutoSiNominaEIlSuoControlloSiAnnulla) {
+    HostMuto muto;
+    LimiteScaricamentoMs = 1000;
+    TipoConnessione = 2;
+    Proxy = muto.Indirizzo();
+    ScriviSatelliti({"/tv-19.2E.php"});
+    ImportaTutti();
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\nErrore, " + RispostaTempoScaduto(1000).errore +
+                                              "; il proxy " + muto.Indirizzo() + " non risponde!");
+
+    messaggi.mostrati.clear();
+    AnnullaScaricamento annulla("Verifica del proxy " + muto.Indirizzo());
+    ImportaTutti();
+    EXPECT_TRUE(annulla.annullato);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Interrotto dall'utente!");
+    EXPECT_EQ(server.richieste, std::vector<std::string>{});
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
 
 TEST_F(ImportaWebLocale, IlDialogoAnnullatoNonImporta) {

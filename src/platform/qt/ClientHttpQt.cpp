@@ -1,20 +1,19 @@
 #include "platform/qt/ClientHttpQt.h"
 
 #include <QAuthenticator>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProgressDialog>
-#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "platform/IndirizzoProxy.h"
+#include "platform/qt/AttesaScaricamento.h"
 #include "platform/qt/ProvaProxy.h"
 
 namespace {
@@ -61,9 +60,10 @@ struct ProxyInUso {
     QNetworkProxy nominato{QNetworkProxy::NoProxy};
     const ProxyDiSistema* sistema = nullptr;
     QNetworkProxy Proxy() const { return sistema ? sistema->usato : nominato; }
+    bool Usato() const { return !Diretta(Proxy()); }
     // "proxy host:porta" or "proxy di sistema host:porta", for the user; empty for a direct connection.
     std::string Nome() const {
-        if (Diretta(Proxy())) return {};
+        if (!Usato()) return {};
         return (sistema ? "proxy di sistema " : "proxy ") + NomeProxy(Proxy());
     }
 };
@@ -110,11 +110,12 @@ const char* GuastoDelProxy(QNetworkReply::NetworkError errore) {
     }
 }
 
+// How long the check of the proxy waits at most: a proxy that works takes a connection at once, and the user has
+// already waited for the download.
+constexpr int AttesaProvaMs = 3000;
+
 // Why a connection straight to the proxy failed, for the user; nullptr when the proxy took it.
-const char* ProxyIrraggiungibile(const QNetworkProxy& proxy) {
-    // Long enough for any proxy that works to take a connection; the download has already failed.
-    constexpr int AttesaProvaMs = 5000;
-    const auto errore = ProvaProxy(proxy, AttesaProvaMs);
+const char* ProxyIrraggiungibile(const std::optional<QAbstractSocket::SocketError>& errore) {
     if (!errore) return nullptr;
     switch (*errore) {
     case QAbstractSocket::ConnectionRefusedError:
@@ -128,6 +129,29 @@ const char* ProxyIrraggiungibile(const QNetworkProxy& proxy) {
     }
 }
 
+// What the check of the proxy found.
+struct ControlloProxy {
+    bool annullato = false;       // the user stopped it
+    const char* guasto = nullptr; // why the proxy is out of reach; nullptr when it took the connection
+};
+
+// The proxy tried under the download's progress window, which says so and whose Annulla stops the check too; the
+// check waits no longer than AttesaProvaMs, nor longer than the page was given.
+ControlloProxy ControllaProxy(AttesaScaricamento& attesa, const ProxyInUso& proxy, int limiteMs) {
+    attesa.Testo("Verifica del " + proxy.Nome() + " in corso...");
+    ProvaProxy prova(proxy.Proxy(), [&attesa] { attesa.Sveglia(); });
+    const auto esito = attesa.Attendi(std::min(AttesaProvaMs, limiteMs), [&prova] { return prova.Finita(); });
+    if (esito == AttesaScaricamento::Esito::Annullata) return {true, nullptr};
+    return {false, ProxyIrraggiungibile(prova.Esito())};
+}
+
+RispostaHttp Interrotta() {
+    RispostaHttp r;
+    r.annullata = true;
+    r.errore = "Interrotto dall'utente";
+    return r;
+}
+
 // The failures that, through a proxy that works, are the proxy's answer about the page's host: not found, refused,
 // silent. The client itself never resolves or connects to the page's host through a proxy.
 bool HostNonRaggiunto(QNetworkReply::NetworkError errore) {
@@ -137,18 +161,45 @@ bool HostNonRaggiunto(QNetworkReply::NetworkError errore) {
 
 // A connection that failed, for the user. Qt's text names the page's host even when the request never left the
 // proxy, and its error numbers do not tell a proxy out of reach from a proxy that could not reach the page's host
-// (a proxy not found and a page's host not found are the same number). So the proxy is tried: when a connection
-// straight to it fails, the text names the proxy ("Il proxy host:porta ..."), so that the user looks at the
-// connection's settings; when the proxy is there, a host not found, refused or silent is the page's host, reached
-// through the proxy.
-std::string TestoConnessioneFallita(const QNetworkReply& risposta, const ProxyInUso& proxy) {
-    const std::string nome = proxy.Nome();
-    if (nome.empty()) return risposta.errorString().toStdString();
-    if (const char* guasto = GuastoDelProxy(risposta.error())) return "Il " + nome + " " + guasto;
-    if (const char* guasto = ProxyIrraggiungibile(proxy.Proxy())) return "Il " + nome + " " + guasto;
+// (a proxy not found and a page's host not found are the same number). So the proxy is tried (guastoProxy is what
+// the check found): when a connection straight to it fails, the text names the proxy ("Il proxy host:porta ..."),
+// so that the user looks at the connection's settings; when the proxy is there, a host not found, refused or silent
+// is the page's host, reached through the proxy.
+std::string TestoConnessioneFallita(const QNetworkReply& risposta, const ProxyInUso& proxy, const char* guastoProxy) {
+    if (!proxy.Usato()) return risposta.errorString().toStdString();
+    const char* guasto = GuastoDelProxy(risposta.error());
+    if (!guasto) guasto = guastoProxy;
+    if (guasto) return "Il " + proxy.Nome() + " " + guasto;
     if (HostNonRaggiunto(risposta.error()))
-        return "L'host " + NomeHost(risposta.url().host()) + " non \xC3\xA8 raggiungibile tramite il " + nome;
+        return "L'host " + NomeHost(risposta.url().host()) + " non \xC3\xA8 raggiungibile tramite il " + proxy.Nome();
     return risposta.errorString().toStdString();
+}
+
+// A connection that failed, told with its number; through a proxy that said nothing of itself, the proxy is checked
+// first.
+RispostaHttp ConnessioneNonRiuscita(const QNetworkReply& risposta, AttesaScaricamento& attesa, const ProxyInUso& proxy,
+                                    int limiteMs) {
+    const char* guastoProxy = nullptr;
+    if (proxy.Usato() && !GuastoDelProxy(risposta.error())) {
+        const ControlloProxy controllo = ControllaProxy(attesa, proxy, limiteMs);
+        if (controllo.annullato) return Interrotta();
+        guastoProxy = controllo.guasto;
+    }
+    RispostaHttp esito;
+    esito.numeroErrore = static_cast<int>(risposta.error());
+    esito.errore = TestoConnessioneFallita(risposta, proxy, guastoProxy);
+    return esito;
+}
+
+// A page not there within the time limit. A proxy that takes no connection (its host drops the packets) leaves the
+// download waiting like a slow page: the proxy is checked, and named when it cannot be reached.
+RispostaHttp TempoScaduto(AttesaScaricamento& attesa, const ProxyInUso& proxy, int limiteMs) {
+    RispostaHttp esito = RispostaTempoScaduto(limiteMs);
+    if (!proxy.Usato()) return esito;
+    const ControlloProxy controllo = ControllaProxy(attesa, proxy, limiteMs);
+    if (controllo.annullato) return Interrotta();
+    if (controllo.guasto) esito.errore += "; il " + proxy.Nome() + " " + controllo.guasto;
+    return esito;
 }
 
 // A failure of the connection, to the server or to the proxy: whatever status an earlier answer left (the redirect
@@ -162,14 +213,45 @@ constexpr int MassimoDeviazioni = 20;
 
 // What stopped a download before its answer was whole.
 struct Fermata {
-    bool troppoGrande, deviato, troppeDeviazioni, scaduto, annullato;
-    int deviazioni;
+    bool troppoGrande = false, deviato = false, troppeDeviazioni = false;
+    int deviazioni = 0;
 };
+
+// Watches the download as it goes: every redirect may lead only to another web page, never from https down to http,
+// nor go on without end; the body is not read past the limit, a page announced or arriving larger stops it.
+void Sorveglia(QNetworkReply& risposta, const RichiestaHttp& richiesta, Fermata& f) {
+    const QUrl indirizzo = risposta.request().url();
+    QObject::connect(&risposta, &QNetworkReply::redirected, [&risposta, &f, indirizzo](const QUrl& verso) {
+        if (++f.deviazioni > MassimoDeviazioni) {
+            f.troppeDeviazioni = true;
+            risposta.abort();
+            return;
+        }
+        const bool menoSicuro = indirizzo.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
+                                verso.scheme().compare("https", Qt::CaseInsensitive) != 0;
+        if (IndirizzoWebAmmesso(verso.toString().toStdString()) && !menoSicuro) {
+            emit risposta.redirectAllowed();
+            return;
+        }
+        f.deviato = true;
+        risposta.abort();
+    });
+    auto controllaMisura = [&risposta, &f, limite = static_cast<qint64>(richiesta.limiteByte)](qint64 ricevuti,
+                                                                                               qint64 totale) {
+        if (f.troppoGrande || (ricevuti <= limite && totale <= limite)) return;
+        f.troppoGrande = true;
+        risposta.abort();
+    };
+    QObject::connect(&risposta, &QNetworkReply::downloadProgress, controllaMisura);
+    QObject::connect(&risposta, &QNetworkReply::metaDataChanged, [&risposta, controllaMisura] {
+        const QVariant lunghezza = risposta.header(QNetworkRequest::ContentLengthHeader);
+        if (lunghezza.isValid()) controllaMisura(0, lunghezza.toLongLong());
+    });
+}
 
 // The refusals of the client's own, whatever status the server had sent by then: the status of a redirect not
 // followed, or the 200 of a page cut short, is not the server's answer to the user's request.
-std::optional<RispostaHttp> Rifiuto(const QNetworkReply& risposta, const RichiestaHttp& richiesta, Fermata f) {
-    if (f.annullato) return std::nullopt;
+std::optional<RispostaHttp> Rifiuto(const QNetworkReply& risposta, const RichiestaHttp& richiesta, const Fermata& f) {
     const auto errore = risposta.error();
     const int stato = risposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A chain of redirects that goes round ends on an interim or a redirect status of its own, with no page; one
@@ -180,8 +262,21 @@ std::optional<RispostaHttp> Rifiuto(const QNetworkReply& risposta, const Richies
     if (f.deviato || errore == QNetworkReply::InsecureRedirectError || errore == QNetworkReply::ProtocolUnknownError)
         return RispostaDeviazioneNonAmmessa();
     if (f.troppeDeviazioni || errore == QNetworkReply::TooManyRedirectsError || giro) return RispostaTroppeDeviazioni();
-    if (f.scaduto) return RispostaTempoScaduto(richiesta.limiteMs);
     return std::nullopt;
+}
+
+// The server's answer: the page, or the status it gave in its place.
+RispostaHttp Ricevuta(QNetworkReply& risposta, int stato) {
+    RispostaHttp esito;
+    esito.stato = stato;
+    if (risposta.error() == QNetworkReply::NoError) {
+        const QByteArray corpo = risposta.readAll();
+        esito.corpo.assign(corpo.constData(), static_cast<std::size_t>(corpo.size()));
+        esito.riuscita = stato == 0 || (stato >= 200 && stato < 300);
+    }
+    if (!esito.riuscita)
+        esito.errore = risposta.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+    return esito;
 }
 
 } // namespace
@@ -195,102 +290,23 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     ProxyInUso proxy;
     if (RispostaHttp rifiutata; !ImpostaConnessione(rete, richiesta.connessione, proxy, rifiutata.errore))
         return rifiutata;
-    const QUrl indirizzo(QString::fromStdString(richiesta.url));
-    QNetworkRequest r{indirizzo};
-    // Every redirect is looked at: it may lead only to another web page, and never from https down to http.
+    QNetworkRequest r{QUrl(QString::fromStdString(richiesta.url))};
+    // Every redirect is looked at (Sorveglia).
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    // A compressed page is held to the same limit as any other, counted as it expands (below), with the one message.
+    // A compressed page is held to the same limit as any other, counted as it expands, with the one message.
     r.setDecompressedSafetyCheckThreshold(-1);
     std::unique_ptr<QNetworkReply> risposta(rete.get(r));
+    Fermata f;
+    Sorveglia(*risposta, richiesta, f);
+    AttesaScaricamento attesa(finestra_, conProgresso_, richiesta.url, interrotto);
+    QObject::connect(risposta.get(), &QNetworkReply::finished, [&attesa] { attesa.Sveglia(); });
+    const auto fine = attesa.Attendi(richiesta.limiteMs, [&risposta] { return risposta->isFinished(); });
+    if (!risposta->isFinished()) risposta->abort();
 
-    QEventLoop attesa;
-    bool scaduto = false, annullato = false, troppoGrande = false, deviato = false, troppeDeviazioni = false;
-    int deviazioni = 0;
-    QObject::connect(risposta.get(), &QNetworkReply::redirected, [&](const QUrl& verso) {
-        if (++deviazioni > MassimoDeviazioni) {
-            troppeDeviazioni = true;
-            risposta->abort();
-            return;
-        }
-        const bool menoSicuro = indirizzo.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
-                                verso.scheme().compare("https", Qt::CaseInsensitive) != 0;
-        if (IndirizzoWebAmmesso(verso.toString().toStdString()) && !menoSicuro) {
-            emit risposta->redirectAllowed();
-            return;
-        }
-        deviato = true;
-        risposta->abort();
-    });
-    // The body is not read past the limit: a page announced or arriving larger stops the download.
-    auto controllaMisura = [&](qint64 ricevuti, qint64 totale) {
-        const auto limite = static_cast<qint64>(richiesta.limiteByte);
-        if (troppoGrande || (ricevuti <= limite && totale <= limite)) return;
-        troppoGrande = true;
-        risposta->abort();
-    };
-    QObject::connect(risposta.get(), &QNetworkReply::downloadProgress, controllaMisura);
-    QObject::connect(risposta.get(), &QNetworkReply::metaDataChanged, [&] {
-        const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
-        if (lunghezza.isValid()) controllaMisura(0, lunghezza.toLongLong());
-    });
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, [&] {
-        scaduto = true;
-        risposta->abort();
-    });
-    QTimer controllo;
-    QObject::connect(&controllo, &QTimer::timeout, [&] {
-        if (interrotto && interrotto()) {
-            annullato = true;
-            risposta->abort();
-        }
-    });
-    std::unique_ptr<QProgressDialog> progresso;
-    if (conProgresso_) {
-        progresso = std::make_unique<QProgressDialog>(QString::fromStdString(richiesta.url), QObject::tr("&Annulla"), 0,
-                                                      0, finestra_);
-        progresso->setObjectName("ProgressoScaricamento");
-        progresso->setWindowModality(Qt::ApplicationModal);
-        progresso->setMinimumDuration(300);
-        // The window shows itself once its value was set and the minimum duration has passed; without a value it
-        // never would, and the download could not be stopped.
-        progresso->setValue(0);
-        QObject::connect(progresso.get(), &QProgressDialog::canceled, [&] {
-            annullato = true;
-            risposta->abort();
-        });
-    }
-    QObject::connect(risposta.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
-    limite.start(richiesta.limiteMs);
-    controllo.start(50);
-    if (!risposta->isFinished()) attesa.exec();
-    limite.stop();
-    controllo.stop();
-    if (progresso) progresso->reset();
-
-    if (const auto rifiuto =
-            Rifiuto(*risposta, richiesta, {troppoGrande, deviato, troppeDeviazioni, scaduto, annullato, deviazioni}))
-        return *rifiuto;
-    RispostaHttp esito;
-    if (!ConnessioneFallita(risposta->error()))
-        esito.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (annullato) {
-        esito.annullata = true;
-        esito.errore = "Interrotto dall'utente";
-    } else if (risposta->error() != QNetworkReply::NoError) {
-        if (esito.stato > 0) {
-            esito.errore = risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-        } else {
-            esito.numeroErrore = static_cast<int>(risposta->error());
-            esito.errore = TestoConnessioneFallita(*risposta, proxy);
-        }
-    } else {
-        const QByteArray corpo = risposta->readAll();
-        esito.corpo.assign(corpo.constData(), static_cast<std::size_t>(corpo.size()));
-        esito.riuscita = esito.stato == 0 || (esito.stato >= 200 && esito.stato < 300);
-        if (!esito.riuscita)
-            esito.errore = risposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-    }
-    return esito;
+    if (fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
+    if (const auto rifiuto = Rifiuto(*risposta, richiesta, f)) return *rifiuto;
+    if (fine == AttesaScaricamento::Esito::Scaduta) return TempoScaduto(attesa, proxy, richiesta.limiteMs);
+    if (ConnessioneFallita(risposta->error()))
+        return ConnessioneNonRiuscita(*risposta, attesa, proxy, richiesta.limiteMs);
+    return Ricevuta(*risposta, risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
 }

@@ -1,28 +1,25 @@
 #include "platform/qt/ProvaProxy.h"
 
-#include <QEventLoop>
-#include <QTcpSocket>
-#include <QTimer>
+ProvaProxy::ProvaProxy(const QNetworkProxy& proxy, const std::function<void()>& finita) {
+    prova_.setProxy(QNetworkProxy::NoProxy);
+    avvisi_[0] = QObject::connect(&prova_, &QTcpSocket::connected, finita);
+    avvisi_[1] = QObject::connect(&prova_, &QTcpSocket::errorOccurred, finita);
+    prova_.connectToHost(proxy.hostName(), proxy.port());
+}
 
-std::optional<QAbstractSocket::SocketError> ProvaProxy(const QNetworkProxy& proxy, int limiteMs) {
-    QTcpSocket prova;
-    prova.setProxy(QNetworkProxy::NoProxy);
-    QEventLoop attesa;
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, &attesa, &QEventLoop::quit);
-    QObject::connect(&prova, &QTcpSocket::connected, &attesa, &QEventLoop::quit);
-    QObject::connect(&prova, &QTcpSocket::errorOccurred, &attesa, &QEventLoop::quit);
-    prova.connectToHost(proxy.hostName(), proxy.port());
-    limite.start(limiteMs);
-    // The window waits without taking the user's input, as under the download's modal progress window.
-    if (prova.state() != QAbstractSocket::ConnectedState && prova.error() == QAbstractSocket::UnknownSocketError)
-        attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    if (prova.state() == QAbstractSocket::ConnectedState) {
-        prova.abort();
-        return std::nullopt;
-    }
-    const QAbstractSocket::SocketError errore = prova.error();
-    prova.abort();
+ProvaProxy::~ProvaProxy() {
+    // Nothing is called back while the socket closes.
+    for (const auto& avviso : avvisi_)
+        QObject::disconnect(avviso);
+    prova_.abort();
+}
+
+bool ProvaProxy::Finita() const {
+    return prova_.state() == QAbstractSocket::ConnectedState || prova_.error() != QAbstractSocket::UnknownSocketError;
+}
+
+std::optional<QAbstractSocket::SocketError> ProvaProxy::Esito() const {
+    if (prova_.state() == QAbstractSocket::ConnectedState) return std::nullopt;
+    const QAbstractSocket::SocketError errore = prova_.error();
     return errore == QAbstractSocket::UnknownSocketError ? QAbstractSocket::SocketTimeoutError : errore;
 }

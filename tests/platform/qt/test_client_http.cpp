@@ -18,6 +18,7 @@
 
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
+#include "support/HostMuto.h"
 
 namespace {
 
@@ -377,6 +378,57 @@ TEST(ClientHttp, UnProxyNonRaggiuntoSiNomina) {
             EXPECT_NE(esito.numeroErrore, 0);
             EXPECT_EQ(esito.errore, c.testo);
         }
+}
+
+// A page that does not come in time through a proxy: when the proxy takes no connection (its host drops the
+// packets), the message names it; a proxy that took the connection and says nothing is a page that did not come.
+TEST(ClientHttp, UnProxyMutoSiNominaAlTempoScaduto) {
+    HostMuto muto;
+    ServerProva silenzioso([](const QByteArray&) { return QByteArray(); });
+    const std::string scaduto = RispostaTempoScaduto(300).errore;
+    const struct {
+        std::string proxy, errore;
+    } casi[] = {
+        {muto.Indirizzo(), scaduto + "; il proxy " + muto.Indirizzo() + " non risponde"},
+        {"127.0.0.1:" + std::to_string(silenzioso.Porta()), scaduto},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.proxy);
+        auto richiesta = AttraversoIlProxy("http://pagine.invalid/kos/tv.htm", c.proxy);
+        richiesta.limiteMs = 300;
+        const auto esito = client.Scarica(richiesta, {});
+        EXPECT_FALSE(esito.riuscita);
+        EXPECT_FALSE(esito.annullata);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(esito.numeroErrore, 0);
+        EXPECT_EQ(esito.errore, c.errore);
+    }
+}
+
+// After a download through a proxy failed, the proxy is checked under the download's progress window, which says
+// so, and whose Annulla stops the check.
+TEST(ClientHttp, IlControlloDelProxySiFaSottoLaFinestraDiProgresso) {
+    HostMuto muto;
+    ClientHttpQt client(nullptr, true);
+    QString testo;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!p || !p->labelText().startsWith("Verifica")) return;
+        testo = p->labelText();
+        controllo.stop();
+        p->findChild<QPushButton*>()->click(); // Annulla
+    });
+    controllo.start(10);
+    auto richiesta = AttraversoIlProxy("http://pagine.invalid/kos/tv.htm", muto.Indirizzo());
+    richiesta.limiteMs = 1000;
+    const auto esito = client.Scarica(richiesta, {});
+    EXPECT_EQ(testo.toStdString(), "Verifica del proxy " + muto.Indirizzo() + " in corso...");
+    EXPECT_FALSE(esito.riuscita);
+    EXPECT_TRUE(esito.annullata);
+    EXPECT_EQ(esito.errore, "Interrotto dall'utente");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The system's proxy is named as the system's, in either message.
