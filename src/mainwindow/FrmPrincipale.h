@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -193,7 +194,9 @@ private:
     void EseguiDaMenu(const std::string& nome);
     void PulsanteCliccato(const std::string& chiave);
     void CambiaVista(int vista);
-    void FuocoNellaVista(int vista);
+    std::optional<Vista> ListaChePrendeIlFuoco(int vista) const;
+    void SeguiFuocoPreferiti();
+    Vista ListaPreferitiDelFuoco() const;
     void VistaSuccessiva(int passo);
     void SelezioneUtente();
     bool ComandoPresente(const std::string& nome) const;
@@ -234,6 +237,8 @@ private:
     bool primaAttivazione_ = true;
     bool aggiornamentoPendente_ = false;
     int gruppoMostrato_ = 0; // the group whose entries ListaCanaliPre shows
+    // The list of the favourites view the keyboard was last in: the groups, or the group's entries.
+    Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // Channel check marks to recompute, in one pass, when the event loop runs or one is asked for.
     mutable bool spunteDaAggiornare_ = false;
     void AggiornaSpunte() const;
