@@ -4,6 +4,7 @@
 #include "mainwindow/FrmSplash.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -74,6 +75,8 @@ FrmPrincipale::FrmPrincipale(const std::string& fileIni, QWidget* parent) : QMai
 }
 
 FrmPrincipale::~FrmPrincipale() {
+    // The views are deleted after this, with the window's widgets: the moves of the focus they cause are not followed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     RichiediAzioneUtente(false);
     ImpostaApplicaLingua({});
     if (&ServiziVista() == this) ImpostaServiziVista(nullptr);
@@ -90,6 +93,7 @@ void FrmPrincipale::Form_Load(const std::string& fileIni) {
     CreaMenu();
     CreaLayout();
     CreaTasti();
+    SeguiFuocoPreferiti();
     auto* barra = statusBar();
     barra->setObjectName("StatusBar");
     for (const char* chiave : {"Elementi", "Selezionati", "Satellite"}) {

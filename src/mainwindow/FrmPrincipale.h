@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -195,7 +196,9 @@ private:
     void EseguiDaMenu(const std::string& nome);
     void PulsanteCliccato(const std::string& chiave);
     void CambiaVista(int vista);
-    void FuocoNellaVista(int vista);
+    std::optional<Vista> ListaChePrendeIlFuoco(int vista) const;
+    void SeguiFuocoPreferiti();
+    Vista ListaPreferitiDelFuoco() const;
     void VistaSuccessiva(int passo);
     void SelezioneUtente();
     bool ComandoPresente(const std::string& nome) const;
@@ -236,6 +239,8 @@ private:
     bool primaAttivazione_ = true;
     bool aggiornamentoPendente_ = false;
     int gruppoMostrato_ = 0; // the group whose entries ListaCanaliPre shows
+    // The list of the favourites view the keyboard was last in: the groups, or the group's entries.
+    Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // The groups as the channel view's check boxes were last drawn from: their version and the channel count.
     std::pair<std::uint64_t, std::size_t> spunteDisegnate_{};
 };

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 #include "clipboard/CorniceAppunti.h"
 #include "mainwindow/FrmPrincipale.h"
@@ -476,23 +477,41 @@ void FrmPrincipale::Mnu_Modifica_Click() {
 // ---- View switches ----
 
 void FrmPrincipale::CambiaVista(int vista) {
+    const std::optional<Vista> fuoco = ListaChePrendeIlFuoco(vista);
     azioni_.at(VociVista[vista - 1])->setChecked(true);
     Lista().ListaCorrente = static_cast<std::int16_t>(vista);
     DisponiPannelli(vista);
     Form_Resize();
-    FuocoNellaVista(vista);
+    if (fuoco) FuocoVista(*fuoco);
     pulsanti_.at(PulsantiVista[vista - 1])->setChecked(true);
     if (vista != VIS_PREFERITI) AggiornaInfo();
     AggiornaContatori();
     AbilitaComandi();
 }
 
-// The keyboard goes with the view shown: hiding the view that had it would leave it on the info column. Where it is
-// within the view already (the favourites' entries, a group button) it stays.
-void FrmPrincipale::FuocoNellaVista(int vista) {
+// The keyboard goes with the view shown. Hiding the panel that has it passes it on to whatever comes next (the info
+// column, the first list of the view shown), so the list that takes it is chosen before the panels change: none
+// where the keyboard is within the view already (the favourites' entries, a group button), else the view's list,
+// and in the favourites view the list the user left it in.
+std::optional<Vista> FrmPrincipale::ListaChePrendeIlFuoco(int vista) const {
     const QWidget* fuoco = focusWidget();
-    if (fuoco && frameViste_[vista - 1]->isAncestorOf(fuoco)) return;
-    FuocoVista(static_cast<Vista>(vista - 1));
+    if (fuoco && frameViste_[vista - 1]->isAncestorOf(fuoco)) return std::nullopt;
+    return vista == VIS_PREFERITI ? ListaPreferitiDelFuoco() : static_cast<Vista>(vista - 1);
+}
+
+// The groups, unless the keyboard was last in the entries and they can take it: there is a group to show them.
+Vista FrmPrincipale::ListaPreferitiDelFuoco() const {
+    const bool voci = listaPreferitiConFuoco_ == Vista::CanaliPre && ListaVista(Vista::CanaliPre)->isEnabled() &&
+                      ListaVista(Vista::Preferiti)->NumeroRighe() > 0;
+    return voci ? Vista::CanaliPre : Vista::Preferiti;
+}
+
+// Notes the list of the favourites view that each move of the keyboard lands in, by the user or the program.
+void FrmPrincipale::SeguiFuocoPreferiti() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        for (Vista v : {Vista::Preferiti, Vista::CanaliPre})
+            if (ora && (ora == ListaVista(v) || ListaVista(v)->isAncestorOf(ora))) listaPreferitiConFuoco_ = v;
+    });
 }
 
 void FrmPrincipale::Mnu_VisCanali_Click() {

@@ -149,6 +149,53 @@ TEST_F(EventiTest, CambiareVistaPortaIlFuocoSullaVista) {
     EXPECT_EQ(QApplication::focusWidget(), vista(Vista::CanaliPre).Vista());
 }
 
+// The favourites view comes back with the keyboard in the list the user left it in, the groups or the group's
+// entries, whichever way it is shown again; the groups take it when there is no group whose entries could.
+TEST_F(EventiTest, IPreferitiRidannoLaTastieraAllaListaLasciata) {
+    struct Modo {
+        const char* nome;
+        std::function<void()> torna; // from the channel view
+    };
+    const Modo modi[] = {
+        {"Ctrl+F4", [this] { Premi(Qt::Key_F4, Qt::ControlModifier); }},
+        {"Ctrl+Shift+Tab", [this] { Premi(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"toolbar", [this] { f().PulsanteToolbar("Preferiti")->trigger(); }},
+        {"View menu", [this] { f().Azione("Mnu_VisPreferiti")->trigger(); }},
+    };
+    // The first group chosen, then a click in the list, and the channel view shown.
+    auto lasciaIn = [this](Vista lista) {
+        Premi(Qt::Key_F4, Qt::ControlModifier);
+        for (Vista v : {Vista::Preferiti, lista}) {
+            QTest::mouseClick(vista(v).Vista()->viewport(), Qt::LeftButton, {}, Centro(v, 1));
+            Elabora();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), vista(lista).Vista());
+        Premi(Qt::Key_F1, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), vista(Vista::Canali).Vista());
+    };
+    for (const Modo& modo : modi) {
+        for (Vista lista : {Vista::CanaliPre, Vista::Preferiti}) {
+            SCOPED_TRACE(std::string(modo.nome) + (lista == Vista::CanaliPre ? ", entries" : ", groups"));
+            lasciaIn(lista);
+            modo.torna();
+            Elabora();
+            ASSERT_EQ(Lista().ListaCorrente, VIS_PREFERITI);
+            EXPECT_EQ(QApplication::focusWidget(), vista(lista).Vista());
+            // The keys act there: Down moves that list's current row.
+            Premi(Qt::Key_Down);
+            EXPECT_EQ(vista(lista).Corrente(), 2);
+        }
+    }
+
+    // Left in the entries, which then have no group to show.
+    lasciaIn(Vista::CanaliPre);
+    Lista().TabPreferiti.clear();
+    f().RiempiListaPreferiti();
+    ASSERT_FALSE(vista(Vista::CanaliPre).isEnabled());
+    Premi(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), vista(Vista::Preferiti).Vista());
+}
+
 TEST_F(EventiTest, InserisciSenzaTransponderAvvisa) {
     Lista().TabTransponder.clear();
     f().RiempiListaTransponder();

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindow>
 
 #include <string>
@@ -46,6 +48,12 @@ std::string Righe(int n, bool corte = false) {
     return testo;
 }
 
+// Short lines, as many as fill the given number of screens: the available height of the screen a box appears on.
+std::string RigheDiSchermi(double schermi) {
+    const int altezza = QGuiApplication::primaryScreen()->availableGeometry().height();
+    return Righe(static_cast<int>(schermi * altezza / QFontMetrics(QApplication::font()).lineSpacing()), true);
+}
+
 // A few lines far wider than any screen: two of words, one of a single word.
 std::string RigheLunghe() {
     std::string parole;
@@ -82,6 +90,12 @@ std::string RigheLunghe() {
     return ::testing::AssertionSuccess();
 }
 
+// The box shows its text in the scrolling field that takes the text's place when the text does not fit.
+bool InScorrimento(const QMessageBox& box) {
+    const auto* campo = box.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
+    return campo && campo->isVisible();
+}
+
 void Digita(QWidget& finestra, int tasto) {
     qt_handleKeyEvent(finestra.windowHandle(), QEvent::KeyPress, tasto, Qt::NoModifier);
     qt_handleKeyEvent(finestra.windowHandle(), QEvent::KeyRelease, tasto, Qt::NoModifier);
@@ -91,7 +105,7 @@ void Digita(QWidget& finestra, int tasto) {
 
 // Whatever its text, a box lies on the screen it appears on with its buttons in reach, shows its text whole and
 // answers the keyboard as ever: Return and Space press the default button, Escape cancels. A box whose text fits
-// keeps the size Qt gives it.
+// keeps the size Qt gives it; any taller text, by however little, scrolls in its field.
 TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
     struct Caso {
         const char* nome;
@@ -100,7 +114,7 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
         Risposta predefinita;
         int tasto;
         Risposta attesa;
-        bool naturale; // the text fits the screen
+        bool naturale; // the text fits the screen; else it scrolls
     };
     const Caso casi[] = {
         {"short", "Ok!", PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Space, Risposta::Ok, true},
@@ -111,6 +125,8 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
         {"500 lines, Return", Righe(500), PulsantiMessaggio::SiNoAnnulla, Risposta::No, Qt::Key_Return, Risposta::No,
          false},
         {"500 short lines", Righe(500, true), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Return, Risposta::Ok, false},
+        {"a screen and a half", RigheDiSchermi(1.5), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Return, Risposta::Ok,
+         false},
         {"very long lines", RigheLunghe(), PulsantiMessaggio::OkAnnulla, Risposta::Ok, Qt::Key_Escape,
          Risposta::Annulla, false},
     };
@@ -121,6 +137,7 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
             EXPECT_TRUE(EntraNelloSchermo(b));
             EXPECT_EQ(b.text(), QString::fromStdString(c.testo));
             EXPECT_TRUE(TestoIntero(b));
+            EXPECT_EQ(InScorrimento(b), !c.naturale);
             if (c.naturale) {
                 EXPECT_TRUE(ComeLaFaQt(b));
             }

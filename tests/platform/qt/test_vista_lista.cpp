@@ -1,0 +1,72 @@
+// The list view on its own, as the user meets it: its marks stay on their rows' records when rows go in.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+#include "model/CambioRighe.h"
+#include "platform/qt/VistaLista.h"
+
+namespace {
+
+// A report view of ten rows, "Riga 1" to "Riga 10", shown, with the keyboard.
+class VistaListaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vista.AggiungiColonna(QStringLiteral("Nome"), 1.0, Qt::AlignLeft);
+        vista.ImpostaRenderer([](int riga, RigaVista& r) { r.Cella(0).testo = QStringLiteral("Riga %1").arg(riga); });
+        vista.Riempi(10);
+        vista.resize(300, 500);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        QApplication::setActiveWindow(&vista);
+        vista.setFocus();
+        QApplication::processEvents();
+    }
+    void Clic(int riga, Qt::KeyboardModifiers tasti = Qt::NoModifier) {
+        QTest::mouseClick(vista.Vista()->viewport(), Qt::LeftButton, tasti, vista.RettangoloRiga(riga).center());
+        QApplication::processEvents();
+    }
+    void Tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+        QTest::keyClick(vista.Vista(), tasto, modificatori);
+        QApplication::processEvents();
+    }
+
+    VistaLista vista{ModoVista::Dettagli};
+};
+
+// Rows put in above the user's place: the current row and the row Shift extends from move with their records, and
+// a Shift+click then selects from the record the selection was started at.
+TEST_F(VistaListaTest, RigheInseriteSopraSpostanoLAncoraConIlSuoRecord) {
+    struct Modo {
+        const char* nome;
+        std::function<void()> segna; // row 6 current, extended from row 5
+    };
+    const Modo modi[] = {
+        {"click and Shift+Down",
+         [this] {
+             Clic(5);
+             Tasto(Qt::Key_Down, Qt::ShiftModifier);
+         }},
+        {"the program", [this] { vista.ImpostaCorrente(6, 5); }},
+    };
+    for (const Modo& modo : modi) {
+        SCOPED_TRACE(modo.nome);
+        vista.Riempi(10);
+        modo.segna();
+        ASSERT_EQ(vista.Corrente(), 6);
+        ASSERT_EQ(vista.Ancora(), 5);
+        vista.CambiaRighe(CambioRighe::Inserite(2, 3));
+        EXPECT_EQ(vista.Corrente(), 9);
+        EXPECT_EQ(vista.Ancora(), 8);
+        Clic(12, Qt::ShiftModifier);
+        EXPECT_EQ(vista.Selezione().Righe(), (std::vector<int>{8, 9, 10, 11, 12}));
+        EXPECT_EQ(vista.Corrente(), 12);
+    }
+}
+
+} // namespace
