@@ -85,6 +85,7 @@ void Incolla(const std::vector<Slot>& buffer) {
         m.TabLNB[static_cast<std::size_t>(i)] = nuove[static_cast<std::size_t>(i)].lnb;
     }
     RicollegaTransponderSatelliti();
+    m.NumCopiaSatelliti = 0;
     s.RiempiListaSatelliti();
     // The satellites moved between slots: the slots the user marked, and those pasted, are marked where they went.
     const int ultima = std::min(p + static_cast<int>(buffer.size()), NumSlotSatelliti);
@@ -93,7 +94,6 @@ void Incolla(const std::vector<Slot>& buffer) {
     ImpostaPosto(
         Vista::Satelliti,
         {p + 1, CambioRighe::Inserite(p + 1, ultima - p).Righe(selezione).Con(p + 1, ultima).FinoA(NumSlotSatelliti)});
-    m.NumCopiaSatelliti = 0;
     for (int t = 0; t < m.NumTransponder(); ++t)
         s.AggiornaRigaTransponder(static_cast<std::int16_t>(t));
     for (int c = 0; c < m.NumCanali(); ++c)

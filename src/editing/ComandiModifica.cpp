@@ -399,6 +399,8 @@ void InserisciTransponder() {
     ImpostaPosto(Vista::Transponder, {riga, V().Selezione(Vista::Transponder).Con(riga)});
     V().AggiornaRigaTransponder(indice);
     if (nuovo.IndiceSatellite < NumSlotSatelliti) V().AggiornaRigaSatellite(nuovo.IndiceSatellite);
+    // The entries show their channels' transponder numbers, which moved.
+    V().AggiornaCanaliPreferito();
     V().AggiornaContatori();
 }
 

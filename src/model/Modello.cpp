@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/ChiaviTenute.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/PosizioniPerChiave.h"
 #include "model/PostoVista.h"
 #include "model/RegolaUnione.h"
@@ -362,6 +363,10 @@ void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
     --g.NumVoci;
     g.IndiciCanali.resize(g.NumVoci);
     g.IdCanali.resize(g.NumVoci);
+    // The entries view that shows the group loses the entry's row, and the marks stay on their entries.
+    auto& v = ServiziVista();
+    if (GruppoDellaRiga(v.RigaGruppoVociMostrate()) == gruppo && v.NumeroRighe(Vista::CanaliPre) == g.NumVoci + 1)
+        v.CambiaRighe(Vista::CanaliPre, CambioRighe::Tolte(RigheScelte::Riga(static_cast<int>(i) + 1)));
 }
 
 void AggiungiCanaleAPreferito(std::int16_t gruppo, std::int16_t canale) {

@@ -46,6 +46,15 @@ PostoVista Taglio(const RigheScelte& righe) {
     return {0, righe, 0};
 }
 
+// The rows of a view drawn in the cut grey, while a cut of its records waits to be pasted; none once the buffer is
+// empty (pasted, undone, the list emptied).
+RigheScelte TaglioInAttesa(const IServiziVista& viste, Vista v) {
+    const auto& m = Lista();
+    const std::int16_t conteggi[NumViste] = {m.NumCopiaCanali, m.NumCopiaTransponder, m.NumCopiaSatelliti, 0,
+                                             m.NumCopiaPreferiti};
+    return conteggi[static_cast<std::size_t>(v)] > 0 ? viste.RigheSegnateTaglio(v) : RigheScelte{};
+}
+
 } // namespace
 
 PostoDalComando::PostoDalComando() {
@@ -70,7 +79,7 @@ void IServiziVista::Stacca(Vista v) {
 // satellites, and by row for the groups, whose view always has a current group while it has rows.
 void IServiziVista::Riempi(Vista v, void (IServiziVista::*riempi)()) {
     const PostoVista posto = PostoAttuale(v);
-    const RigheScelte tagliate = RigheSegnateTaglio(v);
+    const RigheScelte tagliate = TaglioInAttesa(*this, v);
     const bool sottoElementi = v == Vista::Satelliti;
     NoteRighe note = std::move(Note(v));
     Note(v) = {};
@@ -107,7 +116,7 @@ void IServiziVista::RiempiListaPreferiti() {
 // its turn, while the view shows the same group; the entries of another group start unmarked.
 void IServiziVista::RiempiCanaliPreferito() {
     const PostoVista posto = PostoAttuale(Vista::CanaliPre);
-    const RigheScelte tagliate = RigheSegnateTaglio(Vista::CanaliPre);
+    const RigheScelte tagliate = TaglioInAttesa(*this, Vista::CanaliPre);
     const std::vector<std::int16_t> chiavi = std::move(chiaviVoci_);
     const int gruppo = rigaGruppoVoci_;
     RiempiVoci();

@@ -278,6 +278,11 @@ void FrmModSelezionati::ApriCanale(int riga) {
     const std::int16_t canale = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || canale < 0 || canale >= m.NumCanali()) return;
     const std::int16_t tpPrima = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
+    const auto voci = [&m] {
+        const int g = GruppoPreferitiCorrente();
+        return g >= 0 && g < m.NumPreferiti() ? m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci : 0;
+    };
+    const int vociPrima = voci();
     m.ModoEditor = MODO_MODIFICA;
     m.OkCanale = false;
     editore(this, canale);
@@ -299,18 +304,10 @@ void FrmModSelezionati::ApriCanale(int riga) {
         v.RiempiCanaliPreferito();
         return;
     }
-    const int g = GruppoPreferitiCorrente();
-    const int p = static_cast<int>(NumeroIniziale(righe_->TestoCella(riga, 1)));
-    if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size()) &&
-        CanaleInPreferito(static_cast<std::int16_t>(g), canale)) {
-        if (p >= 1 && p <= v.NumeroRighe(Vista::CanaliPre))
-            v.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(p - 1));
-    } else {
-        // The editor took the channel out of the group: its entries go, the others keep their marks, and this list is
-        // built again from what stays selected.
-        v.RiempiCanaliPreferito();
-        CaricaListaPreferiti();
-    }
+    // The entries are drawn again, the marks on their entries; when the editor took the channel out of the group,
+    // this list is built again from what stays selected.
+    v.RiempiCanaliPreferito();
+    if (voci() != vociPrima) CaricaListaPreferiti();
     if (f.ColoraListaPreferiti) f.ColoraListaPreferiti();
 }
 

@@ -5,6 +5,7 @@
 #include "ListaDiProva.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
+#include "editing/Selezioni.h"
 #include "model/ElementiCorrenti.h"
 #include "model/Formattatore.h"
 #include "model/PostoVista.h"
@@ -520,6 +521,38 @@ TEST_F(Comandi, CancellaGruppiTogliLeSpunte) {
     EXPECT_EQ(m().TabPreferiti[0].Nome, "G2");
     EXPECT_FALSE(viste.RigaSpuntata(Vista::Canali, 1));
     EXPECT_TRUE(viste.RigaSpuntata(Vista::Canali, 2));
+}
+
+// A channel's box says whether it is in a group, whatever rows went before it; the command that selects the channels
+// in groups reads the groups, and a Delete after it takes those channels.
+TEST_F(Comandi, LeSpunteSeguonoICanaliEIlComandoLeggeIGruppi) {
+    Canali(12);
+    Gruppi({{0, 3, 8, 10}, {1, 6}});
+    Seleziona(Vista::Canali, {1});
+    CancellaCanali();
+    ASSERT_EQ(m().NumCanali(), 11);
+    std::vector<int> spuntate;
+    for (int r = 1; r <= viste.NumeroRighe(Vista::Canali); ++r)
+        if (viste.RigaSpuntata(Vista::Canali, r)) spuntate.push_back(r);
+    EXPECT_EQ(spuntate, (std::vector<int>{1, 3, 6, 8, 10})); // C2, C4, C7, C9, C11
+    SelezionaCanali(CriterioCanale::NeiPreferiti);
+    EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), spuntate);
+    CancellaCanali();
+    EXPECT_EQ(Nomi(), (std::vector<std::string>{"C3", "C5", "C6", "C8", "C10", "C12"}));
+}
+
+// The channels of some entries leave the list: the entries left keep their marks, the row Shift extends from
+// included, as the window's views keep them.
+TEST_F(Comandi, LeVociTengonoLaRigaDaCuiEstendeShift) {
+    Canali(11);
+    Gruppi({{0, 1, 2, 3, 4, 5, 6, 7}, {8}, {9}, {10}, {1, 5}});
+    MostraVoci();
+    // Entries 2 to 6 selected by Shift, up from 6.
+    ImpostaPosto(Vista::CanaliPre, {2, RigheScelte::Intervallo(2, 6), 6});
+    Seleziona(Vista::Canali, {1, 3, 4, 5});
+    CancellaCanali();
+    ASSERT_EQ(viste.NumeroRighe(Vista::CanaliPre), 4); // C2, C6, C7, C8
+    EXPECT_EQ(PostoAttuale(Vista::CanaliPre), (PostoVista{1, RigheScelte::Intervallo(1, 2), 2}));
 }
 
 TEST_F(Comandi, ModificaConUnaODueRigheSelezionate) {

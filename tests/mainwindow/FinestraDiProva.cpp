@@ -70,6 +70,7 @@ DatiCanale Canale(const std::string& nome, std::int16_t tp, int vpid, int apid) 
     c.PMT = 256;
     c.PCR = static_cast<std::int16_t>(vpid);
     c.IndiceTransponder = tp;
+    c.IdTransponder = tp; // the transponders' keys are their positions
     if (vpid >= 0) {
         c.NumVPid = 1;
         c.VPid = {static_cast<std::int16_t>(vpid)};

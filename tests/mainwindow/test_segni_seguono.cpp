@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "PostoDiProva.h"
+#include "clipboard/BufferCopia.h"
+#include "editing/FrmModCanale.h"
+#include "editing/FrmModTransponder.h"
 #include "exchange/ApriLista.h"
 #include "exchange/ImportaLista.h"
 #include "model/AiutiTesto.h"
@@ -20,15 +23,20 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
+#include "platform/Appunti.h"
+#include "platform/Istanza.h"
+#include "selection/FrmModSelezionati.h"
 #include "support/ComeUtente.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
 
-// The marks of a view as the user reads them: "row name" of the current row, then of each selected row.
+// The marks of a view as the user reads them: "row name" of the current row, of each selected row, and of the row
+// Shift extends a selection from when it is not the current one.
 struct Segni {
     std::string corrente;
     std::vector<std::string> selezionate;
+    std::string ancora = {};
     bool operator==(const Segni&) const = default;
 };
 
@@ -36,15 +44,31 @@ std::ostream& operator<<(std::ostream& os, const Segni& s) {
     os << "{current " << s.corrente << ", selected";
     for (const auto& r : s.selezionate)
         os << " [" << r << ']';
+    if (!s.ancora.empty()) os << ", Shift from " << s.ancora;
     return os << '}';
 }
+
+struct Atteso {
+    Vista vista;
+    Segni segni;
+};
+
+struct Caso {
+    const char* nome;
+    std::function<void()> prepara; // the user's marks
+    std::function<void()> agisci;  // the command, as the user gives it
+    std::vector<Atteso> attesi;    // the views it changes; every other view keeps its marks
+};
 
 class SegniSeguono : public PostoDiProva {
 protected:
     void SetUp() override {
         PostoDiProva::SetUp();
+        ImpostaAppunti(&appunti);
         ListaConTerzoGruppo();
     }
+    void TearDown() override { ImpostaAppunti(nullptr); }
+    AppuntiInMemoria appunti;
 
     static std::string Nome(Vista v, int riga) {
         const auto& m = Lista();
@@ -70,6 +94,8 @@ protected:
         if (corrente > 0) s.corrente = std::to_string(corrente) + ' ' + Nome(v, corrente);
         for (int r : righe)
             s.selezionate.push_back(std::to_string(r) + ' ' + Nome(v, r));
+        if (const int ancora = vista(v).Ancora(); ancora > 0 && ancora != corrente)
+            s.ancora = std::to_string(ancora) + ' ' + Nome(v, ancora);
         return s;
     }
     std::array<Segni, NumViste> TuttiISegni() {
@@ -80,18 +106,94 @@ protected:
     }
     // Row riga joins the selection and becomes the current row, as Ctrl and a click do.
     void ConCtrl(Vista v, int riga) { ClicMouse(v, riga, Qt::ControlModifier); }
-};
 
-struct Atteso {
-    Vista vista;
-    Segni segni;
-};
+    // Each case from the list with its third group, its own marks made: the command changes the list once, the views
+    // it names have the marks expected, every other view keeps its own, and every view shows what a fill would.
+    void Prova(const std::vector<Caso>& casi) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.nome);
+            ListaConTerzoGruppo();
+            c.prepara();
+            Elabora();
+            auto attesi = TuttiISegni();
+            for (const auto& a : c.attesi)
+                attesi[static_cast<std::size_t>(a.vista)] = a.segni;
+            const int livello = LivelloUndo();
+            c.agisci();
+            Elabora();
+            ASSERT_EQ(LivelloUndo(), livello + 1) << "the command did not change the list once";
+            const auto segni = TuttiISegni();
+            for (int v = 0; v < NumViste; ++v)
+                EXPECT_EQ(segni[static_cast<std::size_t>(v)], attesi[static_cast<std::size_t>(v)]) << "view " << v;
+            RigheComeAppenaRiempite();
+        }
+    }
 
-struct Caso {
-    const char* nome;
-    std::function<void()> prepara; // the user's marks
-    std::function<void()> agisci;  // the command, as the user gives it
-    std::vector<Atteso> attesi;    // the views it changes; every other view keeps its marks
+    // What each view shows per row is what a fill would show now: the drawing the view keeps of each row is the
+    // renderer's, each channel's box says whether the channel is in a group, the cut grey is only on records a cut
+    // holds, and the entries view notes the channel of each of its rows.
+    void RigheComeAppenaRiempite() {
+        for (int v = 0; v < NumViste; ++v) {
+            const auto& l = vista(static_cast<Vista>(v));
+            for (int r = 1; r <= l.NumeroRighe(); ++r) {
+                SCOPED_TRACE("view " + std::to_string(v) + " row " + std::to_string(r));
+                EXPECT_TRUE(l.Riga(r) == l.RigaDalRenderer(r))
+                    << Testo(l.Riga(r)) << " drawn afresh " << Testo(l.RigaDalRenderer(r));
+                if (static_cast<Vista>(v) == Vista::Canali) {
+                    EXPECT_EQ(l.Spuntata(r), CanaleInPreferiti(static_cast<std::int16_t>(r - 1)));
+                }
+                if (l.ColoreImpostoRiga(r).isValid()) {
+                    EXPECT_TRUE(Tagliato(static_cast<Vista>(v), r));
+                }
+            }
+        }
+        const int gruppo = GruppoPreferitiCorrente();
+        std::vector<std::int16_t> chiavi;
+        if (gruppo >= 0) chiavi = Lista().TabPreferiti.at(static_cast<std::size_t>(gruppo)).IdCanali;
+        chiavi.resize(static_cast<std::size_t>(vista(Vista::CanaliPre).NumeroRighe()));
+        EXPECT_EQ(f().ChiaviVociMostrate(), chiavi);
+    }
+    static std::string Testo(const RigaVista& riga) {
+        std::string t = "icon " + std::to_string(riga.icona);
+        for (const auto& c : riga.celle)
+            t += " [" + c.testo.toStdString() + (c.colore.isValid() ? " " + c.colore.name().toStdString() : "") +
+                 (c.grassetto ? " bold" : "") + "]";
+        return t;
+    }
+    // Whether the record at row riga is held by a pending cut.
+    static bool Tagliato(Vista v, int riga) {
+        const auto& m = Lista();
+        const auto& b = Buffer();
+        const auto i = static_cast<std::size_t>(riga - 1);
+        auto tiene = [](const auto& buffer, std::int16_t conteggio, auto chiave, auto cercata) {
+            for (const auto& r : ContenutoBuffer(buffer, conteggio))
+                if (chiave(r) == cercata) return true;
+            return false;
+        };
+        switch (v) {
+        case Vista::Canali:
+            return !b.ModoCopiaCanali &&
+                   tiene(
+                       b.BufferCanali, m.NumCopiaCanali, [](const DatiCanale& c) { return c.IdCanale; },
+                       m.TabCanali.at(i).IdCanale);
+        case Vista::Transponder:
+            return !b.ModoCopiaTransponder &&
+                   tiene(
+                       b.BufferTransponder, m.NumCopiaTransponder,
+                       [](const DatiTransponder& t) { return t.IdTransponder; }, m.TabTransponder.at(i).IdTransponder);
+        case Vista::Satelliti:
+            return tiene(
+                b.BufferSatelliti, m.NumCopiaSatelliti, [](const DatiSatellite& s) { return s.IdSatellite; },
+                m.TabSatelliti.at(i).IdSatellite);
+        case Vista::Preferiti:
+            return false;
+        case Vista::CanaliPre:
+            break;
+        }
+        const auto& gruppo = m.TabPreferiti.at(static_cast<std::size_t>(GruppoPreferitiCorrente()));
+        return tiene(
+            b.BufferVociPreferito, m.NumCopiaPreferiti, [](std::int16_t k) { return k; }, gruppo.IdCanali.at(i));
+    }
 };
 
 TEST_F(SegniSeguono, IComandiCheInserisconoOTolgonoRighe) {
@@ -204,22 +306,135 @@ TEST_F(SegniSeguono, IComandiCheInserisconoOTolgonoRighe) {
          [] { Tasto(Qt::Key_Insert, Qt::ShiftModifier); },
          {{Vista::Satelliti, {"2 Astra", {"2 Astra", "3 ", "4 "}}}}},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.nome);
-        ListaConTerzoGruppo();
-        c.prepara();
-        Elabora();
-        auto attesi = TuttiISegni();
-        for (const auto& a : c.attesi)
-            attesi[static_cast<std::size_t>(a.vista)] = a.segni;
-        const int livello = LivelloUndo();
-        c.agisci();
-        Elabora();
-        ASSERT_EQ(LivelloUndo(), livello + 1) << "the command did not change the list once";
-        const auto segni = TuttiISegni();
-        for (int v = 0; v < NumViste; ++v)
-            EXPECT_EQ(segni[static_cast<std::size_t>(v)], attesi[static_cast<std::size_t>(v)]) << "view " << v;
-    }
+    Prova(casi);
+}
+
+// The editors reached from a dialog: the channel editor opened from the transponder editor's list or from the list of
+// the selected items. Ok there changes the channel; its SID, which no mark reads.
+void NuovoSidEOk(QDialog& d) {
+    auto* sid = d.findChild<QLineEdit*>("TSid");
+    ASSERT_NE(sid, nullptr);
+    sid->selectAll();
+    QTest::keyClicks(sid, "4321");
+    d.findChild<QPushButton*>("BOk")->click();
+}
+
+// A double click on row riga of a dialog's list.
+void DoppioClic(QDialog& d, const char* lista, int riga) {
+    auto* l = d.findChild<VistaLista*>(lista);
+    ASSERT_NE(l, nullptr);
+    QWidget* righe = l->Vista()->viewport();
+    const QPoint p = l->RettangoloRiga(riga).center();
+    QTest::mouseClick(righe, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(righe, Qt::LeftButton, {}, p);
+}
+
+// A command that fills a view again, whichever it is, leaves every mark on the record the user gave it: by key, by
+// slot, by group, by the entries' channels, the row Shift extends from included.
+TEST_F(SegniSeguono, IComandiCheRiempionoLeVisteLascianoISegniSuiRecord) {
+    // Slots 39 to 42 selected by Shift, from 39.
+    auto slot39a42 = [this] {
+        Clic(Vista::Satelliti, 39);
+        for (int k = 0; k < 3; ++k)
+            Tasto(Qt::Key_Down, Qt::ShiftModifier);
+    };
+    const std::vector<Caso> casi = {
+        {"Paste from another copy of a transponder the list lacks: the satellites keep the user's slots, and the "
+         "satellite the paste met joins them",
+         [&] {
+             Lista().ModalitaUnione = true;
+             slot39a42();
+             Clic(Vista::Transponder, 2);
+             Tasto(Qt::Key_Insert, Qt::ControlModifier);
+             std::string testo = appunti.Testo();
+             const std::string mio = "HWND=" + std::to_string(IdIstanza());
+             testo.replace(testo.find(mio), mio.size(), "HWND=" + std::to_string(IdIstanza() == 7 ? 8 : 7));
+             testo.replace(testo.find("11538"), 5, "12600");
+             appunti.ImpostaTesto(testo);
+             Clic(Vista::Transponder, 5);
+         },
+         [] { Tasto(Qt::Key_V, Qt::ControlModifier); },
+         {{Vista::Transponder, {"6 12600", {"6 12600"}}},
+          {Vista::Satelliti, {"2 Hot Bird", {"2 Hot Bird", "39 ", "40 ", "41 ", "42 "}}}}},
+        {"The transponder editor opens a channel's editor from its list; Ok there, Annulla in the transponder editor",
+         [this] {
+             Clic(Vista::CanaliPre, 4);
+             Clic(Vista::Transponder, 1);
+         },
+         [] {
+             NelDialogo<FrmModTransponder>([](FrmModTransponder& d) {
+                 NelDialogo<FrmModCanale>(NuovoSidEOk);
+                 DoppioClic(d, "ListaCanaliTr", 1);
+                 Clicca(d.findChild<QPushButton*>("BAnnulla"));
+             });
+             Tasto(Qt::Key_Return);
+         },
+         {}},
+        {"The list of the selected channels opens a channel's editor",
+         [this] {
+             Clic(Vista::CanaliPre, 4);
+             Clic(Vista::Canali, 1);
+             ConCtrl(Vista::Canali, 2);
+         },
+         [] {
+             NelDialogo<FrmModSelezionati>([](FrmModSelezionati& d) {
+                 NelDialogo<FrmModCanale>(NuovoSidEOk);
+                 DoppioClic(d, "ListaSelezionati", 1);
+                 Clicca(d.findChild<QPushButton*>("BChiudi"));
+             });
+             Tasto(Qt::Key_Return);
+         },
+         {}},
+        {"Delete of the channels of scattered entries: the entries left keep their marks and the row Shift extends "
+         "from",
+         [this] {
+             Clic(Vista::CanaliPre, 6);
+             for (int k = 0; k < 4; ++k)
+                 Tasto(Qt::Key_Up, Qt::ShiftModifier);
+             Clic(Vista::Canali, 1);
+             for (int r : {3, 4, 5})
+                 ConCtrl(Vista::Canali, r);
+         },
+         [] { Tasto(Qt::Key_Delete); },
+         {{Vista::Canali, {"1 Sky & Co", {"1 Sky & Co"}}},
+          {Vista::CanaliPre, {"1 Sky & Co", {"1 Sky & Co", "2 Salta"}, "2 Salta"}}}},
+    };
+    Prova(casi);
+}
+
+// The channel editor, opened from the list of the selected entries, takes the channel out of a group that lists it
+// twice: its first entry goes, with its marks, and the marks after it stay on their entries.
+TEST_F(SegniSeguono, UnCanaleDueVolteNelGruppoLasciaIlGruppoDalleVociSelezionate) {
+    auto& gruppo = Lista().TabPreferiti.Scrivi(2);
+    gruppo = DatiPreferito{};
+    ImpostaNome(gruppo, "Terzo");
+    for (std::int16_t c : {0, 1, 0, 3, 4})
+        gruppo.AggiungiVoce(c, Lista().TabCanali[static_cast<std::size_t>(c)].IdCanale);
+    f().RiempiListaPreferiti();
+    RicominciaUndo();
+    Clic(Vista::Preferiti, 3);
+    Clic(Vista::CanaliPre, 1);
+    ConCtrl(Vista::CanaliPre, 5);
+    ASSERT_EQ(SegniDi(Vista::CanaliPre), (Segni{"5 DTT", {"1 Rai 1", "5 DTT"}}));
+    NelDialogo<FrmModSelezionati>([](FrmModSelezionati& d) {
+        auto* l = d.findChild<VistaLista*>("ListaSelezionati");
+        int rai = 0;
+        for (int r = 1; r <= l->NumeroRighe(); ++r)
+            if (l->TestoCella(r, 3).startsWith(QStringLiteral("Rai 1"))) rai = r;
+        ASSERT_GT(rai, 0);
+        NelDialogo<FrmModCanale>([](FrmModCanale& e) {
+            e.findChild<QListWidget*>("ListaPreferiti")->item(2)->setCheckState(Qt::Unchecked);
+            e.findChild<QPushButton*>("BOk")->click();
+        });
+        DoppioClic(d, "ListaSelezionati", rai);
+        Clicca(d.findChild<QPushButton*>("BChiudi"));
+    });
+    Fuoco(Vista::CanaliPre);
+    Tasto(Qt::Key_Return);
+    Elabora();
+    ASSERT_EQ(Lista().TabPreferiti[2].NumVoci, 4);
+    EXPECT_EQ(SegniDi(Vista::CanaliPre), (Segni{"4 DTT", {"4 DTT"}}));
+    RigheComeAppenaRiempite();
 }
 
 // The merge of a file into the list: its new channels go in before the user's row, and the channel it names that the
@@ -234,6 +449,9 @@ TEST_F(SegniSeguono, UnImportazioneCheUnisceLasciaISegniSuiCanaliDellUtente) {
     ASSERT_TRUE(aperta);
     ControllaCanaliDoppi = true;
     AggiornaCh = false;
+    Clic(Vista::Satelliti, 39);
+    for (int k = 0; k < 3; ++k)
+        Tasto(Qt::Key_Down, Qt::ShiftModifier);
     Clic(Vista::Canali, 5);
     ConCtrl(Vista::Canali, 2);
 
@@ -245,6 +463,12 @@ TEST_F(SegniSeguono, UnImportazioneCheUnisceLasciaISegniSuiCanaliDellUtente) {
 
     ASSERT_EQ(m.NumCanali(), 6);
     EXPECT_EQ(SegniDi(Vista::Canali), (Segni{"2 SID 9", {"2 SID 9", "3 SID 2", "5 SID 4", "6 SID 5"}}));
+    // The user's slots stay selected, beside the slots of the file's satellites, which the merge met.
+    const auto [corrente, slot] = Posto(Vista::Satelliti);
+    ASSERT_GE(slot.size(), 5u);
+    EXPECT_EQ(Righe(slot.end() - 4, slot.end()), (Righe{39, 40, 41, 42}));
+    EXPECT_LT(slot.front(), 39);
+    EXPECT_LT(corrente, 39);
     // A Delete that follows takes what is marked: SID 3, which no one chose, stays.
     QApplication::setActiveWindow(finestra.get());
     Fuoco(Vista::Canali);

@@ -7,8 +7,8 @@ AttesaScaricamento::AttesaScaricamento(QWidget* finestra, bool conProgresso, con
         if (interrotto_ && interrotto_()) Annulla();
     });
     if (!conProgresso) return;
-    progresso_ = std::make_unique<QProgressDialog>(QString::fromStdString(testo), QObject::tr("&Annulla"), 0, 0,
-                                                   finestra);
+    progresso_ =
+        std::make_unique<QProgressDialog>(QString::fromStdString(testo), QObject::tr("&Annulla"), 0, 0, finestra);
     progresso_->setObjectName("ProgressoScaricamento");
     progresso_->setWindowModality(Qt::ApplicationModal);
     progresso_->setMinimumDuration(300);

@@ -34,8 +34,7 @@ const RigaVista& ModelloVistaLista::Riga(int riga) const {
     auto r = static_cast<std::size_t>(riga);
     if (!disegnata_[r]) {
         cache_[r] = RigaVista{};
-        const int propria = ordine_.empty() ? riga : ordine_[r];
-        if (renderer_) renderer_(propria + 1, cache_[r]);
+        if (renderer_) renderer_(RigaPropria(riga) + 1, cache_[r]);
         disegnata_[r] = 1;
     }
     return cache_[r];
@@ -238,7 +237,7 @@ QColor ModelloVistaLista::ColoreImpostoRiga(int riga) const {
 }
 
 bool ModelloVistaLista::Spuntata(int riga) const {
-    if (fonteSpunte_) return fonteSpunte_(ordine_.empty() ? riga : ordine_[static_cast<std::size_t>(riga)]);
+    if (fonteSpunte_) return fonteSpunte_(RigaPropria(riga));
     return spunte_[static_cast<std::size_t>(riga)] != 0;
 }
 

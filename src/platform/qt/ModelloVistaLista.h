@@ -51,6 +51,8 @@ public:
     void ImpostaOrdine(std::vector<int> ordine);
     // A row drawn afresh outside the cache, by the renderer's own numbering (0-based).
     RigaVista RigaDelRenderer(int riga) const;
+    // The renderer's own row (0-based) shown at row riga (0-based).
+    int RigaPropria(int riga) const { return ordine_.empty() ? riga : ordine_[static_cast<std::size_t>(riga)]; }
     void ImpostaRigaRilascio(int riga); // 0-based, -1 for none
     int RigaRilascio() const { return rigaRilascio_; }
     void ImpostaModificabile(bool modificabile) { modificabile_ = modificabile; }

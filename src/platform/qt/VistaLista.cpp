@@ -494,6 +494,11 @@ RigaVista VistaLista::Riga(int riga) const {
     return modello_->Riga(riga - 1);
 }
 
+RigaVista VistaLista::RigaDalRenderer(int riga) const {
+    Verifica(riga);
+    return modello_->RigaDelRenderer(modello_->RigaPropria(riga - 1));
+}
+
 QString VistaLista::TestoCella(int riga, int colonna) const {
     RigaVista r = Riga(riga);
     if (colonna < 1 || colonna > static_cast<int>(r.celle.size())) return {};

@@ -30,6 +30,7 @@ struct CellaVista {
     QString testo;
     QColor colore; // not valid: the view's own text colour
     bool grassetto = false;
+    bool operator==(const CellaVista&) const = default;
 };
 
 // One row as a renderer draws it: cell 0 is the row's own text, cell k its sub-item k.
@@ -40,6 +41,7 @@ struct RigaVista {
     // Gives every cell (the row and its sub-items) the same colour and face.
     void ColoraTutto(const QColor& colore, bool grassetto);
     CellaVista& Cella(int k);
+    bool operator==(const RigaVista&) const = default;
 };
 
 // Who is moving a view's current row: the item view on its own (a focus it takes, rows it lost), the program giving
@@ -93,8 +95,10 @@ public:
     void Ridisegna(int riga);
     void RidisegnaTutto();
     bool RigaValida(int riga) const { return riga >= 1 && riga <= NumeroRighe(); }
-    // The row as the renderer draws it now.
+    // The row as the view shows it: drawn by the renderer the first time it was asked for, and again once redrawn.
     RigaVista Riga(int riga) const;
+    // The row as the renderer draws it now, whatever the view keeps of it.
+    RigaVista RigaDalRenderer(int riga) const;
     QString TestoCella(int riga, int colonna) const; // colonna counted from 1
 
     // Selection and current item. Selecting a row also makes it the current one.
