@@ -239,6 +239,8 @@ void FrmModCanale::CreaControlli() {
         auto* b = new QPushButton(QString::fromUtf8(testo), this);
         b->setObjectName(nome);
         b->setAutoDefault(false);
+        // As wide as a text button where there is room; on a narrow screen as narrow as a sign needs.
+        b->setMinimumWidth(32);
         bottoni->addWidget(b);
         return b;
     };

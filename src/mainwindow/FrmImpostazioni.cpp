@@ -27,6 +27,7 @@
 #include "platform/DialoghiFile.h"
 #include "platform/IndirizzoProxy.h"
 #include "platform/Messaggi.h"
+#include "platform/qt/CorpoScorrevole.h"
 #include "platform/qt/DialogoColoreQt.h"
 
 namespace {
@@ -167,10 +168,15 @@ void FrmImpostazioni::CreaControlli() {
     pulsanti->addWidget(bOk_);
     pulsanti->addWidget(bAnnulla_);
 
+    // On a low screen the settings scroll above the buttons.
+    auto* corpo = new QWidget;
+    auto* impostazioni = new QVBoxLayout(corpo);
+    impostazioni->setContentsMargins(0, 0, 0, 0);
+    impostazioni->addLayout(colonne);
+    impostazioni->addWidget(CreaFrameAggiorna());
+    impostazioni->addWidget(CreaFrameColori());
     auto* tutto = new QVBoxLayout(this);
-    tutto->addLayout(colonne);
-    tutto->addWidget(CreaFrameAggiorna());
-    tutto->addWidget(CreaFrameColori());
+    tutto->addWidget(new CorpoScorrevole(corpo));
     tutto->addSpacing(4);
     tutto->addLayout(pulsanti);
 }

@@ -14,6 +14,7 @@
 #include "model/Testi.h"
 #include "model/TestiViste.h"
 #include "platform/Clessidra.h"
+#include "platform/qt/SpazioSchermo.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/GruppiPreferiti.h"
 #include "selection/ListaOrdinabile.h"
@@ -77,6 +78,7 @@ FrmInsPreferiti::FrmInsPreferiti(int gruppo, QWidget* padre) : QDialog(padre), g
     });
     // 4.
     BOk->setEnabled(false);
+    ParteCedevole(*this, *ListaInsPreferiti, {900, 360});
 }
 
 void FrmInsPreferiti::CreaControlli() {
@@ -84,7 +86,6 @@ void FrmInsPreferiti::CreaControlli() {
     Label1 = new QLabel;
     ListaInsPreferiti = new VistaLista(ModoVista::Dettagli);
     ListaInsPreferiti->setObjectName("ListaInsPreferiti");
-    ListaInsPreferiti->setMinimumSize(900, 360);
     BOk = Nominato(new QPushButton, "BOk");
     BAnnulla = Nominato(new QPushButton, "BAnnulla");
     Label2 = new QLabel;

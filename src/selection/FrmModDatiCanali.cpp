@@ -15,6 +15,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/Clessidra.h"
+#include "platform/qt/CorpoScorrevole.h"
 #include "platform/qt/Nominato.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ListaOrdinabile.h"
@@ -52,8 +53,22 @@ QComboBox* Tendina(const char* nome) {
 FrmModDatiCanali::FrmModDatiCanali(QWidget* padre) : QDialog(padre) {
     setObjectName("FrmModDatiCanali");
     PrendiIconaPrincipale(this, padre);
-    auto* colonne = new QHBoxLayout(this);
-    colonne->addWidget(CreaControlli(), 1);
+    // On a low screen the fields scroll above the buttons, which stand where they would in the fields' own grid.
+    QWidget* campi = CreaControlli();
+    // Inside the area the grid has a part's margins, not a window's.
+    auto* corpo = new CorpoScorrevole(campi);
+    auto* griglia = static_cast<QGridLayout*>(campi->layout());
+    const QMargins margini = griglia->contentsMargins();
+    griglia->setContentsMargins(margini.left(), margini.top(), margini.right(), 0);
+    auto* pulsanti = spunte_.CreaPulsanti(BOk, BAnnulla);
+    pulsanti->setContentsMargins(margini.left(), griglia->verticalSpacing(), margini.right(), margini.bottom());
+    pulsanti->setSpacing(griglia->horizontalSpacing());
+    connect(BOk, &QPushButton::clicked, this, &FrmModDatiCanali::BOk_Click);
+    connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiCanali::BAnnulla_Click);
+    auto* tutto = new QVBoxLayout(this);
+    tutto->setSpacing(0);
+    tutto->addWidget(corpo, 1);
+    tutto->addLayout(pulsanti);
     CaricaDati();
 }
 
@@ -158,11 +173,8 @@ QWidget* FrmModDatiCanali::CreaControlli() {
     g->addLayout(hp, riga++, 0, 1, 4);
     g->addWidget(ListaPreferiti, riga++, 0, 1, 4);
 
-    g->addLayout(spunte_.CreaPulsanti(BOk, BAnnulla), riga++, 0, 1, 4);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    connect(BOk, &QPushButton::clicked, this, &FrmModDatiCanali::BOk_Click);
-    connect(BAnnulla, &QPushButton::clicked, this, &FrmModDatiCanali::BAnnulla_Click);
     connect(CTransponder, &QComboBox::currentIndexChanged, this, &FrmModDatiCanali::CTransponder_Click);
 
     spunte_.Collega({{CkTransponder, CTransponder},

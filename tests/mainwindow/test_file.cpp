@@ -244,14 +244,14 @@ TEST_F(FileEAvvio, ImpostazioniScritteAllUscita) {
     finestra.reset();
     CreaFinestra();
     f().Form_Activate(percorso);
-    f().resize(900, 640);
+    f().resize(700, 500);
     f().move(40, 30);
     Elabora();
     ASSERT_TRUE(f().close());
     const std::string ini = LeggiTesto(fileIni);
     EXPECT_NE(ini.find("[Finestra]"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("Width=900"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("Height=640"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Width=700"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Height=500"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Maximized=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("FileRecente1=" + percorso), std::string::npos) << ini;
 
@@ -259,8 +259,8 @@ TEST_F(FileEAvvio, ImpostazioniScritteAllUscita) {
     finestra.reset();
     Lista().Reimposta();
     CreaFinestra();
-    EXPECT_EQ(f().width(), 900);
-    EXPECT_EQ(f().height(), 640);
+    EXPECT_EQ(f().width(), 700);
+    EXPECT_EQ(f().height(), 500);
     EXPECT_EQ(f().Azione("Mnu_FileRecenti(1)")->text(), "&1 recente.qvs");
     EXPECT_TRUE(f().Azione("Mnu_Separator07")->isVisible());
 
@@ -273,7 +273,7 @@ TEST_F(FileEAvvio, ImpostazioniScritteAllUscita) {
     ASSERT_TRUE(f().close());
     const std::string massimizzata = LeggiTesto(fileIni);
     EXPECT_EQ(massimizzata.find("Maximized=0"), std::string::npos) << massimizzata;
-    for (const char* chiave : {"Width=900", "Height=640", "Left=40", "Top=30"})
+    for (const char* chiave : {"Width=700", "Height=500", "Left=40", "Top=30"})
         EXPECT_NE(massimizzata.find(chiave), std::string::npos) << chiave << "\n" << massimizzata;
 }
 

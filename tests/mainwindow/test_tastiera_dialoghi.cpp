@@ -8,13 +8,11 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "FinestraDiProva.h"
+#include "DialoghiDiProva.h"
 #include "editing/FrmLenNome.h"
 #include "editing/FrmModCanale.h"
 #include "editing/FrmModSatellite.h"
@@ -24,7 +22,6 @@
 #include "mainwindow/FrmInfo.h"
 #include "mainwindow/FrmSceltaFormato.h"
 #include "model/Modello.h"
-#include "platform/FabbricaPortaSeriale.h"
 #include "platform/qt/VistaLista.h"
 #include "selection/FrmInsPreferiti.h"
 #include "selection/FrmModDatiCanali.h"
@@ -38,45 +35,14 @@
 #include "selection/FrmTrova.h"
 #include "selection/ListaOrdinabile.h"
 #include "seriallink/qt/FrmCommTol.h"
-#include "support/PortaSerialeScriptata.h"
 #include "webimport/FrmImportaKOSWeb.h"
-#include "webimport/VociSatelliti.h"
 
 namespace {
 
 // The field name that stands for the checked choice of the dialog's first group of choices.
 constexpr const char* SceltaSpuntata = "la scelta spuntata";
 
-class TastieraDialoghi : public FinestraDiProva {
-protected:
-    void SetUp() override {
-        FinestraDiProva::SetUp();
-        // A decoder window that starts finds no decoder behind its port.
-        ImpostaFabbricaPortaSeriale([] {
-            auto porta = std::make_unique<PortaSerialeScriptata>();
-            porta->apribile = false;
-            return porta;
-        });
-        // The web import offers one page of its own.
-        CartellaFileSatelliti = cartella;
-        std::ofstream(cartella + "/SatellitiKosTv.xst", std::ios::binary)
-            << "Position=\"192\" Name=\"Astra\" URL=\"http://127.0.0.1:9/tv-19.2E.php\"\r\n";
-    }
-
-    // The view shown with the rows selected (the last one current) and the keyboard, in the main window in front.
-    void InVista(Vista v, const std::vector<int>& righe) {
-        QApplication::setActiveWindow(finestra.get());
-        f().MostraVista(v == Vista::CanaliPre ? Vista::Preferiti : v);
-        auto& l = vista(v);
-        l.DeselezionaTutto();
-        for (int r : righe)
-            l.Seleziona(r, true);
-        l.setFocus();
-        Elabora();
-        ASSERT_EQ(QApplication::focusWidget(), l.Vista());
-    }
-    void Esegui(const char* nome) { EXPECT_TRUE(Comando(nome)) << nome; }
-};
+class TastieraDialoghi : public DialoghiDiProva {};
 
 // A key pressed and released on the widget that has the keyboard.
 void Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
@@ -153,39 +119,24 @@ struct Caso {
 } // namespace
 
 TEST_F(TastieraDialoghi, OgniDialogoApreNelPrimoCampoEInvioFaCioCheSiVede) {
-    // A key in a view with the rows selected, a command of the menus, a key of the window.
-    const auto tasto = [this](Vista v, std::vector<int> righe, int k) {
-        return [this, v, righe, k] {
-            InVista(v, righe);
-            Premi(k);
-        };
-    };
-    const auto comando = [this](Vista v, std::vector<int> righe, const char* nome) {
-        return [this, v, righe, nome] {
-            InVista(v, righe);
-            Esegui(nome);
-        };
-    };
-    const auto tastoFinestra = [this](int k, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
-        return [this, k, modificatori] { Premi(k, modificatori); };
-    };
     const Caso casi[] = {
-        {&FrmModCanale::staticMetaObject, tasto(Vista::Canali, {2}, Qt::Key_Return), "TNome", "", Preme("BOk")},
-        {&FrmModCanale::staticMetaObject, tasto(Vista::Canali, {2}, Qt::Key_Insert), "TNome", "Nuovo", Preme("BOk")},
-        {&FrmModCanale::staticMetaObject, tasto(Vista::CanaliPre, {1}, Qt::Key_Return), "TNome", "", Preme("BOk")},
-        {&FrmModTransponder::staticMetaObject, tasto(Vista::Transponder, {2}, Qt::Key_Return), "TNome", "",
+        {&FrmModCanale::staticMetaObject, ConTasto(Vista::Canali, {2}, Qt::Key_Return), "TNome", "", Preme("BOk")},
+        {&FrmModCanale::staticMetaObject, ConTasto(Vista::Canali, {2}, Qt::Key_Insert), "TNome", "Nuovo", Preme("BOk")},
+        {&FrmModCanale::staticMetaObject, ConTasto(Vista::CanaliPre, {1}, Qt::Key_Return), "TNome", "", Preme("BOk")},
+        {&FrmModTransponder::staticMetaObject, ConTasto(Vista::Transponder, {2}, Qt::Key_Return), "TNome", "",
          Preme("BOk")},
-        {&FrmModTransponder::staticMetaObject, tasto(Vista::Transponder, {2}, Qt::Key_Insert), "TNome", "",
+        {&FrmModTransponder::staticMetaObject, ConTasto(Vista::Transponder, {2}, Qt::Key_Insert), "TNome", "",
          Preme("BOk")},
-        {&FrmModSatellite::staticMetaObject, tasto(Vista::Satelliti, {2}, Qt::Key_Return), "CSatelliti", "",
+        {&FrmModSatellite::staticMetaObject, ConTasto(Vista::Satelliti, {2}, Qt::Key_Return), "CSatelliti", "",
          Preme("BOk")},
-        {&FrmModSatellite::staticMetaObject, comando(Vista::Satelliti, {2}, "Mnu_ModificaSelezionati"), "CSatelliti",
+        {&FrmModSatellite::staticMetaObject, ConComando(Vista::Satelliti, {2}, "Mnu_ModificaSelezionati"), "CSatelliti",
          "", Preme("BOk")},
-        {&FrmModPreferito::staticMetaObject, tasto(Vista::Preferiti, {1}, Qt::Key_Return), "TNome", "", Preme("BOk")},
-        {&FrmModPreferito::staticMetaObject, tasto(Vista::Preferiti, {1}, Qt::Key_Insert), "TNome", "Nuovo",
+        {&FrmModPreferito::staticMetaObject, ConTasto(Vista::Preferiti, {1}, Qt::Key_Return), "TNome", "",
+         Preme("BOk")},
+        {&FrmModPreferito::staticMetaObject, ConTasto(Vista::Preferiti, {1}, Qt::Key_Insert), "TNome", "Nuovo",
          Preme("BOk")},
         // Return in the list of the channels to add ticks the rows selected.
-        {&FrmInsPreferiti::staticMetaObject, tasto(Vista::CanaliPre, {1}, Qt::Key_Insert), "ListaInsPreferiti", "",
+        {&FrmInsPreferiti::staticMetaObject, ConTasto(Vista::CanaliPre, {1}, Qt::Key_Insert), "ListaInsPreferiti", "",
          [](QDialog& d) {
              auto& l = *d.findChild<VistaLista*>("ListaInsPreferiti");
              ASSERT_GT(l.ContaSelezionati(), 0);
@@ -196,36 +147,37 @@ TEST_F(TastieraDialoghi, OgniDialogoApreNelPrimoCampoEInvioFaCioCheSiVede) {
              EXPECT_TRUE(d.isVisible());
          }},
         // Return in the list of the selected items opens the current one in its editor.
-        {&FrmModSelezionati::staticMetaObject, comando(Vista::Canali, {2, 3}, "Mnu_ModificaSelezionati"),
+        {&FrmModSelezionati::staticMetaObject, ConComando(Vista::Canali, {2, 3}, "Mnu_ModificaSelezionati"),
          "ListaSelezionati", "", Apre<FrmModCanale>()},
-        {&FrmModificaData::staticMetaObject, comando(Vista::Canali, {1}, "Mnu_ModificaData"), SceltaSpuntata, "",
+        {&FrmModificaData::staticMetaObject, ConComando(Vista::Canali, {1}, "Mnu_ModificaData"), SceltaSpuntata, "",
          Preme("BOk")},
-        {&FrmLenNome::staticMetaObject, comando(Vista::Canali, {1}, "Mnu_AggiustaNomiLunghezza"), "TLenNome", "",
+        {&FrmLenNome::staticMetaObject, ConComando(Vista::Canali, {1}, "Mnu_AggiustaNomiLunghezza"), "TLenNome", "",
          Preme("BOk")},
         // The bulk editors: a space ticks the first field, which Ok then writes.
-        {&FrmModDatiCanali::staticMetaObject, tasto(Vista::Canali, {1, 2}, Qt::Key_F8), "CkTransponder", " ",
+        {&FrmModDatiCanali::staticMetaObject, ConTasto(Vista::Canali, {1, 2}, Qt::Key_F8), "CkTransponder", " ",
          Preme("BOk")},
-        {&FrmModDatiTransponder::staticMetaObject, tasto(Vista::Transponder, {1, 2}, Qt::Key_F8), "CkPolarita", " ",
+        {&FrmModDatiTransponder::staticMetaObject, ConTasto(Vista::Transponder, {1, 2}, Qt::Key_F8), "CkPolarita", " ",
          Preme("BOk")},
-        {&FrmModDatiSatelliti::staticMetaObject, tasto(Vista::Satelliti, {1, 2}, Qt::Key_F8), "CkLNBType", " ",
+        {&FrmModDatiSatelliti::staticMetaObject, ConTasto(Vista::Satelliti, {1, 2}, Qt::Key_F8), "CkLNBType", " ",
          Preme("BOk")},
-        {&FrmTrova::staticMetaObject, tastoFinestra(Qt::Key_F, Qt::ControlModifier), "TTesto", "Rai", Preme("BTrova")},
+        {&FrmTrova::staticMetaObject, ConTastoFinestra(Qt::Key_F, Qt::ControlModifier), "TTesto", "Rai",
+         Preme("BTrova")},
         // Return in the provider list renames the current provider, in the name dialog.
-        {&FrmProvider::staticMetaObject, tastoFinestra(Qt::Key_F5, Qt::ControlModifier), "ListaProvider", "",
+        {&FrmProvider::staticMetaObject, ConTastoFinestra(Qt::Key_F5, Qt::ControlModifier), "ListaProvider", "",
          Apre<FrmModProvider>()},
         // Return in the symbol-rate list selects the transponders of the rate selected (the first one, 27500).
-        {&FrmSR::staticMetaObject, tastoFinestra(Qt::Key_F6, Qt::ControlModifier), "ListaSR", "",
+        {&FrmSR::staticMetaObject, ConTastoFinestra(Qt::Key_F6, Qt::ControlModifier), "ListaSR", "",
          [this](QDialog&) {
              Tasto(Qt::Key_Return);
              EXPECT_EQ(vista(Vista::Transponder).ContaSelezionati(), 2);
          }},
         // Ok waits for a change: Down picks the next default list type.
-        {&FrmImpostazioni::staticMetaObject, tastoFinestra(Qt::Key_P, Qt::ControlModifier), "CTipoListaDefault", "",
+        {&FrmImpostazioni::staticMetaObject, ConTastoFinestra(Qt::Key_P, Qt::ControlModifier), "CTipoListaDefault", "",
          [](QDialog& d) {
              Tasto(Qt::Key_Down);
              Preme("BOk")(d);
          }},
-        {&FrmInfo::staticMetaObject, comando(Vista::Canali, {1}, "Mnu_Info"), "OKButton", "", Preme("OKButton")},
+        {&FrmInfo::staticMetaObject, ConComando(Vista::Canali, {1}, "Mnu_Info"), "OKButton", "", Preme("OKButton")},
         // The pickers' choice goes on to its file dialog, which the user cancels.
         {&FrmImporta::staticMetaObject,
          [this] {
@@ -251,8 +203,8 @@ TEST_F(TastieraDialoghi, OgniDialogoApreNelPrimoCampoEInvioFaCioCheSiVede) {
          },
          SceltaSpuntata, "", Preme("BOk")},
         // The decoder windows start the transfer; the port does not open.
-        {&FrmCommTol::staticMetaObject, tastoFinestra(Qt::Key_F6), "CDecoder", "", Preme("BInizia")},
-        {&FrmCommTol::staticMetaObject, tastoFinestra(Qt::Key_F7), "CDecoder", "", Preme("BInizia")},
+        {&FrmCommTol::staticMetaObject, ConTastoFinestra(Qt::Key_F6), "CDecoder", "", Preme("BInizia")},
+        {&FrmCommTol::staticMetaObject, ConTastoFinestra(Qt::Key_F7), "CDecoder", "", Preme("BInizia")},
     };
     int numero = 0;
     for (const auto& c : casi) {

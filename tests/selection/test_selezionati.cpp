@@ -319,9 +319,12 @@ void NomiLunghi(ModelloLista& l, const std::string& canale, const std::string& s
         l.TabCanali.Scrivi(i).Nome = canale;
 }
 
-// Every name and satellite text of the list is whole: its column is as wide as its widest text in bold.
+// Every name and satellite text of the list is whole: its column is as wide as its widest text in bold. The dialog
+// has the size it opens at on a screen with room for it; on a smaller one the list gives way and cuts the names.
 void TestiInteri(QWidget& dialogo, const char* lista, std::initializer_list<int> colonne) {
+    const QSize progetto = dialogo.size();
     dialogo.show();
+    dialogo.resize(progetto);
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     auto* v = dialogo.findChild<VistaLista*>(lista);

@@ -1,8 +1,11 @@
 #include "platform/qt/Applicazione.h"
 
 #include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
 #include "model/Undo.h"
+#include "platform/qt/SpazioSchermo.h"
 
 namespace {
 
@@ -40,9 +43,19 @@ bool InputUtente(const QEvent& evento) {
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
+    if (evento && evento->type() == QEvent::Show && !evento->spontaneous()) return Mostra(destinatario, evento);
     if (!evento || !InputUtente(*evento)) return QApplication::notify(destinatario, evento);
     const AzioneUtente azione;
     return QApplication::notify(destinatario, evento);
+}
+
+// A window is brought within its screen once it has taken its size and place, its own show event included (a
+// dialog is placed on its parent there), and before the window system shows it.
+bool Applicazione::Mostra(QObject* destinatario, QEvent* evento) {
+    QPointer<QWidget> finestra = destinatario->isWidgetType() ? static_cast<QWidget*>(destinatario) : nullptr;
+    const bool esito = QApplication::notify(destinatario, evento);
+    if (finestra && finestra->isWindow()) PortaNelloSchermo(*finestra);
+    return esito;
 }
 
 bool Applicazione::InUso() {

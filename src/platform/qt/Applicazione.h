@@ -1,7 +1,8 @@
 // The application object of the program and of the tests that show its windows. Every input of the user (a key, a
 // click, a shortcut, a drop, the keyboard leaving a widget, also for another window), and every call queued for the
 // event loop, is an action of the user for as long as the program answers it, begun before any handler sees it: each
-// undo level so keeps the place the user had when acting, whichever handler acts.
+// undo level so keeps the place the user had when acting, whichever handler acts. Every window it shows, whatever
+// opened it, is brought within the room of its screen (SpazioSchermo.h).
 #pragma once
 
 #include <QApplication>
@@ -15,4 +16,7 @@ public:
 
     // Whether the application running is this one: the main window needs it.
     static bool InUso();
+
+private:
+    bool Mostra(QObject* destinatario, QEvent* evento);
 };

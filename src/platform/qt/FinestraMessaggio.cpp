@@ -5,24 +5,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
 
-namespace {
+#include "platform/qt/SpazioSchermo.h"
 
-// The window manager's frame is not known before the box is on screen: the frame of the window the box belongs
-// to tells it; without one, room for a title bar and borders is kept.
-QSize CorniceStimata(const QWidget& box) {
-    if (const QWidget* padre = box.parentWidget()) {
-        const QWidget* finestra = padre->window();
-        const QSize cornice = finestra->frameGeometry().size() - finestra->geometry().size();
-        if (cornice.height() > 0) return cornice;
-    }
-    const int bordo = box.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &box);
-    return {2 * bordo, box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box) + 2 * bordo};
-}
+namespace {
 
 QLabel* EtichettaDelTesto(const QMessageBox& box) {
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -58,13 +47,8 @@ void FinestraMessaggio::showEvent(QShowEvent* evento) {
     EntraNelloSchermo();
 }
 
-// The size the box may take on its screen, its frame left out.
-QSize FinestraMessaggio::SpazioLibero() const {
-    return screen()->availableGeometry().size() - CorniceStimata(*this);
-}
-
 void FinestraMessaggio::EntraNelloSchermo() {
-    const QSize libero = SpazioLibero();
+    const QSize libero = SpazioLibero(*this);
     const int altezzaInPiu = height() - libero.height();
     QLabel* etichetta = EtichettaDelTesto(*this);
     if (altezzaInPiu <= 0 || scorrimento_ || !etichetta || !layout()) return;
@@ -86,13 +70,7 @@ void FinestraMessaggio::EntraNelloSchermo() {
 // frame, as far as it is known, lies within the screen's room.
 void FinestraMessaggio::Posiziona() {
     adjustPosition(parentWidget());
-    const QRect spazio = screen()->availableGeometry();
-    const QSize cornice = size() + CorniceStimata(*this);
-    const auto dentro = [](int inizio, int lunghezza, int da, int spazioLungo) {
-        return std::max(da, std::min(inizio, da + spazioLungo - lunghezza));
-    };
-    move(dentro(x(), cornice.width(), spazio.x(), spazio.width()),
-         dentro(y(), cornice.height(), spazio.y(), spazio.height()));
+    PortaNelloSchermo(*this);
 }
 
 // The field takes the label's place in the box's grid, at the given size; the label stays, hidden, as the box's

@@ -21,7 +21,6 @@ protected:
 
 private:
     void EntraNelloSchermo();
-    QSize SpazioLibero() const;
     void MettiInScorrimento(QLabel& etichetta, QSize misura);
     void Posiziona();
 
