@@ -160,11 +160,11 @@ void SegniIncollaAppunti(Sessione& s, Vista v) {
     case Vista::Canali:
         Imposta(s, Vista::Canali, RuoloVista::Propria, Incontrabile(voci, CanalePossibile));
         Imposta(s, Vista::Transponder, RuoloVista::Tiene, Incontrabile(voci, TransponderPossibile));
-        Imposta(s, Vista::Satelliti, RuoloVista::Propria, Incontrabile(voci, SlotPossibile));
+        Imposta(s, Vista::Satelliti, RuoloVista::Tiene, Incontrabile(voci, SlotPossibile));
         break;
     case Vista::Transponder:
         Imposta(s, Vista::Transponder, RuoloVista::Propria, Incontrabile(voci, TransponderPossibile));
-        Imposta(s, Vista::Satelliti, RuoloVista::Propria, Incontrabile(voci, SlotPossibile));
+        Imposta(s, Vista::Satelliti, RuoloVista::Tiene, Incontrabile(voci, SlotPossibile));
         break;
     case Vista::Satelliti: {
         // Run with no slot selected, the paste makes the first slot current.
@@ -191,7 +191,7 @@ void SegniUnione(Sessione& s, const IncontriUnione& incontri, bool dopoLUltimo) 
             dopoLUltimo ? UltimaRiga(s, Vista::Canali) : std::vector<RecordSeguito>{});
     Imposta(s, Vista::Transponder, RuoloVista::Tiene,
             InChiavi(Chiavi(incontri.transponder.begin(), incontri.transponder.end())));
-    Imposta(s, Vista::Satelliti, RuoloVista::Propria,
+    Imposta(s, Vista::Satelliti, RuoloVista::Tiene,
             InChiavi(Chiavi(incontri.satelliti.begin(), incontri.satelliti.end())));
 }
 
@@ -199,7 +199,7 @@ void SegniUnioneDellaLista(Sessione& s) {
     const auto ogni = [](const RecordSeguito&, int) { return true; };
     Imposta(s, Vista::Canali, RuoloVista::Tiene, ogni, UltimaRiga(s, Vista::Canali));
     Imposta(s, Vista::Transponder, RuoloVista::Tiene, ogni);
-    Imposta(s, Vista::Satelliti, RuoloVista::Propria, ogni);
+    Imposta(s, Vista::Satelliti, RuoloVista::Tiene, ogni);
 }
 
 void SegniSatellitiUniti(Sessione& s) {
