@@ -1,6 +1,7 @@
 // The main window's views with a full list: n channels and n transponders. Times the whole open of such a list
 // from an NDP file (reader, undo base and views), the fill of the five views with the first paint of the visible
-// one, the redraw of one row after a change, and a reader's adding and selecting of every row one by one.
+// one, the refill of the channels replaced at once with every row selected (the marks given back by key), the redraw
+// of one row after a change, and a reader's adding and selecting of every row one by one.
 #include <QAbstractItemView>
 #include <QPixmap>
 
@@ -15,6 +16,7 @@
 #include "exchange/ComandiFile.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
+#include "model/PostoVista.h"
 #include "model/Undo.h"
 #include "platform/qt/Applicazione.h"
 
@@ -80,6 +82,14 @@ double Migliore(int volte, const std::function<void()>& f) {
     return migliore;
 }
 
+// The best of misura's own times, for a work that times only part of what it does.
+double MiglioreMisura(int volte, const std::function<double()>& misura) {
+    double migliore = 1e9;
+    for (int r = 0; r < volte; ++r)
+        migliore = std::min(migliore, misura());
+    return migliore;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -94,8 +104,9 @@ int main(int argc, char** argv) {
     finestra.show();
     ElaboraEventi();
 
-    Punti apri{DimensioniBanco, {}}, riempi{DimensioniBanco, {}}, aggiungi{DimensioniBanco, {}},
-        seleziona{DimensioniBanco, {}};
+    Punti apri{DimensioniBanco, {}}, riempi{DimensioniBanco, {}}, tieni{DimensioniBanco, {}},
+        aggiungi{DimensioniBanco, {}}, seleziona{DimensioniBanco, {}};
+    bool tenuti = true;
     for (int n : DimensioniBanco) {
         // The open of a list from a file while a list as large is on screen, as the user opens one after another.
         CostruisciLista(n);
@@ -120,6 +131,23 @@ int main(int argc, char** argv) {
             finestra.grab();
         }));
 
+        // The channels replaced at once by the same records in reverse order, every row selected: the refill finds
+        // each record's row by its key.
+        tieni.ms.push_back(MiglioreMisura(5, [&] {
+            std::vector<DatiCanale> rovesciati(Lista().TabCanali.Vettore().rbegin(),
+                                               Lista().TabCanali.Vettore().rend());
+            ImpostaPosto(Vista::Canali, {n, RigheScelte::Intervallo(1, n)});
+            const double ms = Millisecondi([&] {
+                Lista().TabCanali = std::move(rovesciati);
+                finestra.RiempiListaCanali();
+                ElaboraEventi();
+            });
+            // The last row's channel is now the first, and current; every row is still selected.
+            tenuti = tenuti && finestra.ContaSelezionati(Vista::Canali) == n &&
+                     finestra.ElementoCorrente(Vista::Canali) == 1;
+            return ms;
+        }));
+
         // A reader adds the rows of what it read one at a time, then marks each as selected.
         double a = 1e9, s = 1e9;
         for (int r = 0; r < 3; ++r) {
@@ -142,6 +170,7 @@ int main(int argc, char** argv) {
     TabellaBanco tabella("Main window views: n channels, n transponders, 10 groups of 1,000 entries");
     tabella.Riga("open of an NDP list: reader, undo base and views", apri, 25);
     tabella.Riga("fill of the five views and first paint", riempi, 25);
+    tabella.Riga("refill of the channels replaced, every row kept selected", tieni, 25, tenuti);
     tabella.Riga("adding every channel row one by one", aggiungi, 100);
     tabella.Riga("selecting every channel row one by one", seleziona, 100);
 

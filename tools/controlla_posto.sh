@@ -3,7 +3,9 @@
 # - a call of a place setter of the view services (SelezionaRiga, DeselezionaTutto of a view, ImpostaCorrente of a
 #   view with its anchor, ImpostaSelezione of a view) outside the rule and the services' own in-memory views;
 # - in mainwindow/, where the main views live, a call of a list view's own setters (Seleziona, SelezionaIntervallo,
-#   DeselezionaTutto, ImpostaCorrente, ImpostaSelezione) outside the window's implementation of those services.
+#   DeselezionaTutto, ImpostaCorrente, ImpostaSelezione) outside the window's implementation of those services, or of
+#   its refill (Riempi, which drops every mark) outside the fillers that the view services' refills call, which give
+#   the marks back, and the window's start-up.
 # The view services' setters are told from a list view's by their number of arguments. A declaration or a definition
 # is no call; comments and strings are skipped. Usage: controlla_posto.sh [src folder]
 set -euo pipefail
@@ -58,7 +60,7 @@ Chiamate() {
                     sub(/^.*[^[:alnum:]_:]/, "", funzione)
                 }
                 resto = testo; pos = 0
-                while (match(resto, /(SelezionaRiga|DeselezionaTutto|ImpostaCorrente|ImpostaSelezione|SelezionaIntervallo|Seleziona)[[:space:]]*\(/)) {
+                while (match(resto, /(SelezionaRiga|DeselezionaTutto|ImpostaCorrente|ImpostaSelezione|SelezionaIntervallo|Seleziona|Riempi)[[:space:]]*\(/)) {
                     nome = substr(resto, RSTART, RLENGTH)
                     sub(/[[:space:]]*\($/, "", nome)
                     prima = substr(resto, 1, RSTART - 1)
@@ -69,6 +71,9 @@ Chiamate() {
                     arg = Argomenti(r, pos)
                     if (Servizi(nome, arg)) {
                         if (relativo != "model/PostoVista.cpp" && relativo != "model/ServiziVista.cpp")
+                            printf "%s\t%d\t%s\n", relativo, r, nome
+                    } else if (relativo ~ /^mainwindow\// && nome == "Riempi") {
+                        if (funzione !~ /^FrmPrincipale::(RiempiRighe(Canali|Transponder|Satelliti|Gruppi)|RiempiVoci|Form_Load)$/)
                             printf "%s\t%d\t%s\n", relativo, r, nome
                     } else if (relativo ~ /^mainwindow\// && nome != "SelezionaRiga") {
                         if (funzione !~ /^FrmPrincipale::(SelezionaRiga|DeselezionaTutto|ImpostaCorrente|ImpostaSelezione)$/)
@@ -89,7 +94,11 @@ Chiamate() {
 
 errori=0
 while IFS=$'\t' read -r f riga nome; do
-    echo "src/$f:$riga: $nome sets a main view's place: go through ImpostaPosto (model/PostoVista.h)" >&2
+    if [ "$nome" = Riempi ]; then
+        echo "src/$f:$riga: $nome refills a main view and drops its marks: go through the view services' refills" >&2
+    else
+        echo "src/$f:$riga: $nome sets a main view's place: go through ImpostaPosto (model/PostoVista.h)" >&2
+    fi
     errori=$((errori + 1))
 done < <(((${#file[@]} > 0)) && Chiamate "${file[@]/#/$SRC/}" || true)
 

@@ -20,6 +20,9 @@ CASI=(
     'no|mainwindow/Eventi.cpp|void EventiViste::Clic(Vista v) {\n    l->SelezionaIntervallo(1, 4, true);\n}'
     'ok|mainwindow/Riempitori.cpp|void FrmPrincipale::SelezionaRiga(Vista v, int riga, bool s) {\n    ListaVista(v)->Seleziona(riga, s);\n}\nvoid FrmPrincipale::ImpostaCorrente(Vista v, int riga, int ancora) {\n    ListaVista(v)->ImpostaCorrente(riga, ancora);\n}'
     'ok|mainwindow/FrmPrincipale.h|class FrmPrincipale {\n    void SelezionaRiga(Vista v, int riga, bool selezionata) override;\n    void ImpostaCorrente(Vista v, int riga, int ancora) override;\n};'
+    'ok|mainwindow/Riempitori.cpp|void FrmPrincipale::RiempiRigheCanali() {\n    ListaVista(Vista::Canali)->Riempi(n);\n}'
+    'no|mainwindow/Comandi.cpp|void Incolla(FrmPrincipale& f) {\n    f.ListaVista(Vista::Satelliti)->Riempi(64);\n}'
+    'ok|mainwindow/Comandi.cpp|void Incolla(FrmPrincipale& f) {\n    f.RiempiListaSatelliti();\n    RiempiTutteLeViste();\n}'
     'ok|editing/Comandi.cpp|// V().SelezionaRiga(Vista::Canali, 3, true);\nconst char* t = "DeselezionaTutto(v)";\nvoid PreSeleziona(int r);\nbool Selezionata(int r);'
 )
 

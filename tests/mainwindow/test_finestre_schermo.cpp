@@ -85,8 +85,8 @@ void ClicSulloSchermo(QWidget& finestra, const char* nome) {
     const QRect r(pulsante->mapToGlobal(QPoint(0, 0)), pulsante->size());
     const QRect spazio = pulsante->screen()->availableGeometry();
     ASSERT_TRUE(spazio.contains(r)) << nome << " lies from (" << r.left() << ", " << r.top() << ") to (" << r.right()
-                                    << ", " << r.bottom() << "), not within the screen's room " << spazio.width()
-                                    << "x" << spazio.height();
+                                    << ", " << r.bottom() << "), not within the screen's room " << spazio.width() << "x"
+                                    << spazio.height();
     ASSERT_EQ(QApplication::widgetAt(r.center()), pulsante) << "something else shows where " << nome << " is";
     QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {}, finestra.mapFromGlobal(r.center()));
 }

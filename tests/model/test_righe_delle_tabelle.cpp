@@ -54,7 +54,9 @@ TEST_F(RigheDelleTabelle, UnIntervalloTolto) {
         {"above every mark but the first", 3, 5, {6, RigheScelte::DaRighe({2, 4, 6}), 4}},
         {"the first row", 1, 1, {8, RigheScelte::DaRighe({1, 6, 8}), 6}},
         {"from the anchor to the row before the current one", 7, 8, {7, RigheScelte::DaRighe({2, 7}), 0}},
-        {"the current row and those after it: the new last row, unselected", 9, 10,
+        {"the current row and those after it: the new last row, unselected",
+         9,
+         10,
          {8, RigheScelte::DaRighe({2, 7}), 7}},
     };
     for (const auto& c : casi) {

@@ -1,6 +1,5 @@
 #include "platform/qt/CorpoScorrevole.h"
 
-
 CorpoScorrevole::CorpoScorrevole(QWidget* corpo, QWidget* padre) : QScrollArea(padre), corpo_(corpo) {
     setObjectName(QStringLiteral("CorpoScorrevole"));
     setFrameShape(QFrame::NoFrame);

@@ -52,9 +52,9 @@ struct Caso {
     const char* nome;
     QSize corpo;
     bool scorrevole;
-    std::function<void(QDialog&)> prima;    // what the program does before showing the dialog
+    std::function<void(QDialog&)> prima;         // what the program does before showing the dialog
     std::function<QSize(const QDialog&)> attesa; // the size expected once shown; the natural one when empty
-    QPoint posto;                             // where the frame is expected; anywhere when null
+    QPoint posto;                                // where the frame is expected; anywhere when null
 };
 
 } // namespace
@@ -63,22 +63,37 @@ TEST(SpazioSchermo, OgniFinestraMostrataEntraNelloSchermo) {
     const QSize schermo = Schermo();
     const auto niente = [](QDialog&) {};
     const Caso casi[] = {
-        {"fits: kept where the program put it", {300, 200}, false, [](QDialog& d) { d.move(100, 80); }, {},
-         {100, 80}},
-        {"off the right and bottom edges: moved in", {300, 200}, false,
-         [schermo](QDialog& d) { d.move(schermo.width() - 100, schermo.height() - 50); }, {}, {}},
-        {"resized larger than the screen: the room", {100, 100}, false,
+        {"fits: kept where the program put it", {300, 200}, false, [](QDialog& d) { d.move(100, 80); }, {}, {100, 80}},
+        {"off the right and bottom edges: moved in",
+         {300, 200},
+         false,
+         [schermo](QDialog& d) { d.move(schermo.width() - 100, schermo.height() - 50); },
+         {},
+         {}},
+        {"resized larger than the screen: the room",
+         {100, 100},
+         false,
          [schermo](QDialog& d) { d.resize(schermo + QSize(400, 300)); },
-         [](const QDialog& d) { return SpazioLibero(d); }, {}},
-        {"a fixed size wider than the screen: fixed at the room's width", {100, 100}, false,
+         [](const QDialog& d) { return SpazioLibero(d); },
+         {}},
+        {"a fixed size wider than the screen: fixed at the room's width",
+         {100, 100},
+         false,
          [schermo](QDialog& d) { d.setFixedSize(schermo.width() + 200, 300); },
-         [](const QDialog& d) { return QSize(SpazioLibero(d).width(), 300); }, {}},
+         [](const QDialog& d) { return QSize(SpazioLibero(d).width(), 300); },
+         {}},
         // Qt would cap the natural size at two thirds of the screen.
-        {"a scrolling body larger than two thirds of the screen: natural", schermo * 7 / 8 - QSize(60, 60), true, niente,
-         {}, {}},
+        {"a scrolling body larger than two thirds of the screen: natural",
+         schermo * 7 / 8 - QSize(60, 60),
+         true,
+         niente,
+         {},
+         {}},
         // The body scrolls up and down beside its bar, never sideways.
-        {"a scrolling body taller than the screen: the room's height, a scroll bar wider", {300, schermo.height() * 2},
-         true, niente,
+        {"a scrolling body taller than the screen: the room's height, a scroll bar wider",
+         {300, schermo.height() * 2},
+         true,
+         niente,
          [](const QDialog& d) {
              return QSize(d.sizeHint().width() + d.style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                           SpazioLibero(d).height());
