@@ -91,15 +91,15 @@ public:
     virtual RigheScelte Selezione(Vista v) const;
     virtual int ContaSelezionati(Vista v) const = 0;
     // The check box a row shows: in the channel view, whether the row's channel is in a favourite group, read from
-    // the list where the row is drawn (ListaNeiPreferiti).
+    // the list where the row is drawn (CanaleNeiPreferiti).
     virtual bool RigaSpuntata(Vista v, int riga) const = 0;
     virtual void RendiVisibile(Vista v, int riga) = 0;
     virtual void AbilitaVista(Vista v, bool abilitata) = 0;
     virtual bool VistaAbilitata(Vista v) const = 0;
     virtual void FuocoVista(Vista v) = 0;
     // The cut mark: the row drawn in grey (with sottoElementi its sub-items too) until it is redrawn. It stays on its
-    // record as a selection mark does, through rows put in or taken out and through refills; a refill that keeps no
-    // place (PostoDalComando) drops it.
+    // record as a selection mark does, through rows put in or taken out and through the refills made while the cut
+    // waits to be pasted (its view's copy count above 0); a refill that keeps no place (PostoDalComando) drops it.
     virtual void SegnaTaglio(Vista, int /*riga*/, bool /*sottoElementi*/) {}
     virtual bool RigaSegnataTaglio(Vista, int /*riga*/) const { return false; }
     // The rows drawn in the cut grey.
