@@ -638,36 +638,41 @@ TEST_F(EventiTest, CasellaDiControlloNonCambia) {
 }
 
 // A channel row's box shows whether its channel is in a group, read where it is drawn: once an action of the user
-// changed the groups, the boxes are drawn again, and each shows the groups as they stand.
+// changed the groups, the rows in view are painted again, and each box shows the groups as they stand.
 TEST_F(EventiTest, LeSpunteMostranoIGruppiDopoOgniAzione) {
     auto& v = vista(Vista::Canali);
     auto* modello = v.Vista()->model();
     const int righe = v.NumeroRighe();
     ASSERT_GE(righe, 3);
     ASSERT_GT(Lista().NumPreferiti(), 0);
+    f().Mnu_VisCanali_Click();
     Elabora();
-    std::vector<std::pair<int, int>> segnali;
-    QObject::connect(modello, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& a, const QModelIndex& b, const QList<int>& ruoli) {
-                         if (ruoli.contains(Qt::CheckStateRole)) segnali.emplace_back(a.row(), b.row());
-                     });
+    struct ContaDipinti : QObject {
+        int dipinti = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++dipinti;
+            return false;
+        }
+    } conta;
+    v.Vista()->viewport()->installEventFilter(&conta);
     {
         const AzioneUtente azione;
         auto& gruppo = Lista().TabPreferiti.Scrivi(0);
         gruppo.NumVoci = 0;
         gruppo.IndiciCanali.clear();
         gruppo.IdCanali.clear();
-        EXPECT_TRUE(segnali.empty()) << "the boxes are drawn once the action is answered";
     }
-    EXPECT_EQ(segnali, (std::vector<std::pair<int, int>>{{0, righe - 1}}));
+    Elabora();
+    EXPECT_GT(conta.dipinti, 0) << "the rows in view are painted again once the action is answered";
     for (int r = 1; r <= righe; ++r) {
         const bool dentro = CanaleInPreferiti(static_cast<std::int16_t>(r - 1));
         EXPECT_EQ(v.Spuntata(r), dentro) << r;
         EXPECT_EQ(modello->index(r - 1, 0).data(Qt::CheckStateRole).toInt(), dentro ? Qt::Checked : Qt::Unchecked);
     }
-    segnali.clear();
+    conta.dipinti = 0;
     { const AzioneUtente nienteCambia; }
-    EXPECT_TRUE(segnali.empty()) << "an action that left the groups as they were draws no box again";
+    Elabora();
+    EXPECT_EQ(conta.dipinti, 0) << "an action that left the groups as they were paints nothing again";
 }
 
 } // namespace

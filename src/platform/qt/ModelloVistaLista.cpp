@@ -241,10 +241,6 @@ bool ModelloVistaLista::Spuntata(int riga) const {
     return spunte_[static_cast<std::size_t>(riga)] != 0;
 }
 
-void ModelloVistaLista::RidisegnaSpunte() {
-    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, 0), {Qt::CheckStateRole});
-}
-
 std::vector<int> ModelloVistaLista::RigheColorate(const QColor& colore) const {
     std::vector<int> righe;
     for (const auto& [riga, imposto] : coloriImposti_)

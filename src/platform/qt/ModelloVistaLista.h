@@ -70,8 +70,6 @@ public:
     void ImpostaSpunte(std::vector<char> spunte);
     // The check boxes read where they are drawn, by the renderer's own row numbers (0-based), instead of kept.
     void ImpostaFonteSpunte(std::function<bool(int riga)> fonte) { fonteSpunte_ = std::move(fonte); }
-    // Every box is drawn again: what they read has changed.
-    void RidisegnaSpunte();
     // The rows whose colour was set from outside the renderer as colore.
     std::vector<int> RigheColorate(const QColor& colore) const;
 

@@ -845,8 +845,10 @@ void VistaLista::ImpostaFonteSpunte(std::function<bool(int riga)> fonte) {
     modello_->ImpostaFonteSpunte([fonte = std::move(fonte)](int riga) { return fonte(riga + 1); });
 }
 
+// The boxes read what they show when they are painted: the rows in view are painted again. A change signal over every
+// row would cost the item view a pass over the rows of a full list.
 void VistaLista::RidisegnaSpunte() {
-    modello_->RidisegnaSpunte();
+    vista_->viewport()->update();
 }
 
 // A view laid out again after a refill, or shown only later, scrolls to the row once more when that is done.
