@@ -7,10 +7,10 @@
 
 namespace {
 
+// Worked out for the groups at a version and a channel count; at the start, for groups never written and no channel.
 struct Membri {
     std::uint64_t versioneGruppi = 0;
     std::size_t canali = 0;
-    bool valido = false;
     std::vector<bool> dentro;
 };
 
@@ -19,11 +19,7 @@ struct Membri {
 bool CanaleNeiPreferiti(std::size_t canale) {
     static Membri membri;
     const auto& m = Lista();
-    if (!membri.valido || membri.versioneGruppi != m.TabPreferiti.Versione() || membri.canali != m.TabCanali.size()) {
-        membri.dentro = CanaliNeiPreferiti();
-        membri.versioneGruppi = m.TabPreferiti.Versione();
-        membri.canali = m.TabCanali.size();
-        membri.valido = true;
-    }
+    if (membri.versioneGruppi != m.TabPreferiti.Versione() || membri.canali != m.TabCanali.size())
+        membri = {m.TabPreferiti.Versione(), m.TabCanali.size(), CanaliNeiPreferiti()};
     return canale < membri.dentro.size() && membri.dentro[canale];
 }

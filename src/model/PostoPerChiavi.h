@@ -1,6 +1,6 @@
-// A view's place kept by the records its rows show rather than by row: each marked row is noted as the key of its
-// record (and, for a key that several rows show, which of them), so that the place can be given back to the same
-// records after the rows were filled again from a table that changed meanwhile.
+// A view's marks kept by the records its rows show rather than by row: a row is the key of its record (and, for a
+// key that several rows show, which of them), so that marks made before the rows were filled again from a table that
+// changed meanwhile can be given back to the same records.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +10,20 @@
 
 class PostoPerChiavi {
 public:
-    // posto on a view whose row r showed the record of key chiavi[r - 1].
-    PostoPerChiavi(const PostoVista& posto, std::vector<std::int16_t> chiavi);
+    // A view whose row r showed the record of key prima[r - 1], and now shows dopo.
+    PostoPerChiavi(std::vector<std::int16_t> prima, const std::vector<std::int16_t>& dopo);
 
-    // The place on the view whose rows now show chiavi: every mark on the row of its record; a mark whose record is
-    // gone is dropped, and a current row whose record is gone gives way to the first record that followed it (the
-    // last row when none is left).
-    PostoVista In(const std::vector<std::int16_t>& chiavi) const;
+    // The place on the rows now: every mark on the row of its record; a mark whose record is gone is dropped, and a
+    // current row whose record is gone gives way to the first record that followed it (the last row when none is
+    // left).
+    PostoVista In(const PostoVista& posto) const;
+    // The rows now of the records of righe that stayed.
+    RigheScelte Righe(const RigheScelte& righe) const;
 
 private:
-    PostoVista posto_;
-    std::vector<std::int16_t> chiavi_;
+    int Riga(int vecchia) const; // 0: its record is gone
+    std::vector<std::int16_t> prima_;
+    std::vector<int> volte_;  // which showing of its key each row before was
+    std::vector<int> inizio_; // where each key's rows stand in righe_, after the rows now
+    std::vector<int> righe_;  // the rows now, grouped by key, each key's in their order
 };

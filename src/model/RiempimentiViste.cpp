@@ -41,11 +41,6 @@ std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
     return {id->begin(), id->begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id->size()))};
 }
 
-// The place and the cut marks of a view, as one place: the cut rows stand as its selection.
-PostoVista Taglio(const RigheScelte& righe) {
-    return {0, righe, 0};
-}
-
 // The rows of a view drawn in the cut grey, while a cut of its records waits to be pasted; none once the buffer is
 // empty (pasted, undone, the list emptied).
 RigheScelte TaglioInAttesa(const IServiziVista& viste, Vista v) {
@@ -89,9 +84,9 @@ void IServiziVista::Riempi(Vista v, void (IServiziVista::*riempi)()) {
         return;
     }
     if (note.staccata && (v == Vista::Canali || v == Vista::Transponder)) {
-        const auto chiavi = ChiaviDellaTabella(v);
-        ImpostaTaglio(v, PostoPerChiavi(Taglio(tagliate), note.chiavi).In(chiavi).selezione, sottoElementi);
-        ImpostaPosto(v, PostoPerChiavi(posto, note.chiavi).In(chiavi));
+        const PostoPerChiavi perChiavi(std::move(note.chiavi), ChiaviDellaTabella(v));
+        ImpostaTaglio(v, perChiavi.Righe(tagliate), sottoElementi);
+        ImpostaPosto(v, perChiavi.In(posto));
         return;
     }
     ImpostaTaglio(v, tagliate, sottoElementi);
@@ -117,7 +112,7 @@ void IServiziVista::RiempiListaPreferiti() {
 void IServiziVista::RiempiCanaliPreferito() {
     const PostoVista posto = PostoAttuale(Vista::CanaliPre);
     const RigheScelte tagliate = TaglioInAttesa(*this, Vista::CanaliPre);
-    const std::vector<std::int16_t> chiavi = std::move(chiaviVoci_);
+    std::vector<std::int16_t> chiavi = std::move(chiaviVoci_);
     const int gruppo = rigaGruppoVoci_;
     RiempiVoci();
     chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
@@ -126,8 +121,9 @@ void IServiziVista::RiempiCanaliPreferito() {
         ImpostaPosto(Vista::CanaliPre, {});
         return;
     }
-    ImpostaTaglio(Vista::CanaliPre, PostoPerChiavi(Taglio(tagliate), chiavi).In(chiaviVoci_).selezione, true);
-    ImpostaPosto(Vista::CanaliPre, PostoPerChiavi(posto, chiavi).In(chiaviVoci_));
+    const PostoPerChiavi perChiavi(std::move(chiavi), chiaviVoci_);
+    ImpostaTaglio(Vista::CanaliPre, perChiavi.Righe(tagliate), true);
+    ImpostaPosto(Vista::CanaliPre, perChiavi.In(posto));
 }
 
 void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {

@@ -147,7 +147,7 @@ TEST(PostoPerChiavi, IlPostoTornaSuiRecordCheLoAvevano) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(PostoPerChiavi(c.posto.Vero(), c.prima).In(c.dopo), c.atteso.Vero());
+        EXPECT_EQ(PostoPerChiavi(c.prima, c.dopo).In(c.posto.Vero()), c.atteso.Vero());
     }
 }
 

@@ -231,6 +231,14 @@ void ModelloVistaLista::ImpostaColoreRiga(int riga, const QColor& colore, bool s
     emit dataChanged(index(riga, 0), index(riga, columnCount() - 1), {Qt::ForegroundRole});
 }
 
+void ModelloVistaLista::ImpostaColoreRighe(const std::vector<int>& righe, const QColor& colore, bool sottoElementi) {
+    for (int r : righe) {
+        coloriImposti_[r] = {colore, sottoElementi};
+        if (disegnata_[static_cast<std::size_t>(r)])
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::ForegroundRole});
+    }
+}
+
 QColor ModelloVistaLista::ColoreImpostoRiga(int riga) const {
     auto c = coloriImposti_.find(riga);
     return c == coloriImposti_.end() ? QColor() : c->second.colore;

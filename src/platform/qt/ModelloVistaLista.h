@@ -63,6 +63,8 @@ public:
     // A colour set from outside the renderer (0-based row); it lasts until the row is invalidated or the model
     // refilled.
     void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
+    // The same colour for many rows (0-based, ascending): only the rows the view has drawn are told of.
+    void ImpostaColoreRighe(const std::vector<int>& righe, const QColor& colore, bool sottoElementi);
     QColor ColoreImpostoRiga(int riga) const;
 
     void Spunta(int riga, bool spuntata);

@@ -823,8 +823,10 @@ RigheScelte VistaLista::RigheColorate(const QColor& colore) const {
 }
 
 void VistaLista::ImpostaColoreRighe(const RigheScelte& righe, const QColor& colore, bool sottoElementi) {
-    for (int r : righe.FinoA(NumeroRighe()).Righe())
-        modello_->ImpostaColoreRiga(r - 1, colore, sottoElementi);
+    std::vector<int> indici = righe.FinoA(NumeroRighe()).Righe();
+    for (int& r : indici)
+        --r;
+    modello_->ImpostaColoreRighe(indici, colore, sottoElementi);
 }
 
 void VistaLista::Spunta(int riga, bool spuntata) {
