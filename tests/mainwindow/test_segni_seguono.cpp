@@ -48,6 +48,26 @@ std::ostream& operator<<(std::ostream& os, const Segni& s) {
     return os << '}';
 }
 
+// The editors reached from a dialog: the channel editor opened from the transponder editor's list or from the list of
+// the selected items. Ok there changes the channel; its SID, which no mark reads.
+void NuovoSidEOk(QDialog& d) {
+    auto* sid = d.findChild<QLineEdit*>("TSid");
+    ASSERT_NE(sid, nullptr);
+    sid->selectAll();
+    QTest::keyClicks(sid, "4321");
+    d.findChild<QPushButton*>("BOk")->click();
+}
+
+// A double click on row riga of a dialog's list.
+void DoppioClic(QDialog& d, const char* lista, int riga) {
+    auto* l = d.findChild<VistaLista*>(lista);
+    ASSERT_NE(l, nullptr);
+    QWidget* righe = l->Vista()->viewport();
+    const QPoint p = l->RettangoloRiga(riga).center();
+    QTest::mouseClick(righe, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(righe, Qt::LeftButton, {}, p);
+}
+
 struct Atteso {
     Vista vista;
     Segni segni;
@@ -159,6 +179,15 @@ protected:
             t += " [" + c.testo.toStdString() + (c.colore.isValid() ? " " + c.colore.name().toStdString() : "") +
                  (c.grassetto ? " bold" : "") + "]";
         return t;
+    }
+    // The next dialog of its class opens the editor of the channel of its list's first row, where Ok takes a new SID;
+    // then the dialog closes by its button chiudi.
+    template <class Dialogo> static void CanaleDalDialogo(const char* lista, const char* chiudi) {
+        NelDialogo<Dialogo>([lista, chiudi](Dialogo& d) {
+            NelDialogo<FrmModCanale>(NuovoSidEOk);
+            DoppioClic(d, lista, 1);
+            Clicca(d.template findChild<QPushButton*>(chiudi));
+        });
     }
     // Whether the record at row riga is held by a pending cut.
     static bool Tagliato(Vista v, int riga) {
@@ -309,26 +338,6 @@ TEST_F(SegniSeguono, IComandiCheInserisconoOTolgonoRighe) {
     Prova(casi);
 }
 
-// The editors reached from a dialog: the channel editor opened from the transponder editor's list or from the list of
-// the selected items. Ok there changes the channel; its SID, which no mark reads.
-void NuovoSidEOk(QDialog& d) {
-    auto* sid = d.findChild<QLineEdit*>("TSid");
-    ASSERT_NE(sid, nullptr);
-    sid->selectAll();
-    QTest::keyClicks(sid, "4321");
-    d.findChild<QPushButton*>("BOk")->click();
-}
-
-// A double click on row riga of a dialog's list.
-void DoppioClic(QDialog& d, const char* lista, int riga) {
-    auto* l = d.findChild<VistaLista*>(lista);
-    ASSERT_NE(l, nullptr);
-    QWidget* righe = l->Vista()->viewport();
-    const QPoint p = l->RettangoloRiga(riga).center();
-    QTest::mouseClick(righe, Qt::LeftButton, {}, p);
-    QTest::mouseDClick(righe, Qt::LeftButton, {}, p);
-}
-
 // A command that fills a view again, whichever it is, leaves every mark on the record the user gave it: by key, by
 // slot, by group, by the entries' channels, the row Shift extends from included.
 TEST_F(SegniSeguono, IComandiCheRiempionoLeVisteLascianoISegniSuiRecord) {
@@ -362,11 +371,7 @@ TEST_F(SegniSeguono, IComandiCheRiempionoLeVisteLascianoISegniSuiRecord) {
              Clic(Vista::Transponder, 1);
          },
          [] {
-             NelDialogo<FrmModTransponder>([](FrmModTransponder& d) {
-                 NelDialogo<FrmModCanale>(NuovoSidEOk);
-                 DoppioClic(d, "ListaCanaliTr", 1);
-                 Clicca(d.findChild<QPushButton*>("BAnnulla"));
-             });
+             CanaleDalDialogo<FrmModTransponder>("ListaCanaliTr", "BAnnulla");
              Tasto(Qt::Key_Return);
          },
          {}},
@@ -377,11 +382,7 @@ TEST_F(SegniSeguono, IComandiCheRiempionoLeVisteLascianoISegniSuiRecord) {
              ConCtrl(Vista::Canali, 2);
          },
          [] {
-             NelDialogo<FrmModSelezionati>([](FrmModSelezionati& d) {
-                 NelDialogo<FrmModCanale>(NuovoSidEOk);
-                 DoppioClic(d, "ListaSelezionati", 1);
-                 Clicca(d.findChild<QPushButton*>("BChiudi"));
-             });
+             CanaleDalDialogo<FrmModSelezionati>("ListaSelezionati", "BChiudi");
              Tasto(Qt::Key_Return);
          },
          {}},
