@@ -84,7 +84,9 @@ bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16
 void CopiaCanaliPreferiti() {
     auto& s = ServiziVista();
     auto& buffer = Buffer().BufferVociPreferito;
+    // The buffer emptied, the entries of an earlier cut are drawn again without the grey that marked them.
     buffer.clear();
+    Lista().NumCopiaPreferiti = 0;
     const int g = GruppoPreferitiCorrente();
     if (g >= 0) {
         const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];

@@ -108,8 +108,10 @@ void CopiaSatelliti() {
     auto& s = ServiziVista();
     const auto& m = Lista();
     auto& b = Buffer();
+    // The buffer emptied, the slots of an earlier cut are drawn again without the grey that marked them.
     b.BufferSatelliti.clear();
     b.BufferLNB.clear();
+    Lista().NumCopiaSatelliti = 0;
     const int righe = std::min(s.NumeroRighe(Vista::Satelliti), NumSlotSatelliti);
     for (int r = 1; r <= righe; ++r) {
         const bool segnata = s.RigaSegnataTaglio(Vista::Satelliti, r);

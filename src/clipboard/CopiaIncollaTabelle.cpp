@@ -63,7 +63,9 @@ template <class T> void RiempiBuffer() {
     const auto& tab = Tb::Tab();
     auto& buffer = Tb::Buf();
     const bool copia = Tb::Copia();
+    // The buffer emptied, the rows of an earlier cut are drawn again without the grey that marked them.
     buffer.clear();
+    Tb::Conteggio() = 0;
     const int righe = std::min(s.NumeroRighe(Tb::vista), static_cast<int>(tab.size()));
     for (int r = 1; r <= righe; ++r) {
         const bool segnata = s.RigaSegnataTaglio(Tb::vista, r);

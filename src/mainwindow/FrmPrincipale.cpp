@@ -166,7 +166,7 @@ void FrmPrincipale::SelezioneUtente() {
     aggiornamentoPendente_ = true;
     QTimer::singleShot(0, this, [this] {
         aggiornamentoPendente_ = false;
-        if (ListaVista(Vista::Preferiti)->Corrente() != gruppoMostrato_) RiempiCanaliPreferito();
+        if (ListaVista(Vista::Preferiti)->Corrente() != RigaGruppoVociMostrate()) RiempiCanaliPreferito();
         AggiornaInfo();
         AggiornaContatori();
         AbilitaComandi();

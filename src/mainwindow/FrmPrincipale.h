@@ -22,6 +22,7 @@ class QActionGroup;
 class QCheckBox;
 class QGroupBox;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -52,11 +53,6 @@ public:
     void SvuotaInfoTransponder() override;
     void SvuotaInfoSatellite() override;
     void AggiornaInfo() override;
-    void AggiornaRigaCanale(std::int16_t indice) override;
-    void AggiornaRigaTransponder(std::int16_t indice) override;
-    void AggiornaRigaSatellite(std::int16_t slot) override;
-    void AggiornaRigaPreferito(std::int16_t indice) override;
-    void AggiornaCanaliPreferito() override;
     int NumeroRighe(Vista v) const override;
     void SelezionaRiga(Vista v, int riga, bool selezionata) override;
     bool RigaSelezionata(Vista v, int riga) const override;
@@ -144,8 +140,14 @@ protected:
     void RiempiRigheSatelliti() override;
     void RiempiRigheGruppi() override;
     void RiempiVoci() override;
+    void DisegnaRigaCanale(std::int16_t indice) override;
+    void DisegnaRigaTransponder(std::int16_t indice) override;
+    void DisegnaRigaSatellite(std::int16_t slot) override;
+    void DisegnaRigaPreferito(std::int16_t indice) override;
     void DisegnaRigaVoce(std::int16_t indice) override;
+    void DisegnaVoci() override;
     void ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) override;
+    bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;
@@ -186,6 +188,7 @@ private:
     void CreaMenu();
     void CreaToolbar();
     void CreaTasti();
+    void TastoInArrivo(const QKeyEvent& evento);
     QAction* NuovaAzione(QMenu* menu, const std::string& nome, const QString& testo, const QKeySequence& tasto = {});
     QMenu* NuovoMenu(QMenu* padre, const std::string& nome, const QString& testo);
     void CollegaComandiPresenti();
@@ -238,7 +241,6 @@ private:
     std::string titolo_;
     bool primaAttivazione_ = true;
     bool aggiornamentoPendente_ = false;
-    int gruppoMostrato_ = 0; // the group whose entries ListaCanaliPre shows
     // The list of the favourites view the keyboard was last in: the groups, or the group's entries.
     Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // The groups as the channel view's check boxes were last drawn from: their version and the channel count.

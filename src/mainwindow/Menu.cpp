@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
@@ -217,6 +218,28 @@ void FrmPrincipale::CreaTasti() {
           [this] { VistaSuccessiva(-1); });
     tasto({QKeySequence(Qt::Key_F3)}, [this] { TrovaSuccessivo(false); });
     tasto({QKeySequence(Qt::SHIFT | Qt::Key_F3)}, [this] { TrovaSuccessivo(true); });
+    // The clipboard another copy of the program wrote decides "Incolla da Clipboard": its item and key follow it
+    // as it changes, not only when the menu next drops down.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { AbilitaComandi(); });
+}
+
+// A key does what its item would do as the key comes: Qt runs no shortcut of a disabled item, and an item's state may
+// rest on what changed outside the program since the rules last ran (the clipboard, when the window system tells
+// nothing of it). A key that names a disabled item has every rule decide again before Qt looks for its item.
+void FrmPrincipale::TastoInArrivo(const QKeyEvent& evento) {
+    const QKeySequence tasto(QKeyCombination(evento.modifiers() & ~Qt::KeypadModifier, Qt::Key(evento.key())));
+    for (const auto& [nome, a] : azioni_)
+        if (!a->isEnabled() && a->shortcuts().contains(tasto)) {
+            AbilitaComandi();
+            return;
+        }
+}
+
+bool FrmPrincipale::event(QEvent* evento) {
+    if (evento->type() == QEvent::ShortcutOverride) TastoInArrivo(*static_cast<QKeyEvent*>(evento));
+    // Back from another window or program, whose clipboard may be new.
+    if (evento->type() == QEvent::WindowActivate) AbilitaComandi();
+    return QMainWindow::event(evento);
 }
 
 // ---- Handlers ----

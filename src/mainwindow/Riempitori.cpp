@@ -167,7 +167,6 @@ void FrmPrincipale::RiempiRigheGruppi() {
 void FrmPrincipale::RiempiVoci() {
     auto* v = ListaVista(Vista::CanaliPre);
     v->Riempi(0);
-    gruppoMostrato_ = ListaVista(Vista::Preferiti)->Corrente();
     const auto& tab = Lista().TabPreferiti;
     if (tab.empty()) return;
     auto* gruppi = ListaVista(Vista::Preferiti);
@@ -177,7 +176,7 @@ void FrmPrincipale::RiempiVoci() {
     v->Riempi(std::min<int>(g->NumVoci, static_cast<int>(g->IndiciCanali.size())));
 }
 
-void FrmPrincipale::AggiornaCanaliPreferito() {
+void FrmPrincipale::DisegnaVoci() {
     if (ListaVista(Vista::Preferiti)->ContaSelezionati() == 0) return;
     ListaVista(Vista::CanaliPre)->RidisegnaTutto();
 }
@@ -186,7 +185,7 @@ void FrmPrincipale::ColoraListaPreferiti() {
     ListaVista(Vista::Preferiti)->RidisegnaTutto();
 }
 
-void FrmPrincipale::AggiornaRigaCanale(std::int16_t i) {
+void FrmPrincipale::DisegnaRigaCanale(std::int16_t i) {
     ListaVista(Vista::Canali)->Ridisegna(i + 1);
 }
 
@@ -199,13 +198,13 @@ void FrmPrincipale::AzioneFinita() {
     ListaVista(Vista::Canali)->RidisegnaSpunte();
 }
 
-void FrmPrincipale::AggiornaRigaTransponder(std::int16_t i) {
+void FrmPrincipale::DisegnaRigaTransponder(std::int16_t i) {
     ListaVista(Vista::Transponder)->Ridisegna(i + 1);
 }
-void FrmPrincipale::AggiornaRigaSatellite(std::int16_t s) {
+void FrmPrincipale::DisegnaRigaSatellite(std::int16_t s) {
     ListaVista(Vista::Satelliti)->Ridisegna(s + 1);
 }
-void FrmPrincipale::AggiornaRigaPreferito(std::int16_t g) {
+void FrmPrincipale::DisegnaRigaPreferito(std::int16_t g) {
     ListaVista(Vista::Preferiti)->Ridisegna(g + 1);
 }
 void FrmPrincipale::DisegnaRigaVoce(std::int16_t r) {

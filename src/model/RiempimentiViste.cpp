@@ -41,13 +41,23 @@ std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
     return {id->begin(), id->begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id->size()))};
 }
 
-// The rows of a view drawn in the cut grey, while a cut of its records waits to be pasted; none once the buffer is
-// empty (pasted, undone, the list emptied).
-RigheScelte TaglioInAttesa(const IServiziVista& viste, Vista v) {
+// Whether a cut of the view's records may wait to be pasted: its buffer holds them (not yet pasted, undone, or the
+// list emptied).
+bool TaglioAttende(Vista v) {
     const auto& m = Lista();
     const std::int16_t conteggi[NumViste] = {m.NumCopiaCanali, m.NumCopiaTransponder, m.NumCopiaSatelliti, 0,
                                              m.NumCopiaPreferiti};
-    return conteggi[static_cast<std::size_t>(v)] > 0 ? viste.RigheSegnateTaglio(v) : RigheScelte{};
+    return conteggi[static_cast<std::size_t>(v)] > 0;
+}
+
+// The rows of a view drawn in the cut grey, while a cut of its records waits to be pasted; none once it does not.
+RigheScelte TaglioInAttesa(const IServiziVista& viste, Vista v) {
+    return TaglioAttende(v) ? viste.RigheSegnateTaglio(v) : RigheScelte{};
+}
+
+// The satellites and the entries are greyed with their sub-items, the channels and transponders in their name only.
+bool TaglioConSottoElementi(Vista v) {
+    return v == Vista::Satelliti || v == Vista::CanaliPre;
 }
 
 } // namespace
@@ -63,10 +73,18 @@ bool PostoDalComando::InCorso() {
 }
 
 void IServiziVista::Stacca(Vista v) {
+    // The groups' records replaced at once: which of them is the group the entries show can no longer be told.
+    if (v == Vista::Preferiti) rigaGruppoVoci_ = 0;
     auto& note = Note(v);
     if (note.staccata) return;
     note.staccata = true;
     if (!PostoDalComando::InCorso()) note.chiavi = ChiaviDellaTabella(v);
+}
+
+void IServiziVista::RigheRiordinate(Vista v, const std::vector<int>& posto) {
+    if (v != Vista::Preferiti || rigaGruppoVoci_ == 0) return;
+    const auto dove = std::find(posto.begin(), posto.end(), rigaGruppoVoci_ - 1);
+    if (dove != posto.end()) rigaGruppoVoci_ = static_cast<int>(dove - posto.begin()) + 1;
 }
 
 // The rows are drawn afresh; the marks and the cut grey go back on the records they were on: on the same rows when
@@ -75,7 +93,7 @@ void IServiziVista::Stacca(Vista v) {
 void IServiziVista::Riempi(Vista v, void (IServiziVista::*riempi)()) {
     const PostoVista posto = PostoAttuale(v);
     const RigheScelte tagliate = TaglioInAttesa(*this, v);
-    const bool sottoElementi = v == Vista::Satelliti;
+    const bool sottoElementi = TaglioConSottoElementi(v);
     NoteRighe note = std::move(Note(v));
     Note(v) = {};
     (this->*riempi)();
@@ -126,8 +144,34 @@ void IServiziVista::RiempiCanaliPreferito() {
     ImpostaPosto(Vista::CanaliPre, perChiavi.In(posto));
 }
 
+void IServiziVista::DisegnaConTaglio(Vista v, std::int16_t indice, void (IServiziVista::*disegna)(std::int16_t)) {
+    const int riga = indice + 1;
+    const bool tagliata = TaglioAttende(v) && RigaSegnataTaglio(v, riga);
+    (this->*disegna)(indice);
+    if (tagliata) SegnaTaglio(v, riga, TaglioConSottoElementi(v));
+}
+
+void IServiziVista::AggiornaRigaCanale(std::int16_t indice) {
+    DisegnaConTaglio(Vista::Canali, indice, &IServiziVista::DisegnaRigaCanale);
+}
+void IServiziVista::AggiornaRigaTransponder(std::int16_t indice) {
+    DisegnaConTaglio(Vista::Transponder, indice, &IServiziVista::DisegnaRigaTransponder);
+}
+void IServiziVista::AggiornaRigaSatellite(std::int16_t slot) {
+    DisegnaConTaglio(Vista::Satelliti, slot, &IServiziVista::DisegnaRigaSatellite);
+}
+void IServiziVista::AggiornaRigaPreferito(std::int16_t indice) {
+    DisegnaConTaglio(Vista::Preferiti, indice, &IServiziVista::DisegnaRigaPreferito);
+}
+
+void IServiziVista::AggiornaCanaliPreferito() {
+    const RigheScelte tagliate = TaglioInAttesa(*this, Vista::CanaliPre);
+    DisegnaVoci();
+    if (!tagliate.Vuota()) ImpostaTaglio(Vista::CanaliPre, tagliate, true);
+}
+
 void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {
-    DisegnaRigaVoce(indice);
+    DisegnaConTaglio(Vista::CanaliPre, indice, &IServiziVista::DisegnaRigaVoce);
     const auto riga = static_cast<std::size_t>(indice);
     if (riga >= chiaviVoci_.size()) return;
     const auto* id = VociDelGruppoMostrato();

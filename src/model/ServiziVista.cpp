@@ -162,23 +162,23 @@ void VisteInMemoria::RiempiVoci() {
     Reimposta(Vista::CanaliPre, gruppo >= 0 ? Lista().TabPreferiti[gruppo].NumVoci : 0);
 }
 
-// A redrawn row loses its cut mark.
-void VisteInMemoria::AggiornaRigaCanale(std::int16_t i) {
+// A row drawn afresh is in its normal colours, without the cut mark.
+void VisteInMemoria::DisegnaRigaCanale(std::int16_t i) {
     Ridisegna(Vista::Canali, i + 1);
 }
-void VisteInMemoria::AggiornaRigaTransponder(std::int16_t i) {
+void VisteInMemoria::DisegnaRigaTransponder(std::int16_t i) {
     Ridisegna(Vista::Transponder, i + 1);
 }
-void VisteInMemoria::AggiornaRigaSatellite(std::int16_t s) {
+void VisteInMemoria::DisegnaRigaSatellite(std::int16_t s) {
     Ridisegna(Vista::Satelliti, s + 1);
 }
-void VisteInMemoria::AggiornaRigaPreferito(std::int16_t i) {
+void VisteInMemoria::DisegnaRigaPreferito(std::int16_t i) {
     Ridisegna(Vista::Preferiti, i + 1);
 }
 void VisteInMemoria::DisegnaRigaVoce(std::int16_t i) {
     Ridisegna(Vista::CanaliPre, i + 1);
 }
-void VisteInMemoria::AggiornaCanaliPreferito() {
+void VisteInMemoria::DisegnaVoci() {
     for (auto& r : Stato(Vista::CanaliPre).righe)
         r.tagliata = false;
 }

@@ -45,17 +45,21 @@ public:
     // Fills the entries view with the entries of the current group and notes the channel key of each row.
     void RiempiCanaliPreferito();
     // The channel keys of the entries the entries view shows, row by row, as it last took them, and the row of the
-    // group view that shows their group (followed as group rows come and go; 0 once the group is gone).
+    // group view that shows their group: the group is known by what it is, its row followed as group rows come, go
+    // and are put in another order (0 once the group is gone, or its table was replaced at once).
     const std::vector<std::int16_t>& ChiaviVociMostrate() const { return chiaviVoci_; }
     int RigaGruppoVociMostrate() const { return rigaGruppoVoci_; }
-    virtual void AggiornaRigaCanale(std::int16_t indice) = 0;
-    virtual void AggiornaRigaTransponder(std::int16_t indice) = 0;
-    virtual void AggiornaRigaSatellite(std::int16_t slot) = 0;
-    virtual void AggiornaRigaPreferito(std::int16_t indice) = 0;
+    // The row renderers: row indice + 1 (slot + 1) drawn again from its record. A row in the cut grey keeps it while
+    // the cut waits to be pasted: the paste still moves its record.
+    void AggiornaRigaCanale(std::int16_t indice);
+    void AggiornaRigaTransponder(std::int16_t indice);
+    void AggiornaRigaSatellite(std::int16_t slot);
+    void AggiornaRigaPreferito(std::int16_t indice);
     // Draws row indice + 1 of the entries view again and notes the channel key it now shows: an entry drawn at a row,
     // however its group was reordered, is the one a refill keeps the row's marks on.
     void AggiornaRigaCanalePreferito(std::int16_t indice);
-    virtual void AggiornaCanaliPreferito() = 0;
+    // Every row of the entries view drawn again, the cut grey kept as by the row renderers.
+    void AggiornaCanaliPreferito();
 
     // Row state of a list view. A row that does not exist raises the subscript error.
     virtual int NumeroRighe(Vista v) const = 0;
@@ -69,6 +73,10 @@ public:
     // The view stops showing its table as it stands, noting the keys of the records its rows show (read now, before
     // they change), so that its next refill gives the marks to the same records.
     void Stacca(Vista v);
+    // The records of the table the view shows were put in another order: posto[k] is the row (from 0) of the record
+    // now at row k + 1. The marks keep their rows (the command that reorders says where they go); what the view
+    // services follow by record follows it.
+    void RigheRiordinate(Vista v, const std::vector<int>& posto);
     // With the checks of the tests on: a view that shows its table has a row per record of it (righe before a write
     // the table tells the view of), or std::logic_error tells of a write that went past the view.
     void VerificaRigheDellaTabella(Vista v, std::size_t righe) const;
@@ -97,9 +105,10 @@ public:
     virtual void AbilitaVista(Vista v, bool abilitata) = 0;
     virtual bool VistaAbilitata(Vista v) const = 0;
     virtual void FuocoVista(Vista v) = 0;
-    // The cut mark: the row drawn in grey (with sottoElementi its sub-items too) until it is redrawn. It stays on its
-    // record as a selection mark does, through rows put in or taken out and through the refills made while the cut
-    // waits to be pasted (its view's copy count above 0); a refill that keeps no place (PostoDalComando) drops it.
+    // The cut mark: the row drawn in grey (with sottoElementi its sub-items too). It stays on its record as a
+    // selection mark does, through rows put in or taken out and through the redraws and refills made while the cut
+    // waits to be pasted (its view's copy count above 0); a refill that keeps no place (PostoDalComando) drops it, and
+    // so does a redraw once the cut no longer waits.
     virtual void SegnaTaglio(Vista, int /*riga*/, bool /*sottoElementi*/) {}
     virtual bool RigaSegnataTaglio(Vista, int /*riga*/) const { return false; }
     // The rows drawn in the cut grey.
@@ -139,7 +148,13 @@ protected:
     virtual void RiempiRigheGruppi() = 0;
     // Fills the entries view with the entries of the group at the group view's current row.
     virtual void RiempiVoci() = 0;
+    // The drawings behind the row renderers: each draws its row afresh from its record, in its normal colours.
+    virtual void DisegnaRigaCanale(std::int16_t indice) = 0;
+    virtual void DisegnaRigaTransponder(std::int16_t indice) = 0;
+    virtual void DisegnaRigaSatellite(std::int16_t slot) = 0;
+    virtual void DisegnaRigaPreferito(std::int16_t indice) = 0;
     virtual void DisegnaRigaVoce(std::int16_t indice) = 0;
+    virtual void DisegnaVoci() = 0;
     // Gives the cut mark to exactly the rows given; sottoElementi as SegnaTaglio.
     virtual void ImpostaTaglio(Vista, const RigheScelte& /*righe*/, bool /*sottoElementi*/) {}
 
@@ -152,6 +167,7 @@ private:
     NoteRighe& Note(Vista v) { return note_[static_cast<std::size_t>(v)]; }
     const NoteRighe& Note(Vista v) const { return note_[static_cast<std::size_t>(v)]; }
     void Riempi(Vista v, void (IServiziVista::*riempi)());
+    void DisegnaConTaglio(Vista v, std::int16_t indice, void (IServiziVista::*disegna)(std::int16_t));
     void ChiaviVociNuove(const CambioRighe& cambio);
     std::array<NoteRighe, NumViste> note_{};
     std::vector<std::int16_t> chiaviVoci_;
@@ -190,12 +206,6 @@ public:
     void SvuotaInfoSatellite() override {}
     void AggiornaInfo() override {}
 
-    void AggiornaRigaCanale(std::int16_t indice) override;
-    void AggiornaRigaTransponder(std::int16_t indice) override;
-    void AggiornaRigaSatellite(std::int16_t slot) override;
-    void AggiornaRigaPreferito(std::int16_t indice) override;
-    void AggiornaCanaliPreferito() override;
-
     int NumeroRighe(Vista v) const override;
     void SelezionaRiga(Vista v, int riga, bool selezionata) override;
     bool RigaSelezionata(Vista v, int riga) const override;
@@ -230,7 +240,12 @@ protected:
     void RiempiRigheSatelliti() override;
     void RiempiRigheGruppi() override;
     void RiempiVoci() override;
+    void DisegnaRigaCanale(std::int16_t indice) override;
+    void DisegnaRigaTransponder(std::int16_t indice) override;
+    void DisegnaRigaSatellite(std::int16_t slot) override;
+    void DisegnaRigaPreferito(std::int16_t indice) override;
     void DisegnaRigaVoce(std::int16_t indice) override;
+    void DisegnaVoci() override;
     void ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) override;
     struct Riga {
         bool selezionata = false;

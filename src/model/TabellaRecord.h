@@ -20,11 +20,13 @@
 
 // What shows the records of a table as rows, told of each write that puts records in or takes them out (with the
 // table's size before it). A write that replaces every record at once tells it before it writes, while the records
-// the rows show are still there: the rows then no longer show the table until they are filled again.
+// the rows show are still there: the rows then no longer show the table until they are filled again. Records put in
+// another order are told once they stand in it: posto[k] is where the record now at k stood.
 class RigheDiTabella {
 public:
     virtual void Cambiate(const CambioRighe& cambio, std::size_t erano) = 0;
     virtual void Sostituite() = 0;
+    virtual void Riordinate(const std::vector<int>& posto) = 0;
 
 protected:
     ~RigheDiTabella() = default;
@@ -84,6 +86,10 @@ public:
 
     // The rows that show this table's records; nullptr for none.
     void MostraIn(RigheDiTabella* righe) { vista_.righe = righe; }
+    // The records were put in another order (Permuta): posto[k] is where the record now at k stood.
+    void Riordinata(const std::vector<int>& posto) {
+        if (vista_.righe) vista_.righe->Riordinate(posto);
+    }
     RigheDiTabella* MostrataIn() const { return vista_.righe; }
 
     // Reading: through a table taken without const as well.

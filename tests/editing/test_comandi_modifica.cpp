@@ -231,9 +231,9 @@ public:
         VisteInMemoria::AbilitaComandi();
     }
     void AggiornaContatori() override { ++contatori; }
-    void AggiornaRigaTransponder(std::int16_t i) override {
+    void DisegnaRigaTransponder(std::int16_t i) override {
         ++righeTp;
-        VisteInMemoria::AggiornaRigaTransponder(i);
+        VisteInMemoria::DisegnaRigaTransponder(i);
     }
     int svuotaInfo = 0, abilita = 0, contatori = 0, righeTp = 0;
 };

@@ -2,10 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
 #include <string>
 
 #include "model/Modello.h"
@@ -87,6 +90,20 @@ void PostoDiProva::ClicMouse(Vista v, int riga, Qt::KeyboardModifiers modificato
     Fuoco(v);
     QTest::mouseClick(vista(v).Vista()->viewport(), Qt::LeftButton, modificatori,
                       vista(v).RettangoloRiga(riga).center());
+    Elabora();
+}
+
+void PostoDiProva::Trascina(Vista v, int riga) {
+    const std::unique_ptr<QMimeData> dati(vista(v).DatiTrascinamento());
+    const QPoint p = vista(v).RettangoloRiga(riga).center();
+    QWidget* righe = vista(v).Vista()->viewport();
+    QDragEnterEvent entra(p, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(righe, &entra);
+    QDragMoveEvent muovi(p, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(righe, &muovi);
+    QDropEvent rilascia(QPointF(p), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(righe, &rilascia);
+    ASSERT_TRUE(rilascia.isAccepted());
     Elabora();
 }
 

@@ -39,6 +39,9 @@ protected:
     // A click of the mouse on row riga of a view, with the keys held, through the application as the user's.
     void ClicMouse(Vista v, int riga, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
 
+    // The selected rows of the view dragged over it and dropped on row riga, as the mouse drags them.
+    void Trascina(Vista v, int riga);
+
     // A click of the mouse on a widget, through the application.
     static void Clicca(QWidget* w, QPoint punto = {});
     // The next dialog of its class is acted on by azione, which closes it.

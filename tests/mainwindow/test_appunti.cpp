@@ -7,6 +7,7 @@
 #include "model/Modello.h"
 #include "platform/Appunti.h"
 #include "platform/Istanza.h"
+#include "platform/qt/AppuntiQt.h"
 #include "support/ComeUtente.h"
 
 namespace {
@@ -103,6 +104,40 @@ TEST_F(ComandiAppunti, CopiaDallaToolbarEIncollaDaUnAltraCopiaConCtrlV) {
     EXPECT_EQ(Lista().NumTransponder(), transponder);
     EXPECT_EQ(vista(Vista::Transponder).Selezionata(2), true);
     EXPECT_EQ(vista(Vista::Transponder).ContaSelezionati(), 1);
+}
+
+// Ctrl+V sees the clipboard as it is when pressed: another copy of the program wrote it after the command states were
+// last worked out, and no menu has opened since. Each text stands for another copy's Copy of a transponder the list
+// lacks.
+TEST_F(ComandiAppunti, CtrlVVedeGliAppuntiDiUnAltraCopiaSenzaAprireIlMenu) {
+    f().Mnu_VisTransponder_Click();
+    Seleziona(Vista::Transponder, {2});
+    Premi(Qt::Key_Insert, Qt::ControlModifier);
+    const std::string diUnAltraCopia = [this] {
+        DaUnAltraCopia();
+        std::string t = appunti.Testo();
+        t.replace(t.find("11538"), 5, "12600");
+        return t;
+    }();
+    // The window's own text again, as after its Copy: the item is disabled, and stays so until something asks.
+    Premi(Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_FALSE(f().Azione("Mnu_IncollaDaClipboard")->isEnabled());
+
+    // The desktop's clipboard tells of a change: the item follows it at once.
+    AppuntiQt desktop;
+    ImpostaAppunti(&desktop);
+    desktop.ImpostaTesto(diUnAltraCopia);
+    Elabora();
+    EXPECT_TRUE(f().Azione("Mnu_IncollaDaClipboard")->isEnabled());
+    Premi(Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_FALSE(f().Azione("Mnu_IncollaDaClipboard")->isEnabled());
+
+    // A clipboard that tells nothing: the key finds the text when it comes.
+    ImpostaAppunti(&appunti);
+    appunti.ImpostaTesto(diUnAltraCopia);
+    const auto transponder = Lista().NumTransponder();
+    Premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Lista().NumTransponder(), transponder + 1);
 }
 
 TEST_F(ComandiAppunti, SatellitiTagliatiInGrigioConISottoelementi) {

@@ -8,18 +8,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -72,20 +69,6 @@ protected:
         return f().findChild<QToolBar*>("Toolbar1")->widgetForAction(f().PulsanteToolbar(chiave));
     }
     QPoint Centro(Vista v, int riga) { return vista(v).RettangoloRiga(riga).center(); }
-    // The selected rows of the view dragged over it and dropped on row riga, as the mouse drags them.
-    void Trascina(Vista v, int riga) {
-        const std::unique_ptr<QMimeData> dati(vista(v).DatiTrascinamento());
-        const QPoint p = Centro(v, riga);
-        QWidget* righe = vista(v).Vista()->viewport();
-        QDragEnterEvent entra(p, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(righe, &entra);
-        QDragMoveEvent muovi(p, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(righe, &muovi);
-        QDropEvent rilascia(QPointF(p), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(righe, &rilascia);
-        ASSERT_TRUE(rilascia.isAccepted());
-        Elabora();
-    }
     // Row da to row a selected as Shift with the arrow keys selects them, the keyboard on the view.
     void ShiftGiu(Vista v, int da, int a) {
         Clic(v, da);

@@ -2,6 +2,7 @@
 // marks the user made leaves every mark and the current row on the records the user chose, in every view; the views
 // a command does not touch keep their place.
 #include <QApplication>
+#include <QColor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -165,6 +166,11 @@ protected:
                 if (l.ColoreImpostoRiga(r).isValid()) {
                     EXPECT_TRUE(Tagliato(static_cast<Vista>(v), r));
                 }
+                // A record a waiting cut holds is grey; the entries of a group are so only in the group they were
+                // cut from, which the list does not keep.
+                if (static_cast<Vista>(v) != Vista::CanaliPre && Tagliato(static_cast<Vista>(v), r)) {
+                    EXPECT_EQ(l.ColoreImpostoRiga(r), QColor(128, 128, 128));
+                }
             }
         }
         const int gruppo = GruppoPreferitiCorrente();
@@ -188,6 +194,38 @@ protected:
             DoppioClic(d, lista, 1);
             Clicca(d.template findChild<QPushButton*>(chiudi));
         });
+    }
+    // The rows of a view in the cut grey, as "row name".
+    std::vector<std::string> Grigie(Vista v) {
+        std::vector<std::string> grigie;
+        const auto& l = vista(v);
+        for (int r = 1; r <= l.NumeroRighe(); ++r)
+            if (l.ColoreImpostoRiga(r) == QColor(128, 128, 128)) grigie.push_back(std::to_string(r) + ' ' + Nome(v, r));
+        return grigie;
+    }
+    // Groups G1 {Rai 1}, G2 {Sky & Co, Radio, HD}, G3 {Radio, HD, DTT} and G4 {Salta} in place of the fixture's, as
+    // an opened list has them.
+    void QuattroGruppi() {
+        auto gruppo = [](const char* nome, std::initializer_list<std::int16_t> canali) {
+            DatiPreferito g;
+            ImpostaNome(g, nome);
+            for (std::int16_t c : canali)
+                g.AggiungiVoce(c, Lista().TabCanali[static_cast<std::size_t>(c)].IdCanale);
+            return g;
+        };
+        Lista().TabPreferiti = {gruppo("G1", {0}), gruppo("G2", {1, 2, 3}), gruppo("G3", {2, 3, 4}), gruppo("G4", {5})};
+        f().RiempiListaPreferiti();
+        RicominciaUndo();
+    }
+    // A new transponder put in at the top of its view through its editor.
+    static void TransponderInCima() {
+        Tasto(Qt::Key_Home, Qt::ControlModifier);
+        NelDialogo<QDialog>([](QDialog& d) {
+            d.findChild<QLineEdit*>("TFrequenza")->setText("12345");
+            d.findChild<QLineEdit*>("TSR")->setText("27500");
+            Clicca(d.findChild<QPushButton*>("BOk"));
+        });
+        Tasto(Qt::Key_Insert);
     }
     // Whether the record at row riga is held by a pending cut.
     static bool Tagliato(Vista v, int riga) {
@@ -338,6 +376,133 @@ TEST_F(SegniSeguono, IComandiCheInserisconoOTolgonoRighe) {
     Prova(casi);
 }
 
+// A drag of groups reorders the table the entries view knows its group in: the entries keep their marks while the
+// group shown is the same one, wherever it went, and those of a group the view comes to show start unmarked, though
+// it lists the same channels.
+TEST_F(SegniSeguono, IlTrascinamentoDeiGruppiLasciaLeVociAlLoroGruppo) {
+    auto voci12DiG3 = [this] {
+        Clic(Vista::CanaliPre, 1);
+        ConCtrl(Vista::CanaliPre, 2);
+    };
+    const std::vector<Caso> casi = {
+        {"Two groups dragged to the end, the current one second in the block: its row now shows the first",
+         [&] {
+             QuattroGruppi();
+             Clic(Vista::Preferiti, 2);
+             Tasto(Qt::Key_Down, Qt::ShiftModifier);
+             voci12DiG3();
+         },
+         [this] { Trascina(Vista::Preferiti, 4); },
+         {{Vista::Preferiti, {"3 G2", {"3 G2", "4 G3"}}}, {Vista::CanaliPre, {}}}},
+        {"The group shown dragged alone: the same group, its entries' marks kept",
+         [&] {
+             QuattroGruppi();
+             Clic(Vista::Preferiti, 3);
+             voci12DiG3();
+         },
+         [this] { Trascina(Vista::Preferiti, 4); },
+         {{Vista::Preferiti, {"4 G3", {"4 G3"}}}, {Vista::CanaliPre, {"2 HD", {"1 Radio", "2 HD"}}}}},
+        {"The group shown dragged to the top, with the group before it",
+         [&] {
+             QuattroGruppi();
+             Clic(Vista::Preferiti, 2);
+             Tasto(Qt::Key_Down, Qt::ShiftModifier);
+             voci12DiG3();
+         },
+         [this] { Trascina(Vista::Preferiti, 1); },
+         {{Vista::Preferiti, {"1 G2", {"1 G2", "2 G3"}}}, {Vista::CanaliPre, {}}}},
+    };
+    Prova(casi);
+}
+
+// The cut grey stays on the records a cut holds for as long as the cut waits, whatever draws their rows again: rows
+// put in above them, an editor's Ok that redraws the rows of a view, in every view; and the paste still moves them.
+TEST_F(SegniSeguono, IlGrigioDelTaglioRestaSuiRecordFinCheIlTaglioAttende) {
+    struct CasoGrigio {
+        const char* nome;
+        Vista vista;
+        std::function<void()> taglia; // the cut, and the user's place after it
+        std::function<void()> agisci;
+        std::vector<std::string> grigie;
+    };
+    auto tagliaDue = [this](Vista v, int riga) {
+        Clic(v, riga);
+        Tasto(Qt::Key_Down, Qt::ShiftModifier);
+        Tasto(Qt::Key_X, Qt::ControlModifier);
+        Clic(v, 2);
+    };
+    const std::vector<CasoGrigio> casi = {
+        {"A channel inserted at the top",
+         Vista::Canali,
+         [&] { tagliaDue(Vista::Canali, 5); },
+         [] {
+             Tasto(Qt::Key_Home, Qt::ControlModifier);
+             NelDialogo<QDialog>(NuovoNomeEOk);
+             Tasto(Qt::Key_Insert);
+         },
+         {"6 DTT", "7 Salta"}},
+        {"A channel above deleted: the channel view filled again",
+         Vista::Canali,
+         [&] {
+             tagliaDue(Vista::Canali, 5);
+             Clic(Vista::Canali, 1);
+         },
+         [] { Tasto(Qt::Key_Delete); },
+         {"4 DTT", "5 Salta"}},
+        {"A transponder inserted at the top",
+         Vista::Transponder,
+         [&] { tagliaDue(Vista::Transponder, 4); },
+         [] { TransponderInCima(); },
+         {"5 8580", "6 12000"}},
+        {"A transponder inserted on the cut satellite (the editor's first)",
+         Vista::Satelliti,
+         [this] {
+             Clic(Vista::Satelliti, 1);
+             Tasto(Qt::Key_X, Qt::ControlModifier);
+             Clic(Vista::Transponder, 2);
+         },
+         [] { TransponderInCima(); },
+         {"1 Astra"}},
+        {"A transponder inserted: the entries show their transponders again",
+         Vista::CanaliPre,
+         [&] {
+             tagliaDue(Vista::CanaliPre, 5);
+             Clic(Vista::Transponder, 1);
+         },
+         [] { TransponderInCima(); },
+         {"5 DTT", "6 Salta"}},
+        {"A channel inserted at the top: the groups and the entries filled again",
+         Vista::CanaliPre,
+         [&] {
+             tagliaDue(Vista::CanaliPre, 5);
+             Clic(Vista::Canali, 1);
+         },
+         [] {
+             NelDialogo<QDialog>(NuovoNomeEOk);
+             Tasto(Qt::Key_Insert);
+         },
+         {"5 DTT", "6 Salta"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ListaConTerzoGruppo();
+        c.taglia();
+        Elabora();
+        const int livello = LivelloUndo();
+        c.agisci();
+        Elabora();
+        ASSERT_EQ(LivelloUndo(), livello + 1) << "the command did not change the list once";
+        EXPECT_EQ(Grigie(c.vista), c.grigie);
+        RigheComeAppenaRiempite();
+        // The paste, reached by its key in the view of the cut, moves the records that are grey.
+        Fuoco(c.vista);
+        ASSERT_TRUE(f().Azione("Mnu_Incolla")->isEnabled());
+        Tasto(Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(LivelloUndo(), livello + 2) << "the paste did not move the cut records";
+        EXPECT_TRUE(Grigie(c.vista).empty());
+    }
+}
+
 // A command that fills a view again, whichever it is, leaves every mark on the record the user gave it: by key, by
 // slot, by group, by the entries' channels, the row Shift extends from included.
 TEST_F(SegniSeguono, IComandiCheRiempionoLeVisteLascianoISegniSuiRecord) {
@@ -477,6 +642,36 @@ TEST_F(SegniSeguono, UnImportazioneCheUnisceLasciaISegniSuiCanaliDellUtente) {
     ASSERT_EQ(m.NumCanali(), 2);
     EXPECT_EQ(Nome(Vista::Canali, 1), "SID 1");
     EXPECT_EQ(Nome(Vista::Canali, 2), "SID 3");
+}
+
+// A merge puts channels in above cut ones, draws the channels after them and every transponder again, and fills the
+// satellites again: the cut channels, transponder and satellite stay grey.
+TEST_F(SegniSeguono, UnImportazioneCheUnisceLasciaIlGrigioSuiRecordTagliati) {
+    const std::string file = FileDL4700("unione.qvs", {9});
+    const std::string lista = FileDL4700("lista.qvs", {1, 2, 3, 4, 5});
+    bool aperta = false;
+    ComeUtente([&] { aperta = ApriListaDiTipo(lista, LISTA_DL4700); });
+    ASSERT_TRUE(aperta);
+    for (Vista v : {Vista::Transponder, Vista::Satelliti}) {
+        Clic(v, 1);
+        Tasto(Qt::Key_X, Qt::ControlModifier);
+    }
+    Clic(Vista::Canali, 4);
+    Tasto(Qt::Key_Down, Qt::ShiftModifier);
+    Tasto(Qt::Key_X, Qt::ControlModifier);
+    Clic(Vista::Canali, 1);
+
+    messaggi.Rispondi(Risposta::Si); // merge
+    RispondiDialogo(file, 1);
+    std::int16_t codice = LISTA_DL4700;
+    ComeUtente([&] { ImportaListaMenu(codice); });
+    Elabora();
+
+    ASSERT_EQ(Lista().NumCanali(), 6);
+    EXPECT_EQ(Grigie(Vista::Canali), (std::vector<std::string>{"5 SID 4", "6 SID 5"}));
+    EXPECT_EQ(Grigie(Vista::Transponder), (std::vector<std::string>{"1 11778"}));
+    EXPECT_EQ(Grigie(Vista::Satelliti), (std::vector<std::string>{"1 Astra"}));
+    RigheComeAppenaRiempite();
 }
 
 } // namespace

@@ -10,20 +10,20 @@
 #include "model/Impostazioni.h"
 #include "model/Undo.h"
 
-void VisteRegistrate::AggiornaRigaCanale(std::int16_t i) {
-    VisteInMemoria::AggiornaRigaCanale(i);
+void VisteRegistrate::DisegnaRigaCanale(std::int16_t i) {
+    VisteInMemoria::DisegnaRigaCanale(i);
     note.push_back("Canale " + std::to_string(i));
 }
-void VisteRegistrate::AggiornaRigaTransponder(std::int16_t i) {
-    VisteInMemoria::AggiornaRigaTransponder(i);
+void VisteRegistrate::DisegnaRigaTransponder(std::int16_t i) {
+    VisteInMemoria::DisegnaRigaTransponder(i);
     note.push_back("Transponder " + std::to_string(i));
 }
-void VisteRegistrate::AggiornaRigaSatellite(std::int16_t s) {
-    VisteInMemoria::AggiornaRigaSatellite(s);
+void VisteRegistrate::DisegnaRigaSatellite(std::int16_t s) {
+    VisteInMemoria::DisegnaRigaSatellite(s);
     note.push_back("Satellite " + std::to_string(s));
 }
-void VisteRegistrate::AggiornaRigaPreferito(std::int16_t i) {
-    VisteInMemoria::AggiornaRigaPreferito(i);
+void VisteRegistrate::DisegnaRigaPreferito(std::int16_t i) {
+    VisteInMemoria::DisegnaRigaPreferito(i);
     note.push_back("Preferito " + std::to_string(i));
 }
 void VisteRegistrate::DisegnaRigaVoce(std::int16_t i) {

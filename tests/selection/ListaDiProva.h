@@ -20,12 +20,7 @@
 // In-memory views that also note every row redraw and refill, in order ("Canale 3" for row index 3).
 class VisteRegistrate : public VisteInMemoria {
 public:
-    void AggiornaRigaCanale(std::int16_t i) override;
-    void AggiornaRigaTransponder(std::int16_t i) override;
-    void AggiornaRigaSatellite(std::int16_t s) override;
-    void AggiornaRigaPreferito(std::int16_t i) override;
     void AggiornaInfo() override { note.push_back("Info"); }
-    void AggiornaCanaliPreferito() override { note.push_back("CanaliPreferito"); }
     void AggiornaContatori() override { note.push_back("Contatori"); }
     // The notes that begin with prefisso.
     std::vector<std::string> Note(const std::string& prefisso) const;
@@ -35,7 +30,12 @@ public:
 protected:
     void RiempiRigheGruppi() override;
     void RiempiVoci() override;
+    void DisegnaRigaCanale(std::int16_t i) override;
+    void DisegnaRigaTransponder(std::int16_t i) override;
+    void DisegnaRigaSatellite(std::int16_t s) override;
+    void DisegnaRigaPreferito(std::int16_t i) override;
     void DisegnaRigaVoce(std::int16_t i) override;
+    void DisegnaVoci() override { note.push_back("CanaliPreferito"); }
 };
 
 // A clean model with the small list below, the built-in texts and recording views.

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/CambioRighe.h"
@@ -66,6 +67,27 @@ TEST_F(VistaListaTest, RigheInseriteSopraSpostanoLAncoraConIlSuoRecord) {
         Clic(12, Qt::ShiftModifier);
         EXPECT_EQ(vista.Selezione().Righe(), (std::vector<int>{8, 9, 10, 11, 12}));
         EXPECT_EQ(vista.Corrente(), 12);
+    }
+}
+
+// Rows put in at every place of a view whose last row alone is marked, current and selected: rows put in before it,
+// the last one included, move the mark with its record; rows added after it leave it where it is.
+TEST_F(VistaListaTest, RigheInseriteDavantiAllUltimaSpostanoIlSuoSegno) {
+    struct Caso {
+        int prima;   // the row the first new row takes
+        int segnata; // where the last row's mark is then
+    };
+    const Caso casi[] = {{1, 12}, {5, 12}, {9, 12}, {10, 12}, {11, 10}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("rows put in from row " + std::to_string(c.prima));
+        vista.Riempi(10);
+        Clic(10);
+        ASSERT_EQ(vista.Selezione().Righe(), (std::vector<int>{10}));
+        vista.CambiaRighe(CambioRighe::Inserite(c.prima, 2));
+        EXPECT_EQ(vista.Selezione().Righe(), (std::vector<int>{c.segnata}));
+        EXPECT_EQ(vista.Corrente(), c.segnata);
+        EXPECT_EQ(vista.Ancora(), c.segnata);
+        EXPECT_EQ(vista.ContaSelezionati(), 1);
     }
 }
 
