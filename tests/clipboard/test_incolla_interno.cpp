@@ -154,6 +154,31 @@ TEST_F(IncollaInterno, UnaCopiaDopoUnTaglioTogliIlGrigio) {
     EXPECT_EQ(m().TabCanali[2].Nome, "Alfa");
 }
 
+// A row drawn again keeps the cut grey while its cut waits to be pasted; a new cut moves the grey to its own rows.
+TEST_F(IncollaInterno, IlGrigioRestaAiRidisegniFinCheIlTaglioAttende) {
+    auto grigie = [this] {
+        std::vector<int> righe;
+        for (int r = 1; r <= viste.NumeroRighe(Vista::Canali); ++r)
+            if (viste.RigaSegnataTaglio(Vista::Canali, r)) righe.push_back(r);
+        return righe;
+    };
+    auto ridisegnaTutto = [this] {
+        for (std::int16_t i = 0; i < m().NumCanali(); ++i)
+            viste.AggiornaRigaCanale(i);
+    };
+    Seleziona(Vista::Canali, {2, 3});
+    Mnu_Taglia_Click();
+    ridisegnaTutto();
+    EXPECT_EQ(grigie(), (std::vector<int>{2, 3}));
+    Seleziona(Vista::Canali, {5});
+    Mnu_Taglia_Click();
+    EXPECT_EQ(grigie(), (std::vector<int>{5}));
+    // A cut that no longer waits leaves its grey at the next drawing of the row.
+    m().NumCopiaCanali = 0;
+    ridisegnaTutto();
+    EXPECT_TRUE(grigie().empty());
+}
+
 TEST_F(IncollaInterno, LUndoSvuotaIBufferETogliIlGrigio) {
     SalvaStatoIniziale();
     ImpostaNome(m().TabSatelliti[63], "Prova"); // a change to undo

@@ -1,6 +1,7 @@
 // Drag-and-drop reordering: where a block lands, what is redrawn and selected, and that the links follow.
 #include "ListaDiProva.h"
 #include "editing/Trascinamento.h"
+#include "model/PostoVista.h"
 #include "model/Undo.h"
 
 namespace {
@@ -121,6 +122,48 @@ TEST_F(Trascina, VociDelGruppoRiordinateRestanoDopoUnaCancellazione) {
     RicollegaPreferiti();
     EXPECT_EQ(m().TabPreferiti[0].IdCanali, (std::vector<std::int16_t>{4, 0, 2}));
     EXPECT_EQ(m().TabPreferiti[0].IndiciCanali, (std::vector<std::int16_t>{3, 0, 1}));
+}
+
+// Groups dragged: the entries keep their marks while the same group is shown, wherever it went; the entries of a
+// group that comes to stand at the row of the one shown start unmarked, though the two share channels.
+TEST_F(Trascina, LeVociTengonoISegniSoloNelGruppoCheLiHa) {
+    struct Caso {
+        const char* nome;
+        PostoVista gruppi; // the groups dragged, the current one among them
+        int destinazione;
+        PostoVista voci; // the entries' place after the drag
+    };
+    const Caso casi[] = {
+        {"the current group second in the block", {3, RigheScelte::Intervallo(2, 3)}, 4, {}},
+        {"the current group alone", PostoVista::SuRiga(3), 4, {2, RigheScelte::Intervallo(1, 2)}},
+        {"the current group first in the block, dragged to the top",
+         {2, RigheScelte::Intervallo(2, 3)},
+         1,
+         {2, RigheScelte::Intervallo(1, 2)}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Canali(6);
+        // G1 {C1}, G2 {C2, C3, C4}, G3 {C3, C4, C5}, G4 {C6}.
+        auto gruppo = [](const char* nome, std::vector<std::int16_t> canali) {
+            DatiPreferito g;
+            ImpostaNome(g, nome);
+            for (std::int16_t k : canali)
+                g.AggiungiVoce(k, k);
+            return g;
+        };
+        m().TabPreferiti = {gruppo("G1", {0}), gruppo("G2", {1, 2, 3}), gruppo("G3", {2, 3, 4}), gruppo("G4", {5})};
+        Riempi();
+        ImpostaPosto(Vista::Preferiti, c.gruppi);
+        ImpostaPosto(Vista::CanaliPre, {2, RigheScelte::Intervallo(1, 2)});
+        const std::string mostrato = m().TabPreferiti[static_cast<std::size_t>(c.gruppi.corrente - 1)].Nome;
+        ASSERT_TRUE(TrascinaElementi(Vista::Preferiti, c.destinazione));
+        const int corrente = viste.ElementoCorrente(Vista::Preferiti);
+        ASSERT_EQ(viste.NumeroRighe(Vista::CanaliPre),
+                  m().TabPreferiti[static_cast<std::size_t>(corrente - 1)].NumVoci);
+        EXPECT_EQ(m().TabPreferiti[static_cast<std::size_t>(corrente - 1)].Nome == mostrato, c.voci.corrente != 0);
+        EXPECT_EQ(PostoAttuale(Vista::CanaliPre), c.voci);
+    }
 }
 
 TEST_F(Trascina, TransponderSpostatiICanaliLiSeguono) {
