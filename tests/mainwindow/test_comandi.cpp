@@ -1,10 +1,12 @@
 // Caption, status bar, toolbar states, menu drop-down rules, view switches and window keys.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -259,6 +261,30 @@ TEST_F(StatiComandi, TastoRapidoSoloQuandoIlMenuLoAbiliterebbe) {
     EXPECT_EQ(eseguiti, std::vector<std::string>{"Mnu_Taglia"});
     Lista().ListaAperta = false;
     EXPECT_FALSE(Comando("Mnu_CommUpload"));
+}
+
+// A key decides as it comes whether its item's command would run: an item left disabled since the rules last ran
+// (what they read changed outside the program) is enabled again by its key, before Qt looks for an enabled item of
+// that key; every item with a key, with the keyboard in a view.
+TEST_F(StatiComandi, OgniTastoTrovaLaSuaVoceComeLaRegolaLaVuoleOra) {
+    ApriListaDiProva();
+    vista(Vista::Canali).Seleziona(2, true);
+    vista(Vista::Canali).Vista()->setFocus();
+    Elabora();
+    int abilitate = 0;
+    for (QAction* a : f().findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || !a->objectName().startsWith("Mnu_")) continue;
+        SCOPED_TRACE(a->objectName().toStdString() + " " + a->shortcut().toString().toStdString());
+        f().AbilitaComandi();
+        const bool regola = a->isEnabled();
+        abilitate += regola ? 1 : 0;
+        a->setEnabled(false);
+        const QKeyCombination tasto = a->shortcut()[0];
+        QKeyEvent evento(QEvent::ShortcutOverride, tasto.key(), tasto.keyboardModifiers());
+        QApplication::sendEvent(QApplication::focusWidget(), &evento);
+        EXPECT_EQ(a->isEnabled(), regola);
+    }
+    EXPECT_GT(abilitate, 10);
 }
 
 TEST_F(StatiComandi, TastiDellaFinestra) {
