@@ -15,6 +15,8 @@ bool Vero(const std::string& campo) {
     return MaiuscoloTesto(campo) == "TRUE";
 }
 
+// The 16-bit fields (frequency, symbol rate, IDs, PIDs, the PMT word) hold the receiver's values from 0 to 65535, as
+// the writer and the converters write them; the list keeps those above 32767 negative.
 class LettoreHumax {
 public:
     void Riga(const std::string& riga) { sezioni_.Riga(*this, riga); }
@@ -55,9 +57,9 @@ private:
         const std::string tipo = EstraiCampoTab(r);
         s.tipo = tipo.empty() ? '\0' : tipo.front();
         s.sid = Campo16SenzaSegno(EstraiCampoTab(r));
-        s.pmt = Campo32(EstraiCampoTab(r));
-        s.video = Campo16(EstraiCampoTab(r));
-        s.audio = Campo16(EstraiCampoTab(r));
+        s.pmt = static_cast<std::uint16_t>(Campo16SenzaSegno(EstraiCampoTab(r)));
+        s.video = Campo16SenzaSegno(EstraiCampoTab(r));
+        s.audio = Campo16SenzaSegno(EstraiCampoTab(r));
         s.pcr = Campo16SenzaSegno(EstraiCampoTab(r));
         s.genere = CampoByte(EstraiCampoTab(r));
         s.bloccato = Vero(EstraiCampoTab(r));

@@ -236,10 +236,9 @@ private:
         return NumeroSenzaSegno(ch.PMT);
     }
 
-    static int Pcr(const DatiCanale& ch) {
-        if (ch.PCR >= 0 && ch.PCR <= 9999) return ch.PCR;
-        return ch.NumVPid > 0 ? ch.VPid[0] : 0;
-    }
+    static std::int16_t Video(const DatiCanale& ch) { return ch.NumVPid > 0 ? ch.VPid[0] : std::int16_t{0}; }
+
+    static std::int16_t Pcr(const DatiCanale& ch) { return ch.PCR >= 0 && ch.PCR <= 9999 ? ch.PCR : Video(ch); }
 
     void Servizi(std::string& t) {
         const auto& m = Lista();
@@ -253,8 +252,8 @@ private:
             const int numero = isRadio ? ++radio : ++tv;
             const auto vero = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
             Riga r;
-            r << (isRadio ? "A" : "V") << NumeroSenzaSegno(ch.SID) << ParolaPmt(ch) << (ch.NumVPid > 0 ? ch.VPid[0] : 0)
-              << (ch.NumAPid > 0 ? ch.APid[0] & MascheraPid : 0) << Pcr(ch) << std::max(genere[c], 0)
+            r << (isRadio ? "A" : "V") << NumeroSenzaSegno(ch.SID) << ParolaPmt(ch) << NumeroSenzaSegno(Video(ch))
+              << (ch.NumAPid > 0 ? ch.APid[0] & MascheraPid : 0) << NumeroSenzaSegno(Pcr(ch)) << std::max(genere[c], 0)
               << vero(ch.Flag & FlagBloccato) << vero(ch.Flag & FlagSalta)
               << vero(ch.CAS > 0 || (ch.Flag & FlagCodificato)) << ts_[ch.IndiceTransponder]
               << (ch.IndiceProvider == -1 ? 0 : ch.IndiceProvider)

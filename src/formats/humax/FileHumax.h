@@ -36,7 +36,7 @@ struct TransponderHumax {
 struct ServizioHumax {
     char tipo = '\0'; // 'V' television, anything else radio
     std::int16_t sid = 0;
-    std::int32_t pmt = 0; // the PID in bits 0-14, bit 15 the mark that keeps the name
+    std::uint16_t pmt = 0; // the PID in bits 0-14, bit 15 the mark that keeps the name
     std::int16_t video = 0;
     std::int16_t audio = 0;
     std::int16_t pcr = 0;

@@ -42,7 +42,8 @@ void ImpostaLNB(const AntennaHumax& a, DatiLNB& lnb) {
         lnb.LNBType = 0x42;
     else {
         lnb.LNBType = 0;
-        lnb.LNBFreqL = Campo16(a.oscillatore);
+        // A 16-bit value like the record's others, written from 0 to 65535.
+        lnb.LNBFreqL = Campo16SenzaSegno(a.oscillatore);
     }
     if (a.numero > 0 && (a.flag & 0x20)) lnb.Switch = 4;
     // The DiSEqC 1.0 port is twice the selector; 10 and 12 stand for ports 0 and 1, 8 and 14 for no switch.

@@ -238,7 +238,7 @@ TEST_F(LettoreHumax, FileRifiutati) {
     const std::vector<std::string> casi[] = {
         {Intestazione, "[ANTENNA]", "0\t10600\t256\t0\t17\t8\t0\t0\tA"},
         {Intestazione, "[TS]", "0\t0\t70000\t27500\t0\t0\t1\t1"},
-        {Intestazione, "[SERVICE]", "V\t1\t1\t40000\t1\t1\t0\tFALSE\tFALSE\tFALSE\t0\t0\tX\t1"},
+        {Intestazione, "[SERVICE]", "V\t1\t1\t70000\t1\t1\t0\tFALSE\tFALSE\tFALSE\t0\t0\tX\t1"},
         {Intestazione, "[SERVICE]", "V\t1\t1\t1\t1\t1\t0\tFALSE\tFALSE\tFALSE\t0\t0\t" + std::string(300, 'x') + "\t1",
          "[TS]", "0\t0\t11000\t27500\t0\t0\t1\t1", "[ANTENNA]", "0\t10600\t1\t0\t17\t8\t0\t0\tA"},
     };
