@@ -2,7 +2,7 @@
 // click, a shortcut, a drop, the keyboard leaving a widget, also for another window), and every call queued for the
 // event loop, is an action of the user for as long as the program answers it, begun before any handler sees it: each
 // undo level so keeps the place the user had when acting, whichever handler acts. Every window it shows, whatever
-// opened it, is brought within the room of its screen (SpazioSchermo.h).
+// opened it, is brought within the room of its screen (SpazioSchermo.h), and again on its real frame once framed.
 #pragma once
 
 #include <QApplication>
@@ -19,4 +19,5 @@ public:
 
 private:
     bool Mostra(QObject* destinatario, QEvent* evento);
+    bool Incorniciata(QObject* destinatario, QEvent* evento);
 };

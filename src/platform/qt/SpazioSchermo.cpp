@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -66,6 +67,42 @@ int Dentro(int inizio, int lunghezza, int da, int spazio) {
     return std::max(da, std::min(inizio, da + spazio - lunghezza));
 }
 
+// Whether Qt knows the frame the window system drew around the window: only once the window manager framed it.
+bool CorniceNota(const QWidget& finestra) {
+    return finestra.frameGeometry().size() != finestra.size();
+}
+
+// Where the window's frame asked to be, for a window placed before it was framed: its place again once framed.
+const char* const OrigineChiesta = "_vestrelle_origine_chiesta";
+
+// Puts the window's frame, title bar included, at punto. Qt moves a window by its frame when it knows the frame or
+// has not yet created the window; a window created but not yet framed (one about to be shown) it would move by its
+// own area, so that the frame would lie above and left of punto, its title bar out of reach at the screen's top. The
+// window system is told instead that punto is the frame's place, which the window manager then keeps to whatever
+// frame it draws; Qt keeps that until the window is moved again.
+void PiazzaCornice(QWidget& finestra, QPoint punto) {
+    if (punto != finestra.pos()) finestra.move(punto);
+    QWindow* nativa = finestra.windowHandle();
+    if (nativa && nativa->handle() && !CorniceNota(finestra)) nativa->setFramePosition(punto);
+}
+
+// Brings the window within the room spazio, its frame taken as cornice: it takes the size it asks for as far as the
+// room allows, keeping the centre it has with its frame's corner at origine, and where the frame then crosses an edge
+// of the room it moves inside. Returns where the frame's corner asked to be at the size the window took.
+QPoint Porta(QWidget& finestra, const QRect& spazio, QPoint origine, QSize cornice) {
+    const QSize prima = finestra.size();
+    const QSize misura = MisuraNelloSpazio(finestra, spazio.size() - cornice);
+    if (misura != prima) Ridimensiona(finestra, misura);
+    const QPoint chiesta =
+        origine + QPoint((prima.width() - misura.width()) / 2, (prima.height() - misura.height()) / 2);
+    const QSize fuori = misura + cornice;
+    const QPoint dentro(Dentro(chiesta.x(), fuori.width(), spazio.x(), spazio.width()),
+                        Dentro(chiesta.y(), fuori.height(), spazio.y(), spazio.height()));
+    // A window resized is placed again too: a resize may leave Qt placing it by its own area.
+    if (dentro != finestra.pos() || misura != prima) PiazzaCornice(finestra, dentro);
+    return chiesta;
+}
+
 } // namespace
 
 QSize CorniceStimata(const QWidget& finestra) {
@@ -89,18 +126,19 @@ QSize SpazioLibero(const QWidget& finestra) {
 void PortaNelloSchermo(QWidget& finestra) {
     const QScreen* schermo = SchermoDi(finestra);
     if (!schermo || !FinestraDaPortare(finestra)) return;
-    const QSize cornice = CorniceStimata(finestra);
-    const QRect spazio = schermo->availableGeometry();
-    const QSize prima = finestra.size();
-    const QSize misura = MisuraNelloSpazio(finestra, spazio.size() - cornice);
-    if (misura != prima) Ridimensiona(finestra, misura);
-    // The window's position is that of its frame; a window resized keeps its centre.
-    const QPoint origine =
-        finestra.pos() + QPoint((prima.width() - misura.width()) / 2, (prima.height() - misura.height()) / 2);
-    const QSize fuori = misura + cornice;
-    const QPoint dentro(Dentro(origine.x(), fuori.width(), spazio.x(), spazio.width()),
-                        Dentro(origine.y(), fuori.height(), spazio.y(), spazio.height()));
-    if (dentro != finestra.pos()) finestra.move(dentro);
+    const bool stimata = !CorniceNota(finestra);
+    const QPoint chiesta = Porta(finestra, schermo->availableGeometry(), finestra.pos(), CorniceStimata(finestra));
+    // Placed on an estimate of its frame, the window is placed again on the real one once it is framed.
+    finestra.setProperty(OrigineChiesta, stimata ? QVariant(chiesta) : QVariant());
+}
+
+void PortaNellaCornice(QWidget& finestra) {
+    const QVariant chiesta = finestra.property(OrigineChiesta);
+    if (!chiesta.isValid() || !CorniceNota(finestra)) return;
+    finestra.setProperty(OrigineChiesta, QVariant());
+    const QScreen* schermo = SchermoDi(finestra);
+    if (!schermo || !FinestraDaPortare(finestra)) return;
+    Porta(finestra, schermo->availableGeometry(), chiesta.toPoint(), CorniceStimata(finestra));
 }
 
 void ParteCedevole(QWidget& finestra, QWidget& parte, QSize misura) {

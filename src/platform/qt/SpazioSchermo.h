@@ -17,8 +17,15 @@ QSize SpazioLibero(const QWidget& finestra);
 // A window, dialog or main window, takes the size it asks for (the program's, or else its natural size) as far as its
 // room allows: a larger one takes the room's size (a fixed size, a minimum size give way; a window whose parts then
 // lack room scrolls them) and keeps its centre where it was; then, where its frame crosses an edge of the room, it
-// moves inside. A window that fits keeps its size and place. Popups, menus and tool tips are Qt's to place.
+// moves inside. A window that fits keeps its size and place. Its place is that of its frame, title bar included, also
+// when it is placed before the window manager framed it. Popups, menus and tool tips are Qt's to place.
 void PortaNelloSchermo(QWidget& finestra);
+
+// A window placed before the window manager framed it was placed on an estimate of its frame: once framed, it is
+// placed again as PortaNelloSchermo does, from where it asked to be, on the frame it really has. A frame smaller than
+// the estimate so leaves a window the user left near an edge where it was, and a larger one never crosses the room.
+// Does nothing for any other window, or before the frame is known.
+void PortaNellaCornice(QWidget& finestra);
 
 // The window takes the size it has with the part at misura, its size by design; on a screen without that room the
 // part is what gives way, down to its own minimum, and the rest of the window keeps its size. Called once the window

@@ -1,0 +1,212 @@
+#include "DesktopX11.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "ConnessioneX11.h"
+
+extern char** environ;
+
+namespace {
+
+// Long enough for a server and a window manager to start on a busy machine.
+constexpr std::chrono::seconds LimiteAvvio{30};
+
+// The program's full path, found in PATH; empty when it is not installed.
+std::string NelPercorso(const std::string& programma) {
+    const char* percorso = std::getenv("PATH");
+    std::string cartelle = percorso ? percorso : "/usr/bin:/bin";
+    for (std::size_t inizio = 0; inizio <= cartelle.size();) {
+        std::size_t fine = cartelle.find(':', inizio);
+        if (fine == std::string::npos) fine = cartelle.size();
+        const std::string file = cartelle.substr(inizio, fine - inizio) + "/" + programma;
+        if (::access(file.c_str(), X_OK) == 0) return file;
+        inizio = fine + 1;
+    }
+    return {};
+}
+
+// Polls until the condition holds, the process it depends on ended (it is then reaped), or the limit passed.
+bool AttendiFinche(const std::function<bool()>& condizione, pid_t& processo) {
+    const auto limite = std::chrono::steady_clock::now() + LimiteAvvio;
+    while (!condizione()) {
+        int stato = 0;
+        if (::waitpid(processo, &stato, WNOHANG) == processo) {
+            processo = 0;
+            return false;
+        }
+        if (std::chrono::steady_clock::now() > limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The descriptor on which the X server writes its display number.
+constexpr int DescrittoreServer = 9;
+
+// Starts the program, found in PATH, with its output dropped; it ends with the test program, however that ends, so
+// that no server outlives a test killed by its time limit. descrittore, when given, it gets as DescrittoreServer.
+pid_t AvviaProgramma(const std::vector<std::string>& argomenti, char** ambiente, int descrittore = -1) {
+    const std::string percorso = NelPercorso(argomenti[0]);
+    if (percorso.empty()) return 0;
+    std::vector<char*> argv;
+    for (const auto& a : argomenti)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t genitore = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid != 0) return std::max<pid_t>(pid, 0);
+    // The child: only calls that are safe between fork and exec.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != genitore) ::_exit(127);
+    const int nulla = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        ::dup2(nulla, standard);
+    if (descrittore == DescrittoreServer)
+        ::fcntl(descrittore, F_SETFD, 0);
+    else if (descrittore >= 0)
+        ::dup2(descrittore, DescrittoreServer);
+    ::execve(percorso.c_str(), argv.data(), ambiente);
+    ::_exit(127);
+}
+
+void Ferma(pid_t& pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    int stato = 0;
+    while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+    }
+    pid = 0;
+}
+
+// The line the server writes on the descriptor once it listens: its display number.
+std::string LeggiRiga(int descrittore) {
+    std::string riga;
+    const auto limite = std::chrono::steady_clock::now() + LimiteAvvio;
+    char c = 0;
+    while (riga.empty() || riga.back() != '\n') {
+        const auto resto =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+        pollfd attesa{descrittore, POLLIN, 0};
+        const int pronti = ::poll(&attesa, 1, static_cast<int>(std::max<long long>(resto.count(), 0)));
+        if (pronti < 0 && errno == EINTR) continue;
+        if (pronti <= 0) return {};
+        const ssize_t n = ::read(descrittore, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return {};
+        riga += c;
+    }
+    riga.pop_back();
+    return riga;
+}
+
+} // namespace
+
+std::string DesktopX11::ProgrammiMancanti() {
+    std::string mancanti;
+    for (const char* programma : {"Xvfb", "openbox"})
+        if (NelPercorso(programma).empty()) mancanti += std::string(mancanti.empty() ? "" : ", ") + programma;
+    return mancanti;
+}
+
+DesktopX11::DesktopX11(QSize schermo, int altezzaPannello) {
+    if (const char* d = std::getenv("DISPLAY")) {
+        conDisplayPrima_ = true;
+        displayPrima_ = d;
+    }
+    std::string modello = (std::filesystem::temp_directory_path() / "vestrelle-desktop-XXXXXX").string();
+    if (::mkdtemp(modello.data())) cartella_ = modello;
+    Avvia(schermo, altezzaPannello);
+}
+
+DesktopX11::~DesktopX11() {
+    x_.reset();
+    Ferma(gestore_);
+    Ferma(server_);
+    std::error_code ec;
+    if (!cartella_.empty()) std::filesystem::remove_all(cartella_, ec);
+    if (conDisplayPrima_)
+        setenv("DISPLAY", displayPrima_.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
+
+void DesktopX11::Avvia(QSize schermo, int altezzaPannello) {
+    if (cartella_.empty()) {
+        errore_ = "no temporary folder";
+        return;
+    }
+    if (!AvviaServer(schermo)) return;
+    // The panel is there before the window manager: it takes every window on the screen in hand as it starts, and
+    // once it holds the panel it also takes in hand every window shown after (one shown while it starts may be lost).
+    const xcb_window_t pannello = x_->MostraPannello(schermo.width(), altezzaPannello);
+    if (!AvviaGestore()) return;
+    const bool pronto = AttendiFinche(
+        [&] {
+            const auto area = x_->AreaDiLavoro();
+            return x_->GestoreAttivo() && x_->Gestita(pannello) && area && area->top() == altezzaPannello;
+        },
+        gestore_);
+    if (!pronto) {
+        errore_ = "the window manager did not start, or did not reserve the panel's room";
+        return;
+    }
+    area_ = *x_->AreaDiLavoro();
+}
+
+bool DesktopX11::AvviaServer(QSize schermo) {
+    // The server picks a free display itself and writes its number on a descriptor: tests running side by side
+    // never meet on one display.
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) {
+        errore_ = "no pipe";
+        return false;
+    }
+    const std::string misura = std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()) + "x24";
+    server_ = AvviaProgramma(
+        {"Xvfb", "-displayfd", std::to_string(DescrittoreServer), "-screen", "0", misura, "-nolisten", "tcp"}, environ,
+        tubo[1]);
+    ::close(tubo[1]);
+    const std::string numero = server_ ? LeggiRiga(tubo[0]) : std::string();
+    ::close(tubo[0]);
+    if (numero.empty()) {
+        errore_ = "the X server did not start";
+        return false;
+    }
+    const std::string display = ":" + numero;
+    setenv("DISPLAY", display.c_str(), 1);
+    x_ = std::make_unique<ConnessioneX11>(display);
+    if (!x_->Aperta()) {
+        errore_ = "no connection to the X server " + display;
+        return false;
+    }
+    return true;
+}
+
+bool DesktopX11::AvviaGestore() {
+    // The window manager reads its settings from the system's folder, never from the user's.
+    std::vector<std::string> variabili;
+    for (char** v = environ; *v; ++v)
+        if (std::string(*v).rfind("XDG_CONFIG_HOME=", 0) != 0 && std::string(*v).rfind("XDG_CACHE_HOME=", 0) != 0)
+            variabili.emplace_back(*v);
+    variabili.push_back("XDG_CONFIG_HOME=" + cartella_);
+    variabili.push_back("XDG_CACHE_HOME=" + cartella_);
+    std::vector<char*> ambiente;
+    for (auto& v : variabili)
+        ambiente.push_back(v.data());
+    ambiente.push_back(nullptr);
+    gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
+    if (!gestore_) errore_ = "the window manager did not start";
+    return gestore_ != 0;
+}

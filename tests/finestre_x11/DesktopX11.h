@@ -1,0 +1,44 @@
+// A desktop of the test's own: a virtual X server of the given size with a small window manager on it, and, when
+// asked, a panel along the top edge of the screen that reserves room for itself. The programs a test starts while it
+// lasts show their windows there (DISPLAY names it).
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+#include <string>
+#include <sys/types.h>
+
+class ConnessioneX11;
+
+class DesktopX11 {
+public:
+    // The programs it needs that are not installed, for a test to say why it cannot run; empty when all are.
+    static std::string ProgrammiMancanti();
+
+    DesktopX11(QSize schermo, int altezzaPannello);
+    ~DesktopX11();
+    DesktopX11(const DesktopX11&) = delete;
+    DesktopX11& operator=(const DesktopX11&) = delete;
+
+    // What went wrong in setting it up; empty when it is up, the window manager running and the panel's room
+    // reserved.
+    const std::string& Errore() const { return errore_; }
+    // The room the window manager leaves to windows, as it tells it.
+    QRect AreaDisponibile() const { return area_; }
+
+private:
+    void Avvia(QSize schermo, int altezzaPannello);
+    bool AvviaServer(QSize schermo);
+    bool AvviaGestore();
+
+    pid_t server_ = 0;
+    pid_t gestore_ = 0;
+    std::string cartella_; // the window manager's settings and cache, none of the user's
+    std::string displayPrima_;
+    bool conDisplayPrima_ = false;
+    std::unique_ptr<ConnessioneX11> x_; // holds the panel
+    QRect area_;
+    std::string errore_;
+};

@@ -1,0 +1,13 @@
+// The tests of what only a window manager does to the program's windows; the same program, started with a role
+// argument, is also each session of the program that a test runs on its own desktop.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "SessioneX11.h"
+#include "support/AzzeramentoPerOgniTest.h"
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--ruolo=sessione") == 0) return RuoloSessione(argc, argv);
+    return EseguiTuttiITest(argc, argv);
+}

@@ -1,0 +1,142 @@
+// The main window and a dialog on a screen with a real window manager, which frames them and reserves a panel's room:
+// each frame, title bar included, lies within the room the window manager leaves to windows, whatever placement the
+// settings file stores; a placement that fits is kept as it is; and the placement written back at exit brings the
+// window to the same place at the next session, session after session.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "DesktopX11.h"
+#include "SessioneX11.h"
+#include "platform/Ini.h"
+#include "support/NomiCasi.h"
+
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << "x" << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+
+namespace {
+
+struct Schermo {
+    const char* nome;
+    QSize misura;
+    int pannello; // the height of a panel along the top edge; 0: none
+};
+
+void PrintTo(const Schermo& s, std::ostream* os) {
+    *os << s.nome;
+}
+
+struct Posto {
+    const char* nome;
+    const char* finestra;        // the [Finestra] section of the settings file; empty: no file (the first start)
+    std::optional<QRect> tenuto; // the frame's corner and the window's size when kept as stored
+    AzioneSessione azione;       // what the user does in the first session
+};
+
+// The placement the settings file holds: the frame's corner and the window's own size.
+QRect PosizioneScritta(const std::string& fileIni) {
+    const FileIni ini = FileIni::Carica(fileIni);
+    const auto numero = [&](const char* chiave) {
+        const std::string valore = ini.Leggi("Finestra", chiave);
+        return valore.empty() ? -99999 : static_cast<int>(std::stod(valore));
+    };
+    return {numero("Left"), numero("Top"), numero("Width"), numero("Height")};
+}
+
+// The frame's corner and the window's own size, as the settings keep a placement.
+QRect Posizione(const EsitoSessione& esito, const std::string& finestra) {
+    return {esito.posti.at(finestra).topLeft(), esito.posti.at(finestra + ".interno").size()};
+}
+
+class PostoFinestreX11 : public ::testing::TestWithParam<Schermo> {
+protected:
+    void SetUp() override {
+        if (const std::string mancanti = DesktopX11::ProgrammiMancanti(); !mancanti.empty())
+            GTEST_SKIP() << "not installed: " << mancanti << " (./tools/prepara.sh installs them)";
+        desktop_ = std::make_unique<DesktopX11>(GetParam().misura, GetParam().pannello);
+        ASSERT_EQ(desktop_->Errore(), "");
+        const QRect atteso(0, GetParam().pannello, GetParam().misura.width(),
+                           GetParam().misura.height() - GetParam().pannello);
+        ASSERT_EQ(desktop_->AreaDisponibile(), atteso);
+        std::string modello = (std::filesystem::temp_directory_path() / "vestrelle-posto-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modello.data()), nullptr);
+        cartella_ = modello;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!cartella_.empty()) std::filesystem::remove_all(cartella_, ec);
+        desktop_.reset();
+    }
+
+    // The settings file of a program beside which the user never ran it, or one that stores sezione.
+    std::string FileImpostazioni(const char* sezione) {
+        const std::string percorso = cartella_ + "/Vestrelle.ini";
+        std::filesystem::remove(percorso);
+        if (*sezione) std::ofstream(percorso, std::ios::binary) << sezione;
+        return percorso;
+    }
+
+    // Each frame of the session lies within the room the window manager leaves to windows.
+    void EntraNellArea(const EsitoSessione& esito) {
+        ASSERT_TRUE(esito.riuscita) << "the session did not run to its end, or a window was never framed";
+        for (const char* finestra : {"principale", "dialogo", "spostata"}) {
+            const auto posto = esito.posti.find(finestra);
+            if (posto == esito.posti.end()) continue;
+            EXPECT_TRUE(desktop_->AreaDisponibile().contains(posto->second))
+                << "the frame of the " << finestra << " window, " << ::testing::PrintToString(posto->second)
+                << ", is not within the room " << ::testing::PrintToString(desktop_->AreaDisponibile());
+        }
+    }
+
+    std::unique_ptr<DesktopX11> desktop_;
+    std::string cartella_;
+};
+
+TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
+    const AzioneSessione dialogo{true, {}};
+    const Posto posti[] = {
+        {"first start, no settings file", "", {}, dialogo},
+        {"stored from a larger screen", "[Finestra]\r\nTop=300\r\nLeft=500\r\nWidth=1600\r\nHeight=1000\r\n", {}, {}},
+        {"stored above the top edge", "[Finestra]\r\nTop=-20\r\nLeft=-1\r\nWidth=792\r\nHeight=568\r\n", {}, {}},
+        {"stored under the panel", "[Finestra]\r\nTop=10\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n", {}, {}},
+        {"stored, fitting", "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=700\r\nHeight=480\r\n", QRect(40, 60, 700, 480),
+         dialogo},
+        // Near the room's corner, where the window fits on every screen here.
+        {"moved by the user", "", {}, {false, desktop_->AreaDisponibile().topLeft() + QPoint(5, 3)}},
+    };
+    for (const Posto& p : posti) {
+        SCOPED_TRACE(p.nome);
+        const std::string fileIni = FileImpostazioni(p.finestra);
+
+        const EsitoSessione prima = EseguiSessione(fileIni, p.azione);
+        EntraNellArea(prima);
+        if (HasFatalFailure()) return;
+        const std::string lasciata = p.azione.spostaCornice ? "spostata" : "principale";
+        if (p.tenuto) {
+            EXPECT_EQ(Posizione(prima, "principale"), *p.tenuto) << "a placement that fits is kept";
+        }
+        const QRect scritta = PosizioneScritta(fileIni);
+        EXPECT_EQ(scritta, Posizione(prima, lasciata)) << "the placement written back is where the window was";
+
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Posizione(seconda, "principale"), Posizione(prima, lasciata)) << "the next session moved the window";
+        EXPECT_EQ(PosizioneScritta(fileIni), scritta) << "the next session changed the placement written back";
+    }
+}
+
+const Schermo Schermi[] = {
+    {"Schermo800x600", {800, 600}, 0},
+    {"Schermo1024x768", {1024, 768}, 0},
+    {"Schermo800x600ConPannello", {800, 600}, 40},
+};
+INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestreX11, ::testing::ValuesIn(Schermi), NomeDelCaso());
+
+} // namespace
