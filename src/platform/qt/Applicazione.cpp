@@ -44,7 +44,8 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     if (evento && evento->type() == QEvent::Show && !evento->spontaneous()) return Mostra(destinatario, evento);
-    if (evento && (evento->type() == QEvent::Move || evento->type() == QEvent::Resize))
+    if (evento && (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) &&
+        destinatario->isWidgetType() && static_cast<QWidget*>(destinatario)->isWindow())
         return Incorniciata(destinatario, evento);
     if (!evento || !InputUtente(*evento)) return QApplication::notify(destinatario, evento);
     const AzioneUtente azione;
@@ -63,9 +64,9 @@ bool Applicazione::Mostra(QObject* destinatario, QEvent* evento) {
 // The window manager framing a window moves it (by the frame's top and left edges) and tells the frame: a window
 // placed before that is placed again on its real frame.
 bool Applicazione::Incorniciata(QObject* destinatario, QEvent* evento) {
-    QPointer<QWidget> finestra = destinatario->isWidgetType() ? static_cast<QWidget*>(destinatario) : nullptr;
+    QPointer<QWidget> finestra = static_cast<QWidget*>(destinatario);
     const bool esito = QApplication::notify(destinatario, evento);
-    if (finestra && finestra->isWindow()) PortaNellaCornice(*finestra);
+    if (finestra) PortaNellaCornice(*finestra);
     return esito;
 }
 
