@@ -14,6 +14,7 @@
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
 #include "platform/Messaggi.h"
+#include "platform/qt/TitoliFinestre.h"
 
 FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), indice_(indice) {
     setObjectName("FrmAudioPid");
@@ -50,6 +51,8 @@ FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), i
     pulsanti->addWidget(BOk());
     pulsanti->addWidget(BAnnulla());
     griglia->addLayout(pulsanti, 3, 0, 1, 2);
+    // Its few fields alone would make the window too narrow for its title.
+    AllargaPerIlTitolo(*this);
 
     ControlloNumero(tAPid_, 0, 8191);
     connect(tAPid_, &QLineEdit::textChanged, this, [this] { TAPid_Change(); });

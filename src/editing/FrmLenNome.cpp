@@ -9,6 +9,7 @@
 #include "editing/CampoNumerico.h"
 #include "editing/Normalizzazione.h"
 #include "editing/TestoQt.h"
+#include "platform/qt/TitoliFinestre.h"
 
 FrmLenNome::FrmLenNome(QWidget* parent) : DialogoEditor(parent) {
     setObjectName("FrmLenNome");
@@ -26,6 +27,8 @@ FrmLenNome::FrmLenNome(QWidget* parent) : DialogoEditor(parent) {
     pulsanti->addWidget(BOk());
     pulsanti->addWidget(BAnnulla());
     g->addLayout(pulsanti, 1, 0, 1, 2);
+    // Its one field alone would make the window too narrow for its title.
+    AllargaPerIlTitolo(*this);
     ControlloNumero(tLenNome_, 1, 254);
     PrimoCampo(tLenNome_);
 }

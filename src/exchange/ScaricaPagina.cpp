@@ -30,6 +30,26 @@ std::string TestoPagina(const std::string& pagina, std::int16_t tipo) {
     return testo;
 }
 
+// A caption as the program shows it: without the mark of its access key ("&&" shows one "&").
+std::string Didascalia(int etichetta) {
+    const std::string& testo = TestiLabel[static_cast<std::size_t>(etichetta)];
+    std::string mostrata;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] == '&' && ++i == testo.size()) break;
+        mostrata += testo[i];
+    }
+    return Cp1252AUtf8(mostrata);
+}
+
+// Where the user gives the proxy a user name and a password: the settings dialog, by the captions it shows. A
+// connection other than the named proxy's has first to become one.
+std::string DoveSiDannoLeCredenziali() {
+    std::string campi;
+    if (TipoConnessione != 2) campi = "\"" + Didascalia(320) + "\", ";
+    campi += "\"" + Didascalia(321) + "\", \"" + Didascalia(322) + "\" e \"" + Didascalia(323) + "\"";
+    return ", da impostare in " + Didascalia(58) + " > " + Didascalia(246) + ", riquadro \"Internet\": " + campi;
+}
+
 // An answer with an error status is told as the server gave it; a connection that failed (refused, timed out,
 // unknown host) is told like a runtime error, with its number. A download refused before or while it ran (an address
 // that is no web page's, a page beyond the limit) has no number. The import that downloads the pages tells them in
@@ -42,7 +62,8 @@ void SegnalaRispostaErrata(const RispostaHttp& r) {
         return;
     }
     const std::string numero = r.numeroErrore != 0 ? " N." + std::to_string(r.numeroErrore) : std::string();
-    AvvisaNelComando(errore + numero + ", " + r.errore + "!", TipoMessaggio::Esclamazione);
+    const std::string dove = r.proxyVuoleCredenziali ? DoveSiDannoLeCredenziali() : std::string();
+    AvvisaNelComando(errore + numero + ", " + r.errore + dove + "!", TipoMessaggio::Esclamazione);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/Messaggi.h"
 #include "platform/qt/Nominato.h"
 #include "platform/qt/TendinaDigitabile.h"
+#include "platform/qt/TitoliFinestre.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ControlloNumero.h"
 
@@ -41,6 +42,8 @@ FrmModDatiSatelliti::FrmModDatiSatelliti(QWidget* padre) : QDialog(padre) {
 
     // 1.
     setWindowTitle(Etichetta(127));
+    // The tick boxes and lists alone would make the window too narrow for its title.
+    AllargaPerIlTitolo(*this);
     CkLNBType->setText(QStringLiteral("LNB ") + Etichetta(95));
     CkLNBFreqL->setText(Etichetta(90) + QStringLiteral(" L"));
     CkLNBFreqH->setText(Etichetta(90) + QStringLiteral(" H"));

@@ -143,6 +143,33 @@ TEST_F(ImportaWeb, IMessaggiDegliScaricamentiFalliti) {
     EXPECT_EQ(client.richieste.back().limiteByte, LimitePaginaPredefinito);
 }
 
+// A proxy that asked for a user name and a password the download did not give: the message says where they are
+// set, by the captions the program shows, "Usa Proxy" first for a connection that does not use the named proxy.
+TEST_F(ImportaWeb, IlProxyCheChiedeLeCredenzialiDiceDoveSiDanno) {
+    RispostaHttp chieste;
+    chieste.errore = "Il proxy proxy.example:3128 chiede un nome utente e una password";
+    chieste.numeroErrore = 105;
+    chieste.proxyVuoleCredenziali = true;
+    client.pagine["http://a/pagina"] = chieste;
+    const std::string dove = ", da impostare in Opzioni > Impostazioni, riquadro \"Internet\": ";
+    const std::string campi = "\"Usa autenticazione per il Proxy\", \"Nome Utente\" e \"Password\"!";
+    const struct {
+        std::int16_t tipo;
+        std::string messaggio;
+    } casi[] = {
+        {2, "Errore N.105, " + chieste.errore + dove + campi},
+        {0, "Errore N.105, " + chieste.errore + dove + "\"Usa Proxy\", " + campi},
+    };
+    for (const auto& c : casi) {
+        TipoConnessione = c.tipo;
+        messaggi.mostrati.clear();
+        EXPECT_EQ(PrendiFileKOSWeb("http://a/pagina", WEB_KOS_TV), "");
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, c.messaggio);
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
+    }
+}
+
 TEST_F(ImportaWeb, NessunaPaginaLettaNonRiesce) {
     const std::string lista = CartellaTemporanea() + "/UrlTmp2.txt";
     { std::ofstream(lista) << "http://a/manca\n"; }

@@ -1,7 +1,7 @@
 // Every window the program opens fits an 800x600 screen with its buttons on it: each dialog, opened as the user opens
-// it over a small list, lies within the screen's room with every button in reach, and so does the main window,
-// whatever placement its settings file stores; a mouse click on Ok or Annulla of the two largest dialogs does what
-// it says.
+// it over a small list, lies within the screen's room with every button in reach and is wide enough for its title,
+// and so does the main window, whatever placement its settings file stores; a mouse click on Ok or Annulla of the
+// two largest dialogs does what it says.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +30,7 @@
 #include "mainwindow/FrmSplash.h"
 #include "model/Impostazioni.h"
 #include "platform/qt/SpazioSchermo.h"
+#include "platform/qt/TitoliFinestre.h"
 #include "selection/FrmInsPreferiti.h"
 #include "selection/FrmModDatiCanali.h"
 #include "selection/FrmModDatiSatelliti.h"
@@ -89,6 +90,16 @@ void ClicSulloSchermo(QWidget& finestra, const char* nome) {
                                     << spazio.height();
     ASSERT_EQ(QApplication::widgetAt(r.center()), pulsante) << "something else shows where " << nome << " is";
     QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {}, finestra.mapFromGlobal(r.center()));
+}
+
+// A window with a title bar is wide enough for the window manager to show its title whole, however few its parts.
+::testing::AssertionResult TitoloIntero(const QWidget& finestra) {
+    if (finestra.windowFlags().testFlag(Qt::FramelessWindowHint) || finestra.windowTitle().isEmpty())
+        return ::testing::AssertionSuccess();
+    const int serve = LarghezzaDelTitolo(finestra);
+    if (finestra.width() >= serve) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << finestra.windowTitle().toStdString() << "\" needs " << serve
+                                         << " pixels, the window is " << finestra.width() << " wide";
 }
 
 struct Caso {
@@ -161,6 +172,7 @@ TEST_F(FinestreNelloSchermo, OgniDialogoEntraConISuoiPulsanti) {
         InVista(Vista::Canali, {1});
         AttesaModale attesa(*c.dialogo, [](QWidget& w) {
             EXPECT_TRUE(EntraNelloSchermo(w));
+            EXPECT_TRUE(TitoloIntero(w));
             static_cast<QDialog&>(w).reject();
         });
         c.apri();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,9 +28,12 @@
 #include "platform/ArchivioSegreti.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileBinario.h"
+#include "platform/qt/MessaggiQt.h"
 #include "support/CredenzialiDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
+#include "support/qt/AttesaDialogo.h"
+#include "support/qt/TestoDelMessaggio.h"
 
 namespace fs = std::filesystem;
 
@@ -371,6 +375,34 @@ TEST_F(DialogoImpostazioni, OkRifiutaUnProxyConLeCredenziali) {
         EXPECT_EQ(Proxy, "prima:3128");
         EXPECT_EQ(TipoConnessione, 0);
     }
+}
+
+// The refusal as the program's box shows it: the text wraps, and the address to write stays whole on one line,
+// whatever its length and form; the password is not shown.
+TEST_F(DialogoImpostazioni, IlRifiutoTieneLIndirizzoSuUnaRiga) {
+    MessaggiQt finestre;
+    ImpostaMessaggi(&finestre);
+    for (const char* indirizzo : {"[::1]:3128", "[fe80::1]:8080", "[2001:db8::8a2e:370:7334]:3128",
+                                  "proxy.example:8080", "http://proxy.example:8080"}) {
+        SCOPED_TRACE(indirizzo);
+        TipoConnessione = 2;
+        Apri();
+        T("TProxy")->setText(QStringLiteral("mario:Kx5Pw9@") + indirizzo);
+        AttesaDialogo<QMessageBox> attesa([&](QMessageBox& box) {
+            EXPECT_TRUE(box.text().endsWith(QStringLiteral("scrivere \"%1\"").arg(indirizzo)))
+                << box.text().toStdString();
+            EXPECT_FALSE(box.text().contains("Kx5Pw9"));
+            const QLabel* etichetta = EtichettaMostrata(box);
+            ASSERT_NE(etichetta, nullptr);
+            EXPECT_TRUE(etichetta->wordWrap());
+            EXPECT_FALSE(SiSpezzaDentro(etichetta->text(), indirizzo));
+            box.accept();
+        });
+        d->BOk_Click();
+        EXPECT_TRUE(attesa.Mostrato());
+        EXPECT_TRUE(d->isVisible());
+    }
+    ImpostaMessaggi(&messaggi);
 }
 
 // A settings file written by hand with a password in the proxy address: the dialog shows the address without it,

@@ -377,6 +377,37 @@ TEST_F(ImportaWebLocale, UnProxyLettoConLeCredenzialiSiUsaSenza) {
     EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
 }
 
+// A proxy that answers 407 asks for a user name and a password. A settings file that holds them in the proxy's
+// address with authentication off gives it none: the message says that the proxy asks for them and where they are
+// set; with authentication on, the proxy refused those it was given. No message shows the password.
+TEST_F(ImportaWebLocale, UnProxyCheChiedeLeCredenziali) {
+    ServerPagine proxy;
+    proxy.stati["http://pagine.invalid/tv-19.2E.php"] = "407 Proxy Authentication Required";
+    ScriviIndirizzi({"http://pagine.invalid/tv-19.2E.php"});
+    const std::string nome = "Errore N.105, Il proxy " + proxy.Indirizzo();
+    const struct {
+        const char* opzioni;
+        std::string messaggio;
+    } casi[] = {
+        {"", nome + " chiede un nome utente e una password, da impostare in Opzioni > Impostazioni, riquadro "
+                    "\"Internet\": \"Usa autenticazione per il Proxy\", \"Nome Utente\" e \"Password\"!"},
+        {"ProxyUsaAutenticazione=1\nProxyUserName=mario\n", nome + " non accetta il nome utente e la password!"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.opzioni);
+        std::ofstream(FileINI, std::ios::binary)
+            << "[Opzioni]\nTipoConnessione=2\nProxy=mario:Kx5Pw9@" << proxy.Indirizzo() << "\n"
+            << c.opzioni;
+        CaricaImpostazioni();
+        ProxyPassword = "Kx5Pw9";
+        messaggi.mostrati.clear();
+        ImportaTutti();
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
+    }
+    EXPECT_EQ(server.richieste, std::vector<std::string>{});
+}
+
 // A proxy whose host drops the packets takes no connection: when the page has not come in time, the proxy is
 // checked under the progress window, and the message names it; Annulla stops the check.
 TEST_F(ImportaWebLocale, UnProxyMutoSiNominaEIlSuoControlloSiAnnulla) {

@@ -18,9 +18,11 @@
 
 namespace {
 
+// The named proxy, with the user name and the password of the settings when they use authentication; a password
+// without a user name is none of the pairs a proxy checks, and goes with none.
 QNetworkProxy ProxyNominato(const ConnessioneHttp& c, const IndirizzoProxy& indirizzo) {
     QNetworkProxy p(QNetworkProxy::HttpProxy, QString::fromStdString(indirizzo.host), indirizzo.porta);
-    if (c.autenticazione) {
+    if (c.autenticazione && !c.utente.empty()) {
         p.setUser(QString::fromStdString(c.utente));
         p.setPassword(QString::fromStdString(c.password));
     }
@@ -95,14 +97,27 @@ bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, P
     return true;
 }
 
+// Whether the download gave the proxy a user name and a password: the named proxy's, when the settings use
+// authentication, or those the system's proxy setting holds.
+bool ConCredenziali(const QNetworkProxy& proxy) {
+    return !proxy.user().isEmpty();
+}
+
+// The proxy asked for a user name and a password and the download gave none: Qt tells it like a refusal of those
+// it gave.
+bool CredenzialiChieste(QNetworkReply::NetworkError errore, const QNetworkProxy& proxy) {
+    return errore == QNetworkReply::ProxyAuthenticationRequiredError && !ConCredenziali(proxy);
+}
+
 // What the proxy said of itself, for the failures Qt knows for the proxy's own: it was reached, and refused to go
 // on. nullptr for the others.
-const char* GuastoDelProxy(QNetworkReply::NetworkError errore) {
+const char* GuastoDelProxy(QNetworkReply::NetworkError errore, const QNetworkProxy& proxy) {
     switch (errore) {
     case QNetworkReply::ProxyConnectionClosedError:
         return "ha chiuso la connessione";
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return "non accetta il nome utente e la password";
+        return CredenzialiChieste(errore, proxy) ? "chiede un nome utente e una password"
+                                                 : "non accetta il nome utente e la password";
     case QNetworkReply::UnknownProxyError:
         return "non ha inoltrato la richiesta";
     default:
@@ -167,7 +182,7 @@ bool HostNonRaggiunto(QNetworkReply::NetworkError errore) {
 // is the page's host, reached through the proxy.
 std::string TestoConnessioneFallita(const QNetworkReply& risposta, const ProxyInUso& proxy, const char* guastoProxy) {
     if (!proxy.Usato()) return risposta.errorString().toStdString();
-    const char* guasto = GuastoDelProxy(risposta.error());
+    const char* guasto = GuastoDelProxy(risposta.error(), proxy.Proxy());
     if (!guasto) guasto = guastoProxy;
     if (guasto) return "Il " + proxy.Nome() + " " + guasto;
     if (HostNonRaggiunto(risposta.error()))
@@ -180,7 +195,7 @@ std::string TestoConnessioneFallita(const QNetworkReply& risposta, const ProxyIn
 RispostaHttp ConnessioneNonRiuscita(const QNetworkReply& risposta, AttesaScaricamento& attesa, const ProxyInUso& proxy,
                                     int limiteMs) {
     const char* guastoProxy = nullptr;
-    if (proxy.Usato() && !GuastoDelProxy(risposta.error())) {
+    if (proxy.Usato() && !GuastoDelProxy(risposta.error(), proxy.Proxy())) {
         const ControlloProxy controllo = ControllaProxy(attesa, proxy, limiteMs);
         if (controllo.annullato) return Interrotta();
         guastoProxy = controllo.guasto;
@@ -188,6 +203,7 @@ RispostaHttp ConnessioneNonRiuscita(const QNetworkReply& risposta, AttesaScarica
     RispostaHttp esito;
     esito.numeroErrore = static_cast<int>(risposta.error());
     esito.errore = TestoConnessioneFallita(risposta, proxy, guastoProxy);
+    esito.proxyVuoleCredenziali = proxy.Usato() && CredenzialiChieste(risposta.error(), proxy.Proxy());
     return esito;
 }
 

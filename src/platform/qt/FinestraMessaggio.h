@@ -1,7 +1,9 @@
-// The program's message box: Qt's own, made to fit the screen it appears on. A text taller than the screen's room
-// would push the buttons off the screen, out of a mouse user's reach; such a text is shown whole in a read-only
-// scrolling field where Qt placed it, above the buttons, and the box takes the screen's height. A box that fits is
-// left just as Qt lays it out.
+// The program's message box: Qt's own, made to fit the screen it appears on, with its lines broken at blanks only.
+// A text taller than the screen's room would push the buttons off the screen, out of a mouse user's reach; such a
+// text is shown whole in a read-only scrolling field where Qt placed it, above the buttons, and the box takes the
+// screen's height. A text that Qt wraps is shown by a label of the box's own that breaks its lines at blanks only,
+// so that an address or a path stays on one line (ACapoAgliSpazi.h), and what the user copies of it is the text as
+// given; the box keeps the width Qt gave it. A box whose text needs neither is left just as Qt lays it out.
 #pragma once
 
 #include <QMessageBox>
@@ -16,13 +18,17 @@ public:
                       QWidget* padre);
 
 protected:
-    // Qt sizes the box to its text as it shows it; the fit to the screen follows.
+    // Qt sizes the box to its text as it shows it; the breaks at blanks and the fit to the screen follow.
     void showEvent(QShowEvent* evento) override;
 
 private:
+    QLabel* TestoMostrato() const;
+    void ACapoAgliSpazi();
     void EntraNelloSchermo();
     void MettiInScorrimento(QLabel& etichetta, QSize misura);
+    bool Sostituisci(QWidget& parte, QWidget& nuova);
     void Posiziona();
 
+    QLabel* righe_ = nullptr;
     QPlainTextEdit* scorrimento_ = nullptr;
 };

@@ -1,10 +1,8 @@
 #include "platform/qt/MessaggiQt.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpacerItem>
 
 #include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/PuntatoreNormale.h"
@@ -71,15 +69,6 @@ Risposta DaPulsante(int pulsante, PulsantiMessaggio p) {
     }
 }
 
-// A box sizes itself to its text, and a short text made it so narrow that the window manager cut its title down
-// to a few letters: the box is made at least as wide as its title needs.
-void AllargaPerIlTitolo(QMessageBox& box) {
-    auto* griglia = qobject_cast<QGridLayout*>(box.layout());
-    if (!griglia) return;
-    griglia->addItem(new QSpacerItem(LarghezzaDelTitolo(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                     griglia->rowCount(), 0, 1, griglia->columnCount());
-}
-
 } // namespace
 
 void MessaggiQt::Beep() {
@@ -92,6 +81,7 @@ Risposta MessaggiQt::Mostra(const std::string& testo, TipoMessaggio tipo, Pulsan
     FinestraMessaggio box(Icona(tipo), caption, QString::fromStdString(testo), Pulsanti(pulsanti),
                           QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // A box sizes itself to its text, and a short text would make it too narrow for its title.
     AllargaPerIlTitolo(box);
     if (auto* b = box.button(Pulsante(predefinita))) box.setDefaultButton(qobject_cast<QPushButton*>(b));
     if (pulsanti == PulsantiMessaggio::SiNo) box.setEscapeButton(QMessageBox::No);

@@ -1,6 +1,8 @@
 #include "platform/qt/TitoliFinestre.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QWidget>
 
 QString TitoloDaVoceMenu(const QString& testo) {
@@ -15,4 +17,11 @@ int LarghezzaDelTitolo(const QWidget& finestra) {
     grassetto.setBold(true);
     constexpr int BarraDelTitolo = 160;
     return QFontMetrics(grassetto).horizontalAdvance(finestra.windowTitle()) * 5 / 4 + BarraDelTitolo;
+}
+
+void AllargaPerIlTitolo(QWidget& finestra) {
+    auto* griglia = qobject_cast<QGridLayout*>(finestra.layout());
+    if (!griglia) return;
+    griglia->addItem(new QSpacerItem(LarghezzaDelTitolo(finestra), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                     griglia->rowCount(), 0, 1, griglia->columnCount());
 }

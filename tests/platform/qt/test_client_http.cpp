@@ -4,13 +4,19 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QNetworkProxyFactory>
+#include <QNetworkReply>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRect>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +25,12 @@
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
 #include "support/HostMuto.h"
+#include "support/OrologioScriptato.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -309,7 +321,7 @@ RichiestaHttp AttraversoIlProxy(const std::string& url, const std::string& proxy
 
 // A proxy that answers was reached: when it says it could not reach the page's host (404 or 503 to the CONNECT of
 // an https page), the message names the page's host, reached through the proxy, with the connection's number; a
-// refusal of the proxy's own (a password it does not take) names the proxy.
+// refusal of the proxy's own (it asks for a password) names the proxy.
 TEST(ClientHttp, UnProxyRaggiuntoNominaLHostCheNonRaggiunge) {
     const struct {
         const char* caso;
@@ -328,7 +340,7 @@ TEST(ClientHttp, UnProxyRaggiuntoNominaLHostCheNonRaggiunge) {
          [](const QByteArray&) {
              return Risposta(407, "Proxy Authentication Required", "", "Proxy-Authenticate: Basic realm=\"p\"\r\n");
          },
-         105, "Il proxy % non accetta il nome utente e la password"},
+         105, "Il proxy % chiede un nome utente e una password"},
         // The host named is the one the proxy could not reach: the page's, or the one its server sent the client to.
         {"deviata", "http://pagine.invalid/kos/tv.htm",
          [](const QByteArray& richiesta) {
@@ -352,6 +364,54 @@ TEST(ClientHttp, UnProxyRaggiuntoNominaLHostCheNonRaggiunge) {
         ASSERT_FALSE(proxy.richieste.empty());
         EXPECT_TRUE(proxy.richieste.back().startsWith("CONNECT ")) << proxy.richieste.back().constData();
     }
+}
+
+// A proxy that answers 407 asks for a user name and a password. When the download gave none (authentication off,
+// whatever the settings hold, or on without a user name) the message says that the proxy asks for them; when it
+// gave some, that the proxy does not take them. No message shows the password.
+TEST(ClientHttp, UnProxyCheChiedeLeCredenziali) {
+    const struct {
+        const char* caso;
+        bool autenticazione;
+        const char *utente, *password;
+        const char* testo; // after "Il proxy host:porta "
+        bool inviate;
+    } casi[] = {
+        {"autenticazione spenta", false, "mario", "Kx5Pw9", "chiede un nome utente e una password", false},
+        {"campi vuoti", true, "", "", "chiede un nome utente e una password", false},
+        {"password senza nome utente", true, "", "Kx5Pw9", "chiede un nome utente e una password", false},
+        {"rifiutate", true, "mario", "Kx5Pw9", "non accetta il nome utente e la password", true},
+        {"nome utente senza password", true, "mario", "", "non accetta il nome utente e la password", true},
+    };
+    ServerProva proxy([](const QByteArray&) {
+        return Risposta(407, "Proxy Authentication Required", "", "Proxy-Authenticate: Basic realm=\"prova\"\r\n");
+    });
+    const std::string nome = "127.0.0.1:" + std::to_string(proxy.Porta());
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi)
+        for (const char* url : {"http://pagine.invalid/kos/tv.htm", "https://pagine.invalid/kos/tv.htm"}) {
+            SCOPED_TRACE(std::string(c.caso) + " " + url);
+            auto richiesta = AttraversoIlProxy(url, nome);
+            richiesta.connessione.autenticazione = c.autenticazione;
+            richiesta.connessione.utente = c.utente;
+            richiesta.connessione.password = c.password;
+            proxy.richieste.clear();
+            const auto esito = client.Scarica(richiesta, {});
+            EXPECT_FALSE(esito.riuscita);
+            EXPECT_EQ(esito.stato, 0);
+            EXPECT_EQ(esito.numeroErrore, static_cast<int>(QNetworkReply::ProxyAuthenticationRequiredError));
+            EXPECT_EQ(esito.errore, "Il proxy " + nome + " " + c.testo);
+            EXPECT_EQ(esito.proxyVuoleCredenziali, !c.inviate);
+            ASSERT_FALSE(proxy.richieste.empty());
+            const QByteArray credenziali = QByteArray(c.utente) + ":" + c.password;
+            EXPECT_EQ(proxy.richieste.back().contains("Proxy-Authorization: Basic " + credenziali.toBase64() + "\r\n"),
+                      c.inviate)
+                << proxy.richieste.back().constData();
+            if (!c.inviate) {
+                for (const auto& r : proxy.richieste)
+                    EXPECT_FALSE(r.contains("Proxy-Authorization")) << r.constData();
+            }
+        }
 }
 
 // A proxy that is not reached is named, whatever the page: nothing listens at its port, or its name is no host's.
@@ -429,6 +489,121 @@ TEST(ClientHttp, IlControlloDelProxySiFaSottoLaFinestraDiProgresso) {
     EXPECT_TRUE(esito.annullata);
     EXPECT_EQ(esito.errore, "Interrotto dall'utente");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+// A proxy that answers its first connection, as answer says, and then takes no other, as when its host starts
+// dropping the packets: it stops accepting, and a connection of its own, never accepted, fills its queue of one.
+class ProxyCheSiZittisce {
+public:
+    explicit ProxyCheSiZittisce(QByteArray risposta) : risposta_(std::move(risposta)) {
+        server_.setListenBacklogSize(0);
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            auto* s = server_.nextPendingConnection();
+            if (!s) return;
+            server_.pauseAccepting();
+            QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
+                if (!s->readAll().contains("\r\n\r\n")) return;
+                // The server takes no more connections by now: the one of its own stays in the queue.
+                if (occupante_ < 0) Occupa();
+                s->write(risposta_);
+                s->flush();
+                s->disconnectFromHost();
+            });
+        });
+    }
+    ~ProxyCheSiZittisce() {
+        if (occupante_ >= 0) close(occupante_);
+    }
+    std::string Indirizzo() const { return "127.0.0.1:" + std::to_string(server_.serverPort()); }
+
+private:
+    void Occupa() {
+        sockaddr_in indirizzo{};
+        indirizzo.sin_family = AF_INET;
+        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        indirizzo.sin_port = htons(server_.serverPort());
+        occupante_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(occupante_, 0) << std::strerror(errno);
+        ASSERT_EQ(connect(occupante_, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
+    }
+
+    QTcpServer server_;
+    QByteArray risposta_;
+    int occupante_ = -1;
+};
+
+} // namespace
+
+// The check of a proxy that takes no connection gives up after 3 seconds, however long the page was given: after a
+// page that did not come in time (a proxy silent from the start) and after a download that failed (a proxy that
+// answered, then went silent). Time passes on the program's clock, a second at each look at the user's stop.
+TEST(ClientHttp, IlControlloDiUnProxyMutoDuraAlPiuTreSecondi) {
+    using namespace std::chrono_literals;
+    constexpr auto LimitePagina = 20s;
+    constexpr auto Passo = 1s;
+    HostMuto muto;
+    ProxyCheSiZittisce zittito(Risposta(404, "Not Found", ""));
+    const struct {
+        const char* caso;
+        std::string proxy, url, errore;
+        std::chrono::seconds pagina; // what the download itself waits
+    } casi[] = {
+        {"tempo scaduto", muto.Indirizzo(), "http://pagine.invalid/kos/tv.htm",
+         RispostaTempoScaduto(20000).errore + "; il proxy " + muto.Indirizzo() + " non risponde", LimitePagina},
+        {"scaricamento fallito", zittito.Indirizzo(), "https://pagine.invalid/kos/tv.htm",
+         "Il proxy " + zittito.Indirizzo() + " non risponde", 0s},
+    };
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto richiesta = AttraversoIlProxy(c.url, c.proxy);
+        richiesta.limiteMs = static_cast<int>(std::chrono::milliseconds(LimitePagina).count());
+        const Istante inizio = orologio.Ora();
+        const auto esito = client.Scarica(richiesta, [&] {
+            orologio.Avanza(Passo);
+            return false;
+        });
+        EXPECT_FALSE(esito.riuscita);
+        EXPECT_EQ(esito.errore, c.errore);
+        EXPECT_LE(orologio.Ora() - inizio, c.pagina + 3s + Passo);
+    }
+}
+
+// The progress window keeps its size, and Annulla its place, when its text turns to the check of the proxy: a
+// click aimed at Annulla before the change stops the check.
+TEST(ClientHttp, AnnullaRestaDovEraQuandoIlTestoCambia) {
+    HostMuto muto;
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    auto richiesta = AttraversoIlProxy("http://pagine.invalid/kos/tv.htm", muto.Indirizzo());
+    const auto limite = std::chrono::milliseconds(richiesta.limiteMs);
+    QRect annulla;
+    QSize finestra;
+    bool cliccato = false;
+    ClientHttpQt client(nullptr, true);
+    const auto esito = client.Scarica(richiesta, [&] {
+        auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!p || !p->isVisible()) return false;
+        auto* pulsante = p->findChild<QPushButton*>();
+        if (!p->labelText().startsWith("Verifica")) {
+            annulla = pulsante->geometry();
+            finestra = p->size();
+            orologio.Avanza(limite); // the page does not come: the check of the proxy begins
+        } else if (!cliccato) {
+            cliccato = true;
+            EXPECT_EQ(p->size(), finestra);
+            EXPECT_EQ(pulsante->geometry(), annulla);
+            QTest::mouseClick(p->windowHandle(), Qt::LeftButton, {}, annulla.center());
+        } else {
+            orologio.Avanza(limite); // the click missed: the check ends by itself
+        }
+        return false;
+    });
+    EXPECT_TRUE(cliccato);
+    EXPECT_TRUE(esito.annullata) << esito.errore;
 }
 
 // The system's proxy is named as the system's, in either message.

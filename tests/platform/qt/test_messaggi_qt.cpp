@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,9 +14,11 @@
 
 #include <string>
 
+#include "platform/qt/ACapoAgliSpazi.h"
 #include "platform/qt/MessaggiQt.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
+#include "support/qt/TestoDelMessaggio.h"
 
 // Qt's own entry for simulated key presses, as in the window tests.
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
@@ -62,14 +65,24 @@ std::string RigheLunghe() {
     return parole + "\r\n" + parole + "\r\n" + std::string(30000, 'x');
 }
 
+// n lines of a report that names addresses: each one wider than a box's line.
+std::string Indirizzi(int n) {
+    std::string testo;
+    for (int i = 1; i <= n; ++i)
+        testo += (i > 1 ? "\r\n" : "") + std::string("Il proxy [2001:db8::8a2e:370:") + std::to_string(i) +
+                 "]:3128 non risponde; la pagina http://pagine.example/kos/tv-" + std::to_string(i) +
+                 ".htm non \xC3\xA8 arrivata; l'host pagine.example:8080 non \xC3\xA8 raggiungibile";
+    return testo;
+}
+
 // The box's text, read whole: the label shown at its full height, or a field that holds all of it.
 ::testing::AssertionResult TestoIntero(const QMessageBox& box) {
     QString atteso = box.text();
     atteso.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const auto* campo : box.findChildren<QPlainTextEdit*>())
-        if (campo->isVisible() && campo->toPlainText() == atteso) return ::testing::AssertionSuccess();
-    const auto* etichetta = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!etichetta || !etichetta->isVisible()) return ::testing::AssertionFailure() << "the text is not shown";
+        if (campo->isVisible() && SenzaGiunture(campo->toPlainText()) == atteso) return ::testing::AssertionSuccess();
+    const auto* etichetta = EtichettaMostrata(box);
+    if (!etichetta) return ::testing::AssertionFailure() << "the text is not shown";
     const int altezza =
         etichetta->wordWrap() ? etichetta->heightForWidth(etichetta->width()) : etichetta->sizeHint().height();
     if (etichetta->height() < altezza)
@@ -77,11 +90,12 @@ std::string RigheLunghe() {
     return ::testing::AssertionSuccess();
 }
 
-// A box as Qt lays it out from its text: the text in the box's own label, and the box as tall as its grid needs.
+// A box laid out from its text as Qt lays it out: the text in a label of the box, and the box as tall as its grid
+// needs.
 ::testing::AssertionResult ComeLaFaQt(const QMessageBox& box) {
-    const auto* etichetta = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!etichetta || !etichetta->isVisible() || etichetta->parentWidget() != &box)
-        return ::testing::AssertionFailure() << "the text is not in the box's own label";
+    const auto* etichetta = EtichettaMostrata(box);
+    if (!etichetta || etichetta->parentWidget() != &box)
+        return ::testing::AssertionFailure() << "the text is not in a label of the box";
     const QLayout& griglia = *box.layout();
     const int altezza =
         griglia.hasHeightForWidth() ? griglia.totalHeightForWidth(box.width()) : griglia.totalMinimumSize().height();
@@ -129,6 +143,9 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
          false},
         {"very long lines", RigheLunghe(), PulsantiMessaggio::OkAnnulla, Risposta::Ok, Qt::Key_Escape,
          Risposta::Annulla, false},
+        {"addresses", Indirizzi(3), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Return, Risposta::Ok, true},
+        {"500 lines of addresses", Indirizzi(500), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Return, Risposta::Ok,
+         false},
     };
     MessaggiQt messaggi;
     for (const Caso& c : casi) {
@@ -146,5 +163,40 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
         const Risposta risposta = messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, c.pulsanti, c.predefinita, {});
         EXPECT_TRUE(attesa.Mostrato());
         EXPECT_EQ(risposta, c.attesa);
+    }
+}
+
+// A box wraps its lines at blanks only: no address breaks across two lines, in the label of a text that fits or in
+// the field of one that scrolls; and what the user copies is the text as it was given.
+TEST(MessaggiQt, UnIndirizzoRestaSuUnaRigaESiCopiaIntero) {
+    const QStringList indirizzi = {"[2001:db8::8a2e:370:2]:3128", "http://pagine.example/kos/tv-2.htm",
+                                   "pagine.example:8080"};
+    MessaggiQt messaggi;
+    for (int righe : {3, 500}) {
+        SCOPED_TRACE(righe);
+        const QString testo = QString::fromStdString(Indirizzi(righe));
+        AttesaDialogo<QMessageBox> attesa([&](QMessageBox& b) {
+            auto* campo = b.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
+            const QLabel* etichetta = EtichettaMostrata(b);
+            ASSERT_TRUE(campo || etichetta);
+            const QString mostrato = campo ? campo->toPlainText() : etichetta->text();
+            for (const QString& indirizzo : indirizzi)
+                EXPECT_FALSE(SiSpezzaDentro(mostrato, indirizzo)) << indirizzo.toStdString();
+            // The whole text selected with Ctrl+A and copied with Ctrl+C.
+            QApplication::clipboard()->clear();
+            QApplication::setActiveWindow(&b);
+            if (campo)
+                campo->setFocus();
+            else
+                const_cast<QLabel*>(etichetta)->setFocus();
+            for (int tasto : {Qt::Key_A, Qt::Key_C}) {
+                qt_handleKeyEvent(b.windowHandle(), QEvent::KeyPress, tasto, Qt::ControlModifier);
+                qt_handleKeyEvent(b.windowHandle(), QEvent::KeyRelease, tasto, Qt::ControlModifier);
+            }
+            EXPECT_EQ(QApplication::clipboard()->text(), QString(testo).replace("\r\n", "\n"));
+            b.accept();
+        });
+        messaggi.Mostra(testo.toStdString(), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
+        EXPECT_TRUE(attesa.Mostrato());
     }
 }
