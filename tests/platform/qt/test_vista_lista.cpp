@@ -69,4 +69,61 @@ TEST_F(VistaListaTest, RigheInseriteSopraSpostanoLAncoraConIlSuoRecord) {
     }
 }
 
+// The room the columns need for every text whole follows what the rows show after each way they change, and the
+// view's font: a width kept from an earlier fit never stands for texts that changed since.
+TEST_F(VistaListaTest, LarghezzaDeiTestiSegueOgniCambioDelleRighe) {
+    std::vector<QString> testi;
+    vista.ImpostaRenderer(
+        [&testi](int riga, RigaVista& r) { r.Cella(0).testo = testi[static_cast<std::size_t>(riga - 1)]; });
+    const QString lungo = QStringLiteral("Una riga dal nome molto più lungo di ogni altra");
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+    };
+    const Caso casi[] = {
+        {"one row redrawn",
+         [&] {
+             testi[3] = lungo;
+             vista.Ridisegna(4);
+         }},
+        {"every row redrawn",
+         [&] {
+             testi[3] = lungo;
+             vista.RidisegnaTutto();
+         }},
+        {"a row added at the end",
+         [&] {
+             testi.push_back(lungo);
+             vista.AggiungiRiga();
+         }},
+        {"a row put in",
+         [&] {
+             testi.insert(testi.begin() + 1, lungo);
+             vista.CambiaRighe(CambioRighe::Inserite(2, 1));
+         }},
+        {"a refill",
+         [&] {
+             testi[0] = lungo;
+             vista.Riempi(static_cast<int>(testi.size()));
+         }},
+        {"a larger font",
+         [&] {
+             QFont font = vista.font();
+             font.setPointSizeF(font.pointSizeF() * 2);
+             vista.setFont(font);
+         }},
+    };
+    const QFont font = vista.font();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        vista.setFont(font);
+        testi.assign(10, QStringLiteral("Una riga di prova"));
+        vista.Riempi(10);
+        const int prima = vista.LarghezzaTestiInteri();
+        caso.cambia();
+        QApplication::processEvents();
+        EXPECT_GT(vista.LarghezzaTestiInteri(), prima);
+    }
+}
+
 } // namespace
