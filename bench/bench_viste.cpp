@@ -138,7 +138,9 @@ int main(int argc, char** argv) {
         tieni.ms.push_back(MiglioreMisura(5, [&] {
             std::vector<DatiCanale> rovesciati(Lista().TabCanali.Vettore().rbegin(),
                                                Lista().TabCanali.Vettore().rend());
+            // The user's place, on view before the refill: every row selected, the last one current.
             ImpostaPosto(Vista::Canali, {n, RigheScelte::Intervallo(1, n)});
+            ElaboraEventi();
             const double ms = Millisecondi([&] {
                 Lista().TabCanali = std::move(rovesciati);
                 finestra.RiempiListaCanali();

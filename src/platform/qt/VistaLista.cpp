@@ -3,10 +3,12 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -112,6 +114,16 @@ public:
 protected:
     void dataChanged(const QModelIndex& alto, const QModelIndex& basso, const QList<int>& ruoli) override {
         QAbstractItemView::dataChanged(alto, basso, ruoli);
+    }
+    // The list view finds the region of a selection item by item, each through a full set of style options: marks
+    // put on a whole list at once would cost a pass over every row. A selection of a few hundred rows or more
+    // repaints the whole viewport instead, the most that any selection covers on screen.
+    QRegion visualRegionForSelection(const QItemSelection& selezione) const override {
+        constexpr qsizetype RigheInVista = 256;
+        qsizetype righe = 0;
+        for (const auto& tratto : selezione)
+            if ((righe += tratto.height()) > RigheInVista) return QRegion(viewport()->rect());
+        return VistaDellaLista<QListView>::visualRegionForSelection(selezione);
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -124,6 +126,29 @@ TEST_F(VistaListaTest, LarghezzaDeiTestiSegueOgniCambioDelleRighe) {
         QApplication::processEvents();
         EXPECT_GT(vista.LarghezzaTestiInteri(), prima);
     }
+}
+
+// A selection of thousands of rows given at once reaches the screen: the rows in view are drawn marked where they
+// stand, in list mode too, where the view repaints its whole viewport for such a selection.
+TEST(VistaListaElenco, UnaGrandeSelezioneSiVedeSulloSchermo) {
+    VistaLista elenco(ModoVista::Elenco);
+    elenco.ImpostaRenderer([](int riga, RigaVista& r) { r.Cella(0).testo = QStringLiteral("Canale %1").arg(riga); });
+    elenco.ImpostaLarghezzaElementi(100);
+    elenco.Riempi(3000);
+    elenco.resize(400, 300);
+    elenco.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elenco));
+    QApplication::processEvents();
+    // What the window shows, as the window system has it: only what the view repainted changes there.
+    const auto schermo = [&elenco] { return elenco.screen()->grabWindow(elenco.winId()).toImage(); };
+    const QWidget* viewport = elenco.Vista()->viewport();
+    const QRect riga = elenco.RettangoloRiga(5).translated(viewport->mapTo(&elenco, QPoint(0, 0)));
+    const QImage prima = schermo();
+    elenco.ImpostaSelezione(RigheScelte::Intervallo(1, 3000));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(elenco.ContaSelezionati(), 3000);
+    EXPECT_NE(schermo().copy(riga), prima.copy(riga));
 }
 
 } // namespace
