@@ -29,15 +29,15 @@ std::string CampoSenzaBlank(std::string_view riga, std::size_t inizio, std::size
 
 // A field's leading number as the text formats read it (blanks ignored, 0 when there is none). A record holds a
 // dozen numbers, which the writers pad with zeros or blanks: a field of digits and blanks alone is read where it
-// stands, without a copy; any other goes through the common reader.
+// stands, without a copy (its at most 15 digits exact in a double); any other goes through the common reader.
 double NumeroDelCampo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
     const std::string_view campo = riga.substr(inizio, lunghezza);
-    std::int64_t valore = 0;
-    int cifre = 0;
+    if (campo.size() > 15) return NumeroIniziale(std::string(campo));
+    std::uint64_t valore = 0;
     for (char c : campo) {
         if (c == ' ') continue;
-        const auto cifra = static_cast<unsigned char>(c - '0');
-        if (cifra > 9 || ++cifre > 15) return NumeroIniziale(std::string(campo));
+        const unsigned cifra = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (cifra > 9) return NumeroIniziale(std::string(campo));
         valore = valore * 10 + cifra;
     }
     return static_cast<double>(valore);
