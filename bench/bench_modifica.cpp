@@ -5,6 +5,7 @@
 // refresh of the views (the event loop run until it is idle).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -123,16 +124,17 @@ Punti Misura(FrmPrincipale& f, Vista vista, const std::function<void(int)>& prep
 } // namespace
 
 int main(int argc, char** argv) {
-    PreparaQtMuto();
+    PreparaQtBanco();
     Applicazione app(argc, argv);
     MessaggiMuti muti;
     const std::string cartella =
         std::filesystem::temp_directory_path() / ("vestrelle-bench-modifica-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     FrmPrincipale f(cartella + "/bench.ini");
-    f.resize(1200, 800);
-    f.show();
-    ElaboraEventi();
+    if (!MostraFinestraBanco(f)) {
+        std::filesystem::remove_all(cartella);
+        return EXIT_FAILURE;
+    }
     auto* canali = f.ListaVista(Vista::Canali);
 
     TabellaBanco tabella("Editing commands: n channels, n transponders, 10 groups of 1,000 entries");

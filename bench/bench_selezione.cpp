@@ -169,15 +169,17 @@ Tempi Misura(FrmPrincipale& finestra, int n) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PreparaQtMuto();
+    PreparaQtBanco();
     Applicazione app(argc, argv);
     MessaggiMuti muti;
     const std::string cartella =
         std::filesystem::temp_directory_path() / ("vestrelle-bench-selezione-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     FrmPrincipale finestra(cartella + "/bench.ini");
-    finestra.resize(1200, 800);
-    finestra.show();
+    if (!MostraFinestraBanco(finestra)) {
+        std::filesystem::remove_all(cartella);
+        return EXIT_FAILURE;
+    }
     std::vector<Tempi> tempi;
     for (int n : DimensioniBanco)
         tempi.push_back(Misura(finestra, n));

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -93,16 +94,17 @@ double MiglioreMisura(int volte, const std::function<double()>& misura) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PreparaQtMuto();
+    PreparaQtBanco();
     Applicazione app(argc, argv);
     MessaggiMuti muti;
     const std::string cartella =
         std::filesystem::temp_directory_path() / ("vestrelle-bench-viste-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     FrmPrincipale finestra(cartella + "/bench.ini");
-    finestra.resize(1200, 800);
-    finestra.show();
-    ElaboraEventi();
+    if (!MostraFinestraBanco(finestra)) {
+        std::filesystem::remove_all(cartella);
+        return EXIT_FAILURE;
+    }
 
     Punti apri{DimensioniBanco, {}}, riempi{DimensioniBanco, {}}, tieni{DimensioniBanco, {}},
         aggiungi{DimensioniBanco, {}}, seleziona{DimensioniBanco, {}};
@@ -136,7 +138,9 @@ int main(int argc, char** argv) {
         tieni.ms.push_back(MiglioreMisura(5, [&] {
             std::vector<DatiCanale> rovesciati(Lista().TabCanali.Vettore().rbegin(),
                                                Lista().TabCanali.Vettore().rend());
+            // The user's place, on view before the refill: every row selected, the last one current.
             ImpostaPosto(Vista::Canali, {n, RigheScelte::Intervallo(1, n)});
+            ElaboraEventi();
             const double ms = Millisecondi([&] {
                 Lista().TabCanali = std::move(rovesciati);
                 finestra.RiempiListaCanali();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,76 +19,117 @@ std::string Campo(std::string_view riga, std::size_t inizio, std::size_t lunghez
     return std::string(riga.substr(inizio, lunghezza));
 }
 
+// A text field without the blanks that pad it, copied once.
+std::string CampoSenzaBlank(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    const std::string_view campo = riga.substr(inizio, lunghezza);
+    const auto primo = campo.find_first_not_of(' ');
+    if (primo == std::string_view::npos) return {};
+    return std::string(campo.substr(primo, campo.find_last_not_of(' ') + 1 - primo));
+}
+
+// A field's leading number as the text formats read it (blanks ignored, 0 when there is none). A record holds a
+// dozen numbers, which the writers pad with zeros or blanks: a field of digits and blanks alone is read where it
+// stands, without a copy (its at most 15 digits exact in a double); any other goes through the common reader.
+double NumeroDelCampo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    const std::string_view campo = riga.substr(inizio, lunghezza);
+    if (campo.size() > 15) return NumeroIniziale(std::string(campo));
+    std::uint64_t valore = 0;
+    for (char c : campo) {
+        if (c == ' ') continue;
+        const unsigned cifra = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (cifra > 9) return NumeroIniziale(std::string(campo));
+        valore = valore * 10 + cifra;
+    }
+    return static_cast<double>(valore);
+}
+
 double Numero(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
-    return NumeroTesto(Campo(riga, inizio, lunghezza));
+    return ArrotondaPari(NumeroDelCampo(riga, inizio, lunghezza));
 }
 
 bool Entro(double valore, double minimo, double massimo) {
     return valore >= minimo && valore <= massimo;
 }
 
-bool HaNumero(const std::string& campo) {
+bool HaNumero(std::string_view campo) {
     const auto i = campo.find_first_not_of(' ');
-    return i != std::string::npos && std::isdigit(static_cast<unsigned char>(campo[i]));
+    return i != std::string_view::npos && std::isdigit(static_cast<unsigned char>(campo[i]));
 }
 
-double Megahertz(std::string_view riga) {
-    return ArrotondaPari(NumeroIniziale(Campo(riga, sdx::Frequenza, sdx::LFrequenza)) / 1000);
+std::string_view TipoVideo(std::string_view riga) {
+    return riga.substr(sdx::TipoVideo, sdx::LTipoVideo);
 }
 
 // The video types read: "MPG1" (which real lists give their radio records) is read like "MPG2".
-bool VideoLetto(const std::string& video) {
+bool VideoLetto(std::string_view video) {
     return video == "MPG1" || video == "MPG2" || video == "MPG4";
 }
 
 bool SuperaTestRecord(std::string_view riga) {
     if (riga.size() < sdx::TipoVideo + sdx::LTipoVideo) return false;
     const char servizio = riga[sdx::TipoServizio];
-    return riga[sdx::Marca] == '1' && VideoLetto(Campo(riga, sdx::TipoVideo, sdx::LTipoVideo)) &&
+    return riga[sdx::Marca] == '1' && VideoLetto(TipoVideo(riga)) &&
            (servizio == 'T' || servizio == 'R' || servizio == 'D');
 }
 
-// Every numeric field must fit its model field: the frequency (a number, at most 32767 MHz), the symbol rate and
-// the identifiers (0 to 65535), the position and the PIDs (16-bit; a four-digit field overflows only through an
+// The numbers of a record, each read once: checked against their model fields, then stored.
+struct NumeriRecord {
+    double megahertz, symbolRate, sid, nid, tid;
+    double posizione, video, audio, pcr;
+    double pmt = -1;               // versions 04 and 10: none in the others
+    double televideo = 0, ac3 = 0; // version 10
+};
+
+NumeriRecord LeggiNumeri(std::string_view riga, int versione) {
+    NumeriRecord n{};
+    n.megahertz = ArrotondaPari(NumeroDelCampo(riga, sdx::Frequenza, sdx::LFrequenza) / 1000);
+    n.symbolRate = Numero(riga, sdx::SymbolRate, sdx::LSymbolRate);
+    n.sid = Numero(riga, sdx::Sid, sdx::LId);
+    n.nid = Numero(riga, sdx::Nid, sdx::LId);
+    n.tid = Numero(riga, sdx::Tid, sdx::LId);
+    n.posizione = Numero(riga, sdx::Posizione, sdx::LPosizione);
+    n.video = Numero(riga, sdx::VideoPid, sdx::LPid);
+    n.audio = Numero(riga, sdx::AudioPid, sdx::LPid);
+    n.pcr = Numero(riga, sdx::PcrPid, sdx::LPid);
+    if (versione == 4) n.pmt = Numero(riga, sdx::PmtV04, sdx::LPid);
+    if (versione >= 10) {
+        n.pmt = Numero(riga, sdx::PmtV10, sdx::LPid);
+        n.televideo = Numero(riga, sdx::TeletextV10, sdx::LPid);
+        n.ac3 = Numero(riga, sdx::Ac3V10, sdx::LPid);
+    }
+    return n;
+}
+
+// Every numeric field must fit its model field: the frequency (at most 32767 MHz), the symbol rate and the
+// identifiers (0 to 65535), the position and the PIDs (16-bit; a four-digit field overflows only through an
 // exponent such as "9E99").
-bool NumeriValidi(std::string_view riga, int versione) {
-    if (!HaNumero(Campo(riga, sdx::Frequenza, sdx::LFrequenza)) || !Entro(Megahertz(riga), -32768, 32767)) return false;
-    using Intervallo = std::pair<std::size_t, std::size_t>;
-    for (auto [inizio, lunghezza] : {Intervallo{sdx::SymbolRate, sdx::LSymbolRate}, Intervallo{sdx::Sid, sdx::LId},
-                                     Intervallo{sdx::Nid, sdx::LId}, Intervallo{sdx::Tid, sdx::LId}})
-        if (!Entro(Numero(riga, inizio, lunghezza), -32768, 65535)) return false;
-    auto pidValido = [&](std::size_t inizio) { return Entro(Numero(riga, inizio, sdx::LPid), -32768, 32767); };
-    for (auto inizio : {sdx::Posizione, sdx::VideoPid, sdx::AudioPid, sdx::PcrPid})
-        if (!pidValido(inizio)) return false;
-    if (versione == 4 && !pidValido(sdx::PmtV04)) return false;
-    if (versione >= 10)
-        for (auto inizio : {sdx::PmtV10, sdx::TeletextV10, sdx::Ac3V10})
-            if (!pidValido(inizio)) return false;
+bool NumeriValidi(const NumeriRecord& n) {
+    if (!Entro(n.megahertz, -32768, 32767)) return false;
+    for (double id : {n.symbolRate, n.sid, n.nid, n.tid})
+        if (!Entro(id, -32768, 65535)) return false;
+    for (double pid : {n.posizione, n.video, n.audio, n.pcr, n.pmt, n.televideo, n.ac3})
+        if (!Entro(pid, -32768, 32767)) return false;
     return true;
 }
 
-void LeggiSatellite(std::string_view riga, RecordSatcoDXLetto& r) {
-    ImpostaNome(r.sat, TogliBlank(Campo(riga, sdx::Satellite, sdx::LSatellite)));
-    r.sat.Gradi = Intero16(Numero(riga, sdx::Posizione, sdx::LPosizione));
+void LeggiSatellite(std::string_view riga, const NumeriRecord& n, RecordSatcoDXLetto& r) {
+    ImpostaNome(r.sat, CampoSenzaBlank(riga, sdx::Satellite, sdx::LSatellite));
+    r.sat.Gradi = Intero16(n.posizione);
     r.antenna = DatiLNB{};
     r.antenna.Switch = 8; // USALS
 }
 
-void LeggiTransponder(std::string_view riga, int versione, bool mpeg4, RecordSatcoDXLetto& r) {
+void LeggiTransponder(std::string_view riga, int versione, bool mpeg4, const NumeriRecord& n, RecordSatcoDXLetto& r) {
     auto& tp = r.tp;
-    tp.Frequenza = Intero16(Megahertz(riga));
-    tp.SymbolRate = Intero16SenzaSegno(Numero(riga, sdx::SymbolRate, sdx::LSymbolRate));
+    tp.Frequenza = Intero16(n.megahertz);
+    tp.SymbolRate = Intero16SenzaSegno(n.symbolRate);
     tp.PolModFec = static_cast<Byte>(sdx::PolarizzazioneCifra(riga[sdx::Polarizzazione]) |
                                      (sdx::CodiceFec(riga[sdx::Fec]) << 4) | (mpeg4 ? 0x0C : 0));
-    tp.NID = Intero16SenzaSegno(Numero(riga, sdx::Nid, sdx::LId));
-    tp.TID = Intero16SenzaSegno(Numero(riga, sdx::Tid, sdx::LId));
+    tp.NID = Intero16SenzaSegno(n.nid);
+    tp.TID = Intero16SenzaSegno(n.tid);
     tp.ONID = tp.NID;
-    if (versione >= 10) ImpostaNome(tp, TogliBlank(Campo(riga, sdx::NomeTransponder, sdx::LNomeTransponder)));
+    if (versione >= 10) ImpostaNome(tp, CampoSenzaBlank(riga, sdx::NomeTransponder, sdx::LNomeTransponder));
     tp.GMTError = GMTErrorAssente;
-}
-
-std::int16_t Pid(std::string_view riga, std::size_t inizio) {
-    return Intero16(Numero(riga, inizio, sdx::LPid));
 }
 
 TipoCanale TipoDelRecord(char servizio) {
@@ -109,21 +151,18 @@ void AggiungiAc3(std::int16_t ac3, Byte lingua, DatiCanale& ch) {
     ch.LinguaAPid.push_back(lingua);
 }
 
-void LeggiPidCanale(std::string_view riga, int versione, DatiCanale& ch) {
-    ch.PCR = Pid(riga, sdx::PcrPid);
-    ch.PMT = -1;
-    if (versione == 4) ch.PMT = Pid(riga, sdx::PmtV04);
-    if (versione >= 10) ch.PMT = Pid(riga, sdx::PmtV10);
+void LeggiPidCanale(std::string_view riga, int versione, const NumeriRecord& n, DatiCanale& ch) {
+    ch.PCR = Intero16(n.pcr);
+    ch.PMT = Intero16(n.pmt);
     const Byte lingua = IndiceLinguaAudio(Campo(riga, sdx::Lingua, sdx::LLingua));
-    ImpostaTipoEPid(ch, TipoDelRecord(riga[sdx::TipoServizio]), Pid(riga, sdx::VideoPid), Pid(riga, sdx::AudioPid),
-                    lingua);
+    ImpostaTipoEPid(ch, TipoDelRecord(riga[sdx::TipoServizio]), Intero16(n.video), Intero16(n.audio), lingua);
     if (versione < 10) return;
-    if (const std::int16_t televideo = Pid(riga, sdx::TeletextV10); televideo > 0) {
+    if (const std::int16_t televideo = Intero16(n.televideo); televideo > 0) {
         ch.NumTPid = 1;
         ch.TipoTPid = {255};
         ch.TPid = {televideo};
     }
-    AggiungiAc3(Pid(riga, sdx::Ac3V10), lingua, ch);
+    AggiungiAc3(Intero16(n.ac3), lingua, ch);
 }
 
 // The length of the name's continuation at offset 115: fixed in versions 04 and 10; in the others it runs to the
@@ -143,15 +182,16 @@ TabellaNome TabellaDelNome(int versione, TabellaNome tabellaFile) {
     return versione == 5 ? TabellaNome::Utf8 : tabellaFile;
 }
 
-void LeggiCanale(std::string_view riga, int versione, bool mpeg4, TabellaNome tabella, RecordSatcoDXLetto& r) {
+void LeggiCanale(std::string_view riga, int versione, bool mpeg4, TabellaNome tabella, const NumeriRecord& n,
+                 RecordSatcoDXLetto& r) {
     auto& ch = r.ch;
-    const std::string byteNome =
-        Campo(riga, sdx::Nome1, sdx::LNome1) + Campo(riga, sdx::FineComune, ContinuazioneNome(riga, versione));
+    std::string byteNome(riga.substr(sdx::Nome1, sdx::LNome1));
+    byteNome += riga.substr(sdx::FineComune, ContinuazioneNome(riga, versione));
     ImpostaNomeOVuoto(ch, TogliBlank(NomeDaTrasmissione(byteNome, TabellaDelNome(versione, tabella))));
-    ch.SID = Intero16SenzaSegno(Numero(riga, sdx::Sid, sdx::LId));
+    ch.SID = Intero16SenzaSegno(n.sid);
     const std::string codifica = Campo(riga, sdx::Codifica, sdx::LCodifica);
     ch.Flag = sdx::InChiaro(codifica) ? 0 : FlagCodificato;
-    LeggiPidCanale(riga, versione, ch);
+    LeggiPidCanale(riga, versione, n, ch);
     ch.CAS = sdx::MascheraCodifica(codifica);
     ch.TunerVideo = mpeg4 ? 4 : 0;
     ch.ExtraNDF = -1;
@@ -160,7 +200,7 @@ void LeggiCanale(std::string_view riga, int versione, bool mpeg4, TabellaNome ta
     ch.IndiceProvider = -1;
     ch.IdProvider = -1;
     ch.Volume = 100;
-    if (versione >= 10) r.provider = DecodificaHTML(TogliBlank(Campo(riga, sdx::Provider, sdx::LProvider)));
+    if (versione >= 10) r.provider = DecodificaHTML(CampoSenzaBlank(riga, sdx::Provider, sdx::LProvider));
 }
 
 } // namespace
@@ -173,12 +213,14 @@ TabellaNome TabellaNomiSatcoDX(std::string_view riga, TabellaNome finora) {
 TipoRigaSatcoDX DecodificaRigaSatcoDX(std::string_view riga, RecordSatcoDXLetto& record, TabellaNome tabellaNomi) {
     if (!SuperaTestRecord(riga)) return TipoRigaSatcoDX::AltroTesto;
     const int versione = static_cast<int>(Numero(riga, sdx::Versione, sdx::LVersione));
-    if (riga.size() < sdx::LunghezzaVersione(versione) || !NumeriValidi(riga, versione))
+    if (riga.size() < sdx::LunghezzaVersione(versione) || !HaNumero(riga.substr(sdx::Frequenza, sdx::LFrequenza)))
         return TipoRigaSatcoDX::Scartata;
+    const NumeriRecord numeri = LeggiNumeri(riga, versione);
+    if (!NumeriValidi(numeri)) return TipoRigaSatcoDX::Scartata;
     record = RecordSatcoDXLetto{};
-    const bool mpeg4 = Campo(riga, sdx::TipoVideo, sdx::LTipoVideo) == "MPG4";
-    LeggiSatellite(riga, record);
-    LeggiTransponder(riga, versione, mpeg4, record);
-    LeggiCanale(riga, versione, mpeg4, tabellaNomi, record);
+    const bool mpeg4 = TipoVideo(riga) == "MPG4";
+    LeggiSatellite(riga, numeri, record);
+    LeggiTransponder(riga, versione, mpeg4, numeri, record);
+    LeggiCanale(riga, versione, mpeg4, tabellaNomi, numeri, record);
     return TipoRigaSatcoDX::Record;
 }

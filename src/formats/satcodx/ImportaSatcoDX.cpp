@@ -23,13 +23,20 @@ namespace {
 class CanaliInAttesa {
 public:
     void Aggiungi(DatiCanale ch, std::int16_t gradi) {
-        auto& stessi = indice_[Chiave(ch)];
-        for (int k : stessi)
-            if (GradiDelCanale(canali_[k]) == gradi && canali_[k].Nome == ch.Nome) {
-                AggiungiAudio(canali_[k], ch);
-                return;
+        const int nuovo = static_cast<int>(canali_.size());
+        const auto [primo, solo] = primo_.try_emplace(Chiave(ch), nuovo);
+        if (!solo) {
+            std::size_t k = static_cast<std::size_t>(primo->second);
+            for (;; k = static_cast<std::size_t>(seguente_[k])) {
+                if (GradiDelCanale(canali_[k]) == gradi && canali_[k].Nome == ch.Nome) {
+                    AggiungiAudio(canali_[k], ch);
+                    return;
+                }
+                if (seguente_[k] < 0) break;
             }
-        stessi.push_back(static_cast<int>(canali_.size()));
+            seguente_[k] = nuovo;
+        }
+        seguente_.push_back(-1);
         canali_.push_back(std::move(ch));
     }
 
@@ -65,8 +72,10 @@ private:
         ++ch.NumAPid;
     }
 
+    // The channels of one key are chained in file order: the first by its key, each one after by the one before.
     std::vector<DatiCanale> canali_;
-    std::unordered_map<std::uint32_t, std::vector<int>> indice_;
+    std::unordered_map<std::uint32_t, int> primo_;
+    std::vector<int> seguente_; // by channel: the next channel of its key, -1 after the last
 };
 
 // A provider named by many records is looked up once.

@@ -3,10 +3,12 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -113,6 +115,16 @@ protected:
     void dataChanged(const QModelIndex& alto, const QModelIndex& basso, const QList<int>& ruoli) override {
         QAbstractItemView::dataChanged(alto, basso, ruoli);
     }
+    // The list view finds the region of a selection item by item, each through a full set of style options: marks
+    // put on a whole list at once would cost a pass over every row. A selection of a few hundred rows or more
+    // repaints the whole viewport instead, the most that any selection covers on screen.
+    QRegion visualRegionForSelection(const QItemSelection& selezione) const override {
+        constexpr qsizetype RigheInVista = 256;
+        qsizetype righe = 0;
+        for (const auto& tratto : selezione)
+            if ((righe += tratto.height()) > RigheInVista) return QRegion(viewport()->rect());
+        return VistaDellaLista<QListView>::visualRegionForSelection(selezione);
+    }
 };
 
 using Dettagli = VistaDellaLista<QTreeView>;
@@ -210,6 +222,7 @@ VistaLista::~VistaLista() = default;
 
 void VistaLista::ImpostaRenderer(Renderer renderer) {
     modello_->ImpostaRenderer(std::move(renderer));
+    DimenticaContenuto();
 }
 void VistaLista::ImpostaIcone(const std::vector<QPixmap>* icone) {
     icone_ = icone;
@@ -230,6 +243,7 @@ void VistaLista::AggiungiColonna(const QString& intestazione, double frazione, Q
     modello_->AggiungiColonna({intestazione, allineamento});
     frazioni_.push_back(frazione);
     campioni_.push_back(campione);
+    DimenticaContenuto();
     AdattaColonne();
 }
 
@@ -264,21 +278,35 @@ int VistaLista::LarghezzaMinima(int colonna) const {
     return minima;
 }
 
+// The rows' own texts, as far as a glance at the list reaches: a long list costs no more than its first rows.
+constexpr int RigheMisurate = 2000;
+
 int VistaLista::LarghezzaContenuto(int colonna) const {
-    // The rows' own texts, as far as a glance at the list reaches: a long list costs no more than its first rows.
-    constexpr int RigheMisurate = 2000;
-    QFont grassetto = vista_->font();
+    if (larghezzeContenuto_.size() != frazioni_.size() || vista_->font() != fontContenuto_) MisuraContenuto();
+    const auto i = static_cast<std::size_t>(colonna);
+    return i < larghezzeContenuto_.size() ? larghezzeContenuto_[i] : 0;
+}
+
+void VistaLista::MisuraContenuto() const {
+    fontContenuto_ = vista_->font();
+    QFont grassetto = fontContenuto_;
     grassetto.setBold(true);
-    TestoPiuLargo testi(grassetto);
+    const std::size_t colonne = frazioni_.size();
+    std::vector<TestoPiuLargo> testi(colonne, TestoPiuLargo(grassetto));
     const int righe = std::min(NumeroRighe(), RigheMisurate);
-    for (int r = 1; r <= righe; ++r) {
-        const auto& celle = modello_->Riga(r - 1).celle;
-        if (colonna < static_cast<int>(celle.size())) testi.Aggiungi(celle[static_cast<std::size_t>(colonna)].testo);
+    for (int r = 0; r < righe; ++r) {
+        const auto& celle = modello_->Riga(r).celle;
+        for (std::size_t k = 0; k < std::min(colonne, celle.size()); ++k)
+            testi[k].Aggiungi(celle[k].testo);
     }
-    const int massima = testi.Larghezza();
-    if (massima == 0) return 0;
     const int margine = 2 * (vista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista_) + 1) + 2;
-    return massima + margine;
+    larghezzeContenuto_.assign(colonne, 0);
+    for (std::size_t k = 0; k < colonne; ++k)
+        if (const int massima = testi[k].Larghezza(); massima > 0) larghezzeContenuto_[k] = massima + margine;
+}
+
+void VistaLista::DimenticaContenuto(int riga) {
+    if (riga <= RigheMisurate) larghezzeContenuto_.clear();
 }
 
 VistaLista::MisureColonne VistaLista::Misura() const {
@@ -428,6 +456,7 @@ void VistaLista::Riempi(int righe) {
     ancoraNellaVista_ = 0;
     rigaDaMostrare_ = 0;
     modello_->Riempi(righe);
+    DimenticaContenuto();
     selezione_.assign(static_cast<std::size_t>(righe), 0);
     numSelezionati_ = 0;
     trattiValidi_ = false;
@@ -437,6 +466,7 @@ void VistaLista::Riempi(int righe) {
 
 void VistaLista::AggiungiRiga() {
     modello_->AggiungiRiga();
+    DimenticaContenuto(NumeroRighe());
     selezione_.push_back(0);
     PianificaAdattamento();
 }
@@ -448,6 +478,7 @@ void VistaLista::CambiaRighe(const CambioRighe& cambio) {
     {
         const MossaPerOra programma(&mossa_, MossaCorrente::DelProgramma);
         modello_->CambiaRighe(cambio);
+        DimenticaContenuto();
     }
     if (cambio.Inserite() > 0) PianificaAdattamento();
     // Rows added after the last one move no mark (a reader adds its rows so, one at a time).
@@ -481,11 +512,13 @@ QModelIndex VistaLista::Indice(int riga) const {
 void VistaLista::Ridisegna(int riga) {
     Verifica(riga);
     modello_->Invalida(riga - 1);
+    DimenticaContenuto(riga);
     PianificaAdattamento();
 }
 
 void VistaLista::RidisegnaTutto() {
     modello_->InvalidaTutto();
+    DimenticaContenuto();
     PianificaAdattamento();
 }
 
@@ -741,6 +774,7 @@ void VistaLista::RiapplicaOrdine() {
     ancoraNellaVista_ = 0;
     daSincronizzare_ = false;
     modello_->ImpostaOrdine(std::move(ordine));
+    DimenticaContenuto();
     std::fill(selezione_.begin(), selezione_.end(), 0);
     numSelezionati_ = 0;
     trattiValidi_ = false;

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -207,6 +208,10 @@ private:
     MisureColonne Misura() const;
     int LarghezzaMinima(int colonna) const;    // colonna counted from 0
     int LarghezzaContenuto(int colonna) const; // the widest text of the column's rows; colonna from 0
+    // Every column's widest text, measured in one pass over the rows, kept until the rows, the columns or the font
+    // change: fitting the columns asks for them many times as a window is built, shown and laid out.
+    void MisuraContenuto() const;
+    void DimenticaContenuto(int riga = 0); // riga: the one row redrawn; 0: any number of rows
     // A column of a fixed kind of text as narrow as its header and the texts its rows show allow, at most minima.
     int LarghezzaStretta(int colonna, int minima) const;
     void AggiornaSpecchio(const QItemSelection& selezionate, const QItemSelection& deselezionate);
@@ -227,6 +232,8 @@ private:
     QAbstractItemView* vista_;
     std::vector<double> frazioni_;
     std::vector<QString> campioni_;
+    mutable std::vector<int> larghezzeContenuto_; // by column; empty until measured again
+    mutable QFont fontContenuto_;                 // the view's font they were measured in
     const std::vector<QPixmap>* icone_ = nullptr;
     std::vector<char> selezione_; // mirror of the selection model, for constant-time queries
     int numSelezionati_ = 0;

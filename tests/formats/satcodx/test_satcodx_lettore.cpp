@@ -564,3 +564,27 @@ TEST_F(LettoreSatcoDX, LaSolaTracciaAC3NonHaSegnapostoDavanti) {
         EXPECT_EQ(ch.LinguaAPid, std::vector<Byte>(caso.audio.size(), 9));
     }
 }
+
+// Numeric fields padded with blanks or holding blanks among their digits, a sign or an exponent read as every number
+// of the text formats reads: blanks ignored, a field of blanks alone 0, the frequency rounded to the even MHz.
+TEST_F(LettoreSatcoDX, NumeriConBlankSegnoOEsponente) {
+    Record r;
+    r.frequenza = "1174.75E4";
+    r.posizione = " 192";
+    r.symbolRate = " 2750";
+    r.sid = "  340", r.nid = "3 18 ", r.tid = "+0200";
+    r.vpid = " 512", r.apid = "6 50", r.pcr = "    ";
+    ASSERT_TRUE(ImportaNuova({r}));
+    ASSERT_EQ(m().NumCanali(), 1);
+    const auto& ch = m().TabCanali[0];
+    EXPECT_EQ(ch.SID, 340);
+    EXPECT_EQ(ch.VPid, (std::vector<std::int16_t>{512}));
+    EXPECT_EQ(ch.APid, (std::vector<std::int16_t>{650}));
+    EXPECT_EQ(ch.PCR, 0);
+    const auto& tp = m().TabTransponder[0];
+    EXPECT_EQ(tp.Frequenza, 11748);
+    EXPECT_EQ(tp.SymbolRate, 2750);
+    EXPECT_EQ(tp.NID, 318);
+    EXPECT_EQ(tp.TID, 200);
+    EXPECT_EQ(m().TabSatelliti[tp.IndiceSatellite].Gradi, 192);
+}

@@ -3,6 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -89,6 +91,86 @@ TEST_F(VistaListaTest, RigheInseriteDavantiAllUltimaSpostanoIlSuoSegno) {
         EXPECT_EQ(vista.Ancora(), c.segnata);
         EXPECT_EQ(vista.ContaSelezionati(), 1);
     }
+}
+
+// The room the columns need for every text whole follows what the rows show after each way they change, and the
+// view's font: a width kept from an earlier fit never stands for texts that changed since.
+TEST_F(VistaListaTest, LarghezzaDeiTestiSegueOgniCambioDelleRighe) {
+    std::vector<QString> testi;
+    vista.ImpostaRenderer(
+        [&testi](int riga, RigaVista& r) { r.Cella(0).testo = testi[static_cast<std::size_t>(riga - 1)]; });
+    const QString lungo = QStringLiteral("Una riga dal nome molto più lungo di ogni altra");
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+    };
+    const Caso casi[] = {
+        {"one row redrawn",
+         [&] {
+             testi[3] = lungo;
+             vista.Ridisegna(4);
+         }},
+        {"every row redrawn",
+         [&] {
+             testi[3] = lungo;
+             vista.RidisegnaTutto();
+         }},
+        {"a row added at the end",
+         [&] {
+             testi.push_back(lungo);
+             vista.AggiungiRiga();
+         }},
+        {"a row put in",
+         [&] {
+             testi.insert(testi.begin() + 1, lungo);
+             vista.CambiaRighe(CambioRighe::Inserite(2, 1));
+         }},
+        {"a refill",
+         [&] {
+             testi[0] = lungo;
+             vista.Riempi(static_cast<int>(testi.size()));
+         }},
+        {"a larger font",
+         [&] {
+             QFont font = vista.font();
+             font.setPointSizeF(font.pointSizeF() * 2);
+             vista.setFont(font);
+         }},
+    };
+    const QFont font = vista.font();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        vista.setFont(font);
+        testi.assign(10, QStringLiteral("Una riga di prova"));
+        vista.Riempi(10);
+        const int prima = vista.LarghezzaTestiInteri();
+        caso.cambia();
+        QApplication::processEvents();
+        EXPECT_GT(vista.LarghezzaTestiInteri(), prima);
+    }
+}
+
+// A selection of thousands of rows given at once reaches the screen: the rows in view are drawn marked where they
+// stand, in list mode too, where the view repaints its whole viewport for such a selection.
+TEST(VistaListaElenco, UnaGrandeSelezioneSiVedeSulloSchermo) {
+    VistaLista elenco(ModoVista::Elenco);
+    elenco.ImpostaRenderer([](int riga, RigaVista& r) { r.Cella(0).testo = QStringLiteral("Canale %1").arg(riga); });
+    elenco.ImpostaLarghezzaElementi(100);
+    elenco.Riempi(3000);
+    elenco.resize(400, 300);
+    elenco.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elenco));
+    QApplication::processEvents();
+    // What the window shows, as the window system has it: only what the view repainted changes there.
+    const auto schermo = [&elenco] { return elenco.screen()->grabWindow(elenco.winId()).toImage(); };
+    const QWidget* viewport = elenco.Vista()->viewport();
+    const QRect riga = elenco.RettangoloRiga(5).translated(viewport->mapTo(&elenco, QPoint(0, 0)));
+    const QImage prima = schermo();
+    elenco.ImpostaSelezione(RigheScelte::Intervallo(1, 3000));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(elenco.ContaSelezionati(), 3000);
+    EXPECT_NE(schermo().copy(riga), prima.copy(riga));
 }
 
 } // namespace
