@@ -230,8 +230,11 @@ IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
     g.width = r.width();
     g.height = r.height();
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        g.larghezzaSchermo = s->availableGeometry().width();
-        g.altezzaSchermo = s->availableGeometry().height();
+        const QRect libero = s->availableGeometry();
+        g.larghezzaSchermo = libero.width();
+        g.altezzaSchermo = libero.height();
+        g.leftSchermo = libero.x();
+        g.topSchermo = libero.y();
     }
     return g;
 }

@@ -128,7 +128,9 @@ public:
     // Window placement as the settings read and write it, in the window's own units.
     struct GeometriaFinestra {
         double top = 0, left = 0, width = 0, height = 0;
+        // The screen's free room (a panel's reserved room left out): its size and its top left corner.
         double larghezzaSchermo = 0, altezzaSchermo = 0;
+        double leftSchermo = 0, topSchermo = 0;
     };
     virtual GeometriaFinestra Geometria() const { return {}; }
     virtual void ImpostaGeometria(const GeometriaFinestra&) {}

@@ -22,20 +22,23 @@ using Righe = std::vector<VoceImpostazione>;
 
 // ---- Readers of the keys that do more than take a value ----
 
-// The placement of the normal window: a missing corner centres the window's current size on the screen, a
+// The placement of the normal window: a missing corner centres the window's current size on the screen's free room, a
 // missing or zero size keeps the current one.
 void LeggiPosizione(const FileIni& ini) {
     auto& vista = ServiziVista();
     auto g = vista.Geometria();
     PassoImpostazioni([&] {
         auto t = ini.Leggi(Finestra, "Top");
-        g.top = t.empty() ? static_cast<double>(static_cast<long long>(ArrotondaPari(g.altezzaSchermo - g.height)) / 2)
-                          : NumeroImpostazione(t);
+        g.top = t.empty()
+                    ? g.topSchermo +
+                          static_cast<double>(static_cast<long long>(ArrotondaPari(g.altezzaSchermo - g.height)) / 2)
+                    : NumeroImpostazione(t);
     });
     PassoImpostazioni([&] {
         auto t = ini.Leggi(Finestra, "Left");
         g.left = t.empty()
-                     ? static_cast<double>(static_cast<long long>(ArrotondaPari(g.larghezzaSchermo - g.width)) / 2)
+                     ? g.leftSchermo +
+                           static_cast<double>(static_cast<long long>(ArrotondaPari(g.larghezzaSchermo - g.width)) / 2)
                      : NumeroImpostazione(t);
     });
     PassoImpostazioni([&] {

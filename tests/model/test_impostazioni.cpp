@@ -76,6 +76,15 @@ TEST_F(Impostazioni, SenzaFileValgonoIPredefiniti) {
     EXPECT_EQ(TestiLabel, TestiLabelPredefiniti); // the language file was loaded
 }
 
+// Without a stored corner the window is centred on the screen's free room, beside a panel that reserves the top or
+// the left of the screen.
+TEST_F(Impostazioni, SenzaAngoloLaFinestraStaAlCentroDelloSpazioLibero) {
+    viste.geometria = {0, 0, 9600, 7200, 19200, 14400, 600, 800};
+    CaricaImpostazioni();
+    EXPECT_EQ(viste.geometria.top, 800 + (14400 - 7200) / 2);
+    EXPECT_EQ(viste.geometria.left, 600 + (19200 - 9600) / 2);
+}
+
 TEST_F(Impostazioni, Finestra) {
     Ini("[Finestra]\nTop=100\nLeft=200.6\nWidth=12000\nHeight=9000\nMaximized=-1\n");
     CaricaImpostazioni();
