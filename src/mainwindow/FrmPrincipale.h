@@ -233,6 +233,7 @@ private:
     std::unordered_map<std::string, QAction*> pulsanti_;
     std::unordered_map<std::string, QAction*> vociPulsanti_;     // drop-down entries of the toolbar buttons
     std::unordered_map<std::string, std::string> menuSuperiore_; // item -> its menu of the menu bar
+    std::unordered_multimap<int, QAction*> vociDelTasto_;        // a key, as Qt combines it -> the items it runs
     std::unordered_map<std::string, std::function<void()>> gestori_;
     // The rows of the transponder panel below what the channels view leaves visible.
     std::vector<QWidget*> righeTrEstese_;

@@ -96,7 +96,10 @@ QAction* FrmPrincipale::NuovaAzione(QMenu* menu, const std::string& nome, const 
                                     const QKeySequence& tasto) {
     auto* a = menu->addAction(testo);
     a->setObjectName(QString::fromStdString(nome));
-    if (!tasto.isEmpty()) a->setShortcut(tasto);
+    if (!tasto.isEmpty()) {
+        a->setShortcut(tasto);
+        vociDelTasto_.emplace(tasto[0].toCombined(), a);
+    }
     connect(a, &QAction::triggered, this, [this, nome] { EseguiDaMenu(nome); });
     azioni_[nome] = a;
     return a;
@@ -227,12 +230,9 @@ void FrmPrincipale::CreaTasti() {
 // rest on what changed outside the program since the rules last ran (the clipboard, when the window system tells
 // nothing of it). A key that names a disabled item has every rule decide again before Qt looks for its item.
 void FrmPrincipale::TastoInArrivo(const QKeyEvent& evento) {
-    const QKeySequence tasto(QKeyCombination(evento.modifiers() & ~Qt::KeypadModifier, Qt::Key(evento.key())));
-    for (const auto& [nome, a] : azioni_)
-        if (!a->isEnabled() && a->shortcuts().contains(tasto)) {
-            AbilitaComandi();
-            return;
-        }
+    const QKeyCombination tasto(evento.modifiers() & ~Qt::KeypadModifier, Qt::Key(evento.key()));
+    const auto [da, a] = vociDelTasto_.equal_range(tasto.toCombined());
+    if (std::any_of(da, a, [](const auto& voce) { return !voce.second->isEnabled(); })) AbilitaComandi();
 }
 
 bool FrmPrincipale::event(QEvent* evento) {

@@ -217,14 +217,16 @@ protected:
         f().RiempiListaPreferiti();
         RicominciaUndo();
     }
+    // The transponder editor takes 12345 MHz and 27500 kS/s, and its Ok is clicked.
+    static void NuovoTransponderEOk(QDialog& d) {
+        d.findChild<QLineEdit*>("TFrequenza")->setText("12345");
+        d.findChild<QLineEdit*>("TSR")->setText("27500");
+        Clicca(d.findChild<QPushButton*>("BOk"));
+    }
     // A new transponder put in at the top of its view through its editor.
     static void TransponderInCima() {
         Tasto(Qt::Key_Home, Qt::ControlModifier);
-        NelDialogo<QDialog>([](QDialog& d) {
-            d.findChild<QLineEdit*>("TFrequenza")->setText("12345");
-            d.findChild<QLineEdit*>("TSR")->setText("27500");
-            Clicca(d.findChild<QPushButton*>("BOk"));
-        });
+        NelDialogo<QDialog>(NuovoTransponderEOk);
         Tasto(Qt::Key_Insert);
     }
     // Whether the record at row riga is held by a pending cut.
@@ -299,11 +301,7 @@ TEST_F(SegniSeguono, IComandiCheInserisconoOTolgonoRighe) {
              ConCtrl(Vista::Transponder, 2);
          },
          [] {
-             NelDialogo<QDialog>([](QDialog& d) {
-                 d.findChild<QLineEdit*>("TFrequenza")->setText("12345");
-                 d.findChild<QLineEdit*>("TSR")->setText("27500");
-                 Clicca(d.findChild<QPushButton*>("BOk"));
-             });
+             NelDialogo<QDialog>(NuovoTransponderEOk);
              Tasto(Qt::Key_Insert);
          },
          {{Vista::Transponder, {"2 12345", {"2 12345", "3 11538", "5 8580"}}}}},
