@@ -16,21 +16,28 @@ double Entro(double valore, double minimo, double massimo) {
 
 } // namespace
 
-double NumeroTesto(const std::string& testo) {
-    // Most fields are plain digits (the fixed-width ones zero-filled): read them straight away.
-    if (!testo.empty() && testo.size() <= 9) {
-        double valore = 0;
+double NumeroInizialeTesto(std::string_view testo) {
+    // Most fields are digits, which the writers pad with zeros or blanks: such a field is read where it stands, its
+    // at most 15 digits exact in a double; any other goes through the common reader.
+    if (testo.size() <= 15) {
+        std::uint64_t valore = 0;
         bool cifre = true;
         for (char c : testo) {
-            if (c < '0' || c > '9') {
+            if (c == ' ') continue;
+            const unsigned cifra = static_cast<unsigned char>(c) - unsigned{'0'};
+            if (cifra > 9) {
                 cifre = false;
                 break;
             }
-            valore = valore * 10 + (c - '0');
+            valore = valore * 10 + cifra;
         }
-        if (cifre) return valore;
+        if (cifre) return static_cast<double>(valore);
     }
-    return ArrotondaPari(NumeroIniziale(testo));
+    return NumeroIniziale(std::string(testo));
+}
+
+double NumeroTesto(std::string_view testo) {
+    return ArrotondaPari(NumeroInizialeTesto(testo));
 }
 
 std::int16_t Intero16(double valore) {

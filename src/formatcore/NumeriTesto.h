@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/Record.h"
 
-// The field's leading number, rounded.
-double NumeroTesto(const std::string& testo);
+// The field's leading number as it stands, and rounded.
+double NumeroInizialeTesto(std::string_view testo);
+double NumeroTesto(std::string_view testo);
 
 // A rounded value into a field: signed 16-bit; a byte; signed 32-bit.
 std::int16_t Intero16(double valore);

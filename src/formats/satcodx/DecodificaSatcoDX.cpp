@@ -27,24 +27,8 @@ std::string CampoSenzaBlank(std::string_view riga, std::size_t inizio, std::size
     return std::string(campo.substr(primo, campo.find_last_not_of(' ') + 1 - primo));
 }
 
-// A field's leading number as the text formats read it (blanks ignored, 0 when there is none). A record holds a
-// dozen numbers, which the writers pad with zeros or blanks: a field of digits and blanks alone is read where it
-// stands, without a copy (its at most 15 digits exact in a double); any other goes through the common reader.
-double NumeroDelCampo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
-    const std::string_view campo = riga.substr(inizio, lunghezza);
-    if (campo.size() > 15) return NumeroIniziale(std::string(campo));
-    std::uint64_t valore = 0;
-    for (char c : campo) {
-        if (c == ' ') continue;
-        const unsigned cifra = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (cifra > 9) return NumeroIniziale(std::string(campo));
-        valore = valore * 10 + cifra;
-    }
-    return static_cast<double>(valore);
-}
-
 double Numero(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
-    return ArrotondaPari(NumeroDelCampo(riga, inizio, lunghezza));
+    return NumeroTesto(riga.substr(inizio, lunghezza));
 }
 
 bool Entro(double valore, double minimo, double massimo) {
@@ -82,7 +66,7 @@ struct NumeriRecord {
 
 NumeriRecord LeggiNumeri(std::string_view riga, int versione) {
     NumeriRecord n{};
-    n.megahertz = ArrotondaPari(NumeroDelCampo(riga, sdx::Frequenza, sdx::LFrequenza) / 1000);
+    n.megahertz = ArrotondaPari(NumeroInizialeTesto(riga.substr(sdx::Frequenza, sdx::LFrequenza)) / 1000);
     n.symbolRate = Numero(riga, sdx::SymbolRate, sdx::LSymbolRate);
     n.sid = Numero(riga, sdx::Sid, sdx::LId);
     n.nid = Numero(riga, sdx::Nid, sdx::LId);
