@@ -45,7 +45,7 @@ std::string Didascalia(int etichetta) {
 // connection other than the named proxy's has first to become one.
 std::string DoveSiDannoLeCredenziali() {
     std::string campi;
-    if (TipoConnessione != 2) campi = "\"" + Didascalia(320) + "\", ";
+    if (ConnessioneDalleImpostazioni().tipo != ConnessioneHttp::Tipo::Proxy) campi = "\"" + Didascalia(320) + "\", ";
     campi += "\"" + Didascalia(321) + "\", \"" + Didascalia(322) + "\" e \"" + Didascalia(323) + "\"";
     return ", da impostare in " + Didascalia(58) + " > " + Didascalia(246) + ", riquadro \"Internet\": " + campi;
 }
