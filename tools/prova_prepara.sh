@@ -78,13 +78,13 @@ controlla "test.sh: installs, builds everything, runs the tests" \
     '^apt-get update\|apt-get install -y --no-install-recommends libgtest-dev\|cmake -S .*-DVESTRELLE_WERROR=ON.*\|cmake --build [^|]*\|ctest '
 
 # The packages only the window manager's tests need: a fresh machine gets them from both commands alike.
-esegui "openbox libxcb1-dev" 0 "$RADICE/test.sh"
-controlla "test.sh: installs the window manager and the X headers of the window tests, then runs the tests" \
-    '^apt-get update\|apt-get install -y --no-install-recommends openbox libxcb1-dev\|cmake -S .*\|cmake --build [^|]*\|ctest '
+esegui "openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev" 0 "$RADICE/test.sh"
+controlla "test.sh: installs the window managers, their message bus and the X headers of the window tests, then runs the tests" \
+    '^apt-get update\|apt-get install -y --no-install-recommends openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev\|cmake -S .*\|cmake --build [^|]*\|ctest '
 
-esegui "openbox" 1000 "$RADICE/run.sh"
-controlla "run.sh: installs the window manager too, through sudo, and starts the editor" \
-    '^sudo\|apt-get update\|sudo\|apt-get install -y --no-install-recommends openbox\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?$'
+esegui "xfwm4 libxcb-xtest0-dev" 1000 "$RADICE/run.sh"
+controlla "run.sh: installs the window test's packages too, through sudo, and starts the editor" \
+    '^sudo\|apt-get update\|sudo\|apt-get install -y --no-install-recommends xfwm4 libxcb-xtest0-dev\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?$'
 
 [ $fallimenti -eq 0 ] && echo "set-up: all cases passed"
 exit $((fallimenti > 0))

@@ -39,6 +39,7 @@
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/qt/Applicazione.h"
+#include "platform/qt/CorniceGestore.h"
 #include "platform/qt/TraduzioniQt.h"
 #include "seriallink/qt/ComandiDecoder.h"
 #include "webimport/DialogoWeb.h"
@@ -218,7 +219,10 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 // maximized window may never have been shown, so its frame cannot be measured, and working it out anew at every
 // exit moved the window a little further at every session.
 QRect FrmPrincipale::PosizioneNormale() const {
-    if (!isMinimized() && !isMaximized() && !isFullScreen()) return {pos(), size()};
+    // Where the window manager shows the frame, as it reports it: Qt's own account of it may not yet have caught up
+    // with the last move the user made.
+    if (!isMinimized() && !isMaximized() && !isFullScreen())
+        return PosizioneRiportata(*this).value_or(QRect(pos(), size()));
     return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }
 

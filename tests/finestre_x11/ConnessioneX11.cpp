@@ -1,9 +1,12 @@
 #include "ConnessioneX11.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -28,6 +31,13 @@ ConnessioneX11::ConnessioneX11(const std::string& display) {
 ConnessioneX11::~ConnessioneX11() {
     if (connessione_) xcb_disconnect(connessione_);
 }
+
+namespace {
+
+// Long enough for a window manager to answer on a busy machine.
+constexpr std::chrono::seconds LimiteRisposta{30};
+
+} // namespace
 
 xcb_atom_t ConnessioneX11::Atomo(const char* nome) {
     auto r = Prendi(xcb_intern_atom_reply(
@@ -113,4 +123,118 @@ void ConnessioneX11::SpostaCornice(xcb_window_t finestra, QPoint punto) {
     xcb_send_event(connessione_, 0, radice_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&messaggio));
     xcb_flush(connessione_);
+}
+
+void ConnessioneX11::Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto) {
+    xcb_test_fake_input(connessione_, tipo, tasto, XCB_CURRENT_TIME, radice_, static_cast<std::int16_t>(punto.x()),
+                        static_cast<std::int16_t>(punto.y()), 0);
+    xcb_flush(connessione_);
+    Barriera();
+}
+
+void ConnessioneX11::TrascinaTitolo(xcb_window_t finestra, QPoint spostamento) {
+    const auto posto = Posto(finestra);
+    if (!posto) return;
+    const QRect& c = posto->cornice;
+    const QPoint presa(c.x() + c.width() / 2, c.y() + (posto->interno.y() - c.y()) / 2);
+    Mouse(XCB_MOTION_NOTIFY, presa);
+    Mouse(XCB_BUTTON_PRESS, presa, 1);
+    // In steps, as a hand moves: past any threshold the window manager sets before a press becomes a drag.
+    constexpr int Passi = 4;
+    for (int passo = 1; passo <= Passi; ++passo)
+        Mouse(XCB_MOTION_NOTIFY, presa + spostamento * passo / Passi);
+    Mouse(XCB_BUTTON_RELEASE, presa + spostamento, 1);
+}
+
+bool ConnessioneX11::Barriera() {
+    if (!domande_) {
+        domande_ = xcb_generate_id(connessione_);
+        xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, domande_, radice_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    xcb_delete_property(connessione_, domande_, Atomo("_NET_FRAME_EXTENTS"));
+    xcb_client_message_event_t messaggio{};
+    messaggio.response_type = XCB_CLIENT_MESSAGE;
+    messaggio.format = 32;
+    messaggio.window = domande_;
+    messaggio.type = Atomo("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connessione_, 0, radice_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&messaggio));
+    xcb_flush(connessione_);
+    const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
+    while (Proprieta(domande_, "_NET_FRAME_EXTENTS").size() != 4) {
+        if (std::chrono::steady_clock::now() > limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void ConnessioneX11::SeguiCornici() {
+    const std::uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connessione_, radice_, XCB_CW_EVENT_MASK, &eventi);
+    xcb_flush(connessione_);
+}
+
+const std::vector<MossaCornice>& ConnessioneX11::MosseCornici() {
+    while (auto evento = Prendi(xcb_poll_for_event(connessione_))) {
+        switch (evento->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(evento.get());
+            if (e->parent == radice_)
+                postiCornici_[e->window] =
+                    QRect(e->x, e->y, e->width + 2 * e->border_width, e->height + 2 * e->border_width);
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento.get());
+            if (e->event != radice_) break;
+            const QRect posto(e->x, e->y, e->width + 2 * e->border_width, e->height + 2 * e->border_width);
+            postiCornici_[e->window] = posto;
+            mosse_.push_back({e->window, posto, false});
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento.get());
+            if (e->event == radice_) mosse_.push_back({e->window, postiCornici_[e->window], true});
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return mosse_;
+}
+
+xcb_window_t ConnessioneX11::CorniceDi(xcb_window_t finestra) {
+    for (xcb_window_t w = finestra;;) {
+        auto albero = Prendi(xcb_query_tree_reply(connessione_, xcb_query_tree(connessione_, w), nullptr));
+        if (!albero) return XCB_WINDOW_NONE;
+        if (albero->parent == radice_ || albero->parent == XCB_WINDOW_NONE) return w;
+        w = albero->parent;
+    }
+}
+
+std::vector<std::uint32_t> ConnessioneX11::Pixel(xcb_window_t finestra) {
+    auto misura = Prendi(xcb_get_geometry_reply(connessione_, xcb_get_geometry(connessione_, finestra), nullptr));
+    if (!misura) return {};
+    auto immagine = Prendi(xcb_get_image_reply(
+        connessione_,
+        xcb_get_image(connessione_, XCB_IMAGE_FORMAT_Z_PIXMAP, finestra, 0, 0, misura->width, misura->height, ~0u),
+        nullptr));
+    // 24 bits in 32 a pixel, as a true-colour screen keeps them.
+    if (!immagine || immagine->depth < 24) return {};
+    const auto* dati = xcb_get_image_data(immagine.get());
+    const int lunghezza = xcb_get_image_data_length(immagine.get());
+    std::vector<std::uint32_t> pixel;
+    for (int i = 0; i + 3 < lunghezza; i += 4) {
+        std::uint32_t valore = 0;
+        std::memcpy(&valore, dati + i, 4);
+        pixel.push_back(valore & 0xffffffu);
+    }
+    return pixel;
+}
+
+xcb_window_t ConnessioneX11::Fuoco() {
+    auto fuoco = Prendi(xcb_get_input_focus_reply(connessione_, xcb_get_input_focus(connessione_), nullptr));
+    return fuoco ? fuoco->focus : xcb_window_t{XCB_WINDOW_NONE};
 }

@@ -1,12 +1,14 @@
 // What the window manager did, read from the X server itself through a connection of the test's own: where it put
-// a window's frame, the room it leaves on the screen, whether it runs. Also what a panel and a user do there: a window
-// that reserves room along the screen's top edge, and the move of a window by its title bar.
+// a window's frame, the room it leaves on the screen, whether it runs, every move and resize of a frame it made, and
+// what a window shows. Also what a panel and a user do there: a window that reserves room along the screen's top edge,
+// the move of a window by its title bar, and the mouse dragging a title bar.
 #pragma once
 
 #include <QPoint>
 #include <QRect>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,13 @@
 struct PostoFinestra {
     QRect cornice;
     QRect interno;
+};
+
+// A frame's place and size as the X server told it, in the order it told them.
+struct MossaCornice {
+    xcb_window_t cornice = 0;
+    QRect posto;
+    bool mappata = false; // the frame was shown: its map, not a move
 };
 
 class ConnessioneX11 {
@@ -44,6 +53,26 @@ public:
     xcb_window_t MostraPannello(int larghezza, int altezza);
     // Asks the window manager to move the window's frame to punto, as a user dragging its title bar does.
     void SpostaCornice(xcb_window_t finestra, QPoint punto);
+    // The mouse takes the title bar of the window's frame at its middle and drags it by spostamento.
+    void TrascinaTitolo(xcb_window_t finestra, QPoint spostamento);
+
+    // Returns once the window manager has dealt with everything the X server had for it when called: it answers a
+    // question of this connection's only after the requests before it. false when it did not answer in time.
+    bool Barriera();
+
+    // From now on, every move, resize and map of a top-level window (a frame) is noted, in the order the X server
+    // tells them.
+    void SeguiCornici();
+    // What was noted so far; what the X server has told since is taken in first.
+    const std::vector<MossaCornice>& MosseCornici();
+    // The window the window manager framed finestra in: the top-level window that holds it.
+    xcb_window_t CorniceDi(xcb_window_t finestra);
+
+    // The window the keyboard's input goes to.
+    xcb_window_t Fuoco();
+
+    // The pixels the window shows now, 0xRRGGBB, row by row; empty when they cannot be read.
+    std::vector<std::uint32_t> Pixel(xcb_window_t finestra);
 
 private:
     xcb_atom_t Atomo(const char* nome);
@@ -51,7 +80,11 @@ private:
     std::vector<std::uint32_t> Proprieta(xcb_window_t finestra, const char* nome);
     void ImpostaProprieta(xcb_window_t finestra, const char* nome, xcb_atom_t tipo,
                           const std::vector<std::uint32_t>& valori);
+    void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);
 
     xcb_connection_t* connessione_ = nullptr;
     xcb_window_t radice_ = 0;
+    xcb_window_t domande_ = 0; // a window never shown, about which the barrier asks the window manager
+    std::vector<MossaCornice> mosse_;
+    std::map<xcb_window_t, QRect> postiCornici_; // each frame's place as last told, for its map
 };

@@ -1,5 +1,6 @@
 #include "DesktopX11.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -55,8 +56,9 @@ bool AttendiFinche(const std::function<bool()>& condizione, pid_t& processo) {
 // The descriptor on which the X server writes its display number.
 constexpr int DescrittoreServer = 9;
 
-// Starts the program, found in PATH, with its output dropped; it ends with the test program, however that ends, so
-// that no server outlives a test killed by its time limit. descrittore, when given, it gets as DescrittoreServer.
+// Starts the program, found in PATH, with its output dropped, as the first of a process group of its own, so that
+// what it starts in turn ends with it; it ends with the test program, however that ends, so that no server outlives a
+// test killed by its time limit. descrittore, when given, it gets as DescrittoreServer.
 pid_t AvviaProgramma(const std::vector<std::string>& argomenti, char** ambiente, int descrittore = -1) {
     const std::string percorso = NelPercorso(argomenti[0]);
     if (percorso.empty()) return 0;
@@ -68,6 +70,7 @@ pid_t AvviaProgramma(const std::vector<std::string>& argomenti, char** ambiente,
     const pid_t pid = ::fork();
     if (pid != 0) return std::max<pid_t>(pid, 0);
     // The child: only calls that are safe between fork and exec.
+    ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != genitore) ::_exit(127);
     const int nulla = ::open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -81,8 +84,10 @@ pid_t AvviaProgramma(const std::vector<std::string>& argomenti, char** ambiente,
     ::_exit(127);
 }
 
+// Ends the program and whatever it started.
 void Ferma(pid_t& pid) {
     if (pid <= 0) return;
+    ::kill(-pid, SIGTERM);
     ::kill(pid, SIGTERM);
     int stato = 0;
     while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
@@ -113,14 +118,20 @@ std::string LeggiRiga(int descrittore) {
 
 } // namespace
 
-std::string DesktopX11::ProgrammiMancanti() {
+// The programs a desktop with the window manager needs.
+std::vector<const char*> Programmi(GestoreFinestre gestore) {
+    if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
+    return {"Xvfb", "openbox"};
+}
+
+std::string DesktopX11::ProgrammiMancanti(GestoreFinestre gestore) {
     std::string mancanti;
-    for (const char* programma : {"Xvfb", "openbox"})
+    for (const char* programma : Programmi(gestore))
         if (NelPercorso(programma).empty()) mancanti += std::string(mancanti.empty() ? "" : ", ") + programma;
     return mancanti;
 }
 
-DesktopX11::DesktopX11(QSize schermo, int altezzaPannello) {
+DesktopX11::DesktopX11(GestoreFinestre gestore, QSize schermo, int altezzaPannello) : tipoGestore_(gestore) {
     if (const char* d = std::getenv("DISPLAY")) {
         conDisplayPrima_ = true;
         displayPrima_ = d;
@@ -195,18 +206,28 @@ bool DesktopX11::AvviaServer(QSize schermo) {
 }
 
 bool DesktopX11::AvviaGestore() {
-    // The window manager reads its settings from the system's folder, never from the user's.
+    // The window manager reads its settings from the system's folder, never from the user's, and speaks to no
+    // accessibility bus.
+    const std::vector<std::string> proprie{"XDG_CONFIG_HOME=" + cartella_, "XDG_CACHE_HOME=" + cartella_,
+                                           "XDG_DATA_HOME=" + cartella_, "HOME=" + cartella_, "NO_AT_BRIDGE=1"};
     std::vector<std::string> variabili;
-    for (char** v = environ; *v; ++v)
-        if (std::string(*v).rfind("XDG_CONFIG_HOME=", 0) != 0 && std::string(*v).rfind("XDG_CACHE_HOME=", 0) != 0)
-            variabili.emplace_back(*v);
-    variabili.push_back("XDG_CONFIG_HOME=" + cartella_);
-    variabili.push_back("XDG_CACHE_HOME=" + cartella_);
+    for (char** v = environ; *v; ++v) {
+        const std::string variabile(*v);
+        const auto nome = variabile.substr(0, variabile.find('=') + 1);
+        if (std::none_of(proprie.begin(), proprie.end(), [&](const std::string& p) { return p.rfind(nome, 0) == 0; }) &&
+            nome != "DBUS_SESSION_BUS_ADDRESS=")
+            variabili.push_back(variabile);
+    }
+    variabili.insert(variabili.end(), proprie.begin(), proprie.end());
     std::vector<char*> ambiente;
     for (auto& v : variabili)
         ambiente.push_back(v.data());
     ambiente.push_back(nullptr);
-    gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
+    // xfwm4 takes its settings from a message bus, here one of its own that ends with it.
+    gestore_ = tipoGestore_ == GestoreFinestre::Xfwm4
+                   ? AvviaProgramma({"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"},
+                                    ambiente.data())
+                   : AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
     if (!gestore_) errore_ = "the window manager did not start";
     return gestore_ != 0;
 }

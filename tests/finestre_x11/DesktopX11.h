@@ -1,6 +1,6 @@
-// A desktop of the test's own: a virtual X server of the given size with a small window manager on it, and, when
-// asked, a panel along the top edge of the screen that reserves room for itself. The programs a test starts while it
-// lasts show their windows there (DISPLAY names it).
+// A desktop of the test's own: a virtual X server of the given size with a window manager on it, and, when asked, a
+// panel along the top edge of the screen that reserves room for itself. The programs a test starts while it lasts show
+// their windows there (DISPLAY names it).
 #pragma once
 
 #include <QRect>
@@ -12,12 +12,16 @@
 
 class ConnessioneX11;
 
+// Window managers that frame windows differently: openbox with thin borders and a low title bar, xfwm4 with wide
+// borders and a tall one, which it draws only once it has its settings from a message bus of its own.
+enum class GestoreFinestre { Openbox, Xfwm4 };
+
 class DesktopX11 {
 public:
     // The programs it needs that are not installed, for a test to say why it cannot run; empty when all are.
-    static std::string ProgrammiMancanti();
+    static std::string ProgrammiMancanti(GestoreFinestre gestore);
 
-    DesktopX11(QSize schermo, int altezzaPannello);
+    DesktopX11(GestoreFinestre gestore, QSize schermo, int altezzaPannello);
     ~DesktopX11();
     DesktopX11(const DesktopX11&) = delete;
     DesktopX11& operator=(const DesktopX11&) = delete;
@@ -33,6 +37,7 @@ private:
     bool AvviaServer(QSize schermo);
     bool AvviaGestore();
 
+    GestoreFinestre tipoGestore_;
     pid_t server_ = 0;
     pid_t gestore_ = 0;
     std::string cartella_; // the window manager's settings and cache, none of the user's

@@ -2,6 +2,9 @@
 
 #include "platform/qt/Applicazione.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTest>
 
 #include <cstdio>
@@ -14,15 +17,18 @@
 #include <sstream>
 
 #include "ConnessioneX11.h"
+#include "editing/FrmAudioPid.h"
 #include "mainwindow/FrmImpostazioni.h"
+#include "mainwindow/FrmInfo.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "platform/Processi.h"
 #include "support/qt/AttesaDialogo.h"
 
 namespace {
 
-// Long enough for a window manager to frame a window on a busy machine.
-constexpr int LimiteCornice = 20000;
+// Long enough for a window manager to frame a window, and the program to paint it, on a busy machine.
+constexpr int LimiteCornice = 30000;
+constexpr std::chrono::milliseconds LimiteDialogo{60000};
 
 std::string QuestoProgramma() {
     return std::filesystem::read_symlink("/proc/self/exe").string();
@@ -38,27 +44,141 @@ std::string Testo(const QRect& r) {
     return s.str();
 }
 
-// Waits until the window manager has framed the window and shown it where voluto says, and Qt knows the frame where
-// the window manager put it (the placement the program writes back is Qt's); writes down where it lies.
-bool Registra(std::ostream& esito, const std::string& nome, ConnessioneX11& x, QWidget& finestra,
+// Returns once the X server has dealt with every request of the program's own connection.
+void SincronizzaProgramma() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+}
+
+// Waits until the program and the window manager have done all they will: a round in which the program answered
+// every event it had, the X server dealt with its requests and the window manager with everything it had been told,
+// and no frame moved. A state, not a time: what either does late, the other sees before the round ends.
+bool Quiete(ConnessioneX11& x) {
+    std::size_t mosse = static_cast<std::size_t>(-1);
+    for (int giro = 0; giro < 100; ++giro) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        SincronizzaProgramma();
+        if (!x.Barriera()) return false;
+        SincronizzaProgramma();
+        QCoreApplication::processEvents();
+        if (x.MosseCornici().size() == mosse) return true;
+        mosse = x.MosseCornici().size();
+    }
+    return false;
+}
+
+// What the session writes down, for the test to read.
+class Esito {
+public:
+    explicit Esito(const std::string& file) : file_(file) {}
+    void Posto(const std::string& nome, const QRect& r) {
+        file_ << "posto " << nome << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << '\n';
+    }
+    void Fatto(const char* tipo, const std::string& nome, bool fatto) {
+        file_ << tipo << ' ' << nome << ' ' << (fatto ? 1 : 0) << '\n';
+    }
+
+private:
+    std::ofstream file_;
+};
+
+// Whether the window's frame, from the moment it was shown on, stayed where it was and as large, as far as da:
+// the first of the frame's moves told after the user moved it.
+bool Ferma(const std::string& nome, ConnessioneX11& x, xcb_window_t id, std::size_t da = static_cast<std::size_t>(-1)) {
+    const xcb_window_t cornice = x.CorniceDi(id);
+    const auto& mosse = x.MosseCornici();
+    std::optional<QRect> mostrata;
+    bool ferma = true;
+    for (std::size_t i = 0; i < mosse.size() && i < da; ++i) {
+        if (mosse[i].cornice != cornice) continue;
+        if (!mostrata && mosse[i].mappata) mostrata = mosse[i].posto;
+        if (mostrata && mosse[i].posto != *mostrata) {
+            std::cerr << nome << ": shown as " << Testo(*mostrata) << ", then " << Testo(mosse[i].posto) << "\n";
+            ferma = false;
+        }
+    }
+    return ferma && mostrata;
+}
+
+// Whether the window shows what the program paints: much of it in the colour of a window's background, not the
+// black of a window nobody painted.
+bool Dipinta(ConnessioneX11& x, QWidget& finestra) {
+    const auto id = static_cast<xcb_window_t>(finestra.winId());
+    const std::uint32_t sfondo = finestra.palette().color(QPalette::Window).rgb() & 0xffffffu;
+    return QTest::qWaitFor(
+        [&] {
+            const auto pixel = x.Pixel(id);
+            const auto colore = static_cast<std::size_t>(std::count(pixel.begin(), pixel.end(), sfondo));
+            return !pixel.empty() && colore * 10 >= pixel.size();
+        },
+        LimiteCornice);
+}
+
+// Waits until the window manager has framed the window and shown it where voluto says, and the program and the window
+// manager are done with it; writes down where it lies.
+bool Registra(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget& finestra,
               const std::function<bool(const QRect&)>& voluto = {}) {
     const auto id = static_cast<xcb_window_t>(finestra.winId());
     std::optional<PostoFinestra> posto;
-    const bool pronta = QTest::qWaitFor(
+    const auto mostrata = [&] {
+        posto = x.Posto(id);
+        return posto && (!voluto || voluto(posto->cornice));
+    };
+    bool pronta = QTest::qWaitFor(mostrata, LimiteCornice) && Quiete(x) && mostrata();
+    if (!pronta) std::cerr << nome << ": " << (posto ? "framed at " + Testo(posto->cornice) : "never framed") << "\n";
+    if (!posto) return false;
+    esito.Posto(nome, posto->cornice);
+    esito.Posto(nome + ".interno", posto->interno);
+    return pronta;
+}
+
+// A dialog as the user meets it: framed where it stays, painted.
+bool RegistraDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget& dialogo) {
+    bool riuscita = Registra(esito, nome, x, dialogo);
+    esito.Fatto("dipinta", nome, Dipinta(x, dialogo));
+    return riuscita;
+}
+
+// Whether the keyboard reaches the widget again, in the active main window, once a dialog over it closed: for the X
+// server as for the program.
+bool TastieraTornata(ConnessioneX11& x, QWidget& finestra, QWidget* vista) {
+    const auto id = static_cast<xcb_window_t>(finestra.winId());
+    const bool tornata = QTest::qWaitFor(
         [&] {
-            posto = x.Posto(id);
-            return posto && finestra.frameGeometry() == posto->cornice && (!voluto || voluto(posto->cornice));
+            return x.Fuoco() == id && QApplication::activeWindow() == &finestra && QApplication::focusWidget() == vista;
         },
         LimiteCornice);
-    if (!pronta) {
-        const QRect qt = finestra.frameGeometry();
-        std::cerr << nome << ": " << (posto ? "framed" : "never framed") << ", frame by X11 "
-                  << (posto ? Testo(posto->cornice) : "-") << ", by Qt " << Testo(qt) << "\n";
-    }
-    if (!posto) return false;
-    for (const auto& [chiave, r] : {std::pair{nome, posto->cornice}, std::pair{nome + ".interno", posto->interno}})
-        esito << chiave << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << '\n';
-    return pronta;
+    if (!tornata)
+        std::cerr << "the keyboard is not back: X11 focus on " << x.Fuoco() << " (main window " << id
+                  << "), active window " << QApplication::activeWindow() << ", focus widget "
+                  << QApplication::focusWidget() << " (view " << vista << ")\n";
+    return tornata;
+}
+
+// Opens a dialog as the user does (apri) and, while it is open, writes down where it lies, whether it stays there and
+// shows its contents, and where the mouse takes it when it drags it by its title bar by trascina; once it closed,
+// whether the keyboard came back to the main window's view. false when the dialog never opened or was never framed.
+template <class Dialogo>
+bool ProvaDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget& finestra, QWidget* vista,
+                  const std::function<void()>& apri, std::optional<QPoint> trascina = {}) {
+    bool riuscita = true;
+    AttesaDialogo<Dialogo> attesa(
+        [&](Dialogo& d) {
+            const auto id = static_cast<xcb_window_t>(d.winId());
+            riuscita = RegistraDialogo(esito, nome, x, d);
+            esito.Fatto("ferma", nome, Ferma(nome, x, id));
+            if (trascina) {
+                x.TrascinaTitolo(id, *trascina);
+                riuscita = Registra(esito, nome + ".trascinata", x, d) && riuscita;
+            }
+            d.reject();
+        },
+        LimiteDialogo);
+    apri();
+    esito.Fatto("tastiera", nome, TastieraTornata(x, finestra, vista));
+    return riuscita && attesa.Mostrato();
 }
 
 AzioneSessione LeggiAzione(int argc, char** argv) {
@@ -68,8 +188,20 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--dialogo") azione.apreDialogo = true;
         int x = 0, y = 0;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
+        if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
     }
     return azione;
+}
+
+std::vector<std::string> Argomenti(const std::string& fileIni, const std::string& fileEsito,
+                                   const AzioneSessione& azione) {
+    std::vector<std::string> argomenti{"--ruolo=sessione", fileIni, fileEsito};
+    if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
+    if (const auto& p = azione.spostaCornice)
+        argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
+    if (const auto& p = azione.trascinaDialogo)
+        argomenti.push_back("--trascina=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
+    return argomenti;
 }
 
 } // namespace
@@ -77,17 +209,21 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione) {
     const std::string fileEsito = FileEsito(fileIni);
     std::filesystem::remove(fileEsito);
-    std::vector<std::string> argomenti{"--ruolo=sessione", fileIni, fileEsito};
-    if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
-    if (const auto& p = azione.spostaCornice)
-        argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     EsitoSessione esito;
-    esito.riuscita = EseguiEAttendi(QuestoProgramma(), argomenti, std::chrono::minutes(2));
+    esito.riuscita = EseguiEAttendi(QuestoProgramma(), Argomenti(fileIni, fileEsito, azione), std::chrono::minutes(4));
     std::ifstream righe(fileEsito);
-    std::string nome;
-    int x = 0, y = 0, w = 0, h = 0;
-    while (righe >> nome >> x >> y >> w >> h)
-        esito.posti[nome] = QRect(x, y, w, h);
+    std::string tipo, nome;
+    while (righe >> tipo >> nome) {
+        if (tipo == "posto") {
+            int x = 0, y = 0, w = 0, h = 0;
+            righe >> x >> y >> w >> h;
+            esito.posti[nome] = QRect(x, y, w, h);
+        } else {
+            int fatto = 0;
+            righe >> fatto;
+            (tipo == "ferma" ? esito.ferme : tipo == "dipinta" ? esito.dipinte : esito.tastiere)[nome] = fatto != 0;
+        }
+    }
     return esito;
 }
 
@@ -100,21 +236,34 @@ int RuoloSessione(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
     ConnessioneX11 x;
     if (!x.Aperta()) return 1;
-    std::ofstream esito(argv[3]);
+    x.SeguiCornici();
+    Esito esito(argv[3]);
 
     FrmPrincipale finestra(fileIni);
     finestra.show();
+    const auto id = static_cast<xcb_window_t>(finestra.winId());
     bool riuscita = Registra(esito, "principale", x, finestra);
+    // The user works in the channel view.
+    finestra.FuocoVista(Vista::Canali);
+    QWidget* vista = QApplication::focusWidget();
+    esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
     if (azione.apreDialogo) {
-        AttesaDialogo<FrmImpostazioni> attesa([&](FrmImpostazioni& d) {
-            riuscita = Registra(esito, "dialogo", x, d) && riuscita;
-            d.reject();
-        });
-        finestra.Mnu_Impostazioni_Click();
-        riuscita = riuscita && attesa.Mostrato();
+        riuscita = ProvaDialogo<FrmImpostazioni>(esito, "dialogo", x, finestra, vista,
+                                                 [&] { finestra.Mnu_Impostazioni_Click(); }) &&
+                   riuscita;
+        // Opened over the main window here, over the channel editor as the user opens it.
+        riuscita = ProvaDialogo<FrmAudioPid>(esito, "audiopid", x, finestra, vista,
+                                             [&] { FrmAudioPid(-1, &finestra).exec(); }) &&
+                   riuscita;
     }
+    if (azione.trascinaDialogo)
+        riuscita = ProvaDialogo<FrmInfo>(
+                       esito, "info", x, finestra, vista, [&] { finestra.Mnu_Info_Click(); }, azione.trascinaDialogo) &&
+                   riuscita;
+    // The main window stayed as shown through everything before the user moved it.
+    esito.Fatto("ferma", "principale", Ferma("principale", x, id, x.MosseCornici().size()));
     if (const auto& punto = azione.spostaCornice) {
-        x.SpostaCornice(static_cast<xcb_window_t>(finestra.winId()), *punto);
+        x.SpostaCornice(id, *punto);
         riuscita =
             Registra(esito, "spostata", x, finestra, [&](const QRect& c) { return c.topLeft() == *punto; }) && riuscita;
     }

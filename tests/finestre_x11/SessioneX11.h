@@ -12,16 +12,27 @@
 
 // What the user does in the session, between the window's opening and its closing.
 struct AzioneSessione {
-    bool apreDialogo = false;            // opens the settings dialog and closes it
-    std::optional<QPoint> spostaCornice; // moves the main window's frame there by its title bar
+    bool apreDialogo = false;              // opens the settings dialog and the audio PID editor, and closes them
+    std::optional<QPoint> spostaCornice;   // moves the main window's frame there by its title bar
+    std::optional<QPoint> trascinaDialogo; // opens the About box and drags it by its title bar that far
 };
 
-// Where the windows lay, as the window manager placed them: "principale" and "principale.interno" (the main window's
-// frame and its own area) once it was framed, "dialogo" and "dialogo.interno" for the settings dialog, "spostata" for
-// the main window's frame once the user moved it.
+// What the session saw, once the window manager and the program had done all they would with each window:
+// - posti: where the windows lay, as the window manager placed them: "principale" and "principale.interno" (the main
+//   window's frame and its own area), "dialogo" and "dialogo.interno" for the settings dialog, "audiopid" for the
+//   audio PID editor, "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
+//   the About box's frame before and after its drag;
+// - ferme: for each window of posti (by its name), whether its frame stayed where and as large as it was shown until
+//   the user moved it;
+// - dipinte: for each dialog, whether it showed its contents;
+// - tastiere: for the main window, whether the keyboard reached the view the user works in once it was shown, and
+//   for each dialog, whether it came back there once the dialog closed.
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;
+    std::map<std::string, bool> ferme;
+    std::map<std::string, bool> dipinte;
+    std::map<std::string, bool> tastiere;
 };
 
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione);

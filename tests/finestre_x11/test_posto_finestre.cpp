@@ -1,7 +1,9 @@
-// The main window and a dialog on a screen with a real window manager, which frames them and reserves a panel's room:
+// The main window and dialogs on a screen with a real window manager, which frames them and reserves a panel's room:
 // each frame, title bar included, lies within the room the window manager leaves to windows, whatever placement the
-// settings file stores; a placement that fits is kept as it is; and the placement written back at exit brings the
-// window to the same place at the next session, session after session.
+// settings file stores; once shown, it neither moves nor changes size until the user moves it, and then it goes where
+// the user put it; a dialog shows its contents; a placement that fits is kept as it is; and the placement written back
+// at exit brings the window to the same place at the next session, session after session. All of it with two window
+// managers that frame windows differently, and once more on a machine kept busy.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "CaricoMacchina.h"
 #include "DesktopX11.h"
 #include "SessioneX11.h"
 #include "platform/Ini.h"
@@ -20,12 +23,18 @@ void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.width() << "x" << r.height() << " at (" << r.x() << ", " << r.y() << ")";
 }
 
+void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+
 namespace {
 
 struct Schermo {
     const char* nome;
+    GestoreFinestre gestore;
     QSize misura;
-    int pannello; // the height of a panel along the top edge; 0: none
+    int pannello;        // the height of a panel along the top edge; 0: none
+    bool carico = false; // the machine kept busy all along
 };
 
 void PrintTo(const Schermo& s, std::ostream* os) {
@@ -39,13 +48,15 @@ struct Posto {
     AzioneSessione azione;       // what the user does in the first session
 };
 
+// A number of the settings file's window placement; -99999 when it has none.
+int NumeroScritto(const std::string& fileIni, const char* chiave) {
+    const std::string valore = FileIni::Carica(fileIni).Leggi("Finestra", chiave);
+    return valore.empty() ? -99999 : static_cast<int>(std::stod(valore));
+}
+
 // The placement the settings file holds: the frame's corner and the window's own size.
 QRect PosizioneScritta(const std::string& fileIni) {
-    const FileIni ini = FileIni::Carica(fileIni);
-    const auto numero = [&](const char* chiave) {
-        const std::string valore = ini.Leggi("Finestra", chiave);
-        return valore.empty() ? -99999 : static_cast<int>(std::stod(valore));
-    };
+    const auto numero = [&](const char* chiave) { return NumeroScritto(fileIni, chiave); };
     return {numero("Left"), numero("Top"), numero("Width"), numero("Height")};
 }
 
@@ -57,9 +68,10 @@ QRect Posizione(const EsitoSessione& esito, const std::string& finestra) {
 class PostoFinestreX11 : public ::testing::TestWithParam<Schermo> {
 protected:
     void SetUp() override {
-        if (const std::string mancanti = DesktopX11::ProgrammiMancanti(); !mancanti.empty())
+        if (const std::string mancanti = DesktopX11::ProgrammiMancanti(GetParam().gestore); !mancanti.empty())
             GTEST_SKIP() << "not installed: " << mancanti << " (./tools/prepara.sh installs them)";
-        desktop_ = std::make_unique<DesktopX11>(GetParam().misura, GetParam().pannello);
+        if (GetParam().carico) carico_ = std::make_unique<CaricoMacchina>();
+        desktop_ = std::make_unique<DesktopX11>(GetParam().gestore, GetParam().misura, GetParam().pannello);
         ASSERT_EQ(desktop_->Errore(), "");
         const QRect atteso(0, GetParam().pannello, GetParam().misura.width(),
                            GetParam().misura.height() - GetParam().pannello);
@@ -72,6 +84,7 @@ protected:
         std::error_code ec;
         if (!cartella_.empty()) std::filesystem::remove_all(cartella_, ec);
         desktop_.reset();
+        carico_.reset();
     }
 
     // The settings file of a program beside which the user never ran it, or one that stores sezione.
@@ -82,10 +95,18 @@ protected:
         return percorso;
     }
 
-    // Each frame of the session lies within the room the window manager leaves to windows.
+    // Each frame of the session lies within the room the window manager leaves to windows, stayed as it was shown
+    // until the user moved it, and each dialog showed its contents.
     void EntraNellArea(const EsitoSessione& esito) {
         ASSERT_TRUE(esito.riuscita) << "the session did not run to its end, or a window was never framed";
-        for (const char* finestra : {"principale", "dialogo", "spostata"}) {
+        for (const auto& [finestra, ferma] : esito.ferme)
+            EXPECT_TRUE(ferma) << "the frame of the " << finestra << " window moved or changed size once shown";
+        for (const auto& [finestra, dipinta] : esito.dipinte)
+            EXPECT_TRUE(dipinta) << "the " << finestra << " window does not show its contents";
+        for (const auto& [finestra, tornata] : esito.tastiere)
+            EXPECT_TRUE(tornata) << "the keyboard did not come back to the view when the " << finestra
+                                 << " window closed";
+        for (const char* finestra : {"principale", "dialogo", "audiopid", "spostata", "info", "info.trascinata"}) {
             const auto posto = esito.posti.find(finestra);
             if (posto == esito.posti.end()) continue;
             EXPECT_TRUE(desktop_->AreaDisponibile().contains(posto->second))
@@ -94,21 +115,26 @@ protected:
         }
     }
 
+    std::unique_ptr<CaricoMacchina> carico_;
     std::unique_ptr<DesktopX11> desktop_;
     std::string cartella_;
 };
 
 TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
-    const AzioneSessione dialogo{true, {}};
+    // The About box, dragged to where it fits on every screen here.
+    const AzioneSessione dialoghi{true, {}, QPoint(-37, 23)};
     const Posto posti[] = {
-        {"first start, no settings file", "", {}, dialogo},
+        {"first start, no settings file", "", {}, dialoghi},
         {"stored from a larger screen", "[Finestra]\r\nTop=300\r\nLeft=500\r\nWidth=1600\r\nHeight=1000\r\n", {}, {}},
         {"stored above the top edge", "[Finestra]\r\nTop=-20\r\nLeft=-1\r\nWidth=792\r\nHeight=568\r\n", {}, {}},
         {"stored under the panel", "[Finestra]\r\nTop=10\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n", {}, {}},
         {"stored, fitting", "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=700\r\nHeight=480\r\n", QRect(40, 60, 700, 480),
-         dialogo},
+         dialoghi},
         // Near the room's corner, where the window fits on every screen here.
-        {"moved by the user", "", {}, {false, desktop_->AreaDisponibile().topLeft() + QPoint(5, 3)}},
+        {"moved by the user",
+         "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n",
+         {},
+         {false, desktop_->AreaDisponibile().topLeft() + QPoint(5, 3), {}}},
     };
     for (const Posto& p : posti) {
         SCOPED_TRACE(p.nome);
@@ -121,8 +147,14 @@ TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
         if (p.tenuto) {
             EXPECT_EQ(Posizione(prima, "principale"), *p.tenuto) << "a placement that fits is kept";
         }
+        if (p.azione.trascinaDialogo && prima.posti.count("info") && prima.posti.count("info.trascinata")) {
+            EXPECT_EQ(prima.posti.at("info.trascinata").topLeft(),
+                      prima.posti.at("info").topLeft() + *p.azione.trascinaDialogo)
+                << "the dialog's first drag by its title bar did not take it where it was dragged";
+        }
         const QRect scritta = PosizioneScritta(fileIni);
         EXPECT_EQ(scritta, Posizione(prima, lasciata)) << "the placement written back is where the window was";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "a window the user never maximised is stored maximised";
 
         const EsitoSessione seconda = EseguiSessione(fileIni, {});
         EntraNellArea(seconda);
@@ -133,9 +165,12 @@ TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
 }
 
 const Schermo Schermi[] = {
-    {"Schermo800x600", {800, 600}, 0},
-    {"Schermo1024x768", {1024, 768}, 0},
-    {"Schermo800x600ConPannello", {800, 600}, 40},
+    {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
+    {"Openbox1024x768", GestoreFinestre::Openbox, {1024, 768}, 0},
+    {"Openbox800x600ConPannello", GestoreFinestre::Openbox, {800, 600}, 40},
+    {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},
+    {"Xfwm4_1024x768ConPannello", GestoreFinestre::Xfwm4, {1024, 768}, 40},
+    {"Openbox800x600ConPannelloSottoCarico", GestoreFinestre::Openbox, {800, 600}, 40, true},
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestreX11, ::testing::ValuesIn(Schermi), NomeDelCaso());
 

@@ -38,22 +38,30 @@ bool InputUtente(const QEvent& evento) {
     }
 }
 
+// A modal window closed: the keyboard goes back to the modal window still open, or else to the window the closed one
+// was over, asked of the window system by the program itself. Left to the window manager, it goes where and when the
+// window manager puts it on its own, which on a busy machine may be nowhere the user looks.
+void RestituisciTastiera(const QWidget& chiusa) {
+    QWidget* prossima = QApplication::activeModalWidget();
+    if (!prossima && chiusa.parentWidget()) prossima = chiusa.parentWidget()->window();
+    if (prossima && prossima != &chiusa && prossima->isVisible() && !prossima->isMinimized())
+        prossima->activateWindow();
+}
+
 } // namespace
 
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     if (evento && evento->type() == QEvent::Show && !evento->spontaneous()) return Mostra(destinatario, evento);
-    if (evento && (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) &&
-        destinatario->isWidgetType() && static_cast<QWidget*>(destinatario)->isWindow())
-        return Incorniciata(destinatario, evento);
+    if (evento && evento->type() == QEvent::Hide && !evento->spontaneous()) return Nascosta(destinatario, evento);
     if (!evento || !InputUtente(*evento)) return QApplication::notify(destinatario, evento);
     const AzioneUtente azione;
     return QApplication::notify(destinatario, evento);
 }
 
 // A window is brought within its screen once it has taken its size and place, its own show event included (a
-// dialog is placed on its parent there), and before the window system shows it.
+// dialog is placed on its parent there), and before the window system shows it: the one time the program places it.
 bool Applicazione::Mostra(QObject* destinatario, QEvent* evento) {
     QPointer<QWidget> finestra = destinatario->isWidgetType() ? static_cast<QWidget*>(destinatario) : nullptr;
     const bool esito = QApplication::notify(destinatario, evento);
@@ -61,12 +69,10 @@ bool Applicazione::Mostra(QObject* destinatario, QEvent* evento) {
     return esito;
 }
 
-// The window manager framing a window moves it (by the frame's top and left edges) and tells the frame: a window
-// placed before that is placed again on its real frame.
-bool Applicazione::Incorniciata(QObject* destinatario, QEvent* evento) {
-    QPointer<QWidget> finestra = static_cast<QWidget*>(destinatario);
+bool Applicazione::Nascosta(QObject* destinatario, QEvent* evento) {
+    QPointer<QWidget> finestra = destinatario->isWidgetType() ? static_cast<QWidget*>(destinatario) : nullptr;
     const bool esito = QApplication::notify(destinatario, evento);
-    if (finestra) PortaNellaCornice(*finestra);
+    if (finestra && finestra->isWindow() && finestra->isModal()) RestituisciTastiera(*finestra);
     return esito;
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/CorniceGestore.h"
+
 #include <algorithm>
 
 namespace {
@@ -23,6 +25,12 @@ bool FinestraDaPortare(const QWidget& finestra) {
     default:
         return false;
     }
+}
+
+// Whether the window system shows the window already: the program never moves nor resizes a shown window.
+bool Esposta(const QWidget& finestra) {
+    const QWindow* nativa = finestra.windowHandle();
+    return nativa && nativa->handle() && nativa->isExposed();
 }
 
 const QScreen* SchermoDi(const QWidget& finestra) {
@@ -49,6 +57,9 @@ QSize MisuraNelloSpazio(const QWidget& finestra, QSize libero) {
         const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &finestra);
         misura.setWidth(std::min(libero.width(), misura.width() + barra));
     }
+    // A window manager may take a main window that fills the whole room for one the user maximised, and the program
+    // would then keep it maximised at every start: one pixel less is a window of the user's size, not a maximised one.
+    if (misura == libero && finestra.windowType() == Qt::Window) misura.rheight() -= 1;
     return misura;
 }
 
@@ -72,14 +83,27 @@ bool CorniceNota(const QWidget& finestra) {
     return finestra.frameGeometry().size() != finestra.size();
 }
 
-// Where the window's frame asked to be, for a window placed before it was framed: its place again once framed.
-const char* const OrigineChiesta = "_vestrelle_origine_chiesta";
+// A frame no window manager in use draws larger, for a window manager that does not tell its frame: the window then
+// fits the room whatever frame it gets.
+QSize CorniceLarga(const QWidget& finestra) {
+    const int bordo = finestra.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &finestra);
+    const int titolo = finestra.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &finestra);
+    return QSize(2 * bordo, titolo + 2 * bordo).expandedTo({16, 48});
+}
+
+// The frame the window has or will have: the one Qt knows once the window is framed; before, the one the window
+// manager says it will draw; without its word, the frame of the window it belongs to, or a large one.
+QSize Cornice(QWidget& finestra) {
+    if (CorniceNota(finestra)) return finestra.frameGeometry().size() - finestra.size();
+    if (const auto annunciata = CorniceAnnunciata(finestra))
+        return {annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()};
+    return CorniceStimata(finestra);
+}
 
 // Puts the window's frame, title bar included, at punto. Qt moves a window by its frame when it knows the frame or
 // has not yet created the window; a window created but not yet framed (one about to be shown) it would move by its
-// own area, so that the frame would lie above and left of punto, its title bar out of reach at the screen's top. The
-// window system is told instead that punto is the frame's place, which the window manager then keeps to whatever
-// frame it draws; Qt keeps that until the window is moved again.
+// own area. The window system is told instead that punto is the frame's place, which the window manager keeps to
+// whatever frame it draws.
 void PiazzaCornice(QWidget& finestra, QPoint punto) {
     if (punto != finestra.pos()) finestra.move(punto);
     QWindow* nativa = finestra.windowHandle();
@@ -88,19 +112,17 @@ void PiazzaCornice(QWidget& finestra, QPoint punto) {
 
 // Brings the window within the room spazio, its frame taken as cornice: it takes the size it asks for as far as the
 // room allows, keeping the centre it has with its frame's corner at origine, and where the frame then crosses an edge
-// of the room it moves inside. Returns where the frame's corner asked to be at the size the window took.
-QPoint Porta(QWidget& finestra, const QRect& spazio, QPoint origine, QSize cornice) {
+// of the room it moves inside. The frame's corner is placed whether or not it moved: a window about to be shown is
+// so placed by its frame, whatever the last move told the window system.
+void Porta(QWidget& finestra, const QRect& spazio, QPoint origine, QSize cornice) {
     const QSize prima = finestra.size();
     const QSize misura = MisuraNelloSpazio(finestra, spazio.size() - cornice);
     if (misura != prima) Ridimensiona(finestra, misura);
     const QPoint chiesta =
         origine + QPoint((prima.width() - misura.width()) / 2, (prima.height() - misura.height()) / 2);
     const QSize fuori = misura + cornice;
-    const QPoint dentro(Dentro(chiesta.x(), fuori.width(), spazio.x(), spazio.width()),
-                        Dentro(chiesta.y(), fuori.height(), spazio.y(), spazio.height()));
-    // A window resized is placed again too: a resize may leave Qt placing it by its own area.
-    if (dentro != finestra.pos() || misura != prima) PiazzaCornice(finestra, dentro);
-    return chiesta;
+    PiazzaCornice(finestra, QPoint(Dentro(chiesta.x(), fuori.width(), spazio.x(), spazio.width()),
+                                   Dentro(chiesta.y(), fuori.height(), spazio.y(), spazio.height())));
 }
 
 } // namespace
@@ -113,8 +135,7 @@ QSize CorniceStimata(const QWidget& finestra) {
         const QSize cornice = altra->frameGeometry().size() - altra->size();
         if (cornice.height() > 0) return cornice;
     }
-    const int bordo = finestra.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &finestra);
-    return {2 * bordo, finestra.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &finestra) + 2 * bordo};
+    return CorniceLarga(finestra);
 }
 
 QSize SpazioLibero(const QWidget& finestra) {
@@ -125,20 +146,8 @@ QSize SpazioLibero(const QWidget& finestra) {
 
 void PortaNelloSchermo(QWidget& finestra) {
     const QScreen* schermo = SchermoDi(finestra);
-    if (!schermo || !FinestraDaPortare(finestra)) return;
-    const bool stimata = !CorniceNota(finestra);
-    const QPoint chiesta = Porta(finestra, schermo->availableGeometry(), finestra.pos(), CorniceStimata(finestra));
-    // Placed on an estimate of its frame, the window is placed again on the real one once it is framed.
-    finestra.setProperty(OrigineChiesta, stimata ? QVariant(chiesta) : QVariant());
-}
-
-void PortaNellaCornice(QWidget& finestra) {
-    const QVariant chiesta = finestra.property(OrigineChiesta);
-    if (!chiesta.isValid() || !CorniceNota(finestra)) return;
-    finestra.setProperty(OrigineChiesta, QVariant());
-    const QScreen* schermo = SchermoDi(finestra);
-    if (!schermo || !FinestraDaPortare(finestra)) return;
-    Porta(finestra, schermo->availableGeometry(), chiesta.toPoint(), CorniceStimata(finestra));
+    if (!schermo || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
+    Porta(finestra, schermo->availableGeometry(), finestra.pos(), Cornice(finestra));
 }
 
 void ParteCedevole(QWidget& finestra, QWidget& parte, QSize misura) {

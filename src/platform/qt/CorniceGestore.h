@@ -1,0 +1,21 @@
+// The frame a window manager draws around a top-level window, as the window manager itself tells it on an X11 desktop.
+// Knowing it before the window is mapped lets a window be sized and placed once, on the frame it will really have:
+// the program never has to move a shown window because its frame turned out larger than guessed.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+#include <optional>
+
+class QWidget;
+
+// The frame the window manager will draw around the window, asked of it before the window is mapped, as the desktop
+// conventions let a program ask. Nothing where the window system is not X11, where the window manager does not offer
+// the question, or where it does not answer in time. Asks once per showing: a window shown again after it was hidden
+// asks again.
+std::optional<QMargins> CorniceAnnunciata(QWidget& finestra);
+
+// Where the window manager shows the window: its frame's top-left corner and the window's own size, read from the X
+// server. Nothing where the window system is not X11, or the window is not shown framed.
+std::optional<QRect> PosizioneRiportata(const QWidget& finestra);
