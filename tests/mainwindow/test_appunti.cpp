@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QTest>
+#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -199,6 +201,36 @@ TEST_F(ComandiAppunti, UnTastoConModificatoreNonEIlTastoDellaVista) {
     Premi(Qt::Key_Enter, Qt::KeypadModifier);
     Premi(Qt::Key_Insert, Qt::KeypadModifier);
     EXPECT_EQ(aperti, (std::vector<int>{static_cast<int>(Dialogo::ModCanale), static_cast<int>(Dialogo::ModCanale)}));
+}
+
+// Back from another program that copied items while the window was inactive, with no word of the change from the
+// clipboard (the in-memory clipboard sends none): the window's activation decides the command states again, so
+// "Incolla da Clipboard" is enabled on the menu before the menu opens or a key asks.
+TEST_F(ComandiAppunti, LaFinestraRiattivataVedeGliAppuntiDiUnAltraCopia) {
+    f().Mnu_VisTransponder_Click();
+    Seleziona(Vista::Transponder, {2});
+    Premi(Qt::Key_Insert, Qt::ControlModifier);
+    const std::string nostro = appunti.Testo();
+    DaUnAltraCopia();
+    const std::string altrui = appunti.Testo();
+    appunti.ImpostaTesto(nostro);
+    Lista().NumCopiaTransponder = 0;
+    f().AbilitaComandi();
+    QAction* voce = f().Azione("Mnu_IncollaDaClipboard");
+    ASSERT_FALSE(voce->isEnabled());
+
+    auto attiva = [](QWidget& w) {
+        w.activateWindow();
+        return QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; });
+    };
+    QWidget altroProgramma;
+    altroProgramma.show();
+    ASSERT_TRUE(attiva(altroProgramma));
+    appunti.ImpostaTesto(altrui);
+    Elabora();
+    ASSERT_FALSE(voce->isEnabled()); // nothing told the window of the new text
+    ASSERT_TRUE(attiva(f()));
+    EXPECT_TRUE(voce->isEnabled());
 }
 
 TEST_F(ComandiAppunti, SatellitiTagliatiInGrigioConISottoelementi) {
