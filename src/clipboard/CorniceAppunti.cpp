@@ -1,5 +1,6 @@
 #include "clipboard/CorniceAppunti.h"
 
+#include <cstring>
 #include <optional>
 
 #include "model/Modello.h"
@@ -61,6 +62,25 @@ std::string TestoDagliAppunti() {
 
 namespace {
 
+// The most characters the frame of a text of that kind can take: the header line with a version as wide as a
+// count, the handle's line with its sign, the count's line. Every number is read up to the character after it,
+// which these lengths reach with the line's end, so nothing past them changes what the frame's reading finds.
+std::size_t LunghezzaCornice(TipoAppunti tipo) {
+    return std::strlen(TitoloApplicazione) + std::strlen(MarcatoreAppunti(tipo)) + CifreConteggio + 2 +
+           std::strlen("HWND=-") + CifreHandle + 2 + CifreConteggio + 2;
+}
+
+// The clipboard's text as Windows-1252, as far as its first bytes of UTF-8 reach. A frame is plain ASCII, one byte a
+// character: a character of more bytes before the frame's end is one its reading stops at anyway.
+std::string InizioDagliAppunti(std::size_t byte) {
+    auto& appunti = Appunti();
+    return appunti.HaTesto() ? Utf8ACp1252(appunti.Inizio(byte)) : std::string();
+}
+
+} // namespace
+
+namespace {
+
 std::optional<TipoAppunti> TipoDellaVista(int lista) {
     switch (lista) {
     case VIS_CANALI:
@@ -81,7 +101,9 @@ std::optional<TipoAppunti> TipoDellaVista(int lista) {
 bool VerificaClipboard() {
     const auto tipo = TipoDellaVista(Lista().ListaCorrente);
     if (!tipo) return false;
-    const std::string testo = TestoDagliAppunti();
+    // Every key whose item is disabled and every change of the clipboard asks: of a copy of thousands of channels,
+    // only as much as its frame can take is read.
+    const std::string testo = InizioDagliAppunti(LunghezzaCornice(*tipo));
     LettoreAppunti lettore(testo);
     std::int64_t handle = 0;
     try {

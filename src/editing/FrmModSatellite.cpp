@@ -138,15 +138,15 @@ void FrmModSatellite::CreaControlli() {
         return false;
     });
     // The typed frequencies lose their blanks, and a text equal to an entry selects it; a frequency must fit its
-    // signed 16-bit field.
+    // 16-bit field, 0 to 65535 as the lists hold it.
     for (QComboBox* c : {cLNBFreqL_, cLNBFreqH_})
         AggiungiControllo(c, [c] {
             const QString t = c->currentText().trimmed();
             c->setCurrentIndex(c->findText(t, Qt::MatchExactly));
             c->setEditText(t);
             const double v = ValoreTestoCampo(t.toStdString());
-            if (v >= 0 && v <= 32767) return true;
-            AvvisoIntervallo("0", "32767");
+            if (v >= 0 && v <= 65535) return true;
+            AvvisoIntervallo("0", "65535");
             return false;
         });
     connect(cSatelliti_, qOverload<int>(&QComboBox::activated), this, [this](int v) { CSatelliti_Click(v); });
@@ -300,8 +300,10 @@ void FrmModSatellite::Conferma() {
     const std::string testoH = cLNBFreqH_->currentText().trimmed().toStdString();
     ScriviTipoLNB(lnb, cLNBType_->currentIndex(), cLNBFreqL_->findText(QString::fromStdString(testoL)), testoL, testoH,
                   c22KHz_->isChecked());
-    lnb.LNBFreqL = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(testoL)));
-    lnb.LNBFreqH = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(testoH)));
+    // The oscillators are 16-bit numbers from 0 to 65535, as the field shows them. A single LNB has no high one: its
+    // disabled field shows the usual 10600, which is not the list's, and the list keeps what it holds.
+    lnb.LNBFreqL = Campo16(ArrotondaPari(ValoreTestoCampo(testoL)));
+    if (cLNBType_->currentIndex() != 0) lnb.LNBFreqH = Campo16(ArrotondaPari(ValoreTestoCampo(testoH)));
     lnb.Alimentazione = static_cast<Byte>((lnb.Alimentazione & ~0x0B) | std::max(cLNBPower_->currentIndex(), 0) |
                                           (c12V_->isChecked() ? 0x08 : 0));
     static constexpr Byte switchDi[] = {0, 1, 3};
@@ -315,10 +317,13 @@ void FrmModSatellite::Conferma() {
                                        std::max(cSwitchPort10_->currentIndex(), 0));
     s.DiSEqCID = static_cast<Byte>(ValoreTestoCampo(mDiSEqCID_->text().toStdString()));
     const auto slot = static_cast<std::size_t>(slot_);
-    m.TabSatelliti.at(slot) = s;
-    m.TabLNB.at(slot) = lnb;
     m.OkSatellite = true;
-    ListaModificata();
+    // An Ok that leaves the slot as the list holds it changes nothing: no step to undo, nothing new to save.
+    if (s != m.TabSatelliti.at(slot) || lnb != m.TabLNB.at(slot)) {
+        m.TabSatelliti.at(slot) = s;
+        m.TabLNB.at(slot) = lnb;
+        ListaModificata();
+    }
     accept();
 }
 

@@ -28,6 +28,13 @@ namespace {
 constexpr Vista TutteLeViste[] = {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti,
                                   Vista::CanaliPre};
 
+// The view's own keys are the plain ones: with Shift, Ctrl, Alt or Meta held a key is another key (Shift+Insert is
+// Paste), which does what its menu item does, or nothing. The keypad's mark is no modifier: its Enter, and its
+// Insert and Delete with Num Lock off, are the same keys.
+bool TastoSemplice(const QKeyEvent& evento) {
+    return (evento.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 std::string TestoStatoTransponder(int indice) {
@@ -186,7 +193,7 @@ bool EventiViste::eventFilter(QObject* oggetto, QEvent* evento) {
                 // Keys the label editor let through (its Enter, its Escape) are not the view's.
                 if (QApplication::focusWidget() != l->Vista()) return false;
                 const auto* e = static_cast<QKeyEvent*>(evento);
-                if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+                if (!TastoSemplice(*e)) return false;
                 return Tasto(v, e->key());
             }
             if (evento->type() == QEvent::FocusIn && (v == Vista::Preferiti || v == Vista::CanaliPre)) {

@@ -73,8 +73,10 @@ TestiLNB TestoLNB(const DatiLNB& lnb, bool nomeBreve) {
     TestiLNB t;
     const int tipo = lnb.LNBType & 0xC0;
     const int codice = lnb.LNBType & 0x3F;
-    auto basso = [&] { return lnb.LNBFreqL > 0 ? std::to_string(lnb.LNBFreqL) : std::string("9750"); };
-    auto alto = [&] { return lnb.LNBFreqH > 0 ? std::to_string(lnb.LNBFreqH) : std::string("10600"); };
+    // An oscillator's frequency is an unsigned 16-bit number, as the lists hold it and the writers write it back
+    // (65535 stays 65535); only 0, no frequency, shows the usual one.
+    auto basso = [&] { return lnb.LNBFreqL != 0 ? NumeroSenzaSegno(lnb.LNBFreqL) : std::string("9750"); };
+    auto alto = [&] { return lnb.LNBFreqH != 0 ? NumeroSenzaSegno(lnb.LNBFreqH) : std::string("10600"); };
     switch (tipo) {
     case 0x00: {
         const int fisso = OscillatoreLNBSingolo(codice);
@@ -94,8 +96,8 @@ TestiLNB TestoLNB(const DatiLNB& lnb, bool nomeBreve) {
     case 0x80:
         t.scritti = true;
         t.tipo = "Ocs";
-        t.freqL = codice == 0 ? basso() : std::to_string(lnb.LNBFreqL);
-        t.freqH = codice == 0 ? alto() : std::to_string(lnb.LNBFreqH);
+        t.freqL = codice == 0 ? basso() : NumeroSenzaSegno(lnb.LNBFreqL);
+        t.freqH = codice == 0 ? alto() : NumeroSenzaSegno(lnb.LNBFreqH);
         t.freqHValida = true;
         t.usa22KHz = true;
         break;

@@ -2,6 +2,7 @@
 // in tests, an in-memory clipboard stands in.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class IAppunti {
@@ -9,6 +10,8 @@ public:
     virtual ~IAppunti() = default;
     virtual bool HaTesto() const = 0;
     virtual std::string Testo() const = 0;
+    // The first bytes of the text (all of it when shorter), exactly as Testo() begins, without the cost of the rest.
+    virtual std::string Inizio(std::size_t byte) const = 0;
     virtual void ImpostaTesto(const std::string& testo) = 0;
     virtual void Svuota() = 0;
 };
@@ -17,6 +20,7 @@ class AppuntiInMemoria : public IAppunti {
 public:
     bool HaTesto() const override { return haTesto_; }
     std::string Testo() const override { return haTesto_ ? testo_ : std::string(); }
+    std::string Inizio(std::size_t byte) const override { return haTesto_ ? testo_.substr(0, byte) : std::string(); }
     void ImpostaTesto(const std::string& testo) override {
         testo_ = testo;
         haTesto_ = true;

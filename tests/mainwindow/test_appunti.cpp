@@ -1,10 +1,20 @@
 // Cut, Copy, Paste, Paste from clipboard and the sibling editor's format from the main window's menu, keys and
 // toolbar, with the Edit menu's rules deciding what is enabled.
 #include <QAction>
+#include <QApplication>
 #include <QColor>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
 
 #include "FinestraDiProva.h"
+#include "editing/Dialoghi.h"
 #include "model/Modello.h"
+#include "model/Undo.h"
 #include "platform/Appunti.h"
 #include "platform/Istanza.h"
 #include "platform/qt/AppuntiQt.h"
@@ -138,6 +148,89 @@ TEST_F(ComandiAppunti, CtrlVVedeGliAppuntiDiUnAltraCopiaSenzaAprireIlMenu) {
     const auto transponder = Lista().NumTransponder();
     Premi(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Lista().NumTransponder(), transponder + 1);
+}
+
+// A key with a modifier held is not the view's plain key: Shift+Insert is Paste, which has nothing to paste here, and
+// no other key of a view (Delete, Return, F2) acts with Shift or Meta held either, while Paste from clipboard would
+// take another copy's items. The keypad's Enter and Insert, with no modifier of their own, stay the plain keys.
+TEST_F(ComandiAppunti, UnTastoConModificatoreNonEIlTastoDellaVista) {
+    std::vector<int> aperti;
+    for (int d = 0; d <= static_cast<int>(Dialogo::ModSelezionati); ++d)
+        CollegaDialogo(static_cast<Dialogo>(d), [&aperti, d](int) { aperti.push_back(d); });
+    const int tasti[] = {Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2};
+    const std::pair<Vista, const char*> viste[] = {{Vista::Canali, "channels"},
+                                                   {Vista::Transponder, "transponders"},
+                                                   {Vista::Satelliti, "satellites"},
+                                                   {Vista::Preferiti, "groups"},
+                                                   {Vista::CanaliPre, "a group's entries"}};
+    for (const auto& [v, nome] : viste) {
+        SCOPED_TRACE(nome);
+        ApriListaDiProva();
+        f().MostraVista(v);
+        if (v == Vista::Preferiti || v == Vista::CanaliPre) Seleziona(Vista::Preferiti, {1});
+        f().FuocoVista(v == Vista::Preferiti ? Vista::CanaliPre : v);
+        Seleziona(v == Vista::Preferiti ? Vista::CanaliPre : v, {1});
+        ASSERT_TRUE(Comando("Mnu_Copia"));
+        DaUnAltraCopia();
+        auto& m = Lista();
+        m.NumCopiaCanali = m.NumCopiaTransponder = m.NumCopiaSatelliti = m.NumCopiaPreferiti = 0;
+        f().FuocoVista(v);
+        Seleziona(v, {1});
+        ASSERT_FALSE(Voce("Mnu_Incolla"));
+        ASSERT_TRUE(Voce("Mnu_IncollaDaClipboard"));
+        const auto canali = m.TabCanali;
+        const auto transponder = m.TabTransponder;
+        const auto satelliti = m.TabSatelliti;
+        const auto preferiti = m.TabPreferiti;
+        const int livello = LivelloUndo();
+        for (int tasto : tasti)
+            for (Qt::KeyboardModifiers modificatore : {Qt::ShiftModifier, Qt::MetaModifier}) {
+                SCOPED_TRACE(QKeySequence(tasto | modificatore).toString().toStdString());
+                Premi(tasto, modificatore);
+                EXPECT_EQ(aperti, std::vector<int>{});
+                EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+                EXPECT_TRUE(m.TabCanali == canali && m.TabTransponder == transponder && m.TabSatelliti == satelliti &&
+                            m.TabPreferiti == preferiti);
+                EXPECT_EQ(LivelloUndo(), livello);
+                aperti.clear();
+            }
+    }
+    // The plain keys of the keypad: Enter opens the current channel, Insert the editor of a new one.
+    f().MostraVista(Vista::Canali);
+    Seleziona(Vista::Canali, {3});
+    Premi(Qt::Key_Enter, Qt::KeypadModifier);
+    Premi(Qt::Key_Insert, Qt::KeypadModifier);
+    EXPECT_EQ(aperti, (std::vector<int>{static_cast<int>(Dialogo::ModCanale), static_cast<int>(Dialogo::ModCanale)}));
+}
+
+// Back from another program that copied items while the window was inactive, with no word of the change from the
+// clipboard (the in-memory clipboard sends none): the window's activation decides the command states again, so
+// "Incolla da Clipboard" is enabled on the menu before the menu opens or a key asks.
+TEST_F(ComandiAppunti, LaFinestraRiattivataVedeGliAppuntiDiUnAltraCopia) {
+    f().Mnu_VisTransponder_Click();
+    Seleziona(Vista::Transponder, {2});
+    Premi(Qt::Key_Insert, Qt::ControlModifier);
+    const std::string nostro = appunti.Testo();
+    DaUnAltraCopia();
+    const std::string altrui = appunti.Testo();
+    appunti.ImpostaTesto(nostro);
+    Lista().NumCopiaTransponder = 0;
+    f().AbilitaComandi();
+    QAction* voce = f().Azione("Mnu_IncollaDaClipboard");
+    ASSERT_FALSE(voce->isEnabled());
+
+    auto attiva = [](QWidget& w) {
+        w.activateWindow();
+        return QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; });
+    };
+    QWidget altroProgramma;
+    altroProgramma.show();
+    ASSERT_TRUE(attiva(altroProgramma));
+    appunti.ImpostaTesto(altrui);
+    Elabora();
+    ASSERT_FALSE(voce->isEnabled()); // nothing told the window of the new text
+    ASSERT_TRUE(attiva(f()));
+    EXPECT_TRUE(voce->isEnabled());
 }
 
 TEST_F(ComandiAppunti, SatellitiTagliatiInGrigioConISottoelementi) {

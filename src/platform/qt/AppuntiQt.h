@@ -1,9 +1,11 @@
 // The desktop's clipboard, as plain text. The command states ask for the text after every selection change, and on
 // X11 each question is a round trip to the program that owns the clipboard: the text is kept until the clipboard
-// reports a change.
+// reports a change, as Qt's text, whose characters are shared rather than copied; only what is asked of it is
+// converted.
 #pragma once
 
 #include <QMetaObject>
+#include <QString>
 
 #include <optional>
 
@@ -18,13 +20,14 @@ public:
 
     bool HaTesto() const override;
     std::string Testo() const override;
+    std::string Inizio(std::size_t byte) const override;
     void ImpostaTesto(const std::string& testo) override;
     void Svuota() override;
 
 private:
     // Empty while nothing is known; otherwise the text, or no text.
-    mutable std::optional<std::optional<std::string>> noto_;
+    mutable std::optional<std::optional<QString>> noto_;
     QMetaObject::Connection cambiamento_;
 
-    const std::optional<std::string>& Leggi() const;
+    const std::optional<QString>& Leggi() const;
 };
