@@ -9,12 +9,16 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "DialoghiDiProva.h"
@@ -29,6 +33,8 @@
 #include "mainwindow/FrmSceltaFormato.h"
 #include "mainwindow/FrmSplash.h"
 #include "model/Impostazioni.h"
+#include "platform/ClientHttp.h"
+#include "platform/qt/ClientHttpQt.h"
 #include "platform/qt/SpazioSchermo.h"
 #include "platform/qt/TitoliFinestre.h"
 #include "selection/FrmInsPreferiti.h"
@@ -43,6 +49,7 @@
 #include "selection/FrmTrova.h"
 #include "seriallink/qt/FrmComm.h"
 #include "seriallink/qt/FrmCommTol.h"
+#include "support/HostMuto.h"
 #include "support/qt/FinestraNelloSchermo.h"
 #include "webimport/FrmImportaKOSWeb.h"
 
@@ -104,12 +111,43 @@ void ClicSulloSchermo(QWidget& finestra, const char* nome) {
 
 struct Caso {
     const QMetaObject* dialogo;
-    Apertura apri; // what the user does in the main window
+    Apertura apri;                             // what the user does in the main window
+    std::function<void(QWidget&)> chiudi = {}; // how the window is closed; when empty, as a dialog is rejected
 };
+
+// What apertura does, a download of the web import, through a proxy whose host takes no connection, written as long
+// as an IPv6 address may be where the machine has IPv6: the download waits under its progress window, which is sized
+// for the check of the proxy that would follow.
+Apertura AttraversoUnProxyMuto(FrmPrincipale& finestra, Apertura apertura) {
+    return [&finestra, apertura] {
+        std::unique_ptr<HostMuto> muto;
+        std::string proxy;
+        try {
+            muto = std::make_unique<HostMuto>(HostMuto::Famiglia::Ipv6);
+            proxy = "[0000:0000:0000:0000:0000:0000:0000:0001]:" + std::to_string(muto->Porta());
+        } catch (const std::runtime_error&) {
+            muto = std::make_unique<HostMuto>();
+            proxy = muto->Indirizzo();
+        }
+        TipoConnessione = 2;
+        Proxy = proxy;
+        ClientHttpQt client(&finestra, true);
+        ImpostaClientHttp(&client);
+        apertura();
+        ImpostaClientHttp(nullptr);
+    };
+}
 
 } // namespace
 
 TEST_F(FinestreNelloSchermo, OgniDialogoEntraConISuoiPulsanti) {
+    // File > Importa, the web pages.
+    const Apertura importaDalWeb = Dentro<FrmImporta>(
+        [](FrmImporta& d) {
+            QTest::keyClick(&d, Qt::Key_W, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        ConTastoFinestra(Qt::Key_F9));
     const Caso casi[] = {
         {&FrmModCanale::staticMetaObject, ConTasto(Vista::Canali, {2}, Qt::Key_Return)},
         {&FrmModCanale::staticMetaObject, ConTasto(Vista::Canali, {2}, Qt::Key_Insert)},
@@ -150,12 +188,7 @@ TEST_F(FinestreNelloSchermo, OgniDialogoEntraConISuoiPulsanti) {
         {&FrmSplash::staticMetaObject, [this] { f().Form_Activate(""); }},
         {&FrmImporta::staticMetaObject, ConTastoFinestra(Qt::Key_F9)},
         {&FrmEsporta::staticMetaObject, ConTastoFinestra(Qt::Key_F11)},
-        {&FrmImportaKOSWeb::staticMetaObject, Dentro<FrmImporta>(
-                                                  [](FrmImporta& d) {
-                                                      QTest::keyClick(&d, Qt::Key_W, Qt::AltModifier);
-                                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                                                  },
-                                                  ConTastoFinestra(Qt::Key_F9))},
+        {&FrmImportaKOSWeb::staticMetaObject, importaDalWeb},
         {&FrmCommTol::staticMetaObject, ConTastoFinestra(Qt::Key_F6)},
         {&FrmCommTol::staticMetaObject, ConTastoFinestra(Qt::Key_F7)},
         // The window of the other receivers' transfers, shown by itself.
@@ -164,16 +197,28 @@ TEST_F(FinestreNelloSchermo, OgniDialogoEntraConISuoiPulsanti) {
              FrmComm comm(finestra.get(), {}, {"/dev/non-esiste-ttyUSB0"}, cartella);
              comm.exec();
          }},
+        // The progress window of a download, closed by its Annulla, which stops the download.
+        {&QProgressDialog::staticMetaObject,
+         AttraversoUnProxyMuto(f(), Dentro<FrmImportaKOSWeb>(
+                                        [](FrmImportaKOSWeb& d) {
+                                            d.ListaSatelliti->setCurrentRow(0);
+                                            d.BOk->click();
+                                        },
+                                        importaDalWeb)),
+         [](QWidget& w) { w.findChild<QPushButton*>()->click(); }},
     };
     int numero = 0;
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.dialogo->className()) + ", case " + std::to_string(++numero));
         ApriListaDiProva();
         InVista(Vista::Canali, {1});
-        AttesaModale attesa(*c.dialogo, [](QWidget& w) {
+        AttesaModale attesa(*c.dialogo, [&c](QWidget& w) {
             EXPECT_TRUE(EntraNelloSchermo(w));
             EXPECT_TRUE(TitoloIntero(w));
-            static_cast<QDialog&>(w).reject();
+            if (c.chiudi)
+                c.chiudi(w);
+            else
+                static_cast<QDialog&>(w).reject();
         });
         c.apri();
         EXPECT_TRUE(attesa.Mostrato());

@@ -1,39 +1,36 @@
 #include "platform/qt/AttesaScaricamento.h"
 
-#include <QLabel>
-#include <QPainter>
+#include <QFontMetricsF>
 #include <QStyle>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/Attesa.h"
 #include "platform/Orologio.h"
+#include "platform/qt/EtichettaACapo.h"
+#include "platform/qt/SpazioSchermo.h"
 
 namespace {
 
 // How often the wait asks whether the user stopped it and looks at the clock.
 constexpr int PassoControlloMs = 50;
 
-// The window's text on one line: a text longer than the line loses its middle to an ellipsis, so that the window
-// keeps its size whatever it says.
-class TestoSuUnaRiga : public QLabel {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter pittore(this);
-        const QRect area = contentsRect();
-        style()->drawItemText(&pittore, area, static_cast<int>(alignment()), palette(), isEnabled(),
-                              fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()), foregroundRole());
-    }
-};
-
-// The window is as wide as a line of this many characters, or as its first text when that is longer: the steps of
-// a download (its address, the check of a proxy) then read whole, and no step moves Annulla.
+// The window's lines are at least as wide as a line of this many characters: a download's address, most often
+// shorter, does not leave the window too narrow to read.
 constexpr int CaratteriPerRiga = 60;
+
+std::vector<QString> Testi(const std::vector<std::string>& testi) {
+    std::vector<QString> qt;
+    for (const auto& t : testi)
+        qt.push_back(QString::fromStdString(t));
+    return qt;
+}
 
 } // namespace
 
-AttesaScaricamento::AttesaScaricamento(QWidget* finestra, bool conProgresso, const std::string& testo,
+AttesaScaricamento::AttesaScaricamento(QWidget* finestra, bool conProgresso, const std::vector<std::string>& testi,
                                        std::function<bool()> interrotto)
     : interrotto_(std::move(interrotto)) {
     QObject::connect(&controllo_, &QTimer::timeout, [this] {
@@ -42,24 +39,42 @@ AttesaScaricamento::AttesaScaricamento(QWidget* finestra, bool conProgresso, con
         ciclo_.quit();
     });
     if (!conProgresso) return;
-    progresso_ =
-        std::make_unique<QProgressDialog>(QString::fromStdString(testo), QObject::tr("&Annulla"), 0, 0, finestra);
+    progresso_ = std::make_unique<QProgressDialog>(QString(), QObject::tr("&Annulla"), 0, 0, finestra);
     progresso_->setObjectName("ProgressoScaricamento");
-    auto* etichetta = new TestoSuUnaRiga;
-    etichetta->setAlignment(Qt::Alignment(
+    etichetta_ = new EtichettaACapo;
+    etichetta_->setAlignment(Qt::Alignment(
         progresso_->style()->styleHint(QStyle::SH_ProgressDialog_TextLabelAlignment, nullptr, progresso_.get())));
-    etichetta->setText(QString::fromStdString(testo));
-    progresso_->setLabel(etichetta);
+    progresso_->setLabel(etichetta_);
     progresso_->setWindowModality(Qt::ApplicationModal);
     progresso_->setMinimumDuration(300);
-    // Qt widens the window to each new text, and Annulla, at its right edge, moved away from a click aimed at it.
-    const int riga = progresso_->fontMetrics().averageCharWidth() * CaratteriPerRiga;
-    const QSize misura = progresso_->sizeHint();
-    progresso_->setFixedSize(std::max(misura.width(), riga), misura.height());
+    Dimensiona(testi);
     // The window shows itself once its value was set and the minimum duration has passed; without a value it never
     // would, and the download could not be stopped.
     progresso_->setValue(0);
     QObject::connect(progresso_.get(), &QProgressDialog::canceled, [this] { Annulla(); });
+}
+
+// The window takes, once and before it shows, the size its longest text needs on one line, as far as the screen's
+// room allows it and its frame; a text wider than that goes on as many lines, broken at blanks, as the window then
+// has for the tallest. Qt would widen the window to each new text, and Annulla, at its right edge, would move away
+// from a click aimed at it.
+void AttesaScaricamento::Dimensiona(const std::vector<std::string>& testi) {
+    QProgressDialog& p = *progresso_;
+    const std::vector<QString> qt = Testi(testi);
+    const QFontMetricsF misure(etichetta_->font());
+    const int margini = p.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &p) +
+                        p.style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &p);
+    double piuLunga = misure.averageCharWidth() * CaratteriPerRiga;
+    for (const QString& t : qt)
+        piuLunga = std::max(piuLunga, misure.horizontalAdvance(t));
+    riga_ = std::min(static_cast<int>(std::ceil(piuLunga)), SpazioLibero(p).width() - margini);
+    int altezza = 0;
+    for (const QString& t : qt) {
+        etichetta_->Mostra(t, riga_);
+        altezza = std::max(altezza, etichetta_->heightForWidth(riga_));
+    }
+    etichetta_->Mostra(qt.empty() ? QString() : qt.front(), riga_);
+    p.setFixedSize(riga_ + margini, p.sizeHint().height() - etichetta_->sizeHint().height() + altezza);
 }
 
 AttesaScaricamento::~AttesaScaricamento() {
@@ -67,7 +82,7 @@ AttesaScaricamento::~AttesaScaricamento() {
 }
 
 void AttesaScaricamento::Testo(const std::string& testo) {
-    if (progresso_) progresso_->setLabelText(QString::fromStdString(testo));
+    if (etichetta_) etichetta_->Mostra(QString::fromStdString(testo), riga_);
 }
 
 void AttesaScaricamento::Sveglia() {

@@ -1,8 +1,9 @@
 // The wait of one download: an event loop that runs until what it waits for is done, its time limit passes, or the
 // user stops it, by the Annulla of the modal progress window (when the download shows one) or through the caller's
 // interrotto. One window serves every step of the download, the check of the proxy after a failure included, so
-// that whatever the program waits for the user sees it and can stop it. The window keeps its size and Annulla its
-// place whatever it says. Time limits run on the program's monotonic clock.
+// that whatever the program waits for the user sees it and can stop it. The window takes its size once, before it
+// shows, from every text it will show, so that each reads whole and none moves Annulla. Time limits run on the
+// program's monotonic clock.
 #pragma once
 
 #include <QEventLoop>
@@ -12,20 +13,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class EtichettaACapo;
 class QWidget;
 
 class AttesaScaricamento {
 public:
     enum class Esito { Fatta, Scaduta, Annullata };
 
-    AttesaScaricamento(QWidget* finestra, bool conProgresso, const std::string& testo,
+    // testi are what the window will say: the first at once, any other when a step of the download comes to it.
+    AttesaScaricamento(QWidget* finestra, bool conProgresso, const std::vector<std::string>& testi,
                        std::function<bool()> interrotto);
     ~AttesaScaricamento();
     AttesaScaricamento(const AttesaScaricamento&) = delete;
     AttesaScaricamento& operator=(const AttesaScaricamento&) = delete;
 
-    // What the window says the program is waiting for.
+    // What the window says the program is waiting for: one of the texts it was made with.
     void Testo(const std::string& testo);
     // Wakes the wait under way, so that it asks again whether its step is done.
     void Sveglia();
@@ -36,10 +40,13 @@ public:
 
 private:
     void Annulla();
+    void Dimensiona(const std::vector<std::string>& testi);
 
     QEventLoop ciclo_;
     QTimer controllo_;
     std::unique_ptr<QProgressDialog> progresso_;
+    EtichettaACapo* etichetta_ = nullptr; // the window's text, owned by the window
+    int riga_ = 0;                        // the width of its lines
     std::function<bool()> interrotto_;
     bool annullata_ = false;
 };

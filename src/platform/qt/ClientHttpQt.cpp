@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/AttesaScaricamento.h"
@@ -45,19 +47,25 @@ bool Diretta(const QNetworkProxy& proxy) {
 }
 
 // The system's proxies for this download's manager only: the rest of the process keeps its own setting. It keeps
-// the proxy the download goes through, to name it when the download fails there.
+// the proxy the download goes through, to name it when the download fails there; asked for the page first, before
+// the manager asks, it knows that proxy from the start, and the progress window the text that will name it.
 class ProxyDiSistema : public QNetworkProxyFactory {
 public:
+    explicit ProxyDiSistema(const QUrl& pagina) : usato(Primo(systemProxyForQuery(QNetworkProxyQuery(pagina)))) {}
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& richiesta) override {
         const QList<QNetworkProxy> proxy = systemProxyForQuery(richiesta);
-        usato = proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy.front();
+        usato = Primo(proxy);
         return proxy;
     }
-    QNetworkProxy usato{QNetworkProxy::NoProxy};
+    QNetworkProxy usato;
+
+private:
+    static QNetworkProxy Primo(const QList<QNetworkProxy>& proxy) {
+        return proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy.front();
+    }
 };
 
-// The proxy a download goes through; none for a direct connection. The system's is known once the manager has
-// asked for it.
+// The proxy a download goes through; none for a direct connection.
 struct ProxyInUso {
     QNetworkProxy nominato{QNetworkProxy::NoProxy};
     const ProxyDiSistema* sistema = nullptr;
@@ -72,7 +80,8 @@ struct ProxyInUso {
 
 // Gives the manager the connection of the settings; false, with the reason in errore, when the named proxy is no
 // proxy address.
-bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, ProxyInUso& proxy, std::string& errore) {
+bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, const QUrl& pagina, ProxyInUso& proxy,
+                        std::string& errore) {
     switch (c.tipo) {
     case ConnessioneHttp::Tipo::Diretta:
         rete.setProxy(QNetworkProxy::NoProxy);
@@ -88,7 +97,7 @@ bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, P
         return true;
     }
     case ConnessioneHttp::Tipo::Sistema: {
-        auto* sistema = new ProxyDiSistema;
+        auto* sistema = new ProxyDiSistema(pagina);
         rete.setProxyFactory(sistema); // the manager owns it
         proxy.sistema = sistema;
         return true;
@@ -150,10 +159,15 @@ struct ControlloProxy {
     const char* guasto = nullptr; // why the proxy is out of reach; nullptr when it took the connection
 };
 
+// What the progress window says while the proxy is tried.
+std::string TestoDelControllo(const ProxyInUso& proxy) {
+    return "Verifica del " + proxy.Nome() + " in corso...";
+}
+
 // The proxy tried under the download's progress window, which says so and whose Annulla stops the check too; the
 // check waits no longer than AttesaProvaMs, nor longer than the page was given.
 ControlloProxy ControllaProxy(AttesaScaricamento& attesa, const ProxyInUso& proxy, int limiteMs) {
-    attesa.Testo("Verifica del " + proxy.Nome() + " in corso...");
+    attesa.Testo(TestoDelControllo(proxy));
     ProvaProxy prova(proxy.Proxy(), [&attesa] { attesa.Sveglia(); });
     const auto esito = attesa.Attendi(std::min(AttesaProvaMs, limiteMs), [&prova] { return prova.Finita(); });
     if (esito == AttesaScaricamento::Esito::Annullata) return {true, nullptr};
@@ -304,9 +318,10 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     if (!IndirizzoWebAmmesso(richiesta.url)) return RispostaIndirizzoNonAmmesso();
     QNetworkAccessManager rete;
     ProxyInUso proxy;
-    if (RispostaHttp rifiutata; !ImpostaConnessione(rete, richiesta.connessione, proxy, rifiutata.errore))
+    const QUrl pagina(QString::fromStdString(richiesta.url));
+    if (RispostaHttp rifiutata; !ImpostaConnessione(rete, richiesta.connessione, pagina, proxy, rifiutata.errore))
         return rifiutata;
-    QNetworkRequest r{QUrl(QString::fromStdString(richiesta.url))};
+    QNetworkRequest r{pagina};
     // Every redirect is looked at (Sorveglia).
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // A compressed page is held to the same limit as any other, counted as it expands, with the one message.
@@ -314,7 +329,10 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     std::unique_ptr<QNetworkReply> risposta(rete.get(r));
     Fermata f;
     Sorveglia(*risposta, richiesta, f);
-    AttesaScaricamento attesa(finestra_, conProgresso_, richiesta.url, interrotto);
+    // The window says what the download waits for, and then, through a proxy, that the proxy is being checked.
+    std::vector<std::string> testi{richiesta.url};
+    if (proxy.Usato()) testi.push_back(TestoDelControllo(proxy));
+    AttesaScaricamento attesa(finestra_, conProgresso_, testi, interrotto);
     QObject::connect(risposta.get(), &QNetworkReply::finished, [&attesa] { attesa.Sveglia(); });
     const auto fine = attesa.Attendi(richiesta.limiteMs, [&risposta] { return risposta->isFinished(); });
     if (!risposta->isFinished()) risposta->abort();

@@ -1,18 +1,19 @@
 #include "platform/qt/FinestraMessaggio.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextCursor>
 
 #include <algorithm>
 
 #include "platform/qt/ACapoAgliSpazi.h"
+#include "platform/qt/EtichettaACapo.h"
 #include "platform/qt/SpazioSchermo.h"
 
 namespace {
@@ -21,38 +22,41 @@ QLabel* EtichettaDelTesto(const QMessageBox& box) {
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
-// A read-only field that reads as the box's own text: same font and colours, no frame, no margin.
-QPlainTextEdit* CampoDelTesto(const QLabel& etichetta, QWidget* box) {
-    auto* campo = new QPlainTextEdit(box);
-    campo->setObjectName(QStringLiteral("TestoScorrevole"));
-    campo->setReadOnly(true);
-    campo->setFrameShape(QFrame::NoFrame);
-    campo->setFont(etichetta.font());
-    QPalette colori = campo->palette();
-    colori.setBrush(QPalette::Base, colori.brush(QPalette::Window));
-    campo->setPalette(colori);
-    campo->document()->setDocumentMargin(0);
-    campo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Each line of the text is one line of the field: a line break is one break, "\r\n" included.
-    QString testo = etichetta.text();
-    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    campo->setPlainText(testo);
-    return campo;
-}
+// A read-only field that reads as the box's own text: same font and colours, no frame, no margin. Its lines break
+// at blanks, as the box's label breaks them, beside the scroll bar, and what the user copies of it reads as given.
+class CampoDelTesto : public QPlainTextEdit {
+public:
+    CampoDelTesto(const QLabel& etichetta, const QString& testo, QSize misura, QWidget* box) : QPlainTextEdit(box) {
+        setObjectName(QStringLiteral("TestoScorrevole"));
+        setReadOnly(true);
+        setFrameShape(QFrame::NoFrame);
+        setFont(etichetta.font());
+        QPalette colori = palette();
+        colori.setBrush(QPalette::Base, colori.brush(QPalette::Window));
+        setPalette(colori);
+        document()->setDocumentMargin(0);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setFixedSize(misura);
+        testo_ = TestoACapo(testo, font(), misura.width() - verticalScrollBar()->sizeHint().width());
+        setPlainText(testo_.Mostrato());
+    }
 
-// What the user copies of the shown text, by the keyboard, a menu or a selection, reaches the clipboard without the
-// joiners that keep its words on one line: pasted, an address must read as it was given.
-void CopiaSenzaGiunture(QClipboard::Mode modo) {
-    QClipboard* appunti = QGuiApplication::clipboard();
-    const QString testo = appunti->text(modo);
-    if (testo.contains(GiuntaParole)) appunti->setText(SenzaGiunture(testo), modo);
-}
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor scelto = textCursor();
+        auto* dati = new QMimeData;
+        dati->setText(testo_.Copia(scelto.selectionStart(), scelto.selectionEnd()));
+        return dati;
+    }
 
-// A label that shows the text of Qt's as Qt shows it, wrapped at blanks only, at the width Qt gave it.
-QLabel* EtichettaAgliSpazi(const QLabel& etichetta, QWidget* box) {
-    auto* righe = new QLabel(ACapoSoloAgliSpazi(etichetta.text()), box);
+private:
+    TestoACapo testo_;
+};
+
+// A label that shows the text of Qt's as Qt shows it, wrapped at blanks only, on lines riga pixels wide.
+EtichettaACapo* EtichettaAgliSpazi(const QLabel& etichetta, int riga, QWidget* box) {
+    auto* righe = new EtichettaACapo(box);
     righe->setObjectName(QStringLiteral("TestoACapoAgliSpazi"));
-    righe->setTextFormat(Qt::PlainText);
     righe->setFont(etichetta.font());
     righe->setAlignment(etichetta.alignment());
     righe->setTextInteractionFlags(etichetta.textInteractionFlags());
@@ -60,32 +64,23 @@ QLabel* EtichettaAgliSpazi(const QLabel& etichetta, QWidget* box) {
     righe->setIndent(etichetta.indent());
     righe->setMargin(etichetta.margin());
     righe->setSizePolicy(etichetta.sizePolicy());
-    righe->setWordWrap(true);
-    righe->setMinimumWidth(etichetta.width());
+    righe->Mostra(etichetta.text(), riga);
+    righe->setMinimumWidth(riga + etichetta.width() - etichetta.contentsRect().width());
     return righe;
-}
-
-// Whether each run of the text between blanks fits a line of the label: Qt breaks a longer one anywhere.
-bool ParoleNellaRiga(const QLabel& etichetta) {
-    const QFontMetrics misure(etichetta.font());
-    const int riga = etichetta.contentsRect().width();
-    const auto parole = etichetta.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    return std::all_of(parole.begin(), parole.end(),
-                       [&](const QString& parola) { return misure.horizontalAdvance(parola) <= riga; });
 }
 
 } // namespace
 
 FinestraMessaggio::FinestraMessaggio(Icon icona, const QString& titolo, const QString& testo, StandardButtons pulsanti,
                                      QWidget* padre)
-    : QMessageBox(icona, titolo, testo, pulsanti, padre) {
-    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, CopiaSenzaGiunture);
-}
+    : QMessageBox(icona, titolo, testo, pulsanti, padre) {}
 
 void FinestraMessaggio::showEvent(QShowEvent* evento) {
     QMessageBox::showEvent(evento);
+    const QSize comeQt = size();
     ACapoAgliSpazi();
     EntraNelloSchermo();
+    if (size() != comeQt) Posiziona();
 }
 
 // The label the box shows its text in: Qt's own, or the one that breaks it at blanks.
@@ -93,21 +88,28 @@ QLabel* FinestraMessaggio::TestoMostrato() const {
     return righe_ ? righe_ : EtichettaDelTesto(*this);
 }
 
-// A text Qt wraps is shown by a label that breaks it at blanks only, in the label's place and at its width; the box
-// then takes the height the lines need. Qt's label stays, hidden, as the box's text.
+// A text Qt wraps is shown by a label that breaks it at blanks only, in the label's place, on lines as wide as its
+// widest word needs; the box then takes the size its grid needs. Qt's label stays, hidden, as the box's text.
 void FinestraMessaggio::ACapoAgliSpazi() {
     QLabel* etichetta = EtichettaDelTesto(*this);
     if (righe_ || !etichetta || !etichetta->wordWrap() || !layout()) return;
-    if (ACapoSoloAgliSpazi(etichetta->text()) == etichetta->text()) return;
     // Qt sized the box, but its grid meets the new size only with the resize event still to come.
     layout()->setGeometry(rect());
-    if (!ParoleNellaRiga(*etichetta)) return;
-    auto* righe = EtichettaAgliSpazi(*etichetta, this);
+    auto* righe = EtichettaAgliSpazi(*etichetta, RigaDelTesto(*etichetta), this);
     if (!Sostituisci(*etichetta, *righe)) {
         delete righe;
         return;
     }
     righe_ = righe;
+}
+
+// The width of the text's lines: the one Qt gave them, or the widest word's, an address or a path, where that is
+// wider, so that each word stays whole on one line; but never wider than leaves the box, its frame included, within
+// the screen's room, where a wider word breaks.
+int FinestraMessaggio::RigaDelTesto(const QLabel& etichetta) const {
+    const int riga = etichetta.contentsRect().width();
+    const int massima = SpazioLibero(*this).width() - (width() - riga);
+    return std::min(std::max(riga, ParolaPiuLarga(etichetta.text(), etichetta.font())), massima);
 }
 
 void FinestraMessaggio::EntraNelloSchermo() {
@@ -118,18 +120,16 @@ void FinestraMessaggio::EntraNelloSchermo() {
     // Qt sized the box, but its grid meets the new size only with the resize event still to come: laid out now,
     // it tells the room the text takes.
     layout()->setGeometry(rect());
-    // The text keeps the width Qt gave it. Wrapped to the box's width, it wraps beside the scroll bar; narrower,
-    // it keeps its lines and the scroll bar takes room beside it, within the screen's width. A few lines stay in
-    // view whatever the screen.
-    const int barra = etichetta->wordWrap() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The text keeps its lines, and the scroll bar takes room beside them, within the screen's width; where the
+    // screen has no room for the bar, the lines are narrower by it. A few lines stay in view whatever the screen.
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int larghezzaInPiu = std::max(0, width() + barra - libero.width());
     const int righeMinime = 3 * etichetta->fontMetrics().lineSpacing();
     MettiInScorrimento(*etichetta, {etichetta->width() + barra - larghezzaInPiu,
                                     std::max(etichetta->height() - altezzaInPiu, righeMinime)});
-    Posiziona();
 }
 
-// The box is smaller now: centred again on its window, as Qt places it, and then moved where needed so that its
+// The box has another size now: centred again on its window, as Qt places it, and then moved where needed so that its
 // frame, as far as it is known, lies within the screen's room.
 void FinestraMessaggio::Posiziona() {
     adjustPosition(parentWidget());
@@ -138,8 +138,7 @@ void FinestraMessaggio::Posiziona() {
 
 // The field takes the label's place in the box's grid, at the given size.
 void FinestraMessaggio::MettiInScorrimento(QLabel& etichetta, QSize misura) {
-    auto* campo = CampoDelTesto(etichetta, this);
-    campo->setFixedSize(misura);
+    auto* campo = new CampoDelTesto(etichetta, text(), misura, this);
     if (!Sostituisci(etichetta, *campo)) {
         delete campo;
         return;

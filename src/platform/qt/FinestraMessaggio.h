@@ -3,7 +3,9 @@
 // text is shown whole in a read-only scrolling field where Qt placed it, above the buttons, and the box takes the
 // screen's height. A text that Qt wraps is shown by a label of the box's own that breaks its lines at blanks only,
 // so that an address or a path stays on one line (ACapoAgliSpazi.h), and what the user copies of it is the text as
-// given; the box keeps the width Qt gave it. A box whose text needs neither is left just as Qt lays it out.
+// given: the box keeps the width Qt gave it, or takes the width its widest word needs, as far as the screen's room
+// allows its frame; a word wider than that breaks within the box. A box whose text needs neither is left just as Qt
+// lays it out.
 #pragma once
 
 #include <QMessageBox>
@@ -24,6 +26,7 @@ protected:
 private:
     QLabel* TestoMostrato() const;
     void ACapoAgliSpazi();
+    int RigaDelTesto(const QLabel& etichetta) const;
     void EntraNelloSchermo();
     void MettiInScorrimento(QLabel& etichetta, QSize misura);
     bool Sostituisci(QWidget& parte, QWidget& nuova);

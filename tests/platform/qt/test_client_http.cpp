@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLabel>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QProgressDialog>
@@ -18,14 +19,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
 #include "support/HostMuto.h"
 #include "support/OrologioScriptato.h"
+#include "support/qt/TestoDelMessaggio.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -484,7 +488,7 @@ TEST(ClientHttp, IlControlloDelProxySiFaSottoLaFinestraDiProgresso) {
     auto richiesta = AttraversoIlProxy("http://pagine.invalid/kos/tv.htm", muto.Indirizzo());
     richiesta.limiteMs = 1000;
     const auto esito = client.Scarica(richiesta, {});
-    EXPECT_EQ(testo.toStdString(), "Verifica del proxy " + muto.Indirizzo() + " in corso...");
+    EXPECT_EQ(SenzaAggiunte(testo).toStdString(), "Verifica del proxy " + muto.Indirizzo() + " in corso...");
     EXPECT_FALSE(esito.riuscita);
     EXPECT_TRUE(esito.annullata);
     EXPECT_EQ(esito.errore, "Interrotto dall'utente");
@@ -573,37 +577,64 @@ TEST(ClientHttp, IlControlloDiUnProxyMutoDuraAlPiuTreSecondi) {
     }
 }
 
-// The progress window keeps its size, and Annulla its place, when its text turns to the check of the proxy: a
-// click aimed at Annulla before the change stops the check.
+// The progress window keeps its size, and Annulla its place, when its text turns to the check of the proxy, and it
+// shows the proxy's whole address, however long the address is written: a click aimed at Annulla before the change
+// stops the check.
 TEST(ClientHttp, AnnullaRestaDovEraQuandoIlTestoCambia) {
-    HostMuto muto;
+    struct Proxy {
+        const char* nome;
+        HostMuto::Famiglia famiglia;
+        std::string indirizzo; // "%" stands for the mute host's port
+    };
+    const Proxy proxy[] = {
+        {"IPv4", HostMuto::Famiglia::Ipv4, "127.0.0.1:%"},
+        {"IPv6 written whole", HostMuto::Famiglia::Ipv6, "[0000:0000:0000:0000:0000:0000:0000:0001]:%"},
+    };
     OrologioScriptato& orologio = UsaOrologioScriptato();
-    auto richiesta = AttraversoIlProxy("http://pagine.invalid/kos/tv.htm", muto.Indirizzo());
-    const auto limite = std::chrono::milliseconds(richiesta.limiteMs);
-    QRect annulla;
-    QSize finestra;
-    bool cliccato = false;
-    ClientHttpQt client(nullptr, true);
-    const auto esito = client.Scarica(richiesta, [&] {
-        auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!p || !p->isVisible()) return false;
-        auto* pulsante = p->findChild<QPushButton*>();
-        if (!p->labelText().startsWith("Verifica")) {
-            annulla = pulsante->geometry();
-            finestra = p->size();
-            orologio.Avanza(limite); // the page does not come: the check of the proxy begins
-        } else if (!cliccato) {
-            cliccato = true;
-            EXPECT_EQ(p->size(), finestra);
-            EXPECT_EQ(pulsante->geometry(), annulla);
-            QTest::mouseClick(p->windowHandle(), Qt::LeftButton, {}, annulla.center());
-        } else {
-            orologio.Avanza(limite); // the click missed: the check ends by itself
+    for (const Proxy& c : proxy) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<HostMuto> muto;
+        try {
+            muto = std::make_unique<HostMuto>(c.famiglia);
+        } catch (const std::runtime_error& e) {
+            std::cout << "[   NOTE   ] " << c.nome << " left out: " << e.what() << "\n";
+            continue;
         }
-        return false;
-    });
-    EXPECT_TRUE(cliccato);
-    EXPECT_TRUE(esito.annullata) << esito.errore;
+        std::string indirizzo = c.indirizzo;
+        indirizzo.replace(indirizzo.find('%'), 1, std::to_string(muto->Porta()));
+        auto richiesta = AttraversoIlProxy("http://pagine.invalid/kos/tv.htm", indirizzo);
+        const std::string verifica = "Verifica del proxy " + indirizzo + " in corso...";
+        const auto limite = std::chrono::milliseconds(richiesta.limiteMs);
+        QRect annulla;
+        QSize finestra;
+        bool cliccato = false;
+        ClientHttpQt client(nullptr, true);
+        const auto esito = client.Scarica(richiesta, [&] {
+            auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!p || !p->isVisible()) return false;
+            auto* pulsante = p->findChild<QPushButton*>();
+            const QLabel* etichetta = p->findChild<QLabel*>();
+            const QString testo = SenzaAggiunte(p->labelText());
+            EXPECT_TRUE(TuttoInVista(*etichetta)) << testo.toStdString();
+            if (!testo.startsWith("Verifica")) {
+                EXPECT_EQ(testo.toStdString(), richiesta.url);
+                annulla = pulsante->geometry();
+                finestra = p->size();
+                orologio.Avanza(limite); // the page does not come: the check of the proxy begins
+            } else if (!cliccato) {
+                cliccato = true;
+                EXPECT_EQ(testo.toStdString(), verifica);
+                EXPECT_EQ(p->size(), finestra);
+                EXPECT_EQ(pulsante->geometry(), annulla);
+                QTest::mouseClick(p->windowHandle(), Qt::LeftButton, {}, annulla.center());
+            } else {
+                orologio.Avanza(limite); // the click missed: the check ends by itself
+            }
+            return false;
+        });
+        EXPECT_TRUE(cliccato);
+        EXPECT_TRUE(esito.annullata) << esito.errore;
+    }
 }
 
 // The system's proxy is named as the system's, in either message.

@@ -8,14 +8,17 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 
-#include "platform/qt/ACapoAgliSpazi.h"
 #include "platform/qt/MessaggiQt.h"
+#include "platform/qt/SpazioSchermo.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
 #include "support/qt/TestoDelMessaggio.h"
@@ -75,18 +78,62 @@ std::string Indirizzi(int n) {
     return testo;
 }
 
-// The box's text, read whole: the label shown at its full height, or a field that holds all of it.
+// A path of 95 characters, wider than a box's line but narrower than the smallest screen's; and one of 250, wider
+// than any screen, with a folder name of 201 characters that Qt cannot break.
+const std::string PercorsoNelloSchermo =
+    "/home/utente/Documenti/Liste_dei_canali/Ricevitore_del_soggiorno/2024/lista_completa_astra.qvs";
+const std::string PercorsoOltreLoSchermo = "/home/utente/" + std::string(201, 'c') + "/Liste_dei_canali/astra.qvs";
+
+std::string NonSiApre(const std::string& percorso) {
+    return "Impossibile aprire il file " + percorso + ": il file non esiste!";
+}
+
+// The box's text, read whole: the label shown at its full height and width, or a field that holds all of it.
 ::testing::AssertionResult TestoIntero(const QMessageBox& box) {
     QString atteso = box.text();
     atteso.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const auto* campo : box.findChildren<QPlainTextEdit*>())
-        if (campo->isVisible() && SenzaGiunture(campo->toPlainText()) == atteso) return ::testing::AssertionSuccess();
+        if (campo->isVisible() && SenzaAggiunte(campo->toPlainText()) == atteso) return ::testing::AssertionSuccess();
     const auto* etichetta = EtichettaMostrata(box);
     if (!etichetta) return ::testing::AssertionFailure() << "the text is not shown";
-    const int altezza =
-        etichetta->wordWrap() ? etichetta->heightForWidth(etichetta->width()) : etichetta->sizeHint().height();
-    if (etichetta->height() < altezza)
-        return ::testing::AssertionFailure() << "the text is cut: " << etichetta->height() << " of " << altezza;
+    return TuttoInVista(*etichetta);
+}
+
+// Every word of the box's text (an address, a path) that a line as wide as the screen's room allows would hold is
+// whole on one line of the shown text: the line holds it, and no line breaks inside it.
+::testing::AssertionResult ParoleIntere(const QMessageBox& box) {
+    const QWidget* parte = nullptr;
+    QString mostrato;
+    int riga = 0;
+    if (const auto* campo = box.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
+        campo && campo->isVisible()) {
+        parte = campo;
+        mostrato = campo->toPlainText();
+        riga = campo->viewport()->width();
+    } else if (const auto* etichetta = EtichettaMostrata(box)) {
+        parte = etichetta;
+        mostrato = etichetta->text();
+        riga = etichetta->contentsRect().width();
+    } else {
+        return ::testing::AssertionFailure() << "the text is not shown";
+    }
+    const int massima = SpazioLibero(box).width() - (box.width() - riga);
+    const QFontMetrics misure(parte->font());
+    const QString testo = SenzaAggiunte(mostrato);
+    const QList<qsizetype> punti = PuntiDiRottura(mostrato);
+    for (auto parole = QRegularExpression(QStringLiteral("\\S+")).globalMatch(testo); parole.hasNext();) {
+        const auto parola = parole.next();
+        const int larghezza = misure.horizontalAdvance(parola.captured());
+        if (larghezza > massima) continue;
+        if (larghezza > riga)
+            return ::testing::AssertionFailure() << "\"" << parola.captured().toStdString() << "\", " << larghezza
+                                                 << " pixels, is wider than a line of " << riga
+                                                 << " pixels, and the screen leaves room for " << massima;
+        const auto dopo = std::upper_bound(punti.begin(), punti.end(), parola.capturedStart());
+        if (dopo != punti.end() && *dopo < parola.capturedEnd())
+            return ::testing::AssertionFailure()
+                   << "a line may break inside \"" << parola.captured().toStdString() << "\"";
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -117,9 +164,10 @@ void Digita(QWidget& finestra, int tasto) {
 
 } // namespace
 
-// Whatever its text, a box lies on the screen it appears on with its buttons in reach, shows its text whole and
-// answers the keyboard as ever: Return and Space press the default button, Escape cancels. A box whose text fits
-// keeps the size Qt gives it; any taller text, by however little, scrolls in its field.
+// Whatever its text, a box lies on the screen it appears on with its buttons in reach, its frame included, shows its
+// text whole, every word that the screen's width would hold on one line, and answers the keyboard as ever: Return
+// and Space press the default button, Escape cancels. A box whose text fits is laid out as Qt lays it out; any
+// taller text, by however little, scrolls in its field.
 TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
     struct Caso {
         const char* nome;
@@ -146,6 +194,12 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
         {"addresses", Indirizzi(3), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Return, Risposta::Ok, true},
         {"500 lines of addresses", Indirizzi(500), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Return, Risposta::Ok,
          false},
+        {"a path narrower than the screen", NonSiApre(PercorsoNelloSchermo), PulsantiMessaggio::Ok, Risposta::Ok,
+         Qt::Key_Return, Risposta::Ok, true},
+        {"a path wider than the screen", NonSiApre(PercorsoOltreLoSchermo), PulsantiMessaggio::Ok, Risposta::Ok,
+         Qt::Key_Return, Risposta::Ok, true},
+        {"500 lines of paths", Righe(500) + "\r\n" + NonSiApre(PercorsoNelloSchermo), PulsantiMessaggio::Ok,
+         Risposta::Ok, Qt::Key_Return, Risposta::Ok, false},
     };
     MessaggiQt messaggi;
     for (const Caso& c : casi) {
@@ -154,6 +208,7 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
             EXPECT_TRUE(EntraNelloSchermo(b));
             EXPECT_EQ(b.text(), QString::fromStdString(c.testo));
             EXPECT_TRUE(TestoIntero(b));
+            EXPECT_TRUE(ParoleIntere(b));
             EXPECT_EQ(InScorrimento(b), !c.naturale);
             if (c.naturale) {
                 EXPECT_TRUE(ComeLaFaQt(b));
@@ -166,37 +221,83 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
     }
 }
 
-// A box wraps its lines at blanks only: no address breaks across two lines, in the label of a text that fits or in
-// the field of one that scrolls; and what the user copies is the text as it was given.
-TEST(MessaggiQt, UnIndirizzoRestaSuUnaRigaESiCopiaIntero) {
-    const QStringList indirizzi = {"[2001:db8::8a2e:370:2]:3128", "http://pagine.example/kos/tv-2.htm",
-                                   "pagine.example:8080"};
+namespace {
+
+// The shown text selected whole with Ctrl+A and copied with Ctrl+C, as the user does it, in the field of a text that
+// scrolls or the label of one that fits.
+void CopiaTutto(QMessageBox& b) {
+    auto* campo = b.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
+    const QLabel* etichetta = EtichettaMostrata(b);
+    ASSERT_TRUE(campo || etichetta);
+    QApplication::setActiveWindow(&b);
+    if (campo)
+        campo->setFocus();
+    else
+        const_cast<QLabel*>(etichetta)->setFocus();
+    for (int tasto : {Qt::Key_A, Qt::Key_C}) {
+        qt_handleKeyEvent(b.windowHandle(), QEvent::KeyPress, tasto, Qt::ControlModifier);
+        qt_handleKeyEvent(b.windowHandle(), QEvent::KeyRelease, tasto, Qt::ControlModifier);
+    }
+}
+
+// A text that holds word joiners of its own, as a channel's name may, and is wider than a box's line.
+const std::string ConGiuntureProprie = "Il canale \"Rai\xE2\x81\xA0"
+                                       "1\xE2\x81\xA0HD\" del transponder 11766 H non "
+                                       "\xC3\xA8 stato salvato nel file /home/utente/liste/astra.qvs: la lista "
+                                       "REC-T7 ne pu\xC3\xB2 tenere al massimo 5000!";
+
+} // namespace
+
+// What the user copies of a box's text, from the label of a text that fits or the field of one that scrolls, is the
+// text as it was given: without what the box put in to break its lines, with the word joiners the text holds itself.
+TEST(MessaggiQt, SiCopiaIlTestoComeEraDato) {
+    const struct {
+        const char* nome;
+        std::string testo;
+    } casi[] = {
+        {"addresses", Indirizzi(3)},
+        {"500 lines of addresses", Indirizzi(500)},
+        {"a path wider than the screen", NonSiApre(PercorsoOltreLoSchermo)},
+        {"joiners of its own", ConGiuntureProprie},
+        {"500 lines, joiners of their own", Righe(500) + "\r\n" + ConGiuntureProprie},
+    };
     MessaggiQt messaggi;
-    for (int righe : {3, 500}) {
-        SCOPED_TRACE(righe);
-        const QString testo = QString::fromStdString(Indirizzi(righe));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString testo = QString::fromStdString(c.testo);
         AttesaDialogo<QMessageBox> attesa([&](QMessageBox& b) {
-            auto* campo = b.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
-            const QLabel* etichetta = EtichettaMostrata(b);
-            ASSERT_TRUE(campo || etichetta);
-            const QString mostrato = campo ? campo->toPlainText() : etichetta->text();
-            for (const QString& indirizzo : indirizzi)
-                EXPECT_FALSE(SiSpezzaDentro(mostrato, indirizzo)) << indirizzo.toStdString();
-            // The whole text selected with Ctrl+A and copied with Ctrl+C.
             QApplication::clipboard()->clear();
-            QApplication::setActiveWindow(&b);
-            if (campo)
-                campo->setFocus();
-            else
-                const_cast<QLabel*>(etichetta)->setFocus();
-            for (int tasto : {Qt::Key_A, Qt::Key_C}) {
-                qt_handleKeyEvent(b.windowHandle(), QEvent::KeyPress, tasto, Qt::ControlModifier);
-                qt_handleKeyEvent(b.windowHandle(), QEvent::KeyRelease, tasto, Qt::ControlModifier);
-            }
+            CopiaTutto(b);
             EXPECT_EQ(QApplication::clipboard()->text(), QString(testo).replace("\r\n", "\n"));
             b.accept();
         });
-        messaggi.Mostra(testo.toStdString(), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
+        messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
         EXPECT_TRUE(attesa.Mostrato());
     }
+}
+
+// While a box is open, what another program puts on the clipboard stays as it came, its word joiners, its HTML and
+// its owner alike, even when it reads just as the text the user selected in the box would.
+TEST(MessaggiQt, GliAppuntiDiAltriRestanoComeSono) {
+    MessaggiQt messaggi;
+    AttesaDialogo<QMessageBox> attesa([&](QMessageBox& b) {
+        auto* etichetta = const_cast<QLabel*>(EtichettaMostrata(b));
+        ASSERT_NE(etichetta, nullptr);
+        ASSERT_TRUE(etichetta->text().contains(QChar(0x2060))) << "the box breaks no line of this text";
+        QString altrui = etichetta->text();
+        altrui.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        etichetta->setSelection(0, static_cast<int>(altrui.size()));
+        auto* dati = new QMimeData;
+        dati->setText(altrui);
+        dati->setHtml(QStringLiteral("<p>") + altrui.toHtmlEscaped() + QStringLiteral("</p>"));
+        QClipboard* appunti = QApplication::clipboard();
+        appunti->setMimeData(dati);
+        QApplication::processEvents();
+        EXPECT_EQ(appunti->mimeData(), dati);
+        EXPECT_EQ(appunti->text(), altrui);
+        EXPECT_TRUE(appunti->mimeData()->hasHtml());
+        b.accept();
+    });
+    messaggi.Mostra(Indirizzi(3), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
+    EXPECT_TRUE(attesa.Mostrato());
 }

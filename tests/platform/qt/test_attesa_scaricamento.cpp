@@ -1,0 +1,102 @@
+// The download's progress window as the user meets it, step by step: it says what the download waits for, whole,
+// and Annulla stays where the user aims at it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/AttesaScaricamento.h"
+#include "platform/qt/SpazioSchermo.h"
+#include "support/qt/AttesaDialogo.h"
+#include "support/qt/FinestraNelloSchermo.h"
+#include "support/qt/TestoDelMessaggio.h"
+
+namespace {
+
+const std::string Pagina = "https://it.kingofsat.net/pos-19.2E.php";
+
+// A host name as long as a host name may be, 253 characters, of labels joined by dots that Qt does not break at.
+std::string NomeLunghissimo() {
+    return std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." + std::string(61, 'd');
+}
+
+struct Scaricamento {
+    const char* nome;
+    std::vector<std::string> testi; // what the window says, step by step
+    std::string indirizzo;          // what the user must read whole
+};
+
+// The window's label shows the whole step: its text is the step's, every line of it in view, and the address on
+// one line wherever a line as wide as the screen's room allows the window would hold it.
+void LeggibileIntero(const QProgressDialog& p, const std::string& passo, const std::string& indirizzo) {
+    const auto* etichetta = p.findChild<QLabel*>();
+    ASSERT_NE(etichetta, nullptr);
+    EXPECT_EQ(SenzaAggiunte(etichetta->text()).toStdString(), passo);
+    EXPECT_TRUE(TuttoInVista(*etichetta));
+    const QString parte = QString::fromStdString(indirizzo);
+    const int massima = SpazioLibero(p).width() - (p.width() - etichetta->width());
+    if (QFontMetrics(etichetta->font()).horizontalAdvance(parte) <= massima) {
+        EXPECT_FALSE(SiSpezzaDentro(etichetta->text(), parte)) << indirizzo;
+    }
+}
+
+} // namespace
+
+// Each step of a download says what the window waits for, the check of the proxy included, whole and readable
+// however long the proxy's address: the window took, before it showed, the size its longest step needs, as far as
+// the screen allows, and keeps it through every step, Annulla where it was on the screen.
+TEST(AttesaScaricamento, OgniPassoSiLeggeInteroEAnnullaNonSiSposta) {
+    const std::string ipv6 = "[2001:db8:85a3::8a2e:370:7334]:3128";
+    const std::string host = "proxy-uscita-principale-sede-centrale.servizi-informatici-del-consorzio.example:8080";
+    const std::string lunghissimo = NomeLunghissimo() + ":8080";
+    const std::string indirizzoLungo =
+        "https://pagine.example/elenchi/europa/satelliti/hotbird-13.0E/canali-in-chiaro-e-criptati.php";
+    const Scaricamento casi[] = {
+        {"the system's proxy at a long IPv6 address",
+         {Pagina, "Verifica del proxy di sistema " + ipv6 + " in corso..."},
+         ipv6},
+        {"a proxy of a long host name", {Pagina, "Verifica del proxy " + host + " in corso..."}, host},
+        {"a proxy of a name wider than the screen",
+         {Pagina, "Verifica del proxy " + lunghissimo + " in corso..."},
+         lunghissimo},
+        {"a page of a long address, then a short check",
+         {indirizzoLungo, "Verifica del proxy 127.0.0.1:3128 in corso..."},
+         indirizzoLungo},
+    };
+    for (const Scaricamento& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::size_t passo = 0;
+        QSize misura;
+        QPoint annulla;
+        AttesaScaricamento* attesa = nullptr;
+        const auto interrotto = [&] {
+            auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!p || !p->isVisible()) return false;
+            const auto* pulsante = p->findChild<QPushButton*>();
+            const QPoint dove = pulsante->mapToGlobal(QPoint(0, 0));
+            if (passo == 0) {
+                misura = p->size();
+                annulla = dove;
+                EXPECT_TRUE(EntraNelloSchermo(*p));
+            }
+            SCOPED_TRACE(c.testi[passo]);
+            EXPECT_EQ(p->size(), misura);
+            EXPECT_EQ(dove, annulla);
+            LeggibileIntero(*p, c.testi[passo], c.indirizzo);
+            if (++passo == c.testi.size()) return true; // every step read: the user stops the download
+            attesa->Testo(c.testi[passo]);
+            return false;
+        };
+        AttesaScaricamento scaricamento(nullptr, true, c.testi, interrotto);
+        attesa = &scaricamento;
+        const auto esito = scaricamento.Attendi(static_cast<int>(LimiteAttesaDialogo.count()), [] { return false; });
+        EXPECT_EQ(esito, AttesaScaricamento::Esito::Annullata);
+        EXPECT_EQ(passo, c.testi.size()) << "the window did not show every step";
+    }
+}
