@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "model/ChiaviTenute.h"
-#include "model/GruppoPreferitiCorrente.h"
 #include "model/PosizioniPerChiave.h"
 #include "model/PostoVista.h"
 #include "model/RegolaUnione.h"
@@ -365,7 +364,7 @@ void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
     g.IdCanali.resize(g.NumVoci);
     // The entries view that shows the group loses the entry's row, and the marks stay on their entries.
     auto& v = ServiziVista();
-    if (GruppoDellaRiga(v.RigaGruppoVociMostrate()) == gruppo && v.NumeroRighe(Vista::CanaliPre) == g.NumVoci + 1)
+    if (v.MostraLeVociDi(gruppo) && v.NumeroRighe(Vista::CanaliPre) == g.NumVoci + 1)
         v.CambiaRighe(Vista::CanaliPre, CambioRighe::Tolte(RigheScelte::Riga(static_cast<int>(i) + 1)));
 }
 
