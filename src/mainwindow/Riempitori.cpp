@@ -200,7 +200,7 @@ void FrmPrincipale::DisegnaRigaCanale(std::int16_t i) {
     ListaVista(Vista::Canali)->Ridisegna(i + 1);
 }
 
-// A channel row's check box reads group membership where it is drawn, and a row the cut grey from the waiting cut:
+// A channel row's check box reads group membership where it is drawn, and every row its cut grey the waiting cut:
 // once an action of the user changed the groups, or the cuts, the rows in view are drawn again.
 void FrmPrincipale::AzioneFinita() {
     const std::pair<std::uint64_t, std::size_t> gruppi{Lista().TabPreferiti.Versione(), Lista().TabCanali.size()};

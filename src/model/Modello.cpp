@@ -65,8 +65,12 @@ std::int16_t ModelloLista::AggiungiCanale(const DatiCanale& c) {
 std::int16_t ModelloLista::AggiungiTransponder(const DatiTransponder& t) {
     return Aggiungi(TabTransponder, t, MaxRecord16);
 }
+// A group added is a new group, whatever record it was made from (a working copy of another group, one record added
+// again and again): it takes an identity of its own.
 std::int16_t ModelloLista::AggiungiPreferito(const DatiPreferito& p) {
-    return Aggiungi(TabPreferiti, p, MaxPreferiti);
+    DatiPreferito nuovo = p;
+    nuovo.Identita = NuovaIdentitaGruppo();
+    return Aggiungi(TabPreferiti, nuovo, MaxPreferiti);
 }
 std::int16_t ModelloLista::AggiungiProvider(const DatiProvider& p) {
     return Aggiungi(TabProvider, p, MaxRecord16);

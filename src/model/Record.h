@@ -162,10 +162,10 @@ struct DatiPreferito {
     std::int16_t NumVoci = 0;
     std::vector<std::int16_t> IndiciCanali;
     std::vector<std::int16_t> IdCanali;
-    // What makes the group the one it is, wherever its table puts it: each group record made takes a new one, and its
-    // copies keep it (an undo level, a list put back as it was), so that what knows a group by it finds it again
-    // after any reorder. It is no part of what the group holds: no file keeps it, and groups that hold the same are
-    // equal.
+    // What makes the group the one it is, wherever its table puts it: each group record made, and each group added
+    // to the list (AggiungiPreferito), takes a new one, and its copies keep it (an undo level, a list put back as it
+    // was), so that what knows a group by it finds it again after any reorder. It is no part of what the group holds:
+    // no file keeps it, and groups that hold the same are equal.
     std::uint64_t Identita = NuovaIdentitaGruppo();
 
     bool Pieno() const;
