@@ -23,8 +23,9 @@ struct Tenuti {
 };
 
 template <class T, class F> void Segna(Chiavi& chiavi, const std::vector<T>& buffer, std::int16_t conteggio, F chiave) {
-    for (const auto& r : ContenutoBuffer(buffer, conteggio))
-        chiavi.set(Indice(chiave(r)));
+    const std::size_t n = ElementiBuffer(buffer, conteggio);
+    for (std::size_t i = 0; i < n; ++i)
+        chiavi.set(Indice(chiave(buffer[i])));
 }
 
 void Ricostruisci(Tenuti& t, const StatoTagli& stato) {
