@@ -5,8 +5,8 @@
 #pragma once
 
 // Fill the buffer of a view from its selected rows. Channels and transponders take copies or a cut as the buffer's
-// mode flag says; satellite slots and favourite entries are only ever cut. A cut draws its rows grey; rows an
-// earlier cut left grey that the new fill does not hold are drawn normally again.
+// mode flag says; satellite slots and favourite entries are only ever cut. While a cut waits, the views show the
+// records it holds in grey (TaglioInAttesa).
 void CopiaCanali();
 void CopiaTransponder();
 void CopiaSatelliti();

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "clipboard/AvvisiAppunti.h"
-#include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/PuntoInserimento.h"
+#include "model/BufferCopia.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/PosizioniPerChiave.h"
@@ -81,33 +81,26 @@ bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16
 
 } // namespace
 
+// The channels of the selected entries replace what the buffer held, with the group they are cut from.
 void CopiaCanaliPreferiti() {
-    auto& s = ServiziVista();
-    auto& buffer = Buffer().BufferVociPreferito;
-    // The buffer emptied, the entries of an earlier cut are drawn again without the grey that marked them.
-    buffer.clear();
-    Lista().NumCopiaPreferiti = 0;
+    const auto& s = ServiziVista();
+    auto& b = Buffer();
+    b.BufferVociPreferito.clear();
     const int g = GruppoPreferitiCorrente();
+    b.GruppoVociPreferito = IdentitaGruppo(g);
     if (g >= 0) {
         const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
         const int voci = std::min({s.NumeroRighe(Vista::CanaliPre), static_cast<int>(gruppo.NumVoci),
                                    static_cast<int>(gruppo.IdCanali.size())});
-        for (int k = 0; k < voci; ++k) {
-            const bool segnata = s.RigaSegnataTaglio(Vista::CanaliPre, k + 1);
-            if (s.RigaSelezionata(Vista::CanaliPre, k + 1)) {
-                buffer.push_back(gruppo.IdCanali[static_cast<std::size_t>(k)]);
-                s.SegnaTaglio(Vista::CanaliPre, k + 1, true);
-            } else if (segnata) {
-                s.AggiornaRigaCanalePreferito(static_cast<std::int16_t>(k));
-            }
-        }
+        for (int r : s.Selezione(Vista::CanaliPre).FinoA(voci).Righe())
+            b.BufferVociPreferito.push_back(gruppo.IdCanali[static_cast<std::size_t>(r - 1)]);
     }
-    Lista().NumCopiaPreferiti = static_cast<std::int16_t>(buffer.size());
+    Lista().NumCopiaPreferiti = static_cast<std::int16_t>(b.BufferVociPreferito.size());
 }
 
 void IncollaCanaliPreferiti() {
     auto& m = Lista();
-    const auto chiavi = ContenutoBuffer(Buffer().BufferVociPreferito, m.NumCopiaPreferiti);
+    const auto chiavi = ContenutoBuffer(BufferLetto().BufferVociPreferito, m.NumCopiaPreferiti);
     const int g = GruppoPreferitiCorrente();
     if (chiavi.empty() || g < 0) return;
     const auto voci = VociDaIncollare(chiavi);

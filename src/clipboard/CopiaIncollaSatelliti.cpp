@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "clipboard/AvvisiAppunti.h"
-#include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RigheVista.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/PuntoInserimento.h"
 #include "model/AiutiTesto.h"
+#include "model/BufferCopia.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 
@@ -104,30 +104,23 @@ void Incolla(const std::vector<Slot>& buffer) {
 
 } // namespace
 
+// The selected slots, each with its antenna record, replace what the buffer held.
 void CopiaSatelliti() {
-    auto& s = ServiziVista();
-    const auto& m = Lista();
+    const auto& s = ServiziVista();
+    auto& m = Lista();
     auto& b = Buffer();
-    // The buffer emptied, the slots of an earlier cut are drawn again without the grey that marked them.
     b.BufferSatelliti.clear();
     b.BufferLNB.clear();
-    Lista().NumCopiaSatelliti = 0;
     const int righe = std::min(s.NumeroRighe(Vista::Satelliti), NumSlotSatelliti);
-    for (int r = 1; r <= righe; ++r) {
-        const bool segnata = s.RigaSegnataTaglio(Vista::Satelliti, r);
-        if (s.RigaSelezionata(Vista::Satelliti, r)) {
-            b.BufferSatelliti.push_back(m.TabSatelliti[static_cast<std::size_t>(r - 1)]);
-            b.BufferLNB.push_back(m.TabLNB[static_cast<std::size_t>(r - 1)]);
-            s.SegnaTaglio(Vista::Satelliti, r, true);
-        } else if (segnata) {
-            s.AggiornaRigaSatellite(static_cast<std::int16_t>(r - 1));
-        }
+    for (int r : s.Selezione(Vista::Satelliti).FinoA(righe).Righe()) {
+        b.BufferSatelliti.push_back(m.TabSatelliti[static_cast<std::size_t>(r - 1)]);
+        b.BufferLNB.push_back(m.TabLNB[static_cast<std::size_t>(r - 1)]);
     }
-    Lista().NumCopiaSatelliti = static_cast<std::int16_t>(b.BufferSatelliti.size());
+    m.NumCopiaSatelliti = static_cast<std::int16_t>(b.BufferSatelliti.size());
 }
 
 void IncollaSatelliti() {
-    const auto& b = Buffer();
+    const auto& b = BufferLetto();
     const std::int16_t n = Lista().NumCopiaSatelliti;
     auto sat = ContenutoBuffer(b.BufferSatelliti, n);
     auto lnb = ContenutoBuffer(b.BufferLNB, n);

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "clipboard/AvvisiAppunti.h"
-#include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/RicollegaBuffer.h"
 #include "clipboard/RigheVista.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/PuntoInserimento.h"
+#include "model/BufferCopia.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 #include "model/Testi.h"
@@ -26,11 +26,10 @@ template <> struct Tabella<DatiCanale> {
     static TabellaRecord<DatiCanale>& Tab() { return Lista().TabCanali; }
     static std::vector<DatiCanale>& Buf() { return Buffer().BufferCanali; }
     static std::int16_t& Conteggio() { return Lista().NumCopiaCanali; }
-    static bool Copia() { return Buffer().ModoCopiaCanali; }
+    static bool Copia() { return BufferLetto().ModoCopiaCanali; }
     static std::int16_t Chiave(const DatiCanale& r) { return r.IdCanale; }
     static void ImpostaChiave(DatiCanale& r, std::int16_t chiave) { r.IdCanale = chiave; }
     static void ChiaviAiNuovi(std::size_t da, std::size_t a) { Lista().ChiaviAiCanaliNuovi(da, a); }
-    static void Ridisegna(int i) { ServiziVista().AggiornaRigaCanale(static_cast<std::int16_t>(i)); }
     static void Riempi() { ServiziVista().RiempiListaCanali(); }
     static void SvuotaInfo() { ServiziVista().SvuotaInfoCanale(); }
     // A moved channel keeps its favourite-group memberships; a copy belongs to no group.
@@ -45,11 +44,10 @@ template <> struct Tabella<DatiTransponder> {
     static TabellaRecord<DatiTransponder>& Tab() { return Lista().TabTransponder; }
     static std::vector<DatiTransponder>& Buf() { return Buffer().BufferTransponder; }
     static std::int16_t& Conteggio() { return Lista().NumCopiaTransponder; }
-    static bool Copia() { return Buffer().ModoCopiaTransponder; }
+    static bool Copia() { return BufferLetto().ModoCopiaTransponder; }
     static std::int16_t Chiave(const DatiTransponder& r) { return r.IdTransponder; }
     static void ImpostaChiave(DatiTransponder& r, std::int16_t chiave) { r.IdTransponder = chiave; }
     static void ChiaviAiNuovi(std::size_t da, std::size_t a) { Lista().ChiaviAiTransponderNuovi(da, a); }
-    static void Ridisegna(int i) { ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i)); }
     static void Riempi() { ServiziVista().RiempiListaTransponder(); }
     static void SvuotaInfo() { ServiziVista().SvuotaInfoTransponder(); }
     // A moved transponder keeps its channels; a copy has none.
@@ -57,28 +55,17 @@ template <> struct Tabella<DatiTransponder> {
     static int RicollegaBuffer(std::vector<DatiTransponder>& b) { return RicollegaTransponderBuffer(b); }
 };
 
+// The selected rows' records, in the order of the rows, replace what the buffer held.
 template <class T> void RiempiBuffer() {
     using Tb = Tabella<T>;
-    auto& s = ServiziVista();
+    const auto& s = ServiziVista();
     const auto& tab = Tb::Tab();
-    auto& buffer = Tb::Buf();
-    const bool copia = Tb::Copia();
-    // The buffer emptied, the rows of an earlier cut are drawn again without the grey that marked them.
-    buffer.clear();
-    Tb::Conteggio() = 0;
     const int righe = std::min(s.NumeroRighe(Tb::vista), static_cast<int>(tab.size()));
-    for (int r = 1; r <= righe; ++r) {
-        const bool segnata = s.RigaSegnataTaglio(Tb::vista, r);
-        if (s.RigaSelezionata(Tb::vista, r)) {
-            buffer.push_back(tab[static_cast<std::size_t>(r - 1)]);
-            if (!copia) {
-                s.SegnaTaglio(Tb::vista, r, false);
-                continue;
-            }
-        }
-        if (segnata) Tb::Ridisegna(r - 1);
-    }
+    std::vector<T> buffer;
+    for (int r : s.Selezione(Tb::vista).FinoA(righe).Righe())
+        buffer.push_back(tab[static_cast<std::size_t>(r - 1)]);
     Tb::Conteggio() = static_cast<std::int16_t>(buffer.size());
+    Tb::Buf() = std::move(buffer);
 }
 
 template <class Records> std::unordered_set<std::int16_t> ChiaviDi(const Records& records) {

@@ -1,12 +1,12 @@
 #include "clipboard/MenuAppunti.h"
 
-#include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/FormatoQRV.h"
 #include "clipboard/ScambioCanali.h"
 #include "clipboard/ScambioPreferiti.h"
 #include "clipboard/ScambioSatelliti.h"
 #include "clipboard/ScambioTransponder.h"
+#include "model/BufferCopia.h"
 #include "model/Modello.h"
 #include "platform/Clessidra.h"
 

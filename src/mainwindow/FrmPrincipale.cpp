@@ -167,7 +167,7 @@ void FrmPrincipale::SelezioneUtente() {
     aggiornamentoPendente_ = true;
     QTimer::singleShot(0, this, [this] {
         aggiornamentoPendente_ = false;
-        if (ListaVista(Vista::Preferiti)->Corrente() != RigaGruppoVociMostrate()) RiempiCanaliPreferito();
+        if (!MostraLeVociDi(GruppoCorrente())) RiempiCanaliPreferito();
         AggiornaInfo();
         AggiornaContatori();
         AbilitaComandi();

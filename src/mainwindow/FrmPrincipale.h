@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/ServiziVista.h"
+#include "model/TaglioInAttesa.h"
 #include "platform/qt/VistaLista.h"
 
 class QAction;
@@ -68,9 +69,6 @@ public:
     void AbilitaVista(Vista v, bool abilitata) override;
     bool VistaAbilitata(Vista v) const override;
     void FuocoVista(Vista v) override;
-    void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
-    bool RigaSegnataTaglio(Vista v, int riga) const override;
-    RigheScelte RigheSegnateTaglio(Vista v) const override;
     void AzioneFinita() override;
     void MostraVista(Vista v) override;
     void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) override;
@@ -146,7 +144,6 @@ protected:
     void DisegnaRigaPreferito(std::int16_t indice) override;
     void DisegnaRigaVoce(std::int16_t indice) override;
     void DisegnaVoci() override;
-    void ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) override;
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -246,4 +243,6 @@ private:
     Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // The groups as the channel view's check boxes were last drawn from: their version and the channel count.
     std::pair<std::uint64_t, std::size_t> spunteDisegnate_{};
+    // The cuts as the views last drew their grey.
+    StatoTagli tagliDisegnati_{};
 };

@@ -12,6 +12,7 @@
 #include "model/MembriPreferiti.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
+#include "model/TaglioInAttesa.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 
@@ -30,6 +31,13 @@ template <class Tabella> const typename Tabella::value_type* Elemento(const Tabe
     return indice >= 0 && indice < static_cast<int>(tab.size()) ? &tab[static_cast<std::size_t>(indice)] : nullptr;
 }
 
+const QColor GrigioTaglio(128, 128, 128);
+
+// The views whose rows can be cut, and whether their sub-items show the cut grey too (the channels and transponders
+// show it in their names only).
+constexpr std::pair<Vista, bool> VisteTagliabili[] = {
+    {Vista::Canali, false}, {Vista::Transponder, false}, {Vista::Satelliti, true}, {Vista::CanaliPre, true}};
+
 } // namespace
 
 void FrmPrincipale::CollegaRenderer() {
@@ -41,6 +49,9 @@ void FrmPrincipale::CollegaRenderer() {
     ListaVista(Vista::Satelliti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiSatellite(r, out); });
     ListaVista(Vista::Preferiti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiPreferito(r, out); });
     ListaVista(Vista::CanaliPre)->ImpostaRenderer([this](int r, RigaVista& out) { RendiCanalePreferito(r, out); });
+    for (const auto& [v, sottoElementi] : VisteTagliabili)
+        ListaVista(v)->ImpostaFonteColore([v](int r) { return RigaTagliata(v, r) ? GrigioTaglio : QColor(); },
+                                          sottoElementi);
 }
 
 // ---- Renderers ----
@@ -189,13 +200,19 @@ void FrmPrincipale::DisegnaRigaCanale(std::int16_t i) {
     ListaVista(Vista::Canali)->Ridisegna(i + 1);
 }
 
-// A channel row's check box reads group membership where it is drawn; once an action of the user changed the groups,
-// the boxes are drawn again.
+// A channel row's check box reads group membership where it is drawn, and every row its cut grey the waiting cut:
+// once an action of the user changed the groups, or the cuts, the rows in view are drawn again.
 void FrmPrincipale::AzioneFinita() {
     const std::pair<std::uint64_t, std::size_t> gruppi{Lista().TabPreferiti.Versione(), Lista().TabCanali.size()};
-    if (gruppi == spunteDisegnate_) return;
-    spunteDisegnate_ = gruppi;
-    ListaVista(Vista::Canali)->RidisegnaSpunte();
+    if (gruppi != spunteDisegnate_) {
+        spunteDisegnate_ = gruppi;
+        ListaVista(Vista::Canali)->RidisegnaInVista();
+    }
+    const StatoTagli tagli = StatoDeiTagli();
+    if (tagli == tagliDisegnati_) return;
+    tagliDisegnati_ = tagli;
+    for (const auto& [v, sottoElementi] : VisteTagliabili)
+        ListaVista(v)->RidisegnaInVista();
 }
 
 void FrmPrincipale::DisegnaRigaTransponder(std::int16_t i) {
@@ -260,23 +277,6 @@ bool FrmPrincipale::VistaAbilitata(Vista v) const {
 }
 void FrmPrincipale::FuocoVista(Vista v) {
     ListaVista(v)->setFocus();
-}
-
-namespace {
-const QColor GrigioTaglio(128, 128, 128);
-} // namespace
-
-void FrmPrincipale::SegnaTaglio(Vista v, int riga, bool sottoElementi) {
-    ListaVista(v)->ImpostaColoreRiga(riga, GrigioTaglio, sottoElementi);
-}
-bool FrmPrincipale::RigaSegnataTaglio(Vista v, int riga) const {
-    return ListaVista(v)->ColoreImpostoRiga(riga) == GrigioTaglio;
-}
-RigheScelte FrmPrincipale::RigheSegnateTaglio(Vista v) const {
-    return ListaVista(v)->RigheColorate(GrigioTaglio);
-}
-void FrmPrincipale::ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) {
-    ListaVista(v)->ImpostaColoreRighe(righe, GrigioTaglio, sottoElementi);
 }
 
 namespace {

@@ -10,3 +10,7 @@ int GruppoDellaRiga(int riga) {
 int GruppoPreferitiCorrente() {
     return GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
 }
+
+std::uint64_t IdentitaGruppo(int gruppo) {
+    return gruppo < 0 ? 0 : Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].Identita;
+}

@@ -165,19 +165,20 @@ bool UgualeAImmagine(std::string_view s, std::size_t& p, const DatiTransponder& 
     return UgualiCampi(s, p, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16);
 }
 
+// A group's image keeps its identity: a group put back from it is the same group.
 void AggiungiImmagine(Immagine& s, const DatiPreferito& r) {
-    const auto& [a1, a2, a3, a4, a5] = r;
-    ScriviCampi(s, a1, a2, a3, a4, a5);
+    const auto& [a1, a2, a3, a4, a5, a6] = r;
+    ScriviCampi(s, a1, a2, a3, a4, a5, a6);
 }
 
 void LeggiImmagine(std::string_view s, std::size_t& p, DatiPreferito& r) {
-    auto& [a1, a2, a3, a4, a5] = r;
-    LeggiCampi(s, p, a1, a2, a3, a4, a5);
+    auto& [a1, a2, a3, a4, a5, a6] = r;
+    LeggiCampi(s, p, a1, a2, a3, a4, a5, a6);
 }
 
 bool UgualeAImmagine(std::string_view s, std::size_t& p, const DatiPreferito& r) {
-    const auto& [a1, a2, a3, a4, a5] = r;
-    return UgualiCampi(s, p, a1, a2, a3, a4, a5);
+    const auto& [a1, a2, a3, a4, a5, a6] = r;
+    return UgualiCampi(s, p, a1, a2, a3, a4, a5, a6);
 }
 
 void AggiungiImmagine(Immagine& s, const DatiProvider& r) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "model/ChiaviTenute.h"
-#include "model/GruppoPreferitiCorrente.h"
 #include "model/PosizioniPerChiave.h"
 #include "model/PostoVista.h"
 #include "model/RegolaUnione.h"
@@ -66,8 +65,12 @@ std::int16_t ModelloLista::AggiungiCanale(const DatiCanale& c) {
 std::int16_t ModelloLista::AggiungiTransponder(const DatiTransponder& t) {
     return Aggiungi(TabTransponder, t, MaxRecord16);
 }
+// A group added is a new group, whatever record it was made from (a working copy of another group, one record added
+// again and again): it takes an identity of its own.
 std::int16_t ModelloLista::AggiungiPreferito(const DatiPreferito& p) {
-    return Aggiungi(TabPreferiti, p, MaxPreferiti);
+    DatiPreferito nuovo = p;
+    nuovo.Identita = NuovaIdentitaGruppo();
+    return Aggiungi(TabPreferiti, nuovo, MaxPreferiti);
 }
 std::int16_t ModelloLista::AggiungiProvider(const DatiProvider& p) {
     return Aggiungi(TabProvider, p, MaxRecord16);
@@ -365,7 +368,7 @@ void TogliCanaleDaPreferito(std::int16_t gruppo, std::int16_t canale) {
     g.IdCanali.resize(g.NumVoci);
     // The entries view that shows the group loses the entry's row, and the marks stay on their entries.
     auto& v = ServiziVista();
-    if (GruppoDellaRiga(v.RigaGruppoVociMostrate()) == gruppo && v.NumeroRighe(Vista::CanaliPre) == g.NumVoci + 1)
+    if (v.MostraLeVociDi(gruppo) && v.NumeroRighe(Vista::CanaliPre) == g.NumVoci + 1)
         v.CambiaRighe(Vista::CanaliPre, CambioRighe::Tolte(RigheScelte::Riga(static_cast<int>(i) + 1)));
 }
 

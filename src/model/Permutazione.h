@@ -26,7 +26,7 @@ template <class T> void Anticipa(const T& record) {
 // Puts the record that stood at posto[k] at k, for every k of posto (a permutation of the first positions of the
 // table), moving each record once along its cycle. A record already in its place is not written, so that the undo
 // history need not compare it.
-template <class Sequenza> void PermutaInPosto(Sequenza& tabella, const std::vector<int>& posto) {
+template <class Sequenza> void Permuta(Sequenza& tabella, const std::vector<int>& posto) {
     constexpr int MossePreviste = 8;
     std::vector<bool> fatto(posto.size(), false);
     auto dopo = [&](std::size_t k) { return static_cast<std::size_t>(posto[k]); };
@@ -47,14 +47,4 @@ template <class Sequenza> void PermutaInPosto(Sequenza& tabella, const std::vect
         RecordDaScrivere(tabella, k) = std::move(primo);
         fatto[k] = true;
     }
-}
-
-template <class Sequenza> void Permuta(Sequenza& sequenza, const std::vector<int>& posto) {
-    PermutaInPosto(sequenza, posto);
-}
-
-// A table of the list tells the view that shows it of its records' new order.
-template <class T> void Permuta(TabellaRecord<T>& tabella, const std::vector<int>& posto) {
-    PermutaInPosto(tabella, posto);
-    tabella.Riordinata(posto);
 }

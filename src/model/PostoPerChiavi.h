@@ -17,10 +17,10 @@ public:
     // current row whose record is gone gives way to the first record that followed it (the last row when none is
     // left).
     PostoVista In(const PostoVista& posto) const;
-    // The rows now of the records of righe that stayed.
-    RigheScelte Righe(const RigheScelte& righe) const;
 
 private:
+    // The rows now of the records of righe that stayed.
+    RigheScelte Righe(const RigheScelte& righe) const;
     int Riga(int vecchia) const; // 0: its record is gone
     std::vector<std::int16_t> prima_;
     std::vector<int> volte_;  // which showing of its key each row before was

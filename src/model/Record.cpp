@@ -18,6 +18,11 @@ DatiCanale DatiCanale::Nuovo() {
     return c;
 }
 
+std::uint64_t NuovaIdentitaGruppo() {
+    static std::uint64_t ultima = 0;
+    return ++ultima;
+}
+
 bool DatiPreferito::Pieno() const {
     return NumVoci >= MaxRecord16;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ErroreRuntime.h"
@@ -152,20 +153,35 @@ struct DatiLNB {
     bool operator==(const DatiLNB&) const = default;
 };
 
+// A new identity of a group record, never 0 and never given twice.
+std::uint64_t NuovaIdentitaGruppo();
+
 struct DatiPreferito {
     Byte LenNome = 0;
     std::string Nome;
     std::int16_t NumVoci = 0;
     std::vector<std::int16_t> IndiciCanali;
     std::vector<std::int16_t> IdCanali;
+    // What makes the group the one it is, wherever its table puts it: each group record made, and each group added
+    // to the list (AggiungiPreferito), takes a new one, and its copies keep it (an undo level, a list put back as it
+    // was), so that what knows a group by it finds it again after any reorder. It is no part of what the group holds:
+    // no file keeps it, and groups that hold the same are equal.
+    std::uint64_t Identita = NuovaIdentitaGruppo();
 
     bool Pieno() const;
     // Appends the entry of the channel at indice with key id, dropping whatever the arrays hold past NumVoci; a
     // full group raises the overflow error.
     void AggiungiVoce(std::int16_t indice, std::int16_t id);
 
-    bool operator==(const DatiPreferito&) const = default;
+    bool operator==(const DatiPreferito& altro) const;
+
+private:
+    auto Contenuto() const { return std::tie(LenNome, Nome, NumVoci, IndiciCanali, IdCanali); }
 };
+
+inline bool DatiPreferito::operator==(const DatiPreferito& altro) const {
+    return Contenuto() == altro.Contenuto();
+}
 
 struct DatiProvider {
     Byte LenNome = 0;

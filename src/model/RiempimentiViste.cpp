@@ -41,25 +41,6 @@ std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
     return {id->begin(), id->begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id->size()))};
 }
 
-// Whether a cut of the view's records may wait to be pasted: its buffer holds them (not yet pasted, undone, or the
-// list emptied).
-bool TaglioAttende(Vista v) {
-    const auto& m = Lista();
-    const std::int16_t conteggi[NumViste] = {m.NumCopiaCanali, m.NumCopiaTransponder, m.NumCopiaSatelliti, 0,
-                                             m.NumCopiaPreferiti};
-    return conteggi[static_cast<std::size_t>(v)] > 0;
-}
-
-// The rows of a view drawn in the cut grey, while a cut of its records waits to be pasted; none once it does not.
-RigheScelte TaglioInAttesa(const IServiziVista& viste, Vista v) {
-    return TaglioAttende(v) ? viste.RigheSegnateTaglio(v) : RigheScelte{};
-}
-
-// The satellites and the entries are greyed with their sub-items, the channels and transponders in their name only.
-bool TaglioConSottoElementi(Vista v) {
-    return v == Vista::Satelliti || v == Vista::CanaliPre;
-}
-
 } // namespace
 
 PostoDalComando::PostoDalComando() {
@@ -73,27 +54,21 @@ bool PostoDalComando::InCorso() {
 }
 
 void IServiziVista::Stacca(Vista v) {
-    // The groups' records replaced at once: which of them is the group the entries show can no longer be told.
-    if (v == Vista::Preferiti) rigaGruppoVoci_ = 0;
     auto& note = Note(v);
     if (note.staccata) return;
     note.staccata = true;
     if (!PostoDalComando::InCorso()) note.chiavi = ChiaviDellaTabella(v);
 }
 
-void IServiziVista::RigheRiordinate(Vista v, const std::vector<int>& posto) {
-    if (v != Vista::Preferiti || rigaGruppoVoci_ == 0) return;
-    const auto dove = std::find(posto.begin(), posto.end(), rigaGruppoVoci_ - 1);
-    if (dove != posto.end()) rigaGruppoVoci_ = static_cast<int>(dove - posto.begin()) + 1;
+bool IServiziVista::MostraLeVociDi(int gruppo) const {
+    return IdentitaGruppo(gruppo) == gruppoVoci_;
 }
 
-// The rows are drawn afresh; the marks and the cut grey go back on the records they were on: on the same rows when
-// the view showed its table as it stands, by the keys it noted when the records were replaced, by slot for the
-// satellites, and by row for the groups, whose view always has a current group while it has rows.
+// The rows are drawn afresh; the marks go back on the records they were on: on the same rows when the view showed its
+// table as it stands, by the keys it noted when the records were replaced, by slot for the satellites, and by row for
+// the groups, whose view always has a current group while it has rows.
 void IServiziVista::Riempi(Vista v, void (IServiziVista::*riempi)()) {
     const PostoVista posto = PostoAttuale(v);
-    const RigheScelte tagliate = TaglioInAttesa(*this, v);
-    const bool sottoElementi = TaglioConSottoElementi(v);
     NoteRighe note = std::move(Note(v));
     Note(v) = {};
     (this->*riempi)();
@@ -102,12 +77,9 @@ void IServiziVista::Riempi(Vista v, void (IServiziVista::*riempi)()) {
         return;
     }
     if (note.staccata && (v == Vista::Canali || v == Vista::Transponder)) {
-        const PostoPerChiavi perChiavi(std::move(note.chiavi), ChiaviDellaTabella(v));
-        ImpostaTaglio(v, perChiavi.Righe(tagliate), sottoElementi);
-        ImpostaPosto(v, perChiavi.In(posto));
+        ImpostaPosto(v, PostoPerChiavi(std::move(note.chiavi), ChiaviDellaTabella(v)).In(posto));
         return;
     }
-    ImpostaTaglio(v, tagliate, sottoElementi);
     ImpostaPosto(v, v == Vista::Preferiti && posto.corrente == 0 ? PostoVista::SuRiga(1) : posto);
 }
 
@@ -129,49 +101,37 @@ void IServiziVista::RiempiListaPreferiti() {
 // its turn, while the view shows the same group; the entries of another group start unmarked.
 void IServiziVista::RiempiCanaliPreferito() {
     const PostoVista posto = PostoAttuale(Vista::CanaliPre);
-    const RigheScelte tagliate = TaglioInAttesa(*this, Vista::CanaliPre);
     std::vector<std::int16_t> chiavi = std::move(chiaviVoci_);
-    const int gruppo = rigaGruppoVoci_;
+    const std::uint64_t gruppo = gruppoVoci_;
     RiempiVoci();
     chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
-    rigaGruppoVoci_ = ElementoCorrente(Vista::Preferiti);
-    if (PostoDalComando::InCorso() || gruppo == 0 || gruppo != rigaGruppoVoci_) {
+    gruppoVoci_ = IdentitaGruppo(GruppoPreferitiCorrente());
+    if (PostoDalComando::InCorso() || gruppo == 0 || gruppo != gruppoVoci_) {
         ImpostaPosto(Vista::CanaliPre, {});
         return;
     }
-    const PostoPerChiavi perChiavi(std::move(chiavi), chiaviVoci_);
-    ImpostaTaglio(Vista::CanaliPre, perChiavi.Righe(tagliate), true);
-    ImpostaPosto(Vista::CanaliPre, perChiavi.In(posto));
-}
-
-void IServiziVista::DisegnaConTaglio(Vista v, std::int16_t indice, void (IServiziVista::*disegna)(std::int16_t)) {
-    const int riga = indice + 1;
-    const bool tagliata = TaglioAttende(v) && RigaSegnataTaglio(v, riga);
-    (this->*disegna)(indice);
-    if (tagliata) SegnaTaglio(v, riga, TaglioConSottoElementi(v));
+    ImpostaPosto(Vista::CanaliPre, PostoPerChiavi(std::move(chiavi), chiaviVoci_).In(posto));
 }
 
 void IServiziVista::AggiornaRigaCanale(std::int16_t indice) {
-    DisegnaConTaglio(Vista::Canali, indice, &IServiziVista::DisegnaRigaCanale);
+    DisegnaRigaCanale(indice);
 }
 void IServiziVista::AggiornaRigaTransponder(std::int16_t indice) {
-    DisegnaConTaglio(Vista::Transponder, indice, &IServiziVista::DisegnaRigaTransponder);
+    DisegnaRigaTransponder(indice);
 }
 void IServiziVista::AggiornaRigaSatellite(std::int16_t slot) {
-    DisegnaConTaglio(Vista::Satelliti, slot, &IServiziVista::DisegnaRigaSatellite);
+    DisegnaRigaSatellite(slot);
 }
 void IServiziVista::AggiornaRigaPreferito(std::int16_t indice) {
-    DisegnaConTaglio(Vista::Preferiti, indice, &IServiziVista::DisegnaRigaPreferito);
+    DisegnaRigaPreferito(indice);
 }
 
 void IServiziVista::AggiornaCanaliPreferito() {
-    const RigheScelte tagliate = TaglioInAttesa(*this, Vista::CanaliPre);
     DisegnaVoci();
-    if (!tagliate.Vuota()) ImpostaTaglio(Vista::CanaliPre, tagliate, true);
 }
 
 void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {
-    DisegnaConTaglio(Vista::CanaliPre, indice, &IServiziVista::DisegnaRigaVoce);
+    DisegnaRigaVoce(indice);
     const auto riga = static_cast<std::size_t>(indice);
     if (riga >= chiaviVoci_.size()) return;
     const auto* id = VociDelGruppoMostrato();

@@ -16,7 +16,6 @@ public:
         viste.CambiaRighe(vista_, cambio);
     }
     void Sostituite() override { ServiziVista().Stacca(vista_); }
-    void Riordinate(const std::vector<int>& posto) override { ServiziVista().RigheRiordinate(vista_, posto); }
 
 private:
     Vista vista_;

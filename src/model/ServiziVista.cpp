@@ -9,6 +9,7 @@
 #include "model/MembriPreferiti.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
+#include "model/TaglioInAttesa.h"
 #include "model/Testi.h"
 #include "platform/ErroreRuntime.h"
 #include "platform/StatoProgramma.h"
@@ -77,7 +78,18 @@ void IServiziVista::CambiaRighe(Vista v, const CambioRighe& cambio) {
     if (cambio.Nullo()) return;
     CambiaRigheVista(v, cambio);
     if (v == Vista::CanaliPre) ChiaviVociNuove(cambio);
-    if (v == Vista::Preferiti) rigaGruppoVoci_ = cambio.Riga(rigaGruppoVoci_);
+}
+
+bool IServiziVista::RigaSegnataTaglio(Vista v, int riga) const {
+    if (riga < 1 || riga > NumeroRighe(v)) throw ErroreRuntime::IndiceFuoriIntervallo();
+    return RigaTagliata(v, riga);
+}
+
+RigheScelte IServiziVista::RigheSegnateTaglio(Vista v) const {
+    std::vector<char> segni(static_cast<std::size_t>(NumeroRighe(v)));
+    for (std::size_t r = 0; r < segni.size(); ++r)
+        segni[r] = RigaTagliata(v, static_cast<int>(r) + 1) ? 1 : 0;
+    return RigheScelte::DaSegni(segni);
 }
 
 namespace {
@@ -162,7 +174,7 @@ void VisteInMemoria::RiempiVoci() {
     Reimposta(Vista::CanaliPre, gruppo >= 0 ? Lista().TabPreferiti[gruppo].NumVoci : 0);
 }
 
-// A row drawn afresh is in its normal colours, without the cut mark.
+// A row drawn afresh: nothing of its drawing is kept in memory, only that the row exists.
 void VisteInMemoria::DisegnaRigaCanale(std::int16_t i) {
     Ridisegna(Vista::Canali, i + 1);
 }
@@ -178,40 +190,10 @@ void VisteInMemoria::DisegnaRigaPreferito(std::int16_t i) {
 void VisteInMemoria::DisegnaRigaVoce(std::int16_t i) {
     Ridisegna(Vista::CanaliPre, i + 1);
 }
-void VisteInMemoria::DisegnaVoci() {
-    for (auto& r : Stato(Vista::CanaliPre).righe)
-        r.tagliata = false;
-}
+void VisteInMemoria::DisegnaVoci() {}
 
 void VisteInMemoria::Ridisegna(Vista v, int riga) {
     VerificaRiga(v, riga);
-    Stato(v).righe[riga - 1].tagliata = false;
-}
-
-void VisteInMemoria::SegnaTaglio(Vista v, int riga, bool) {
-    VerificaRiga(v, riga);
-    Stato(v).righe[riga - 1].tagliata = true;
-}
-
-bool VisteInMemoria::RigaSegnataTaglio(Vista v, int riga) const {
-    VerificaRiga(v, riga);
-    return Stato(v).righe[riga - 1].tagliata;
-}
-
-RigheScelte VisteInMemoria::RigheSegnateTaglio(Vista v) const {
-    const auto& righe = Stato(v).righe;
-    std::vector<char> segni(righe.size());
-    for (std::size_t r = 0; r < righe.size(); ++r)
-        segni[r] = righe[r].tagliata ? 1 : 0;
-    return RigheScelte::DaSegni(segni);
-}
-
-void VisteInMemoria::ImpostaTaglio(Vista v, const RigheScelte& righe, bool) {
-    auto& s = Stato(v);
-    for (auto& r : s.righe)
-        r.tagliata = false;
-    for (int r : righe.FinoA(NumeroRighe(v)).Righe())
-        s.righe[static_cast<std::size_t>(r - 1)].tagliata = true;
 }
 
 void VisteInMemoria::VerificaRiga(Vista v, int riga) const {

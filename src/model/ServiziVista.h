@@ -44,13 +44,12 @@ public:
     void RiempiListaPreferiti();
     // Fills the entries view with the entries of the current group and notes the channel key of each row.
     void RiempiCanaliPreferito();
-    // The channel keys of the entries the entries view shows, row by row, as it last took them, and the row of the
-    // group view that shows their group: the group is known by what it is, its row followed as group rows come, go
-    // and are put in another order (0 once the group is gone, or its table was replaced at once).
+    // The channel keys of the entries the entries view shows, row by row, as it last took them.
     const std::vector<std::int16_t>& ChiaviVociMostrate() const { return chiaviVoci_; }
-    int RigaGruppoVociMostrate() const { return rigaGruppoVoci_; }
-    // The row renderers: row indice + 1 (slot + 1) drawn again from its record. A row in the cut grey keeps it while
-    // the cut waits to be pasted: the paste still moves its record.
+    // Whether the entries view shows the entries of group gruppo (-1: of none). The group is known by its identity
+    // (DatiPreferito::Identita), which goes with it wherever groups are put in or taken out, dragged or put back.
+    bool MostraLeVociDi(int gruppo) const;
+    // The row renderers: row indice + 1 (slot + 1) drawn again from its record.
     void AggiornaRigaCanale(std::int16_t indice);
     void AggiornaRigaTransponder(std::int16_t indice);
     void AggiornaRigaSatellite(std::int16_t slot);
@@ -58,7 +57,7 @@ public:
     // Draws row indice + 1 of the entries view again and notes the channel key it now shows: an entry drawn at a row,
     // however its group was reordered, is the one a refill keeps the row's marks on.
     void AggiornaRigaCanalePreferito(std::int16_t indice);
-    // Every row of the entries view drawn again, the cut grey kept as by the row renderers.
+    // Every row of the entries view drawn again.
     void AggiornaCanaliPreferito();
 
     // Row state of a list view. A row that does not exist raises the subscript error.
@@ -73,10 +72,6 @@ public:
     // The view stops showing its table as it stands, noting the keys of the records its rows show (read now, before
     // they change), so that its next refill gives the marks to the same records.
     void Stacca(Vista v);
-    // The records of the table the view shows were put in another order: posto[k] is the row (from 0) of the record
-    // now at row k + 1. The marks keep their rows (the command that reorders says where they go); what the view
-    // services follow by record follows it.
-    void RigheRiordinate(Vista v, const std::vector<int>& posto);
     // With the checks of the tests on: a view that shows its table has a row per record of it (righe before a write
     // the table tells the view of), or std::logic_error tells of a write that went past the view.
     void VerificaRigheDellaTabella(Vista v, std::size_t righe) const;
@@ -105,14 +100,12 @@ public:
     virtual void AbilitaVista(Vista v, bool abilitata) = 0;
     virtual bool VistaAbilitata(Vista v) const = 0;
     virtual void FuocoVista(Vista v) = 0;
-    // The cut mark: the row drawn in grey (with sottoElementi its sub-items too). It stays on its record as a
-    // selection mark does, through rows put in or taken out and through the redraws and refills made while the cut
-    // waits to be pasted (its view's copy count above 0); a refill that keeps no place (PostoDalComando) drops it, and
-    // so does a redraw once the cut no longer waits.
-    virtual void SegnaTaglio(Vista, int /*riga*/, bool /*sottoElementi*/) {}
-    virtual bool RigaSegnataTaglio(Vista, int /*riga*/) const { return false; }
-    // The rows drawn in the cut grey.
-    virtual RigheScelte RigheSegnateTaglio(Vista) const { return {}; }
+    // The cut mark: whether the row is in the cut grey (its sub-items too in the satellite and entries views), read
+    // where the row is drawn from the waiting cut of the view (RigaTagliata), as every view draws it. A row that does
+    // not exist raises the subscript error.
+    bool RigaSegnataTaglio(Vista v, int riga) const;
+    // The rows in the cut grey.
+    RigheScelte RigheSegnateTaglio(Vista v) const;
     // An action of the user has been answered (AzioneUtente): a view draws again what it reads from the list where it
     // draws it and the action changed.
     virtual void AzioneFinita() {}
@@ -142,7 +135,7 @@ public:
 protected:
     virtual void CambiaRigheVista(Vista v, const CambioRighe& cambio) = 0;
     // The fillers behind the refills: each gives its view the rows its table now has, unselected, with no current
-    // row and no cut mark; the refill then gives the marks back.
+    // row; the refill then gives the marks back.
     virtual void RiempiRigheCanali() = 0;
     virtual void RiempiRigheTransponder() = 0;
     virtual void RiempiRigheSatelliti() = 0;
@@ -157,8 +150,6 @@ protected:
     virtual void DisegnaRigaPreferito(std::int16_t indice) = 0;
     virtual void DisegnaRigaVoce(std::int16_t indice) = 0;
     virtual void DisegnaVoci() = 0;
-    // Gives the cut mark to exactly the rows given; sottoElementi as SegnaTaglio.
-    virtual void ImpostaTaglio(Vista, const RigheScelte& /*righe*/, bool /*sottoElementi*/) {}
 
 private:
     // What the view services know of a view's rows beyond what the view itself keeps.
@@ -169,11 +160,10 @@ private:
     NoteRighe& Note(Vista v) { return note_[static_cast<std::size_t>(v)]; }
     const NoteRighe& Note(Vista v) const { return note_[static_cast<std::size_t>(v)]; }
     void Riempi(Vista v, void (IServiziVista::*riempi)());
-    void DisegnaConTaglio(Vista v, std::int16_t indice, void (IServiziVista::*disegna)(std::int16_t));
     void ChiaviVociNuove(const CambioRighe& cambio);
     std::array<NoteRighe, NumViste> note_{};
     std::vector<std::int16_t> chiaviVoci_;
-    int rigaGruppoVoci_ = 0;
+    std::uint64_t gruppoVoci_ = 0; // the identity of the group whose entries the entries view shows; 0: none
 };
 
 // A command that gives every view its place itself once its refills are done (undo and redo, a list emptied, a list
@@ -223,9 +213,6 @@ public:
     void AbilitaVista(Vista v, bool abilitata) override;
     bool VistaAbilitata(Vista v) const override;
     void FuocoVista(Vista v) override { fuoco_ = v; }
-    void SegnaTaglio(Vista v, int riga, bool sottoElementi) override;
-    bool RigaSegnataTaglio(Vista v, int riga) const override;
-    RigheScelte RigheSegnateTaglio(Vista v) const override;
 
     bool PulsanteAbilitato(const std::string& chiave) const;
     Vista Fuoco() const { return fuoco_; }
@@ -248,10 +235,8 @@ protected:
     void DisegnaRigaPreferito(std::int16_t indice) override;
     void DisegnaRigaVoce(std::int16_t indice) override;
     void DisegnaVoci() override;
-    void ImpostaTaglio(Vista v, const RigheScelte& righe, bool sottoElementi) override;
     struct Riga {
         bool selezionata = false;
-        bool tagliata = false;
     };
     struct StatoVista {
         std::vector<Riga> righe;

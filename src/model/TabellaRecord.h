@@ -21,12 +21,12 @@
 // What shows the records of a table as rows, told of each write that puts records in or takes them out (with the
 // table's size before it). A write that replaces every record at once tells it before it writes, while the records
 // the rows show are still there: the rows then no longer show the table until they are filled again. Records put in
-// another order are told once they stand in it: posto[k] is where the record now at k stood.
+// another order are not told: a row keeps its marks (the command that reorders says where they go), and what a view
+// shows per row, or the group whose entries it lists, it reads from the records themselves.
 class RigheDiTabella {
 public:
     virtual void Cambiate(const CambioRighe& cambio, std::size_t erano) = 0;
     virtual void Sostituite() = 0;
-    virtual void Riordinate(const std::vector<int>& posto) = 0;
 
 protected:
     ~RigheDiTabella() = default;
@@ -86,10 +86,6 @@ public:
 
     // The rows that show this table's records; nullptr for none.
     void MostraIn(RigheDiTabella* righe) { vista_.righe = righe; }
-    // The records were put in another order (Permuta): posto[k] is where the record now at k stood.
-    void Riordinata(const std::vector<int>& posto) {
-        if (vista_.righe) vista_.righe->Riordinate(posto);
-    }
     RigheDiTabella* MostrataIn() const { return vista_.righe; }
 
     // Reading: through a table taken without const as well.
@@ -157,13 +153,12 @@ public:
         v_.erase(da, a);
         if (vista_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
     }
-    void resize(std::size_t n) { resize(n, T{}); }
+    // Records added by a resize are each made anew, not copies of one: a record with an identity takes its own.
+    void resize(std::size_t n) {
+        Ridimensiona(n, [&] { v_.resize(n); });
+    }
     void resize(std::size_t n, const T& r) {
-        const std::size_t erano = v_.size();
-        if (n < erano) return erase(v_.cbegin() + static_cast<difference_type>(n), v_.cend());
-        SegnaDa(erano);
-        v_.resize(n, r);
-        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
+        Ridimensiona(n, [&] { v_.resize(n, r); });
     }
     template <class... A> void assign(A&&... a) {
         Sostituisci([&] {
@@ -236,6 +231,13 @@ public:
 private:
     // The row of the record at position i.
     static int Riga(std::size_t i) { return static_cast<int>(i) + 1; }
+    template <class F> void Ridimensiona(std::size_t n, F allunga) {
+        const std::size_t erano = v_.size();
+        if (n < erano) return erase(v_.cbegin() + static_cast<difference_type>(n), v_.cend());
+        SegnaDa(erano);
+        allunga();
+        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
+    }
     void Dillo(const CambioRighe& cambio, std::size_t erano) { vista_.righe->Cambiate(cambio, erano); }
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {

@@ -1,12 +1,15 @@
 // Cut, Copy and Paste within one list, through the internal buffers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ListaDiProva.h"
-#include "clipboard/BufferCopia.h"
 #include "clipboard/CopiaIncolla.h"
 #include "clipboard/MenuAppunti.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
+#include "editing/Trascinamento.h"
+#include "model/BufferCopia.h"
 #include "model/ElementiCorrenti.h"
 #include "model/Ordinamento.h"
 #include "model/ServiziAggiunta.h"
@@ -154,29 +157,107 @@ TEST_F(IncollaInterno, UnaCopiaDopoUnTaglioTogliIlGrigio) {
     EXPECT_EQ(m().TabCanali[2].Nome, "Alfa");
 }
 
-// A row drawn again keeps the cut grey while its cut waits to be pasted; a new cut moves the grey to its own rows.
-TEST_F(IncollaInterno, IlGrigioRestaAiRidisegniFinCheIlTaglioAttende) {
-    auto grigie = [this] {
-        std::vector<int> righe;
-        for (int r = 1; r <= viste.NumeroRighe(Vista::Canali); ++r)
-            if (viste.RigaSegnataTaglio(Vista::Canali, r)) righe.push_back(r);
-        return righe;
+// The cut grey is on the records the waiting cut holds, whatever draws their rows again or puts them in another
+// order, in every view that can be cut; a new cut moves the grey to its own rows, and a cut that no longer waits
+// leaves none.
+TEST_F(IncollaInterno, IlGrigioStaSuiRecordCheIlTaglioTiene) {
+    struct Caso {
+        const char* nome;
+        std::int16_t lista;
+        Vista vista;
+        std::vector<int> tagliate;
+        std::function<void()> agisci; // with the first row alone selected
+        std::vector<int> grigie;
+        std::function<void()> prepara = [] {};
     };
-    auto ridisegnaTutto = [this] {
+    auto ridisegnaICanali = [this] {
         for (std::int16_t i = 0; i < m().NumCanali(); ++i)
             viste.AggiornaRigaCanale(i);
     };
+    // Group "Sport" lists Beta twice: Beta, Gamma, Beta.
+    const auto betaDueVolte = [this] {
+        auto& g = m().TabPreferiti.Scrivi(0);
+        g.IndiciCanali = {1, 2, 1};
+        g.IdCanali = {101, 102, 101};
+        g.NumVoci = 3;
+        MostraGruppo(0);
+    };
+    const std::vector<Caso> casi = {
+        {"channels drawn again", VIS_CANALI, Vista::Canali, {2, 3}, ridisegnaICanali, {2, 3}},
+        {"channels sorted by name", VIS_CANALI, Vista::Canali, {2, 3}, [] { OrdinaCanali(ORD_CH_NOME); }, {2, 6}},
+        {"a channel dragged below",
+         VIS_CANALI,
+         Vista::Canali,
+         {2, 3},
+         [] { TrascinaElementi(Vista::Canali, 10); },
+         {1, 2}},
+        {"transponders sorted by frequency",
+         VIS_TRANSPONDER,
+         Vista::Transponder,
+         {1, 2},
+         [] { OrdinaTransponder(ORD_TP_FREQ); },
+         {3, 4}},
+        {"a transponder dragged below",
+         VIS_TRANSPONDER,
+         Vista::Transponder,
+         {1, 2},
+         [] { TrascinaElementi(Vista::Transponder, 4); },
+         {1, 4}},
+        {"satellites sorted by position",
+         VIS_SATELLITI,
+         Vista::Satelliti,
+         {2},
+         [] { OrdinaSatelliti(ORD_SAT_GRADI); },
+         {64}},
+        {"a satellite dragged above",
+         VIS_SATELLITI,
+         Vista::Satelliti,
+         {2},
+         [] { TrascinaElementi(Vista::Satelliti, 3); },
+         {1}},
+        {"entries sorted by name",
+         VIS_PREFERITI,
+         Vista::CanaliPre,
+         {3},
+         [] { OrdinaCanaliPreferito(ORD_PRE_NOME); },
+         {2}},
+        {"an entry dragged below",
+         VIS_PREFERITI,
+         Vista::CanaliPre,
+         {3},
+         [] { TrascinaElementi(Vista::CanaliPre, 3); },
+         {2}},
+        {"a channel twice in the group, its other entry deleted",
+         VIS_PREFERITI,
+         Vista::CanaliPre,
+         {3},
+         [] { TogliVociSelezionate(); },
+         {2},
+         betaDueVolte},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CreaLista();
+        Vista_(c.lista);
+        MostraGruppo(0);
+        c.prepara();
+        Seleziona(c.vista, c.tagliate);
+        Mnu_Taglia_Click();
+        Seleziona(c.vista, {1});
+        c.agisci();
+        EXPECT_EQ(viste.RigheSegnateTaglio(c.vista).Righe(), c.grigie);
+    }
+}
+
+// A new cut moves the grey to its own rows; a cut that no longer waits leaves none.
+TEST_F(IncollaInterno, UnNuovoTaglioSpostaIlGrigio) {
     Seleziona(Vista::Canali, {2, 3});
     Mnu_Taglia_Click();
-    ridisegnaTutto();
-    EXPECT_EQ(grigie(), (std::vector<int>{2, 3}));
     Seleziona(Vista::Canali, {5});
     Mnu_Taglia_Click();
-    EXPECT_EQ(grigie(), (std::vector<int>{5}));
-    // A cut that no longer waits leaves its grey at the next drawing of the row.
+    EXPECT_EQ(viste.RigheSegnateTaglio(Vista::Canali).Righe(), (std::vector<int>{5}));
     m().NumCopiaCanali = 0;
-    ridisegnaTutto();
-    EXPECT_TRUE(grigie().empty());
+    EXPECT_TRUE(viste.RigheSegnateTaglio(Vista::Canali).Vuota());
 }
 
 TEST_F(IncollaInterno, LUndoSvuotaIBufferETogliIlGrigio) {

@@ -71,9 +71,9 @@ TEST_F(ComandiAppunti, TagliaEIncollaDalMenuEDaiTasti) {
     EXPECT_FALSE(Voce("Mnu_Incolla"));
     Premi(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Lista().NumCopiaCanali, 2);
-    EXPECT_EQ(vista(Vista::Canali).ColoreImpostoRiga(2), Grigio);
-    EXPECT_EQ(vista(Vista::Canali).ColoreImpostoRiga(3), Grigio);
-    EXPECT_FALSE(vista(Vista::Canali).ColoreImpostoRiga(1).isValid());
+    EXPECT_EQ(vista(Vista::Canali).ColoreTesto(2, 1), Grigio);
+    EXPECT_EQ(vista(Vista::Canali).ColoreTesto(3, 1), Grigio);
+    EXPECT_NE(vista(Vista::Canali).ColoreTesto(1, 1), Grigio);
     EXPECT_TRUE(Voce("Mnu_Incolla"));
     EXPECT_TRUE(f().PulsanteToolbar("Incolla")->isEnabled());
     // The text is this window's own: not offered here.
@@ -87,7 +87,7 @@ TEST_F(ComandiAppunti, TagliaEIncollaDalMenuEDaiTasti) {
     EXPECT_EQ(Lista().TabCanali[6].Nome, "Radio");
     EXPECT_EQ(Lista().NumCopiaCanali, 0);
     EXPECT_FALSE(Voce("Mnu_Incolla"));
-    EXPECT_FALSE(vista(Vista::Canali).ColoreImpostoRiga(6).isValid());
+    EXPECT_NE(vista(Vista::Canali).ColoreTesto(6, 1), Grigio);
     EXPECT_TRUE(f().windowTitle().startsWith("*"));
     EXPECT_EQ(f().Pannello("Selezionati"), "Canali selezionati: 2/7");
 }
@@ -243,7 +243,8 @@ TEST_F(ComandiAppunti, SatellitiTagliatiInGrigioConISottoelementi) {
     ComeUtente([&] { f().PulsanteToolbar("Taglia")->trigger(); });
     EXPECT_EQ(Lista().NumCopiaSatelliti, 1);
     const RigaVista r = vista(Vista::Satelliti).Riga(1);
-    EXPECT_EQ(vista(Vista::Satelliti).ColoreImpostoRiga(1), Grigio);
+    EXPECT_EQ(vista(Vista::Satelliti).ColoreTesto(1, 1), Grigio);
+    EXPECT_EQ(vista(Vista::Satelliti).ColoreTesto(1, 3), Grigio);
     Seleziona(Vista::Satelliti, {3});
     EXPECT_TRUE(Comando("Mnu_Incolla"));
     EXPECT_EQ(Lista().TabSatelliti[0].Nome, "Hot Bird");
@@ -258,7 +259,7 @@ TEST_F(ComandiAppunti, VociDeiPreferiti) {
     EXPECT_TRUE(Voce("Mnu_Taglia"));
     EXPECT_FALSE(Voce("Mnu_CopiaQRV"));
     EXPECT_TRUE(Comando("Mnu_Taglia"));
-    EXPECT_EQ(vista(Vista::CanaliPre).ColoreImpostoRiga(1), Grigio);
+    EXPECT_EQ(vista(Vista::CanaliPre).ColoreTesto(1, 1), Grigio);
     EXPECT_TRUE(Voce("Mnu_Incolla"));
     // Pasted into the empty second group.
     Seleziona(Vista::Preferiti, {2});

@@ -8,18 +8,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PostoDiProva.h"
-#include "clipboard/BufferCopia.h"
 #include "editing/FrmModCanale.h"
 #include "editing/FrmModTransponder.h"
 #include "exchange/ApriLista.h"
 #include "exchange/ImportaLista.h"
 #include "model/AiutiTesto.h"
+#include "model/BufferCopia.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
@@ -163,13 +165,11 @@ protected:
                 if (static_cast<Vista>(v) == Vista::Canali) {
                     EXPECT_EQ(l.Spuntata(r), CanaleInPreferiti(static_cast<std::int16_t>(r - 1)));
                 }
-                if (l.ColoreImpostoRiga(r).isValid()) {
-                    EXPECT_TRUE(Tagliato(static_cast<Vista>(v), r));
-                }
-                // A record a waiting cut holds is grey; the entries of a group are so only in the group they were
-                // cut from, which the list does not keep.
-                if (static_cast<Vista>(v) != Vista::CanaliPre && Tagliato(static_cast<Vista>(v), r)) {
-                    EXPECT_EQ(l.ColoreImpostoRiga(r), QColor(128, 128, 128));
+                // Exactly the records a waiting cut holds are grey, the sub-items too where the view greys them.
+                const bool tagliato = Tagliato(static_cast<Vista>(v), r);
+                EXPECT_EQ(l.ColoreTesto(r, 1) == Grigio, tagliato);
+                if (static_cast<Vista>(v) == Vista::Satelliti || static_cast<Vista>(v) == Vista::CanaliPre) {
+                    EXPECT_EQ(l.ColoreTesto(r, 3) == Grigio, tagliato);
                 }
             }
         }
@@ -200,8 +200,16 @@ protected:
         std::vector<std::string> grigie;
         const auto& l = vista(v);
         for (int r = 1; r <= l.NumeroRighe(); ++r)
-            if (l.ColoreImpostoRiga(r) == QColor(128, 128, 128)) grigie.push_back(std::to_string(r) + ' ' + Nome(v, r));
+            if (l.ColoreTesto(r, 1) == Grigio) grigie.push_back(std::to_string(r) + ' ' + Nome(v, r));
         return grigie;
+    }
+    static inline const QColor Grigio{128, 128, 128};
+    // The names of "row name" strings.
+    static std::vector<std::string> SenzaRiga(const std::vector<std::string>& righe) {
+        std::vector<std::string> nomi;
+        for (const auto& r : righe)
+            nomi.push_back(r.substr(r.find(' ') + 1));
+        return nomi;
     }
     // Groups G1 {Rai 1}, G2 {Sky & Co, Radio, HD}, G3 {Radio, HD, DTT} and G4 {Salta} in place of the fixture's, as
     // an opened list has them.
@@ -259,9 +267,11 @@ protected:
         case Vista::CanaliPre:
             break;
         }
+        // Entries are cut from a group: the same channels in another group are not.
         const auto& gruppo = m.TabPreferiti.at(static_cast<std::size_t>(GruppoPreferitiCorrente()));
-        return tiene(
-            b.BufferVociPreferito, m.NumCopiaPreferiti, [](std::int16_t k) { return k; }, gruppo.IdCanali.at(i));
+        return gruppo.Identita == b.GruppoVociPreferito &&
+               tiene(
+                   b.BufferVociPreferito, m.NumCopiaPreferiti, [](std::int16_t k) { return k; }, gruppo.IdCanali.at(i));
     }
 };
 
@@ -413,8 +423,9 @@ TEST_F(SegniSeguono, IlTrascinamentoDeiGruppiLasciaLeVociAlLoroGruppo) {
     Prova(casi);
 }
 
-// The cut grey stays on the records a cut holds for as long as the cut waits, whatever draws their rows again: rows
-// put in above them, an editor's Ok that redraws the rows of a view, in every view; and the paste still moves them.
+// The cut grey stays on the records a cut holds for as long as the cut waits, whatever draws their rows again or puts
+// them in another order: rows put in above them, an editor's Ok that redraws the rows of a view, a sort, a drag, an
+// entry of the same channel taken out, in every view; and the paste moves the records that are grey.
 TEST_F(SegniSeguono, IlGrigioDelTaglioRestaSuiRecordFinCheIlTaglioAttende) {
     struct CasoGrigio {
         const char* nome;
@@ -423,11 +434,26 @@ TEST_F(SegniSeguono, IlGrigioDelTaglioRestaSuiRecordFinCheIlTaglioAttende) {
         std::function<void()> agisci;
         std::vector<std::string> grigie;
     };
-    auto tagliaDue = [this](Vista v, int riga) {
-        Clic(v, riga);
-        Tasto(Qt::Key_Down, Qt::ShiftModifier);
+    // Rows da to a cut, then row poi alone selected.
+    auto taglia = [this](Vista v, int da, int a, int poi) {
+        Clic(v, da);
+        for (int r = da; r < a; ++r)
+            Tasto(Qt::Key_Down, Qt::ShiftModifier);
         Tasto(Qt::Key_X, Qt::ControlModifier);
-        Clic(v, 2);
+        Clic(v, poi);
+    };
+    auto tagliaDue = [&](Vista v, int riga) { taglia(v, riga, riga + 1, 2); };
+    // The same, then the view's first row alone selected, to be dragged.
+    auto tagliaDueEPrendiLaPrima = [&](Vista v, int riga) { taglia(v, riga, riga + 1, 1); };
+    // Group "Terzo" lists Rai 1 twice, first and third; its second Rai 1 is cut, and the first is the current entry.
+    auto raiDueVolteTagliataLaSeconda = [&] {
+        auto& gruppo = Lista().TabPreferiti.Scrivi(2);
+        gruppo.NumVoci = 0;
+        for (std::int16_t c : {0, 1, 0, 3, 4})
+            gruppo.AggiungiVoce(c, Lista().TabCanali[static_cast<std::size_t>(c)].IdCanale);
+        f().RiempiListaPreferiti();
+        RicominciaUndo();
+        taglia(Vista::CanaliPre, 3, 3, 1);
     };
     const std::vector<CasoGrigio> casi = {
         {"A channel inserted at the top",
@@ -480,6 +506,51 @@ TEST_F(SegniSeguono, IlGrigioDelTaglioRestaSuiRecordFinCheIlTaglioAttende) {
              Tasto(Qt::Key_Insert);
          },
          {"5 DTT", "6 Salta"}},
+        {"The channels sorted by name",
+         Vista::Canali,
+         [&] { tagliaDue(Vista::Canali, 5); },
+         [this] { ASSERT_TRUE(Comando("Mnu_OrdinaChNome")); },
+         {"2 DTT", "6 Salta"}},
+        {"A channel above dragged below",
+         Vista::Canali,
+         [&] { tagliaDueEPrendiLaPrima(Vista::Canali, 5); },
+         [this] { Trascina(Vista::Canali, 7); },
+         {"4 DTT", "5 Salta"}},
+        {"The transponders sorted by frequency",
+         Vista::Transponder,
+         [&] { tagliaDue(Vista::Transponder, 4); },
+         [this] { ASSERT_TRUE(Comando("Mnu_OrdinaTrFrequenza")); },
+         {"1 8580", "5 12000"}},
+        {"A transponder above dragged below",
+         Vista::Transponder,
+         [&] { tagliaDueEPrendiLaPrima(Vista::Transponder, 4); },
+         [this] { Trascina(Vista::Transponder, 5); },
+         {"3 8580", "4 12000"}},
+        {"The satellites sorted by position",
+         Vista::Satelliti,
+         [&] { taglia(Vista::Satelliti, 2, 2, 1); },
+         [this] { ASSERT_TRUE(Comando("Mnu_OrdinaSatGradi")); },
+         {"63 Hot Bird"}},
+        {"A satellite dragged above the cut one",
+         Vista::Satelliti,
+         [&] { taglia(Vista::Satelliti, 1, 1, 2); },
+         [this] { Trascina(Vista::Satelliti, 1); },
+         {"2 Astra"}},
+        {"The entries sorted by name",
+         Vista::CanaliPre,
+         [&] { tagliaDue(Vista::CanaliPre, 5); },
+         [this] { ASSERT_TRUE(Comando("Mnu_OrdinaPreNome")); },
+         {"1 DTT", "5 Salta"}},
+        {"An entry above dragged below",
+         Vista::CanaliPre,
+         [&] { tagliaDueEPrendiLaPrima(Vista::CanaliPre, 5); },
+         [this] { Trascina(Vista::CanaliPre, 6); },
+         {"4 DTT", "5 Salta"}},
+        {"A channel twice in the group: its other entry deleted",
+         Vista::CanaliPre,
+         raiDueVolteTagliataLaSeconda,
+         [] { Tasto(Qt::Key_Delete); },
+         {"2 Rai 1"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -492,12 +563,16 @@ TEST_F(SegniSeguono, IlGrigioDelTaglioRestaSuiRecordFinCheIlTaglioAttende) {
         ASSERT_EQ(LivelloUndo(), livello + 1) << "the command did not change the list once";
         EXPECT_EQ(Grigie(c.vista), c.grigie);
         RigheComeAppenaRiempite();
-        // The paste, reached by its key in the view of the cut, moves the records that are grey.
+        // The paste, reached by its key in the view of the cut, moves the records that are grey: they are among the
+        // rows it leaves selected.
         Fuoco(c.vista);
         ASSERT_TRUE(f().Azione("Mnu_Incolla")->isEnabled());
         Tasto(Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(LivelloUndo(), livello + 2) << "the paste did not move the cut records";
         EXPECT_TRUE(Grigie(c.vista).empty());
+        const auto incollati = SenzaRiga(SegniDi(c.vista).selezionate);
+        for (const auto& grigio : SenzaRiga(c.grigie))
+            EXPECT_NE(std::find(incollati.begin(), incollati.end(), grigio), incollati.end()) << grigio;
     }
 }
 
@@ -643,33 +718,74 @@ TEST_F(SegniSeguono, UnImportazioneCheUnisceLasciaISegniSuiCanaliDellUtente) {
 }
 
 // A merge puts channels in above cut ones, draws the channels after them and every transponder again, and fills the
-// satellites again: the cut channels, transponder and satellite stay grey.
-TEST_F(SegniSeguono, UnImportazioneCheUnisceLasciaIlGrigioSuiRecordTagliati) {
-    const std::string file = FileDL4700("unione.qvs", {9});
-    const std::string lista = FileDL4700("lista.qvs", {1, 2, 3, 4, 5});
-    bool aperta = false;
-    ComeUtente([&] { aperta = ApriListaDiTipo(lista, LISTA_DL4700); });
-    ASSERT_TRUE(aperta);
-    for (Vista v : {Vista::Transponder, Vista::Satelliti}) {
-        Clic(v, 1);
-        Tasto(Qt::Key_X, Qt::ControlModifier);
+// satellites again; a merge that brings nothing, and an open the file refuses, put the list back as it was, filling
+// every view again: the cut channels, transponder, satellite and entry stay grey while their cuts wait.
+TEST_F(SegniSeguono, LImportazioneELAperturaLascianoIlGrigioSuiRecordTagliati) {
+    struct CasoLista {
+        const char* nome;
+        std::function<void()> agisci;
+        int canali; // after it
+        std::vector<std::string> canaliGrigi;
+    };
+    const std::string nuovo = FileDL4700("unione.qvs", {9});
+    const std::string giaNellaLista = FileDL4700("gia.qvs", {4});
+    const std::string rotto = cartella + "/rotto.qvs";
+    {
+        std::ofstream f(rotto, std::ios::binary);
+        f << "not a list";
     }
-    Clic(Vista::Canali, 4);
-    Tasto(Qt::Key_Down, Qt::ShiftModifier);
-    Tasto(Qt::Key_X, Qt::ControlModifier);
-    Clic(Vista::Canali, 1);
+    const std::string lista = FileDL4700("lista.qvs", {1, 2, 3, 4, 5});
+    auto unisci = [this](const std::string& file) {
+        return [this, file] {
+            messaggi.Rispondi(Risposta::Si); // merge
+            RispondiDialogo(file, 1);
+            std::int16_t codice = LISTA_DL4700;
+            ComeUtente([&] { ImportaListaMenu(codice); });
+        };
+    };
+    const std::vector<CasoLista> casi = {
+        {"A merge of a new channel", unisci(nuovo), 6, {"5 SID 4", "6 SID 5"}},
+        {"A merge of a channel the list has", unisci(giaNellaLista), 5, {"4 SID 4", "5 SID 5"}},
+        {"An open of a file refused",
+         [&] { ComeUtente([&] { EXPECT_FALSE(ApriListaDiTipo(rotto, LISTA_DL4700)); }); },
+         5,
+         {"4 SID 4", "5 SID 5"}},
+    };
+    ControllaCanaliDoppi = true;
+    AggiornaCh = false;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        bool aperta = false;
+        ComeUtente([&] { aperta = ApriListaDiTipo(lista, LISTA_DL4700); });
+        ASSERT_TRUE(aperta);
+        // A group of the five channels, the first entry cut.
+        DatiPreferito gruppo;
+        ImpostaNome(gruppo, "Gruppo");
+        for (std::int16_t k = 0; k < 5; ++k)
+            gruppo.AggiungiVoce(k, Lista().TabCanali[static_cast<std::size_t>(k)].IdCanale);
+        Lista().TabPreferiti.push_back(gruppo);
+        f().RiempiListaPreferiti();
+        RicominciaUndo();
+        Clic(Vista::Preferiti, 1);
+        for (Vista v : {Vista::Transponder, Vista::Satelliti, Vista::CanaliPre}) {
+            Clic(v, 1);
+            Tasto(Qt::Key_X, Qt::ControlModifier);
+        }
+        Clic(Vista::Canali, 4);
+        Tasto(Qt::Key_Down, Qt::ShiftModifier);
+        Tasto(Qt::Key_X, Qt::ControlModifier);
+        Clic(Vista::Canali, 1);
 
-    messaggi.Rispondi(Risposta::Si); // merge
-    RispondiDialogo(file, 1);
-    std::int16_t codice = LISTA_DL4700;
-    ComeUtente([&] { ImportaListaMenu(codice); });
-    Elabora();
+        c.agisci();
+        Elabora();
 
-    ASSERT_EQ(Lista().NumCanali(), 6);
-    EXPECT_EQ(Grigie(Vista::Canali), (std::vector<std::string>{"5 SID 4", "6 SID 5"}));
-    EXPECT_EQ(Grigie(Vista::Transponder), (std::vector<std::string>{"1 11778"}));
-    EXPECT_EQ(Grigie(Vista::Satelliti), (std::vector<std::string>{"1 Astra"}));
-    RigheComeAppenaRiempite();
+        ASSERT_EQ(Lista().NumCanali(), c.canali);
+        EXPECT_EQ(Grigie(Vista::Canali), c.canaliGrigi);
+        EXPECT_EQ(Grigie(Vista::Transponder), (std::vector<std::string>{"1 11778"}));
+        EXPECT_EQ(Grigie(Vista::Satelliti), (std::vector<std::string>{"1 Astra"}));
+        EXPECT_EQ(Grigie(Vista::CanaliPre), (std::vector<std::string>{"1 SID 1"}));
+        RigheComeAppenaRiempite();
+    }
 }
 
 } // namespace

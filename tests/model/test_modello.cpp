@@ -99,6 +99,21 @@ TEST_F(Modello, ILimitiDelleTabelleSonoQuelliA16Bit) {
     EXPECT_EQ(c.LenNome, 255);
 }
 
+// Groups added from one record, as the group editor adds them from its working copy, are groups of their own: the
+// entries view that showed the first one does not take another for it once the first is gone.
+TEST_F(Modello, UnGruppoAggiuntoEUnGruppoNuovo) {
+    const DatiPreferito copia = GruppoCon({});
+    m().AggiungiPreferito(copia);
+    m().AggiungiPreferito(copia);
+    auto& v = ServiziVista();
+    v.RiempiListaPreferiti();
+    ASSERT_EQ(GruppoPreferitiCorrente(), 0);
+    EXPECT_TRUE(v.MostraLeVociDi(0));
+    EXPECT_FALSE(v.MostraLeVociDi(1));
+    m().TabPreferiti.erase(m().TabPreferiti.begin());
+    EXPECT_FALSE(v.MostraLeVociDi(0));
+}
+
 TEST_F(Modello, RicollegaPreferitiToglieLeVociSenzaCanale) {
     for (std::int16_t id : {3, 7, 9})
         AggiungiCanaleConId(id);

@@ -9,7 +9,7 @@
 
 #include "Sequenza.h"
 #include "Sessione.h"
-#include "clipboard/BufferCopia.h"
+#include "model/BufferCopia.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 

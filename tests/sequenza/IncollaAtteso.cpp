@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "clipboard/BufferCopia.h"
+#include "model/BufferCopia.h"
 #include "model/ElementiCorrenti.h"
 #include "model/GruppoPreferitiCorrente.h"
 

@@ -101,9 +101,8 @@ QVariant ModelloVistaLista::data(const QModelIndex& indice, int ruolo) const {
         if (colonna < static_cast<int>(r.celle.size())) return TestoSuggerimento(r.celle[colonna].testo);
         return {};
     case Qt::ForegroundRole:
-        if (auto c = coloriImposti_.find(indice.row());
-            c != coloriImposti_.end() && (colonna == 0 || c->second.sottoElementi))
-            return QBrush(c->second.colore);
+        if (fonteColore_ && (colonna == 0 || coloreSottoElementi_))
+            if (const QColor c = fonteColore_(RigaPropria(indice.row())); c.isValid()) return QBrush(c);
         if (colonna < static_cast<int>(r.celle.size()) && r.celle[colonna].colore.isValid())
             return QBrush(r.celle[colonna].colore);
         return {};
@@ -155,7 +154,6 @@ void ModelloVistaLista::Riempi(int righe) {
     cache_.clear();
     cache_.resize(static_cast<std::size_t>(righe));
     disegnata_.assign(static_cast<std::size_t>(righe), 0);
-    coloriImposti_.clear();
     spunte_.assign(static_cast<std::size_t>(righe), 0);
     endResetModel();
 }
@@ -201,20 +199,15 @@ void ModelloVistaLista::SeguiCambio(const CambioRighe& cambio) {
     cambio.Applica(cache_, RigaVista{});
     cambio.Applica(disegnata_, char{0});
     cambio.Applica(spunte_, char{0});
-    std::unordered_map<int, ColoreImposto> colori;
-    for (const auto& [riga, colore] : coloriImposti_)
-        if (const int nuova = cambio.Riga(riga + 1); nuova > 0) colori.emplace(nuova - 1, colore);
-    coloriImposti_ = std::move(colori);
     rigaRilascio_ = cambio.Riga(rigaRilascio_ + 1) - 1;
     ordine_.clear();
 }
 
 void ModelloVistaLista::Invalida(int riga) {
     auto& disegnata = disegnata_[static_cast<std::size_t>(riga)];
-    const bool colorata = coloriImposti_.erase(riga) > 0;
     // A row the renderer never drew is one the view never showed: nothing of it is on screen to refresh, and a
     // command that redraws every row of a full list would otherwise send the view tens of thousands of signals.
-    if (!disegnata && !colorata) return;
+    if (!disegnata) return;
     disegnata = 0;
     emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
 }
@@ -222,39 +215,12 @@ void ModelloVistaLista::Invalida(int riga) {
 void ModelloVistaLista::InvalidaTutto() {
     if (righe_ == 0) return;
     std::fill(disegnata_.begin(), disegnata_.end(), 0);
-    coloriImposti_.clear();
     emit dataChanged(index(0, 0), index(righe_ - 1, columnCount() - 1));
-}
-
-void ModelloVistaLista::ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi) {
-    coloriImposti_[riga] = {colore, sottoElementi};
-    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1), {Qt::ForegroundRole});
-}
-
-void ModelloVistaLista::ImpostaColoreRighe(const std::vector<int>& righe, const QColor& colore, bool sottoElementi) {
-    for (int r : righe) {
-        coloriImposti_[r] = {colore, sottoElementi};
-        if (disegnata_[static_cast<std::size_t>(r)])
-            emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::ForegroundRole});
-    }
-}
-
-QColor ModelloVistaLista::ColoreImpostoRiga(int riga) const {
-    auto c = coloriImposti_.find(riga);
-    return c == coloriImposti_.end() ? QColor() : c->second.colore;
 }
 
 bool ModelloVistaLista::Spuntata(int riga) const {
     if (fonteSpunte_) return fonteSpunte_(RigaPropria(riga));
     return spunte_[static_cast<std::size_t>(riga)] != 0;
-}
-
-std::vector<int> ModelloVistaLista::RigheColorate(const QColor& colore) const {
-    std::vector<int> righe;
-    for (const auto& [riga, imposto] : coloriImposti_)
-        if (imposto.colore == colore) righe.push_back(riga);
-    std::sort(righe.begin(), righe.end());
-    return righe;
 }
 
 void ModelloVistaLista::Spunta(int riga, bool spuntata) {

@@ -7,7 +7,6 @@
 #include <QSize>
 
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "model/CambioRighe.h"
@@ -60,20 +59,19 @@ public:
     bool setData(const QModelIndex& indice, const QVariant& valore, int ruolo) override;
     // Receives the text an in-place edit confirmed; the model keeps its own.
     std::function<void(int riga, const QString& testo)> etichettaConfermata;
-    // A colour set from outside the renderer (0-based row); it lasts until the row is invalidated or the model
-    // refilled.
-    void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
-    // The same colour for many rows (0-based, ascending): only the rows the view has drawn are told of.
-    void ImpostaColoreRighe(const std::vector<int>& righe, const QColor& colore, bool sottoElementi);
-    QColor ColoreImpostoRiga(int riga) const;
+    // A colour that rows show instead of their renderer's, read where each row is drawn: fonte gives it for a row by
+    // the renderer's own numbering (0-based), not valid for a row in its renderer's colours; with sottoElementi the
+    // row's sub-items show it too.
+    void ImpostaFonteColore(std::function<QColor(int riga)> fonte, bool sottoElementi) {
+        fonteColore_ = std::move(fonte);
+        coloreSottoElementi_ = sottoElementi;
+    }
 
     void Spunta(int riga, bool spuntata);
     bool Spuntata(int riga) const;
     void ImpostaSpunte(std::vector<char> spunte);
     // The check boxes read where they are drawn, by the renderer's own row numbers (0-based), instead of kept.
     void ImpostaFonteSpunte(std::function<bool(int riga)> fonte) { fonteSpunte_ = std::move(fonte); }
-    // The rows whose colour was set from outside the renderer as colore.
-    std::vector<int> RigheColorate(const QColor& colore) const;
 
 private:
     void SeguiCambio(const CambioRighe& cambio);
@@ -85,11 +83,8 @@ private:
     mutable std::vector<char> disegnata_;
     std::vector<char> spunte_;
     std::function<bool(int riga)> fonteSpunte_;
-    struct ColoreImposto {
-        QColor colore;
-        bool sottoElementi;
-    };
-    std::unordered_map<int, ColoreImposto> coloriImposti_;
+    std::function<QColor(int riga)> fonteColore_;
+    bool coloreSottoElementi_ = false;
     bool caselle_ = false;
     QSize dimensioneElementi_;
     QFont grassetto_;

@@ -1,5 +1,6 @@
 #include "platform/qt/VistaLista.h"
 
+#include <QBrush>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -839,28 +840,14 @@ void VistaLista::ImpostaCorrente(int riga, int ancora) {
     PianificaSincronia();
 }
 
-void VistaLista::ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi) {
+void VistaLista::ImpostaFonteColore(std::function<QColor(int riga)> fonte, bool sottoElementi) {
+    modello_->ImpostaFonteColore([fonte = std::move(fonte)](int riga) { return fonte(riga + 1); }, sottoElementi);
+}
+
+QColor VistaLista::ColoreTesto(int riga, int colonna) const {
     Verifica(riga);
-    modello_->ImpostaColoreRiga(riga - 1, colore, sottoElementi);
-}
-
-QColor VistaLista::ColoreImpostoRiga(int riga) const {
-    Verifica(riga);
-    return modello_->ColoreImpostoRiga(riga - 1);
-}
-
-RigheScelte VistaLista::RigheColorate(const QColor& colore) const {
-    std::vector<int> righe = modello_->RigheColorate(colore);
-    for (int& r : righe)
-        ++r;
-    return RigheScelte::DaRighe(righe);
-}
-
-void VistaLista::ImpostaColoreRighe(const RigheScelte& righe, const QColor& colore, bool sottoElementi) {
-    std::vector<int> indici = righe.FinoA(NumeroRighe()).Righe();
-    for (int& r : indici)
-        --r;
-    modello_->ImpostaColoreRighe(indici, colore, sottoElementi);
+    const QVariant colore = modello_->data(modello_->index(riga - 1, colonna - 1), Qt::ForegroundRole);
+    return colore.isValid() ? colore.value<QBrush>().color() : QColor();
 }
 
 void VistaLista::Spunta(int riga, bool spuntata) {
@@ -881,9 +868,9 @@ void VistaLista::ImpostaFonteSpunte(std::function<bool(int riga)> fonte) {
     modello_->ImpostaFonteSpunte([fonte = std::move(fonte)](int riga) { return fonte(riga + 1); });
 }
 
-// The boxes read what they show when they are painted: the rows in view are painted again. A change signal over every
+// The rows read what they show when they are painted: the rows in view are painted again. A change signal over every
 // row would cost the item view a pass over the rows of a full list.
-void VistaLista::RidisegnaSpunte() {
+void VistaLista::RidisegnaInVista() {
     vista_->viewport()->update();
 }
 

@@ -124,22 +124,22 @@ public:
     // runs and before the user clicks or types in the view).
     void Sincronizza();
 
-    // A fore colour given to a row from outside its renderer, as a list view item keeps one: the row's own text
-    // and, with sottoElementi, its sub-items show it until the row is redrawn or the view refilled.
-    void ImpostaColoreRiga(int riga, const QColor& colore, bool sottoElementi);
-    // The colour given to the row that way; not valid when the row shows its renderer's colours.
-    QColor ColoreImpostoRiga(int riga) const;
-    // The rows given colore that way, and the same colour given to each of the rows of righe.
-    RigheScelte RigheColorate(const QColor& colore) const;
-    void ImpostaColoreRighe(const RigheScelte& righe, const QColor& colore, bool sottoElementi);
+    // A fore colour that rows show instead of their renderer's, read for a row (counted from 1) where it is drawn:
+    // fonte gives it, not valid for a row in its renderer's colours. The row's own text shows it and, with
+    // sottoElementi, its sub-items too.
+    void ImpostaFonteColore(std::function<QColor(int riga)> fonte, bool sottoElementi);
+    // The colour the text of a cell is shown in (colonna counted from 1); not valid for the view's own text colour.
+    QColor ColoreTesto(int riga, int colonna) const;
 
     // Check boxes; they only display what the program sets, or what fonte reads for a row (counted from 1) where the
-    // box is drawn. A view that reads its boxes draws them again on RidisegnaSpunte.
+    // box is drawn.
     void Spunta(int riga, bool spuntata);
     bool Spuntata(int riga) const;
     void ImpostaSpunte(std::vector<char> spunte);
     void ImpostaFonteSpunte(std::function<bool(int riga)> fonte);
-    void RidisegnaSpunte();
+    // The rows in view painted again, for what they read where they are drawn (boxes and colours from their sources)
+    // may have changed.
+    void RidisegnaInVista();
 
     void RendiVisibile(int riga);
     // One row further down from row riga, the row under a pointer at the bottom edge: the row after it comes into

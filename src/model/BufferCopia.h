@@ -18,12 +18,21 @@ struct BufferCopia {
     // The channels of cut favourite entries, by key: a change of the channel table before the paste cannot make
     // them name other channels.
     std::vector<std::int16_t> BufferVociPreferito;
+    // The group they were cut from, by its identity (DatiPreferito::Identita).
+    std::uint64_t GruppoVociPreferito = 0;
     // True: the buffer holds copies; false: a cut.
     bool ModoCopiaCanali = false;
     bool ModoCopiaTransponder = false;
 };
 
+// The buffers, to fill or change. Each call counts as a change of what they hold (VersioneBuffer), so that what is
+// worked out from them (the records a waiting cut holds) is worked out again: a command reaches them afresh for
+// each change it makes.
 BufferCopia& Buffer();
+// The buffers, to read.
+const BufferCopia& BufferLetto();
+// Changes at every call of Buffer(), and at no other time.
+std::uint64_t VersioneBuffer();
 
 // How many items a buffer holds now: its count, within what its storage has.
 template <class T> std::size_t ElementiBuffer(const std::vector<T>& storage, std::int16_t conteggio) {

@@ -1,4 +1,4 @@
-#include "clipboard/BufferCopia.h"
+#include "model/BufferCopia.h"
 
 #include <span>
 
@@ -7,9 +7,23 @@
 #include "model/SeguiChiaviProvider.h"
 #include "platform/StatoProgramma.h"
 
-BufferCopia& Buffer() {
+namespace {
+std::uint64_t versione = 0;
+BufferCopia& Conservato() {
     static BufferCopia buffer;
     return buffer;
+}
+} // namespace
+
+BufferCopia& Buffer() {
+    ++versione;
+    return Conservato();
+}
+const BufferCopia& BufferLetto() {
+    return Conservato();
+}
+std::uint64_t VersioneBuffer() {
+    return versione;
 }
 
 namespace {
