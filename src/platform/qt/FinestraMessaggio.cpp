@@ -129,11 +129,10 @@ void FinestraMessaggio::EntraNelloSchermo() {
                                     std::max(etichetta->height() - altezzaInPiu, righeMinime)});
 }
 
-// The box has another size now: centred again on its window, as Qt places it, and then moved where needed so that its
-// frame, as far as it is known, lies within the screen's room.
+// The box has another size now: centred again on its window, as Qt places it. The application then brings it within
+// the screen's room, on the frame it will have, once its show event is done (Applicazione).
 void FinestraMessaggio::Posiziona() {
     adjustPosition(parentWidget());
-    PortaNelloSchermo(*this);
 }
 
 // The field takes the label's place in the box's grid, at the given size.
