@@ -28,11 +28,15 @@ namespace {
 constexpr Vista TutteLeViste[] = {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti,
                                   Vista::CanaliPre};
 
-// The view's own keys are the plain ones: with Shift, Ctrl, Alt or Meta held a key is another key (Shift+Insert is
-// Paste), which does what its menu item does, or nothing. The keypad's mark is no modifier: its Enter, and its
-// Insert and Delete with Num Lock off, are the same keys.
-bool TastoSemplice(const QKeyEvent& evento) {
-    return (evento.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+// A view's keys act as the key alone, Shift held or not: a user who extends a selection with Shift+Down may press
+// Delete or Return before letting go. Shift with a key that is another command's (Shift+Insert is Paste) leaves the
+// key to that command, which acts or, with nothing to do, does nothing. With Ctrl, Alt or Meta held a key is none of
+// the view's. The keypad's mark is no modifier (its Enter, and its Insert and Delete with Num Lock off, are the same
+// keys), nor is the group switch some layouts report for AltGr.
+bool TastoDellaVista(const QKeyEvent& evento, const FrmPrincipale& finestra) {
+    const auto modificatori = evento.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (modificatori == Qt::NoModifier) return true;
+    return modificatori == Qt::ShiftModifier && !finestra.TastoDiUnComando(evento);
 }
 
 } // namespace
@@ -193,7 +197,7 @@ bool EventiViste::eventFilter(QObject* oggetto, QEvent* evento) {
                 // Keys the label editor let through (its Enter, its Escape) are not the view's.
                 if (QApplication::focusWidget() != l->Vista()) return false;
                 const auto* e = static_cast<QKeyEvent*>(evento);
-                if (!TastoSemplice(*e)) return false;
+                if (!TastoDellaVista(*e, f_)) return false;
                 return Tasto(v, e->key());
             }
             if (evento->type() == QEvent::FocusIn && (v == Vista::Preferiti || v == Vista::CanaliPre)) {

@@ -117,6 +117,9 @@ public:
     // What tests and the other windows look at.
     VistaLista* ListaVista(Vista v) const { return viste_[static_cast<int>(v)]; }
     QAction* Azione(const std::string& nome) const;
+    // Whether the key, with the modifiers held, is the key of a menu item or of the window (Shift+Insert, Shift+F3),
+    // whatever the item's state.
+    bool TastoDiUnComando(const QKeyEvent& evento) const;
     QAction* PulsanteToolbar(const std::string& chiave) const;
     QString Pannello(const std::string& chiave) const;
     QLabel* EtichettaInfo(const std::string& nome) const;

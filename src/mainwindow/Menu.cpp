@@ -88,6 +88,12 @@ const char* const OrdinaPreferiti[] = {
 const char* const VociVista[] = {"Mnu_VisCanali", "Mnu_VisTransponder", "Mnu_VisSatelliti", "Mnu_VisPreferiti"};
 const char* const PulsantiVista[] = {"Canali", "Transponder", "Satelliti", "Preferiti"};
 
+// A key as the items' keys name it: the keypad's mark is no modifier (its Enter, and its Insert and Delete with Num
+// Lock off, are the same keys).
+QKeyCombination CombinazioneDelTasto(const QKeyEvent& evento) {
+    return QKeyCombination(evento.modifiers() & ~Qt::KeypadModifier, Qt::Key(evento.key()));
+}
+
 } // namespace
 
 // ---- Building ----
@@ -230,9 +236,16 @@ void FrmPrincipale::CreaTasti() {
 // rest on what changed outside the program since the rules last ran (the clipboard, when the window system tells
 // nothing of it). A key that names a disabled item has every rule decide again before Qt looks for its item.
 void FrmPrincipale::TastoInArrivo(const QKeyEvent& evento) {
-    const QKeyCombination tasto(evento.modifiers() & ~Qt::KeypadModifier, Qt::Key(evento.key()));
-    const auto [da, a] = vociDelTasto_.equal_range(tasto.toCombined());
+    const auto [da, a] = vociDelTasto_.equal_range(CombinazioneDelTasto(evento).toCombined());
     if (std::any_of(da, a, [](const auto& voce) { return !voce.second->isEnabled(); })) AbilitaComandi();
+}
+
+bool FrmPrincipale::TastoDiUnComando(const QKeyEvent& evento) const {
+    const QKeySequence tasto(CombinazioneDelTasto(evento));
+    if (vociDelTasto_.count(tasto[0].toCombined()) > 0) return true;
+    const auto dellaFinestra = actions();
+    return std::any_of(dellaFinestra.begin(), dellaFinestra.end(),
+                       [&tasto](const QAction* a) { return a->shortcuts().contains(tasto); });
 }
 
 bool FrmPrincipale::event(QEvent* evento) {

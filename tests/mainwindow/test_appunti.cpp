@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -150,54 +151,100 @@ TEST_F(ComandiAppunti, CtrlVVedeGliAppuntiDiUnAltraCopiaSenzaAprireIlMenu) {
     EXPECT_EQ(Lista().NumTransponder(), transponder + 1);
 }
 
-// A key with a modifier held is not the view's plain key: Shift+Insert is Paste, which has nothing to paste here, and
-// no other key of a view (Delete, Return, F2) acts with Shift or Meta held either, while Paste from clipboard would
-// take another copy's items. The keypad's Enter and Insert, with no modifier of their own, stay the plain keys.
-TEST_F(ComandiAppunti, UnTastoConModificatoreNonEIlTastoDellaVista) {
+namespace {
+
+// What a key did in a view: the dialogs it opened, the messages it showed, whether it started a label edit, and the
+// list it left.
+struct EffettoTasto {
+    std::vector<int> aperti;
+    std::vector<std::string> messaggi;
+    bool etichetta = false;
+    int livello = 0;
+    decltype(Lista().TabCanali) canali;
+    decltype(Lista().TabTransponder) transponder;
+    decltype(Lista().TabSatelliti) satelliti;
+    decltype(Lista().TabPreferiti) preferiti;
+    bool operator==(const EffettoTasto&) const = default;
+};
+
+const std::pair<Vista, const char*> VisteTasti[] = {{Vista::Canali, "channels"},
+                                                    {Vista::Transponder, "transponders"},
+                                                    {Vista::Satelliti, "satellites"},
+                                                    {Vista::Preferiti, "groups"},
+                                                    {Vista::CanaliPre, "a group's entries"}};
+
+} // namespace
+
+// A view's key acts as the key alone whether Shift is held or not, as a keyboard user extending a selection with
+// Shift presses it; so does it with the group switch an AltGr layout reports. With Ctrl, Alt or Meta held it is none
+// of the view's keys, and Shift+Insert is Paste's key: with nothing to paste it does nothing, while Paste from
+// clipboard would take another copy's items.
+TEST_F(ComandiAppunti, ITastiDellaVistaConShiftEConAltriModificatori) {
     std::vector<int> aperti;
     for (int d = 0; d <= static_cast<int>(Dialogo::ModSelezionati); ++d)
         CollegaDialogo(static_cast<Dialogo>(d), [&aperti, d](int) { aperti.push_back(d); });
     const int tasti[] = {Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2};
-    const std::pair<Vista, const char*> viste[] = {{Vista::Canali, "channels"},
-                                                   {Vista::Transponder, "transponders"},
-                                                   {Vista::Satelliti, "satellites"},
-                                                   {Vista::Preferiti, "groups"},
-                                                   {Vista::CanaliPre, "a group's entries"}};
-    for (const auto& [v, nome] : viste) {
+    for (const auto& [v, nome] : VisteTasti) {
         SCOPED_TRACE(nome);
-        ApriListaDiProva();
-        f().MostraVista(v);
-        if (v == Vista::Preferiti || v == Vista::CanaliPre) Seleziona(Vista::Preferiti, {1});
-        f().FuocoVista(v == Vista::Preferiti ? Vista::CanaliPre : v);
-        Seleziona(v == Vista::Preferiti ? Vista::CanaliPre : v, {1});
-        ASSERT_TRUE(Comando("Mnu_Copia"));
-        DaUnAltraCopia();
-        auto& m = Lista();
-        m.NumCopiaCanali = m.NumCopiaTransponder = m.NumCopiaSatelliti = m.NumCopiaPreferiti = 0;
-        f().FuocoVista(v);
-        Seleziona(v, {1});
-        ASSERT_FALSE(Voce("Mnu_Incolla"));
-        ASSERT_TRUE(Voce("Mnu_IncollaDaClipboard"));
-        const auto canali = m.TabCanali;
-        const auto transponder = m.TabTransponder;
-        const auto satelliti = m.TabSatelliti;
-        const auto preferiti = m.TabPreferiti;
-        const int livello = LivelloUndo();
-        for (int tasto : tasti)
-            for (Qt::KeyboardModifiers modificatore : {Qt::ShiftModifier, Qt::MetaModifier}) {
-                SCOPED_TRACE(QKeySequence(tasto | modificatore).toString().toStdString());
-                Premi(tasto, modificatore);
-                EXPECT_EQ(aperti, std::vector<int>{});
-                EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
-                EXPECT_TRUE(m.TabCanali == canali && m.TabTransponder == transponder && m.TabSatelliti == satelliti &&
-                            m.TabPreferiti == preferiti);
-                EXPECT_EQ(LivelloUndo(), livello);
-                aperti.clear();
+        // The view with two rows selected and another copy's items on the clipboard, nothing of this copy's.
+        auto prepara = [&, v = v] {
+            ApriListaDiProva();
+            f().MostraVista(v);
+            if (v == Vista::Preferiti || v == Vista::CanaliPre) Seleziona(Vista::Preferiti, {1});
+            f().FuocoVista(v == Vista::Preferiti ? Vista::CanaliPre : v);
+            Seleziona(v == Vista::Preferiti ? Vista::CanaliPre : v, {1});
+            EXPECT_TRUE(Comando("Mnu_Copia"));
+            DaUnAltraCopia();
+            auto& m = Lista();
+            m.NumCopiaCanali = m.NumCopiaTransponder = m.NumCopiaSatelliti = m.NumCopiaPreferiti = 0;
+            f().FuocoVista(v);
+            Seleziona(v, v == Vista::Preferiti ? std::initializer_list<int>{1} : std::initializer_list<int>{1, 2});
+            EXPECT_FALSE(Voce("Mnu_Incolla"));
+            EXPECT_TRUE(Voce("Mnu_IncollaDaClipboard"));
+            aperti.clear();
+        };
+        // Key 0 presses none.
+        auto effetto = [&](int tasto, Qt::KeyboardModifiers modificatori) {
+            prepara();
+            messaggi.mostrati.clear();
+            if (tasto) Premi(tasto, modificatori);
+            auto* editore = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            EffettoTasto e{aperti,
+                           messaggi.Testi(),
+                           editore != nullptr,
+                           LivelloUndo(),
+                           Lista().TabCanali,
+                           Lista().TabTransponder,
+                           Lista().TabSatelliti,
+                           Lista().TabPreferiti};
+            if (editore) Premi(Qt::Key_Escape);
+            return e;
+        };
+        const EffettoTasto nessuno = effetto(0, Qt::NoModifier);
+        for (int tasto : tasti) {
+            const EffettoTasto solo = effetto(tasto, Qt::NoModifier);
+            // The plain key acts wherever the view has it: no Insert among the satellites, F2 only on channels.
+            const bool agisce =
+                !(tasto == Qt::Key_Insert && v == Vista::Satelliti) && !(tasto == Qt::Key_F2 && v != Vista::Canali);
+            EXPECT_EQ(!(solo == nessuno), agisce) << QKeySequence(tasto).toString().toStdString();
+            for (Qt::KeyboardModifiers modificatori :
+                 {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::GroupSwitchModifier),
+                  Qt::ControlModifier | Qt::ShiftModifier, Qt::KeyboardModifiers(Qt::ControlModifier),
+                  Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+                SCOPED_TRACE(QKeySequence(tasto | modificatori).toString().toStdString() + " " +
+                             std::to_string(modificatori.toInt()));
+                const bool comeSolo = (modificatori == Qt::ShiftModifier && tasto != Qt::Key_Insert) ||
+                                      modificatori == Qt::GroupSwitchModifier;
+                // Ctrl+Insert is Copy's key, which writes no record either.
+                EXPECT_TRUE(effetto(tasto, modificatori) == (comeSolo ? solo : nessuno));
             }
+        }
     }
     // The plain keys of the keypad: Enter opens the current channel, Insert the editor of a new one.
+    ApriListaDiProva();
     f().MostraVista(Vista::Canali);
     Seleziona(Vista::Canali, {3});
+    aperti.clear();
     Premi(Qt::Key_Enter, Qt::KeypadModifier);
     Premi(Qt::Key_Insert, Qt::KeypadModifier);
     EXPECT_EQ(aperti, (std::vector<int>{static_cast<int>(Dialogo::ModCanale), static_cast<int>(Dialogo::ModCanale)}));

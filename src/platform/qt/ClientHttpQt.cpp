@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/IndirizzoProxy.h"
@@ -46,14 +47,19 @@ bool Diretta(const QNetworkProxy& proxy) {
     return proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::DefaultProxy;
 }
 
-// The system's proxies for this download's manager only: the rest of the process keeps its own setting. It keeps
-// the proxy the download goes through, to name it when the download fails there; asked for the page first, before
-// the manager asks, it knows that proxy from the start, and the progress window the text that will name it.
+// The system's proxies for this download's manager only: the rest of the process keeps its own setting. The page is
+// looked up once, before the progress window shows, so that the window knows the text that will name the proxy; the
+// manager's own question for the page takes that answer (the lookup may be slow, and would be made twice), and only
+// another address (a redirect's) is looked up again. It keeps the proxy the download goes through, to name it when
+// the download fails there.
 class ProxyDiSistema : public QNetworkProxyFactory {
 public:
-    explicit ProxyDiSistema(const QUrl& pagina) : usato(Primo(systemProxyForQuery(QNetworkProxyQuery(pagina)))) {}
+    ProxyDiSistema(const QUrl& pagina, CercaProxy cerca) : cerca_(std::move(cerca)), pagina_(pagina) {
+        perLaPagina_ = cerca_(QNetworkProxyQuery(pagina));
+        usato = Primo(perLaPagina_);
+    }
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& richiesta) override {
-        const QList<QNetworkProxy> proxy = systemProxyForQuery(richiesta);
+        const QList<QNetworkProxy> proxy = richiesta.url() == pagina_ ? perLaPagina_ : cerca_(richiesta);
         usato = Primo(proxy);
         return proxy;
     }
@@ -63,6 +69,9 @@ private:
     static QNetworkProxy Primo(const QList<QNetworkProxy>& proxy) {
         return proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy.front();
     }
+    CercaProxy cerca_;
+    QUrl pagina_;
+    QList<QNetworkProxy> perLaPagina_;
 };
 
 // The proxy a download goes through; none for a direct connection.
@@ -80,8 +89,8 @@ struct ProxyInUso {
 
 // Gives the manager the connection of the settings; false, with the reason in errore, when the named proxy is no
 // proxy address.
-bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, const QUrl& pagina, ProxyInUso& proxy,
-                        std::string& errore) {
+bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, const QUrl& pagina,
+                        const CercaProxy& cerca, ProxyInUso& proxy, std::string& errore) {
     switch (c.tipo) {
     case ConnessioneHttp::Tipo::Diretta:
         rete.setProxy(QNetworkProxy::NoProxy);
@@ -97,7 +106,7 @@ bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, c
         return true;
     }
     case ConnessioneHttp::Tipo::Sistema: {
-        auto* sistema = new ProxyDiSistema(pagina);
+        auto* sistema = new ProxyDiSistema(pagina, cerca);
         rete.setProxyFactory(sistema); // the manager owns it
         proxy.sistema = sistema;
         return true;
@@ -311,7 +320,9 @@ RispostaHttp Ricevuta(QNetworkReply& risposta, int stato) {
 
 } // namespace
 
-ClientHttpQt::ClientHttpQt(QWidget* finestra, bool conProgresso) : finestra_(finestra), conProgresso_(conProgresso) {}
+ClientHttpQt::ClientHttpQt(QWidget* finestra, bool conProgresso, CercaProxy cerca)
+    : finestra_(finestra), conProgresso_(conProgresso),
+      cerca_(cerca ? std::move(cerca) : CercaProxy(&QNetworkProxyFactory::systemProxyForQuery)) {}
 ClientHttpQt::~ClientHttpQt() = default;
 
 RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) {
@@ -319,7 +330,8 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     QNetworkAccessManager rete;
     ProxyInUso proxy;
     const QUrl pagina(QString::fromStdString(richiesta.url));
-    if (RispostaHttp rifiutata; !ImpostaConnessione(rete, richiesta.connessione, pagina, proxy, rifiutata.errore))
+    if (RispostaHttp rifiutata;
+        !ImpostaConnessione(rete, richiesta.connessione, pagina, cerca_, proxy, rifiutata.errore))
         return rifiutata;
     QNetworkRequest r{pagina};
     // Every redirect is looked at (Sorveglia).

@@ -5,17 +5,26 @@
 // connection straight to the proxy tells, under the same progress window.
 #pragma once
 
+#include <QList>
+#include <QNetworkProxy>
+
+#include <functional>
+
 #include "platform/ClientHttp.h"
 
 class QWidget;
 
+// The system's proxies for an address: Qt's own lookup, or a test's.
+using CercaProxy = std::function<QList<QNetworkProxy>(const QNetworkProxyQuery&)>;
+
 class ClientHttpQt : public IClientHttp {
 public:
-    explicit ClientHttpQt(QWidget* finestra = nullptr, bool conProgresso = true);
+    explicit ClientHttpQt(QWidget* finestra = nullptr, bool conProgresso = true, CercaProxy cerca = {});
     ~ClientHttpQt() override;
     RispostaHttp Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) override;
 
 private:
     QWidget* finestra_;
     bool conProgresso_;
+    CercaProxy cerca_;
 };

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/IndirizzoProxy.h"
@@ -308,6 +309,29 @@ TEST(ClientHttp, IlProxyDiSistemaSoloPerLoScaricamento) {
     EXPECT_TRUE(esito.riuscita) << esito.errore;
     EXPECT_EQ(esito.corpo, "pagina dal proxy di sistema");
     EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
+}
+
+// The system's proxy is looked up once for a page: the answer that names the proxy in the progress window is the one
+// the request goes through. A redirect to another address is that address's own lookup.
+TEST(ClientHttp, IlProxyDiSistemaCercatoUnaVoltaPerPagina) {
+    ServerProva proxy([](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET http://pagine.invalid/"))
+            return Risposta(302, "Found", "", "Location: http://altre.invalid/tv.htm\r\n");
+        return Risposta(200, "OK", "pagina dal proxy di sistema");
+    });
+    std::vector<std::string> cercati;
+    const CercaProxy cerca = [&](const QNetworkProxyQuery& q) {
+        cercati.push_back(q.url().toString().toStdString());
+        return QList<QNetworkProxy>{QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.Porta())};
+    };
+    RichiestaHttp r;
+    r.url = "http://pagine.invalid/kos/tv.htm";
+    r.connessione.tipo = ConnessioneHttp::Tipo::Sistema;
+    ClientHttpQt client(nullptr, false, cerca);
+    const auto esito = client.Scarica(r, {});
+    EXPECT_TRUE(esito.riuscita) << esito.errore;
+    EXPECT_EQ(esito.corpo, "pagina dal proxy di sistema");
+    EXPECT_EQ(cercati, (std::vector<std::string>{r.url, "http://altre.invalid/tv.htm"}));
 }
 
 namespace {
