@@ -114,7 +114,7 @@ int FrmPrincipale::GruppoCorrente() const {
 
 void FrmPrincipale::RendiCanalePreferito(int riga, RigaVista& r) const {
     const auto& m = Lista();
-    const auto* g = Elemento(m.TabPreferiti, GruppoCorrente());
+    const auto* g = Elemento(m.TabPreferiti, GruppoDelleVoci());
     if (!g || riga < 1 || riga > g->NumVoci || riga > static_cast<int>(g->IndiciCanali.size())) return;
     const auto* c = Elemento(m.TabCanali, g->IndiciCanali[static_cast<std::size_t>(riga - 1)]);
     if (!c) return;
@@ -181,7 +181,7 @@ void FrmPrincipale::RiempiVoci() {
     const auto& tab = Lista().TabPreferiti;
     if (tab.empty()) return;
     auto* gruppi = ListaVista(Vista::Preferiti);
-    const auto* g = Elemento(tab, GruppoCorrente());
+    const auto* g = Elemento(tab, GruppoDelleVoci());
     if (gruppi->Corrente() > 0) gruppi->Ridisegna(gruppi->Corrente()); // its colour follows the entries
     if (!g || g->NumVoci == 0) return;
     v->Riempi(std::min<int>(g->NumVoci, static_cast<int>(g->IndiciCanali.size())));

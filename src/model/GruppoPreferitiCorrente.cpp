@@ -14,3 +14,11 @@ int GruppoPreferitiCorrente() {
 std::uint64_t IdentitaGruppo(int gruppo) {
     return gruppo < 0 ? 0 : Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].Identita;
 }
+
+int GruppoDiIdentita(std::uint64_t identita) {
+    if (identita == 0) return -1;
+    const auto& tab = Lista().TabPreferiti;
+    for (std::size_t g = 0; g < tab.size(); ++g)
+        if (tab[g].Identita == identita) return static_cast<int>(g);
+    return -1;
+}

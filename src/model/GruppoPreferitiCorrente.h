@@ -1,5 +1,7 @@
-// The favourite group whose entries the entries view shows: the current row of the group view. Commands that need
-// more (a selected group, a group to paste into) add their own condition to it.
+// The favourite group of the group view's current row, which the commands on entries act on (a selected group, a group
+// to paste into add their own condition to it), and the identity a group is known by wherever it stands. The entries
+// view knows the group it shows by that identity (IServiziVista::GruppoDelleVoci): the current row may have moved on
+// before the entries are filled again.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +15,6 @@ int GruppoPreferitiCorrente();
 
 // The identity of group gruppo (DatiPreferito::Identita), or 0 for -1, no group.
 std::uint64_t IdentitaGruppo(int gruppo);
+
+// The group whose identity is identita, wherever it now stands, or -1 when no group has it (0 names none).
+int GruppoDiIdentita(std::uint64_t identita);

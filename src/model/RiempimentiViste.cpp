@@ -28,15 +28,16 @@ std::vector<std::int16_t> ChiaviDellaTabella(Vista v) {
     return chiavi;
 }
 
-// The channel keys of the entries of the group at the group view's current row (none without one).
-const std::vector<std::int16_t>* VociDelGruppoMostrato() {
-    const int gruppo = GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
+// The channel keys of the entries of the group the entries view shows (none without one).
+const std::vector<std::int16_t>* VociDelGruppoMostrato(const IServiziVista& servizi) {
+    const int gruppo = servizi.GruppoDelleVoci();
     return gruppo < 0 ? nullptr : &Lista().TabPreferiti[static_cast<std::size_t>(gruppo)].IdCanali;
 }
 
 // The keys of the group's first entries, as many as the entries view shows.
-std::vector<std::int16_t> ChiaviDelleVoci(int righe) {
-    const auto* id = VociDelGruppoMostrato();
+std::vector<std::int16_t> ChiaviDelleVoci(const IServiziVista& servizi) {
+    const auto* id = VociDelGruppoMostrato(servizi);
+    const int righe = servizi.NumeroRighe(Vista::CanaliPre);
     if (id == nullptr) return {};
     return {id->begin(), id->begin() + std::min<std::ptrdiff_t>(righe, static_cast<std::ptrdiff_t>(id->size()))};
 }
@@ -103,9 +104,9 @@ void IServiziVista::RiempiCanaliPreferito() {
     const PostoVista posto = PostoAttuale(Vista::CanaliPre);
     std::vector<std::int16_t> chiavi = std::move(chiaviVoci_);
     const std::uint64_t gruppo = gruppoVoci_;
-    RiempiVoci();
-    chiaviVoci_ = ChiaviDelleVoci(NumeroRighe(Vista::CanaliPre));
     gruppoVoci_ = IdentitaGruppo(GruppoPreferitiCorrente());
+    RiempiVoci();
+    chiaviVoci_ = ChiaviDelleVoci(*this);
     if (PostoDalComando::InCorso() || gruppo == 0 || gruppo != gruppoVoci_) {
         ImpostaPosto(Vista::CanaliPre, {});
         return;
@@ -134,14 +135,14 @@ void IServiziVista::AggiornaRigaCanalePreferito(std::int16_t indice) {
     DisegnaRigaVoce(indice);
     const auto riga = static_cast<std::size_t>(indice);
     if (riga >= chiaviVoci_.size()) return;
-    const auto* id = VociDelGruppoMostrato();
+    const auto* id = VociDelGruppoMostrato(*this);
     chiaviVoci_[riga] = id != nullptr && riga < id->size() ? (*id)[riga] : std::int16_t{-1};
 }
 
 // Rows put into the entries view show entries the group now holds at their rows.
 void IServiziVista::ChiaviVociNuove(const CambioRighe& cambio) {
     cambio.Applica(chiaviVoci_, std::int16_t{-1});
-    const auto* id = VociDelGruppoMostrato();
+    const auto* id = VociDelGruppoMostrato(*this);
     if (cambio.Inserite() == 0 || id == nullptr) return;
     for (int r = cambio.Prima(); r < cambio.Prima() + cambio.Inserite(); ++r) {
         const auto i = static_cast<std::size_t>(r - 1);

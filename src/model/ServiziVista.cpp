@@ -170,7 +170,7 @@ void VisteInMemoria::RiempiRigheGruppi() {
     Reimposta(Vista::Preferiti, Lista().NumPreferiti());
 }
 void VisteInMemoria::RiempiVoci() {
-    const int gruppo = GruppoDellaRiga(ElementoCorrente(Vista::Preferiti));
+    const int gruppo = GruppoDelleVoci();
     Reimposta(Vista::CanaliPre, gruppo >= 0 ? Lista().TabPreferiti[gruppo].NumVoci : 0);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/CambioRighe.h"
+#include "model/GruppoPreferitiCorrente.h"
 #include "model/RigheScelte.h"
 
 enum class Vista { Canali = 0, Transponder, Satelliti, Preferiti, CanaliPre };
@@ -42,13 +43,18 @@ public:
     void RiempiListaTransponder();
     void RiempiListaSatelliti();
     void RiempiListaPreferiti();
-    // Fills the entries view with the entries of the current group and notes the channel key of each row.
+    // The entries view comes to show the group of the group view's current row: fills it with that group's entries and
+    // notes the channel key of each row.
     void RiempiCanaliPreferito();
     // The channel keys of the entries the entries view shows, row by row, as it last took them.
     const std::vector<std::int16_t>& ChiaviVociMostrate() const { return chiaviVoci_; }
     // Whether the entries view shows the entries of group gruppo (-1: of none). The group is known by its identity
     // (DatiPreferito::Identita), which goes with it wherever groups are put in or taken out, dragged or put back.
     bool MostraLeVociDi(int gruppo) const;
+    // The group whose entries the entries view shows, wherever it now stands, or -1: what every row of the view is
+    // drawn from (its texts, its cut grey), also while the group view's current row has moved on to another group and
+    // the entries are not yet filled again.
+    int GruppoDelleVoci() const { return GruppoDiIdentita(gruppoVoci_); }
     // The row renderers: row indice + 1 (slot + 1) drawn again from its record.
     void AggiornaRigaCanale(std::int16_t indice);
     void AggiornaRigaTransponder(std::int16_t indice);
@@ -141,7 +147,7 @@ protected:
     virtual void RiempiRigheSatelliti() = 0;
     // The groups, with the states that follow them; the entries are filled next, by RiempiCanaliPreferito.
     virtual void RiempiRigheGruppi() = 0;
-    // Fills the entries view with the entries of the group at the group view's current row.
+    // Fills the entries view with the entries of the group it now shows (GruppoDelleVoci).
     virtual void RiempiVoci() = 0;
     // The drawings behind the row renderers: each draws its row afresh from its record, in its normal colours.
     virtual void DisegnaRigaCanale(std::int16_t indice) = 0;

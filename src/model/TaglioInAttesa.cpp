@@ -58,8 +58,9 @@ const Tenuti& TenutiOra() {
 // The channel key of entry riga of the group the entries view shows, when that group is the one the entries were cut
 // from; nullptr otherwise.
 const std::int16_t* CanaleDellaVoce(int riga, std::uint64_t gruppoTagliato) {
-    const int g = GruppoPreferitiCorrente();
-    if (gruppoTagliato == 0 || IdentitaGruppo(g) != gruppoTagliato) return nullptr;
+    if (gruppoTagliato == 0) return nullptr;
+    const int g = ServiziVista().GruppoDelleVoci();
+    if (IdentitaGruppo(g) != gruppoTagliato) return nullptr;
     const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
     const auto k = static_cast<std::size_t>(riga - 1);
     return riga <= gruppo.NumVoci && k < gruppo.IdCanali.size() ? &gruppo.IdCanali[k] : nullptr;

@@ -3,9 +3,11 @@
 // a command does not touch keep their place.
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/ServiziVista.h"
 #include "model/Undo.h"
 #include "platform/Appunti.h"
 #include "platform/Istanza.h"
@@ -108,7 +111,8 @@ protected:
         case Vista::CanaliPre:
             break;
         }
-        const auto& gruppo = m.TabPreferiti.at(static_cast<std::size_t>(GruppoPreferitiCorrente()));
+        // An entry is a channel of the group the entries view shows.
+        const auto& gruppo = m.TabPreferiti.at(static_cast<std::size_t>(ServiziVista().GruppoDelleVoci()));
         return TogliBlankDestra(m.TabCanali.at(static_cast<std::size_t>(gruppo.IndiciCanali.at(i))).Nome);
     }
     Segni SegniDi(Vista v) {
@@ -204,6 +208,26 @@ protected:
         return grigie;
     }
     static inline const QColor Grigio{128, 128, 128};
+    // What the screen shows of a view's rows, as the window system has it.
+    QImage Schermo(Vista v) {
+        const QWidget* righe = vista(v).Vista()->viewport();
+        const QRect zona(righe->mapTo(finestra.get(), QPoint(0, 0)), righe->size());
+        return finestra->screen()
+            ->grabWindow(finestra->winId())
+            .toImage()
+            .copy(zona)
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The screen comes to show the rows of the view as a paint of them now draws them, apart from the screen, without
+    // anything else drawing them again meanwhile.
+    void SchermoAggiornato(Vista v, const char* dopo) {
+        QWidget* righe = vista(v).Vista()->viewport();
+        const auto comeUnDisegnoNuovo = [&] {
+            return Schermo(v) == righe->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(comeUnDisegnoNuovo))
+            << "after " << dopo << ", the rows on the screen are not those a paint draws";
+    }
     // The names of "row name" strings.
     static std::vector<std::string> SenzaRiga(const std::vector<std::string>& righe) {
         std::vector<std::string> nomi;
@@ -268,7 +292,7 @@ protected:
             break;
         }
         // Entries are cut from a group: the same channels in another group are not.
-        const auto& gruppo = m.TabPreferiti.at(static_cast<std::size_t>(GruppoPreferitiCorrente()));
+        const auto& gruppo = m.TabPreferiti.at(static_cast<std::size_t>(ServiziVista().GruppoDelleVoci()));
         return gruppo.Identita == b.GruppoVociPreferito &&
                tiene(
                    b.BufferVociPreferito, m.NumCopiaPreferiti, [](std::int16_t k) { return k; }, gruppo.IdCanali.at(i));
@@ -789,3 +813,84 @@ TEST_F(SegniSeguono, LImportazioneELAperturaLascianoIlGrigioSuiRecordTagliati) {
 }
 
 } // namespace
+
+// The entries view knows the group it shows by what the group is: its rows' texts and their cut grey are read from that
+// group, also while the group view's current row has moved on and the entries wait to be filled again; and a cut
+// entry is grey in the group it was cut from only, not in another group that lists the same channel.
+TEST_F(SegniSeguono, LeVociSiLeggonoDalGruppoCheLaVistaMostra) {
+    struct CasoGruppo {
+        const char* nome;
+        int gruppoTagliato, da, a; // the group view's row whose entries da to a are cut
+        std::vector<int> mostrati; // the group view's rows then clicked in turn
+        bool unaRigaGiu;           // then Down in the group view, and the rows read before the entries are filled again
+        std::vector<std::string> nomi, grigie;
+    };
+    const std::vector<CasoGruppo> casi = {
+        {"Another group that lists the cut channels", 2, 2, 3, {3}, false, {"Radio", "HD", "DTT"}, {}},
+        {"The group cut from shown again", 2, 2, 3, {3, 2}, false, {"Sky & Co", "Radio", "HD"}, {"2 Radio", "3 HD"}},
+        {"The current group moved on from the group cut from",
+         2,
+         2,
+         3,
+         {2},
+         true,
+         {"Sky & Co", "Radio", "HD"},
+         {"2 Radio", "3 HD"}},
+        {"The current group moved on to the group cut from", 3, 1, 2, {2}, true, {"Sky & Co", "Radio", "HD"}, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ListaConTerzoGruppo();
+        QuattroGruppi();
+        Clic(Vista::Preferiti, c.gruppoTagliato);
+        Clic(Vista::CanaliPre, c.da);
+        for (int r = c.da; r < c.a; ++r)
+            Tasto(Qt::Key_Down, Qt::ShiftModifier);
+        Tasto(Qt::Key_X, Qt::ControlModifier);
+        for (int g : c.mostrati)
+            Clic(Vista::Preferiti, g);
+        if (c.unaRigaGiu) {
+            PremiSubito(Qt::Key_Down);
+            ASSERT_EQ(vista(Vista::Preferiti).Corrente(), c.mostrati.back() + 1);
+            ASSERT_TRUE(f().MostraLeVociDi(c.mostrati.back() - 1)) << "the entries were filled again at once";
+        }
+        const auto& voci = vista(Vista::CanaliPre);
+        std::vector<std::string> nomi;
+        for (int r = 1; r <= voci.NumeroRighe(); ++r)
+            nomi.push_back(voci.RigaDalRenderer(r).celle.at(2).testo.toStdString());
+        EXPECT_EQ(nomi, c.nomi);
+        EXPECT_EQ(Grigie(Vista::CanaliPre), c.grigie);
+        Elabora();
+        RigheComeAppenaRiempite();
+    }
+}
+
+// Whatever a Cut changes of the grey is on the screen as soon as it is answered, not after some later repaint: the
+// rows it puts in the grey, and those of the cut it replaces, which come out of it.
+TEST_F(SegniSeguono, UnTaglioSiVedeSubitoSulloSchermo) {
+    struct CasoTaglio {
+        Vista vista;
+        int da, a, poi; // rows da to a cut, then row poi alone
+        std::vector<std::string> grigie;
+    };
+    const std::vector<CasoTaglio> casi = {
+        {Vista::Canali, 2, 3, 5, {"5 DTT"}},
+        {Vista::Transponder, 2, 3, 5, {"5 12000"}},
+        {Vista::Satelliti, 1, 1, 2, {"2 Hot Bird"}},
+        {Vista::CanaliPre, 2, 3, 5, {"5 DTT"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE("view " + std::to_string(static_cast<int>(c.vista)));
+        ListaConTerzoGruppo();
+        Clic(c.vista, c.da);
+        for (int r = c.da; r < c.a; ++r)
+            Tasto(Qt::Key_Down, Qt::ShiftModifier);
+        Tasto(Qt::Key_X, Qt::ControlModifier);
+        SchermoAggiornato(c.vista, "the first cut");
+        Clic(c.vista, c.poi);
+        SchermoAggiornato(c.vista, "the click");
+        Tasto(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(Grigie(c.vista), c.grigie);
+        SchermoAggiornato(c.vista, "the second cut");
+    }
+}
