@@ -355,7 +355,8 @@ TEST(MessaggiQt, SiCopiaIlTestoComeEraDato) {
                 QApplication::clipboard()->clear();
                 Copia(b, modo);
                 EXPECT_EQ(QApplication::clipboard()->text(), QString(testo).replace("\r\n", "\n"));
-                b.accept();
+                // Return answers the box from its text too.
+                Digita(b, Qt::Key_Return);
             });
             messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
             EXPECT_TRUE(attesa.Mostrato());
