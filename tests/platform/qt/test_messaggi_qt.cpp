@@ -232,7 +232,7 @@ TEST(MessaggiQt, IPulsantiEITitoliSonoQuelliDiSempre) {
             EXPECT_EQ(b.windowTitle(), QStringLiteral("Titolo"));
             ASSERT_NE(b.Pulsante(c.predefinita), nullptr);
             EXPECT_TRUE(b.Pulsante(c.predefinita)->isDefault());
-            EXPECT_EQ(QApplication::focusWidget(), b.Pulsante(c.predefinita));
+            EXPECT_EQ(b.focusWidget(), b.Pulsante(c.predefinita));
             b.close();
         });
         EXPECT_EQ(messaggi.Mostra("Continuare?", TipoMessaggio::Domanda, c.pulsanti, c.predefinita, "Titolo"),
