@@ -9,11 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -28,6 +28,7 @@
 #include "platform/ArchivioSegreti.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileBinario.h"
+#include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/MessaggiQt.h"
 #include "support/CredenzialiDiProva.h"
 #include "support/DialoghiScriptati.h"
@@ -388,14 +389,14 @@ TEST_F(DialogoImpostazioni, IlRifiutoTieneLIndirizzoSuUnaRiga) {
         TipoConnessione = 2;
         Apri();
         T("TProxy")->setText(QStringLiteral("mario:Kx5Pw9@") + indirizzo);
-        AttesaDialogo<QMessageBox> attesa([&](QMessageBox& box) {
-            EXPECT_TRUE(box.text().endsWith(QStringLiteral("scrivere \"%1\"").arg(indirizzo)))
-                << box.text().toStdString();
-            EXPECT_FALSE(box.text().contains("Kx5Pw9"));
-            const QLabel* etichetta = EtichettaMostrata(box);
-            ASSERT_NE(etichetta, nullptr);
-            EXPECT_TRUE(etichetta->wordWrap());
-            EXPECT_FALSE(SiSpezzaDentro(etichetta->text(), indirizzo));
+        AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& box) {
+            EXPECT_TRUE(box.Testo().endsWith(QStringLiteral("scrivere \"%1\"").arg(indirizzo)))
+                << box.Testo().toStdString();
+            EXPECT_FALSE(box.Testo().contains("Kx5Pw9"));
+            const QStringList righe = RigheMostrate(box);
+            EXPECT_GT(righe.size(), 1);
+            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
+                                    [&](const QString& riga) { return riga.contains(QString(indirizzo)); }));
             box.accept();
         });
         d->BOk_Click();

@@ -2,7 +2,7 @@
 // over the real main window.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTest> // the test library declares Qt's own entry for simulated key presses, used below
 #include <QTimer>
 #include <QWindow>
@@ -17,6 +17,7 @@
 #include "exchange/ImportaLista.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/MessaggiQt.h"
 #include "support/ComeUtente.h"
 #include "support/ModelloDiProva.h"
@@ -51,9 +52,9 @@ protected:
         Elabora();
     }
 
-    // Runs comando with Qt's own message boxes, as the user meets them: each box is answered by risposta once it
-    // shows. The texts of the boxes shown, in order.
-    std::vector<QString> ConFinestreDiQt(const std::function<void(QMessageBox&)>& risposta,
+    // Runs comando with the program's own message boxes, as the user meets them: each box is answered by risposta once
+    // it shows. The texts of the boxes shown, in order.
+    std::vector<QString> ConFinestreDiQt(const std::function<void(FinestraMessaggio&)>& risposta,
                                          const std::function<void()>& comando) {
         MessaggiQt qt;
         ImpostaMessaggi(&qt);
@@ -61,9 +62,9 @@ protected:
         QTimer utente;
         utente.setInterval(20);
         QObject::connect(&utente, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<FinestraMessaggio*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
-            testi.push_back(box->text());
+            testi.push_back(box->Testo());
             risposta(*box);
         });
         utente.start();
@@ -91,7 +92,7 @@ TEST_F(MessaggioUnico, LImportazioneOltreILimitiDelTipoSiDiceInUnaSolaFinestra) 
     TipoListaDefault = LISTA_RECT7; // 5000 satellite channels
     RispondiDialogo(file, 1);
     const std::vector<QString> testi =
-        ConFinestreDiQt([](QMessageBox& box) { Digita(box.windowHandle(), Qt::Key_Space); },
+        ConFinestreDiQt([](FinestraMessaggio& box) { Digita(box.windowHandle(), Qt::Key_Space); },
                         [] {
                             std::int16_t codice = LISTA_DL4700;
                             ComeUtente([&] { ImportaListaMenu(codice); });
@@ -123,9 +124,9 @@ TEST_F(MessaggioUnico, ITransponderRifiutatiSiDiconoInUnaFinestraCheEntraNelloSc
     ASSERT_EQ(vista(Vista::Transponder).ContaSelezionati(), NumTransponder);
 
     const std::vector<QString> testi = ConFinestreDiQt(
-        [](QMessageBox& box) {
+        [](FinestraMessaggio& box) {
             EXPECT_TRUE(EntraNelloSchermo(box));
-            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(box.Pulsante(Risposta::Ok), Qt::LeftButton);
         },
         [this] { Premi(Qt::Key_Delete); });
 

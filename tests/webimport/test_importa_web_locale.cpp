@@ -109,14 +109,14 @@ TransponderDiPagina Tp(const std::string& frequenza, std::vector<CanaleDiPagina>
     return t;
 }
 
-// Presses Annulla in the download's progress window once it shows the address that contains parte (in the text it
-// reads, without what the window put in to break its lines).
+// Presses Annulla in the download's progress window once it shows the address that contains parte (in the text as
+// given, whatever lines the window shows it on).
 class AnnullaScaricamento {
 public:
     explicit AnnullaScaricamento(std::string parte) : parte_(std::move(parte)) {
         QObject::connect(&controllo_, &QTimer::timeout, [this] {
             auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!p || !SenzaAggiunte(p->labelText()).contains(QString::fromStdString(parte_))) return;
+            if (!p || !TestoDellEtichetta(*p).contains(QString::fromStdString(parte_))) return;
             annullato = true;
             controllo_.stop();
             p->findChild<QPushButton*>()->click(); // Annulla

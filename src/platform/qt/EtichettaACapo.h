@@ -1,12 +1,8 @@
-// A label whose lines break at blanks only (ACapoAgliSpazi.h), on lines as wide as it is told, and whose text, copied
-// by the user (the keyboard, its menu or a selection), reads as it was given: without what the label put in to
-// break its lines, with whatever the text itself holds.
+// A label whose text the program lays out itself on lines as wide as it is told, breaking them at blanks only
+// (RigheAgliSpazi.h): the label shows those lines as they are, and breaks none itself.
 #pragma once
 
-#include <QClipboard>
 #include <QLabel>
-
-#include "platform/qt/ACapoAgliSpazi.h"
 
 class EtichettaACapo : public QLabel {
 public:
@@ -15,13 +11,11 @@ public:
     // Shows testo on lines of riga pixels in the label's font.
     void Mostra(const QString& testo, int riga);
     // The text as given.
-    const QString& Testo() const { return testo_.Testo(); }
+    const QString& Testo() const { return testo_; }
 
-    bool event(QEvent* evento) override;
+    // As tall as its lines, at any width: the label breaks none itself.
+    int heightForWidth(int) const override { return sizeHint().height(); }
 
 private:
-    void Copiato(QClipboard::Mode modo);
-
-    TestoACapo testo_;
-    int inEvento_ = 0; // events of the label under way
+    QString testo_;
 };

@@ -1,165 +1,189 @@
 #include "platform/qt/FinestraMessaggio.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QDialogButtonBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QPushButton>
 #include <QStyle>
-#include <QTextCursor>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
-#include "platform/qt/ACapoAgliSpazi.h"
-#include "platform/qt/EtichettaACapo.h"
+#include "platform/qt/RigheAgliSpazi.h"
 #include "platform/qt/SpazioSchermo.h"
+#include "platform/qt/TestoMessaggio.h"
+#include "platform/qt/TitoliFinestre.h"
 
 namespace {
 
-QLabel* EtichettaDelTesto(const QMessageBox& box) {
-    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+// The widest a box grows for lines that read comfortably, where the screen's room is wide enough for twice as much.
+constexpr int LarghezzaComoda = 500;
+
+// What the shaped lines may differ from the sums of their words, and the cursor at a line's end: the field is wider
+// by so much than the lines it was laid out for.
+constexpr int Scarto = 2;
+
+int Metrica(const QWidget& finestra, QStyle::PixelMetric metrica, int riserva) {
+    const int valore = finestra.style()->pixelMetric(metrica, nullptr, &finestra);
+    return valore >= 0 ? valore : riserva;
 }
 
-// A read-only field that reads as the box's own text: same font and colours, no frame, no margin. Its lines break
-// at blanks, as the box's label breaks them, beside the scroll bar, and what the user copies of it reads as given.
-class CampoDelTesto : public QPlainTextEdit {
-public:
-    CampoDelTesto(const QLabel& etichetta, const QString& testo, QSize misura, QWidget* box) : QPlainTextEdit(box) {
-        setObjectName(QStringLiteral("TestoScorrevole"));
-        setReadOnly(true);
-        setFrameShape(QFrame::NoFrame);
-        setFont(etichetta.font());
-        QPalette colori = palette();
-        colori.setBrush(QPalette::Base, colori.brush(QPalette::Window));
-        setPalette(colori);
-        document()->setDocumentMargin(0);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        setFixedSize(misura);
-        testo_ = TestoACapo(testo, font(), misura.width() - verticalScrollBar()->sizeHint().width());
-        setPlainText(testo_.Mostrato());
+QStyle::StandardPixmap Icona(TipoMessaggio tipo) {
+    switch (tipo) {
+    case TipoMessaggio::Informazione:
+        return QStyle::SP_MessageBoxInformation;
+    case TipoMessaggio::Esclamazione:
+        return QStyle::SP_MessageBoxWarning;
+    case TipoMessaggio::Critico:
+        return QStyle::SP_MessageBoxCritical;
+    case TipoMessaggio::Domanda:
+        return QStyle::SP_MessageBoxQuestion;
     }
+    return QStyle::SP_MessageBoxInformation;
+}
 
-protected:
-    QMimeData* createMimeDataFromSelection() const override {
-        const QTextCursor scelto = textCursor();
-        auto* dati = new QMimeData;
-        dati->setText(testo_.Copia(scelto.selectionStart(), scelto.selectionEnd()));
-        return dati;
+std::vector<Risposta> Risposte(PulsantiMessaggio pulsanti) {
+    switch (pulsanti) {
+    case PulsantiMessaggio::Ok:
+        return {Risposta::Ok};
+    case PulsantiMessaggio::OkAnnulla:
+        return {Risposta::Ok, Risposta::Annulla};
+    case PulsantiMessaggio::SiNo:
+        return {Risposta::Si, Risposta::No};
+    case PulsantiMessaggio::SiNoAnnulla:
+        return {Risposta::Si, Risposta::No, Risposta::Annulla};
     }
+    return {Risposta::Ok};
+}
 
-private:
-    TestoACapo testo_;
-};
+QDialogButtonBox::StandardButton Standard(Risposta risposta) {
+    switch (risposta) {
+    case Risposta::Ok:
+        return QDialogButtonBox::Ok;
+    case Risposta::Annulla:
+        return QDialogButtonBox::Cancel;
+    case Risposta::Si:
+        return QDialogButtonBox::Yes;
+    case Risposta::No:
+        return QDialogButtonBox::No;
+    }
+    return QDialogButtonBox::Ok;
+}
 
-// A label that shows the text of Qt's as Qt shows it, wrapped at blanks only, on lines riga pixels wide.
-EtichettaACapo* EtichettaAgliSpazi(const QLabel& etichetta, int riga, QWidget* box) {
-    auto* righe = new EtichettaACapo(box);
-    righe->setObjectName(QStringLiteral("TestoACapoAgliSpazi"));
-    righe->setFont(etichetta.font());
-    righe->setAlignment(etichetta.alignment());
-    righe->setTextInteractionFlags(etichetta.textInteractionFlags());
-    righe->setContentsMargins(etichetta.contentsMargins());
-    righe->setIndent(etichetta.indent());
-    righe->setMargin(etichetta.margin());
-    righe->setSizePolicy(etichetta.sizePolicy());
-    righe->Mostra(etichetta.text(), riga);
-    righe->setMinimumWidth(riga + etichetta.width() - etichetta.contentsRect().width());
-    return righe;
+// Escape and the close box: a cancel where there is one, else the box's only way out, or No.
+Risposta RispostaDiUscita(PulsantiMessaggio pulsanti) {
+    switch (pulsanti) {
+    case PulsantiMessaggio::OkAnnulla:
+    case PulsantiMessaggio::SiNoAnnulla:
+        return Risposta::Annulla;
+    case PulsantiMessaggio::SiNo:
+        return Risposta::No;
+    case PulsantiMessaggio::Ok:
+        return Risposta::Ok;
+    }
+    return Risposta::Ok;
 }
 
 } // namespace
 
-FinestraMessaggio::FinestraMessaggio(Icon icona, const QString& titolo, const QString& testo, StandardButtons pulsanti,
-                                     QWidget* padre)
-    : QMessageBox(icona, titolo, testo, pulsanti, padre) {}
+FinestraMessaggio::FinestraMessaggio(const QString& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
+                                     Risposta predefinita, const QString& titolo, QWidget* padre)
+    : QDialog(padre), tipoPulsanti_(pulsanti), esito_(RispostaDiUscita(pulsanti)) {
+    setWindowTitle(titolo);
+    // The box is laid out for the room of the screen it will appear on: its window's.
+    if (padre) setScreen(padre->screen());
+    icona_ = new QLabel(this);
+    const int lato = Metrica(*this, QStyle::PM_MessageBoxIconSize, 32);
+    icona_->setPixmap(style()->standardIcon(Icona(tipo), nullptr, this).pixmap(lato, lato));
+    campo_ = new TestoMessaggio(testo, this);
+    pulsanti_ = new QDialogButtonBox(this);
+    for (Risposta risposta : Risposte(pulsanti))
+        connect(pulsanti_->addButton(Standard(risposta)), &QPushButton::clicked, this,
+                [this, risposta] { Rispondi(risposta); });
+    QPushButton* predefinito = Pulsante(predefinita);
+    if (!predefinito) predefinito = Pulsante(Risposte(pulsanti).front());
+    predefinito->setDefault(true);
+    predefinito->setFocus();
 
-void FinestraMessaggio::showEvent(QShowEvent* evento) {
-    QMessageBox::showEvent(evento);
-    const QSize comeQt = size();
-    ACapoAgliSpazi();
-    EntraNelloSchermo();
-    if (size() != comeQt) Posiziona();
+    auto* griglia = new QGridLayout(this);
+    griglia->setHorizontalSpacing(2 * Metrica(*this, QStyle::PM_LayoutHorizontalSpacing, 6));
+    griglia->setVerticalSpacing(2 * Metrica(*this, QStyle::PM_LayoutVerticalSpacing, 6));
+    griglia->addWidget(icona_, 0, 0, Qt::AlignTop);
+    griglia->addWidget(campo_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    griglia->addWidget(pulsanti_, 1, 0, 1, 2);
+    griglia->setSizeConstraint(QLayout::SetFixedSize);
+    // A short text would leave the box too narrow for its title.
+    AllargaPerIlTitolo(*this);
+    Disponi();
 }
 
-// The label the box shows its text in: Qt's own, or the one that breaks it at blanks.
-QLabel* FinestraMessaggio::TestoMostrato() const {
-    return righe_ ? righe_ : EtichettaDelTesto(*this);
+const QString& FinestraMessaggio::Testo() const {
+    return campo_->Testo();
 }
 
-// A text Qt wraps is shown by a label that breaks it at blanks only, in the label's place, on lines as wide as its
-// widest word needs; the box then takes the size its grid needs. Qt's label stays, hidden, as the box's text.
-void FinestraMessaggio::ACapoAgliSpazi() {
-    QLabel* etichetta = EtichettaDelTesto(*this);
-    if (righe_ || !etichetta || !etichetta->wordWrap() || !layout()) return;
-    // Qt sized the box, but its grid meets the new size only with the resize event still to come.
-    layout()->setGeometry(rect());
-    auto* righe = EtichettaAgliSpazi(*etichetta, RigaDelTesto(*etichetta), this);
-    if (!Sostituisci(*etichetta, *righe)) {
-        delete righe;
+QPushButton* FinestraMessaggio::Pulsante(Risposta risposta) const {
+    return pulsanti_->button(Standard(risposta));
+}
+
+void FinestraMessaggio::Rispondi(Risposta risposta) {
+    esito_ = risposta;
+    accept();
+}
+
+void FinestraMessaggio::reject() {
+    esito_ = RispostaDiUscita(tipoPulsanti_);
+    QDialog::reject();
+}
+
+void FinestraMessaggio::keyPressEvent(QKeyEvent* evento) {
+    if (evento->matches(QKeySequence::Copy)) {
+        campo_->Copia();
+        evento->accept();
         return;
     }
-    righe_ = righe;
+    QDialog::keyPressEvent(evento);
 }
 
-// The width of the text's lines: the one Qt gave them, or the widest word's, an address or a path, where that is
-// wider, so that each word stays whole on one line; but never wider than leaves the box, its frame included, within
-// the screen's room, where a wider word breaks.
-int FinestraMessaggio::RigaDelTesto(const QLabel& etichetta) const {
-    const int riga = etichetta.contentsRect().width();
-    const int massima = SpazioLibero(*this).width() - (width() - riga);
-    return std::min(std::max(riga, ParolaPiuLarga(etichetta.text(), etichetta.font())), massima);
-}
-
-void FinestraMessaggio::EntraNelloSchermo() {
+// The text's lines, laid out once for the room the box has beside its icon: as wide as the text writes them where
+// they read comfortably, else as wide as a comfortable line or the widest word, within the room; the field takes
+// their size, or, where they are taller than the room, the room's height and a scroll bar beside them. A text as wide
+// as the room gives it up for the bar.
+void FinestraMessaggio::Disponi() {
+    const auto& griglia = static_cast<const QGridLayout&>(*layout());
     const QSize libero = SpazioLibero(*this);
-    const int altezzaInPiu = height() - libero.height();
-    QLabel* etichetta = TestoMostrato();
-    if (altezzaInPiu <= 0 || scorrimento_ || !etichetta || !layout()) return;
-    // Qt sized the box, but its grid meets the new size only with the resize event still to come: laid out now,
-    // it tells the room the text takes.
-    layout()->setGeometry(rect());
-    // The text keeps its lines, and the scroll bar takes room beside them, within the screen's width; where the
-    // screen has no room for the bar, the lines are narrower by it. A few lines stay in view whatever the screen.
-    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int larghezzaInPiu = std::max(0, width() + barra - libero.width());
-    const int righeMinime = 3 * etichetta->fontMetrics().lineSpacing();
-    MettiInScorrimento(*etichetta, {etichetta->width() + barra - larghezzaInPiu,
-                                    std::max(etichetta->height() - altezzaInPiu, righeMinime)});
-}
+    const QMargins margini = griglia.contentsMargins();
+    const int accanto =
+        margini.left() + margini.right() + icona_->sizeHint().width() + griglia.horizontalSpacing() + Scarto;
+    const int sopraSotto =
+        margini.top() + margini.bottom() + griglia.verticalSpacing() + pulsanti_->sizeHint().height();
+    const qreal massima = libero.width() - accanto;
+    const qreal comoda = std::min(libero.width() / 2, LarghezzaComoda) - accanto;
 
-// The box has another size now: centred again on its window, as Qt places it. The application then brings it within
-// the screen's room, on the frame it will have, once its show event is done (Applicazione).
-void FinestraMessaggio::Posiziona() {
-    adjustPosition(parentWidget());
-}
+    MisuraParole misura(campo_->Testo(), campo_->font());
+    const LarghezzeDelTesto larghezze = Larghezze(misura);
+    qreal riga = std::min(larghezze.riga <= comoda ? larghezze.riga : std::max(comoda, larghezze.parola), massima);
+    std::vector<RigaMostrata> righe = RigheAgliSpazi(misura, riga);
+    const qreal altezza = QFontMetricsF(campo_->font()).lineSpacing();
+    const bool scorre = sopraSotto + static_cast<qreal>(righe.size()) * altezza + 1 > libero.height();
+    const int barra = Metrica(*campo_, QStyle::PM_ScrollBarExtent, 16);
+    if (scorre && riga > massima - barra) {
+        riga = massima - barra;
+        righe = RigheAgliSpazi(misura, riga);
+    }
+    campo_->Mostra(righe);
 
-// The field takes the label's place in the box's grid, at the given size.
-void FinestraMessaggio::MettiInScorrimento(QLabel& etichetta, QSize misura) {
-    auto* campo = new CampoDelTesto(etichetta, text(), misura, this);
-    if (!Sostituisci(etichetta, *campo)) {
-        delete campo;
+    const int larghezza = static_cast<int>(std::ceil(RigaPiuLarga(righe))) + Scarto;
+    if (!scorre) {
+        campo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The field shows its last line whole only with a pixel to spare.
+        campo_->setFixedSize(larghezza,
+                             static_cast<int>(std::ceil(static_cast<qreal>(righe.size()) * campo_->AltezzaRiga())) + 1);
         return;
     }
-    scorrimento_ = campo;
-}
-
-// The new part takes the old one's place in the box's grid; the old one stays, hidden. The box then takes its size
-// from the grid again, as Qt sizes it. False when the old part is not in the grid.
-bool FinestraMessaggio::Sostituisci(QWidget& parte, QWidget& nuova) {
-    auto* griglia = qobject_cast<QGridLayout*>(layout());
-    const int indice = griglia ? griglia->indexOf(&parte) : -1;
-    if (indice < 0) return false;
-    int riga = 0, colonna = 0, righe = 0, colonne = 0;
-    griglia->getItemPosition(indice, &riga, &colonna, &righe, &colonne);
-    griglia->removeWidget(&parte);
-    parte.hide();
-    griglia->addWidget(&nuova, riga, colonna, righe, colonne);
-    // The box is already shown: a part added to it shows only when told, and the grid counts only shown parts.
-    nuova.show();
-
-    QEvent richiesta(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(this, &richiesta);
-    return true;
+    campo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int righeMinime = static_cast<int>(std::ceil(3 * altezza));
+    campo_->setFixedSize(larghezza + barra, std::max(libero.height() - sopraSotto, righeMinime));
 }

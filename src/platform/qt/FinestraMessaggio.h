@@ -1,37 +1,49 @@
-// The program's message box: Qt's own, made to fit the screen it appears on, with its lines broken at blanks only.
-// A text taller than the screen's room would push the buttons off the screen, out of a mouse user's reach; such a
-// text is shown whole in a read-only scrolling field where Qt placed it, above the buttons, and the box takes the
-// screen's height. A text that Qt wraps is shown by a label of the box's own that breaks its lines at blanks only,
-// so that an address or a path stays on one line (ACapoAgliSpazi.h), and what the user copies of it is the text as
-// given: the box keeps the width Qt gave it, or takes the width its widest word needs, as far as the screen's room
-// allows its frame; a word wider than that breaks within the box. A box whose text needs neither is left just as Qt
-// lays it out.
+// The program's message box, a dialog it lays out itself: the icon of its kind, its text and its buttons. The text
+// keeps the lines it writes where they read comfortably (the box at most half as wide as the screen's room and 500
+// pixels); a longer line wraps there, breaking at blanks only (RigheAgliSpazi.h), or as wide as its widest word
+// needs, an address or a path, so that each word is whole on one line, as far as the screen's room allows the box
+// with its frame; a word wider than that breaks inside, within the box. A text taller than the screen's room
+// scrolls in its field above the buttons, which so stay in reach. The box is laid out once, before it shows, for the
+// screen it appears on; the application places it there.
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
 
+#include "platform/Messaggi.h"
+
+class QDialogButtonBox;
 class QLabel;
-class QPlainTextEdit;
+class QPushButton;
+class TestoMessaggio;
 
-class FinestraMessaggio : public QMessageBox {
+class FinestraMessaggio : public QDialog {
     Q_OBJECT
 public:
-    FinestraMessaggio(Icon icona, const QString& titolo, const QString& testo, StandardButtons pulsanti,
-                      QWidget* padre);
+    FinestraMessaggio(const QString& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti, Risposta predefinita,
+                      const QString& titolo, QWidget* padre);
+
+    const QString& Testo() const;
+    // The field that shows the text.
+    TestoMessaggio& Campo() const { return *campo_; }
+    // The button that gives the answer; nullptr when the box has none.
+    QPushButton* Pulsante(Risposta risposta) const;
+    // The answer the user gave: the button pressed, or the one that cancels for Escape and the close box.
+    Risposta Esito() const { return esito_; }
+
+public slots:
+    void reject() override;
 
 protected:
-    // Qt sizes the box to its text as it shows it; the breaks at blanks and the fit to the screen follow.
-    void showEvent(QShowEvent* evento) override;
+    // Ctrl+C wherever the keyboard is in the box copies its text (TestoMessaggio.h).
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
-    QLabel* TestoMostrato() const;
-    void ACapoAgliSpazi();
-    int RigaDelTesto(const QLabel& etichetta) const;
-    void EntraNelloSchermo();
-    void MettiInScorrimento(QLabel& etichetta, QSize misura);
-    bool Sostituisci(QWidget& parte, QWidget& nuova);
-    void Posiziona();
+    void Rispondi(Risposta risposta);
+    void Disponi();
 
-    QLabel* righe_ = nullptr;
-    QPlainTextEdit* scorrimento_ = nullptr;
+    QLabel* icona_ = nullptr;
+    TestoMessaggio* campo_ = nullptr;
+    QDialogButtonBox* pulsanti_ = nullptr;
+    PulsantiMessaggio tipoPulsanti_;
+    Risposta esito_;
 };

@@ -1,4 +1,4 @@
-// Message boxes and the beep through Qt: the one place where the program shows a QMessageBox.
+// Message boxes and the beep through Qt: the one place where the program shows a message box (FinestraMessaggio.h).
 #pragma once
 
 #include "platform/Messaggi.h"

@@ -37,7 +37,7 @@ struct Scaricamento {
 void LeggibileIntero(const QProgressDialog& p, const std::string& passo, const std::string& indirizzo) {
     const auto* etichetta = p.findChild<QLabel*>();
     ASSERT_NE(etichetta, nullptr);
-    EXPECT_EQ(SenzaAggiunte(etichetta->text()).toStdString(), passo);
+    EXPECT_EQ(TestoDellEtichetta(p).toStdString(), passo);
     EXPECT_TRUE(TuttoInVista(*etichetta));
     const QString parte = QString::fromStdString(indirizzo);
     const int massima = SpazioLibero(p).width() - (p.width() - etichetta->width());

@@ -504,7 +504,7 @@ TEST(ClientHttp, IlControlloDelProxySiFaSottoLaFinestraDiProgresso) {
     QObject::connect(&controllo, &QTimer::timeout, [&] {
         auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         if (!p || !p->labelText().startsWith("Verifica")) return;
-        testo = p->labelText();
+        testo = TestoDellEtichetta(*p);
         controllo.stop();
         p->findChild<QPushButton*>()->click(); // Annulla
     });
@@ -512,7 +512,7 @@ TEST(ClientHttp, IlControlloDelProxySiFaSottoLaFinestraDiProgresso) {
     auto richiesta = AttraversoIlProxy("http://pagine.invalid/kos/tv.htm", muto.Indirizzo());
     richiesta.limiteMs = 1000;
     const auto esito = client.Scarica(richiesta, {});
-    EXPECT_EQ(SenzaAggiunte(testo).toStdString(), "Verifica del proxy " + muto.Indirizzo() + " in corso...");
+    EXPECT_EQ(testo.toStdString(), "Verifica del proxy " + muto.Indirizzo() + " in corso...");
     EXPECT_FALSE(esito.riuscita);
     EXPECT_TRUE(esito.annullata);
     EXPECT_EQ(esito.errore, "Interrotto dall'utente");
@@ -638,7 +638,7 @@ TEST(ClientHttp, AnnullaRestaDovEraQuandoIlTestoCambia) {
             if (!p || !p->isVisible()) return false;
             auto* pulsante = p->findChild<QPushButton*>();
             const QLabel* etichetta = p->findChild<QLabel*>();
-            const QString testo = SenzaAggiunte(p->labelText());
+            const QString testo = TestoDellEtichetta(*p);
             EXPECT_TRUE(TuttoInVista(*etichetta)) << testo.toStdString();
             if (!testo.startsWith("Verifica")) {
                 EXPECT_EQ(testo.toStdString(), richiesta.url);

@@ -1,24 +1,28 @@
-// Qt's message boxes as the program shows them.
+// The program's message boxes as the user meets them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QWindow>
 
 #include <algorithm>
 #include <string>
 
+#include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/MessaggiQt.h"
 #include "platform/qt/SpazioSchermo.h"
+#include "platform/qt/TestoMessaggio.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
 #include "support/qt/TestoDelMessaggio.h"
@@ -32,7 +36,7 @@ TEST(MessaggiQt, UnaFinestraDalTestoBreveELargaQuantoIlSuoTitolo) {
     MessaggiQt messaggi;
     const QString titolo = QStringLiteral("Vestrelle - Importazione della lista");
     int larghezza = 0;
-    AttesaDialogo<QMessageBox> attesa([&](QMessageBox& b) {
+    AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
         larghezza = b.width();
         b.accept();
     });
@@ -88,86 +92,65 @@ std::string NonSiApre(const std::string& percorso) {
     return "Impossibile aprire il file " + percorso + ": il file non esiste!";
 }
 
-// The box's text, read whole: the label shown at its full height and width, or a field that holds all of it.
-::testing::AssertionResult TestoIntero(const QMessageBox& box) {
-    QString atteso = box.text();
-    atteso.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const auto* campo : box.findChildren<QPlainTextEdit*>())
-        if (campo->isVisible() && SenzaAggiunte(campo->toPlainText()) == atteso) return ::testing::AssertionSuccess();
-    const auto* etichetta = EtichettaMostrata(box);
-    if (!etichetta) return ::testing::AssertionFailure() << "the text is not shown";
-    return TuttoInVista(*etichetta);
+// The box shows its text whole: its lines hold every character of it but the blanks and line ends they break at,
+// none is wider than the field shows, and without a scroll bar the field is as tall as all of them.
+::testing::AssertionResult TestoIntero(const FinestraMessaggio& box) {
+    const QStringList righe = RigheMostrate(box);
+    const TestoMessaggio& campo = box.Campo();
+    QString senzaBianchi = box.Testo();
+    senzaBianchi.removeIf([](QChar c) { return c.isSpace() && c != QChar::Nbsp; });
+    QString mostrato = righe.join(QString());
+    mostrato.removeIf([](QChar c) { return c.isSpace() && c != QChar::Nbsp; });
+    if (mostrato != senzaBianchi) return ::testing::AssertionFailure() << "the lines do not hold the text";
+    const QFontMetricsF misure(campo.font());
+    for (const QString& riga : righe)
+        if (misure.horizontalAdvance(riga) > campo.viewport()->width())
+            return ::testing::AssertionFailure()
+                   << "a line of " << misure.horizontalAdvance(riga) << " pixels is cut at the field's side, "
+                   << campo.viewport()->width() << " wide: " << riga.toStdString();
+    const int altezza = static_cast<int>(righe.size() * misure.lineSpacing());
+    if (!campo.verticalScrollBar()->isVisible() && campo.viewport()->height() < altezza)
+        return ::testing::AssertionFailure() << "the text is cut: " << campo.viewport()->height() << " of " << altezza;
+    return ::testing::AssertionSuccess();
+}
+
+// The widest line the screen's room allows the box, its frame and what lies beside the lines included.
+int RigaMassima(const FinestraMessaggio& box) {
+    return SpazioLibero(box).width() - (box.width() - box.Campo().viewport()->width());
 }
 
 // Every word of the box's text (an address, a path) that a line as wide as the screen's room allows would hold is
-// whole on one line of the shown text: the line holds it, and no line breaks inside it.
-::testing::AssertionResult ParoleIntere(const QMessageBox& box) {
-    const QWidget* parte = nullptr;
-    QString mostrato;
-    int riga = 0;
-    if (const auto* campo = box.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
-        campo && campo->isVisible()) {
-        parte = campo;
-        mostrato = campo->toPlainText();
-        riga = campo->viewport()->width();
-    } else if (const auto* etichetta = EtichettaMostrata(box)) {
-        parte = etichetta;
-        mostrato = etichetta->text();
-        riga = etichetta->contentsRect().width();
-    } else {
-        return ::testing::AssertionFailure() << "the text is not shown";
-    }
-    const int massima = SpazioLibero(box).width() - (box.width() - riga);
-    const QFontMetrics misure(parte->font());
-    const QString testo = SenzaAggiunte(mostrato);
-    const QList<qsizetype> punti = PuntiDiRottura(mostrato);
-    for (auto parole = QRegularExpression(QStringLiteral("\\S+")).globalMatch(testo); parole.hasNext();) {
-        const auto parola = parole.next();
-        const int larghezza = misure.horizontalAdvance(parola.captured());
-        if (larghezza > massima) continue;
-        if (larghezza > riga)
-            return ::testing::AssertionFailure() << "\"" << parola.captured().toStdString() << "\", " << larghezza
-                                                 << " pixels, is wider than a line of " << riga
-                                                 << " pixels, and the screen leaves room for " << massima;
-        const auto dopo = std::upper_bound(punti.begin(), punti.end(), parola.capturedStart());
-        if (dopo != punti.end() && *dopo < parola.capturedEnd())
-            return ::testing::AssertionFailure()
-                   << "a line may break inside \"" << parola.captured().toStdString() << "\"";
-    }
+// whole on one line of the box.
+::testing::AssertionResult ParoleIntere(const FinestraMessaggio& box) {
+    QSet<QString> intere;
+    for (const QString& riga : RigheMostrate(box))
+        for (const QString& parola : riga.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            intere.insert(parola);
+    const QFontMetrics misure(box.Campo().font());
+    const int massima = RigaMassima(box);
+    for (const QString& parola : box.Testo().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (misure.horizontalAdvance(parola) < massima - 4 && !intere.contains(parola))
+            return ::testing::AssertionFailure() << "\"" << parola.toStdString() << "\" is broken across lines";
     return ::testing::AssertionSuccess();
 }
 
-// A box laid out from its text as Qt lays it out: the text in a label of the box, and the box as tall as its grid
-// needs.
-::testing::AssertionResult ComeLaFaQt(const QMessageBox& box) {
-    const auto* etichetta = EtichettaMostrata(box);
-    if (!etichetta || etichetta->parentWidget() != &box)
-        return ::testing::AssertionFailure() << "the text is not in a label of the box";
-    const QLayout& griglia = *box.layout();
-    const int altezza =
-        griglia.hasHeightForWidth() ? griglia.totalHeightForWidth(box.width()) : griglia.totalMinimumSize().height();
-    if (box.height() != altezza)
-        return ::testing::AssertionFailure() << "the box is " << box.height() << " tall, its text needs " << altezza;
-    return ::testing::AssertionSuccess();
+// The box shows its text in a field that scrolls.
+bool InScorrimento(const FinestraMessaggio& box) {
+    const QScrollBar& barra = *box.Campo().verticalScrollBar();
+    return barra.isVisible() && barra.maximum() > 0;
 }
 
-// The box shows its text in the scrolling field that takes the text's place when the text does not fit.
-bool InScorrimento(const QMessageBox& box) {
-    const auto* campo = box.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
-    return campo && campo->isVisible();
-}
-
-void Digita(QWidget& finestra, int tasto) {
-    qt_handleKeyEvent(finestra.windowHandle(), QEvent::KeyPress, tasto, Qt::NoModifier);
-    qt_handleKeyEvent(finestra.windowHandle(), QEvent::KeyRelease, tasto, Qt::NoModifier);
+void Digita(QWidget& finestra, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+    qt_handleKeyEvent(finestra.windowHandle(), QEvent::KeyPress, tasto, modificatori);
+    qt_handleKeyEvent(finestra.windowHandle(), QEvent::KeyRelease, tasto, modificatori);
 }
 
 } // namespace
 
 // Whatever its text, a box lies on the screen it appears on with its buttons in reach, its frame included, shows its
 // text whole, every word that the screen's width would hold on one line, and answers the keyboard as ever: Return
-// and Space press the default button, Escape cancels. A box whose text fits is laid out as Qt lays it out; any
-// taller text, by however little, scrolls in its field.
+// and Space press the default button, Escape cancels. A text taller than the screen's room, by however little,
+// scrolls in its field.
 TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
     struct Caso {
         const char* nome;
@@ -204,15 +187,12 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
     MessaggiQt messaggi;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        AttesaDialogo<QMessageBox> attesa([&](QMessageBox& b) {
+        AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
             EXPECT_TRUE(EntraNelloSchermo(b));
-            EXPECT_EQ(b.text(), QString::fromStdString(c.testo));
+            EXPECT_EQ(b.Testo(), QString::fromStdString(c.testo));
             EXPECT_TRUE(TestoIntero(b));
             EXPECT_TRUE(ParoleIntere(b));
             EXPECT_EQ(InScorrimento(b), !c.naturale);
-            if (c.naturale) {
-                EXPECT_TRUE(ComeLaFaQt(b));
-            }
             Digita(b, c.tasto);
         });
         const Risposta risposta = messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, c.pulsanti, c.predefinita, {});
@@ -221,54 +201,102 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
     }
 }
 
-namespace {
-
-// The shown text selected whole with Ctrl+A and copied with Ctrl+C, as the user does it, in the field of a text that
-// scrolls or the label of one that fits.
-void CopiaTutto(QMessageBox& b) {
-    auto* campo = b.findChild<QPlainTextEdit*>(QStringLiteral("TestoScorrevole"));
-    const QLabel* etichetta = EtichettaMostrata(b);
-    ASSERT_TRUE(campo || etichetta);
-    QApplication::setActiveWindow(&b);
-    if (campo)
-        campo->setFocus();
-    else
-        const_cast<QLabel*>(etichetta)->setFocus();
-    for (int tasto : {Qt::Key_A, Qt::Key_C}) {
-        qt_handleKeyEvent(b.windowHandle(), QEvent::KeyPress, tasto, Qt::ControlModifier);
-        qt_handleKeyEvent(b.windowHandle(), QEvent::KeyRelease, tasto, Qt::ControlModifier);
+// Each kind of buttons shows the buttons, with their texts, and the title a box of Qt's would show, and the default
+// one has the keyboard; the close box answers as Escape does.
+TEST(MessaggiQt, IPulsantiEITitoliSonoQuelliDiSempre) {
+    const struct {
+        PulsantiMessaggio pulsanti;
+        QMessageBox::StandardButtons diQt;
+        Risposta predefinita;
+        Risposta chiusa;
+    } casi[] = {
+        {PulsantiMessaggio::Ok, QMessageBox::Ok, Risposta::Ok, Risposta::Ok},
+        {PulsantiMessaggio::OkAnnulla, QMessageBox::Ok | QMessageBox::Cancel, Risposta::Ok, Risposta::Annulla},
+        {PulsantiMessaggio::SiNo, QMessageBox::Yes | QMessageBox::No, Risposta::No, Risposta::No},
+        {PulsantiMessaggio::SiNoAnnulla, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Risposta::Si,
+         Risposta::Annulla},
+    };
+    MessaggiQt messaggi;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.pulsanti));
+        AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
+            QMessageBox diQt(QMessageBox::Question, QString(), QString(), c.diQt);
+            QStringList attesi, mostrati;
+            for (QAbstractButton* p : diQt.buttons())
+                attesi.push_back(p->text());
+            for (QAbstractButton* p : b.findChild<QDialogButtonBox*>()->buttons())
+                mostrati.push_back(p->text());
+            attesi.sort();
+            mostrati.sort();
+            EXPECT_EQ(mostrati, attesi);
+            EXPECT_EQ(b.windowTitle(), QStringLiteral("Titolo"));
+            ASSERT_NE(b.Pulsante(c.predefinita), nullptr);
+            EXPECT_TRUE(b.Pulsante(c.predefinita)->isDefault());
+            EXPECT_EQ(b.focusWidget(), b.Pulsante(c.predefinita));
+            b.close();
+        });
+        EXPECT_EQ(messaggi.Mostra("Continuare?", TipoMessaggio::Domanda, c.pulsanti, c.predefinita, "Titolo"),
+                  c.chiusa);
+        EXPECT_TRUE(attesa.Mostrato());
     }
 }
 
-// A text that holds word joiners of its own, as a channel's name may, and is wider than a box's line.
-const std::string ConGiuntureProprie = "Il canale \"Rai\xE2\x81\xA0"
-                                       "1\xE2\x81\xA0HD\" del transponder 11766 H non "
-                                       "\xC3\xA8 stato salvato nel file /home/utente/liste/astra.qvs: la lista "
-                                       "REC-T7 ne pu\xC3\xB2 tenere al massimo 5000!";
+namespace {
+
+// A sentence of short words, as long as several lines of any box.
+std::string Frase() {
+    std::string testo;
+    for (int i = 0; i < 12; ++i)
+        testo += "La lista aperta contiene dei canali che il ricevitore scelto non sa tenere. ";
+    return testo;
+}
+
+const std::string Indirizzo = "http://pagine.example/elenchi/europa/satelliti/canali-in-chiaro.php";
 
 } // namespace
 
-// What the user copies of a box's text, from the label of a text that fits or the field of one that scrolls, is the
-// text as it was given: without what the box put in to break its lines, with the word joiners the text holds itself.
-TEST(MessaggiQt, SiCopiaIlTestoComeEraDato) {
+// A box takes the width its lines need, never the whole of the screen's room for a text that wraps: a text of short
+// words as wide as a comfortable line; one that names an address as wide as the address needs, which so stays on
+// one line; a word wider than the screen's room breaks inside, within the box, on the screen.
+TEST(MessaggiQt, LaFinestraELargaQuantoLeSueRigheChiedono) {
     const struct {
         const char* nome;
         std::string testo;
+        std::string intera; // the widest word, which the box shows whole on one line
+        bool comoda;        // the box is as wide as a comfortable line
+        bool piena;         // the box takes the whole room
     } casi[] = {
-        {"addresses", Indirizzi(3)},
-        {"500 lines of addresses", Indirizzi(500)},
-        {"a path wider than the screen", NonSiApre(PercorsoOltreLoSchermo)},
-        {"joiners of its own", ConGiuntureProprie},
-        {"500 lines, joiners of their own", Righe(500) + "\r\n" + ConGiuntureProprie},
+        {"short words", Frase(), "", true, false},
+        {"an address", "Impossibile scaricare " + Indirizzo + ": " + Frase(), Indirizzo + ":", false, false},
+        {"a path that fits", NonSiApre(PercorsoNelloSchermo), PercorsoNelloSchermo + ":", false, false},
+        {"a path wider than the screen", NonSiApre(PercorsoOltreLoSchermo), "", false, true},
     };
     MessaggiQt messaggi;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const QString testo = QString::fromStdString(c.testo);
-        AttesaDialogo<QMessageBox> attesa([&](QMessageBox& b) {
-            QApplication::clipboard()->clear();
-            CopiaTutto(b);
-            EXPECT_EQ(QApplication::clipboard()->text(), QString(testo).replace("\r\n", "\n"));
+        AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
+            EXPECT_TRUE(EntraNelloSchermo(b));
+            EXPECT_TRUE(TestoIntero(b));
+            const QStringList righe = RigheMostrate(b);
+            EXPECT_GT(righe.size(), 1);
+            const int libero = SpazioLibero(b).width();
+            const QFontMetrics misure(b.Campo().font());
+            const int riga = b.Campo().viewport()->width();
+            if (c.comoda) {
+                EXPECT_LE(b.width(), std::min(libero / 2, 500));
+            }
+            if (!c.intera.empty()) {
+                const QString intera = QString::fromStdString(c.intera);
+                EXPECT_TRUE(
+                    std::any_of(righe.begin(), righe.end(), [&](const QString& r) { return ParolaIntera(r, intera); }));
+                // As wide as the word needs, not as wide as the room.
+                EXPECT_LE(riga, std::max(misure.horizontalAdvance(intera) + 4, std::min(libero / 2, 500)));
+            }
+            if (c.piena) {
+                EXPECT_GE(b.width(), libero - 20);
+            } else {
+                EXPECT_LT(b.width(), libero - 20);
+            }
             b.accept();
         });
         messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
@@ -276,28 +304,106 @@ TEST(MessaggiQt, SiCopiaIlTestoComeEraDato) {
     }
 }
 
-// While a box is open, what another program puts on the clipboard stays as it came, its word joiners, its HTML and
-// its owner alike, even when it reads just as the text the user selected in the box would.
-TEST(MessaggiQt, GliAppuntiDiAltriRestanoComeSono) {
+namespace {
+
+// A text that holds no-break spaces and word joiners of its own, as a channel's name may.
+const std::string ConGiuntureProprie = "Il canale \"Rai\xE2\x81\xA0"
+                                       "1\xC2\xA0HD\" non \xC3\xA8 stato salvato!";
+
+std::string Avvolto(const std::string& testo) {
+    return testo + " Il file /home/utente/liste/astra.qvs tiene al massimo 5000 canali della lista REC-T7: gli altri "
+                   "non sono stati scritti.";
+}
+
+// The ways a user copies a box's text with the keyboard.
+enum class Modo {
+    CtrlC,         // Ctrl+C as the box opens, nothing selected
+    TabCtrlACtrlC, // Tab to the text, Ctrl+A, Ctrl+C
+    CampoCtrlC,    // Tab to the text, Ctrl+C with nothing selected
+};
+
+void Copia(QDialog& b, Modo modo) {
+    QApplication::setActiveWindow(&b);
+    if (modo != Modo::CtrlC) Digita(b, Qt::Key_Tab);
+    if (modo == Modo::TabCtrlACtrlC) Digita(b, Qt::Key_A, Qt::ControlModifier);
+    Digita(b, Qt::Key_C, Qt::ControlModifier);
+}
+
+} // namespace
+
+// What the user copies of a box's text with the keyboard, whatever the box's size, is the whole text as it was given,
+// every character of it, no-break spaces and word joiners included, its line ends written "\n": Ctrl+C as the box
+// opens, or in the text with nothing selected, and Ctrl+A, Ctrl+C in the text.
+TEST(MessaggiQt, SiCopiaIlTestoComeEraDato) {
+    const struct {
+        const char* nome;
+        std::string testo;
+    } casi[] = {
+        {"one line", ConGiuntureProprie},
+        {"wrapped", Avvolto(ConGiuntureProprie)},
+        {"addresses", Indirizzi(3)},
+        {"500 lines", Righe(500) + "\r\n" + ConGiuntureProprie},
+        {"a path wider than the screen", NonSiApre(PercorsoOltreLoSchermo)},
+        {"blanks at the end", "Fatto.  \r\n"},
+    };
     MessaggiQt messaggi;
-    AttesaDialogo<QMessageBox> attesa([&](QMessageBox& b) {
-        auto* etichetta = const_cast<QLabel*>(EtichettaMostrata(b));
-        ASSERT_NE(etichetta, nullptr);
-        ASSERT_TRUE(etichetta->text().contains(QChar(0x2060))) << "the box breaks no line of this text";
-        QString altrui = etichetta->text();
-        altrui.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        etichetta->setSelection(0, static_cast<int>(altrui.size()));
-        auto* dati = new QMimeData;
-        dati->setText(altrui);
-        dati->setHtml(QStringLiteral("<p>") + altrui.toHtmlEscaped() + QStringLiteral("</p>"));
-        QClipboard* appunti = QApplication::clipboard();
-        appunti->setMimeData(dati);
-        QApplication::processEvents();
-        EXPECT_EQ(appunti->mimeData(), dati);
-        EXPECT_EQ(appunti->text(), altrui);
-        EXPECT_TRUE(appunti->mimeData()->hasHtml());
+    for (const auto& c : casi)
+        for (Modo modo : {Modo::CtrlC, Modo::TabCtrlACtrlC, Modo::CampoCtrlC}) {
+            SCOPED_TRACE(std::string(c.nome) + ", way " + std::to_string(static_cast<int>(modo)));
+            const QString testo = QString::fromStdString(c.testo);
+            AttesaDialogo<QDialog> attesa([&](QDialog& b) {
+                QApplication::clipboard()->clear();
+                Copia(b, modo);
+                EXPECT_EQ(QApplication::clipboard()->text(), QString(testo).replace("\r\n", "\n"));
+                // Return answers the box from its text too.
+                Digita(b, Qt::Key_Return);
+            });
+            messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
+            EXPECT_TRUE(attesa.Mostrato());
+        }
+}
+
+// A part of the text selected and copied reads as given, the blanks of a line's break included.
+TEST(MessaggiQt, UnaParteScelta) {
+    MessaggiQt messaggi;
+    const QString testo = QString::fromStdString(Avvolto(ConGiuntureProprie));
+    AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
+        TestoMessaggio& campo = b.Campo();
+        ASSERT_GT(RigheMostrate(b).size(), 1);
+        // From the second character of the first line to the third of the second.
+        QTextCursor cursore = campo.textCursor();
+        const int seconda = static_cast<int>(RigheMostrate(b).front().size()) + 1;
+        cursore.setPosition(1);
+        cursore.setPosition(seconda + 3, QTextCursor::KeepAnchor);
+        campo.setTextCursor(cursore);
+        QApplication::clipboard()->clear();
+        campo.copy();
+        const qsizetype fine = testo.indexOf(RigheMostrate(b)[1]) + 3;
+        EXPECT_EQ(QApplication::clipboard()->text(), testo.sliced(1, fine - 1));
         b.accept();
     });
-    messaggi.Mostra(Indirizzi(3), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
+    messaggi.Mostra(testo.toStdString(), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
     EXPECT_TRUE(attesa.Mostrato());
+}
+
+// Nothing but the user's copy touches the clipboard: what another program put there stays as it came, its HTML and
+// its owner alike, while a box is open with its text selected and after it closed.
+TEST(MessaggiQt, GliAppuntiDiAltriRestanoComeSono) {
+    MessaggiQt messaggi;
+    QMimeData* dati = nullptr;
+    AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
+        b.Campo().selectAll();
+        dati = new QMimeData;
+        dati->setText(b.Campo().toPlainText());
+        dati->setHtml(QStringLiteral("<p>altrui</p>"));
+        QApplication::clipboard()->setMimeData(dati);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::clipboard()->mimeData(), dati);
+        b.accept();
+    });
+    messaggi.Mostra(Avvolto(ConGiuntureProprie), TipoMessaggio::Esclamazione, PulsantiMessaggio::Ok, Risposta::Ok, {});
+    EXPECT_TRUE(attesa.Mostrato());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->mimeData(), dati);
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml());
 }

@@ -1,52 +1,39 @@
 #include "support/qt/TestoDelMessaggio.h"
 
 #include <QLabel>
-#include <QMessageBox>
-#include <QTextBoundaryFinder>
+#include <QProgressDialog>
+#include <QTextBlock>
 
 #include <algorithm>
 
-#include "platform/qt/ACapoAgliSpazi.h"
+#include "platform/qt/EtichettaACapo.h"
+#include "platform/qt/FinestraMessaggio.h"
+#include "platform/qt/TestoMessaggio.h"
 
-namespace {
-
-bool Aggiunto(QChar c) {
-    return c == GiuntaParole || c == SpazioNullo;
+QStringList RigheMostrate(const FinestraMessaggio& box) {
+    QStringList righe;
+    for (QTextBlock riga = box.Campo().document()->firstBlock(); riga.isValid(); riga = riga.next())
+        righe.push_back(riga.text());
+    return righe;
 }
 
-} // namespace
-
-QString SenzaAggiunte(QString mostrato) {
-    mostrato.removeIf(Aggiunto);
-    return mostrato;
-}
-
-const QLabel* EtichettaMostrata(const QMessageBox& box) {
-    for (const auto* etichetta : box.findChildren<QLabel*>())
-        if (etichetta->isVisible() && SenzaAggiunte(etichetta->text()) == SenzaAggiunte(box.text())) return etichetta;
-    return nullptr;
-}
-
-QList<qsizetype> PuntiDiRottura(const QString& mostrato) {
-    QList<qsizetype> punti;
-    QTextBoundaryFinder rottura(QTextBoundaryFinder::Line, mostrato);
-    qsizetype aggiunti = 0, contati = 0;
-    for (qsizetype p = rottura.toNextBoundary(); p > 0 && p < mostrato.size(); p = rottura.toNextBoundary()) {
-        for (; contati < p; ++contati)
-            aggiunti += Aggiunto(mostrato[contati]) ? 1 : 0;
-        if (!rottura.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak)) punti.push_back(p - aggiunti);
+bool ParolaIntera(const QString& riga, const QString& parte) {
+    for (qsizetype p = riga.indexOf(parte); p >= 0; p = riga.indexOf(parte, p + 1)) {
+        const qsizetype fine = p + parte.size();
+        if ((p == 0 || riga[p - 1].isSpace()) && (fine == riga.size() || riga[fine].isSpace())) return true;
     }
-    return punti;
+    return false;
+}
+
+QString TestoDellEtichetta(const QProgressDialog& progresso) {
+    const auto* etichetta = dynamic_cast<const EtichettaACapo*>(progresso.findChild<QLabel*>());
+    return etichetta ? etichetta->Testo() : progresso.labelText();
 }
 
 bool SiSpezzaDentro(const QString& mostrato, const QString& parte) {
-    const QString testo = SenzaAggiunte(mostrato);
-    const QList<qsizetype> punti = PuntiDiRottura(mostrato);
-    for (qsizetype inizio = testo.indexOf(parte); inizio >= 0; inizio = testo.indexOf(parte, inizio + 1)) {
-        const auto dopo = std::upper_bound(punti.begin(), punti.end(), inizio);
-        if (dopo != punti.end() && *dopo < inizio + parte.size()) return true;
-    }
-    return false;
+    const QStringList righe = mostrato.split(u'\n');
+    if (!righe.join(u' ').contains(parte)) return false;
+    return !std::any_of(righe.begin(), righe.end(), [&](const QString& riga) { return riga.contains(parte); });
 }
 
 ::testing::AssertionResult TuttoInVista(const QLabel& etichetta) {

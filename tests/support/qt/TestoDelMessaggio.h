@@ -1,27 +1,26 @@
-// What a label of the program shows of its text, a message box's or the download's progress window's, as a test
-// reads it: the label that shows it, where its lines may break, and whether all of it is in view.
+// What the program shows of a text, as a test reads it: the lines of a message box, and the label of the download's
+// progress window, whether a part of it is whole on one line and whether all of it is in view.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
+class FinestraMessaggio;
 class QLabel;
-class QMessageBox;
+class QProgressDialog;
 
-// The shown text without what the program's line breaker put in (word joiners, zero width spaces), for a text that
-// holds none of its own.
-QString SenzaAggiunte(QString mostrato);
+// The lines a message box shows its text on, in order.
+QStringList RigheMostrate(const FinestraMessaggio& box);
 
-// The shown label of the box that holds its text (Qt's own, or the one that breaks the lines at blanks); nullptr
-// when the text is not shown in a label.
-const QLabel* EtichettaMostrata(const QMessageBox& box);
+// Whether the line holds the part whole, between blanks or its ends.
+bool ParolaIntera(const QString& riga, const QString& parte);
 
-// The places, counted in the characters of the text as it reads (without what the line breaker put in), where a
-// line of mostrato may break, line ends excepted.
-QList<qsizetype> PuntiDiRottura(const QString& mostrato);
+// The text the progress window's label shows, as it was given.
+QString TestoDellEtichetta(const QProgressDialog& progresso);
 
-// Whether a line of mostrato may break inside parte, wherever parte stands in it.
+// Whether the lines of mostrato, a label's text, break inside parte: the text holds it, but no line holds it whole.
 bool SiSpezzaDentro(const QString& mostrato, const QString& parte);
 
 // Success when the label shows all of its text: it is as tall as its lines need at its width, and as wide as the
