@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "platform/qt/RigheAgliSpazi.h"
+#include "support/NomiCasi.h"
 
 namespace {
 
@@ -45,25 +46,26 @@ TEST_P(RigheAgliSpaziProva, LeRigheSiSpezzanoAgliSpazi) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, RigheAgliSpaziProva,
-    testing::Values(CasoRighe{"after a word that ends in a digit",
+    testing::Values(CasoRighe{"DopoUnaParolaCheFinisceConUnaCifra",
                               "Il Transponder 11778 27500 contiene ancora dei canali",
                               "Il Transponder 11778 27500 conti",
                               {"Il Transponder 11778 27500", "contiene ancora dei canali"}},
-                    CasoRighe{"an address stays whole",
+                    CasoRighe{"UnIndirizzoRestaIntero",
                               "Il proxy [::1]:3128 non risponde",
                               "Il proxy [::1]:3128 no",
                               {"Il proxy [::1]:3128", "non risponde"}},
-                    CasoRighe{"a no-break space holds its words together",
+                    CasoRighe{"UnoSpazioUnificatoreTieneInsiemeLeParole",
                               QStringLiteral("aaa bbb\u00A0ccc"),
                               "aaa bbb c",
                               {"aaa", QStringLiteral("bbb\u00A0ccc")}},
-                    CasoRighe{"line ends break, \\r\\n as one",
+                    CasoRighe{"IFiniRigaSpezzano_CRLFComeUno",
                               "uno\r\ndue\ntre\r\rquattro",
                               "uno due tre quattro",
                               {"uno", "due", "tre", "", "quattro"}},
-                    CasoRighe{"blanks at a break are not shown", "uno   due", "uno  ", {"uno", "due"}},
-                    CasoRighe{"a word wider than the line breaks where it may",
+                    CasoRighe{"GliSpaziAUnaRotturaNonSiVedono", "uno   due", "uno  ", {"uno", "due"}},
+                    CasoRighe{"UnaParolaPiuLargaSiSpezzaDovePuo",
                               "/home/utente/liste/astra.qvs",
                               "/home/utente/li",
                               {"/home/utente/", "liste/astra.qvs"}},
-                    CasoRighe{"a part wider still breaks anywhere", "xxxxxxxxxx", "xxxx", {"xxxx", "xxxx", "xx"}}));
+                    CasoRighe{"UnaParteAncoraPiuLargaSiSpezzaOvunque", "xxxxxxxxxx", "xxxx", {"xxxx", "xxxx", "xx"}}),
+    NomeDelCaso());
