@@ -23,10 +23,23 @@ DialogoEditor::DialogoEditor(QWidget* parent) : QDialog(parent) {
     bAnnulla_ = new QPushButton(TestoEtichetta(11), this);
     bAnnulla_->setObjectName("BAnnulla");
     bAnnulla_->setAutoDefault(false);
-    connect(bOk_, &QPushButton::clicked, this, [this] {
-        if (ControllaCampi()) Conferma();
-    });
+    connect(bOk_, &QPushButton::clicked, this, [this] { BOk_Click(); });
     connect(bAnnulla_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DialogoEditor::showEvent(QShowEvent* evento) {
+    // The first showing: the dialog has loaded its record into the fields, and the user starts from here.
+    if (!campi_.Ricordati()) campi_.Ricorda(*this);
+    QDialog::showEvent(evento);
+}
+
+void DialogoEditor::BOk_Click() {
+    // Nothing changed: nothing to check either, a value the record holds stands as it is.
+    if (!nuovo_ && campi_.Ricordati() && !campi_.Toccati(*this) && !CambiatoFuoriDaiCampi()) {
+        reject();
+        return;
+    }
+    if (ControllaCampi()) Conferma();
 }
 
 QLineEdit* DialogoEditor::NuovoCampo(const char* nome, int lunghezzaMassima) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ContenutoTipo.h"
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 #include "EliminaAtteso.h"
 #include "IncollaAtteso.h"
 #include "OrdineAtteso.h"

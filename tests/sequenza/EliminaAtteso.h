@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 #include "PostoAtteso.h"
 #include "Sessione.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 #include "model/ServiziVista.h"
 
 struct IncollaFatto {

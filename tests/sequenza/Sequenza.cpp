@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "ComandiSequenza.h"
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 #include "PostoAtteso.h"
 #include "Risposte.h"
 #include "Sessione.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 #include "Sessione.h"
 
 // The list before the import, as the user sees it.
