@@ -89,7 +89,8 @@ void DialogoEditor::ListaCheApre(VistaLista* lista, std::function<void()> apri) 
 
 bool DialogoEditor::ControllaCampi() {
     for (auto& c : controlli_) {
-        if (!c.campo->isEnabled()) continue;
+        // A value the record holds is written back as it is, whatever range the field would ask of a typed one.
+        if (!c.campo->isEnabled() || !Toccato(c.campo)) continue;
         if (!c.verifica()) {
             c.campo->setFocus();
             return false;
@@ -99,6 +100,7 @@ bool DialogoEditor::ControllaCampi() {
 }
 
 void DialogoEditor::Verifica(QWidget* campo) {
+    if (!Toccato(campo)) return;
     for (auto& c : controlli_)
         if (c.campo == campo && !c.verifica()) {
             campo->setFocus();

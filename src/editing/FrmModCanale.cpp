@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -432,14 +433,6 @@ bool StessiAudio(const DatiCanale& a, const DatiCanale& b) {
            (a.Audio & 0x1F) == (b.Audio & 0x1F);
 }
 
-void ImpostaBit(std::int32_t& campo, std::int32_t bit, bool acceso) {
-    campo = acceso ? campo | bit : campo & ~bit;
-}
-
-void ImpostaBit(Byte& campo, Byte bit, bool acceso) {
-    campo = static_cast<Byte>(acceso ? campo | bit : campo & ~bit);
-}
-
 } // namespace
 
 bool FrmModCanale::CambiatoFuoriDaiCampi() const {
@@ -505,7 +498,6 @@ void FrmModCanale::ScriviCampi(DatiCanale& c) const {
             c.NumVPid = 0;
             c.VPid[0] = 0;
         }
-        ImpostaBit(c.Flag, FlagRadio, oRadio_->isChecked());
     }
     if (Toccato(tTPid_) || Toccato(cSub_)) {
         c.TPid = {0};
@@ -525,11 +517,21 @@ void FrmModCanale::ScriviCampi(DatiCanale& c) const {
         c.IndiceTransponder = static_cast<std::int16_t>(cTransponder_->currentData().toInt());
         c.IdTransponder = m.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder)).IdTransponder;
     }
-    // 10-11.
-    for (int i = 0; i < 15; ++i)
-        if (Toccato(cas_[i])) ImpostaBit(c.CAS, CaselleCAS[i].bit, cas_[i]->isChecked());
-    for (int i = 0; i < 6; ++i)
-        if (Toccato(flag_[i])) ImpostaBit(c.Flag, static_cast<Byte>(CaselleFlag[i].bit), flag_[i]->isChecked());
+    // 10-11. The boxes of a word the user changed give the whole word: bits no box shows are cleared.
+    const auto toccata = [this](const auto& caselle) {
+        return std::any_of(caselle.begin(), caselle.end(), [this](const QWidget* c) { return Toccato(c); });
+    };
+    if (toccata(cas_)) {
+        c.CAS = 0;
+        for (int i = 0; i < 15; ++i)
+            if (cas_[i]->isChecked()) c.CAS |= CaselleCAS[i].bit;
+    }
+    if (toccata(flag_) || Toccato(oTv_) || Toccato(oRadio_)) {
+        c.Flag = 0;
+        for (int i = 0; i < 6; ++i)
+            if (flag_[i]->isChecked()) c.Flag = static_cast<Byte>(c.Flag | CaselleFlag[i].bit);
+        if (oRadio_->isChecked()) c.Flag = static_cast<Byte>(c.Flag | FlagRadio);
+    }
     // 12.
     if (Toccato(cProvider_)) {
         const int provider = cProvider_->currentIndex();

@@ -13,6 +13,7 @@
 
 #include "FinestraDiProva.h"
 #include "editing/ComandiModifica.h"
+#include "editing/DialogoEditor.h"
 #include "editing/FrmModCanale.h"
 #include "editing/FrmModSatellite.h"
 #include "editing/FrmModTransponder.h"
@@ -82,7 +83,7 @@ void PrintTo(const TipoLista& t, std::ostream* o) {
     *o << t.nome;
 }
 
-class OkSenzaCambi : public FinestraDiProva, public ::testing::WithParamInterface<TipoLista> {
+class ListaLimite : public FinestraDiProva {
 protected:
     // The small list of the window tests with the values the editors used to rewrite: an antenna of every kind with
     // the oscillators 0 (and 9750 and 5150 of its own), a switch stored as 2, a PMT of 0, a TV channel without a
@@ -107,8 +108,13 @@ protected:
         sky.NumTPid = 1;
         sky.TPid = {static_cast<std::int16_t>(0x201 | PidSub)};
         sky.TipoTPid = {0};
+        // The list as opened: its history starts here.
+        RicominciaUndo();
     }
+};
 
+class OkSenzaCambi : public ListaLimite, public ::testing::WithParamInterface<TipoLista> {
+protected:
     void ApriLista(const TipoLista& t) {
         const std::string percorso = cartella + "/" + t.file;
         switch (t.apertura) {
@@ -230,5 +236,122 @@ TEST_P(OkSenzaCambi, NonCambiaNullaNeTogliIlRedo) {
 
 INSTANTIATE_TEST_SUITE_P(Liste, OkSenzaCambi, ::testing::ValuesIn(Tipi),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// What the user changes is written, with the rules that go with the field changed; a field left alone keeps what the
+// record holds beside it.
+struct Modifica {
+    const char* nome;
+    Vista vista;
+    int riga;
+    std::function<void(QDialog&)> cambia;
+    std::function<void(const Istantanea& prima)> verifica;
+};
+
+void Scrivi(QDialog& d, const char* campo, const char* testo) {
+    d.findChild<QLineEdit*>(campo)->setText(QString::fromUtf8(testo));
+}
+
+const DatiCanale& Canale(int i) {
+    return Lista().TabCanali[static_cast<std::size_t>(i)];
+}
+
+const DatiTransponder& Tp(int i) {
+    return Lista().TabTransponder[static_cast<std::size_t>(i)];
+}
+
+const Modifica Modifiche[] = {
+    {"PMT 0 typed is stored as none", Vista::Canali, 2, [](QDialog& d) { Scrivi(d, "TPMT", "0"); },
+     []([[maybe_unused]] const Istantanea& prima) { EXPECT_EQ(Canale(1).PMT, -1); }},
+    {"a name changed leaves the PMT 0 and every PID", Vista::Canali, 1, [](QDialog& d) { Scrivi(d, "TNome", "Uno"); },
+     [](const Istantanea& prima) {
+         DatiCanale atteso = prima.canali[0];
+         ImpostaNome(atteso, "Uno");
+         EXPECT_EQ(Canale(0), atteso);
+         EXPECT_EQ(Canale(0).PMT, 0);
+     }},
+    {"a video PID typed for a TV channel is its one video PID", Vista::Canali, 7,
+     [](QDialog& d) { Scrivi(d, "TVPid", "33"); },
+     []([[maybe_unused]] const Istantanea& prima) {
+         EXPECT_EQ(Canale(6).NumVPid, 1);
+         EXPECT_EQ(Canale(6).VPid, std::vector<std::int16_t>{33});
+     }},
+    {"a name changed leaves a TV channel without a video PID", Vista::Canali, 7,
+     [](QDialog& d) { Scrivi(d, "TNome", "Senza video"); },
+     [](const Istantanea& prima) {
+         DatiCanale atteso = prima.canali[6];
+         ImpostaNome(atteso, "Senza video");
+         EXPECT_EQ(Canale(6), atteso);
+         EXPECT_EQ(Canale(6).NumVPid, 0);
+     }},
+    {"a GMT error emptied is none", Vista::Transponder, 1, [](QDialog& d) { Scrivi(d, "TGMTError", ""); },
+     []([[maybe_unused]] const Istantanea& prima) { EXPECT_EQ(Tp(0).GMTError, GMTNessuno); }},
+    {"a network ID typed is the original network's too", Vista::Transponder, 1,
+     [](QDialog& d) { Scrivi(d, "TNID", "7"); },
+     []([[maybe_unused]] const Istantanea& prima) {
+         EXPECT_EQ(Tp(0).NID, 7);
+         EXPECT_EQ(Tp(0).ONID, 7);
+         EXPECT_EQ(Tp(0).GMTError, 0);
+     }},
+    {"a frequency changed leaves the GMT error 0 and the network IDs -1", Vista::Transponder, 1,
+     [](QDialog& d) { Scrivi(d, "TFrequenza", "11779"); },
+     [](const Istantanea& prima) {
+         DatiTransponder atteso = prima.transponder[0];
+         atteso.Frequenza = 11779;
+         EXPECT_EQ(Tp(0), atteso);
+     }},
+    {"a usual oscillator typed for a single LNB is stored by its code", Vista::Satelliti, 3,
+     [](QDialog& d) { d.findChild<QComboBox*>("CLNBFreqL")->setCurrentText("9750"); },
+     []([[maybe_unused]] const Istantanea& prima) {
+         EXPECT_EQ(Lista().TabLNB[2].LNBType, 2);
+         EXPECT_EQ(Lista().TabLNB[2].LNBFreqL, 9750);
+     }},
+    {"a DiSEqC ID changed leaves the oscillators 0 of a universal LNB", Vista::Satelliti, 2,
+     [](QDialog& d) { Scrivi(d, "MDiSEqCID", "9"); },
+     []([[maybe_unused]] const Istantanea& prima) {
+         EXPECT_EQ(Lista().TabSatelliti[1].DiSEqCID, 9);
+         EXPECT_EQ(Lista().TabLNB[1], (DatiLNB{0, 3, 0, 0x40, 0, 0}));
+     }},
+    {"a universal LNB chosen with the usual oscillators is stored by its code", Vista::Satelliti, 3,
+     [](QDialog& d) {
+         d.findChild<QComboBox*>("CLNBType")->setCurrentIndex(1);
+         d.findChild<QComboBox*>("CLNBFreqL")->setCurrentText("9750");
+         d.findChild<QComboBox*>("CLNBFreqH")->setCurrentText("10600");
+     },
+     []([[maybe_unused]] const Istantanea& prima) { EXPECT_EQ(Lista().TabLNB[2].LNBType, 0x41); }},
+};
+
+void PrintTo(const Modifica& m, std::ostream* o) {
+    *o << m.nome;
+}
+
+class CampiCambiati : public ListaLimite, public ::testing::WithParamInterface<Modifica> {};
+
+TEST_P(CampiCambiati, SiScrivonoConLeLoroRegole) {
+    ListaConValoriLimite();
+    const auto& caso = GetParam();
+    const Istantanea prima = Istantanea::DellaLista();
+    const int livello = LivelloUndo();
+    if (caso.vista == Vista::Transponder) f().Mnu_VisTransponder_Click();
+    if (caso.vista == Vista::Satelliti) f().Mnu_VisSatelliti_Click();
+    ImpostaPosto(caso.vista, PostoVista::SuRiga(caso.riga));
+    QApplication::setActiveWindow(finestra.get());
+    f().FuocoVista(caso.vista);
+    Elabora();
+    AttesaDialogo<DialogoEditor> editore([&](DialogoEditor& d) {
+        caso.cambia(d);
+        d.BOk()->click();
+    });
+    Premi(Qt::Key_Return);
+    ASSERT_TRUE(editore.Mostrato());
+    caso.verifica(prima);
+    EXPECT_EQ(LivelloUndo(), livello + 1);
+    EXPECT_TRUE(Lista().FlagModificata);
+    // One step, and only the record edited.
+    ASSERT_TRUE(Comando("Mnu_Undo"));
+    EXPECT_EQ(Differenza(prima, Istantanea::DellaLista()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editori, CampiCambiati, ::testing::ValuesIn(Modifiche),
+                         [](const auto& info) { return "Caso" + std::to_string(info.index); });
 
 } // namespace

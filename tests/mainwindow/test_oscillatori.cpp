@@ -1,6 +1,7 @@
 // An LNB's oscillator as the list holds it: a Humax list whose antennas give 65535 or -1 (an oscillator of its own, the
-// 16-bit word 65535) shows that number in the satellite view, its info panel and the satellite editor, and an Ok that
-// changes nothing leaves the list as it was, to be written back as it was read.
+// 16-bit word 65535), 0, or a usual frequency as one of its own, shows that number in the satellite view, its info
+// panel and the satellite editor, and an Ok that changes nothing leaves the list as it was, to be written back as it
+// was read.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -19,8 +20,8 @@ namespace {
 using OscillatoriHumax = FinestraDiProva;
 
 TEST_F(OscillatoriHumax, SiVedonoComeLaListaLiTieneEUnOkSenzaCambiNonCambiaNulla) {
-    ImportaHumax({"65535", "-1", "9800"});
-    ASSERT_EQ(Lista().NumCanali(), 3);
+    ImportaHumax({"65535", "-1", "9800", "0", "9750", "5150"});
+    ASSERT_EQ(Lista().NumCanali(), 6);
     // Saved, so that a change would show as the modified mark.
     RispondiDialogo(cartella + "/salvata.qvs", 1);
     ASSERT_TRUE(Comando("Mnu_SalvaLista"));
@@ -29,7 +30,7 @@ TEST_F(OscillatoriHumax, SiVedonoComeLaListaLiTieneEUnOkSenzaCambiNonCambiaNulla
     const struct {
         int slot;
         const char* frequenza;
-    } casi[] = {{0, "65535"}, {1, "65535"}, {2, "9800"}};
+    } casi[] = {{0, "65535"}, {1, "65535"}, {2, "9800"}, {3, "0"}, {4, "9750"}, {5, "5150"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.slot);
         auto& m = Lista();
@@ -69,7 +70,7 @@ TEST_F(OscillatoriHumax, SiVedonoComeLaListaLiTieneEUnOkSenzaCambiNonCambiaNulla
     const std::string fvt = cartella + "/esportata.fvt";
     ASSERT_TRUE(EsportaListaHumaxFVT(fvt, false));
     const std::string testo = LeggiTesto(fvt);
-    for (const char* antenna : {"0\t65535\t", "1\t65535\t", "2\t9800\t"})
+    for (const char* antenna : {"0\t65535\t", "1\t65535\t", "2\t9800\t", "3\t0\t", "4\t9750\t", "5\t5150\t"})
         EXPECT_NE(testo.find(std::string("\r\n") + antenna), std::string::npos) << antenna;
 }
 
