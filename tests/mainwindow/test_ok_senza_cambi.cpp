@@ -21,7 +21,7 @@
 #include "editing/TestiEditori.h"
 #include "exchange/ComandiFile.h"
 #include "exchange/ImportaLista.h"
-#include "formats/satcodx/ListaSatcoDX.h"
+#include "exchange/TabellaFormati.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 #include "model/Undo.h"
@@ -63,7 +63,7 @@ std::string Differenze(const Stato& a, const Stato& b) {
 }
 
 // The lists the editors meet, each opened through its own reader as the user opens it.
-enum class Apertura { Nativa, SatcoDX, Humax };
+enum class Apertura { Nativa, Importata, Humax };
 struct TipoLista {
     const char* nome;
     Apertura apertura;
@@ -72,11 +72,19 @@ struct TipoLista {
 };
 
 const TipoLista Tipi[] = {
-    {"RECZ47", Apertura::Nativa, LISTA_RECZ47, "lista.z47"},    {"DL4700", Apertura::Nativa, LISTA_DL4700, "lista.qvs"},
-    {"DL9200", Apertura::Nativa, LISTA_DL9200, "lista.qvp"},    {"RECT7", Apertura::Nativa, LISTA_RECT7, "t7.bin"},
-    {"RECQB8", Apertura::Nativa, LISTA_RECQB8, "lista.qvb"},    {"DLT6", Apertura::Nativa, LISTA_DLT6, "dlt6.bin"},
-    {"RECT5", Apertura::Nativa, LISTA_RECT5, "t5.bin"},         {"NDP", Apertura::Nativa, LISTA_NDP, "lista.ndp"},
-    {"SatcoDX", Apertura::SatcoDX, LISTA_SATCODX, "lista.sdx"}, {"Humax", Apertura::Humax, LISTA_HUMAX, "lista.hnf"},
+    {"RECZ47", Apertura::Nativa, LISTA_RECZ47, "lista.z47"},
+    {"DL4700", Apertura::Nativa, LISTA_DL4700, "lista.qvs"},
+    {"DL9200", Apertura::Nativa, LISTA_DL9200, "lista.qvp"},
+    {"RECT7", Apertura::Nativa, LISTA_RECT7, "t7.bin"},
+    {"RECQB8", Apertura::Nativa, LISTA_RECQB8, "lista.qvb"},
+    {"DLT6", Apertura::Nativa, LISTA_DLT6, "dlt6.bin"},
+    {"RECT5", Apertura::Nativa, LISTA_RECT5, "t5.bin"},
+    {"NDP", Apertura::Nativa, LISTA_NDP, "lista.ndp"},
+    {"SatcoDX", Apertura::Importata, LISTA_SATCODX, "lista.sdx"},
+    {"Nokia9701", Apertura::Importata, LISTA_NOKIA9701, "lista.xch"},
+    {"Lyngsat", Apertura::Importata, LISTA_LYNGSAT, "lista.dat"},
+    {"DVB2000", Apertura::Importata, LISTA_DVB2000, "lista.dvb"},
+    {"Humax", Apertura::Humax, LISTA_HUMAX, "lista.hnf"},
 };
 
 void PrintTo(const TipoLista& t, std::ostream* o) {
@@ -122,9 +130,10 @@ protected:
             ListaConValoriLimite();
             ASSERT_TRUE(ScriviListaTipo(percorso, t.tipo));
             break;
-        case Apertura::SatcoDX:
+        case Apertura::Importata:
+            // Written by the family's own writer, to be read by its reader.
             ListaConValoriLimite();
-            ASSERT_TRUE(EsportaListaSatcoDX(percorso, false, LISTA_SATCODX));
+            ASSERT_TRUE(FormatoDi(t.tipo)->esporta->scrivi(percorso, false));
             break;
         case Apertura::Humax:
             ImportaHumax({"0", "9750", "5150", "10600", "65535", "10750"});
