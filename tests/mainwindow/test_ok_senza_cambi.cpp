@@ -186,6 +186,10 @@ protected:
             const Stato prima = StatoAttuale(*finestra);
             ok();
             EXPECT_EQ(Differenze(prima, StatoAttuale(*finestra)), "") << cosa;
+            // Saved again when an Ok marked it, so that the next editor is judged on its own.
+            if (Lista().FlagModificata && !prima.modificata) {
+                EXPECT_TRUE(Comando("Mnu_SalvaLista"));
+            }
         };
         auto& m = Lista();
         f().Mnu_VisCanali_Click();
@@ -216,7 +220,7 @@ protected:
                 // A type whose groups are fixed offers no renaming.
                 if (!rinomina->isEnabled()) return;
                 AttesaDialogo<FrmModPreferito> nome([](FrmModPreferito& d) { d.BOk->click(); });
-                rinomina->click();
+                ComeUtente([&] { rinomina->click(); });
                 EXPECT_TRUE(nome.Mostrato());
             });
         verifica("providers", [&] { OkDelComando<FrmProvider>("Mnu_VisProvider"); });
