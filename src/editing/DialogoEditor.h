@@ -1,9 +1,9 @@
 // What the item editors and the small dialogs of editing share: the Ok and Annulla buttons (Ok the default button,
 // Escape and the close box cancel), and the checks of their fields. A field's check runs when the field loses the
 // focus (not when the focus goes to Ok or Annulla, nor while another window is in front) and, all of them in
-// order, when Ok is pressed: a value confirmed with Enter is checked as one typed and left. Only a field the user
-// changed is checked. A failed check has
-// shown its message; the field gets the focus back and the dialog stays open.
+// order, when Ok is pressed: a value confirmed with Enter is checked as one typed and left. A failed check has
+// shown its message; the field gets the focus back and the dialog stays open. Only a field the user changed is
+// checked: a value the record holds is not the user's to mend before anything else can be changed.
 // An editor shows what its record holds, and its Ok writes only what the user changed: with no field changed (and
 // nothing else the editor keeps aside), Ok is an Annulla, so a record only looked at keeps every byte, and the list
 // gets no undo step and no modified mark. An editor that makes a new record writes it whole.
@@ -11,11 +11,11 @@
 
 #include <QDialog>
 
-#include "platform/qt/CampiToccati.h"
-
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/qt/CampiToccati.h"
 
 class QLineEdit;
 class QPushButton;

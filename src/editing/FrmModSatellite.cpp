@@ -299,6 +299,7 @@ void FrmModSatellite::Conferma() {
     m.TmpSatellite = s;
     m.TmpLNB = lnb;
     m.OkSatellite = true;
+    // Values typed back to what the slot holds are no change: no step to undo, nothing new to save.
     if (s != m.TabSatelliti.at(slot) || lnb != m.TabLNB.at(slot)) {
         m.TabSatelliti.at(slot) = s;
         m.TabLNB.at(slot) = lnb;

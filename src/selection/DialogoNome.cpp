@@ -42,6 +42,7 @@ DialogoNome::DialogoNome(QWidget* padre, const char* nomeOggetto, int etichettaA
     BOk->setText(Etichetta(10));
     BAnnulla->setText(Etichetta(11));
     TNome->setText(TestoQt(nome));
+    // A new element is made by its Ok, whatever the name; an element renamed only when its name was changed.
     nuovo_ = Lista().ModoEditor == MODO_INSERISCI;
     campi_.Ricorda(*this);
 }

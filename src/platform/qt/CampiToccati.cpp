@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaProperty>
+#include <QScrollArea>
 
 #include <functional>
 #include <optional>
@@ -22,7 +24,8 @@ std::optional<QString> Valore(const QWidget& w) {
     if (auto* g = qobject_cast<const QGroupBox*>(&w); g && g->isCheckable()) return QString::number(g->isChecked());
     if (auto* b = qobject_cast<const QAbstractButton*>(&w); b && b->isCheckable())
         return QString::number(b->isChecked());
-    if (auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return s->text();
+    // A spin box's text follows its value only once shown: its value is read by the property that holds it.
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return s->metaObject()->userProperty().read(s).toString();
     if (auto* d = qobject_cast<const QCalendarWidget*>(&w)) return d->selectedDate().toString(Qt::ISODate);
     if (auto* l = qobject_cast<const QListWidget*>(&w)) {
         QString spunte;
@@ -46,6 +49,8 @@ void PerOgniCampo(const QWidget& contenitore, const std::function<void(const QWi
         if (!w || w->isWindow()) continue;
         if (auto v = Valore(*w)) fai(*w, *v);
         if (Contenitore(*w)) PerOgniCampo(*w, fai);
+        // A body that scrolls holds fields as any container does.
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) PerOgniCampo(*area->widget(), fai);
     }
 }
 
