@@ -67,7 +67,7 @@ enum class Apertura { Nativa, Importata, Humax };
 struct TipoLista {
     const char* nome;
     Apertura apertura;
-    std::int16_t tipo; // the native type written and opened
+    std::int16_t tipo; // the native type written and opened, or the code written and imported
     const char* file;
 };
 
