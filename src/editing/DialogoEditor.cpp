@@ -23,10 +23,23 @@ DialogoEditor::DialogoEditor(QWidget* parent) : QDialog(parent) {
     bAnnulla_ = new QPushButton(TestoEtichetta(11), this);
     bAnnulla_->setObjectName("BAnnulla");
     bAnnulla_->setAutoDefault(false);
-    connect(bOk_, &QPushButton::clicked, this, [this] {
-        if (ControllaCampi()) Conferma();
-    });
+    connect(bOk_, &QPushButton::clicked, this, [this] { BOk_Click(); });
     connect(bAnnulla_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DialogoEditor::showEvent(QShowEvent* evento) {
+    // The first showing: the dialog has loaded its record into the fields, and the user starts from here.
+    if (!campi_.Ricordati()) campi_.Ricorda(*this);
+    QDialog::showEvent(evento);
+}
+
+void DialogoEditor::BOk_Click() {
+    // Nothing changed: nothing to check either, a value the record holds stands as it is.
+    if (!nuovo_ && campi_.Ricordati() && !campi_.Toccati(*this) && !CambiatoFuoriDaiCampi()) {
+        reject();
+        return;
+    }
+    if (ControllaCampi()) Conferma();
 }
 
 QLineEdit* DialogoEditor::NuovoCampo(const char* nome, int lunghezzaMassima) {
@@ -76,7 +89,8 @@ void DialogoEditor::ListaCheApre(VistaLista* lista, std::function<void()> apri) 
 
 bool DialogoEditor::ControllaCampi() {
     for (auto& c : controlli_) {
-        if (!c.campo->isEnabled()) continue;
+        // A value the record holds is written back as it is, whatever range the field would ask of a typed one.
+        if (!c.campo->isEnabled() || !Toccato(c.campo)) continue;
         if (!c.verifica()) {
             c.campo->setFocus();
             return false;
@@ -86,6 +100,7 @@ bool DialogoEditor::ControllaCampi() {
 }
 
 void DialogoEditor::Verifica(QWidget* campo) {
+    if (!Toccato(campo)) return;
     for (auto& c : controlli_)
         if (c.campo == campo && !c.verifica()) {
             campo->setFocus();

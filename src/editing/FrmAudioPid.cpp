@@ -69,6 +69,7 @@ FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), i
     } else {
         cLingua_->setCurrentIndex(0);
         BOk()->setEnabled(false);
+        CreaUnNuovoRecord();
     }
     PrimoCampo(tAPid_);
 }

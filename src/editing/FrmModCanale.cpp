@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -383,6 +384,8 @@ void FrmModCanale::Form_Load() {
     cVolume_->setCurrentIndex(c.Volume);
     cFormatoVideo_->setCurrentIndex((c.TunerVideo & 0x08) ? 0 : (c.TunerVideo & 0x06) / 2);
     PrimoCampo(tNome_);
+    audioMostrati_ = c;
+    if (inserisci) CreaUnNuovoRecord();
     // 14.
     m.OkCanale = false;
 }
@@ -422,111 +425,157 @@ void FrmModCanale::TNome_Change() {
     BOk()->setEnabled(!tNome_->text().isEmpty());
 }
 
+namespace {
+
+// What the audio PID editor changes in the working copy: the PIDs, their languages and the default one.
+bool StessiAudio(const DatiCanale& a, const DatiCanale& b) {
+    return a.NumAPid == b.NumAPid && a.APid == b.APid && a.LinguaAPid == b.LinguaAPid &&
+           (a.Audio & 0x1F) == (b.Audio & 0x1F);
+}
+
+} // namespace
+
+bool FrmModCanale::CambiatoFuoriDaiCampi() const {
+    return !StessiAudio(Lista().TmpCanale, audioMostrati_);
+}
+
 void FrmModCanale::Conferma() {
     auto& m = Lista();
-    auto& c = m.TmpCanale;
     // 1.
     if (cTransponder_->count() == 0) {
         AvvisaMessaggio(Cp1252AUtf8(TestiMsg[20]), TipoMessaggio::Esclamazione);
         cSatellite_->setFocus();
         return;
     }
-    // 2-5.
-    c.Nome = ACp1252(tNome_->text());
-    c.LenNome = static_cast<Byte>(c.Nome.size());
-    c.SID = Campo16(Valore(tSid_));
-    c.PMT = Valore(tPMT_) == 0 ? std::int16_t{-1} : Campo16(Valore(tPMT_));
-    c.PCR = Campo16(Valore(tPCR_));
-    // 6-7. One video and one teletext PID stay.
-    c.VPid = {Campo16(Valore(tVPid_))};
-    c.TipoVPid = {255};
-    c.NumVPid = 1;
-    if (oRadio_->isChecked()) {
-        c.NumVPid = 0;
-        c.VPid[0] = 0;
+    const bool inserisci = m.ModoEditor == MODO_INSERISCI;
+    if (!inserisci && (canale_ < 0 || static_cast<std::size_t>(canale_) >= m.TabCanali.size()))
+        throw ErroreRuntime::IndiceFuoriIntervallo();
+    // A field the user left alone keeps what the record holds, though the field may show it otherwise.
+    const DatiCanale prima = inserisci ? m.TmpCanale : m.TabCanali[static_cast<std::size_t>(canale_)];
+    DatiCanale c = prima;
+    if (inserisci || CambiatoFuoriDaiCampi()) {
+        const auto& lavoro = m.TmpCanale;
+        c.NumAPid = lavoro.NumAPid;
+        c.APid = lavoro.APid;
+        c.LinguaAPid = lavoro.LinguaAPid;
+        c.Audio = static_cast<Byte>((c.Audio & 0xE0) | (lavoro.Audio & 0x1F));
     }
-    c.TPid = {0};
-    c.TipoTPid = {0};
-    c.NumTPid = 0;
-    if (Valore(tTPid_) > 0) {
-        c.NumTPid = 1;
-        c.TPid[0] = static_cast<std::int16_t>(Campo16(Valore(tTPid_)) | (cSub_->isChecked() ? PidSub : 0));
-        c.TipoTPid[0] = 255;
-    }
-    // 8.
-    c.VEcm = tVEcm_->text().trimmed().isEmpty() ? std::int16_t{-1} : Campo16(Valore(tVEcm_));
-    c.AEcm = tAEcm_->text().trimmed().isEmpty() ? std::int16_t{-1} : Campo16(Valore(tAEcm_));
-    // 9.
-    c.IndiceTransponder = static_cast<std::int16_t>(cTransponder_->currentData().toInt());
-    c.IdTransponder = m.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder)).IdTransponder;
-    // 10-11.
-    c.CAS = 0;
-    for (int i = 0; i < 15; ++i)
-        if (cas_[i]->isChecked()) c.CAS |= CaselleCAS[i].bit;
-    c.Flag = 0;
-    for (int i = 0; i < 6; ++i)
-        if (flag_[i]->isChecked()) c.Flag = static_cast<Byte>(c.Flag | CaselleFlag[i].bit);
-    if (oRadio_->isChecked()) c.Flag = static_cast<Byte>(c.Flag | FlagRadio);
-    // 12.
-    const int provider = cProvider_->currentIndex();
-    if (provider <= 0) {
-        c.IndiceProvider = -1;
-        c.IdProvider = -1;
-    } else {
-        c.IndiceProvider = static_cast<std::int16_t>(provider - 1);
-        c.IdProvider = m.TabProvider.at(static_cast<std::size_t>(provider - 1)).IdProvider;
-    }
-    // 13, 16. The tuner in bit 0, the video format in bits 1-3, bits 4-7 kept, the high byte cleared.
-    int tv = c.TunerVideo & 0xF0;
-    if (oTuner_[1]->isChecked()) tv |= 1;
-    static constexpr int formati[] = {0, 2, 4, 6};
-    if (cFormatoVideo_->currentIndex() >= 0)
-        tv |= formati[cFormatoVideo_->currentIndex()];
-    else
-        tv |= c.TunerVideo & 0x0E;
-    c.TunerVideo = static_cast<std::int16_t>(tv);
-    // 14.
-    switch (cAudioMode_->currentIndex()) {
-    case 0:
-        c.Audio = static_cast<Byte>(c.Audio & ~0x60);
-        break;
-    case 1:
-        c.Audio = static_cast<Byte>((c.Audio & ~0x60) | 0x20);
-        break;
-    case 2:
-        c.Audio = static_cast<Byte>((c.Audio & ~0x60) | 0x40);
-        break;
-    default:
-        break;
-    }
-    // 15.
-    c.Volume = static_cast<Byte>(cVolume_->currentIndex());
-    const int gruppi = listaPreferiti_->count();
-    if (m.ModoEditor == MODO_INSERISCI) {
+    ScriviCampi(c);
+    m.TmpCanale = c;
+    if (inserisci) {
         // 17. The caller inserts the channel, gives it its key and puts it in the groups ticked here.
+        const int gruppi = listaPreferiti_->count();
         GruppiNuovoCanale.assign(static_cast<std::size_t>(gruppi), false);
         for (int g = 0; g < gruppi; ++g)
             GruppiNuovoCanale[static_cast<std::size_t>(g)] = listaPreferiti_->item(g)->checkState() == Qt::Checked;
-    } else {
+    } else if (c != prima || Toccato(listaPreferiti_)) {
         // 18.
-        if (canale_ < 0 || static_cast<std::size_t>(canale_) >= m.TabCanali.size())
-            throw ErroreRuntime::IndiceFuoriIntervallo();
-        m.TabCanali.Scrivi(static_cast<std::size_t>(canale_)) = c;
-        for (int g = 0; g < gruppi && g < m.NumPreferiti(); ++g) {
-            const auto gruppo = static_cast<std::int16_t>(g);
-            const bool spuntato = listaPreferiti_->item(g)->checkState() == Qt::Checked;
-            if (spuntato && !CanaleInPreferito(gruppo, canale_)) {
-                if (m.TabPreferiti[static_cast<std::size_t>(g)].Pieno()) continue;
-                m.TabPreferiti.Scrivi(static_cast<std::size_t>(g)).AggiungiVoce(canale_, c.IdCanale);
-            } else if (!spuntato) {
-                TogliCanaleDaPreferito(gruppo, canale_);
-            }
-        }
+        if (c != prima) m.TabCanali.Scrivi(static_cast<std::size_t>(canale_)) = c;
+        ScriviGruppi(c.IdCanale);
         ListaModificata();
     }
     // 19.
     m.OkCanale = true;
     accept();
+}
+
+void FrmModCanale::ScriviCampi(DatiCanale& c) const {
+    auto& m = Lista();
+    // 2-5.
+    if (Toccato(tNome_)) {
+        c.Nome = ACp1252(tNome_->text());
+        c.LenNome = static_cast<Byte>(c.Nome.size());
+    }
+    if (Toccato(tSid_)) c.SID = Campo16(Valore(tSid_));
+    if (Toccato(tPMT_)) c.PMT = Valore(tPMT_) == 0 ? std::int16_t{-1} : Campo16(Valore(tPMT_));
+    if (Toccato(tPCR_)) c.PCR = Campo16(Valore(tPCR_));
+    // 6-7. One video and one teletext PID stay.
+    if (Toccato(tVPid_) || Toccato(oTv_) || Toccato(oRadio_)) {
+        c.VPid = {Campo16(Valore(tVPid_))};
+        c.TipoVPid = {255};
+        c.NumVPid = 1;
+        if (oRadio_->isChecked()) {
+            c.NumVPid = 0;
+            c.VPid[0] = 0;
+        }
+    }
+    if (Toccato(tTPid_) || Toccato(cSub_)) {
+        c.TPid = {0};
+        c.TipoTPid = {0};
+        c.NumTPid = 0;
+        if (Valore(tTPid_) > 0) {
+            c.NumTPid = 1;
+            c.TPid[0] = static_cast<std::int16_t>(Campo16(Valore(tTPid_)) | (cSub_->isChecked() ? PidSub : 0));
+            c.TipoTPid[0] = 255;
+        }
+    }
+    // 8.
+    if (Toccato(tVEcm_)) c.VEcm = tVEcm_->text().trimmed().isEmpty() ? std::int16_t{-1} : Campo16(Valore(tVEcm_));
+    if (Toccato(tAEcm_)) c.AEcm = tAEcm_->text().trimmed().isEmpty() ? std::int16_t{-1} : Campo16(Valore(tAEcm_));
+    // 9.
+    if (Toccato(cTransponder_)) {
+        c.IndiceTransponder = static_cast<std::int16_t>(cTransponder_->currentData().toInt());
+        c.IdTransponder = m.TabTransponder.at(static_cast<std::size_t>(c.IndiceTransponder)).IdTransponder;
+    }
+    // 10-11. The boxes of a word the user changed give the whole word: bits no box shows are cleared.
+    const auto toccata = [this](const auto& caselle) {
+        return std::any_of(caselle.begin(), caselle.end(), [this](const QWidget* c) { return Toccato(c); });
+    };
+    if (toccata(cas_)) {
+        c.CAS = 0;
+        for (int i = 0; i < 15; ++i)
+            if (cas_[i]->isChecked()) c.CAS |= CaselleCAS[i].bit;
+    }
+    if (toccata(flag_) || Toccato(oTv_) || Toccato(oRadio_)) {
+        c.Flag = 0;
+        for (int i = 0; i < 6; ++i)
+            if (flag_[i]->isChecked()) c.Flag = static_cast<Byte>(c.Flag | CaselleFlag[i].bit);
+        if (oRadio_->isChecked()) c.Flag = static_cast<Byte>(c.Flag | FlagRadio);
+    }
+    // 12.
+    if (Toccato(cProvider_)) {
+        const int provider = cProvider_->currentIndex();
+        if (provider <= 0) {
+            c.IndiceProvider = -1;
+            c.IdProvider = -1;
+        } else {
+            c.IndiceProvider = static_cast<std::int16_t>(provider - 1);
+            c.IdProvider = m.TabProvider.at(static_cast<std::size_t>(provider - 1)).IdProvider;
+        }
+    }
+    // 13, 16. The tuner in bit 0, the video format in bits 1-3, bits 4-7 kept, the high byte cleared.
+    if (Toccato(oTuner_[0]) || Toccato(oTuner_[1]) || Toccato(cFormatoVideo_)) {
+        int tv = c.TunerVideo & 0xF0;
+        if (oTuner_[1]->isChecked()) tv |= 1;
+        static constexpr int formati[] = {0, 2, 4, 6};
+        if (cFormatoVideo_->currentIndex() >= 0)
+            tv |= formati[cFormatoVideo_->currentIndex()];
+        else
+            tv |= c.TunerVideo & 0x0E;
+        c.TunerVideo = static_cast<std::int16_t>(tv);
+    }
+    // 14.
+    if (Toccato(cAudioMode_)) {
+        static constexpr int modi[] = {0x00, 0x20, 0x40};
+        const int modo = cAudioMode_->currentIndex();
+        if (modo >= 0) c.Audio = static_cast<Byte>((c.Audio & ~0x60) | modi[modo]);
+    }
+    // 15.
+    if (Toccato(cVolume_)) c.Volume = static_cast<Byte>(cVolume_->currentIndex());
+}
+
+void FrmModCanale::ScriviGruppi(std::int16_t idCanale) const {
+    auto& m = Lista();
+    for (int g = 0; g < listaPreferiti_->count() && g < m.NumPreferiti(); ++g) {
+        const auto gruppo = static_cast<std::int16_t>(g);
+        const bool spuntato = listaPreferiti_->item(g)->checkState() == Qt::Checked;
+        if (spuntato && !CanaleInPreferito(gruppo, canale_)) {
+            if (m.TabPreferiti[static_cast<std::size_t>(g)].Pieno()) continue;
+            m.TabPreferiti.Scrivi(static_cast<std::size_t>(g)).AggiungiVoce(canale_, idCanale);
+        } else if (!spuntato && CanaleInPreferito(gruppo, canale_)) {
+            TogliCanaleDaPreferito(gruppo, canale_);
+        }
+    }
 }
 
 // ---- Audio PIDs ----

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing/DialogoEditor.h"
+#include "model/Record.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +34,7 @@ public:
 
 protected:
     void Conferma() override;
+    bool CambiatoFuoriDaiCampi() const override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -42,6 +44,9 @@ private:
     void CSatellite_Click();
     void RiempiTransponder(bool allineati, int daSelezionare);
     void TNome_Change();
+    // What the user changed of the fields, written into c; and the groups ticked or unticked.
+    void ScriviCampi(DatiCanale& c) const;
+    void ScriviGruppi(std::int16_t idCanale) const;
     void TrascinaSopraAudio(const QPoint& punto);
     QLineEdit* NumeroConEtichetta(const char* nome, const QString& etichetta, double massimo, int riga, int colonna);
 
@@ -67,5 +72,7 @@ private:
     QWidget* bAPidMod_;
     QWidget* griglia_ = nullptr;
     int satelliteFuoriLista_ = -1;
+    // The working copy's audio PIDs as the dialog showed them.
+    DatiCanale audioMostrati_;
     const std::int16_t canale_;
 };

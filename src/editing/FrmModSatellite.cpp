@@ -290,41 +290,63 @@ void FrmModSatellite::CSwitch_Click() {
 
 void FrmModSatellite::Conferma() {
     auto& m = Lista();
-    auto& s = m.TmpSatellite;
-    auto& lnb = m.TmpLNB;
-    s.Nome = ACp1252(cSatelliti_->currentText());
-    if (s.Nome.size() > 255) s.Nome.resize(255);
-    s.LenNome = static_cast<Byte>(s.Nome.size());
-    s.Gradi = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(CifrePosizione(mGradi_->text()))));
-    const std::string testoL = cLNBFreqL_->currentText().trimmed().toStdString();
-    const std::string testoH = cLNBFreqH_->currentText().trimmed().toStdString();
-    ScriviTipoLNB(lnb, cLNBType_->currentIndex(), cLNBFreqL_->findText(QString::fromStdString(testoL)), testoL, testoH,
-                  c22KHz_->isChecked());
-    // The oscillators are 16-bit numbers from 0 to 65535, as the field shows them. A single LNB has no high one: its
-    // disabled field shows the usual 10600, which is not the list's, and the list keeps what it holds.
-    lnb.LNBFreqL = Campo16(ArrotondaPari(ValoreTestoCampo(testoL)));
-    if (cLNBType_->currentIndex() != 0) lnb.LNBFreqH = Campo16(ArrotondaPari(ValoreTestoCampo(testoH)));
-    lnb.Alimentazione = static_cast<Byte>((lnb.Alimentazione & ~0x0B) | std::max(cLNBPower_->currentIndex(), 0) |
-                                          (c12V_->isChecked() ? 0x08 : 0));
-    static constexpr Byte switchDi[] = {0, 1, 3};
-    static constexpr Byte motoreDi[] = {0, 4, 8, 12};
-    int sw = lnb.Switch & 0x70;
-    sw |= switchDi[std::max(cSwitch_->currentIndex(), 0)];
-    sw |= motoreDi[std::max(cDiSEqC_->currentIndex(), 0)];
-    if (cSkew_->isChecked()) sw |= 0x80;
-    lnb.Switch = static_cast<Byte>(sw);
-    lnb.SwitchPort = static_cast<Byte>(16 * std::max(cSwitchPort11_->currentIndex(), 0) +
-                                       std::max(cSwitchPort10_->currentIndex(), 0));
-    s.DiSEqCID = static_cast<Byte>(ValoreTestoCampo(mDiSEqCID_->text().toStdString()));
     const auto slot = static_cast<std::size_t>(slot_);
+    // A field the user left alone keeps what the slot holds, though the field may show it otherwise.
+    DatiSatellite s = m.TabSatelliti.at(slot);
+    DatiLNB lnb = m.TabLNB.at(slot);
+    ScriviSatellite(s);
+    ScriviLNB(lnb);
+    m.TmpSatellite = s;
+    m.TmpLNB = lnb;
     m.OkSatellite = true;
-    // An Ok that leaves the slot as the list holds it changes nothing: no step to undo, nothing new to save.
+    // Values typed back to what the slot holds are no change: no step to undo, nothing new to save.
     if (s != m.TabSatelliti.at(slot) || lnb != m.TabLNB.at(slot)) {
         m.TabSatelliti.at(slot) = s;
         m.TabLNB.at(slot) = lnb;
         ListaModificata();
     }
     accept();
+}
+
+void FrmModSatellite::ScriviSatellite(DatiSatellite& s) const {
+    if (Toccato(cSatelliti_)) {
+        s.Nome = ACp1252(cSatelliti_->currentText());
+        if (s.Nome.size() > 255) s.Nome.resize(255);
+        s.LenNome = static_cast<Byte>(s.Nome.size());
+    }
+    if (Toccato(mGradi_))
+        s.Gradi = static_cast<std::int16_t>(ArrotondaPari(ValoreTestoCampo(CifrePosizione(mGradi_->text()))));
+    if (Toccato(mDiSEqCID_)) s.DiSEqCID = static_cast<Byte>(ValoreTestoCampo(mDiSEqCID_->text().toStdString()));
+}
+
+void FrmModSatellite::ScriviLNB(DatiLNB& lnb) const {
+    // The type and the oscillators are one choice: the codes of the usual LNBs follow the frequencies the user set.
+    if (Toccato(cLNBType_) || Toccato(cLNBFreqL_) || Toccato(cLNBFreqH_)) {
+        const std::string testoL = cLNBFreqL_->currentText().trimmed().toStdString();
+        const std::string testoH = cLNBFreqH_->currentText().trimmed().toStdString();
+        ScriviTipoLNB(lnb, cLNBType_->currentIndex(), cLNBFreqL_->findText(QString::fromStdString(testoL)), testoL,
+                      testoH, c22KHz_->isChecked());
+        // The oscillators are 16-bit numbers from 0 to 65535, as the field shows them. A single LNB has no high
+        // one: its disabled field shows the usual 10600, which is not the list's, and the list keeps what it holds.
+        lnb.LNBFreqL = Campo16(ArrotondaPari(ValoreTestoCampo(testoL)));
+        if (cLNBType_->currentIndex() != 0) lnb.LNBFreqH = Campo16(ArrotondaPari(ValoreTestoCampo(testoH)));
+    } else if (Toccato(c22KHz_)) {
+        lnb.Alimentazione =
+            static_cast<Byte>(c22KHz_->isChecked() ? lnb.Alimentazione | 0x04 : lnb.Alimentazione & ~0x04);
+    }
+    if (Toccato(cLNBPower_) || Toccato(c12V_))
+        lnb.Alimentazione = static_cast<Byte>((lnb.Alimentazione & ~0x0B) | std::max(cLNBPower_->currentIndex(), 0) |
+                                              (c12V_->isChecked() ? 0x08 : 0));
+    static constexpr Byte switchDi[] = {0, 1, 3};
+    static constexpr Byte motoreDi[] = {0, 4, 8, 12};
+    int sw = lnb.Switch;
+    if (Toccato(cSwitch_)) sw = (sw & ~0x03) | switchDi[std::max(cSwitch_->currentIndex(), 0)];
+    if (Toccato(cDiSEqC_)) sw = (sw & ~0x0C) | motoreDi[std::max(cDiSEqC_->currentIndex(), 0)];
+    if (Toccato(cSkew_)) sw = cSkew_->isChecked() ? sw | 0x80 : sw & ~0x80;
+    lnb.Switch = static_cast<Byte>(sw);
+    if (Toccato(cSwitchPort10_) || Toccato(cSwitchPort11_) || Toccato(cSwitch_))
+        lnb.SwitchPort = static_cast<Byte>(16 * std::max(cSwitchPort11_->currentIndex(), 0) +
+                                           std::max(cSwitchPort10_->currentIndex(), 0));
 }
 
 void FrmModSatellite::ListaTransponderSa_DblClick() {

@@ -8,6 +8,7 @@
 
 #include "editing/DialogoEditor.h"
 #include "editing/ElencoElementi.h"
+#include "model/Record.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,6 +35,9 @@ private:
     bool MGradi_LostFocus();
     void CLNBType_Click();
     void CSwitch_Click();
+    // What the user changed of the fields, written into the slot's records.
+    void ScriviSatellite(DatiSatellite& s) const;
+    void ScriviLNB(DatiLNB& lnb) const;
     void ImpostaPosizione(int decimi);
     void RiempiTransponder();
     void RendiTransponder(int riga, RigaVista& r) const;

@@ -215,6 +215,7 @@ void FrmModTransponder::Form_Load() {
     cSatellite_->setCurrentIndex(t.Terrestre() ? 0 : t.IndiceSatellite < NumSlotSatelliti ? t.IndiceSatellite : -1);
     // 10-12.
     if (!inserisci) RiempiCanali();
+    if (inserisci) CreaUnNuovoRecord();
     PrimoCampo(tNome_);
     m.OkTransponder = false;
 }
@@ -264,54 +265,74 @@ void FrmModTransponder::CaricaFEC() {
 
 void FrmModTransponder::Conferma() {
     auto& m = Lista();
-    auto& t = m.TmpTransponder;
-    t.Frequenza = Campo16(Valore(tFrequenza_));
-    const int scelta = cTrasmissione_->currentIndex();
-    if (scelta != Terrestre) {
-        int pmf = std::max(cPolarita_->currentIndex(), 0);
-        t.SymbolRate = Campo16(Valore(tSR_));
-        if (scelta == 1) pmf |= 0x0C;
-        if (scelta == 2) pmf |= 0x04;
-        const int fec = cFec_->currentIndex();
-        if (scelta == 1 || scelta == 2) {
-            if (fec >= 0) pmf |= (fec + 1) << 4;
-        } else if (fec >= 1 && fec <= 5) {
-            pmf |= fec << 4;
-        }
-        t.PolModFec = static_cast<Byte>(pmf);
-        t.TID = Campo16(Valore(tTID_));
-        t.NID = Campo16(Valore(tNID_));
-        t.ONID = t.NID;
-        if (cSpectrum_->currentIndex() >= 0) t.Spectrum = static_cast<std::int16_t>(cSpectrum_->currentIndex());
-        t.Pilot = static_cast<Byte>((t.Pilot & ~1) | (ckPilot_->isChecked() ? 1 : 0));
-        // A satellite index the list could not show is kept unless a slot was chosen.
-        if (cSatellite_->currentIndex() >= 0) {
-            t.IndiceSatellite = static_cast<Byte>(cSatellite_->currentIndex());
-            t.IdSatellite = m.TabSatelliti[t.IndiceSatellite].IdSatellite;
-        }
-    } else {
-        t.PolModFec = 0;
-        t.IndiceSatellite = SatelliteTerrestre;
-        t.NID = t.TID = t.ONID = 0;
-        t.Riservato = 0;
-        t.Pilot = 0;
-        t.Spectrum = 0;
-        t.IdSatellite = -1;
-        // A bandwidth code the list could not show is kept unless one was chosen.
-        if (cBandwidth_->currentIndex() >= 0) t.SymbolRate = static_cast<std::int16_t>(cBandwidth_->currentIndex());
-    }
-    t.FreqDrift = static_cast<Byte>(Valore(tFreqDrift_));
-    t.GMTError = GMTDaValore(Valore(tGMTError_));
-    t.Nome = TogliBlank(ACp1252(tNome_->text()));
-    t.LenNome = static_cast<Byte>(t.Nome.size());
-    if (m.ModoEditor == MODO_MODIFICA) {
-        if (transponder_ < 0 || static_cast<std::size_t>(transponder_) >= m.TabTransponder.size())
-            throw ErroreRuntime::IndiceFuoriIntervallo();
+    const bool modifica = m.ModoEditor == MODO_MODIFICA;
+    if (modifica && (transponder_ < 0 || static_cast<std::size_t>(transponder_) >= m.TabTransponder.size()))
+        throw ErroreRuntime::IndiceFuoriIntervallo();
+    // A field the user left alone keeps what the record holds, though the field may show it otherwise.
+    const DatiTransponder prima =
+        modifica ? m.TabTransponder[static_cast<std::size_t>(transponder_)] : m.TmpTransponder;
+    DatiTransponder t = prima;
+    ScriviCampi(t);
+    m.TmpTransponder = t;
+    if (modifica && t != prima) {
         m.TabTransponder.Scrivi(static_cast<std::size_t>(transponder_)) = t;
         ListaModificata();
     }
     m.OkTransponder = true;
     accept();
+}
+
+void FrmModTransponder::ScriviCampi(DatiTransponder& t) const {
+    const auto& m = Lista();
+    if (Toccato(tFrequenza_)) t.Frequenza = Campo16(Valore(tFrequenza_));
+    const int scelta = cTrasmissione_->currentIndex();
+    if (scelta != Terrestre) {
+        if (Toccato(cPolarita_) || Toccato(cTrasmissione_) || Toccato(cFec_)) {
+            int pmf = std::max(cPolarita_->currentIndex(), 0);
+            if (scelta == 1) pmf |= 0x0C;
+            if (scelta == 2) pmf |= 0x04;
+            const int fec = cFec_->currentIndex();
+            if (scelta == 1 || scelta == 2) {
+                if (fec >= 0) pmf |= (fec + 1) << 4;
+            } else if (fec >= 1 && fec <= 5) {
+                pmf |= fec << 4;
+            }
+            t.PolModFec = static_cast<Byte>(pmf);
+        }
+        if (Toccato(tSR_) || Toccato(cTrasmissione_)) t.SymbolRate = Campo16(Valore(tSR_));
+        if (Toccato(tTID_)) t.TID = Campo16(Valore(tTID_));
+        if (Toccato(tNID_)) {
+            t.NID = Campo16(Valore(tNID_));
+            t.ONID = t.NID;
+        }
+        if (Toccato(cSpectrum_) && cSpectrum_->currentIndex() >= 0)
+            t.Spectrum = static_cast<std::int16_t>(cSpectrum_->currentIndex());
+        if (Toccato(ckPilot_)) t.Pilot = static_cast<Byte>((t.Pilot & ~1) | (ckPilot_->isChecked() ? 1 : 0));
+        // A satellite index the list could not show is kept unless a slot was chosen.
+        if ((Toccato(cSatellite_) || Toccato(cTrasmissione_)) && cSatellite_->currentIndex() >= 0) {
+            t.IndiceSatellite = static_cast<Byte>(cSatellite_->currentIndex());
+            t.IdSatellite = m.TabSatelliti[t.IndiceSatellite].IdSatellite;
+        }
+    } else {
+        if (Toccato(cTrasmissione_)) {
+            t.PolModFec = 0;
+            t.IndiceSatellite = SatelliteTerrestre;
+            t.NID = t.TID = t.ONID = 0;
+            t.Riservato = 0;
+            t.Pilot = 0;
+            t.Spectrum = 0;
+            t.IdSatellite = -1;
+        }
+        // A bandwidth code the list could not show is kept unless one was chosen.
+        if ((Toccato(cBandwidth_) || Toccato(cTrasmissione_)) && cBandwidth_->currentIndex() >= 0)
+            t.SymbolRate = static_cast<std::int16_t>(cBandwidth_->currentIndex());
+    }
+    if (Toccato(tFreqDrift_)) t.FreqDrift = static_cast<Byte>(Valore(tFreqDrift_));
+    if (Toccato(tGMTError_)) t.GMTError = GMTDaValore(Valore(tGMTError_));
+    if (Toccato(tNome_)) {
+        t.Nome = TogliBlank(ACp1252(tNome_->text()));
+        t.LenNome = static_cast<Byte>(t.Nome.size());
+    }
 }
 
 void FrmModTransponder::ListaCanaliTr_DblClick() {

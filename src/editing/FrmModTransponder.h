@@ -9,6 +9,7 @@
 
 #include "editing/DialogoEditor.h"
 #include "editing/ElencoElementi.h"
+#include "model/Record.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +36,8 @@ private:
     void CreaControlli();
     void Form_Load();
     void CTrasmissione_Click();
+    // What the user changed of the fields, written into t.
+    void ScriviCampi(DatiTransponder& t) const;
     void RiempiCanali();
     void RendiCanale(int riga, RigaVista& r) const;
 

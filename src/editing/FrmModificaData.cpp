@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <tuple>
+
 #include "editing/CampoNumerico.h"
 #include "editing/DataLista.h"
 #include "editing/TestoQt.h"
@@ -142,6 +144,7 @@ void FrmModificaData::OVersione_Click() {
 
 void FrmModificaData::Conferma() {
     auto& h = Lista().HeaderLista;
+    const auto prima = std::make_tuple(h.Anno, h.Mese, h.Giorno);
     if (oData_->isChecked()) {
         const QDate d = calendar1_->selectedDate();
         if (!dataScelta_ || !ScriviDataHeader(h, d.year(), d.month(), d.day())) {
@@ -153,6 +156,7 @@ void FrmModificaData::Conferma() {
         const int area = cAreaCode_->currentIndex() >= 0 ? cAreaCode_->currentIndex() : h.Mese;
         ScriviVersioneHeader(h, area, static_cast<int>(ValoreTestoCampo(tVersione_->text().toStdString())));
     }
-    ListaModificata();
+    // The same bytes again are no change of the list.
+    if (std::make_tuple(h.Anno, h.Mese, h.Giorno) != prima) ListaModificata();
     accept();
 }

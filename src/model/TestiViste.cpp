@@ -73,10 +73,11 @@ TestiLNB TestoLNB(const DatiLNB& lnb, bool nomeBreve) {
     TestiLNB t;
     const int tipo = lnb.LNBType & 0xC0;
     const int codice = lnb.LNBType & 0x3F;
-    // An oscillator's frequency is an unsigned 16-bit number, as the lists hold it and the writers write it back
-    // (65535 stays 65535); only 0, no frequency, shows the usual one.
-    auto basso = [&] { return lnb.LNBFreqL != 0 ? NumeroSenzaSegno(lnb.LNBFreqL) : std::string("9750"); };
-    auto alto = [&] { return lnb.LNBFreqH != 0 ? NumeroSenzaSegno(lnb.LNBFreqH) : std::string("10600"); };
+    // An oscillator's frequency is an unsigned 16-bit number, shown as the list holds it and the writers write it
+    // back (65535 stays 65535, 0 stays 0): a usual frequency shown in its place would be read, and kept, as the
+    // list's.
+    auto basso = [&] { return NumeroSenzaSegno(lnb.LNBFreqL); };
+    auto alto = [&] { return NumeroSenzaSegno(lnb.LNBFreqH); };
     switch (tipo) {
     case 0x00: {
         const int fisso = OscillatoreLNBSingolo(codice);

@@ -99,6 +99,12 @@ CopiaProvider::CanaliDelProvider CopiaProvider::CanaliDi(const std::vector<int>&
     return esito;
 }
 
+bool CopiaProvider::ComeLaLista() const {
+    const auto& m = Lista();
+    return prossimoId_ == m.ProssimoIdProvider && chiaviLista_.empty() &&
+           std::equal(tab_.begin(), tab_.end(), m.TabProvider.begin(), m.TabProvider.end());
+}
+
 void CopiaProvider::Applica() const {
     auto& m = Lista();
     m.TabProvider = tab_;

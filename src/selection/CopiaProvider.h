@@ -35,6 +35,9 @@ public:
     };
     CanaliDelProvider CanaliDi(const std::vector<int>& righe) const;
 
+    // Whether the copy holds what the open list holds: the same providers, in the same order, with the same keys.
+    bool ComeLaLista() const;
+
     // Writes the copy into the open list, relinks every channel by its provider key, refreshes the info panel
     // and the favourite entries, and records one undo step.
     void Applica() const;

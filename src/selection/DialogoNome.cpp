@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "model/AiutiTesto.h"
+#include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
@@ -41,9 +42,16 @@ DialogoNome::DialogoNome(QWidget* padre, const char* nomeOggetto, int etichettaA
     BOk->setText(Etichetta(10));
     BAnnulla->setText(Etichetta(11));
     TNome->setText(TestoQt(nome));
+    // A new element is made by its Ok, whatever the name; an element renamed only when its name was changed.
+    nuovo_ = Lista().ModoEditor == MODO_INSERISCI;
+    campi_.Ricorda(*this);
 }
 
 void DialogoNome::BOk_Click() {
+    if (!nuovo_ && !campi_.Toccati(*this)) {
+        reject();
+        return;
+    }
     const std::string nome = TestoCp(TNome->text());
     if (TogliBlank(nome).empty()) {
         AvvisaMessaggio(Cp1252AUtf8(TestiMsg[16]));

@@ -1,11 +1,13 @@
 // The small dialog that asks for one name: a label, the name field and Ok and Annulla. A name of blanks only is
 // refused with a message; any other name goes to the window that derives from it, which decides what becomes of
-// it and whether the dialog closes.
+// it and whether the dialog closes. An Ok that renames to the name shown is an Annulla: nothing is renamed.
 #pragma once
 
 #include <QDialog>
 
 #include <string>
+
+#include "platform/qt/CampiToccati.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,4 +31,8 @@ protected:
 
     // Takes a name that is not blank; false keeps the dialog open.
     virtual bool Accetta(const std::string& nome) = 0;
+
+private:
+    CampiToccati campi_;
+    bool nuovo_;
 };

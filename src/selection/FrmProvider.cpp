@@ -241,6 +241,11 @@ void FrmProvider::Mnu_SelezionaCanaliPr_Click() {
 }
 
 void FrmProvider::BOk_Click() {
+    // A copy left as the list holds it changes nothing: the Ok is an Annulla.
+    if (copia_.ComeLaLista()) {
+        reject();
+        return;
+    }
     copia_.Applica();
     accept();
 }

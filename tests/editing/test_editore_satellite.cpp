@@ -48,15 +48,16 @@ TEST_F(EditoreSatellite, TipoC0NessunTipoEOkLoTiene) {
     EXPECT_EQ(L().LNBFreqL, 0);
 }
 
+// The oscillator the list holds is shown, 0 as 0, and written back as it is.
 TEST_F(EditoreSatellite, SingoloCodiceZero) {
     L().LNBType = 0x00;
     L().LNBFreqL = 0;
     FrmModSatellite d(Slot);
-    EXPECT_EQ(Lista_(d, "CLNBFreqL")->currentText(), "9750");
+    EXPECT_EQ(Lista_(d, "CLNBFreqL")->currentText(), "0");
     EXPECT_FALSE(Lista_(d, "CLNBFreqH")->isEnabled());
     d.BOk()->click();
-    EXPECT_EQ(L().LNBType, 2);
-    EXPECT_EQ(L().LNBFreqL, 9750);
+    EXPECT_EQ(L().LNBType, 0);
+    EXPECT_EQ(L().LNBFreqL, 0);
 }
 
 TEST_F(EditoreSatellite, SingoloDigitato) {

@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QWindow>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "exchange/ComandiFile.h"
+#include "exchange/FileNecessari.h"
+#include "exchange/ImportaLista.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "support/AzzeramentoPerOgniTest.h"
@@ -200,6 +203,29 @@ std::string FinestraDiProva::FileDL4700(const std::string& nome, const std::vect
     EXPECT_TRUE(ScriviListaTipo(percorso, LISTA_DL4700));
     SvuotaLista();
     return percorso;
+}
+
+void FinestraDiProva::ImportaHumax(const std::vector<std::string>& oscillatori) {
+    std::string antenne, ts, servizi;
+    for (std::size_t a = 0; a < oscillatori.size(); ++a) {
+        const std::string n = std::to_string(a);
+        antenne += n + "\t" + oscillatori[a] + "\t" + std::to_string(a + 1) + "\t0\t17\t8\t0\t0\tSat " + n + "\r\n";
+        ts += n + "\t0\t" + std::to_string(11000 + a) + "\t27500\t0\t2\t1\t" + n + "\r\n";
+        servizi += "V\t" + std::to_string(100 + a) + "\t256\t512\t650\t512\t0\tFALSE\tFALSE\tFALSE\t" + n +
+                   "\t0\tCanale " + n + "\t1\r\n";
+    }
+    const std::string lista = cartella + "/lista.hnf";
+    std::ofstream(lista, std::ios::binary) << "[FORMULA V3 FILE]\r\n[ANTENNA]\r\n" + antenne + "[TS]\r\n" + ts +
+                                                  "[PROVIDER]\r\nPROVIDER\r\n[SERVICE]\r\n" + servizi;
+    CartellaFileNecessari = cartella;
+    std::filesystem::create_directories(cartella + "/HNFTools");
+    const std::string convertitore = cartella + "/HNFTools/hnf2fvt.exe";
+    std::ofstream(convertitore) << "#!/bin/sh\ncp \"$1\" \"$2\"\n";
+    std::filesystem::permissions(convertitore, std::filesystem::perms::owner_all);
+    RispondiDialogo(lista, 1);
+    std::int16_t codice = LISTA_HUMAX;
+    ComeUtente([&] { ImportaListaMenu(codice); });
+    Elabora();
 }
 
 void FinestraDiProva::RispondiDialogo(const std::string& percorso, int voce) {

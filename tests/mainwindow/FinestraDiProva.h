@@ -39,6 +39,10 @@ protected:
     // satellite. The model is left empty, no list open.
     std::string FileDL4700(const std::string& nome, const std::vector<int>& sid);
 
+    // Imports, as the user does, a Humax list of one antenna per oscillator text, each with a transponder and a
+    // channel; the outside converter stands in as a copy of the text, which the list file already is.
+    void ImportaHumax(const std::vector<std::string>& oscillatori);
+
     // The next file dialog chooses percorso with its filter entry voce (counted from 1); an empty path cancels.
     // The test fails when no file dialog appears (see AttesaDialogo).
     void RispondiDialogo(const std::string& percorso, int voce);

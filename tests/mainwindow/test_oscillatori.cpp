@@ -1,58 +1,27 @@
 // An LNB's oscillator as the list holds it: a Humax list whose antennas give 65535 or -1 (an oscillator of its own, the
-// 16-bit word 65535) shows that number in the satellite view, its info panel and the satellite editor, and an Ok that
-// changes nothing leaves the list as it was, to be written back as it was read.
+// 16-bit word 65535), 0, or a usual frequency as one of its own, shows that number in the satellite view, its info
+// panel and the satellite editor, and an Ok that changes nothing leaves the list as it was, to be written back as it
+// was read.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "FinestraDiProva.h"
 #include "editing/FrmModSatellite.h"
-#include "exchange/FileNecessari.h"
-#include "exchange/ImportaLista.h"
 #include "formats/humax/ListaHumax.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "support/ComeUtente.h"
 
 namespace {
 
-class OscillatoriHumax : public FinestraDiProva {
-protected:
-    // Imports, as the user does, a Humax list of one antenna per oscillator text, each with a transponder and a
-    // channel; the outside converter stands in as a copy of the text, which the list file already is.
-    void ImportaHumax(const std::vector<std::string>& oscillatori) {
-        std::string antenne, ts, servizi;
-        for (std::size_t a = 0; a < oscillatori.size(); ++a) {
-            const std::string n = std::to_string(a);
-            antenne += n + "\t" + oscillatori[a] + "\t" + std::to_string(a + 1) + "\t0\t17\t8\t0\t0\tSat " + n + "\r\n";
-            ts += n + "\t0\t" + std::to_string(11000 + a) + "\t27500\t0\t2\t1\t" + n + "\r\n";
-            servizi += "V\t" + std::to_string(100 + a) + "\t256\t512\t650\t512\t0\tFALSE\tFALSE\tFALSE\t" + n +
-                       "\t0\tCanale " + n + "\t1\r\n";
-        }
-        const std::string lista = cartella + "/lista.hnf";
-        std::ofstream(lista, std::ios::binary) << "[FORMULA V3 FILE]\r\n[ANTENNA]\r\n" + antenne + "[TS]\r\n" + ts +
-                                                      "[PROVIDER]\r\nPROVIDER\r\n[SERVICE]\r\n" + servizi;
-        CartellaFileNecessari = cartella;
-        std::filesystem::create_directories(cartella + "/HNFTools");
-        const std::string convertitore = cartella + "/HNFTools/hnf2fvt.exe";
-        std::ofstream(convertitore) << "#!/bin/sh\ncp \"$1\" \"$2\"\n";
-        std::filesystem::permissions(convertitore, std::filesystem::perms::owner_all);
-        RispondiDialogo(lista, 1);
-        std::int16_t codice = LISTA_HUMAX;
-        ComeUtente([&] { ImportaListaMenu(codice); });
-        Elabora();
-    }
-};
+using OscillatoriHumax = FinestraDiProva;
 
 TEST_F(OscillatoriHumax, SiVedonoComeLaListaLiTieneEUnOkSenzaCambiNonCambiaNulla) {
-    ImportaHumax({"65535", "-1", "9800"});
-    ASSERT_EQ(Lista().NumCanali(), 3);
+    ImportaHumax({"65535", "-1", "9800", "0", "9750", "5150"});
+    ASSERT_EQ(Lista().NumCanali(), 6);
     // Saved, so that a change would show as the modified mark.
     RispondiDialogo(cartella + "/salvata.qvs", 1);
     ASSERT_TRUE(Comando("Mnu_SalvaLista"));
@@ -61,7 +30,7 @@ TEST_F(OscillatoriHumax, SiVedonoComeLaListaLiTieneEUnOkSenzaCambiNonCambiaNulla
     const struct {
         int slot;
         const char* frequenza;
-    } casi[] = {{0, "65535"}, {1, "65535"}, {2, "9800"}};
+    } casi[] = {{0, "65535"}, {1, "65535"}, {2, "9800"}, {3, "0"}, {4, "9750"}, {5, "5150"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.slot);
         auto& m = Lista();
@@ -101,7 +70,7 @@ TEST_F(OscillatoriHumax, SiVedonoComeLaListaLiTieneEUnOkSenzaCambiNonCambiaNulla
     const std::string fvt = cartella + "/esportata.fvt";
     ASSERT_TRUE(EsportaListaHumaxFVT(fvt, false));
     const std::string testo = LeggiTesto(fvt);
-    for (const char* antenna : {"0\t65535\t", "1\t65535\t", "2\t9800\t"})
+    for (const char* antenna : {"0\t65535\t", "1\t65535\t", "2\t9800\t", "3\t0\t", "4\t9750\t", "5\t5150\t"})
         EXPECT_NE(testo.find(std::string("\r\n") + antenna), std::string::npos) << antenna;
 }
 

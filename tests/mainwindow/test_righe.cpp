@@ -177,9 +177,10 @@ TEST_F(RigheViste, LNBDeiTipi) {
         std::int16_t l, h;
         const char *testo, *basso, *alto;
     } casi[] = {
-        {0x41, 0, 0, "Univ.", "9750", "10600"}, {0x40, 0, 0, "Univ.", "9750", "10600"},
+        // The usual LNBs by their codes; an oscillator of the list's own as it holds it, 0 too.
+        {0x41, 0, 0, "Univ.", "9750", "10600"}, {0x40, 0, 0, "Univ.", "0", "0"},
         {0x42, 0, 0, "Univ.", "9750", "10750"}, {0x85, 0, 0, "Ocs", "0", "0"},
-        {0x80, 0, 0, "Ocs", "9750", "10600"},   {0x00, 0, 0, "Single", "9750", ""},
+        {0x80, 0, 0, "Ocs", "0", "0"},          {0x00, 0, 0, "Single", "0", ""},
         {0x00, 5150, 0, "Single", "5150", ""},  {0x08, 0, 0, "Single", "11475", ""},
         {0x30, 0, 0, "Single", "9750", ""},
     };

@@ -133,11 +133,11 @@ TEST_F(Selezionati, RigheDeiSatelliti) {
     m().TabLNB[63] = DatiLNB{0x08, 0, 0, 0x41, 0, 0};
     Seleziona(Vista::Satelliti, {1, 2, 64});
     FrmModSelezionati f;
-    EXPECT_EQ(f.Righe().Riga(1).celle, (std::vector<std::string>{"0001", "Astra",
-                                                                 "019.2\xB0"
-                                                                 "E",
-                                                                 "Ocs", "9750", "10600", "On (Auto)", "1.0/1.1", "2/3",
-                                                                 "1.2/Usals", "7", "Si"}));
+    EXPECT_EQ(f.Righe().Riga(1).celle,
+              (std::vector<std::string>{"0001", "Astra",
+                                        "019.2\xB0"
+                                        "E",
+                                        "Ocs", "0", "0", "On (Auto)", "1.0/1.1", "2/3", "1.2/Usals", "7", "Si"}));
     EXPECT_EQ(f.Righe().Riga(1).colore, COL_SAT_CON_TP);
     EXPECT_EQ(f.Righe().Riga(2).celle,
               (std::vector<std::string>{"0002", "Hot & Bird",

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ContenutoTipo.h"
-#include "ControlliLista.h"
 #include "EliminaAtteso.h"
 #include "IncollaAtteso.h"
 #include "OrdineAtteso.h"
@@ -33,6 +32,7 @@
 #include "model/Ordinamento.h"
 #include "selection/CopiaProvider.h"
 #include "selection/ModificaDatiCanali.h"
+#include "support/ControlliLista.h"
 
 namespace {
 

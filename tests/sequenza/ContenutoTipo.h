@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 
 // Whether the type's rules are known here; the types without them are only checked for a save that reopens the same.
 bool ContenutoNoto(std::int16_t tipo);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ControlliLista.h"
 #include "PostoAtteso.h"
 #include "Sessione.h"
+#include "support/ControlliLista.h"
 
 // What one such command found: the list, its modified mark and the views' selection, the question it must ask
 // (none: it has nothing to delete), and the list a Yes leaves.

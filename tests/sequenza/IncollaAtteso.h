@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ControlliLista.h"
 #include "model/ServiziVista.h"
+#include "support/ControlliLista.h"
 
 struct IncollaFatto {
     Vista vista = Vista::Canali;

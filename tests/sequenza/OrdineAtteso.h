@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 
 // What one sort worked on: the mode, the table positions that took part (ascending) and, for the entries of a
 // favourite group, the group.

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "ComandiSequenza.h"
-#include "ControlliLista.h"
 #include "PostoAtteso.h"
 #include "Risposte.h"
 #include "Sessione.h"
@@ -17,6 +16,7 @@
 #include "model/Undo.h"
 #include "platform/CodePage1252.h"
 #include "platform/ErroreRuntime.h"
+#include "support/ControlliLista.h"
 
 namespace {
 

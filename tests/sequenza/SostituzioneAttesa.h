@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ControlliLista.h"
 #include "Sessione.h"
+#include "support/ControlliLista.h"
 
 // The list before the import, as the user sees it.
 struct SostituzioneFatta {

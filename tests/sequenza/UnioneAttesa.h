@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 
 struct OpzioniUnione {
     bool canaliDoppi = false, aggiornaSat = false, aggiornaTp = false, aggiornaCh = false;

@@ -1,4 +1,4 @@
-#include "ControlliLista.h"
+#include "support/ControlliLista.h"
 
 #include <set>
 #include <sstream>
