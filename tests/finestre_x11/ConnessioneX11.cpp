@@ -164,7 +164,7 @@ xcb_window_t ConnessioneX11::MostraFinestra() {
 }
 
 void ConnessioneX11::Attiva(xcb_window_t finestra) {
-    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_ACTIVE_WINDOW"), {DaUtente, XCB_CURRENT_TIME, 0});
+    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_ACTIVE_WINDOW"), {DaUtente, OraServer(), 0});
 }
 
 void ConnessioneX11::Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto) {
@@ -240,33 +240,54 @@ void ConnessioneX11::SeguiCornici() {
 }
 
 const std::vector<MossaCornice>& ConnessioneX11::MosseCornici() {
-    while (auto evento = Prendi(xcb_poll_for_event(connessione_))) {
-        switch (evento->response_type & 0x7f) {
-        case XCB_CREATE_NOTIFY: {
-            const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(evento.get());
-            if (e->parent == radice_)
-                postiCornici_[e->window] =
-                    QRect(e->x, e->y, e->width + 2 * e->border_width, e->height + 2 * e->border_width);
-            break;
-        }
-        case XCB_CONFIGURE_NOTIFY: {
-            const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento.get());
-            if (e->event != radice_) break;
-            const QRect posto(e->x, e->y, e->width + 2 * e->border_width, e->height + 2 * e->border_width);
-            postiCornici_[e->window] = posto;
-            mosse_.push_back({e->window, posto, false});
-            break;
-        }
-        case XCB_MAP_NOTIFY: {
-            const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento.get());
-            if (e->event == radice_) mosse_.push_back({e->window, postiCornici_[e->window], true});
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    while (auto evento = Prendi(xcb_poll_for_event(connessione_)))
+        Annota(*evento);
     return mosse_;
+}
+
+void ConnessioneX11::Annota(const xcb_generic_event_t& evento) {
+    switch (evento.response_type & 0x7f) {
+    case XCB_CREATE_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_create_notify_event_t&>(evento);
+        if (e.parent == radice_)
+            postiCornici_[e.window] = QRect(e.x, e.y, e.width + 2 * e.border_width, e.height + 2 * e.border_width);
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(evento);
+        if (e.event != radice_) break;
+        const QRect posto(e.x, e.y, e.width + 2 * e.border_width, e.height + 2 * e.border_width);
+        postiCornici_[e.window] = posto;
+        mosse_.push_back({e.window, posto, false});
+        break;
+    }
+    case XCB_MAP_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_map_notify_event_t&>(evento);
+        if (e.event == radice_) mosse_.push_back({e.window, postiCornici_[e.window], true});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+xcb_timestamp_t ConnessioneX11::OraServer() {
+    // A property changed on a window of the connection's own tells the time of the change.
+    if (!orologio_) {
+        orologio_ = xcb_generate_id(connessione_);
+        const std::uint32_t eventi = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, orologio_, radice_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventi);
+    }
+    xcb_change_property(connessione_, XCB_PROP_MODE_APPEND, orologio_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(connessione_);
+    while (auto evento = Prendi(xcb_wait_for_event(connessione_))) {
+        const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(*evento);
+        if ((evento->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && e.window == orologio_) return e.time;
+        Annota(*evento);
+    }
+    return XCB_CURRENT_TIME;
 }
 
 xcb_window_t ConnessioneX11::CorniceDi(xcb_window_t finestra) {

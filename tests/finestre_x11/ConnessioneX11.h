@@ -98,11 +98,16 @@ public:
     std::optional<std::uint32_t> NumeroDelGestore(const char* nome);
 
 private:
+    // Notes a move, resize or map of a frame the X server told.
+    void Annota(const xcb_generic_event_t& evento);
+    // The X server's time now, as a user's action carries it.
+    xcb_timestamp_t OraServer();
     void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);
 
     xcb_connection_t* connessione_ = nullptr;
     xcb_window_t radice_ = 0;
-    xcb_window_t domande_ = 0; // a window never shown, about which the barrier asks the window manager
+    xcb_window_t domande_ = 0;  // a window never shown, about which the barrier asks the window manager
+    xcb_window_t orologio_ = 0; // a window never shown, whose changes tell the X server's time
     std::vector<MossaCornice> mosse_;
     std::map<xcb_window_t, QRect> postiCornici_; // each frame's place as last told, for its map
 };

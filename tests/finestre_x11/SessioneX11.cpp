@@ -204,11 +204,19 @@ bool ProvaChiusaMentreAltrove(Esito& esito, ConnessioneX11& x, FrmPrincipale& fi
     presentazione.Timer1()->stop();
     AttesaDialogo<FrmSplash> attesa(
         [&](FrmSplash& s) {
+            // The splash is on the screen, the window manager done with it, when the user goes elsewhere.
+            const auto id = static_cast<xcb_window_t>(s.winId());
+            if (!QTest::qWaitFor([&] { return x.Posto(id).has_value(); }, LimiteCornice) || !Quiete(x))
+                std::cerr << "the splash was never shown\n";
             x.Attiva(altra);
             altrove = QTest::qWaitFor(
                 [&] { return x.Fuoco() == altra && QGuiApplication::applicationState() != Qt::ApplicationActive; },
                 LimiteCornice);
-            if (!altrove) std::cerr << "the other program's window never took the keyboard\n";
+            if (!altrove)
+                std::cerr << "the other program's window never took the keyboard: X11 focus on " << x.Fuoco()
+                          << " (the other window " << altra << "), the program "
+                          << (QGuiApplication::applicationState() == Qt::ApplicationActive ? "active" : "inactive")
+                          << "\n";
             s.Timer1()->start(0);
         },
         LimiteDialogo);
