@@ -40,6 +40,7 @@
 #include "platform/CodePage1252.h"
 #include "platform/qt/Applicazione.h"
 #include "platform/qt/CorniceGestore.h"
+#include "platform/qt/SpazioSchermo.h"
 #include "platform/qt/TraduzioniQt.h"
 #include "seriallink/qt/ComandiDecoder.h"
 #include "webimport/DialogoWeb.h"
@@ -150,6 +151,8 @@ void FrmPrincipale::Form_Activate(const std::string& percorso) {
     if (!primaAttivazione_) return;
     primaAttivazione_ = false;
     FrmSplash(this).exec();
+    // The user starts in the channel view: the first key goes there, without a click.
+    FuocoVista(Vista::Canali);
     if (percorso.empty()) return;
     // The file named on the command line is the user's first action.
     const AzioneUtente azione;
@@ -183,6 +186,7 @@ bool FrmPrincipale::Form_Unload() {
         if (!DomandaSalvataggio()) return false;
     }
     Maximized = isMaximized();
+    RicordaCorniceNormale();
     const QRect normale = PosizioneNormale();
     Top = normale.y();
     Left = normale.x();
@@ -246,6 +250,9 @@ IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
 void FrmPrincipale::ImpostaGeometria(const GeometriaFinestra& g) {
     if (g.width > 0 && g.height > 0) resize(static_cast<int>(g.width), static_cast<int>(g.height));
     move(static_cast<int>(g.left), static_cast<int>(g.top));
+    // The frame the placement was stored with comes with it.
+    const bool conCornice = LarghezzaCornice >= 0 && AltezzaCornice >= 0;
+    RicordaCornice(*this, conCornice ? QSize(LarghezzaCornice, AltezzaCornice) : QSize());
 }
 
 void FrmPrincipale::MassimizzaFinestra() {

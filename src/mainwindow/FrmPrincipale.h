@@ -157,6 +157,8 @@ private:
     void Form_Load(const std::string& fileIni);
     bool Form_Unload();
     void RicordaPosizione();
+    void PrendiPosizione();
+    void RicordaCorniceNormale();
     QRect PosizioneNormale() const;
 
     // Layout.
@@ -242,6 +244,7 @@ private:
     std::string titolo_;
     bool primaAttivazione_ = true;
     bool aggiornamentoPendente_ = false;
+    bool posizionePendente_ = false;
     // The list of the favourites view the keyboard was last in: the groups, or the group's entries.
     Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // The groups as the channel view's check boxes were last drawn from: their version and the channel count.

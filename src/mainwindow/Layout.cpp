@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/IconeViste.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "platform/qt/CorniceGestore.h"
 
 namespace {
 
@@ -223,12 +225,44 @@ void FrmPrincipale::Form_Resize() {
     RicordaPosizione();
 }
 
+// The placement of the normal state is taken once the window system has told all of a change: a window manager that
+// maximises the window may tell its new place and size before its new state, and neither is the user's.
 void FrmPrincipale::RicordaPosizione() {
-    if (isMinimized() || isMaximized() || isFullScreen() || !isVisible()) return;
+    if (posizionePendente_) return;
+    posizionePendente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        posizionePendente_ = false;
+        PrendiPosizione();
+    });
+}
+
+namespace {
+
+// Whether the window's frame covers the whole room of its screen, as a maximised window's does, whatever the state
+// the window manager has told so far: the program never makes a normal window that large.
+bool CopreLoSpazio(const QWidget& finestra) {
+    const QScreen* schermo = finestra.screen();
+    return schermo && finestra.frameGeometry().contains(schermo->availableGeometry());
+}
+
+} // namespace
+
+void FrmPrincipale::PrendiPosizione() {
+    if (isMinimized() || isMaximized() || isFullScreen() || !isVisible() || CopreLoSpazio(*this)) return;
     Top = y();
     Left = x();
     Width = width();
     Height = height();
+    RicordaCorniceNormale();
+}
+
+// The frame the window manager draws around the normal window, kept with its placement.
+void FrmPrincipale::RicordaCorniceNormale() {
+    if (isMinimized() || isMaximized() || isFullScreen()) return;
+    if (const auto cornice = CorniceRiportata(*this)) {
+        LarghezzaCornice = cornice->left() + cornice->right();
+        AltezzaCornice = cornice->top() + cornice->bottom();
+    }
 }
 
 void FrmPrincipale::resizeEvent(QResizeEvent* evento) {

@@ -16,6 +16,11 @@ extern double Left;
 extern double Width;
 extern std::int32_t Height;
 extern bool Maximized;
+// The frame the window manager drew around the normal window when its placement was last written, its borders and
+// title bar added up across and down; -1 when not known. A window manager that does not tell the frame before the
+// window is shown then finds the stored placement as it fitted.
+extern std::int32_t LarghezzaCornice;
+extern std::int32_t AltezzaCornice;
 
 // Recent files, entry 0 the most recent; an empty text marks an entry not in use.
 constexpr int NumFileRecenti = 4;

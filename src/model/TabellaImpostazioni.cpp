@@ -22,6 +22,13 @@ using Righe = std::vector<VoceImpostazione>;
 
 // ---- Readers of the keys that do more than take a value ----
 
+// A frame's size as stored: a number no window manager's frame exceeds, or -1 (not known).
+int MisuraCornice(const std::string& testo) {
+    if (testo.empty()) return -1;
+    const double n = NumeroImpostazione(testo);
+    return n >= 0 && n <= 1000 ? static_cast<int>(n) : -1;
+}
+
 // The placement of the normal window: a missing corner centres the window's current size on the screen's free room, a
 // missing or zero size keeps the current one.
 void LeggiPosizione(const FileIni& ini) {
@@ -49,6 +56,10 @@ void LeggiPosizione(const FileIni& ini) {
         double h = NumeroInteroImpostazione<std::int32_t>(ini.Leggi(Finestra, "Height"));
         if (h != 0) g.height = h;
     });
+    // The frame stored with the placement, which the window takes with it.
+    for (auto [chiave, valore] :
+         {std::pair{"LarghezzaCornice", &LarghezzaCornice}, {"AltezzaCornice", &AltezzaCornice}})
+        PassoImpostazioni([&] { *valore = MisuraCornice(ini.Leggi(Finestra, chiave)); });
     Top = g.top;
     Left = g.left;
     Width = g.width;
@@ -225,6 +236,12 @@ Righe Costruisci() {
     r.push_back(Posizione("Left", Left, nullptr));
     r.push_back(Posizione("Width", Width, nullptr));
     r.push_back(Posizione("Height", Height, nullptr));
+    for (auto [chiave, valore] :
+         {std::pair{"LarghezzaCornice", &LarghezzaCornice}, {"AltezzaCornice", &AltezzaCornice}})
+        r.push_back({Finestra, chiave, [valore] { *valore = -1; }, nullptr,
+                     [chiave, valore](FileIni& ini) {
+                         if (*valore >= 0) ini.Scrivi(Finestra, chiave, std::to_string(*valore));
+                     }});
     r.push_back({Finestra, "Maximized", [] { Maximized = false; }, LeggiMassimizzata,
                  [](FileIni& ini) { ini.Scrivi(Finestra, "Maximized", Maximized ? "-1" : "0"); }});
     for (int i = 0; i < NumFileRecenti; ++i)

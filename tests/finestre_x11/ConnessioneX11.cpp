@@ -8,6 +8,8 @@
 #include <thread>
 #include <xcb/xtest.h>
 
+#include "GestoreMuto.h"
+
 namespace {
 
 // A reply of the X server, freed with the C library's free as xcb asks.
@@ -60,6 +62,14 @@ void ConnessioneX11::ImpostaProprieta(xcb_window_t finestra, const char* nome, x
                         static_cast<std::uint32_t>(valori.size()), valori.data());
 }
 
+std::optional<std::uint32_t> ConnessioneX11::NumeroDelGestore(const char* nome) {
+    const auto gestore = Proprieta(radice_, "_NET_SUPPORTING_WM_CHECK");
+    if (gestore.size() != 1) return std::nullopt;
+    const auto numero = Proprieta(gestore[0], nome);
+    if (numero.size() != 1) return std::nullopt;
+    return numero[0];
+}
+
 bool ConnessioneX11::GestoreAttivo() {
     return Proprieta(radice_, "_NET_SUPPORTING_WM_CHECK").size() == 1;
 }
@@ -109,20 +119,52 @@ xcb_window_t ConnessioneX11::MostraPannello(int larghezza, int altezza) {
     return pannello;
 }
 
-void ConnessioneX11::SpostaCornice(xcb_window_t finestra, QPoint punto) {
-    // Gravity north-west (the frame's corner), x and y given, asked by a pager: a move the user makes.
-    constexpr std::uint32_t NordOvest = 1, ConXY = (1u << 8) | (1u << 9), DaUtente = 2u << 12;
+namespace {
+
+// A request to the window manager about a window, as a pager or the window's title bar sends it.
+void ChiediAlGestore(xcb_connection_t* c, xcb_window_t radice, xcb_window_t finestra, xcb_atom_t tipo,
+                     std::initializer_list<std::uint32_t> dati) {
     xcb_client_message_event_t messaggio{};
     messaggio.response_type = XCB_CLIENT_MESSAGE;
     messaggio.format = 32;
     messaggio.window = finestra;
-    messaggio.type = Atomo("_NET_MOVERESIZE_WINDOW");
-    messaggio.data.data32[0] = NordOvest | ConXY | DaUtente;
-    messaggio.data.data32[1] = static_cast<std::uint32_t>(punto.x());
-    messaggio.data.data32[2] = static_cast<std::uint32_t>(punto.y());
-    xcb_send_event(connessione_, 0, radice_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    messaggio.type = tipo;
+    std::copy(dati.begin(), dati.end(), messaggio.data.data32);
+    xcb_send_event(c, 0, radice, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&messaggio));
+    xcb_flush(c);
+}
+
+// The source of a request that a user's own action makes: a pager, a task bar.
+constexpr std::uint32_t DaUtente = 2;
+
+} // namespace
+
+void ConnessioneX11::SpostaCornice(xcb_window_t finestra, QPoint punto) {
+    // Gravity north-west (the frame's corner), x and y given, asked by a pager: a move the user makes.
+    constexpr std::uint32_t NordOvest = 1, ConXY = (1u << 8) | (1u << 9);
+    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_MOVERESIZE_WINDOW"),
+                    {NordOvest | ConXY | (DaUtente << 12), static_cast<std::uint32_t>(punto.x()),
+                     static_cast<std::uint32_t>(punto.y())});
+}
+
+void ConnessioneX11::Massimizza(xcb_window_t finestra) {
+    constexpr std::uint32_t Aggiungi = 1;
+    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_WM_STATE"),
+                    {Aggiungi, Atomo("_NET_WM_STATE_MAXIMIZED_VERT"), Atomo("_NET_WM_STATE_MAXIMIZED_HORZ"), DaUtente});
+}
+
+xcb_window_t ConnessioneX11::MostraFinestra() {
+    const xcb_window_t finestra = xcb_generate_id(connessione_);
+    xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, finestra, radice_, 0, 0, 200, 150, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(connessione_, finestra);
     xcb_flush(connessione_);
+    return finestra;
+}
+
+void ConnessioneX11::Attiva(xcb_window_t finestra) {
+    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_ACTIVE_WINDOW"), {DaUtente, OraServer(), 0});
 }
 
 void ConnessioneX11::Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto) {
@@ -130,6 +172,33 @@ void ConnessioneX11::Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto) 
                         static_cast<std::int16_t>(punto.y()), 0);
     xcb_flush(connessione_);
     Barriera();
+}
+
+void ConnessioneX11::Clic(QPoint punto) {
+    Mouse(XCB_MOTION_NOTIFY, punto);
+    Mouse(XCB_BUTTON_PRESS, punto, 1);
+    Mouse(XCB_BUTTON_RELEASE, punto, 1);
+}
+
+void ConnessioneX11::Tasto(std::uint32_t simbolo) {
+    const xcb_setup_t* setup = xcb_get_setup(connessione_);
+    const auto primo = setup->min_keycode;
+    const auto quanti = static_cast<std::uint8_t>(setup->max_keycode - primo + 1);
+    auto mappa = Prendi(
+        xcb_get_keyboard_mapping_reply(connessione_, xcb_get_keyboard_mapping(connessione_, primo, quanti), nullptr));
+    if (!mappa) return;
+    const xcb_keysym_t* simboli = xcb_get_keyboard_mapping_keysyms(mappa.get());
+    const int n = xcb_get_keyboard_mapping_keysyms_length(mappa.get());
+    const int perTasto = std::max<int>(mappa->keysyms_per_keycode, 1);
+    for (int i = 0; i < n; ++i) {
+        if (simboli[i] != simbolo) continue;
+        const auto codice = static_cast<std::uint8_t>(primo + i / perTasto);
+        for (std::uint8_t tipo : {XCB_KEY_PRESS, XCB_KEY_RELEASE})
+            xcb_test_fake_input(connessione_, tipo, codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(connessione_);
+        Barriera();
+        return;
+    }
 }
 
 void ConnessioneX11::TrascinaTitolo(xcb_window_t finestra, QPoint spostamento) {
@@ -151,16 +220,11 @@ bool ConnessioneX11::Barriera() {
         domande_ = xcb_generate_id(connessione_);
         xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, domande_, radice_, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        // The test's window manager, which answers no program's question, answers this one.
+        ImpostaProprieta(domande_, FinestraBarriera, XCB_ATOM_CARDINAL, {1});
     }
     xcb_delete_property(connessione_, domande_, Atomo("_NET_FRAME_EXTENTS"));
-    xcb_client_message_event_t messaggio{};
-    messaggio.response_type = XCB_CLIENT_MESSAGE;
-    messaggio.format = 32;
-    messaggio.window = domande_;
-    messaggio.type = Atomo("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connessione_, 0, radice_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&messaggio));
-    xcb_flush(connessione_);
+    ChiediAlGestore(connessione_, radice_, domande_, Atomo("_NET_REQUEST_FRAME_EXTENTS"), {});
     const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
     while (Proprieta(domande_, "_NET_FRAME_EXTENTS").size() != 4) {
         if (std::chrono::steady_clock::now() > limite) return false;
@@ -176,33 +240,54 @@ void ConnessioneX11::SeguiCornici() {
 }
 
 const std::vector<MossaCornice>& ConnessioneX11::MosseCornici() {
-    while (auto evento = Prendi(xcb_poll_for_event(connessione_))) {
-        switch (evento->response_type & 0x7f) {
-        case XCB_CREATE_NOTIFY: {
-            const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(evento.get());
-            if (e->parent == radice_)
-                postiCornici_[e->window] =
-                    QRect(e->x, e->y, e->width + 2 * e->border_width, e->height + 2 * e->border_width);
-            break;
-        }
-        case XCB_CONFIGURE_NOTIFY: {
-            const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(evento.get());
-            if (e->event != radice_) break;
-            const QRect posto(e->x, e->y, e->width + 2 * e->border_width, e->height + 2 * e->border_width);
-            postiCornici_[e->window] = posto;
-            mosse_.push_back({e->window, posto, false});
-            break;
-        }
-        case XCB_MAP_NOTIFY: {
-            const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(evento.get());
-            if (e->event == radice_) mosse_.push_back({e->window, postiCornici_[e->window], true});
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    while (auto evento = Prendi(xcb_poll_for_event(connessione_)))
+        Annota(*evento);
     return mosse_;
+}
+
+void ConnessioneX11::Annota(const xcb_generic_event_t& evento) {
+    switch (evento.response_type & 0x7f) {
+    case XCB_CREATE_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_create_notify_event_t&>(evento);
+        if (e.parent == radice_)
+            postiCornici_[e.window] = QRect(e.x, e.y, e.width + 2 * e.border_width, e.height + 2 * e.border_width);
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(evento);
+        if (e.event != radice_) break;
+        const QRect posto(e.x, e.y, e.width + 2 * e.border_width, e.height + 2 * e.border_width);
+        postiCornici_[e.window] = posto;
+        mosse_.push_back({e.window, posto, false});
+        break;
+    }
+    case XCB_MAP_NOTIFY: {
+        const auto& e = reinterpret_cast<const xcb_map_notify_event_t&>(evento);
+        if (e.event == radice_) mosse_.push_back({e.window, postiCornici_[e.window], true});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+xcb_timestamp_t ConnessioneX11::OraServer() {
+    // A property changed on a window of the connection's own tells the time of the change.
+    if (!orologio_) {
+        orologio_ = xcb_generate_id(connessione_);
+        const std::uint32_t eventi = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, orologio_, radice_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventi);
+    }
+    xcb_change_property(connessione_, XCB_PROP_MODE_APPEND, orologio_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(connessione_);
+    while (auto evento = Prendi(xcb_wait_for_event(connessione_))) {
+        const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(*evento);
+        if ((evento->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && e.window == orologio_) return e.time;
+        Annota(*evento);
+    }
+    return XCB_CURRENT_TIME;
 }
 
 xcb_window_t ConnessioneX11::CorniceDi(xcb_window_t finestra) {

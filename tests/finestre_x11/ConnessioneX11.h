@@ -53,8 +53,19 @@ public:
     xcb_window_t MostraPannello(int larghezza, int altezza);
     // Asks the window manager to move the window's frame to punto, as a user dragging its title bar does.
     void SpostaCornice(xcb_window_t finestra, QPoint punto);
+    // Asks the window manager to maximise the window, as a user pressing its title bar's button does.
+    void Massimizza(xcb_window_t finestra);
+    // Shows a window of another program (this connection's), which lasts as long as the connection.
+    xcb_window_t MostraFinestra();
+    // Asks the window manager to make the window the active one, as a user clicking it does.
+    void Attiva(xcb_window_t finestra);
     // The mouse takes the title bar of the window's frame at its middle and drags it by spostamento.
     void TrascinaTitolo(xcb_window_t finestra, QPoint spostamento);
+    // The mouse clicks at the point of the screen.
+    void Clic(QPoint punto);
+    // The key that types the X key symbol is pressed and let go, as the keyboard sends it to the window with the
+    // keyboard's input.
+    void Tasto(std::uint32_t simbolo);
 
     // Returns once the window manager has dealt with everything the X server had for it when called: it answers a
     // question of this connection's only after the requests before it. false when it did not answer in time.
@@ -74,17 +85,29 @@ public:
     // The pixels the window shows now, 0xRRGGBB, row by row; empty when they cannot be read.
     std::vector<std::uint32_t> Pixel(xcb_window_t finestra);
 
-private:
+    // The connection itself, the screen's root window, and the properties of windows: what a window manager of the
+    // test's own works with.
+    xcb_connection_t* Connessione() const { return connessione_; }
+    xcb_window_t Radice() const { return radice_; }
     xcb_atom_t Atomo(const char* nome);
     // The 32-bit values of a property of the window; empty when it has none.
     std::vector<std::uint32_t> Proprieta(xcb_window_t finestra, const char* nome);
     void ImpostaProprieta(xcb_window_t finestra, const char* nome, xcb_atom_t tipo,
                           const std::vector<std::uint32_t>& valori);
+    // A number the window manager's check window holds in the property; nothing when it holds none.
+    std::optional<std::uint32_t> NumeroDelGestore(const char* nome);
+
+private:
+    // Notes a move, resize or map of a frame the X server told.
+    void Annota(const xcb_generic_event_t& evento);
+    // The X server's time now, as a user's action carries it.
+    xcb_timestamp_t OraServer();
     void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);
 
     xcb_connection_t* connessione_ = nullptr;
     xcb_window_t radice_ = 0;
-    xcb_window_t domande_ = 0; // a window never shown, about which the barrier asks the window manager
+    xcb_window_t domande_ = 0;  // a window never shown, about which the barrier asks the window manager
+    xcb_window_t orologio_ = 0; // a window never shown, whose changes tell the X server's time
     std::vector<MossaCornice> mosse_;
     std::map<xcb_window_t, QRect> postiCornici_; // each frame's place as last told, for its map
 };

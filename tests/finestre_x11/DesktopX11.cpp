@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ConnessioneX11.h"
+#include "GestoreMuto.h"
 
 extern char** environ;
 
@@ -24,8 +25,9 @@ namespace {
 // Long enough for a server and a window manager to start on a busy machine.
 constexpr std::chrono::seconds LimiteAvvio{30};
 
-// The program's full path, found in PATH; empty when it is not installed.
+// The program's full path, found in PATH (or given); empty when it is not installed.
 std::string NelPercorso(const std::string& programma) {
+    if (programma.find('/') != std::string::npos) return ::access(programma.c_str(), X_OK) == 0 ? programma : "";
     const char* percorso = std::getenv("PATH");
     std::string cartelle = percorso ? percorso : "/usr/bin:/bin";
     for (std::size_t inizio = 0; inizio <= cartelle.size();) {
@@ -121,6 +123,7 @@ std::string LeggiRiga(int descrittore) {
 // The programs a desktop with the window manager needs.
 std::vector<const char*> Programmi(GestoreFinestre gestore) {
     if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
+    if (gestore == GestoreFinestre::Muto) return {"Xvfb"};
     return {"Xvfb", "openbox"};
 }
 
@@ -176,6 +179,11 @@ void DesktopX11::Avvia(QSize schermo, int altezzaPannello) {
     area_ = *x_->AreaDiLavoro();
 }
 
+std::optional<std::uint32_t> DesktopX11::DomandeSenzaRisposta() {
+    if (tipoGestore_ != GestoreFinestre::Muto || !x_) return std::nullopt;
+    return x_->NumeroDelGestore(::DomandeSenzaRisposta);
+}
+
 bool DesktopX11::AvviaServer(QSize schermo) {
     // The server picks a free display itself and writes its number on a descriptor: tests running side by side
     // never meet on one display.
@@ -223,11 +231,21 @@ bool DesktopX11::AvviaGestore() {
     for (auto& v : variabili)
         ambiente.push_back(v.data());
     ambiente.push_back(nullptr);
-    // xfwm4 takes its settings from a message bus, here one of its own that ends with it.
-    gestore_ = tipoGestore_ == GestoreFinestre::Xfwm4
-                   ? AvviaProgramma({"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"},
-                                    ambiente.data())
-                   : AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
+    // xfwm4 takes its settings from a message bus, here one of its own that ends with it; the test's own window
+    // manager is this very program.
+    switch (tipoGestore_) {
+    case GestoreFinestre::Xfwm4:
+        gestore_ = AvviaProgramma({"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"},
+                                  ambiente.data());
+        break;
+    case GestoreFinestre::Muto:
+        gestore_ = AvviaProgramma({std::filesystem::read_symlink("/proc/self/exe").string(), "--ruolo=gestore-muto"},
+                                  ambiente.data());
+        break;
+    case GestoreFinestre::Openbox:
+        gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
+        break;
+    }
     if (!gestore_) errore_ = "the window manager did not start";
     return gestore_ != 0;
 }

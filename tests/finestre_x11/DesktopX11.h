@@ -6,15 +6,18 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
 class ConnessioneX11;
 
 // Window managers that frame windows differently: openbox with thin borders and a low title bar, xfwm4 with wide
-// borders and a tall one, which it draws only once it has its settings from a message bus of its own.
-enum class GestoreFinestre { Openbox, Xfwm4 };
+// borders and a tall one, which it draws only once it has its settings from a message bus of its own; and the test's
+// own, which draws no frame and never says which frame it will draw, though it offers to (GestoreMuto.h).
+enum class GestoreFinestre { Openbox, Xfwm4, Muto };
 
 class DesktopX11 {
 public:
@@ -31,6 +34,8 @@ public:
     const std::string& Errore() const { return errore_; }
     // The room the window manager leaves to windows, as it tells it.
     QRect AreaDisponibile() const { return area_; }
+    // How many questions of frame the test's own window manager has left unanswered so far; nothing under another.
+    std::optional<std::uint32_t> DomandeSenzaRisposta();
 
 private:
     void Avvia(QSize schermo, int altezzaPannello);

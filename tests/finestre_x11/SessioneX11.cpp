@@ -3,9 +3,11 @@
 #include "platform/qt/Applicazione.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "mainwindow/FrmImpostazioni.h"
 #include "mainwindow/FrmInfo.h"
 #include "mainwindow/FrmPrincipale.h"
+#include "mainwindow/FrmSplash.h"
 #include "platform/Processi.h"
 #include "support/qt/AttesaDialogo.h"
 
@@ -141,13 +144,15 @@ bool RegistraDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, Q
     return riuscita;
 }
 
-// Whether the keyboard reaches the widget again, in the active main window, once a dialog over it closed: for the X
-// server as for the program.
+// Whether the keyboard reaches the widget (or a part of it) again, in the active main window, once a dialog over it
+// closed: for the X server as for the program.
 bool TastieraTornata(ConnessioneX11& x, QWidget& finestra, QWidget* vista) {
     const auto id = static_cast<xcb_window_t>(finestra.winId());
     const bool tornata = QTest::qWaitFor(
         [&] {
-            return x.Fuoco() == id && QApplication::activeWindow() == &finestra && QApplication::focusWidget() == vista;
+            QWidget* fuoco = QApplication::focusWidget();
+            return x.Fuoco() == id && QApplication::activeWindow() == &finestra && fuoco &&
+                   (fuoco == vista || (vista && vista->isAncestorOf(fuoco)));
         },
         LimiteCornice);
     if (!tornata)
@@ -157,12 +162,18 @@ bool TastieraTornata(ConnessioneX11& x, QWidget& finestra, QWidget* vista) {
     return tornata;
 }
 
+// The X key symbols of the keys the user closes dialogs with.
+constexpr std::uint32_t TastoInvio = 0xff0d;
+constexpr std::uint32_t TastoEsc = 0xff1b;
+
 // Opens a dialog as the user does (apri) and, while it is open, writes down where it lies, whether it stays there and
-// shows its contents, and where the mouse takes it when it drags it by its title bar by trascina; once it closed,
-// whether the keyboard came back to the main window's view. false when the dialog never opened or was never framed.
+// shows its contents, and where the mouse takes it when it drags it by its title bar by trascina; then closes it as
+// the user does (chiudi) and, once it closed, writes down whether the keyboard came back to the main window's view.
+// false when the dialog never opened or was never framed.
 template <class Dialogo>
 bool ProvaDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget& finestra, QWidget* vista,
-                  const std::function<void()>& apri, std::optional<QPoint> trascina = {}) {
+                  const std::function<void()>& apri, const std::function<void(Dialogo&)>& chiudi,
+                  std::optional<QPoint> trascina = {}) {
     bool riuscita = true;
     AttesaDialogo<Dialogo> attesa(
         [&](Dialogo& d) {
@@ -173,7 +184,7 @@ bool ProvaDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, QWid
                 x.TrascinaTitolo(id, *trascina);
                 riuscita = Registra(esito, nome + ".trascinata", x, d) && riuscita;
             }
-            d.reject();
+            chiudi(d);
         },
         LimiteDialogo);
     apri();
@@ -181,11 +192,48 @@ bool ProvaDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, QWid
     return riuscita && attesa.Mostrato();
 }
 
+// The user goes to another program while the splash is open, and the splash then closes by itself, as a download's
+// progress window does when its download ends: whether the keyboard stayed with the other program.
+bool ProvaChiusaMentreAltrove(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra) {
+    const xcb_window_t altra = x.MostraFinestra();
+    // The window manager takes the other window in hand before the user can go to it.
+    if (!QTest::qWaitFor([&] { return x.Gestita(altra); }, LimiteCornice)) return false;
+    bool altrove = false;
+    FrmSplash presentazione(&finestra);
+    // It closes when the test is ready for it, not after its time on a machine that runs the test slowly.
+    presentazione.Timer1()->stop();
+    AttesaDialogo<FrmSplash> attesa(
+        [&](FrmSplash& s) {
+            // The splash is on the screen, the window manager done with it, when the user goes elsewhere.
+            const auto id = static_cast<xcb_window_t>(s.winId());
+            if (!QTest::qWaitFor([&] { return x.Posto(id).has_value(); }, LimiteCornice) || !Quiete(x))
+                std::cerr << "the splash was never shown\n";
+            x.Attiva(altra);
+            altrove = QTest::qWaitFor(
+                [&] { return x.Fuoco() == altra && QGuiApplication::applicationState() != Qt::ApplicationActive; },
+                LimiteCornice);
+            if (!altrove)
+                std::cerr << "the other program's window never took the keyboard: X11 focus on " << x.Fuoco()
+                          << " (the other window " << altra << "), the program "
+                          << (QGuiApplication::applicationState() == Qt::ApplicationActive ? "active" : "inactive")
+                          << "\n";
+            s.Timer1()->start(0);
+        },
+        LimiteDialogo);
+    presentazione.exec();
+    const bool quiete = Quiete(x);
+    esito.Fatto("altrove", "altrove", altrove && x.Fuoco() == altra);
+    return quiete && altrove && attesa.Mostrato();
+}
+
 AzioneSessione LeggiAzione(int argc, char** argv) {
     AzioneSessione azione;
     for (int i = 4; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--dialogo") azione.apreDialogo = true;
+        if (a == "--massimizza") azione.massimizza = true;
+        if (a == "--presentazione") azione.presentazione = true;
+        if (a == "--altro-programma") azione.altroProgramma = true;
         int x = 0, y = 0;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
@@ -197,6 +245,9 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
                                    const AzioneSessione& azione) {
     std::vector<std::string> argomenti{"--ruolo=sessione", fileIni, fileEsito};
     if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
+    if (azione.massimizza) argomenti.emplace_back("--massimizza");
+    if (azione.presentazione) argomenti.emplace_back("--presentazione");
+    if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
     if (const auto& p = azione.spostaCornice)
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     if (const auto& p = azione.trascinaDialogo)
@@ -221,7 +272,12 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
         } else {
             int fatto = 0;
             righe >> fatto;
-            (tipo == "ferma" ? esito.ferme : tipo == "dipinta" ? esito.dipinte : esito.tastiere)[nome] = fatto != 0;
+            std::map<std::string, std::map<std::string, bool>*> mappe{{"ferma", &esito.ferme},
+                                                                      {"dipinta", &esito.dipinte},
+                                                                      {"tastiera", &esito.tastiere},
+                                                                      {"altrove", &esito.altrove},
+                                                                      {"attesa", &esito.attese}};
+            if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
     return esito;
@@ -240,32 +296,60 @@ int RuoloSessione(int argc, char** argv) {
     Esito esito(argv[3]);
 
     FrmPrincipale finestra(fileIni);
+    // Whether the program goes on handling events while the window waits to be shown.
+    bool girato = false;
+    QTimer::singleShot(0, [&girato] { girato = true; });
     finestra.show();
+    esito.Fatto("attesa", "eventi", girato);
     const auto id = static_cast<xcb_window_t>(finestra.winId());
     bool riuscita = Registra(esito, "principale", x, finestra);
+    if (azione.presentazione) {
+        // As at the program's start: the splash comes with the main window's first activation, and goes by itself.
+        finestra.Form_Activate("");
+        QWidget* vista = finestra.ListaVista(Vista::Canali);
+        esito.Fatto("tastiera", "presentazione", TastieraTornata(x, finestra, vista));
+    }
     // The user works in the channel view.
     finestra.FuocoVista(Vista::Canali);
     QWidget* vista = QApplication::focusWidget();
     esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
     if (azione.apreDialogo) {
-        riuscita = ProvaDialogo<FrmImpostazioni>(esito, "dialogo", x, finestra, vista,
-                                                 [&] { finestra.Mnu_Impostazioni_Click(); }) &&
-                   riuscita;
-        // Opened over the main window here, over the channel editor as the user opens it.
-        riuscita = ProvaDialogo<FrmAudioPid>(esito, "audiopid", x, finestra, vista,
-                                             [&] { FrmAudioPid(-1, &finestra).exec(); }) &&
+        // A setting changed by a click, and Ok by Return.
+        const auto cambiaEConferma = [&](FrmImpostazioni& d) {
+            auto* casella = d.findChild<QCheckBox*>("CControllaCanaliDoppi");
+            const bool prima = casella->isChecked();
+            x.Clic(casella->mapToGlobal(casella->rect().center()));
+            if (!QTest::qWaitFor([&] { return casella->isChecked() != prima; }, LimiteCornice))
+                std::cerr << "the click did not reach the settings dialog\n";
+            x.Tasto(TastoInvio);
+        };
+        riuscita =
+            ProvaDialogo<FrmImpostazioni>(
+                esito, "dialogo", x, finestra, vista, [&] { finestra.Mnu_Impostazioni_Click(); }, cambiaEConferma) &&
+            riuscita;
+        // Opened over the main window here, over the channel editor as the user opens it; closed by Escape.
+        riuscita = ProvaDialogo<FrmAudioPid>(
+                       esito, "audiopid", x, finestra, vista, [&] { FrmAudioPid(-1, &finestra).exec(); },
+                       [&](FrmAudioPid&) { x.Tasto(TastoEsc); }) &&
                    riuscita;
     }
     if (azione.trascinaDialogo)
         riuscita = ProvaDialogo<FrmInfo>(
-                       esito, "info", x, finestra, vista, [&] { finestra.Mnu_Info_Click(); }, azione.trascinaDialogo) &&
+                       esito, "info", x, finestra, vista, [&] { finestra.Mnu_Info_Click(); },
+                       [&](FrmInfo&) { x.Tasto(TastoInvio); }, azione.trascinaDialogo) &&
                    riuscita;
     // The main window stayed as shown through everything before the user moved it.
     esito.Fatto("ferma", "principale", Ferma("principale", x, id, x.MosseCornici().size()));
+    if (azione.altroProgramma) riuscita = ProvaChiusaMentreAltrove(esito, x, finestra) && riuscita;
     if (const auto& punto = azione.spostaCornice) {
         x.SpostaCornice(id, *punto);
         riuscita =
             Registra(esito, "spostata", x, finestra, [&](const QRect& c) { return c.topLeft() == *punto; }) && riuscita;
+    }
+    if (azione.massimizza) {
+        x.Massimizza(id);
+        riuscita = QTest::qWaitFor([&] { return finestra.isMaximized(); }, LimiteCornice) &&
+                   Registra(esito, "massimizzata", x, finestra) && riuscita;
     }
     // Closing the window writes its placement to the settings file.
     finestra.close();

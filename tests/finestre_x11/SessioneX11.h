@@ -15,6 +15,9 @@ struct AzioneSessione {
     bool apreDialogo = false;              // opens the settings dialog and the audio PID editor, and closes them
     std::optional<QPoint> spostaCornice;   // moves the main window's frame there by its title bar
     std::optional<QPoint> trascinaDialogo; // opens the About box and drags it by its title bar that far
+    bool massimizza = false;               // maximises the main window by its title bar's button, last of all
+    bool presentazione = false;            // the splash is shown first, as at the program's start, and goes by itself
+    bool altroProgramma = false; // goes to another program while the splash is open, which then closes by itself
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -26,13 +29,18 @@ struct AzioneSessione {
 //   the user moved it;
 // - dipinte: for each dialog, whether it showed its contents;
 // - tastiere: for the main window, whether the keyboard reached the view the user works in once it was shown, and
-//   for each dialog, whether it came back there once the dialog closed.
+//   for each dialog (and the splash, "presentazione"), whether it came back there once the dialog closed;
+// - altrove: "altrove", whether the keyboard stayed with the other program the user went to while the program closed
+//   a window by itself;
+// - attese: "eventi", whether the program handled events while its main window waited to be shown.
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;
     std::map<std::string, bool> ferme;
     std::map<std::string, bool> dipinte;
     std::map<std::string, bool> tastiere;
+    std::map<std::string, bool> altrove;
+    std::map<std::string, bool> attese;
 };
 
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione);

@@ -4,10 +4,12 @@
 
 #include <cstring>
 
+#include "GestoreMuto.h"
 #include "SessioneX11.h"
 #include "support/AzzeramentoPerOgniTest.h"
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--ruolo=sessione") == 0) return RuoloSessione(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--ruolo=gestore-muto") == 0) return RuoloGestoreMuto();
     return EseguiTuttiITest(argc, argv);
 }

@@ -164,6 +164,45 @@ TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
     }
 }
 
+// A session closed while the main window was maximised keeps the placement the user had before, to the pixel, session
+// after session, whatever the window manager tells while it maximises the window.
+TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
+    const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
+    AzioneSessione massimizza;
+    massimizza.massimizza = true;
+    const EsitoSessione prima = EseguiSessione(fileIni, massimizza);
+    EntraNellArea(prima);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), -1) << "the window closed maximised is not stored so";
+    EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "principale"))
+        << "the placement written back is not the one the window had before it was maximised";
+
+    const EsitoSessione seconda = EseguiSessione(fileIni, {});
+    ASSERT_TRUE(seconda.riuscita);
+    EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), -1);
+    EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "principale"))
+        << "a session that opened maximised changed the placement written back";
+}
+
+// The user goes to another program while a window of the program is open; when the program closes that window by
+// itself, the keyboard stays with the other program.
+TEST_P(PostoFinestreX11, UnaFinestraChiusaDaSeLasciaLaTastieraAllAltroProgramma) {
+    AzioneSessione altrove;
+    altrove.altroProgramma = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), altrove);
+    ASSERT_TRUE(esito.riuscita);
+    EXPECT_TRUE(esito.altrove.at("altrove")) << "the program took the keyboard from the program the user works in";
+}
+
+// At the program's start the splash goes by itself, and the first key reaches the channel view, without a click.
+TEST_P(PostoFinestreX11, DopoLaPresentazioneLaTastieraENellaVista) {
+    AzioneSessione avvio;
+    avvio.presentazione = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), avvio);
+    EntraNellArea(esito);
+    EXPECT_TRUE(esito.tastiere.count("presentazione"));
+}
+
 const Schermo Schermi[] = {
     {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
     {"Openbox1024x768", GestoreFinestre::Openbox, {1024, 768}, 0},
@@ -173,5 +212,39 @@ const Schermo Schermi[] = {
     {"Openbox800x600ConPannelloSottoCarico", GestoreFinestre::Openbox, {800, 600}, 40, true},
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestreX11, ::testing::ValuesIn(Schermi), NomeDelCaso());
+
+// Under a window manager that offers to tell the frame it will draw and never does: the program asks once in a
+// session, handles its events while it waits for the answer, and shows every later window without asking; a
+// placement the user left near the room's edge, closer to it than any frame guessed, comes back to the pixel.
+class GestoreMutoX11 : public PostoFinestreX11 {};
+
+TEST_P(GestoreMutoX11, UnaDomandaPerSessioneELaPosizioneResta) {
+    const QRect area = desktop_->AreaDisponibile();
+    // 600x400, its lower edge 10 pixels above the room's.
+    const QPoint basso(area.left() + 7, area.bottom() + 1 - 400 - 10);
+    const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
+    const AzioneSessione azioni[] = {{true, basso, {}}, {true, {}, {}}};
+    std::optional<QRect> lasciata;
+    for (const AzioneSessione& azione : azioni) {
+        const std::uint32_t prima = desktop_->DomandeSenzaRisposta().value_or(0);
+        const EsitoSessione esito = EseguiSessione(fileIni, azione);
+        EntraNellArea(esito);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(desktop_->DomandeSenzaRisposta().value_or(0) - prima, 1u)
+            << "the program asked a window manager that never answered more than once in a session";
+        EXPECT_TRUE(esito.attese.at("eventi")) << "the program handled no event while it waited for the answer";
+        if (lasciata) {
+            EXPECT_EQ(Posizione(esito, "principale"), *lasciata) << "the next session moved the window";
+        }
+        lasciata = Posizione(esito, azione.spostaCornice ? "spostata" : "principale");
+        EXPECT_EQ(PosizioneScritta(fileIni), *lasciata) << "the placement written back is where the window was";
+    }
+}
+
+const Schermo SchermiMuti[] = {
+    {"Muto800x600", GestoreFinestre::Muto, {800, 600}, 0},
+    {"Muto800x600ConPannello", GestoreFinestre::Muto, {800, 600}, 40},
+};
+INSTANTIATE_TEST_SUITE_P(SchermiMuti, GestoreMutoX11, ::testing::ValuesIn(SchermiMuti), NomeDelCaso());
 
 } // namespace

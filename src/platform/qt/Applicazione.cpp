@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "model/Undo.h"
+#include "platform/qt/ProgrammaAttivo.h"
 #include "platform/qt/SpazioSchermo.h"
 
 namespace {
@@ -40,8 +41,11 @@ bool InputUtente(const QEvent& evento) {
 
 // A modal window closed: the keyboard goes back to the modal window still open, or else to the window the closed one
 // was over, asked of the window system by the program itself. Left to the window manager, it goes where and when the
-// window manager puts it on its own, which on a busy machine may be nowhere the user looks.
+// window manager puts it on its own, which on a busy machine may be nowhere the user looks. Only while the program is
+// the one the user works in: a window the program closes by itself (a download's progress, the splash) while the user
+// types in another program leaves the keyboard there.
 void RestituisciTastiera(const QWidget& chiusa) {
+    if (!ProgrammaAttivo()) return;
     QWidget* prossima = QApplication::activeModalWidget();
     if (!prossima && chiusa.parentWidget()) prossima = chiusa.parentWidget()->window();
     if (prossima && prossima != &chiusa && prossima->isVisible() && !prossima->isMinimized())

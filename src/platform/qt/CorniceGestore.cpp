@@ -1,6 +1,9 @@
 #include "platform/qt/CorniceGestore.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,29 +13,35 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "platform/qt/X11Qt.h"
+
 namespace {
 
-// A window manager that offers the question answers it at once; the limit only keeps one that hangs from hanging
-// the program with it.
-constexpr std::chrono::seconds LimiteRisposta{3};
+// A window manager that offers the question answers it at once (in a few milliseconds); one that has not answered
+// within this time is taken for one that never will.
+constexpr std::chrono::milliseconds LimiteRisposta{250};
 
-template <class T> using Risposta = std::unique_ptr<T, decltype(&std::free)>;
-template <class T> Risposta<T> Prendi(T* risposta) {
-    return Risposta<T>(risposta, &std::free);
+// How often the wait looks for the answer, between the events it lets the program handle.
+constexpr std::chrono::milliseconds PassoAttesa{2};
+
+// The window managers that offered the question and left it unanswered, by their check window: for the rest of the
+// session they are asked no more. Another window manager started in their place has a check window of its own.
+std::vector<xcb_window_t>& GestoriMuti() {
+    static std::vector<xcb_window_t> muti;
+    return muti;
 }
 
-// The connection Qt holds to the X server; nullptr on any other window system.
-xcb_connection_t* Connessione() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
+// Whether a wait for an answer is under way: a window shown by an event handled during it is placed without asking.
+bool& InAttesa() {
+    static bool inAttesa = false;
+    return inAttesa;
 }
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
-    auto r = Prendi(
+    auto r = PrendiRisposta(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nome)), nome), nullptr));
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -40,7 +49,7 @@ xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
 // The 32-bit values of a property of the window; empty when it has none.
 std::vector<std::uint32_t> Proprieta(xcb_connection_t* c, xcb_window_t finestra, xcb_atom_t nome,
                                      std::uint32_t massimo = 64) {
-    auto r = Prendi(xcb_get_property_reply(
+    auto r = PrendiRisposta(xcb_get_property_reply(
         c, xcb_get_property(c, 0, finestra, nome, XCB_GET_PROPERTY_TYPE_ANY, 0, massimo), nullptr));
     if (!r || r->format != 32) return {};
     const auto* valori = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
@@ -48,22 +57,30 @@ std::vector<std::uint32_t> Proprieta(xcb_connection_t* c, xcb_window_t finestra,
 }
 
 xcb_window_t Radice(xcb_connection_t* c, xcb_window_t finestra) {
-    auto albero = Prendi(xcb_query_tree_reply(c, xcb_query_tree(c, finestra), nullptr));
+    auto albero = PrendiRisposta(xcb_query_tree_reply(c, xcb_query_tree(c, finestra), nullptr));
     return albero ? albero->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// Whether a window manager that follows the desktop conventions runs, and offers the feature: its check window
-// names itself, so that what a window manager left behind when it ended is not taken for one that runs.
-bool Offerto(xcb_connection_t* c, xcb_window_t radice, xcb_atom_t funzione) {
+// The check window of the window manager that runs, when it follows the desktop conventions and offers the feature:
+// the check window names itself, so that what a window manager left behind when it ended is not taken for one that
+// runs. XCB_WINDOW_NONE otherwise.
+xcb_window_t GestoreCheOffre(xcb_connection_t* c, xcb_window_t radice, xcb_atom_t funzione) {
     const xcb_atom_t controllo = Atomo(c, "_NET_SUPPORTING_WM_CHECK");
     const auto gestore = Proprieta(c, radice, controllo);
-    if (gestore.size() != 1 || Proprieta(c, gestore[0], controllo) != gestore) return false;
+    if (gestore.size() != 1 || Proprieta(c, gestore[0], controllo) != gestore) return XCB_WINDOW_NONE;
     const auto offerti = Proprieta(c, radice, Atomo(c, "_NET_SUPPORTED"), 4096);
-    return std::find(offerti.begin(), offerti.end(), funzione) != offerti.end();
+    return std::find(offerti.begin(), offerti.end(), funzione) != offerti.end() ? gestore[0]
+                                                                                : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+bool Muto(xcb_window_t gestore) {
+    const auto& muti = GestoriMuti();
+    return std::find(muti.begin(), muti.end(), gestore) != muti.end();
 }
 
 bool Mappata(xcb_connection_t* c, xcb_window_t finestra, std::uint8_t stato) {
-    auto attributi = Prendi(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, finestra), nullptr));
+    auto attributi =
+        PrendiRisposta(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, finestra), nullptr));
     return attributi && attributi->map_state == stato;
 }
 
@@ -90,11 +107,65 @@ bool SenzaScala(const QWidget& finestra) {
     return finestra.devicePixelRatioF() == 1.0;
 }
 
+// A window never shown that carries every property of the window, and its size: the window manager tells the frame it
+// would draw around it, which is the window's own, and whatever it does to a window to work that out touches this
+// one, not the window Qt keeps track of (its place, its frame as Qt reads it).
+class Sosia {
+public:
+    Sosia(xcb_connection_t* c, xcb_window_t radice, xcb_window_t finestra) : c_(c), id_(xcb_generate_id(c)) {
+        auto misura = PrendiRisposta(xcb_get_geometry_reply(c, xcb_get_geometry(c, finestra), nullptr));
+        const auto larghezza = misura ? std::max<std::uint16_t>(misura->width, 1) : std::uint16_t{1};
+        const auto altezza = misura ? std::max<std::uint16_t>(misura->height, 1) : std::uint16_t{1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, id_, radice, 0, 0, larghezza, altezza, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        auto elenco = PrendiRisposta(xcb_list_properties_reply(c, xcb_list_properties(c, finestra), nullptr));
+        if (!elenco) return;
+        const xcb_atom_t* nomi = xcb_list_properties_atoms(elenco.get());
+        for (int i = 0; i < xcb_list_properties_atoms_length(elenco.get()); ++i) {
+            auto valore = PrendiRisposta(xcb_get_property_reply(
+                c, xcb_get_property(c, 0, finestra, nomi[i], XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 16), nullptr));
+            if (!valore || valore->format == 0) continue;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id_, nomi[i], valore->type, valore->format, valore->value_len,
+                                xcb_get_property_value(valore.get()));
+        }
+    }
+    ~Sosia() {
+        xcb_destroy_window(c_, id_);
+        xcb_flush(c_);
+    }
+    Sosia(const Sosia&) = delete;
+    Sosia& operator=(const Sosia&) = delete;
+
+    xcb_window_t Id() const { return id_; }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t id_;
+};
+
+// Waits for the window manager's answer, as long as LimiteRisposta at most. Meanwhile the program paints and runs
+// its timers and queued calls; the user's input waits in its queue until the window is shown, so that no key acts on
+// a window while another is half made over it. Nothing when no answer came, or the window went meanwhile.
+std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, const QPointer<QWidget>& finestra, xcb_window_t id,
+                                        xcb_atom_t bordi) {
+    InAttesa() = true;
+    QEventLoop ciclo;
+    QTimer passo;
+    QObject::connect(&passo, &QTimer::timeout, &ciclo, &QEventLoop::quit);
+    passo.start(PassoAttesa);
+    std::optional<QMargins> cornice;
+    const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
+    while (finestra && !(cornice = Margini(Proprieta(c, id, bordi))) && std::chrono::steady_clock::now() < limite)
+        ciclo.exec(QEventLoop::ExcludeUserInputEvents);
+    InAttesa() = false;
+    return finestra ? cornice : std::nullopt;
+}
+
 } // namespace
 
 std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
-    xcb_connection_t* c = Connessione();
-    if (!c || !finestra.isWindow() || !SenzaScala(finestra)) return std::nullopt;
+    xcb_connection_t* c = ConnessioneX11Qt();
+    if (!c || !finestra.isWindow() || !SenzaScala(finestra) || InAttesa()) return std::nullopt;
     QWindow* nativa = finestra.windowHandle();
     if (!nativa || !nativa->handle()) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(nativa->winId());
@@ -102,33 +173,49 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     if (!Mappata(c, id, XCB_MAP_STATE_UNMAPPED)) return std::nullopt;
     const xcb_window_t radice = Radice(c, id);
     const xcb_atom_t domanda = Atomo(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (radice == XCB_WINDOW_NONE || !Offerto(c, radice, domanda)) return std::nullopt;
+    const xcb_window_t gestore =
+        radice == XCB_WINDOW_NONE ? xcb_window_t{XCB_WINDOW_NONE} : GestoreCheOffre(c, radice, domanda);
+    if (gestore == XCB_WINDOW_NONE || Muto(gestore)) return std::nullopt;
 
-    // An answer to an earlier showing is no answer to this one.
-    const xcb_atom_t bordi = Atomo(c, "_NET_FRAME_EXTENTS");
-    xcb_delete_property(c, id, bordi);
-    ChiediCornice(c, radice, id, domanda);
-    std::optional<QMargins> cornice;
-    const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
-    while (!(cornice = Margini(Proprieta(c, id, bordi))) && std::chrono::steady_clock::now() < limite)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // The answer is taken away again: Qt, which reads the frame from it, is to take the window's position as the
-    // frame's own until the window manager frames the window, whatever the order in which it sees the events.
-    xcb_delete_property(c, id, bordi);
-    xcb_flush(c);
+    // The question is asked about a double of the window: Qt reads the window's frame from the answer, and would
+    // take it for the frame of a window not yet framed.
+    const Sosia sosia(c, radice, id);
+    ChiediCornice(c, radice, sosia.Id(), domanda);
+    const QPointer<QWidget> guardia(&finestra);
+    const std::optional<QMargins> cornice = AttendiRisposta(c, guardia, sosia.Id(), Atomo(c, "_NET_FRAME_EXTENTS"));
+    if (!guardia) return std::nullopt;
+    if (!cornice) GestoriMuti().push_back(gestore);
     return cornice;
 }
 
-std::optional<QRect> PosizioneRiportata(const QWidget& finestra) {
-    xcb_connection_t* c = Connessione();
-    if (!c || !finestra.isWindow() || !SenzaScala(finestra) || !finestra.windowHandle()) return std::nullopt;
+namespace {
+
+// The X window of a top-level window shown; XCB_WINDOW_NONE otherwise, or where the window system is not X11.
+xcb_window_t FinestraMostrata(xcb_connection_t* c, const QWidget& finestra) {
+    if (!c || !finestra.isWindow() || !SenzaScala(finestra) || !finestra.windowHandle()) return XCB_WINDOW_NONE;
     const auto id = static_cast<xcb_window_t>(finestra.internalWinId());
-    if (id == XCB_WINDOW_NONE || !Mappata(c, id, XCB_MAP_STATE_VIEWABLE)) return std::nullopt;
-    const auto cornice = Margini(Proprieta(c, id, Atomo(c, "_NET_FRAME_EXTENTS")));
+    return id != XCB_WINDOW_NONE && Mappata(c, id, XCB_MAP_STATE_VIEWABLE) ? id : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+} // namespace
+
+std::optional<QMargins> CorniceRiportata(const QWidget& finestra) {
+    xcb_connection_t* c = ConnessioneX11Qt();
+    const xcb_window_t id = FinestraMostrata(c, finestra);
+    if (id == XCB_WINDOW_NONE) return std::nullopt;
+    return Margini(Proprieta(c, id, Atomo(c, "_NET_FRAME_EXTENTS")));
+}
+
+std::optional<QRect> PosizioneRiportata(const QWidget& finestra) {
+    xcb_connection_t* c = ConnessioneX11Qt();
+    const xcb_window_t id = FinestraMostrata(c, finestra);
+    if (id == XCB_WINDOW_NONE) return std::nullopt;
+    const auto cornice = CorniceRiportata(finestra);
     const xcb_window_t radice = Radice(c, id);
     if (!cornice || radice == XCB_WINDOW_NONE) return std::nullopt;
-    auto misura = Prendi(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    auto posto = Prendi(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, radice, 0, 0), nullptr));
+    auto misura = PrendiRisposta(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    auto posto =
+        PrendiRisposta(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, radice, 0, 0), nullptr));
     if (!misura || !posto) return std::nullopt;
     return QRect(QPoint(posto->dst_x - cornice->left(), posto->dst_y - cornice->top()),
                  QSize(misura->width, misura->height));

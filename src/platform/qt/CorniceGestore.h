@@ -12,9 +12,14 @@ class QWidget;
 
 // The frame the window manager will draw around the window, asked of it before the window is mapped, as the desktop
 // conventions let a program ask. Nothing where the window system is not X11, where the window manager does not offer
-// the question, or where it does not answer in time. Asks once per showing: a window shown again after it was hidden
-// asks again.
+// the question, or where it does not answer in time; a window manager that once left it unanswered is asked no more
+// in the session. Asks once per showing: a window shown again after it was hidden asks again. While it waits for the
+// answer the event loop turns, the user's input aside; the window may go meanwhile, and the caller must look.
 std::optional<QMargins> CorniceAnnunciata(QWidget& finestra);
+
+// The frame the window manager drew around the window, as it tells it: nothing where the window system is not X11, or
+// the window is not shown framed.
+std::optional<QMargins> CorniceRiportata(const QWidget& finestra);
 
 // Where the window manager shows the window: its frame's top-left corner and the window's own size, read from the X
 // server. Nothing where the window system is not X11, or the window is not shown framed.

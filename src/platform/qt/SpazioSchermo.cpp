@@ -1,6 +1,7 @@
 #include "platform/qt/SpazioSchermo.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -91,12 +92,18 @@ QSize CorniceLarga(const QWidget& finestra) {
     return QSize(2 * bordo, titolo + 2 * bordo).expandedTo({16, 48});
 }
 
+// The name under which a window keeps the frame it had when its placement was stored.
+constexpr char ProprietaCorniceRicordata[] = "corniceRicordata";
+
 // The frame the window has or will have: the one Qt knows once the window is framed; before, the one the window
-// manager says it will draw; without its word, the frame of the window it belongs to, or a large one.
+// manager says it will draw; without its word, the one the window had when its placement was stored, the frame of
+// the window it belongs to, or a large one.
 QSize Cornice(QWidget& finestra) {
     if (CorniceNota(finestra)) return finestra.frameGeometry().size() - finestra.size();
     if (const auto annunciata = CorniceAnnunciata(finestra))
         return {annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()};
+    if (const QSize ricordata = finestra.property(ProprietaCorniceRicordata).toSize(); ricordata.isValid())
+        return ricordata;
     return CorniceStimata(finestra);
 }
 
@@ -145,9 +152,18 @@ QSize SpazioLibero(const QWidget& finestra) {
 }
 
 void PortaNelloSchermo(QWidget& finestra) {
-    const QScreen* schermo = SchermoDi(finestra);
-    if (!schermo || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
-    Porta(finestra, schermo->availableGeometry(), finestra.pos(), Cornice(finestra));
+    if (!SchermoDi(finestra) || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
+    const QPointer<QWidget> guardia(&finestra);
+    const QSize cornice = Cornice(finestra);
+    // The window manager's answer may take a moment, in which the program runs on: the window may have gone, or
+    // been shown another way.
+    if (!guardia || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
+    if (const QScreen* schermo = SchermoDi(finestra))
+        Porta(finestra, schermo->availableGeometry(), finestra.pos(), cornice);
+}
+
+void RicordaCornice(QWidget& finestra, QSize cornice) {
+    finestra.setProperty(ProprietaCorniceRicordata, cornice.isValid() ? QVariant(cornice) : QVariant());
 }
 
 void ParteCedevole(QWidget& finestra, QWidget& parte, QSize misura) {

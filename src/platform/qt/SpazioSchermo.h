@@ -23,6 +23,11 @@ QSize SpazioLibero(const QWidget& finestra);
 // it. Popups, menus and tool tips are Qt's to place.
 void PortaNelloSchermo(QWidget& finestra);
 
+// The frame the window had when its placement was stored, for a window manager that does not say before the window
+// is shown which frame it will draw: the stored placement, which fitted the room with that frame, is kept as it is
+// rather than moved to make room for a larger frame guessed. An invalid size forgets it.
+void RicordaCornice(QWidget& finestra, QSize cornice);
+
 // The window takes the size it has with the part at misura, its size by design; on a screen without that room the
 // part is what gives way, down to its own minimum, and the rest of the window keeps its size. Called once the window
 // holds its texts.

@@ -1,0 +1,15 @@
+// What the program's windows need of the X server itself, through the connection Qt holds to it.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+// The connection Qt holds to the X server; nullptr on any other window system.
+xcb_connection_t* ConnessioneX11Qt();
+
+// A reply of the X server, freed with the C library's free as xcb asks.
+template <class T> using RispostaX11 = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> RispostaX11<T> PrendiRisposta(T* risposta) {
+    return RispostaX11<T>(risposta, &std::free);
+}

@@ -1,0 +1,169 @@
+#include "GestoreMuto.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "ConnessioneX11.h"
+
+namespace {
+
+template <class T> using Risposta = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> Risposta<T> Prendi(T* risposta) {
+    return Risposta<T>(risposta, &std::free);
+}
+
+class Gestore {
+public:
+    explicit Gestore(ConnessioneX11& x)
+        : x_(x), c_(x.Connessione()), schermo_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data) {}
+
+    // Takes the screen's windows in hand; false when another window manager holds them.
+    bool Avvia() {
+        const std::uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        if (auto errore = Prendi(xcb_request_check(
+                c_, xcb_change_window_attributes_checked(c_, schermo_->root, XCB_CW_EVENT_MASK, &eventi))))
+            return false;
+        // The windows shown before it started (a panel) are its own as well.
+        if (auto albero = Prendi(xcb_query_tree_reply(c_, xcb_query_tree(c_, schermo_->root), nullptr))) {
+            const xcb_window_t* figli = xcb_query_tree_children(albero.get());
+            for (int i = 0; i < xcb_query_tree_children_length(albero.get()); ++i) {
+                auto stato =
+                    Prendi(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, figli[i]), nullptr));
+                if (stato && stato->map_state == XCB_MAP_STATE_VIEWABLE && !stato->override_redirect)
+                    Gestisci(figli[i]);
+            }
+        }
+        controllo_ = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, controllo_, schermo_->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {0});
+        Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
+        Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
+                {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
+                 Atomo("_NET_FRAME_EXTENTS"), Atomo("_NET_WORKAREA"), Atomo("_NET_CLIENT_LIST"),
+                 Atomo("_NET_MOVERESIZE_WINDOW")});
+        Imposta(schermo_->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
+        xcb_flush(c_);
+        return true;
+    }
+
+    void Esegui() {
+        while (auto evento = Prendi(xcb_wait_for_event(c_))) {
+            Tratta(*evento);
+            xcb_flush(c_);
+        }
+    }
+
+private:
+    void Tratta(const xcb_generic_event_t& evento) {
+        switch (evento.response_type & 0x7f) {
+        case XCB_MAP_REQUEST: {
+            const auto& e = reinterpret_cast<const xcb_map_request_event_t&>(evento);
+            // It draws no frame, and says so once the window is shown.
+            Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+            xcb_map_window(c_, e.window);
+            Gestisci(e.window);
+            // The window shown takes the keyboard, as under most window managers.
+            xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, e.window, XCB_CURRENT_TIME);
+            break;
+        }
+        case XCB_CONFIGURE_REQUEST:
+            Configura(reinterpret_cast<const xcb_configure_request_event_t&>(evento));
+            break;
+        case XCB_CLIENT_MESSAGE:
+            Messaggio(reinterpret_cast<const xcb_client_message_event_t&>(evento));
+            break;
+        case XCB_UNMAP_NOTIFY:
+            Lascia(reinterpret_cast<const xcb_unmap_notify_event_t&>(evento).window);
+            break;
+        case XCB_DESTROY_NOTIFY:
+            Lascia(reinterpret_cast<const xcb_destroy_notify_event_t&>(evento).window);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Does what the window asks, as it asks it.
+    void Configura(const xcb_configure_request_event_t& e) {
+        std::vector<std::uint32_t> valori;
+        const auto aggiungi = [&](std::uint16_t campo, std::uint32_t valore) {
+            if (e.value_mask & campo) valori.push_back(valore);
+        };
+        aggiungi(XCB_CONFIG_WINDOW_X, static_cast<std::uint32_t>(e.x));
+        aggiungi(XCB_CONFIG_WINDOW_Y, static_cast<std::uint32_t>(e.y));
+        aggiungi(XCB_CONFIG_WINDOW_WIDTH, e.width);
+        aggiungi(XCB_CONFIG_WINDOW_HEIGHT, e.height);
+        aggiungi(XCB_CONFIG_WINDOW_BORDER_WIDTH, e.border_width);
+        aggiungi(XCB_CONFIG_WINDOW_SIBLING, e.sibling);
+        aggiungi(XCB_CONFIG_WINDOW_STACK_MODE, e.stack_mode);
+        xcb_configure_window(c_, e.window, e.value_mask, valori.data());
+    }
+
+    void Messaggio(const xcb_client_message_event_t& e) {
+        if (e.type == Atomo("_NET_REQUEST_FRAME_EXTENTS")) {
+            // The test's own question, by which it knows the window manager is done with what came before.
+            if (!Proprieta(e.window, FinestraBarriera).empty()) {
+                Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+                return;
+            }
+            Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {++domande_});
+        } else if (e.type == Atomo("_NET_MOVERESIZE_WINDOW")) {
+            // Only a move to x and y, the one a pager asks.
+            const std::uint32_t punto[] = {e.data.data32[1], e.data.data32[2]};
+            xcb_configure_window(c_, e.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, punto);
+        }
+    }
+
+    void Gestisci(xcb_window_t finestra) {
+        if (std::find(gestite_.begin(), gestite_.end(), finestra) == gestite_.end()) gestite_.push_back(finestra);
+        Aggiorna();
+    }
+
+    void Lascia(xcb_window_t finestra) {
+        const auto n = gestite_.size();
+        gestite_.erase(std::remove(gestite_.begin(), gestite_.end(), finestra), gestite_.end());
+        if (gestite_.size() != n) Aggiorna();
+    }
+
+    // The windows it manages, and the room it leaves: the screen but what a panel along the top reserves.
+    void Aggiorna() {
+        std::uint32_t sopra = 0;
+        for (xcb_window_t w : gestite_) {
+            const auto riserva = Proprieta(w, "_NET_WM_STRUT");
+            if (riserva.size() == 4) sopra = std::max(sopra, riserva[2]);
+        }
+        Imposta(schermo_->root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, {gestite_.begin(), gestite_.end()});
+        Imposta(schermo_->root, "_NET_WORKAREA", XCB_ATOM_CARDINAL,
+                {0, sopra, schermo_->width_in_pixels, schermo_->height_in_pixels - sopra});
+    }
+
+    xcb_atom_t Atomo(const char* nome) { return x_.Atomo(nome); }
+    std::vector<std::uint32_t> Proprieta(xcb_window_t finestra, const char* nome) {
+        return x_.Proprieta(finestra, nome);
+    }
+    void Imposta(xcb_window_t finestra, const char* nome, xcb_atom_t tipo, const std::vector<std::uint32_t>& valori) {
+        x_.ImpostaProprieta(finestra, nome, tipo, valori);
+    }
+
+    ConnessioneX11& x_;
+    xcb_connection_t* c_;
+    const xcb_screen_t* schermo_;
+    xcb_window_t controllo_ = XCB_WINDOW_NONE;
+    std::vector<xcb_window_t> gestite_;
+    std::uint32_t domande_ = 0;
+};
+
+} // namespace
+
+int RuoloGestoreMuto() {
+    ConnessioneX11 x;
+    if (!x.Aperta()) return 1;
+    Gestore gestore(x);
+    if (!gestore.Avvia()) return 1;
+    gestore.Esegui();
+    return 0;
+}
