@@ -115,6 +115,8 @@ FinestraMessaggio::FinestraMessaggio(const QString& testo, TipoMessaggio tipo, P
     griglia->addWidget(campo_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
     griglia->addWidget(pulsanti_, 1, 0, 1, 2);
     griglia->setSizeConstraint(QLayout::SetFixedSize);
+    // Room the title asks beyond the text goes after the text, which stays beside its icon.
+    griglia->setColumnStretch(1, 1);
     // A short text would leave the box too narrow for its title.
     AllargaPerIlTitolo(*this);
     Disponi();

@@ -6,7 +6,9 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -31,13 +33,23 @@
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
                                     const QString& text = QString(), bool autorep = false, ushort count = 1);
 
-// A box with a short text still leaves its title whole in the title bar, whatever its icon and buttons take.
+// A box with a short text still leaves its title whole in the title bar, whatever its icon and buttons take; the
+// text stays beside its icon, the room the title asks for after it.
 TEST(MessaggiQt, UnaFinestraDalTestoBreveELargaQuantoIlSuoTitolo) {
     MessaggiQt messaggi;
     const QString titolo = QStringLiteral("Vestrelle - Importazione della lista");
     int larghezza = 0;
     AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
         larghezza = b.width();
+        const auto icone = b.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(icone.size(), 1);
+        if (!icone.empty()) {
+            const auto* griglia = static_cast<const QGridLayout*>(b.layout());
+            const QLabel& icona = *icone.front();
+            const int fineIcona = icona.geometry().left() + icona.contentsRect().left() +
+                                  icona.pixmap().deviceIndependentSize().toSize().width();
+            EXPECT_LE(b.Campo().geometry().left() - fineIcona, griglia->horizontalSpacing() + 1);
+        }
         b.accept();
     });
     messaggi.Mostra("Ok!", TipoMessaggio::Informazione, PulsantiMessaggio::Ok, Risposta::Ok, titolo.toStdString());
