@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,10 +24,20 @@ bool verificaBlocchi = false;
 // The user's actions being answered, one inside another: only the first begun keeps the place.
 int azioniInCorso = 0;
 bool azioneRichiesta = false;
+// The thread the list lives on, and the user's input with it: the program's, which makes its static objects. An
+// action begun on another thread is none (it would count the actions under way from two threads at once); that one
+// was begun is kept for the tests' checks, which fail the next level saved.
+const std::thread::id filoDellaLista = std::this_thread::get_id();
+std::atomic<bool> azioneFuoriDalFilo{false};
 const AzzeramentoStato azzeraAzioni([] {
     azioniInCorso = 0;
     azioneRichiesta = false;
+    azioneFuoriDalFilo = false;
 });
+
+bool NelFiloDellaLista() {
+    return std::this_thread::get_id() == filoDellaLista;
+}
 
 // A table as stored in one level: blocks of records as compact bytes, each shared with every other level that
 // holds it unchanged. A table that was last saved as, or restored from, a level tells which of its blocks may have
@@ -255,10 +267,15 @@ void RicordaPostoLivello() {
 }
 
 AzioneUtente::AzioneUtente() {
+    if (!NelFiloDellaLista()) {
+        azioneFuoriDalFilo = true;
+        return;
+    }
     if (azioniInCorso++ == 0) RicordaPostoLivello();
 }
 
 AzioneUtente::~AzioneUtente() {
+    if (!NelFiloDellaLista()) return;
     if (--azioniInCorso == 0) ServiziVista().AzioneFinita();
 }
 
@@ -274,6 +291,8 @@ void SalvaStatoUndo() {
     if (verificaBlocchi && azioneRichiesta && azioniInCorso == 0)
         throw std::logic_error("undo: a level saved outside an action of the user, with no place kept for the level "
                                "it leaves");
+    if (verificaBlocchi && azioneFuoriDalFilo)
+        throw std::logic_error("undo: an action of the user was begun outside the thread of the list");
     auto& s = S();
     const int precedente = s.undo;
     Livello nuovo;

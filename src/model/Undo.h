@@ -41,7 +41,8 @@ void RicordaPostoLivello();
 // The user acts (a key, a click, a shortcut, a drop), for as long as the program answers: the first action begun
 // keeps every view's place (RicordaPostoLivello) before any handler sees the input; what happens inside it (the keys
 // and buttons of a dialog it opens, a command that runs another) keeps nothing more. The application opens one for
-// every input of the user, so no command can skip it.
+// every input of the user, so no command can skip it. The user acts on the thread the list lives on: one begun on
+// another thread is none, and with the check of unmarked blocks on the next level saved raises std::logic_error.
 class AzioneUtente {
 public:
     AzioneUtente();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 #include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
@@ -250,6 +252,14 @@ TEST_F(Undo, UnAzioneDentroUnAltraNonRiscriveIlPostoDelLivello) {
     ApplicaUndo();
     EXPECT_EQ(righe(PostoAttuale(Vista::Canali)), righe(dellUtente));
     EXPECT_EQ(PostoAttuale(Vista::Canali), dellUtente);
+}
+
+// The user acts on the thread the list lives on: an action begun on another (a library's thread handing its events
+// to the application) is none, and the tests' check fails the next level saved, inside an action or not.
+TEST_F(Undo, UnAzioneDaUnAltroFiloSiSegnala) {
+    std::thread([] { const AzioneUtente altrove; }).join();
+    const AzioneUtente comando;
+    EXPECT_THROW(Cambia(1), std::logic_error);
 }
 
 TEST_F(Undo, LaStoriaCondivideIRecordNonCambiati) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,7 @@
 #include "support/HostMuto.h"
 #include "support/MessaggiScriptati.h"
 #include "support/ModelloDiProva.h"
+#include "support/NomiCasi.h"
 #include "support/PagineKoS.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/TestoDelMessaggio.h"
@@ -43,14 +45,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How the server gives a page's answer: at once; whole, or all but its head line and fields, only once the download's
+// progress window shows; in small pieces, each written once the one before has gone out; or only once the next page
+// was asked for, when the download has given this one up and goes on (an answer that comes after a later request's).
+enum class Consegna { Subito, DopoLaFinestra, CorpoDopoLaFinestra, APezzi, DopoLaSeguente };
+
+// Whether the download's progress window is on the screen.
+bool FinestraDiProgressoMostrata() {
+    const auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    return p && p->isVisible();
+}
+
 // Serves the pages of the map by path; a path it does not know gets 404 (or the status stati gives it), a path in
-// silenziosi no answer at all. As a proxy, the path of an https page's CONNECT is its host:port.
+// silenziosi no answer at all, and each answer comes as consegne says (at once where it says nothing). As a proxy,
+// the path of an https page's CONNECT is its host:port.
 class ServerPagine {
 public:
     ServerPagine() {
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (auto* s = server_.nextPendingConnection()) {
+                s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
                 auto buffer = std::make_shared<QByteArray>();
                 QObject::connect(s, &QTcpSocket::readyRead, [this, s, buffer] {
                     *buffer += s->readAll();
@@ -58,10 +73,19 @@ public:
                     const QByteArray percorso = buffer->split(' ').value(1);
                     buffer->clear();
                     richieste.push_back(percorso.toStdString());
+                    DaiLeTardive();
                     Rispondi(*s, percorso.toStdString());
                 });
             }
         });
+        // The answers held for the progress window go as soon as it shows, whenever that is.
+        QObject::connect(&finestra_, &QTimer::timeout, [this] {
+            if (!FinestraDiProgressoMostrata()) return;
+            for (auto& t : perLaFinestra_)
+                Scrivi(t);
+            perLaFinestra_.clear();
+        });
+        finestra_.start(5);
     }
     // The page's address, by the host's name when nome says one.
     std::string Url(const std::string& percorso, const std::string& nome = "127.0.0.1") const {
@@ -71,10 +95,19 @@ public:
 
     std::map<std::string, std::string> pagine;
     std::map<std::string, QByteArray> stati;
+    std::map<std::string, Consegna> consegne;
     std::vector<std::string> silenziosi;
     std::vector<std::string> richieste;
+    // The paths whose answer was held and has gone out, with the requests that had come by then.
+    std::vector<std::pair<std::string, std::size_t>> trattenuteDate;
 
 private:
+    struct Trattenuta {
+        QPointer<QTcpSocket> socket;
+        QByteArray dati;
+        std::string percorso;
+    };
+
     void Rispondi(QTcpSocket& s, const std::string& percorso) {
         if (std::find(silenziosi.begin(), silenziosi.end(), percorso) != silenziosi.end()) return;
         const auto p = pagine.find(percorso);
@@ -83,12 +116,62 @@ private:
         const QByteArray stato = dato != stati.end() ? dato->second
                                  : p == pagine.end() ? QByteArray("404 Not Found")
                                                      : QByteArray("200 OK");
-        s.write("HTTP/1.1 " + stato + "\r\nContent-Type: text/html\r\nContent-Length: " +
-                QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
-        s.flush();
+        const QByteArray testa = "HTTP/1.1 " + stato +
+                                 "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(corpo.size()) +
+                                 "\r\nConnection: close\r\n\r\n";
+        const auto consegna = consegne.find(percorso);
+        switch (consegna == consegne.end() ? Consegna::Subito : consegna->second) {
+        case Consegna::Subito:
+            s.write(testa + corpo);
+            s.flush();
+            return;
+        case Consegna::DopoLaFinestra:
+            perLaFinestra_.push_back({&s, testa + corpo, percorso});
+            return;
+        case Consegna::CorpoDopoLaFinestra:
+            s.write(testa);
+            s.flush();
+            perLaFinestra_.push_back({&s, corpo, percorso});
+            return;
+        case Consegna::APezzi:
+            APezzi(s, testa + corpo);
+            return;
+        case Consegna::DopoLaSeguente:
+            tardive_.push_back({&s, testa + corpo, percorso});
+            return;
+        }
+    }
+
+    // Each piece goes out once the one before it has: the client meets the answer over many turns of its wait.
+    static void APezzi(QTcpSocket& s, const QByteArray& risposta) {
+        constexpr int Pezzo = 16;
+        auto resto = std::make_shared<QByteArray>(risposta);
+        auto prossimo = [&s, resto] {
+            if (resto->isEmpty()) return;
+            s.write(resto->left(Pezzo));
+            resto->remove(0, Pezzo);
+        };
+        QObject::connect(&s, &QTcpSocket::bytesWritten, &s, prossimo);
+        prossimo();
+    }
+
+    void DaiLeTardive() {
+        for (auto& t : tardive_)
+            Scrivi(t);
+        tardive_.clear();
+    }
+
+    void Scrivi(Trattenuta& t) {
+        trattenuteDate.emplace_back(t.percorso, richieste.size());
+        if (!t.socket) return;
+        t.socket->write(t.dati);
+        t.socket->flush();
     }
 
     QTcpServer server_;
+    QTimer finestra_;
+    std::vector<Trattenuta> perLaFinestra_;
+    std::vector<Trattenuta> tardive_;
 };
 
 CanaleDiPagina Canale(const std::string& nome, const std::string& sid) {
@@ -221,8 +304,10 @@ TEST_F(ImportaWebLocale, TreSatellitiUnaPaginaMancante) {
     EXPECT_EQ(messaggi.mostrati[0].testo,
               "Errore N.404, Not Found!\r\nCanali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
-    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
+    // The records are read by row below: an import cut short stops the test here, before a row it has not.
+    ASSERT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
     const auto& m = Lista();
+    ASSERT_EQ(m.TabTransponder.size(), 2u);
     EXPECT_TRUE(m.ListaAperta);
     EXPECT_EQ(m.TabSatelliti[0].Gradi, 192);
     EXPECT_EQ(m.TabSatelliti[1].Nome, "Hispasat");
@@ -233,6 +318,83 @@ TEST_F(ImportaWebLocale, TreSatellitiUnaPaginaMancante) {
     // The URL list and the downloaded pages are gone.
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
+
+// However slowly, in however many pieces and in whatever order the pages come (before or after the progress window
+// shows, or an answer after a later page's request, once the download has given it up), the import reads each page
+// that came in time whole, tells the others, and goes on.
+namespace {
+
+struct ArrivoPagine {
+    const char* nome;
+    std::map<std::string, Consegna> consegne;
+    // A page before the others whose answer comes only once the next was asked for: after the download's time limit.
+    bool primaTardiva = false;
+};
+
+void PrintTo(const ArrivoPagine& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class ArriviDellePagine : public ImportaWebLocale, public ::testing::WithParamInterface<ArrivoPagine> {};
+
+} // namespace
+
+TEST_P(ArriviDellePagine, OgniPaginaLettaIntera) {
+    const ArrivoPagine& caso = GetParam();
+    server.consegne = caso.consegne;
+    // Long enough for a page on a busy machine; a page held for the progress window waits no longer than that.
+    LimiteScaricamentoMs = 10000;
+    std::string tardiva;
+    if (caso.primaTardiva) {
+        LimiteScaricamentoMs = 3000;
+        server.pagine["/tarda.php"] =
+            PaginaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), {Tp("11000", {Canale("T1", "9")})}, "\n");
+        server.consegne["/tarda.php"] = Consegna::DopoLaSeguente;
+        ScriviSatelliti({"/tarda.php", "/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"});
+        tardiva = "Errore, " + RispostaTempoScaduto(LimiteScaricamentoMs).errore + "!\r\n";
+    }
+    ImportaTutti();
+    std::vector<std::string> richieste{"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"};
+    if (caso.primaTardiva) richieste.insert(richieste.begin(), "/tarda.php");
+    EXPECT_EQ(server.richieste, richieste);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, tardiva + "Errore N.404, Not Found!\r\nCanali: 5\r\nTransponder: 2\r\n"
+                                                    "Satelliti: 2\r\nPreferiti: 0");
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
+    EXPECT_EQ(Lista().TabCanali.size(), 5u);
+    EXPECT_EQ(finestra->ListaVista(Vista::Canali)->NumeroRighe(), 5);
+    // Every answer held went out as the case says: one held for the window while its own download waited (the
+    // window showed by then), the late one after the next page's request.
+    std::vector<std::pair<std::string, std::size_t>> trattenute;
+    for (std::size_t i = 0; i < server.richieste.size(); ++i) {
+        const auto c = server.consegne.find(server.richieste[i]);
+        if (c == server.consegne.end() || c->second == Consegna::Subito || c->second == Consegna::APezzi) continue;
+        trattenute.emplace_back(server.richieste[i], c->second == Consegna::DopoLaSeguente ? i + 2 : i + 1);
+    }
+    EXPECT_EQ(server.trattenuteDate, trattenute);
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consegne, ArriviDellePagine,
+    ::testing::Values(ArrivoPagine{"DopoLaFinestra",
+                                   {{"/tv-19.2E.php", Consegna::DopoLaFinestra},
+                                    {"/tv-13.0E.php", Consegna::DopoLaFinestra},
+                                    {"/tv-30.0W.php", Consegna::DopoLaFinestra}}},
+                      ArrivoPagine{"CorpoDopoLaFinestra",
+                                   {{"/tv-19.2E.php", Consegna::CorpoDopoLaFinestra},
+                                    {"/tv-13.0E.php", Consegna::CorpoDopoLaFinestra},
+                                    {"/tv-30.0W.php", Consegna::CorpoDopoLaFinestra}}},
+                      ArrivoPagine{"APezzi",
+                                   {{"/tv-19.2E.php", Consegna::APezzi},
+                                    {"/tv-13.0E.php", Consegna::APezzi},
+                                    {"/tv-30.0W.php", Consegna::APezzi}}},
+                      ArrivoPagine{"Mescolate",
+                                   {{"/tv-19.2E.php", Consegna::APezzi},
+                                    {"/tv-13.0E.php", Consegna::DopoLaFinestra},
+                                    {"/tv-30.0W.php", Consegna::CorpoDopoLaFinestra}}},
+                      ArrivoPagine{"UnaRispostaDopoLaRichiestaSeguente", {{"/tv-30.0W.php", Consegna::APezzi}}, true}),
+    NomeDelCaso());
 
 // A merge that goes in front of a chosen channel: the first page's channels go there, every later page's after
 // the last channel.

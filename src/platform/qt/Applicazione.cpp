@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include "model/Undo.h"
@@ -52,6 +53,14 @@ void RestituisciTastiera(const QWidget& chiusa) {
         prossima->activateWindow();
 }
 
+// The user's input reaches the program's own thread only. Qt hands this object the events of its other threads too
+// (the network's, which a download keeps busy under the progress window): one taken there for an action of the user
+// would count the actions under way from two threads at once, and keep a place or redraw the views from the wrong
+// one.
+bool NelFiloDelProgramma(const QObject& applicazione) {
+    return QThread::currentThread() == applicazione.thread();
+}
+
 } // namespace
 
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -59,7 +68,8 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     if (evento && evento->type() == QEvent::Show && !evento->spontaneous()) return Mostra(destinatario, evento);
     if (evento && evento->type() == QEvent::Hide && !evento->spontaneous()) return Nascosta(destinatario, evento);
-    if (!evento || !InputUtente(*evento)) return QApplication::notify(destinatario, evento);
+    if (!evento || !InputUtente(*evento) || !NelFiloDelProgramma(*this))
+        return QApplication::notify(destinatario, evento);
     const AzioneUtente azione;
     return QApplication::notify(destinatario, evento);
 }

@@ -1,9 +1,9 @@
 // The application object of the program and of the tests that show its windows. Every input of the user (a key, a
 // click, a shortcut, a drop, the keyboard leaving a widget, also for another window), and every call queued for the
-// event loop, is an action of the user for as long as the program answers it, begun before any handler sees it: each
-// undo level so keeps the place the user had when acting, whichever handler acts. Every window it shows, whatever
-// opened it, is brought within the room of its screen (SpazioSchermo.h) before the window system shows it; when a
-// modal window closes, the keyboard goes back to the window the user returns to.
+// program's event loop (not those of Qt's own threads), is an action of the user for as long as the program answers it,
+// begun before any handler sees it: each undo level so keeps the place the user had when acting, whichever handler
+// acts. Every window it shows, whatever opened it, is brought within the room of its screen (SpazioSchermo.h) before
+// the window system shows it; when a modal window closes, the keyboard goes back to the window the user returns to.
 #pragma once
 
 #include <QApplication>
