@@ -36,6 +36,7 @@
 #include "support/ModelloDiProva.h"
 #include "support/NomiCasi.h"
 #include "support/PagineKoS.h"
+#include "support/PortaChiusa.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/TestoDelMessaggio.h"
 #include "webimport/FrmImportaKOSWeb.h"
@@ -462,10 +463,8 @@ TEST_F(ImportaWebLocale, NessunaPaginaLettaNonRiesce) {
 // A proxy of the settings that cannot be reached: nothing listens at its port, or its name is no host's. The page's
 // server gets no request, and the message names the proxy, not the page's host, with the connection's error number.
 TEST_F(ImportaWebLocale, UnProxyIrraggiungibileSiNominaNelMessaggio) {
-    QTcpServer chiusa;
-    ASSERT_TRUE(chiusa.listen(QHostAddress::LocalHost, 0));
-    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa.serverPort());
-    chiusa.close();
+    const PortaChiusa chiusa;
+    const std::string portaChiusa = chiusa.Indirizzo();
     struct Caso {
         std::string proxy, messaggio;
     };
@@ -490,10 +489,8 @@ TEST_F(ImportaWebLocale, UnProxyIrraggiungibileSiNominaNelMessaggio) {
 // to the CONNECT), the message names that host, reached through the proxy; only a proxy out of reach is named.
 TEST_F(ImportaWebLocale, IlProxySiNominaSoloQuandoNonVieneRaggiunto) {
     ServerPagine proxy;
-    QTcpServer chiusa;
-    ASSERT_TRUE(chiusa.listen(QHostAddress::LocalHost, 0));
-    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa.serverPort());
-    chiusa.close();
+    const PortaChiusa chiusa;
+    const std::string portaChiusa = chiusa.Indirizzo();
     const std::string irraggiungibile = " non \xC3\xA8 raggiungibile tramite il proxy " + proxy.Indirizzo() + "!";
     struct Caso {
         std::string proxy;

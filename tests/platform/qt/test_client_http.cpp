@@ -30,6 +30,7 @@
 #include "platform/qt/ClientHttpQt.h"
 #include "support/HostMuto.h"
 #include "support/OrologioScriptato.h"
+#include "support/PortaChiusa.h"
 #include "support/qt/TestoDelMessaggio.h"
 
 #include <arpa/inet.h>
@@ -108,13 +109,8 @@ TEST(ClientHttp, StatoDiErroreEConnessioneRifiutata) {
     EXPECT_EQ(r.stato, 404);
     EXPECT_EQ(r.errore, "Not Found");
 
-    quint16 chiusa = 0;
-    {
-        QTcpServer temporaneo;
-        temporaneo.listen(QHostAddress::LocalHost, 0);
-        chiusa = temporaneo.serverPort();
-    }
-    r = client.Scarica(Diretta("http://127.0.0.1:" + std::to_string(chiusa) + "/"), {});
+    const PortaChiusa chiusa;
+    r = client.Scarica(Diretta("http://" + chiusa.Indirizzo() + "/"), {});
     EXPECT_FALSE(r.riuscita);
     EXPECT_EQ(r.stato, 0);
     EXPECT_FALSE(r.errore.empty());
@@ -444,13 +440,8 @@ TEST(ClientHttp, UnProxyCheChiedeLeCredenziali) {
 
 // A proxy that is not reached is named, whatever the page: nothing listens at its port, or its name is no host's.
 TEST(ClientHttp, UnProxyNonRaggiuntoSiNomina) {
-    quint16 chiusa = 0;
-    {
-        QTcpServer temporaneo;
-        temporaneo.listen(QHostAddress::LocalHost, 0);
-        chiusa = temporaneo.serverPort();
-    }
-    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa);
+    const PortaChiusa chiusa;
+    const std::string portaChiusa = chiusa.Indirizzo();
     const struct {
         std::string proxy, testo;
     } casi[] = {
@@ -672,10 +663,8 @@ TEST(ClientHttp, IlProxyDiSistemaSiNominaComeTale) {
     ClientHttpQt client(nullptr, false);
     auto esito = client.Scarica(r, {});
     EXPECT_EQ(esito.errore, "L'host pagine.invalid non \xC3\xA8 raggiungibile tramite il proxy di sistema " + nome);
-    QTcpServer chiusa;
-    chiusa.listen(QHostAddress::LocalHost, 0);
-    const std::string portaChiusa = "127.0.0.1:" + std::to_string(chiusa.serverPort());
-    chiusa.close();
+    const PortaChiusa chiusa;
+    const std::string portaChiusa = chiusa.Indirizzo();
     ImpostazioneDiProcesso altro("https_proxy", "http://" + portaChiusa);
     esito = client.Scarica(r, {});
     EXPECT_EQ(esito.errore, "Il proxy di sistema " + portaChiusa + " rifiuta la connessione");
