@@ -398,6 +398,45 @@ TEST(MessaggiQt, UnaParteScelta) {
     EXPECT_TRUE(attesa.Mostrato());
 }
 
+// A box that opens and closes leaves the clipboard alone, whatever its text and buttons: what another program put
+// there before the box showed is there, the same data and no change told, while the box is open and after it closed.
+TEST(MessaggiQt, UnaFinestraCheSiApreNonToccaGliAppunti) {
+    auto* dati = new QMimeData;
+    dati->setText(QStringLiteral("altrui"));
+    dati->setHtml(QStringLiteral("<p>altrui</p>"));
+    QApplication::clipboard()->setMimeData(dati);
+    QApplication::processEvents();
+    int cambi = 0;
+    QObject ascolto;
+    QObject::connect(QApplication::clipboard(), &QClipboard::changed, &ascolto, [&cambi] { ++cambi; });
+    const struct {
+        const char* nome;
+        std::string testo;
+        PulsantiMessaggio pulsanti;
+    } casi[] = {
+        {"one line", ConGiuntureProprie, PulsantiMessaggio::Ok},
+        {"a question", Avvolto(ConGiuntureProprie), PulsantiMessaggio::SiNo},
+        {"500 lines", Righe(500), PulsantiMessaggio::Ok},
+    };
+    MessaggiQt messaggi;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
+            QApplication::processEvents();
+            EXPECT_EQ(cambi, 0);
+            EXPECT_EQ(QApplication::clipboard()->mimeData(), dati);
+            b.reject();
+        });
+        messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, c.pulsanti,
+                        c.pulsanti == PulsantiMessaggio::SiNo ? Risposta::No : Risposta::Ok, {});
+        EXPECT_TRUE(attesa.Mostrato());
+        QApplication::processEvents();
+        EXPECT_EQ(cambi, 0);
+        EXPECT_EQ(QApplication::clipboard()->mimeData(), dati);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("altrui"));
+    }
+}
+
 // Nothing but the user's copy touches the clipboard: what another program put there stays as it came, its HTML and
 // its owner alike, while a box is open with its text selected and after it closed.
 TEST(MessaggiQt, GliAppuntiDiAltriRestanoComeSono) {
