@@ -347,6 +347,7 @@ TEST_P(ArriviDellePagine, OgniPaginaLettaIntera) {
     LimiteScaricamentoMs = 10000;
     std::string tardiva;
     if (caso.primaTardiva) {
+        // The late page takes the whole limit: a short one, still long for a page the server gives at once.
         LimiteScaricamentoMs = 3000;
         server.pagine["/tarda.php"] =
             PaginaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), {Tp("11000", {Canale("T1", "9")})}, "\n");
