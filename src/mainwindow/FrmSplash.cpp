@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -93,7 +94,13 @@ void FrmSplash::Form_Load() {
     findChild<QLabel*>("Label1")->setText(Etichetta(76));
     findChild<QLabel*>("Label5")->setText(QString::fromUtf8(IndirizzoAssente));
     findChild<QLabel*>("Label4")->setText(QString::fromUtf8(IndirizzoAssente));
-    timer1_->start();
+}
+
+// The time runs from the showing, whatever the building cost: a splash closed before the event loop of its exec
+// began would leave that loop waiting for ever, and one shown late would go before the user saw it.
+void FrmSplash::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) timer1_->start();
 }
 
 bool FrmSplash::eventFilter(QObject* oggetto, QEvent* evento) {

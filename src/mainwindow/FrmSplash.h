@@ -1,6 +1,6 @@
 // The splash window: shown once, modally, when the main window is first activated. It presents the program and
-// closes by itself after 1200 ms, or earlier at a key that types a character or a click anywhere but on the
-// credit line.
+// closes by itself 1200 ms after it is shown, or earlier at a key that types a character or a click anywhere but on
+// the credit line.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +17,7 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
 

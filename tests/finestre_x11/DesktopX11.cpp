@@ -180,8 +180,16 @@ void DesktopX11::Avvia(QSize schermo, int altezzaPannello) {
 }
 
 std::optional<std::uint32_t> DesktopX11::DomandeSenzaRisposta() {
+    return NumeroDelMuto(::DomandeSenzaRisposta);
+}
+
+std::optional<std::uint32_t> DesktopX11::AttesaPiuLunga() {
+    return NumeroDelMuto(::AttesaPiuLunga);
+}
+
+std::optional<std::uint32_t> DesktopX11::NumeroDelMuto(const char* nome) {
     if (tipoGestore_ != GestoreFinestre::Muto || !x_) return std::nullopt;
-    return x_->NumeroDelGestore(::DomandeSenzaRisposta);
+    return x_->NumeroDelGestore(nome);
 }
 
 bool DesktopX11::AvviaServer(QSize schermo) {

@@ -36,8 +36,13 @@ public:
     QRect AreaDisponibile() const { return area_; }
     // How many questions of frame the test's own window manager has left unanswered so far; nothing under another.
     std::optional<std::uint32_t> DomandeSenzaRisposta();
+    // The longest the program has waited so far, in milliseconds, for an answer the test's own window manager never
+    // gave, before it showed the window it asked about; nothing under another window manager.
+    std::optional<std::uint32_t> AttesaPiuLunga();
 
 private:
+    // A number the test's own window manager tells; nothing under another.
+    std::optional<std::uint32_t> NumeroDelMuto(const char* nome);
     void Avvia(QSize schermo, int altezzaPannello);
     bool AvviaServer(QSize schermo);
     bool AvviaGestore();

@@ -1,9 +1,11 @@
 #include "GestoreMuto.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ConnessioneX11.h"
@@ -40,6 +42,7 @@ public:
         xcb_create_window(c_, XCB_COPY_FROM_PARENT, controllo_, schermo_->root, -1, -1, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {0});
+        Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
         Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
                 {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
@@ -62,6 +65,7 @@ private:
         switch (evento.response_type & 0x7f) {
         case XCB_MAP_REQUEST: {
             const auto& e = reinterpret_cast<const xcb_map_request_event_t&>(evento);
+            FineAttesa();
             // It draws no frame, and says so once the window is shown.
             Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
             xcb_map_window(c_, e.window);
@@ -111,11 +115,22 @@ private:
                 return;
             }
             Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {++domande_});
+            domandaDel_ = std::chrono::steady_clock::now();
         } else if (e.type == Atomo("_NET_MOVERESIZE_WINDOW")) {
             // Only a move to x and y, the one a pager asks.
             const std::uint32_t punto[] = {e.data.data32[1], e.data.data32[2]};
             xcb_configure_window(c_, e.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, punto);
         }
+    }
+
+    // A window asks to be shown: the program, if it asked a question just before, waited that long for the answer.
+    void FineAttesa() {
+        if (!domandaDel_) return;
+        const auto attesa =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *domandaDel_);
+        domandaDel_.reset();
+        attesaPiuLunga_ = std::max(attesaPiuLunga_, static_cast<std::uint32_t>(attesa.count()));
+        Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {attesaPiuLunga_});
     }
 
     void Gestisci(xcb_window_t finestra) {
@@ -155,6 +170,8 @@ private:
     xcb_window_t controllo_ = XCB_WINDOW_NONE;
     std::vector<xcb_window_t> gestite_;
     std::uint32_t domande_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> domandaDel_; // the last question left unanswered
+    std::uint32_t attesaPiuLunga_ = 0;
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 // supports) and never answers it, as some window managers in use do. It draws no frame: it shows the windows it is
 // asked to show, where and as large as asked, and gives the keyboard to each as it shows it; it moves one when a
 // pager asks, and tells the room of the screen, a panel's reserved room left out. It counts the questions of frame it
-// left unanswered, for the test to read. The test program, started with --ruolo=gestore-muto, is that window manager;
+// left unanswered, and times how long after such a question the window asked about asks to be shown, for the test
+// to read. The test program, started with --ruolo=gestore-muto, is that window manager;
 // it runs until it is ended.
 #pragma once
 
@@ -10,6 +11,9 @@
 
 // The property of the window manager's check window that holds the count of the questions it left unanswered.
 constexpr const char* DomandeSenzaRisposta = "_PROVA_DOMANDE_SENZA_RISPOSTA";
+// The property of the check window that holds the longest time, in milliseconds, from a question left unanswered to
+// the next window's asking to be shown: how long the program waited for the answer.
+constexpr const char* AttesaPiuLunga = "_PROVA_ATTESA_PIU_LUNGA";
 // The property by which the test marks a window of its own whose question of frame the window manager answers: the
 // test waits on that answer to know the window manager has dealt with everything before it.
 constexpr const char* FinestraBarriera = "_PROVA_BARRIERA";

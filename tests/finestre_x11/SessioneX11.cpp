@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -201,7 +202,7 @@ bool ProvaChiusaMentreAltrove(Esito& esito, ConnessioneX11& x, FrmPrincipale& fi
     bool altrove = false;
     FrmSplash presentazione(&finestra);
     // It closes when the test is ready for it, not after its time on a machine that runs the test slowly.
-    presentazione.Timer1()->stop();
+    presentazione.Timer1()->setInterval(std::chrono::hours(1));
     AttesaDialogo<FrmSplash> attesa(
         [&](FrmSplash& s) {
             // The splash is on the screen, the window manager done with it, when the user goes elsewhere.
@@ -296,9 +297,14 @@ int RuoloSessione(int argc, char** argv) {
     Esito esito(argv[3]);
 
     FrmPrincipale finestra(fileIni);
-    // Whether the program goes on handling events while the window waits to be shown.
+    // A call queued and a timer due while the window is being shown: neither may run before the show is done.
     bool girato = false;
-    QTimer::singleShot(0, [&girato] { girato = true; });
+    QMetaObject::invokeMethod(
+        qApp, [&girato] { girato = true; }, Qt::QueuedConnection);
+    QTimer dovuto;
+    dovuto.setSingleShot(true);
+    QObject::connect(&dovuto, &QTimer::timeout, [&girato] { girato = true; });
+    dovuto.start(1);
     finestra.show();
     esito.Fatto("attesa", "eventi", girato);
     const auto id = static_cast<xcb_window_t>(finestra.winId());

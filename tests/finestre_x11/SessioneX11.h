@@ -32,7 +32,7 @@ struct AzioneSessione {
 //   for each dialog (and the splash, "presentazione"), whether it came back there once the dialog closed;
 // - altrove: "altrove", whether the keyboard stayed with the other program the user went to while the program closed
 //   a window by itself;
-// - attese: "eventi", whether the program handled events while its main window waited to be shown.
+// - attese: "eventi", whether a timer or a queued call of the program ran while its main window was being shown.
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;

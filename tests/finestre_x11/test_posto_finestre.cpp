@@ -103,6 +103,9 @@ protected:
             EXPECT_TRUE(ferma) << "the frame of the " << finestra << " window moved or changed size once shown";
         for (const auto& [finestra, dipinta] : esito.dipinte)
             EXPECT_TRUE(dipinta) << "the " << finestra << " window does not show its contents";
+        if (const auto dentro = esito.attese.find("eventi"); dentro != esito.attese.end()) {
+            EXPECT_FALSE(dentro->second) << "a timer or a queued call of the program ran inside the main window's show";
+        }
         for (const auto& [finestra, tornata] : esito.tastiere)
             EXPECT_TRUE(tornata) << "the keyboard did not come back to the view when the " << finestra
                                  << " window closed";
@@ -214,8 +217,8 @@ const Schermo Schermi[] = {
 INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestreX11, ::testing::ValuesIn(Schermi), NomeDelCaso());
 
 // Under a window manager that offers to tell the frame it will draw and never does: the program asks once in a
-// session, handles its events while it waits for the answer, and shows every later window without asking; a
-// placement the user left near the room's edge, closer to it than any frame guessed, comes back to the pixel.
+// session, waits for the answer a moment only, and shows every later window without asking; a placement the user left
+// near the room's edge, closer to it than any frame guessed, comes back to the pixel.
 class GestoreMutoX11 : public PostoFinestreX11 {};
 
 TEST_P(GestoreMutoX11, UnaDomandaPerSessioneELaPosizioneResta) {
@@ -232,7 +235,9 @@ TEST_P(GestoreMutoX11, UnaDomandaPerSessioneELaPosizioneResta) {
         if (HasFatalFailure()) return;
         EXPECT_EQ(desktop_->DomandeSenzaRisposta().value_or(0) - prima, 1u)
             << "the program asked a window manager that never answered more than once in a session";
-        EXPECT_TRUE(esito.attese.at("eventi")) << "the program handled no event while it waited for the answer";
+        // A wait of a moment: what the user would take for a start that hangs is far longer.
+        EXPECT_LT(desktop_->AttesaPiuLunga().value_or(0), 1000u)
+            << "the program waited over a second for an answer before it showed its first window";
         if (lasciata) {
             EXPECT_EQ(Posizione(esito, "principale"), *lasciata) << "the next session moved the window";
         }

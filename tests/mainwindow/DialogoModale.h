@@ -11,16 +11,18 @@
 #include <functional>
 #include <memory>
 
-// Waits for a modal window of class T to become the active modal widget, then runs azione on it once (azione is
-// expected to close it). Fails the test when none appears within limiteMs; call it before the code that shows
-// the window.
+#include "support/qt/AttesaDialogo.h"
+
+// Waits for a modal window of class T to become the active modal widget and take the keyboard, then runs azione on it
+// once (azione is expected to close it). Fails the test when none appears within limiteMs; call it before the code
+// that shows the window.
 template <class T> void QuandoAppare(std::function<void(T&)> azione, int limiteMs = 10000) {
     auto orologio = std::make_shared<QElapsedTimer>();
     orologio->start();
     auto prova = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> debole = prova;
     *prova = [azione, orologio, limiteMs, debole] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        if (auto* w = qobject_cast<T*>(ModaleConLaTastiera(T::staticMetaObject))) {
             azione(*w);
             return;
         }

@@ -3,8 +3,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QTest>
 #include <QTimer>
 
 #include "support/qt/AttesaDialogo.h"
@@ -59,6 +61,30 @@ TEST(AttesaDialogo, UnaFinestraApertaPiuTardiDaUnEvento) {
     AttesaDialogo<QDialog> attesa([](QDialog& d) { d.accept(); });
     EXPECT_TRUE(attesa.Attendi());
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
+
+// A key sent to a window before the window system made it the active one reaches another window: the driver acts in
+// a window only once it has the keyboard.
+TEST(AttesaDialogo, AgisceSoloQuandoLaFinestraHaLaTastiera) {
+    QWidget altra;
+    altra.show();
+    QDialog dialogo;
+    dialogo.open();
+    ASSERT_TRUE(QTest::qWaitFor([&dialogo] { return QApplication::activeWindow() == &dialogo; }));
+    // The dialog is the one in front of the program, the keyboard elsewhere.
+    QApplication::setActiveWindow(&altra);
+    bool conLaTastiera = false;
+    AttesaDialogo<QDialog> attesa([&conLaTastiera](QDialog& d) {
+        conLaTastiera = QApplication::activeWindow() == &d;
+        d.accept();
+    });
+    // The waiter looks every few milliseconds: many times over while the dialog is without the keyboard.
+    for (int i = 0; i < 10 && !attesa.Mostrato(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(attesa.Mostrato()) << "the waiter acted in a dialog that did not have the keyboard";
+    QApplication::setActiveWindow(&dialogo);
+    EXPECT_TRUE(attesa.Attendi());
+    EXPECT_TRUE(conLaTastiera);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "platform/qt/MessaggiQt.h"
 #include "support/ComeUtente.h"
 #include "support/ModelloDiProva.h"
+#include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
 
 namespace {
@@ -62,8 +63,8 @@ protected:
         QTimer utente;
         utente.setInterval(20);
         QObject::connect(&utente, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<FinestraMessaggio*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
+            auto* box = qobject_cast<FinestraMessaggio*>(ModaleConLaTastiera(FinestraMessaggio::staticMetaObject));
+            if (!box) return;
             testi.push_back(box->Testo());
             risposta(*box);
         });

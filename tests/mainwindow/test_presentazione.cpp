@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 #include "DialogoModale.h"
 #include "FinestraDiProva.h"
@@ -65,6 +68,9 @@ TEST_F(Splash, Testi) {
     EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(s.isModal());
     EXPECT_EQ(s.Timer1()->interval(), 1200);
+    // Its time runs from when it is shown.
+    EXPECT_FALSE(s.Timer1()->isActive());
+    s.show();
     EXPECT_TRUE(s.Timer1()->isActive());
 }
 
@@ -125,6 +131,61 @@ TEST_F(Splash, AllaPrimaAttivazionePrimaDellaListaDellaRigaDiComando) {
     // Later activations show nothing.
     f().Form_Activate(percorso);
     EXPECT_EQ(splash, 1);
+}
+
+namespace {
+
+// Holds the next splash for a time as it is being shown, before the event loop of its exec begins, the program's
+// events handled meanwhile: as a show that waits on the window system, on a busy machine, might.
+class SplashTrattenuta : public QObject {
+public:
+    explicit SplashTrattenuta(int ms) : ms_(ms) { qApp->installEventFilter(this); }
+    ~SplashTrattenuta() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (ms_ > 0 && evento->type() == QEvent::Polish && qobject_cast<FrmSplash*>(oggetto)) {
+            const int ms = std::exchange(ms_, 0);
+            QTest::qWait(ms);
+        }
+        return false;
+    }
+
+private:
+    int ms_;
+};
+
+// Closes the splash still open after limiteMs, failing the test: a splash that waits for ever ends the test, not the
+// test program.
+class LimiteSplash {
+public:
+    explicit LimiteSplash(FrmPrincipale& finestra, int limiteMs) {
+        limite_.setSingleShot(true);
+        QObject::connect(&limite_, &QTimer::timeout, [&finestra] {
+            for (auto* s : finestra.findChildren<FrmSplash*>()) {
+                ADD_FAILURE() << "the splash was still open: its exec waited with nothing left to close it";
+                s->show();
+                s->reject();
+            }
+        });
+        limite_.start(limiteMs);
+    }
+
+private:
+    QTimer limite_;
+};
+
+} // namespace
+
+// A start on a busy machine, its splash held longer than its own time as it was being shown: the splash still goes
+// by itself, and the list named on the command line opens.
+TEST_F(Splash, TrattenutaMentreSiMostraSiChiudeEApreLaLista) {
+    const std::string percorso = ScriviListaDiProva("avvio.qvs", LISTA_DL4700);
+    Lista().Reimposta();
+    const SplashTrattenuta trattenuta(1500);
+    const LimiteSplash limite(f(), 30000);
+    f().Form_Activate(percorso);
+    EXPECT_TRUE(Lista().ListaAperta);
+    EXPECT_TRUE(f().findChildren<FrmSplash*>().isEmpty());
 }
 
 class Info : public FinestraDiProva {};

@@ -16,6 +16,7 @@
 
 #include "model/Lingua.h"
 #include "support/ModelloDiProva.h"
+#include "support/qt/AttesaDialogo.h"
 
 // In-memory views that also note every row redraw and refill, in order ("Canale 3" for row index 3).
 class VisteRegistrate : public VisteInMemoria {
@@ -76,14 +77,14 @@ protected:
     std::unique_ptr<FrmPrincipale> finestra;
 };
 
-// Runs azione on the first modal dialog of class D that opens within the time limit; a dialog that never opens
-// fails the test. The caller then runs the code that opens the dialog.
+// Runs azione on the first modal dialog of class D that opens within the time limit, once it has the keyboard; a
+// dialog that never opens fails the test. The caller then runs the code that opens the dialog.
 template <class D> void QuandoSiApre(std::function<void(D&)> azione, int limite = 5000) {
     auto orologio = std::make_shared<QElapsedTimer>();
     orologio->start();
     auto prova = std::make_shared<std::function<void()>>();
     *prova = [azione, orologio, limite, prova] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+        if (auto* d = qobject_cast<D*>(ModaleConLaTastiera(D::staticMetaObject))) {
             azione(*d);
             return;
         }

@@ -1,9 +1,6 @@
 #include "platform/qt/CorniceGestore.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -24,7 +22,7 @@ namespace {
 // within this time is taken for one that never will.
 constexpr std::chrono::milliseconds LimiteRisposta{250};
 
-// How often the wait looks for the answer, between the events it lets the program handle.
+// How often the wait asks the X server for the answer.
 constexpr std::chrono::milliseconds PassoAttesa{2};
 
 // The window managers that offered the question and left it unanswered, by their check window: for the rest of the
@@ -32,12 +30,6 @@ constexpr std::chrono::milliseconds PassoAttesa{2};
 std::vector<xcb_window_t>& GestoriMuti() {
     static std::vector<xcb_window_t> muti;
     return muti;
-}
-
-// Whether a wait for an answer is under way: a window shown by an event handled during it is placed without asking.
-bool& InAttesa() {
-    static bool inAttesa = false;
-    return inAttesa;
 }
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
@@ -143,29 +135,24 @@ private:
     xcb_window_t id_;
 };
 
-// Waits for the window manager's answer, as long as LimiteRisposta at most. Meanwhile the program paints and runs
-// its timers and queued calls; the user's input waits in its queue until the window is shown, so that no key acts on
-// a window while another is half made over it. Nothing when no answer came, or the window went meanwhile.
-std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, const QPointer<QWidget>& finestra, xcb_window_t id,
-                                        xcb_atom_t bordi) {
-    InAttesa() = true;
-    QEventLoop ciclo;
-    QTimer passo;
-    QObject::connect(&passo, &QTimer::timeout, &ciclo, &QEventLoop::quit);
-    passo.start(PassoAttesa);
-    std::optional<QMargins> cornice;
+// Waits for the window manager's answer, as long as LimiteRisposta at most, reading nothing but that answer from the
+// X server. The window is half shown meanwhile, so no timer, queued call, paint or input of the program runs: each
+// would meet a window neither hidden nor shown (a dialog closed by its timer before its own event loop began would
+// leave that loop waiting for ever). Nothing when no answer came.
+std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, xcb_window_t id, xcb_atom_t bordi) {
     const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
-    while (finestra && !(cornice = Margini(Proprieta(c, id, bordi))) && std::chrono::steady_clock::now() < limite)
-        ciclo.exec(QEventLoop::ExcludeUserInputEvents);
-    InAttesa() = false;
-    return finestra ? cornice : std::nullopt;
+    for (;;) {
+        if (auto cornice = Margini(Proprieta(c, id, bordi))) return cornice;
+        if (std::chrono::steady_clock::now() >= limite) return std::nullopt;
+        std::this_thread::sleep_for(PassoAttesa);
+    }
 }
 
 } // namespace
 
 std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     xcb_connection_t* c = ConnessioneX11Qt();
-    if (!c || !finestra.isWindow() || !SenzaScala(finestra) || InAttesa()) return std::nullopt;
+    if (!c || !finestra.isWindow() || !SenzaScala(finestra)) return std::nullopt;
     QWindow* nativa = finestra.windowHandle();
     if (!nativa || !nativa->handle()) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(nativa->winId());
@@ -181,9 +168,7 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     // take it for the frame of a window not yet framed.
     const Sosia sosia(c, radice, id);
     ChiediCornice(c, radice, sosia.Id(), domanda);
-    const QPointer<QWidget> guardia(&finestra);
-    const std::optional<QMargins> cornice = AttendiRisposta(c, guardia, sosia.Id(), Atomo(c, "_NET_FRAME_EXTENTS"));
-    if (!guardia) return std::nullopt;
+    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), Atomo(c, "_NET_FRAME_EXTENTS"));
     if (!cornice) GestoriMuti().push_back(gestore);
     return cornice;
 }

@@ -14,7 +14,7 @@ class QWidget;
 // conventions let a program ask. Nothing where the window system is not X11, where the window manager does not offer
 // the question, or where it does not answer in time; a window manager that once left it unanswered is asked no more
 // in the session. Asks once per showing: a window shown again after it was hidden asks again. While it waits for the
-// answer the event loop turns, the user's input aside; the window may go meanwhile, and the caller must look.
+// answer nothing else of the program runs: the wait reads only the answer.
 std::optional<QMargins> CorniceAnnunciata(QWidget& finestra);
 
 // The frame the window manager drew around the window, as it tells it: nothing where the window system is not X11, or

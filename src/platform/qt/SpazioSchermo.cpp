@@ -1,7 +1,6 @@
 #include "platform/qt/SpazioSchermo.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -152,14 +151,9 @@ QSize SpazioLibero(const QWidget& finestra) {
 }
 
 void PortaNelloSchermo(QWidget& finestra) {
-    if (!SchermoDi(finestra) || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
-    const QPointer<QWidget> guardia(&finestra);
-    const QSize cornice = Cornice(finestra);
-    // The window manager's answer may take a moment, in which the program runs on: the window may have gone, or
-    // been shown another way.
-    if (!guardia || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
-    if (const QScreen* schermo = SchermoDi(finestra))
-        Porta(finestra, schermo->availableGeometry(), finestra.pos(), cornice);
+    const QScreen* schermo = SchermoDi(finestra);
+    if (!schermo || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
+    Porta(finestra, schermo->availableGeometry(), finestra.pos(), Cornice(finestra));
 }
 
 void RicordaCornice(QWidget& finestra, QSize cornice) {

@@ -20,6 +20,11 @@ void Chiudi(QWidget* finestra) {
 
 } // namespace
 
+QWidget* ModaleConLaTastiera(const QMetaObject& classe) {
+    QWidget* finestra = QApplication::activeModalWidget();
+    return finestra && classe.cast(finestra) && QApplication::activeWindow() == finestra ? finestra : nullptr;
+}
+
 AttesaModale::AttesaModale(const QMetaObject& classe, std::function<void(QWidget&)> azione,
                            std::chrono::milliseconds limite)
     : classe_(classe), azione_(std::move(azione)), limite_(limite) {
@@ -43,8 +48,7 @@ bool AttesaModale::Attendi() {
 void AttesaModale::Controlla() {
     if (finito_) return;
     if (!mostrato_) {
-        QWidget* finestra = QApplication::activeModalWidget();
-        if (finestra && classe_.cast(finestra)) {
+        if (QWidget* finestra = ModaleConLaTastiera(classe_)) {
             mostrato_ = true;
             finestra_ = finestra;
             azione_(*finestra);
@@ -63,6 +67,9 @@ void AttesaModale::Scaduto() {
     if (mostrato_)
         ADD_FAILURE() << "the modal " << classe_.className() << " was still open " << limite_.count()
                       << " ms after the test began waiting: the action did not close it";
+    else if (aperta && classe_.cast(aperta))
+        ADD_FAILURE() << "the modal " << classe_.className() << " never had the keyboard within " << limite_.count()
+                      << " ms";
     else
         ADD_FAILURE() << "no modal " << classe_.className() << " appeared within " << limite_.count() << " ms"
                       << (aperta ? std::string("; closed the modal ") + aperta->metaObject()->className() : "");

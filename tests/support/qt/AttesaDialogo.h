@@ -7,11 +7,12 @@
 //     EXPECT_TRUE(attesa.Mostrato());
 //
 // While any event loop runs, the waiter looks for the active modal window every few milliseconds and acts, once,
-// on the first one of class T (or of a class derived from it); the action should close the window (accept,
-// reject, close). The time limit, counted from arming, keeps a test from hanging: when no such window has
-// appeared by then, or the one acted on is still open, the test fails and that window (or whatever modal window
-// is open) is closed, so the command ends. A waiter destroyed before its window appeared fails the test too. To
-// wait for a window that opens later, from an event, call Attendi().
+// on the first one of class T (or of a class derived from it) once that window has the keyboard, as the user acts
+// in a window only once it is in front: a key sent before would reach the window under it. The action should close
+// the window (accept, reject, close). The time limit, counted from arming, keeps a test from hanging: when no such
+// window has appeared, or taken the keyboard, by then, or the one acted on is still open, the test fails and that
+// window (or whatever modal window is open) is closed, so the command ends. A waiter destroyed before its window
+// appeared fails the test too. To wait for a window that opens later, from an event, call Attendi().
 #pragma once
 
 #include <QElapsedTimer>
@@ -25,6 +26,10 @@
 // Long enough for a file dialog to read a folder on a busy machine, short enough to fail long before CTest's
 // own time limit would.
 constexpr std::chrono::milliseconds LimiteAttesaDialogo{10000};
+
+// The active modal window when it is of the class (or of a class derived from it) and has the keyboard, the window
+// system having made it the active window; nothing otherwise.
+QWidget* ModaleConLaTastiera(const QMetaObject& classe);
 
 class AttesaModale {
 public:
