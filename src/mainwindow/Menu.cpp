@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "clipboard/CorniceAppunti.h"
+#include "mainwindow/CombinazioneTasto.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/AlberoMenu.h"
 #include "model/Impostazioni.h"
@@ -87,12 +88,6 @@ const char* const OrdinaPreferiti[] = {
 
 const char* const VociVista[] = {"Mnu_VisCanali", "Mnu_VisTransponder", "Mnu_VisSatelliti", "Mnu_VisPreferiti"};
 const char* const PulsantiVista[] = {"Canali", "Transponder", "Satelliti", "Preferiti"};
-
-// A key as the items' keys name it: the keypad's mark is no modifier (its Enter, and its Insert and Delete with Num
-// Lock off, are the same keys).
-QKeyCombination CombinazioneDelTasto(const QKeyEvent& evento) {
-    return QKeyCombination(evento.modifiers() & ~Qt::KeypadModifier, Qt::Key(evento.key()));
-}
 
 } // namespace
 
