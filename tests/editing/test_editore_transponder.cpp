@@ -221,3 +221,20 @@ TEST_F(EditoreTransponder, InvioEDoppioClicApronoIlCanaleDellaRiga) {
 }
 
 } // namespace
+
+// A new transponder is made whole by Ok, though the user changed none of the fields shown: the editor shown as the
+// user sees it, Ok at once.
+TEST_F(EditoreTransponder, UnNuovoTransponderSenzaCambiEUnNuovoRecord) {
+    m().ModoEditor = MODO_INSERISCI;
+    FrmModTransponder d(0);
+    Mostra(d);
+    d.BOk()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(m().OkTransponder);
+    const auto& t = m().TmpTransponder;
+    EXPECT_EQ(t.Frequenza, 0);
+    EXPECT_EQ(t.NID, -1);
+    EXPECT_EQ(t.ONID, -1);
+    EXPECT_EQ(t.GMTError, GMTNessuno);
+    EXPECT_EQ(t.IndiceSatellite, 0);
+}
