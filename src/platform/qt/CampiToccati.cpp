@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAbstractSlider>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,7 +24,9 @@ Lettura Campo(QString valore) {
     return {true, std::move(valore)};
 }
 
-constexpr Lettura Illeggibile{true, std::nullopt};
+Lettura Illeggibile() {
+    return {true, std::nullopt};
+}
 
 // The ticks and the edited texts of the rows a user can tick or edit, at every depth; the rows that only show
 // something are not the user's values.
@@ -61,15 +62,15 @@ Lettura Leggi(const QWidget& w) {
         return Campo(valori);
     }
     // Any other field holds its value in the property the toolkit names as the user's: a text, a plain text, a
-    // number of a spin box or a slider, a date, a key sequence.
+    // number of a spin box (whose text follows its value only once shown) or a slider, a date, a key sequence.
     const QMetaProperty utente = w.metaObject()->userProperty();
     if (utente.isValid() && utente.isReadable()) {
         const QVariant v = utente.read(&w);
-        return v.canConvert<QString>() ? Campo(v.toString()) : Illeggibile;
+        return v.canConvert<QString>() ? Campo(v.toString()) : Illeggibile();
     }
     // A widget of its own that takes the keyboard and holds no fields takes some value the rule does not know.
     const bool foglia = w.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
-    if (foglia && w.focusPolicy() != Qt::NoFocus) return Illeggibile;
+    if (foglia && w.focusPolicy() != Qt::NoFocus) return Illeggibile();
     return {};
 }
 
