@@ -4,7 +4,12 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QKeySequence>
+#include <QList>
 
 class QKeyEvent;
 
 QKeyCombination CombinazioneDelTasto(const QKeyEvent& evento);
+// The keys an item's key is given to Qt as: the key, and the same key with the group switch, which Qt's own matching
+// of shortcuts would count.
+QList<QKeySequence> TastiDellaVoce(const QKeySequence& tasto);

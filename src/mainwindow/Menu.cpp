@@ -98,7 +98,7 @@ QAction* FrmPrincipale::NuovaAzione(QMenu* menu, const std::string& nome, const 
     auto* a = menu->addAction(testo);
     a->setObjectName(QString::fromStdString(nome));
     if (!tasto.isEmpty()) {
-        a->setShortcut(tasto);
+        a->setShortcuts(TastiDellaVoce(tasto));
         vociDelTasto_.emplace(tasto[0].toCombined(), a);
     }
     connect(a, &QAction::triggered, this, [this, nome] { EseguiDaMenu(nome); });
@@ -210,7 +210,10 @@ void FrmPrincipale::CreaTasti() {
     // Window keys: they act before the focused control sees them.
     auto tasto = [this](std::initializer_list<QKeySequence> sequenze, std::function<void()> azione) {
         auto* a = new QAction(this);
-        a->setShortcuts(QList<QKeySequence>(sequenze));
+        QList<QKeySequence> tasti;
+        for (const QKeySequence& s : sequenze)
+            tasti += TastiDellaVoce(s);
+        a->setShortcuts(tasti);
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, std::move(azione));
         addAction(a);

@@ -93,6 +93,18 @@ TEST_F(ComandiAppunti, TagliaEIncollaDalMenuEDaiTasti) {
     EXPECT_EQ(f().Pannello("Selezionati"), "Canali selezionati: 2/7");
 }
 
+// The group switch an AltGr layout reports counts for no key: AltGr with an item's key runs the item.
+TEST_F(ComandiAppunti, ConAltGrUnTastoEQuelloSenza) {
+    Seleziona(Vista::Canali, {2, 3});
+    Premi(Qt::Key_X, Qt::ControlModifier | Qt::GroupSwitchModifier);
+    EXPECT_EQ(Lista().NumCopiaCanali, 2);
+    Seleziona(Vista::Canali, {7});
+    Premi(Qt::Key_Insert, Qt::ShiftModifier | Qt::GroupSwitchModifier);
+    EXPECT_EQ(Lista().NumCopiaCanali, 0);
+    EXPECT_EQ(Lista().TabCanali[5].Nome, "Sky & Co");
+    EXPECT_EQ(Lista().TabCanali[6].Nome, "Radio");
+}
+
 TEST_F(ComandiAppunti, CopiaDallaToolbarEIncollaDaUnAltraCopiaConCtrlV) {
     f().Mnu_VisTransponder_Click();
     Seleziona(Vista::Transponder, {2});
