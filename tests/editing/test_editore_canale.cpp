@@ -421,18 +421,6 @@ TEST_F(AudioPidTest, TrascinataLaTerzaSullaPrima) {
 
 // ---- What the user changed, on the editor shown as the user sees it ----
 
-namespace {
-
-// Picks the entry shown again by the keyboard: away from it and back.
-void ScegliDiNuovo(QComboBox* campo) {
-    campo->setFocus();
-    const bool ultimo = campo->currentIndex() == campo->count() - 1;
-    QTest::keyClick(campo, ultimo ? Qt::Key_Up : Qt::Key_Down);
-    QTest::keyClick(campo, ultimo ? Qt::Key_Down : Qt::Key_Up);
-}
-
-} // namespace
-
 // A value the list does not offer is shown as one it does (a volume of 150 as 100, the format bit 3 as MPG) and an Ok
 // that leaves it alone keeps it; the user who picks the value shown gets that value written.
 TEST_F(EditoreCanale, IlValoreMostratoAlPostoDiUnAltroSceltoVieneScritto) {

@@ -336,3 +336,26 @@ TEST_F(EditoreSatellite, UnCampoCambiatoDaSoloScriveSoloIlSuo) {
         EXPECT_EQ(L(), caso.atteso);
     }
 }
+
+// A value the list shows in place of the stored one (a switch stored as 2 shown as 1.0/1.1, a 1.0 port past 4 shown by
+// its low bits) is kept by an Ok that leaves it alone, and written as shown when the user picks it.
+TEST_F(EditoreSatellite, IlValoreMostratoAlPostoDiUnAltroSceltoVieneScritto) {
+    struct Caso {
+        const char* campo;
+        Byte sw, porta;
+        Byte swScelto, portaScelta;
+    };
+    const Caso casi[] = {{"CSwitch", 0x72, 0x00, 0x73, 0x00}, {"CSwitchPort10", 0x01, 0x2D, 0x01, 0x21}};
+    for (const auto& c : casi)
+        for (bool scelto : {false, true}) {
+            SCOPED_TRACE(std::string(c.campo) + (scelto ? " picked" : " left alone"));
+            L().Switch = c.sw;
+            L().SwitchPort = c.porta;
+            FrmModSatellite d(Slot);
+            Mostra(d);
+            if (scelto) ScegliDiNuovo(Lista_(d, c.campo));
+            d.BOk()->click();
+            EXPECT_EQ(L().Switch, scelto ? c.swScelto : c.sw);
+            EXPECT_EQ(L().SwitchPort, scelto ? c.portaScelta : c.porta);
+        }
+}
