@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,6 +32,10 @@ void DialogoEditor::showEvent(QShowEvent* evento) {
     // The first showing: the dialog has loaded its record into the fields, and the user starts from here.
     if (!campi_.Ricordati()) campi_.Ricorda(*this);
     QDialog::showEvent(evento);
+}
+
+void DialogoEditor::MostraUnValoreAdattato(QComboBox* campo) {
+    connect(campo, &QComboBox::activated, this, [this, campo] { campi_.Scelto(campo); });
 }
 
 void DialogoEditor::BOk_Click() {

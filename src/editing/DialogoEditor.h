@@ -17,6 +17,7 @@
 
 #include "platform/qt/CampiToccati.h"
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class VistaLista;
@@ -45,6 +46,9 @@ protected:
     // Whether the user changed this field since the dialog was shown (always, for a new record): what Ok writes of
     // it, and the normalisations that go with it, are for a field the user changed.
     bool Toccato(const QWidget* campo) const { return nuovo_ || campi_.Toccato(campo); }
+    // The field shows the record's value brought within its choices (a volume of 150 shown as 100): the user's pick
+    // of any entry, the one shown included, is a change, so that the record gets what the user chose.
+    void MostraUnValoreAdattato(QComboBox* campo);
     void showEvent(QShowEvent* evento) override;
     void AggiungiControllo(QWidget* campo, std::function<bool()> verifica);
     // The field that has the keyboard when the dialog opens (its first one, or the checked choice).

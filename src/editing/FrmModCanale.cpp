@@ -380,8 +380,13 @@ void FrmModCanale::Form_Load() {
         cAudioMode_->setCurrentIndex(-1);
         break;
     }
-    if (c.Volume > 100) c.Volume = 100;
+    if (c.Volume > 100) {
+        c.Volume = 100;
+        MostraUnValoreAdattato(cVolume_);
+    }
     cVolume_->setCurrentIndex(c.Volume);
+    // Bit 3 set is a format the list does not offer: it is shown as the first one.
+    if (c.TunerVideo & 0x08) MostraUnValoreAdattato(cFormatoVideo_);
     cFormatoVideo_->setCurrentIndex((c.TunerVideo & 0x08) ? 0 : (c.TunerVideo & 0x06) / 2);
     PrimoCampo(tNome_);
     audioMostrati_ = c;

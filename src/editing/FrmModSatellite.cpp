@@ -214,6 +214,10 @@ void FrmModSatellite::Form_Load() {
     // 7-9.
     cLNBPower_->setCurrentIndex(lnb.Alimentazione & 3);
     c12V_->setChecked((lnb.Alimentazione & 0x08) != 0);
+    // A switch stored as 2 is shown as 1.0/1.1, and a 1.0 port past 4 as its low bits: what the user picks there is
+    // written, the entry shown included.
+    if ((lnb.Switch & 3) == 2) MostraUnValoreAdattato(cSwitch_);
+    if (lnb.SwitchPort & 0x0C) MostraUnValoreAdattato(cSwitchPort10_);
     cSwitch_->setCurrentIndex((lnb.Switch & 3) == 0 ? 0 : (lnb.Switch & 3) == 1 ? 1 : 2);
     CSwitch_Click();
     cSwitchPort10_->setCurrentIndex(lnb.SwitchPort & 3);

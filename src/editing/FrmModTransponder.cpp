@@ -203,6 +203,8 @@ void FrmModTransponder::Form_Load() {
     tNID_->setText(QString::number(ValoreSenzaSegno(t.NID)));
     tFreqDrift_->setText(QString::number(t.FreqDrift));
     tGMTError_->setText(DaCp1252(TestoGMT(t.GMTError)));
+    // A spectrum with bits past the two the list shows is shown by those two; the user's pick is written whole.
+    if ((t.Spectrum & 3) <= 2 && t.Spectrum != (t.Spectrum & 3)) MostraUnValoreAdattato(cSpectrum_);
     cSpectrum_->setCurrentIndex((t.Spectrum & 3) <= 2 ? (t.Spectrum & 3) : -1);
     ckPilot_->setChecked((t.Pilot & 1) != 0);
     tNome_->setText(DaCp1252(t.Nome));

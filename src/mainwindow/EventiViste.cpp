@@ -14,6 +14,7 @@
 #include "editing/TestiEditori.h"
 #include "editing/TestoQt.h"
 #include "mainwindow/ComandiEditing.h"
+#include "mainwindow/CombinazioneTasto.h"
 #include "mainwindow/DialoghiSelezione.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
@@ -31,10 +32,9 @@ constexpr Vista TutteLeViste[] = {Vista::Canali, Vista::Transponder, Vista::Sate
 // A view's keys act as the key alone, Shift held or not: a user who extends a selection with Shift+Down may press
 // Delete or Return before letting go. Shift with a key that is another command's (Shift+Insert is Paste) leaves the
 // key to that command, which acts or, with nothing to do, does nothing. With Ctrl, Alt or Meta held a key is none of
-// the view's. The keypad's mark is no modifier (its Enter, and its Insert and Delete with Num Lock off, are the same
-// keys), nor is the group switch some layouts report for AltGr.
+// the view's. Which modifiers count is the rule of the items' keys (CombinazioneTasto.h).
 bool TastoDellaVista(const QKeyEvent& evento, const FrmPrincipale& finestra) {
-    const auto modificatori = evento.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const auto modificatori = CombinazioneDelTasto(evento).keyboardModifiers();
     if (modificatori == Qt::NoModifier) return true;
     return modificatori == Qt::ShiftModifier && !finestra.TastoDiUnComando(evento);
 }

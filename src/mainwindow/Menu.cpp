@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "clipboard/CorniceAppunti.h"
+#include "mainwindow/CombinazioneTasto.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/AlberoMenu.h"
 #include "model/Impostazioni.h"
@@ -88,12 +89,6 @@ const char* const OrdinaPreferiti[] = {
 const char* const VociVista[] = {"Mnu_VisCanali", "Mnu_VisTransponder", "Mnu_VisSatelliti", "Mnu_VisPreferiti"};
 const char* const PulsantiVista[] = {"Canali", "Transponder", "Satelliti", "Preferiti"};
 
-// A key as the items' keys name it: the keypad's mark is no modifier (its Enter, and its Insert and Delete with Num
-// Lock off, are the same keys).
-QKeyCombination CombinazioneDelTasto(const QKeyEvent& evento) {
-    return QKeyCombination(evento.modifiers() & ~Qt::KeypadModifier, Qt::Key(evento.key()));
-}
-
 } // namespace
 
 // ---- Building ----
@@ -103,7 +98,7 @@ QAction* FrmPrincipale::NuovaAzione(QMenu* menu, const std::string& nome, const 
     auto* a = menu->addAction(testo);
     a->setObjectName(QString::fromStdString(nome));
     if (!tasto.isEmpty()) {
-        a->setShortcut(tasto);
+        a->setShortcuts(TastiDellaVoce(tasto));
         vociDelTasto_.emplace(tasto[0].toCombined(), a);
     }
     connect(a, &QAction::triggered, this, [this, nome] { EseguiDaMenu(nome); });
@@ -215,7 +210,10 @@ void FrmPrincipale::CreaTasti() {
     // Window keys: they act before the focused control sees them.
     auto tasto = [this](std::initializer_list<QKeySequence> sequenze, std::function<void()> azione) {
         auto* a = new QAction(this);
-        a->setShortcuts(QList<QKeySequence>(sequenze));
+        QList<QKeySequence> tasti;
+        for (const QKeySequence& s : sequenze)
+            tasti += TastiDellaVoce(s);
+        a->setShortcuts(tasti);
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, std::move(azione));
         addAction(a);

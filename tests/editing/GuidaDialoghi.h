@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QWidget>
 
 template <class W> W* Campo(QWidget& dialogo, const char* nome) {
@@ -28,4 +30,12 @@ inline void Sposta(QWidget* da, QWidget* a) {
     a->setFocus();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+// Picks the entry shown again with the keyboard, as a user does who looks at the others: away from it and back.
+inline void ScegliDiNuovo(QComboBox* campo) {
+    campo->setFocus();
+    const bool ultimo = campo->currentIndex() == campo->count() - 1;
+    QTest::keyClick(campo, ultimo ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(campo, ultimo ? Qt::Key_Down : Qt::Key_Up);
 }

@@ -418,3 +418,110 @@ TEST_F(AudioPidTest, TrascinataLaTerzaSullaPrima) {
 }
 
 } // namespace
+
+// ---- What the user changed, on the editor shown as the user sees it ----
+
+// A value the list does not offer is shown as one it does (a volume of 150 as 100, the format bit 3 as MPG) and an Ok
+// that leaves it alone keeps it; the user who picks the value shown gets that value written.
+TEST_F(EditoreCanale, IlValoreMostratoAlPostoDiUnAltroSceltoVieneScritto) {
+    for (bool scelto : {false, true}) {
+        SCOPED_TRACE(scelto ? "picked" : "left alone");
+        C0().Volume = 150;
+        C0().TunerVideo = 0x0C;
+        FrmModCanale d(0);
+        Mostra(d);
+        auto* volume = Campo<QComboBox>(d, "CVolume");
+        auto* formato = Campo<QComboBox>(d, "CFormatoVideo");
+        ASSERT_EQ(volume->currentText(), "100");
+        ASSERT_EQ(formato->currentText(), "MPG");
+        if (scelto) {
+            ScegliDiNuovo(volume);
+            ScegliDiNuovo(formato);
+        }
+        ASSERT_EQ(volume->currentText(), "100");
+        ASSERT_EQ(formato->currentText(), "MPG");
+        d.BOk()->click();
+        EXPECT_EQ(C0().Volume, scelto ? 100 : 150);
+        EXPECT_EQ(C0().TunerVideo, scelto ? 0x00 : 0x0C);
+    }
+}
+
+// A value typed and then typed back, or a character typed and deleted, is no change: the Ok is an Annulla.
+TEST_F(EditoreCanale, UnTestoDigitatoERimessoNonECambiato) {
+    const DatiCanale prima = C0();
+    FrmModCanale d(0);
+    Mostra(d);
+    auto* nome = Testo(d, "TNome");
+    ASSERT_EQ(QApplication::focusWidget(), nome);
+    QTest::keyClick(nome, Qt::Key_End);
+    QTest::keyClicks(nome, "x");
+    QTest::keyClick(nome, Qt::Key_Backspace);
+    auto* sid = Testo(d, "TSid");
+    sid->setFocus();
+    sid->selectAll();
+    QTest::keyClicks(sid, "7");
+    sid->selectAll();
+    QTest::keyClicks(sid, "100");
+    EXPECT_EQ(nome->text(), "C1");
+    d.BOk()->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(m().OkCanale);
+    EXPECT_EQ(C0(), prima);
+    EXPECT_EQ(LivelloUndo(), 0);
+}
+
+// A value the record holds outside the field's range (a PCR of -1, shown 65535) is no value the user typed: the
+// keyboard passes through the field with Tab without a message and goes on.
+TEST_F(EditoreCanale, TabAttraversoUnValoreFuoriIntervalloNonToccato) {
+    C0().PCR = -1;
+    FrmModCanale d(0);
+    Mostra(d);
+    auto* pcr = Testo(d, "TPCR");
+    ASSERT_EQ(pcr->text(), "65535");
+    pcr->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(pcr, Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_NE(QApplication::focusWidget(), pcr);
+    d.BOk()->click();
+    EXPECT_EQ(C0().PCR, -1);
+}
+
+// What the audio PID editor changes alone (a language, the AC3 or DTS mark, the default) reaches the record with the
+// channel editor's Ok, which has no field of its own changed.
+TEST_F(AudioPidTest, UnCambioSoloNelPidAudioVaNelCanale) {
+    struct Caso {
+        const char* nome;
+        std::function<void(FrmAudioPid&)> cambia;
+        std::function<void(const DatiCanale&)> verifica;
+    };
+    const Caso casi[] = {
+        {"language", [](FrmAudioPid& a) { Campo<QComboBox>(a, "CLingua")->setCurrentIndex(3); },
+         [](const DatiCanale& c) { EXPECT_EQ(c.LinguaAPid[1], 2); }},
+        {"AC3", [](FrmAudioPid& a) { Campo<QCheckBox>(a, "CAC3")->click(); },
+         [](const DatiCanale& c) { EXPECT_EQ(c.APid[1], 102 | PidAC3); }},
+        {"DTS", [](FrmAudioPid& a) { Campo<QCheckBox>(a, "CDTS")->click(); },
+         [](const DatiCanale& c) { EXPECT_EQ(c.APid[1], 102 | PidDTS); }},
+        {"default", [](FrmAudioPid& a) { Campo<QCheckBox>(a, "CDefault")->click(); },
+         [](const DatiCanale& c) { EXPECT_EQ(IndiceDefault(c), 0); }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TreAudio();
+        FrmModCanale d(0);
+        Mostra(d);
+        d.ListAudioPid()->Seleziona(2, true);
+        AttesaDialogo<FrmAudioPid> attesa([&caso](FrmAudioPid& a) {
+            caso.cambia(a);
+            a.BOk()->click();
+        });
+        d.BAPidMod_Click();
+        ASSERT_TRUE(attesa.Mostrato());
+        d.BOk()->click();
+        EXPECT_TRUE(m().OkCanale);
+        caso.verifica(C0());
+        EXPECT_EQ(C0().Audio & 0xE0, 0x20);
+    }
+}

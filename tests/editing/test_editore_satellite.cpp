@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <fstream>
+#include <functional>
 
 #include "GuidaDialoghi.h"
 #include "ListaDiProva.h"
@@ -293,3 +294,68 @@ TEST_F(EditoreSatellite, LaTastieraENelNomeEInvioDaOgniCampoConferma) {
 }
 
 } // namespace
+
+// ---- What the user changed, on the editor shown as the user sees it ----
+
+namespace {
+
+struct CasoLNB {
+    const char* nome;
+    DatiLNB lnb;
+    std::function<void(FrmModSatellite&)> cambia;
+    DatiLNB atteso;
+};
+
+} // namespace
+
+// A change of one field writes what that field holds, and the rest of the LNB record stays as it was: the 22 kHz tick
+// changed alone, and a single LNB's high oscillator, which it does not use (its disabled field shows the usual 10600),
+// when its type or its low oscillator changes.
+TEST_F(EditoreSatellite, UnCampoCambiatoDaSoloScriveSoloIlSuo) {
+    const auto tick = [](FrmModSatellite& d) { Campo<QCheckBox>(d, "C22KHz")->click(); };
+    const CasoLNB casi[] = {
+        {"22 kHz ticked on a single LNB", {0x00, 0x01, 0, 0x00, 9750, 11300}, tick, {0x00, 0x05, 0, 0x00, 9750, 11300}},
+        {"22 kHz unticked on an Ocs LNB", {0x00, 0x05, 0, 0x80, 9000, 10000}, tick, {0x00, 0x01, 0, 0x80, 9000, 10000}},
+        {"a single LNB's low oscillator",
+         {0x00, 0x00, 0, 0x00, 9750, 11300},
+         [](FrmModSatellite& d) { Campo<QComboBox>(d, "CLNBFreqL")->setEditText("9800"); },
+         {0x00, 0x00, 0, 0x00, 9800, 11300}},
+        {"a universal LNB made a single one",
+         {0x00, 0x00, 0, 0x41, 0, 0},
+         [](FrmModSatellite& d) { Campo<QComboBox>(d, "CLNBType")->setCurrentIndex(0); },
+         {0x00, 0x00, 0, 0x02, 9750, 0}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        L() = caso.lnb;
+        FrmModSatellite d(Slot);
+        Mostra(d);
+        caso.cambia(d);
+        d.BOk()->click();
+        EXPECT_TRUE(m().OkSatellite);
+        EXPECT_EQ(L(), caso.atteso);
+    }
+}
+
+// A value the list shows in place of the stored one (a switch stored as 2 shown as 1.0/1.1, a 1.0 port past 4 shown by
+// its low bits) is kept by an Ok that leaves it alone, and written as shown when the user picks it.
+TEST_F(EditoreSatellite, IlValoreMostratoAlPostoDiUnAltroSceltoVieneScritto) {
+    struct Caso {
+        const char* campo;
+        Byte sw, porta;
+        Byte swScelto, portaScelta;
+    };
+    const Caso casi[] = {{"CSwitch", 0x72, 0x00, 0x73, 0x00}, {"CSwitchPort10", 0x01, 0x2D, 0x01, 0x21}};
+    for (const auto& c : casi)
+        for (bool scelto : {false, true}) {
+            SCOPED_TRACE(std::string(c.campo) + (scelto ? " picked" : " left alone"));
+            L().Switch = c.sw;
+            L().SwitchPort = c.porta;
+            FrmModSatellite d(Slot);
+            Mostra(d);
+            if (scelto) ScegliDiNuovo(Lista_(d, c.campo));
+            d.BOk()->click();
+            EXPECT_EQ(L().Switch, scelto ? c.swScelto : c.sw);
+            EXPECT_EQ(L().SwitchPort, scelto ? c.portaScelta : c.porta);
+        }
+}

@@ -221,3 +221,35 @@ TEST_F(EditoreTransponder, InvioEDoppioClicApronoIlCanaleDellaRiga) {
 }
 
 } // namespace
+
+// A new transponder is made whole by Ok, though the user changed none of the fields shown: the editor shown as the
+// user sees it, Ok at once.
+TEST_F(EditoreTransponder, UnNuovoTransponderSenzaCambiEUnNuovoRecord) {
+    m().ModoEditor = MODO_INSERISCI;
+    FrmModTransponder d(0);
+    Mostra(d);
+    d.BOk()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(m().OkTransponder);
+    const auto& t = m().TmpTransponder;
+    EXPECT_EQ(t.Frequenza, 0);
+    EXPECT_EQ(t.NID, -1);
+    EXPECT_EQ(t.ONID, -1);
+    EXPECT_EQ(t.GMTError, GMTNessuno);
+    EXPECT_EQ(t.IndiceSatellite, 0);
+}
+
+// A spectrum with bits past the two the list shows is kept by an Ok that leaves it alone, and written as shown when the
+// user picks it.
+TEST_F(EditoreTransponder, LoSpettroMostratoSceltoVieneScritto) {
+    for (bool scelto : {false, true}) {
+        SCOPED_TRACE(scelto ? "picked" : "left alone");
+        T0().Spectrum = 0x105;
+        FrmModTransponder d(0);
+        Mostra(d);
+        ASSERT_EQ(Lista_(d, "CSpectrum")->currentIndex(), 1);
+        if (scelto) ScegliDiNuovo(Lista_(d, "CSpectrum"));
+        d.BOk()->click();
+        EXPECT_EQ(T0().Spectrum, scelto ? 1 : 0x105);
+    }
+}

@@ -93,6 +93,18 @@ TEST_F(ComandiAppunti, TagliaEIncollaDalMenuEDaiTasti) {
     EXPECT_EQ(f().Pannello("Selezionati"), "Canali selezionati: 2/7");
 }
 
+// The group switch an AltGr layout reports counts for no key: AltGr with an item's key runs the item.
+TEST_F(ComandiAppunti, ConAltGrUnTastoEQuelloSenza) {
+    Seleziona(Vista::Canali, {2, 3});
+    Premi(Qt::Key_X, Qt::ControlModifier | Qt::GroupSwitchModifier);
+    EXPECT_EQ(Lista().NumCopiaCanali, 2);
+    Seleziona(Vista::Canali, {7});
+    Premi(Qt::Key_Insert, Qt::ShiftModifier | Qt::GroupSwitchModifier);
+    EXPECT_EQ(Lista().NumCopiaCanali, 0);
+    EXPECT_EQ(Lista().TabCanali[5].Nome, "Sky & Co");
+    EXPECT_EQ(Lista().TabCanali[6].Nome, "Radio");
+}
+
 TEST_F(ComandiAppunti, CopiaDallaToolbarEIncollaDaUnAltraCopiaConCtrlV) {
     f().Mnu_VisTransponder_Click();
     Seleziona(Vista::Transponder, {2});
@@ -176,9 +188,9 @@ const std::pair<Vista, const char*> VisteTasti[] = {{Vista::Canali, "channels"},
 } // namespace
 
 // A view's key acts as the key alone whether Shift is held or not, as a keyboard user extending a selection with
-// Shift presses it; so does it with the group switch an AltGr layout reports. With Ctrl, Alt or Meta held it is none
-// of the view's keys, and Shift+Insert is Paste's key: with nothing to paste it does nothing, while Paste from
-// clipboard would take another copy's items.
+// Shift presses it; so does it with the group switch an AltGr layout reports, which counts for no key (AltGr+Shift+
+// Insert is Shift+Insert). With Ctrl, Alt or Meta held it is none of the view's keys, and Shift+Insert is Paste's
+// key: with nothing to paste it does nothing, while Paste from clipboard would take another copy's items.
 TEST_F(ComandiAppunti, ITastiDellaVistaConShiftEConAltriModificatori) {
     std::vector<int> aperti;
     for (int d = 0; d <= static_cast<int>(Dialogo::ModSelezionati); ++d)
@@ -229,12 +241,14 @@ TEST_F(ComandiAppunti, ITastiDellaVistaConShiftEConAltriModificatori) {
             EXPECT_EQ(!(solo == nessuno), agisce) << QKeySequence(tasto).toString().toStdString();
             for (Qt::KeyboardModifiers modificatori :
                  {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::GroupSwitchModifier),
-                  Qt::ControlModifier | Qt::ShiftModifier, Qt::KeyboardModifiers(Qt::ControlModifier),
-                  Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+                  Qt::GroupSwitchModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::ShiftModifier,
+                  Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+                  Qt::KeyboardModifiers(Qt::MetaModifier)}) {
                 SCOPED_TRACE(QKeySequence(tasto | modificatori).toString().toStdString() + " " +
                              std::to_string(modificatori.toInt()));
-                const bool comeSolo = (modificatori == Qt::ShiftModifier && tasto != Qt::Key_Insert) ||
-                                      modificatori == Qt::GroupSwitchModifier;
+                const auto contano = modificatori & ~Qt::GroupSwitchModifier;
+                const bool comeSolo =
+                    (contano == Qt::ShiftModifier && tasto != Qt::Key_Insert) || contano == Qt::NoModifier;
                 // Ctrl+Insert is Copy's key, which writes no record either.
                 EXPECT_TRUE(effetto(tasto, modificatori) == (comeSolo ? solo : nessuno));
             }

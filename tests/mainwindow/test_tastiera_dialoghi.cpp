@@ -4,8 +4,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -22,6 +25,7 @@
 #include "mainwindow/FrmInfo.h"
 #include "mainwindow/FrmSceltaFormato.h"
 #include "model/Modello.h"
+#include "platform/qt/CampiToccati.h"
 #include "platform/qt/VistaLista.h"
 #include "selection/FrmInsPreferiti.h"
 #include "selection/FrmModDatiCanali.h"
@@ -41,8 +45,6 @@ namespace {
 
 // The field name that stands for the checked choice of the dialog's first group of choices.
 constexpr const char* SceltaSpuntata = "la scelta spuntata";
-
-class TastieraDialoghi : public DialoghiDiProva {};
 
 // A key pressed and released on the widget that has the keyboard.
 void Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
@@ -116,10 +118,19 @@ struct Caso {
     Invio invio;
 };
 
+class TastieraDialoghi : public DialoghiDiProva {
+protected:
+    // Every dialog as the user opens it.
+    std::vector<Caso> Casi();
+    // Opens each dialog over the small list and acts on it once the keyboard is in its first field; the dialog is
+    // closed after.
+    void InOgniDialogo(const std::function<void(const Caso&, QDialog&)>& agisci);
+};
+
 } // namespace
 
-TEST_F(TastieraDialoghi, OgniDialogoApreNelPrimoCampoEInvioFaCioCheSiVede) {
-    const Caso casi[] = {
+std::vector<Caso> TastieraDialoghi::Casi() {
+    return {
         {&FrmModCanale::staticMetaObject, ConTasto(Vista::Canali, {2}, Qt::Key_Return), "TNome", "", Preme("BOk")},
         {&FrmModCanale::staticMetaObject, ConTasto(Vista::Canali, {2}, Qt::Key_Insert), "TNome", "Nuovo", Preme("BOk")},
         {&FrmModCanale::staticMetaObject, ConTasto(Vista::CanaliPre, {1}, Qt::Key_Return), "TNome", "", Preme("BOk")},
@@ -206,20 +217,76 @@ TEST_F(TastieraDialoghi, OgniDialogoApreNelPrimoCampoEInvioFaCioCheSiVede) {
         {&FrmCommTol::staticMetaObject, ConTastoFinestra(Qt::Key_F6), "CDecoder", "", Preme("BInizia")},
         {&FrmCommTol::staticMetaObject, ConTastoFinestra(Qt::Key_F7), "CDecoder", "", Preme("BInizia")},
     };
+}
+
+void TastieraDialoghi::InOgniDialogo(const std::function<void(const Caso&, QDialog&)>& agisci) {
     int numero = 0;
-    for (const auto& c : casi) {
+    for (const auto& c : Casi()) {
         SCOPED_TRACE(std::string(c.dialogo->className()) + ", case " + std::to_string(++numero));
         ApriListaDiProva();
         InVista(Vista::Canali, {1});
-        AttesaModale attesa(*c.dialogo, [&c](QWidget& w) {
+        AttesaModale attesa(*c.dialogo, [&c, &agisci](QWidget& w) {
             auto& d = static_cast<QDialog&>(w);
             ControllaPrimoCampo(d, c.campo);
-            if (*c.digita) QTest::keyClicks(QApplication::focusWidget(), c.digita);
-            c.invio(d);
+            agisci(c, d);
             if (d.isVisible()) d.reject();
         });
         c.apri();
         EXPECT_TRUE(attesa.Mostrato());
         attese.clear();
     }
+}
+
+namespace {
+
+// What the user types in the dialog's first field, and Return.
+void DigitaEInvio(const Caso& c, QDialog& d) {
+    if (*c.digita) QTest::keyClicks(QApplication::focusWidget(), c.digita);
+    c.invio(d);
+}
+
+} // namespace
+
+TEST_F(TastieraDialoghi, OgniDialogoApreNelPrimoCampoEInvioFaCioCheSiVede) {
+    InOgniDialogo(DigitaEInvio);
+}
+
+namespace {
+
+// A letter whose Alt is no access key of the dialog: none of its labels, buttons and frames marks it.
+char LetteraSenzaEtichetta(const QDialog& d) {
+    QList<QKeySequence> tasti;
+    for (const QObject* o : d.findChildren<QObject*>()) {
+        QString testo;
+        if (auto* l = qobject_cast<const QLabel*>(o)) testo = l->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(o)) testo = b->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(o)) testo = g->title();
+        if (auto* t = qobject_cast<const QTabBar*>(o))
+            for (int i = 0; i < t->count(); ++i)
+                tasti << QKeySequence::mnemonic(t->tabText(i));
+        tasti << QKeySequence::mnemonic(testo);
+    }
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (!tasti.contains(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (c - 'a'))))) return c;
+    ADD_FAILURE() << "every letter is an access key";
+    return 'a';
+}
+
+} // namespace
+
+// Alt with a letter is an access key or nothing, never text: in the field that has the keyboard it types nothing,
+// in a list it picks nothing, so no field shows another value and an Ok would write none; what the user does next
+// does what it would have done.
+TEST_F(TastieraDialoghi, AltConUnaLetteraSenzaEtichettaNonScriveNulla) {
+    InOgniDialogo([](const Caso& c, QDialog& d) {
+        CampiToccati campi;
+        campi.Ricorda(d);
+        const char lettera = LetteraSenzaEtichetta(d);
+        QWidget* fuoco = QApplication::focusWidget();
+        QTest::keyClick(fuoco, lettera, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(campi.Toccati(d)) << "Alt+" << lettera << " in " << Nome(fuoco).toStdString();
+        ASSERT_TRUE(d.isVisible());
+        DigitaEInvio(c, d);
+    });
 }

@@ -56,19 +56,25 @@ TEST_F(NomePreferito, RinominaTieneLeVoci) {
     EXPECT_EQ(m().TabPreferiti.size(), 2u);
 }
 
+// A new group's name left blank, untouched or typed as blanks, is refused with the message, and the dialog stays.
 TEST_F(NomePreferito, NomeDiSoliBlankRifiutatoPoiAnnulla) {
-    m().ModoEditor = MODO_INSERISCI;
-    const auto prima = m().TabPreferiti;
-    FrmModPreferito f(2);
-    f.TNome->setText(QStringLiteral("   "));
-    f.BOk_Click();
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Bisogna inserire un nome!");
-    EXPECT_EQ(messaggi.beep, 1);
-    EXPECT_EQ(f.result(), 0);
-    f.BAnnulla_Click();
-    EXPECT_EQ(m().TabPreferiti, prima);
-    EXPECT_FALSE(m().OkPreferito);
+    for (const char* digitato : {"", "   "}) {
+        SCOPED_TRACE(std::string("typed \"") + digitato + "\"");
+        messaggi.mostrati.clear();
+        messaggi.beep = 0;
+        m().ModoEditor = MODO_INSERISCI;
+        const auto prima = m().TabPreferiti;
+        FrmModPreferito f(2);
+        if (*digitato) f.TNome->setText(QString::fromLatin1(digitato));
+        f.BOk_Click();
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, "Bisogna inserire un nome!");
+        EXPECT_EQ(messaggi.beep, 1);
+        EXPECT_EQ(f.result(), 0);
+        f.BAnnulla_Click();
+        EXPECT_EQ(m().TabPreferiti, prima);
+        EXPECT_FALSE(m().OkPreferito);
+    }
 }
 
 // Mended: the group count is one byte; a 256th group is refused before the dialog opens.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "model/Undo.h"
+#include "platform/qt/AltNonScrive.h"
 #include "platform/qt/ProgrammaAttivo.h"
 #include "platform/qt/SpazioSchermo.h"
 
@@ -70,6 +71,7 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     if (evento && evento->type() == QEvent::Hide && !evento->spontaneous()) return Nascosta(destinatario, evento);
     if (!evento || !InputUtente(*evento) || !NelFiloDelProgramma(*this))
         return QApplication::notify(destinatario, evento);
+    if (AltCheScriverebbe(*destinatario, *evento)) return true;
     const AzioneUtente azione;
     return QApplication::notify(destinatario, evento);
 }

@@ -4,6 +4,7 @@
 // begun before any handler sees it: each undo level so keeps the place the user had when acting, whichever handler
 // acts. Every window it shows, whatever opened it, is brought within the room of its screen (SpazioSchermo.h) before
 // the window system shows it; when a modal window closes, the keyboard goes back to the window the user returns to.
+// Alt with a key that would type a character types nothing, in every window (AltNonScrive.h).
 #pragma once
 
 #include <QApplication>
