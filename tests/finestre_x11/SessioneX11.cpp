@@ -232,6 +232,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--dialogo") azione.apreDialogo = true;
         if (a == "--massimizza") azione.massimizza = true;
+        if (a == "--ripristina") azione.ripristina = true;
         if (a == "--presentazione") azione.presentazione = true;
         if (a == "--altro-programma") azione.altroProgramma = true;
         int x = 0, y = 0;
@@ -246,6 +247,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     std::vector<std::string> argomenti{"--ruolo=sessione", fileIni, fileEsito};
     if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
     if (azione.massimizza) argomenti.emplace_back("--massimizza");
+    if (azione.ripristina) argomenti.emplace_back("--ripristina");
     if (azione.presentazione) argomenti.emplace_back("--presentazione");
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
     if (const auto& p = azione.spostaCornice)
@@ -303,6 +305,11 @@ int RuoloSessione(int argc, char** argv) {
     esito.Fatto("attesa", "eventi", girato);
     const auto id = static_cast<xcb_window_t>(finestra.winId());
     bool riuscita = Registra(esito, "principale", x, finestra);
+    if (azione.ripristina) {
+        x.Ripristina(id);
+        riuscita = QTest::qWaitFor([&] { return !finestra.isMaximized(); }, LimiteCornice) &&
+                   Registra(esito, "ripristinata", x, finestra) && riuscita;
+    }
     if (azione.presentazione) {
         // As at the program's start: the splash comes with the main window's first activation, and goes by itself.
         finestra.Form_Activate("");

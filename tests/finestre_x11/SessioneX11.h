@@ -15,6 +15,7 @@ struct AzioneSessione {
     bool apreDialogo = false;              // opens the settings dialog and the audio PID editor, and closes them
     std::optional<QPoint> spostaCornice;   // moves the main window's frame there by its title bar
     std::optional<QPoint> trascinaDialogo; // opens the About box and drags it by its title bar that far
+    bool ripristina = false;               // brings the main window, shown maximised, back to its normal size first
     bool massimizza = false;               // maximises the main window by its title bar's button, last of all
     bool presentazione = false;            // the splash is shown first, as at the program's start, and goes by itself
     bool altroProgramma = false; // goes to another program while the splash is open, which then closes by itself
@@ -23,7 +24,8 @@ struct AzioneSessione {
 // What the session saw, once the window manager and the program had done all they would with each window:
 // - posti: where the windows lay, as the window manager placed them: "principale" and "principale.interno" (the main
 //   window's frame and its own area), "dialogo" and "dialogo.interno" for the settings dialog, "audiopid" for the
-//   audio PID editor, "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
+//   audio PID editor, "ripristinata" for the main window's frame once the user brought it back from maximised,
+//   "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
 //   the About box's frame before and after its drag;
 // - ferme: for each window of posti (by its name), whether its frame stayed where and as large as it was shown until
 //   the user moved it;

@@ -241,6 +241,37 @@ TEST_P(GestoreMutoX11, UnaDomandaPerSessioneELaPosizioneResta) {
     }
 }
 
+// A placement stored without a frame a window manager could have drawn (by an earlier version, or a frame no window
+// manager makes): the program shows the window on a frame it guesses, larger than this window manager's, and may move
+// it for that frame; but it writes back the placement as stored, since the user never moved the window, and the next
+// session, which knows the frame, shows it there to the pixel.
+TEST_P(GestoreMutoX11, UnaPosizioneStimataNonVieneScritta) {
+    const QRect memorizzata(40, 60, 600, 500);
+    const char* const cornici[] = {
+        "",
+        "LarghezzaCornice=-500\r\nAltezzaCornice=-500\r\n",
+        "LarghezzaCornice=100000\r\nAltezzaCornice=100000\r\n",
+        "LarghezzaCornice=1000\r\nAltezzaCornice=1000\r\n",
+    };
+    for (const char* cornice : cornici) {
+        SCOPED_TRACE(*cornice ? cornice : "no frame stored");
+        const std::string sezione =
+            std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=500\r\n") + cornice;
+        const std::string fileIni = FileImpostazioni(sezione.c_str());
+        const EsitoSessione prima = EseguiSessione(fileIni, {});
+        EntraNellArea(prima);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(PosizioneScritta(fileIni), memorizzata) << "a placement the program guessed was written back";
+
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Posizione(seconda, "principale"), memorizzata)
+            << "the next session did not show the stored placement";
+        EXPECT_EQ(PosizioneScritta(fileIni), memorizzata) << "the next session changed the placement written back";
+    }
+}
+
 const Schermo SchermiMuti[] = {
     {"Muto800x600", GestoreFinestre::Muto, {800, 600}, 0},
     {"Muto800x600ConPannello", GestoreFinestre::Muto, {800, 600}, 40},

@@ -10,6 +10,7 @@
 #include "platform/qt/CorniceGestore.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -95,16 +96,25 @@ QSize CorniceLarga(const QWidget& finestra) {
 // The name under which a window keeps the frame it had when its placement was stored.
 constexpr char ProprietaCorniceRicordata[] = "corniceRicordata";
 
+// The name under which a window keeps the placement it was given on a frame guessed.
+constexpr char ProprietaPosizioneStimata[] = "posizioneStimata";
+
+// A frame's size, and whether it was only guessed.
+struct CorniceScelta {
+    QSize misura;
+    bool stimata = false;
+};
+
 // The frame the window has or will have: the one Qt knows once the window is framed; before, the one the window
-// manager says it will draw; without its word, the one the window had when its placement was stored, the frame of
-// the window it belongs to, or a large one.
-QSize Cornice(QWidget& finestra) {
-    if (CorniceNota(finestra)) return finestra.frameGeometry().size() - finestra.size();
+// manager says it will draw; without its word, the one the window had when its placement was stored, or else a guess:
+// the frame of the window it belongs to, or a large one.
+CorniceScelta Cornice(QWidget& finestra) {
+    if (CorniceNota(finestra)) return {finestra.frameGeometry().size() - finestra.size()};
     if (const auto annunciata = CorniceAnnunciata(finestra))
-        return {annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()};
+        return {{annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()}};
     if (const QSize ricordata = finestra.property(ProprietaCorniceRicordata).toSize(); ricordata.isValid())
-        return ricordata;
-    return CorniceStimata(finestra);
+        return {ricordata};
+    return {CorniceStimata(finestra), true};
 }
 
 // Puts the window's frame, title bar included, at punto. Qt moves a window by its frame when it knows the frame or
@@ -154,12 +164,21 @@ QSize SpazioLibero(const QWidget& finestra) {
 void PortaNelloSchermo(QWidget& finestra) {
     if (!SchermoDi(finestra) || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
     const QPointer<QWidget> guardia(&finestra);
-    const QSize cornice = Cornice(finestra);
+    const CorniceScelta cornice = Cornice(finestra);
     // The window manager's answer may take a moment, in which the program runs on: the window may have gone, or
     // been shown another way.
     if (!guardia || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
-    if (const QScreen* schermo = SchermoDi(finestra))
-        Porta(finestra, schermo->availableGeometry(), finestra.pos(), cornice);
+    const QScreen* schermo = SchermoDi(finestra);
+    if (!schermo) return;
+    Porta(finestra, schermo->availableGeometry(), finestra.pos(), cornice.misura);
+    finestra.setProperty(ProprietaPosizioneStimata,
+                         cornice.stimata ? QVariant(QRect(finestra.pos(), finestra.size())) : QVariant());
+}
+
+std::optional<QRect> PosizioneStimata(const QWidget& finestra) {
+    const QVariant posizione = finestra.property(ProprietaPosizioneStimata);
+    if (!posizione.isValid()) return std::nullopt;
+    return posizione.toRect();
 }
 
 void RicordaCornice(QWidget& finestra, QSize cornice) {
