@@ -6,6 +6,7 @@
 // managers that frame windows differently, and once more on a machine kept busy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -103,6 +104,8 @@ protected:
             EXPECT_TRUE(ferma) << "the frame of the " << finestra << " window moved or changed size once shown";
         for (const auto& [finestra, dipinta] : esito.dipinte)
             EXPECT_TRUE(dipinta) << "the " << finestra << " window does not show its contents";
+        for (const auto& [finestra, inPiu] : esito.pulsantiInPiu)
+            EXPECT_FALSE(inPiu) << "the " << finestra << " window asks for title bar buttons a dialog has not";
         for (const auto& [finestra, tornata] : esito.tastiere)
             EXPECT_TRUE(tornata) << "the keyboard did not come back to the view when the " << finestra
                                  << " window closed";
@@ -182,6 +185,42 @@ TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
     EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), -1);
     EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "principale"))
         << "a session that opened maximised changed the placement written back";
+}
+
+// The channel and the transponder editor, opened one time after another, open at one place each time.
+TEST_P(PostoFinestreX11, UnEditoreSiApreSempreAlloStessoPosto) {
+    AzioneSessione editori;
+    editori.ripeteEditori = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), editori);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    for (const std::string editore : {"canale", "transponder"}) {
+        const QRect prima = Posizione(esito, editore + ".1");
+        for (int volta = 2; volta <= 10; ++volta) {
+            const std::string nome = editore + "." + std::to_string(volta);
+            EXPECT_EQ(Posizione(esito, nome), prima) << "the " << nome << " editor opened elsewhere than the first";
+        }
+    }
+}
+
+// A message box of long lines stands centred on the window it belongs to, as far as the room allows.
+TEST_P(PostoFinestreX11, UnMessaggioStaAlCentroDellaSuaFinestra) {
+    AzioneSessione messaggio;
+    messaggio.apreMessaggio = true;
+    const EsitoSessione esito =
+        EseguiSessione(FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=700\r\nHeight=480\r\n"), messaggio);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    const QRect finestra = esito.posti.at("principale");
+    const QRect box = esito.posti.at("messaggio");
+    const QRect area = desktop_->AreaDisponibile();
+    const auto centrata = [](int sotto, int lunghezza, int da, int spazio, int lato) {
+        return std::clamp(sotto + (lunghezza - lato) / 2, da, da + spazio - lato);
+    };
+    EXPECT_EQ(box.topLeft(), QPoint(centrata(finestra.x(), finestra.width(), area.x(), area.width(), box.width()),
+                                    centrata(finestra.y(), finestra.height(), area.y(), area.height(), box.height())))
+        << "the box, " << ::testing::PrintToString(box) << ", is not centred on its window, "
+        << ::testing::PrintToString(finestra);
 }
 
 // The user goes to another program while a window of the program is open; when the program closes that window by

@@ -128,18 +128,34 @@ void PiazzaCornice(QWidget& finestra, QPoint punto) {
 }
 
 // Brings the window within the room spazio, its frame taken as cornice: it takes the size it asks for as far as the
-// room allows, keeping the centre it has with its frame's corner at origine, and where the frame then crosses an edge
-// of the room it moves inside. The frame's corner is placed whether or not it moved: a window about to be shown is
-// so placed by its frame, whatever the last move told the window system.
-void Porta(QWidget& finestra, const QRect& spazio, QPoint origine, QSize cornice) {
+// room allows, keeping the centre it has with its frame's corner where it is, or centred on sotto when given; and
+// where the frame then crosses an edge of the room it moves inside. The frame's corner is placed whether or not it
+// moved: a window about to be shown is so placed by its frame, whatever the last move told the window system.
+void Porta(QWidget& finestra, const QRect& spazio, QSize cornice, const std::optional<QRect>& sotto) {
     const QSize prima = finestra.size();
     const QSize misura = MisuraNelloSpazio(finestra, spazio.size() - cornice);
     if (misura != prima) Ridimensiona(finestra, misura);
-    const QPoint chiesta =
-        origine + QPoint((prima.width() - misura.width()) / 2, (prima.height() - misura.height()) / 2);
     const QSize fuori = misura + cornice;
+    const QPoint chiesta =
+        sotto ? sotto->topLeft() + QPoint((sotto->width() - fuori.width()) / 2, (sotto->height() - fuori.height()) / 2)
+              : finestra.pos() + QPoint((prima.width() - misura.width()) / 2, (prima.height() - misura.height()) / 2);
     PiazzaCornice(finestra, QPoint(Dentro(chiesta.x(), fuori.width(), spazio.x(), spazio.width()),
                                    Dentro(chiesta.y(), fuori.height(), spazio.y(), spazio.height())));
+}
+
+// What a dialog that the program did not place itself is centred on: the frame of the window it belongs to, or the
+// room when it belongs to none shown. Qt's own guess reckons with frames of whichever other windows are open, and so
+// changed from one opening to the next.
+QRect SottoIlDialogo(const QWidget& finestra, const QRect& spazio) {
+    const QWidget* padre = finestra.parentWidget() ? finestra.parentWidget()->window() : nullptr;
+    const bool suPadre = padre && padre->isVisible() && !padre->isMinimized();
+    return suPadre ? padre->frameGeometry() : spazio;
+}
+
+// Whether the window is a dialog that Qt, not the program, put where it is.
+bool DialogoNonPiazzato(const QWidget& finestra) {
+    const auto tipo = finestra.windowType();
+    return (tipo == Qt::Dialog || tipo == Qt::Sheet) && !finestra.testAttribute(Qt::WA_Moved);
 }
 
 } // namespace
@@ -170,7 +186,9 @@ void PortaNelloSchermo(QWidget& finestra) {
     if (!guardia || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
     const QScreen* schermo = SchermoDi(finestra);
     if (!schermo) return;
-    Porta(finestra, schermo->availableGeometry(), finestra.pos(), cornice.misura);
+    const QRect spazio = schermo->availableGeometry();
+    Porta(finestra, spazio, cornice.misura,
+          DialogoNonPiazzato(finestra) ? std::optional(SottoIlDialogo(finestra, spazio)) : std::nullopt);
     finestra.setProperty(ProprietaPosizioneStimata,
                          cornice.stimata ? QVariant(QRect(finestra.pos(), finestra.size())) : QVariant());
 }
