@@ -223,6 +223,29 @@ TEST_P(PostoFinestreX11, UnMessaggioStaAlCentroDellaSuaFinestra) {
         << ::testing::PrintToString(finestra);
 }
 
+// Session after session closed maximised, the window the user brings back to its normal size each time lies where it
+// lay before it was first maximised, to the pixel: the window manager places a window shown maximised by a frame of
+// another size than the normal one.
+TEST_P(PostoFinestreX11, OgniSessioneChiusaMassimizzataRiportaLaFinestraAlSuoPosto) {
+    const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
+    AzioneSessione massimizza;
+    massimizza.massimizza = true;
+    const EsitoSessione prima = EseguiSessione(fileIni, massimizza);
+    EntraNellArea(prima);
+    if (HasFatalFailure()) return;
+    const QRect normale = Posizione(prima, "principale");
+    AzioneSessione ripristinaEMassimizza = massimizza;
+    ripristinaEMassimizza.ripristina = true;
+    for (int sessione = 2; sessione <= 4; ++sessione) {
+        SCOPED_TRACE("session " + std::to_string(sessione));
+        const EsitoSessione esito = EseguiSessione(fileIni, ripristinaEMassimizza);
+        ASSERT_TRUE(esito.riuscita);
+        EXPECT_EQ(Posizione(esito, "ripristinata"), normale)
+            << "the window brought back from maximised is not where it was before it was maximised";
+        EXPECT_EQ(PosizioneScritta(fileIni), normale) << "the placement written back moved";
+    }
+}
+
 // The user goes to another program while a window of the program is open; when the program closes that window by
 // itself, the keyboard stays with the other program.
 TEST_P(PostoFinestreX11, UnaFinestraChiusaDaSeLasciaLaTastieraAllAltroProgramma) {

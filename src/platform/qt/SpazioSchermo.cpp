@@ -158,6 +158,27 @@ bool DialogoNonPiazzato(const QWidget& finestra) {
     return (tipo == Qt::Dialog || tipo == Qt::Sheet) && !finestra.testAttribute(Qt::WA_Moved);
 }
 
+// A main window shown maximised keeps, for when the user brings it back, the normal placement it was given: its frame's
+// corner there. A window manager takes the place of a window shown maximised for the corner of a frame of another size
+// than the normal one, the maximised window's (xfwm4 does), so the window's own area is placed instead, where it lies
+// within the normal frame the window manager says it will draw, and the window manager keeps it there.
+void PiazzaNormale(QWidget& finestra) {
+    if (finestra.windowType() != Qt::Window || !(finestra.windowState() & Qt::WindowMaximized) ||
+        CorniceNota(finestra) || Esposta(finestra))
+        return;
+    const QPointer<QWidget> guardia(&finestra);
+    const auto cornice = CorniceAnnunciata(finestra);
+    if (!guardia || !cornice || Esposta(finestra)) return;
+    const QPoint interno = finestra.pos() + QPoint(cornice->left(), cornice->top());
+    // Told the window system first, as the place of the window's own area, which the window manager keeps whatever
+    // frame it draws; then Qt's account of the window, as a geometry: a move would take the place for the frame's.
+    const Qt::WindowStates stato = finestra.windowState();
+    finestra.windowHandle()->setPosition(interno);
+    finestra.setGeometry(QRect(interno, finestra.size()));
+    // A geometry given takes the window out of its maximised state, which it is shown in all the same.
+    finestra.setWindowState(stato);
+}
+
 } // namespace
 
 QSize CorniceStimata(const QWidget& finestra) {
@@ -178,6 +199,7 @@ QSize SpazioLibero(const QWidget& finestra) {
 }
 
 void PortaNelloSchermo(QWidget& finestra) {
+    PiazzaNormale(finestra);
     if (!SchermoDi(finestra) || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
     const QPointer<QWidget> guardia(&finestra);
     const CorniceScelta cornice = Cornice(finestra);
