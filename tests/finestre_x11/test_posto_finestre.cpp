@@ -168,7 +168,7 @@ TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
 }
 
 // A session closed while the main window was maximised keeps the placement the user had before, to the pixel, session
-// after session, whatever the window manager tells while it maximises the window.
+// after session, whatever the window manager tells while it maximises the window, and the window comes back there.
 TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
     const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
     AzioneSessione massimizza;
@@ -185,6 +185,19 @@ TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
     EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), -1);
     EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "principale"))
         << "a session that opened maximised changed the placement written back";
+
+    // The window manager places a window shown maximised by a frame of another size than the normal one: brought back
+    // to its normal size session after session, the window lies where it lay before it was first maximised.
+    AzioneSessione ripristinaEMassimizza = massimizza;
+    ripristinaEMassimizza.ripristina = true;
+    for (int sessione = 3; sessione <= 5; ++sessione) {
+        SCOPED_TRACE("session " + std::to_string(sessione));
+        const EsitoSessione esito = EseguiSessione(fileIni, ripristinaEMassimizza);
+        ASSERT_TRUE(esito.riuscita);
+        EXPECT_EQ(Posizione(esito, "ripristinata"), Posizione(prima, "principale"))
+            << "the window brought back from maximised is not where it was before it was maximised";
+        EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "principale")) << "the placement written back moved";
+    }
 }
 
 // The channel and the transponder editor, opened one time after another, open at one place each time.
@@ -221,29 +234,6 @@ TEST_P(PostoFinestreX11, UnMessaggioStaAlCentroDellaSuaFinestra) {
                                     centrata(finestra.y(), finestra.height(), area.y(), area.height(), box.height())))
         << "the box, " << ::testing::PrintToString(box) << ", is not centred on its window, "
         << ::testing::PrintToString(finestra);
-}
-
-// Session after session closed maximised, the window the user brings back to its normal size each time lies where it
-// lay before it was first maximised, to the pixel: the window manager places a window shown maximised by a frame of
-// another size than the normal one.
-TEST_P(PostoFinestreX11, OgniSessioneChiusaMassimizzataRiportaLaFinestraAlSuoPosto) {
-    const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
-    AzioneSessione massimizza;
-    massimizza.massimizza = true;
-    const EsitoSessione prima = EseguiSessione(fileIni, massimizza);
-    EntraNellArea(prima);
-    if (HasFatalFailure()) return;
-    const QRect normale = Posizione(prima, "principale");
-    AzioneSessione ripristinaEMassimizza = massimizza;
-    ripristinaEMassimizza.ripristina = true;
-    for (int sessione = 2; sessione <= 4; ++sessione) {
-        SCOPED_TRACE("session " + std::to_string(sessione));
-        const EsitoSessione esito = EseguiSessione(fileIni, ripristinaEMassimizza);
-        ASSERT_TRUE(esito.riuscita);
-        EXPECT_EQ(Posizione(esito, "ripristinata"), normale)
-            << "the window brought back from maximised is not where it was before it was maximised";
-        EXPECT_EQ(PosizioneScritta(fileIni), normale) << "the placement written back moved";
-    }
 }
 
 // The user goes to another program while a window of the program is open; when the program closes that window by
