@@ -22,11 +22,15 @@ using Righe = std::vector<VoceImpostazione>;
 
 // ---- Readers of the keys that do more than take a value ----
 
+// The widest or tallest frame a window manager draws: borders of a few pixels and a title bar of a few tens. A larger
+// stored frame is none a window manager made, and would shrink the window to make room for it.
+constexpr double CorniceMassima = 128;
+
 // A frame's size as stored: a number no window manager's frame exceeds, or -1 (not known).
 int MisuraCornice(const std::string& testo) {
     if (testo.empty()) return -1;
     const double n = NumeroImpostazione(testo);
-    return n >= 0 && n <= 1000 ? static_cast<int>(n) : -1;
+    return n >= 0 && n <= CorniceMassima ? static_cast<int>(n) : -1;
 }
 
 // The placement of the normal window: a missing corner centres the window's current size on the screen's free room, a

@@ -148,10 +148,24 @@ void ConnessioneX11::SpostaCornice(xcb_window_t finestra, QPoint punto) {
                      static_cast<std::uint32_t>(punto.y())});
 }
 
+namespace {
+
+// Adds or takes away a state of the window, as its title bar's buttons do.
+constexpr std::uint32_t TogliStato = 0, AggiungiStato = 1;
+
+} // namespace
+
 void ConnessioneX11::Massimizza(xcb_window_t finestra) {
-    constexpr std::uint32_t Aggiungi = 1;
+    CambiaMassimizzata(finestra, AggiungiStato);
+}
+
+void ConnessioneX11::Ripristina(xcb_window_t finestra) {
+    CambiaMassimizzata(finestra, TogliStato);
+}
+
+void ConnessioneX11::CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azione) {
     ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_WM_STATE"),
-                    {Aggiungi, Atomo("_NET_WM_STATE_MAXIMIZED_VERT"), Atomo("_NET_WM_STATE_MAXIMIZED_HORZ"), DaUtente});
+                    {azione, Atomo("_NET_WM_STATE_MAXIMIZED_VERT"), Atomo("_NET_WM_STATE_MAXIMIZED_HORZ"), DaUtente});
 }
 
 xcb_window_t ConnessioneX11::MostraFinestra() {

@@ -55,6 +55,8 @@ public:
     void SpostaCornice(xcb_window_t finestra, QPoint punto);
     // Asks the window manager to maximise the window, as a user pressing its title bar's button does.
     void Massimizza(xcb_window_t finestra);
+    // Asks the window manager to bring a maximised window back to its normal size, as its title bar's button does.
+    void Ripristina(xcb_window_t finestra);
     // Shows a window of another program (this connection's), which lasts as long as the connection.
     xcb_window_t MostraFinestra();
     // Asks the window manager to make the window the active one, as a user clicking it does.
@@ -100,6 +102,8 @@ public:
 private:
     // Notes a move, resize or map of a frame the X server told.
     void Annota(const xcb_generic_event_t& evento);
+    // Adds (1) or takes away (0) the window's maximised state.
+    void CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azione);
     // The X server's time now, as a user's action carries it.
     xcb_timestamp_t OraServer();
     void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);

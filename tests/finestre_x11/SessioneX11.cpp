@@ -21,11 +21,16 @@
 
 #include "ConnessioneX11.h"
 #include "editing/FrmAudioPid.h"
+#include "editing/FrmModCanale.h"
+#include "editing/FrmModTransponder.h"
 #include "mainwindow/FrmImpostazioni.h"
 #include "mainwindow/FrmInfo.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/FrmSplash.h"
+#include "model/Modello.h"
 #include "platform/Processi.h"
+#include "platform/qt/FinestraMessaggio.h"
+#include "support/ModelloDiProva.h"
 #include "support/qt/AttesaDialogo.h"
 
 namespace {
@@ -138,10 +143,23 @@ bool Registra(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget&
     return pronta;
 }
 
-// A dialog as the user meets it: framed where it stays, painted.
+// Whether the window asks the window manager for title bar buttons beyond the close box: to minimise or maximise it
+// (the decorations of its Motif hints, all of them where it names none), or for help on what is clicked next.
+bool PulsantiInPiu(ConnessioneX11& x, xcb_window_t id) {
+    constexpr std::uint32_t ConDecorazioni = 1u << 1;
+    constexpr std::uint32_t Tutte = 1u << 0, Riduci = 1u << 5, Ingrandisci = 1u << 6;
+    const auto suggerimenti = x.Proprieta(id, "_MOTIF_WM_HINTS");
+    if (suggerimenti.size() < 3 || !(suggerimenti[0] & ConDecorazioni)) return true;
+    const auto protocolli = x.Proprieta(id, "WM_PROTOCOLS");
+    return (suggerimenti[2] & (Tutte | Riduci | Ingrandisci)) != 0 ||
+           std::find(protocolli.begin(), protocolli.end(), x.Atomo("_NET_WM_CONTEXT_HELP")) != protocolli.end();
+}
+
+// A dialog as the user meets it: framed where it stays, painted, and what its title bar offers.
 bool RegistraDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget& dialogo) {
     bool riuscita = Registra(esito, nome, x, dialogo);
     esito.Fatto("dipinta", nome, Dipinta(x, dialogo));
+    esito.Fatto("pulsanti", nome, PulsantiInPiu(x, static_cast<xcb_window_t>(dialogo.winId())));
     return riuscita;
 }
 
@@ -227,13 +245,26 @@ bool ProvaChiusaMentreAltrove(Esito& esito, ConnessioneX11& x, FrmPrincipale& fi
     return quiete && altrove && attesa.Mostrato();
 }
 
+// A list open with one channel on one transponder of one satellite, for the editors to show.
+void ListaDiUnCanale() {
+    auto& m = Lista();
+    m.ListaAperta = true;
+    m.TipoListaAperta = LISTA_DL4700;
+    ImpostaNome(m.TabSatelliti[0], "Astra");
+    m.TabTransponder = {TransponderDiProva(11778)};
+    m.TabCanali = {CanaleDiProva("Rai 1", 1)};
+}
+
 AzioneSessione LeggiAzione(int argc, char** argv) {
     AzioneSessione azione;
     for (int i = 4; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--dialogo") azione.apreDialogo = true;
         if (a == "--massimizza") azione.massimizza = true;
+        if (a == "--ripristina") azione.ripristina = true;
         if (a == "--presentazione") azione.presentazione = true;
+        if (a == "--editori") azione.ripeteEditori = true;
+        if (a == "--messaggio") azione.apreMessaggio = true;
         if (a == "--altro-programma") azione.altroProgramma = true;
         int x = 0, y = 0;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
@@ -247,7 +278,10 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     std::vector<std::string> argomenti{"--ruolo=sessione", fileIni, fileEsito};
     if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
     if (azione.massimizza) argomenti.emplace_back("--massimizza");
+    if (azione.ripristina) argomenti.emplace_back("--ripristina");
     if (azione.presentazione) argomenti.emplace_back("--presentazione");
+    if (azione.ripeteEditori) argomenti.emplace_back("--editori");
+    if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
     if (const auto& p = azione.spostaCornice)
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
@@ -273,11 +307,9 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
         } else {
             int fatto = 0;
             righe >> fatto;
-            std::map<std::string, std::map<std::string, bool>*> mappe{{"ferma", &esito.ferme},
-                                                                      {"dipinta", &esito.dipinte},
-                                                                      {"tastiera", &esito.tastiere},
-                                                                      {"altrove", &esito.altrove},
-                                                                      {"attesa", &esito.attese}};
+            std::map<std::string, std::map<std::string, bool>*> mappe{
+                {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte}, {"pulsanti", &esito.pulsantiInPiu},
+                {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove}, {"attesa", &esito.attese}};
             if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
@@ -309,6 +341,11 @@ int RuoloSessione(int argc, char** argv) {
     esito.Fatto("attesa", "eventi", girato);
     const auto id = static_cast<xcb_window_t>(finestra.winId());
     bool riuscita = Registra(esito, "principale", x, finestra);
+    if (azione.ripristina) {
+        x.Ripristina(id);
+        riuscita = QTest::qWaitFor([&] { return !finestra.isMaximized(); }, LimiteCornice) &&
+                   Registra(esito, "ripristinata", x, finestra) && riuscita;
+    }
     if (azione.presentazione) {
         // As at the program's start: the splash comes with the main window's first activation, and goes by itself.
         finestra.Form_Activate("");
@@ -337,6 +374,38 @@ int RuoloSessione(int argc, char** argv) {
         riuscita = ProvaDialogo<FrmAudioPid>(
                        esito, "audiopid", x, finestra, vista, [&] { FrmAudioPid(-1, &finestra).exec(); },
                        [&](FrmAudioPid&) { x.Tasto(TastoEsc); }) &&
+                   riuscita;
+    }
+    if (azione.ripeteEditori) {
+        ListaDiUnCanale();
+        // Opened on the list's channel and transponder, over the main window; closed by Escape.
+        for (int volta = 1; volta <= 10; ++volta) {
+            const std::string n = std::to_string(volta);
+            riuscita = ProvaDialogo<FrmModCanale>(
+                           esito, "canale." + n, x, finestra, vista, [&] { FrmModCanale(0, &finestra).exec(); },
+                           [&](FrmModCanale&) { x.Tasto(TastoEsc); }) &&
+                       riuscita;
+            riuscita =
+                ProvaDialogo<FrmModTransponder>(
+                    esito, "transponder." + n, x, finestra, vista, [&] { FrmModTransponder(0, &finestra).exec(); },
+                    [&](FrmModTransponder&) { x.Tasto(TastoEsc); }) &&
+                riuscita;
+        }
+    }
+    if (azione.apreMessaggio) {
+        // Lines as long as a comfortable box is wide, many of them: a box as wide as it grows.
+        QString testo;
+        for (int riga = 0; riga < 12; ++riga)
+            testo +=
+                QStringLiteral("Canale %1 del gruppo senza nome, fuori dal transponder che lo ospitava.\n").arg(riga);
+        riuscita = ProvaDialogo<FinestraMessaggio>(
+                       esito, "messaggio", x, finestra, vista,
+                       [&] {
+                           FinestraMessaggio(testo, TipoMessaggio::Informazione, PulsantiMessaggio::Ok, Risposta::Ok,
+                                             QStringLiteral("Vestrelle"), &finestra)
+                               .exec();
+                       },
+                       [&](FinestraMessaggio&) { x.Tasto(TastoInvio); }) &&
                    riuscita;
     }
     if (azione.trascinaDialogo)

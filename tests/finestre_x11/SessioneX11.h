@@ -15,7 +15,10 @@ struct AzioneSessione {
     bool apreDialogo = false;              // opens the settings dialog and the audio PID editor, and closes them
     std::optional<QPoint> spostaCornice;   // moves the main window's frame there by its title bar
     std::optional<QPoint> trascinaDialogo; // opens the About box and drags it by its title bar that far
+    bool ripristina = false;               // brings the main window, shown maximised, back to its normal size first
     bool massimizza = false;               // maximises the main window by its title bar's button, last of all
+    bool apreMessaggio = false;            // a message box of many lines over the main window, closed by Return
+    bool ripeteEditori = false;            // opens the channel and the transponder editor ten times each (Escape)
     bool presentazione = false;            // the splash is shown first, as at the program's start, and goes by itself
     bool altroProgramma = false; // goes to another program while the splash is open, which then closes by itself
 };
@@ -23,11 +26,15 @@ struct AzioneSessione {
 // What the session saw, once the window manager and the program had done all they would with each window:
 // - posti: where the windows lay, as the window manager placed them: "principale" and "principale.interno" (the main
 //   window's frame and its own area), "dialogo" and "dialogo.interno" for the settings dialog, "audiopid" for the
-//   audio PID editor, "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
-//   the About box's frame before and after its drag;
+//   audio PID editor, "ripristinata" for the main window's frame once the user brought it back from maximised,
+//   "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
+//   the About box's frame before and after its drag; "canale.N" and "transponder.N" for the channel and the
+//   transponder editor at their N-th opening, "messaggio" for the message box;
 // - ferme: for each window of posti (by its name), whether its frame stayed where and as large as it was shown until
 //   the user moved it;
 // - dipinte: for each dialog, whether it showed its contents;
+// - pulsantiInPiu: for each dialog, whether it asks for title bar buttons beyond the close box (minimise, maximise,
+//   help);
 // - tastiere: for the main window, whether the keyboard reached the view the user works in once it was shown, and
 //   for each dialog (and the splash, "presentazione"), whether it came back there once the dialog closed;
 // - altrove: "altrove", whether the keyboard stayed with the other program the user went to while the program closed
@@ -38,6 +45,7 @@ struct EsitoSessione {
     std::map<std::string, QRect> posti;
     std::map<std::string, bool> ferme;
     std::map<std::string, bool> dipinte;
+    std::map<std::string, bool> pulsantiInPiu;
     std::map<std::string, bool> tastiere;
     std::map<std::string, bool> altrove;
     std::map<std::string, bool> attese;

@@ -6,6 +6,7 @@
 // managers that frame windows differently, and once more on a machine kept busy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -106,6 +107,8 @@ protected:
         if (const auto dentro = esito.attese.find("eventi"); dentro != esito.attese.end()) {
             EXPECT_FALSE(dentro->second) << "a timer or a queued call of the program ran inside the main window's show";
         }
+        for (const auto& [finestra, inPiu] : esito.pulsantiInPiu)
+            EXPECT_FALSE(inPiu) << "the " << finestra << " window asks for title bar buttons a dialog has not";
         for (const auto& [finestra, tornata] : esito.tastiere)
             EXPECT_TRUE(tornata) << "the keyboard did not come back to the view when the " << finestra
                                  << " window closed";
@@ -168,7 +171,7 @@ TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
 }
 
 // A session closed while the main window was maximised keeps the placement the user had before, to the pixel, session
-// after session, whatever the window manager tells while it maximises the window.
+// after session, whatever the window manager tells while it maximises the window, and the window comes back there.
 TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
     const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
     AzioneSessione massimizza;
@@ -185,6 +188,55 @@ TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
     EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), -1);
     EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "principale"))
         << "a session that opened maximised changed the placement written back";
+
+    // The window manager places a window shown maximised by a frame of another size than the normal one: brought back
+    // to its normal size session after session, the window lies where it lay before it was first maximised.
+    AzioneSessione ripristinaEMassimizza = massimizza;
+    ripristinaEMassimizza.ripristina = true;
+    for (int sessione = 3; sessione <= 5; ++sessione) {
+        SCOPED_TRACE("session " + std::to_string(sessione));
+        const EsitoSessione esito = EseguiSessione(fileIni, ripristinaEMassimizza);
+        ASSERT_TRUE(esito.riuscita);
+        EXPECT_EQ(Posizione(esito, "ripristinata"), Posizione(prima, "principale"))
+            << "the window brought back from maximised is not where it was before it was maximised";
+        EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "principale")) << "the placement written back moved";
+    }
+}
+
+// The channel and the transponder editor, opened one time after another, open at one place each time.
+TEST_P(PostoFinestreX11, UnEditoreSiApreSempreAlloStessoPosto) {
+    AzioneSessione editori;
+    editori.ripeteEditori = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), editori);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    for (const std::string editore : {"canale", "transponder"}) {
+        const QRect prima = Posizione(esito, editore + ".1");
+        for (int volta = 2; volta <= 10; ++volta) {
+            const std::string nome = editore + "." + std::to_string(volta);
+            EXPECT_EQ(Posizione(esito, nome), prima) << "the " << nome << " editor opened elsewhere than the first";
+        }
+    }
+}
+
+// A message box of long lines stands centred on the window it belongs to, as far as the room allows.
+TEST_P(PostoFinestreX11, UnMessaggioStaAlCentroDellaSuaFinestra) {
+    AzioneSessione messaggio;
+    messaggio.apreMessaggio = true;
+    const EsitoSessione esito =
+        EseguiSessione(FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=700\r\nHeight=480\r\n"), messaggio);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    const QRect finestra = esito.posti.at("principale");
+    const QRect box = esito.posti.at("messaggio");
+    const QRect area = desktop_->AreaDisponibile();
+    const auto centrata = [](int sotto, int lunghezza, int da, int spazio, int lato) {
+        return std::clamp(sotto + (lunghezza - lato) / 2, da, da + spazio - lato);
+    };
+    EXPECT_EQ(box.topLeft(), QPoint(centrata(finestra.x(), finestra.width(), area.x(), area.width(), box.width()),
+                                    centrata(finestra.y(), finestra.height(), area.y(), area.height(), box.height())))
+        << "the box, " << ::testing::PrintToString(box) << ", is not centred on its window, "
+        << ::testing::PrintToString(finestra);
 }
 
 // The user goes to another program while a window of the program is open; when the program closes that window by
@@ -243,6 +295,37 @@ TEST_P(GestoreMutoX11, UnaDomandaPerSessioneELaPosizioneResta) {
         }
         lasciata = Posizione(esito, azione.spostaCornice ? "spostata" : "principale");
         EXPECT_EQ(PosizioneScritta(fileIni), *lasciata) << "the placement written back is where the window was";
+    }
+}
+
+// A placement stored without a frame a window manager could have drawn (by an earlier version, or a frame no window
+// manager makes): the program shows the window on a frame it guesses, larger than this window manager's, and may move
+// it for that frame; but it writes back the placement as stored, since the user never moved the window, and the next
+// session, which knows the frame, shows it there to the pixel.
+TEST_P(GestoreMutoX11, UnaPosizioneStimataNonVieneScritta) {
+    const QRect memorizzata(40, 60, 600, 500);
+    const char* const cornici[] = {
+        "",
+        "LarghezzaCornice=-500\r\nAltezzaCornice=-500\r\n",
+        "LarghezzaCornice=100000\r\nAltezzaCornice=100000\r\n",
+        "LarghezzaCornice=1000\r\nAltezzaCornice=1000\r\n",
+    };
+    for (const char* cornice : cornici) {
+        SCOPED_TRACE(*cornice ? cornice : "no frame stored");
+        const std::string sezione =
+            std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=500\r\n") + cornice;
+        const std::string fileIni = FileImpostazioni(sezione.c_str());
+        const EsitoSessione prima = EseguiSessione(fileIni, {});
+        EntraNellArea(prima);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(PosizioneScritta(fileIni), memorizzata) << "a placement the program guessed was written back";
+
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Posizione(seconda, "principale"), memorizzata)
+            << "the next session did not show the stored placement";
+        EXPECT_EQ(PosizioneScritta(fileIni), memorizzata) << "the next session changed the placement written back";
     }
 }
 

@@ -113,10 +113,15 @@ public:
         auto elenco = PrendiRisposta(xcb_list_properties_reply(c, xcb_list_properties(c, finestra), nullptr));
         if (!elenco) return;
         const xcb_atom_t* nomi = xcb_list_properties_atoms(elenco.get());
+        const xcb_atom_t stato = Atomo(c, "_NET_WM_STATE");
         for (int i = 0; i < xcb_list_properties_atoms_length(elenco.get()); ++i) {
             auto valore = PrendiRisposta(xcb_get_property_reply(
                 c, xcb_get_property(c, 0, finestra, nomi[i], XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 16), nullptr));
             if (!valore || valore->format == 0) continue;
+            if (nomi[i] == stato) {
+                CopiaStatoNormale(*valore);
+                continue;
+            }
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, id_, nomi[i], valore->type, valore->format, valore->value_len,
                                 xcb_get_property_value(valore.get()));
         }
@@ -131,6 +136,21 @@ public:
     xcb_window_t Id() const { return id_; }
 
 private:
+    // The window's states but those of its size: the frame asked for is the normal window's, which a window shown
+    // maximised has again once the user brings it back.
+    void CopiaStatoNormale(const xcb_get_property_reply_t& stato) {
+        if (stato.format != 32) return;
+        const auto* atomi = static_cast<const xcb_atom_t*>(xcb_get_property_value(&stato));
+        std::vector<xcb_atom_t> normali;
+        const xcb_atom_t grandi[] = {Atomo(c_, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                     Atomo(c_, "_NET_WM_STATE_MAXIMIZED_HORZ"), Atomo(c_, "_NET_WM_STATE_FULLSCREEN")};
+        for (int i = 0; i < xcb_get_property_value_length(&stato) / 4; ++i)
+            if (std::find(std::begin(grandi), std::end(grandi), atomi[i]) == std::end(grandi))
+                normali.push_back(atomi[i]);
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id_, Atomo(c_, "_NET_WM_STATE"), stato.type, 32,
+                            static_cast<std::uint32_t>(normali.size()), normali.data());
+    }
+
     xcb_connection_t* c_;
     xcb_window_t id_;
 };

@@ -92,6 +92,8 @@ Risposta RispostaDiUscita(PulsantiMessaggio pulsanti) {
 FinestraMessaggio::FinestraMessaggio(const QString& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
                                      Risposta predefinita, const QString& titolo, QWidget* padre)
     : QDialog(padre), tipoPulsanti_(pulsanti), esito_(RispostaDiUscita(pulsanti)) {
+    // The title bar of the program's other dialogs.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(titolo);
     // The box is laid out for the room of the screen it will appear on: its window's.
     if (padre) setScreen(padre->screen());
@@ -120,6 +122,9 @@ FinestraMessaggio::FinestraMessaggio(const QString& testo, TipoMessaggio tipo, P
     // A short text would leave the box too narrow for its title.
     AllargaPerIlTitolo(*this);
     Disponi();
+    // The box takes its size now, before it shows: a size taken as it shows would tell the window system a place for
+    // the window's own area over the one the application gave its frame.
+    adjustSize();
 }
 
 const QString& FinestraMessaggio::Testo() const {

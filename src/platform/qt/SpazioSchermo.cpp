@@ -9,6 +9,7 @@
 #include "platform/qt/CorniceGestore.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -94,16 +95,25 @@ QSize CorniceLarga(const QWidget& finestra) {
 // The name under which a window keeps the frame it had when its placement was stored.
 constexpr char ProprietaCorniceRicordata[] = "corniceRicordata";
 
+// The name under which a window keeps the placement it was given on a frame guessed.
+constexpr char ProprietaPosizioneStimata[] = "posizioneStimata";
+
+// A frame's size, and whether it was only guessed.
+struct CorniceScelta {
+    QSize misura;
+    bool stimata = false;
+};
+
 // The frame the window has or will have: the one Qt knows once the window is framed; before, the one the window
-// manager says it will draw; without its word, the one the window had when its placement was stored, the frame of
-// the window it belongs to, or a large one.
-QSize Cornice(QWidget& finestra) {
-    if (CorniceNota(finestra)) return finestra.frameGeometry().size() - finestra.size();
+// manager says it will draw; without its word, the one the window had when its placement was stored, or else a guess:
+// the frame of the window it belongs to, or a large one.
+CorniceScelta Cornice(QWidget& finestra) {
+    if (CorniceNota(finestra)) return {finestra.frameGeometry().size() - finestra.size()};
     if (const auto annunciata = CorniceAnnunciata(finestra))
-        return {annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()};
+        return {{annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()}};
     if (const QSize ricordata = finestra.property(ProprietaCorniceRicordata).toSize(); ricordata.isValid())
-        return ricordata;
-    return CorniceStimata(finestra);
+        return {ricordata};
+    return {CorniceStimata(finestra), true};
 }
 
 // Puts the window's frame, title bar included, at punto. Qt moves a window by its frame when it knows the frame or
@@ -117,18 +127,54 @@ void PiazzaCornice(QWidget& finestra, QPoint punto) {
 }
 
 // Brings the window within the room spazio, its frame taken as cornice: it takes the size it asks for as far as the
-// room allows, keeping the centre it has with its frame's corner at origine, and where the frame then crosses an edge
-// of the room it moves inside. The frame's corner is placed whether or not it moved: a window about to be shown is
-// so placed by its frame, whatever the last move told the window system.
-void Porta(QWidget& finestra, const QRect& spazio, QPoint origine, QSize cornice) {
+// room allows, keeping the centre it has with its frame's corner where it is, or centred on sotto when given; and
+// where the frame then crosses an edge of the room it moves inside. The frame's corner is placed whether or not it
+// moved: a window about to be shown is so placed by its frame, whatever the last move told the window system.
+void Porta(QWidget& finestra, const QRect& spazio, QSize cornice, const std::optional<QRect>& sotto) {
     const QSize prima = finestra.size();
     const QSize misura = MisuraNelloSpazio(finestra, spazio.size() - cornice);
     if (misura != prima) Ridimensiona(finestra, misura);
-    const QPoint chiesta =
-        origine + QPoint((prima.width() - misura.width()) / 2, (prima.height() - misura.height()) / 2);
     const QSize fuori = misura + cornice;
+    const QPoint chiesta =
+        sotto ? sotto->topLeft() + QPoint((sotto->width() - fuori.width()) / 2, (sotto->height() - fuori.height()) / 2)
+              : finestra.pos() + QPoint((prima.width() - misura.width()) / 2, (prima.height() - misura.height()) / 2);
     PiazzaCornice(finestra, QPoint(Dentro(chiesta.x(), fuori.width(), spazio.x(), spazio.width()),
                                    Dentro(chiesta.y(), fuori.height(), spazio.y(), spazio.height())));
+}
+
+// What a dialog that the program did not place itself is centred on: the frame of the window it belongs to, or the
+// room when it belongs to none shown. Qt's own guess reckons with frames of whichever other windows are open, and so
+// changed from one opening to the next.
+QRect SottoIlDialogo(const QWidget& finestra, const QRect& spazio) {
+    const QWidget* padre = finestra.parentWidget() ? finestra.parentWidget()->window() : nullptr;
+    const bool suPadre = padre && padre->isVisible() && !padre->isMinimized();
+    return suPadre ? padre->frameGeometry() : spazio;
+}
+
+// Whether the window is a dialog that Qt, not the program, put where it is.
+bool DialogoNonPiazzato(const QWidget& finestra) {
+    const auto tipo = finestra.windowType();
+    return (tipo == Qt::Dialog || tipo == Qt::Sheet) && !finestra.testAttribute(Qt::WA_Moved);
+}
+
+// A main window shown maximised keeps, for when the user brings it back, the normal placement it was given: its frame's
+// corner there. A window manager takes the place of a window shown maximised for the corner of a frame of another size
+// than the normal one, the maximised window's (xfwm4 does), so the window's own area is placed instead, where it lies
+// within the normal frame the window manager says it will draw, and the window manager keeps it there.
+void PiazzaNormale(QWidget& finestra) {
+    if (finestra.windowType() != Qt::Window || !(finestra.windowState() & Qt::WindowMaximized) ||
+        CorniceNota(finestra) || Esposta(finestra))
+        return;
+    const auto cornice = CorniceAnnunciata(finestra);
+    if (!cornice) return;
+    const QPoint interno = finestra.pos() + QPoint(cornice->left(), cornice->top());
+    // Told the window system first, as the place of the window's own area, which the window manager keeps whatever
+    // frame it draws; then Qt's account of the window, as a geometry: a move would take the place for the frame's.
+    const Qt::WindowStates stato = finestra.windowState();
+    finestra.windowHandle()->setPosition(interno);
+    finestra.setGeometry(QRect(interno, finestra.size()));
+    // A geometry given takes the window out of its maximised state, which it is shown in all the same.
+    finestra.setWindowState(stato);
 }
 
 } // namespace
@@ -151,9 +197,21 @@ QSize SpazioLibero(const QWidget& finestra) {
 }
 
 void PortaNelloSchermo(QWidget& finestra) {
+    PiazzaNormale(finestra);
     const QScreen* schermo = SchermoDi(finestra);
     if (!schermo || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
-    Porta(finestra, schermo->availableGeometry(), finestra.pos(), Cornice(finestra));
+    const CorniceScelta cornice = Cornice(finestra);
+    const QRect spazio = schermo->availableGeometry();
+    Porta(finestra, spazio, cornice.misura,
+          DialogoNonPiazzato(finestra) ? std::optional(SottoIlDialogo(finestra, spazio)) : std::nullopt);
+    finestra.setProperty(ProprietaPosizioneStimata,
+                         cornice.stimata ? QVariant(QRect(finestra.pos(), finestra.size())) : QVariant());
+}
+
+std::optional<QRect> PosizioneStimata(const QWidget& finestra) {
+    const QVariant posizione = finestra.property(ProprietaPosizioneStimata);
+    if (!posizione.isValid()) return std::nullopt;
+    return posizione.toRect();
 }
 
 void RicordaCornice(QWidget& finestra, QSize cornice) {

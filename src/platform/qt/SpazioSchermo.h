@@ -3,7 +3,10 @@
 // within that room, whatever opened it, as it is about to show it.
 #pragma once
 
+#include <QRect>
 #include <QSize>
+
+#include <optional>
 
 class QWidget;
 
@@ -22,6 +25,11 @@ QSize SpazioLibero(const QWidget& finestra);
 // placed once, before the window system shows it. A window already shown is left where it is: the user may have moved
 // it. Popups, menus and tool tips are Qt's to place.
 void PortaNelloSchermo(QWidget& finestra);
+
+// The placement PortaNelloSchermo gave the window, its frame's corner and its own size, when it had only a guess of the
+// frame (the window manager did not tell it, and no placement stored one): a place the program chose and the user did
+// not. Nothing when it knew the frame.
+std::optional<QRect> PosizioneStimata(const QWidget& finestra);
 
 // The frame the window had when its placement was stored, for a window manager that does not say before the window
 // is shown which frame it will draw: the stored placement, which fitted the room with that frame, is kept as it is

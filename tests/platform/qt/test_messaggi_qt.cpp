@@ -242,6 +242,9 @@ TEST(MessaggiQt, IPulsantiEITitoliSonoQuelliDiSempre) {
             mostrati.sort();
             EXPECT_EQ(mostrati, attesi);
             EXPECT_EQ(b.windowTitle(), QStringLiteral("Titolo"));
+            // The title bar of the program's other dialogs: the title with its menu and the close box, nothing more.
+            EXPECT_EQ(b.windowFlags(),
+                      Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
             ASSERT_NE(b.Pulsante(c.predefinita), nullptr);
             EXPECT_TRUE(b.Pulsante(c.predefinita)->isDefault());
             EXPECT_EQ(b.focusWidget(), b.Pulsante(c.predefinita));
