@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 #include <fstream>
@@ -258,16 +257,6 @@ void FinestraDiProva::PremiSubito(int tasto, Qt::KeyboardModifiers modificatori)
     QWindow* w = finestra->windowHandle();
     qt_handleKeyEvent(w, QEvent::KeyPress, tasto, modificatori);
     qt_handleKeyEvent(w, QEvent::KeyRelease, tasto, modificatori);
-}
-
-void FinestraDiProva::DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute) {
-    using Interfaccia = QWindowSystemInterface;
-    for (const Battuta& b : battute) {
-        Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, QEvent::KeyPress, b.tasto,
-                                                                       b.modificatori);
-        Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, QEvent::KeyRelease, b.tasto,
-                                                                       b.modificatori);
-    }
 }
 
 std::string LeggiTesto(const std::string& percorso) {

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QWindow>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,14 +50,6 @@ protected:
     void Premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     // The same, acted on at once: nothing the event loop would do meanwhile (a deferred refresh) runs first.
     void PremiSubito(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
-    // Keys typed faster than the program takes them, each pressed and released: all wait in the window system's
-    // queue, addressed to the window that had the keyboard as they were typed, before the event loop hands out the
-    // first.
-    struct Battuta {
-        int tasto;
-        Qt::KeyboardModifiers modificatori = Qt::NoModifier;
-    };
-    static void DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute);
     static void Elabora();
     // A command of the menus or the toolbar run as the user's choice of it runs it: inside an action of the user.
     bool Comando(const std::string& nome);

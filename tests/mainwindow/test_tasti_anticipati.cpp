@@ -13,6 +13,7 @@
 #include "mainwindow/FrmImpostazioni.h"
 #include "model/Impostazioni.h"
 #include "platform/qt/VistaLista.h"
+#include "support/qt/TastiInsieme.h"
 
 namespace {
 
