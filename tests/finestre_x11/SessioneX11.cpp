@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>
@@ -263,11 +264,36 @@ bool EscConCtrlP(ConnessioneX11& x) {
     return attesa.Attendi() && chiuso;
 }
 
-// Return on the settings dialog's Ok and Down typed at once, while the dialog is still on the screen: whether the
-// Down moved the channel view's current row down once, after the dialog had gone.
-bool GiuConInvio(ConnessioneX11& x, VistaLista& canali) {
+// Types Down as the program takes a Return pressed in the settings dialog, before any widget acts on it: the user
+// typing on while the program is busy closing the dialog. The X server sends the Down to the dialog, still shown, and
+// the program reads it once the dialog is gone.
+class GiuAlPrimoInvio : public QObject {
+public:
+    explicit GiuAlPrimoInvio(ConnessioneX11& x) : x_(x) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (fatto_ || evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Return)
+            return false;
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        if (!w || !qobject_cast<FrmImpostazioni*>(w->window())) return false;
+        fatto_ = true;
+        x_.Tasto(TastoGiu);
+        return false;
+    }
+
+private:
+    ConnessioneX11& x_;
+    bool fatto_ = false;
+};
+
+// Return on the settings dialog's Ok and Down typed at once, while the dialog is still on the screen, or Down typed
+// while the program handles the Return (durante): whether the Down moved the channel view's current row down once,
+// after the dialog had gone.
+bool GiuConInvio(ConnessioneX11& x, VistaLista& canali, bool durante) {
     const int riga = canali.Corrente();
     bool pronto = false;
+    std::optional<GiuAlPrimoInvio> giu;
     AttesaDialogo<FrmImpostazioni> attesa(
         [&](FrmImpostazioni& d) {
             auto* tipo = d.findChild<QComboBox*>("CTipoListaDefault");
@@ -282,7 +308,12 @@ bool GiuConInvio(ConnessioneX11& x, VistaLista& canali) {
             x.Tasto(TastoGiu);
             pronto = QTest::qWaitFor([&] { return tipo->currentIndex() == prima + 1; }, LimiteCornice) && pronto;
             if (!pronto) std::cerr << "the settings dialog never took the keyboard\n";
-            x.Digita({{TastoInvio}, {TastoGiu}});
+            if (durante) {
+                giu.emplace(x);
+                x.Tasto(TastoInvio);
+            } else {
+                x.Digita({{TastoInvio}, {TastoGiu}});
+            }
         },
         LimiteDialogo);
     x.Digita({{TastoCtrl, TastoP}});
@@ -297,8 +328,10 @@ bool GiuConInvio(ConnessioneX11& x, VistaLista& canali) {
 void ProvaTastiAnticipati(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista) {
     const bool apertura = EscConCtrlP(x);
     esito.Fatto("anticipo", "apertura", apertura && TastieraTornata(x, finestra, vista));
-    const bool chiusura = GiuConInvio(x, *finestra.ListaVista(Vista::Canali));
+    const bool chiusura = GiuConInvio(x, *finestra.ListaVista(Vista::Canali), false);
     esito.Fatto("anticipo", "chiusura", chiusura && TastieraTornata(x, finestra, vista));
+    const bool durante = GiuConInvio(x, *finestra.ListaVista(Vista::Canali), true);
+    esito.Fatto("anticipo", "durante", durante && TastieraTornata(x, finestra, vista));
 }
 
 AzioneSessione LeggiAzione(int argc, char** argv) {

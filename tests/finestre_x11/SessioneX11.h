@@ -36,8 +36,8 @@ struct AzioneSessione {
 //   a window by itself;
 // - attese: "eventi", whether the program handled events while its main window waited to be shown;
 // - anticipi: "apertura", whether the Escape typed with Ctrl+P closed the settings dialog, and "chiusura", whether the
-//   Down typed with Return on its Ok moved the channel view's current row down once, each with the keyboard back in
-//   the view.
+//   Down typed with Return on its Ok moved the channel view's current row down once, and "durante", whether a Down
+//   typed while the program handled that Return did, each with the keyboard back in the view.
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;

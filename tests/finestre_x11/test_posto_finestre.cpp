@@ -214,6 +214,8 @@ TEST_P(PostoFinestreX11, UnTastoDigitatoInAnticipoVaAllaFinestraConLaTastiera) {
     EXPECT_TRUE(esito.anticipi["apertura"]) << "the Escape typed with Ctrl+P did not close the settings dialog";
     EXPECT_TRUE(esito.anticipi["chiusura"])
         << "the Down typed with Return on the settings dialog's Ok did not move the channel view's row down once";
+    EXPECT_TRUE(esito.anticipi["durante"])
+        << "the Down typed while the program closed the settings dialog did not move the channel view's row down once";
 }
 
 const Schermo Schermi[] = {

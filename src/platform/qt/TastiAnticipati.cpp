@@ -1,6 +1,8 @@
 #include "platform/qt/TastiAnticipati.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
@@ -14,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <utility>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -40,6 +43,44 @@ Tasto Identita(const EventoTasto& evento) {
     return {evento.nativeScanCode, evento.nativeScanCode ? 0 : evento.key};
 }
 
+// Whether the X window is one of the program's windows still there.
+bool FinestraNostra(xcb_window_t id) {
+    for (QWindow* finestra : QGuiApplication::allWindows())
+        if (finestra->handle() && static_cast<xcb_window_t>(finestra->winId()) == id) return true;
+    return false;
+}
+
+// A window of the program's still there, for a key sent to one that is gone: the active one, or else one shown.
+xcb_window_t FinestraRimasta() {
+    if (QWindow* attiva = QGuiApplication::focusWindow(); attiva && attiva->handle())
+        return static_cast<xcb_window_t>(attiva->winId());
+    for (QWindow* finestra : QGuiApplication::topLevelWindows())
+        if (finestra->handle() && finestra->isVisible()) return static_cast<xcb_window_t>(finestra->winId());
+    return XCB_WINDOW_NONE;
+}
+
+// On X11 a key reaches the program addressed to the window that had the keyboard when it was typed: a dialog still on
+// the screen while the program was busy closing it. Read once the dialog is gone, Qt's X11 side drops it before any
+// other part of Qt sees it; readdressed to a window still there, it goes on where every key typed ahead goes.
+class Riindirizzo final : public QAbstractNativeEventFilter {
+public:
+    Riindirizzo() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~Riindirizzo() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Riindirizzo(const Riindirizzo&) = delete;
+    Riindirizzo& operator=(const Riindirizzo&) = delete;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override {
+        if (tipo != "xcb_generic_event_t") return false;
+        auto* evento = static_cast<xcb_generic_event_t*>(messaggio);
+        const auto genere = evento->response_type & ~0x80;
+        if (genere != XCB_KEY_PRESS && genere != XCB_KEY_RELEASE) return false;
+        auto* tasto = reinterpret_cast<xcb_key_press_event_t*>(evento);
+        if (FinestraNostra(tasto->event)) return false;
+        if (const xcb_window_t rimasta = FinestraRimasta()) tasto->event = rimasta;
+        return false;
+    }
+};
+
 } // namespace
 
 class TastiAnticipati::Smistatore final : public QWindowSystemEventHandler {
@@ -57,6 +98,7 @@ private:
     Destino DecidiRilascio(EventoTasto& evento, QWindow* finestra);
     void Rimetti();
 
+    Riindirizzo riindirizzo_;
     QObject contesto_; // the calls it leaves for the event loop go with it
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
