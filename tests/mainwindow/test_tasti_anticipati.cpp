@@ -20,7 +20,7 @@ namespace {
 // Long enough for a dialog to open and take the keyboard on a busy machine.
 constexpr int LimiteTastiera = 10000;
 
-class TastiAnticipati : public DialoghiDiProva {};
+class TastiInAnticipo : public DialoghiDiProva {};
 
 // Whether the dialog is the active window with the keyboard in one of its widgets.
 bool HaLaTastiera(const QWidget& d) {
@@ -31,7 +31,7 @@ bool HaLaTastiera(const QWidget& d) {
 } // namespace
 
 // Escape typed right after Ctrl+P, before the settings dialog is on the screen, reaches the dialog and closes it.
-TEST_F(TastiAnticipati, CtrlPEdEscDigitatiInsiemeChiudonoIlDialogo) {
+TEST_F(TastiInAnticipo, CtrlPEdEscDigitatiInsiemeChiudonoIlDialogo) {
     ApriListaDiProva();
     InVista(Vista::Canali, {2});
     const int riga = vista(Vista::Canali).Corrente();
@@ -54,7 +54,7 @@ TEST_F(TastiAnticipati, CtrlPEdEscDigitatiInsiemeChiudonoIlDialogo) {
 
 // Down typed right after Return on the settings dialog's Ok, while the dialog is still on the screen, reaches the
 // channel view once the dialog has gone, and moves its current row down once; the closed dialog never sees it.
-TEST_F(TastiAnticipati, InvioSullOkEGiuDigitatiInsiemeMuovonoLaVista) {
+TEST_F(TastiInAnticipo, InvioSullOkEGiuDigitatiInsiemeMuovonoLaVista) {
     ApriListaDiProva();
     InVista(Vista::Canali, {1});
     const int riga = vista(Vista::Canali).Corrente();
