@@ -194,25 +194,41 @@ void ConnessioneX11::Clic(QPoint punto) {
     Mouse(XCB_BUTTON_RELEASE, punto, 1);
 }
 
-void ConnessioneX11::Tasto(std::uint32_t simbolo) {
+std::uint8_t ConnessioneX11::Codice(std::uint32_t simbolo) {
     const xcb_setup_t* setup = xcb_get_setup(connessione_);
     const auto primo = setup->min_keycode;
     const auto quanti = static_cast<std::uint8_t>(setup->max_keycode - primo + 1);
     auto mappa = Prendi(
         xcb_get_keyboard_mapping_reply(connessione_, xcb_get_keyboard_mapping(connessione_, primo, quanti), nullptr));
-    if (!mappa) return;
+    if (!mappa) return 0;
     const xcb_keysym_t* simboli = xcb_get_keyboard_mapping_keysyms(mappa.get());
     const int n = xcb_get_keyboard_mapping_keysyms_length(mappa.get());
     const int perTasto = std::max<int>(mappa->keysyms_per_keycode, 1);
-    for (int i = 0; i < n; ++i) {
-        if (simboli[i] != simbolo) continue;
-        const auto codice = static_cast<std::uint8_t>(primo + i / perTasto);
-        for (std::uint8_t tipo : {XCB_KEY_PRESS, XCB_KEY_RELEASE})
-            xcb_test_fake_input(connessione_, tipo, codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(connessione_);
-        Barriera();
-        return;
+    for (int i = 0; i < n; ++i)
+        if (simboli[i] == simbolo) return static_cast<std::uint8_t>(primo + i / perTasto);
+    return 0;
+}
+
+void ConnessioneX11::Tasto(std::uint32_t simbolo) {
+    Digita({{simbolo}});
+}
+
+void ConnessioneX11::Digita(const std::vector<std::vector<std::uint32_t>>& combinazioni) {
+    // Every code is known before the first key goes: a question to the X server would send the keys before it.
+    std::vector<std::vector<std::uint8_t>> codici;
+    for (const auto& combinazione : combinazioni) {
+        codici.emplace_back();
+        for (std::uint32_t simbolo : combinazione)
+            if (const std::uint8_t codice = Codice(simbolo)) codici.back().push_back(codice);
     }
+    for (const auto& tasti : codici) {
+        for (std::uint8_t codice : tasti)
+            xcb_test_fake_input(connessione_, XCB_KEY_PRESS, codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        for (auto codice = tasti.rbegin(); codice != tasti.rend(); ++codice)
+            xcb_test_fake_input(connessione_, XCB_KEY_RELEASE, *codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+    xcb_flush(connessione_);
+    Barriera();
 }
 
 void ConnessioneX11::TrascinaTitolo(xcb_window_t finestra, QPoint spostamento) {

@@ -68,6 +68,10 @@ public:
     // The key that types the X key symbol is pressed and let go, as the keyboard sends it to the window with the
     // keyboard's input.
     void Tasto(std::uint32_t simbolo);
+    // Keys typed faster than any program takes them: for each combination, its keys (modifiers first) pressed in
+    // order and let go in the reverse order, all sent to the X server at once; the keyboard sends them to the window
+    // with the keyboard's input as each comes.
+    void Digita(const std::vector<std::vector<std::uint32_t>>& combinazioni);
 
     // Returns once the window manager has dealt with everything the X server had for it when called: it answers a
     // question of this connection's only after the requests before it. false when it did not answer in time.
@@ -106,6 +110,8 @@ private:
     void CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azione);
     // The X server's time now, as a user's action carries it.
     xcb_timestamp_t OraServer();
+    // The key code that types the X key symbol; 0 when no key does.
+    std::uint8_t Codice(std::uint32_t simbolo);
     void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);
 
     xcb_connection_t* connessione_ = nullptr;

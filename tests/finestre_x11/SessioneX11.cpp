@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,7 @@
 #include "model/Modello.h"
 #include "platform/Processi.h"
 #include "platform/qt/FinestraMessaggio.h"
+#include "platform/qt/VistaLista.h"
 #include "support/ModelloDiProva.h"
 #include "support/qt/AttesaDialogo.h"
 
@@ -181,9 +184,12 @@ bool TastieraTornata(ConnessioneX11& x, QWidget& finestra, QWidget* vista) {
     return tornata;
 }
 
-// The X key symbols of the keys the user closes dialogs with.
+// The X key symbols of the keys the user closes dialogs with, and of those typed ahead.
 constexpr std::uint32_t TastoInvio = 0xff0d;
 constexpr std::uint32_t TastoEsc = 0xff1b;
+constexpr std::uint32_t TastoCtrl = 0xffe3;
+constexpr std::uint32_t TastoP = 0x0070;
+constexpr std::uint32_t TastoGiu = 0xff54;
 
 // Opens a dialog as the user does (apri) and, while it is open, writes down where it lies, whether it stays there and
 // shows its contents, and where the mouse takes it when it drags it by its title bar by trascina; then closes it as
@@ -255,6 +261,106 @@ void ListaDiUnCanale() {
     m.TabCanali = {CanaleDiProva("Rai 1", 1)};
 }
 
+// A list of three channels in the channel view, the first one current, for a key to move along.
+void ApriTreCanali(FrmPrincipale& finestra) {
+    auto& m = Lista();
+    m.ListaAperta = true;
+    m.TabTransponder = {TransponderDiProva(11778)};
+    m.TabTransponder.Scrivi(0).IdTransponder = 0;
+    m.TabCanali = {CanaleDiProva("Uno", 1), CanaleDiProva("Due", 2), CanaleDiProva("Tre", 3)};
+    for (std::size_t i = 0; i < m.TabCanali.size(); ++i)
+        m.TabCanali.Scrivi(i).IdCanale = static_cast<std::int16_t>(i);
+    finestra.RiempiListaCanali();
+    finestra.ListaVista(Vista::Canali)->ImpostaCorrente(1);
+}
+
+// Ctrl+P and Escape typed at once, before the settings dialog is on the screen: whether the Escape closed the dialog
+// once it had the keyboard. false also when no dialog opened.
+bool EscConCtrlP(ConnessioneX11& x) {
+    bool chiuso = false;
+    AttesaDialogo<FrmImpostazioni> attesa(
+        [&](FrmImpostazioni& d) {
+            // The test does nothing in the dialog: the Escape typed ahead closes it.
+            chiuso = QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteCornice);
+            if (chiuso) return;
+            std::cerr << "the Escape typed with Ctrl+P never reached the settings dialog\n";
+            d.reject();
+        },
+        LimiteDialogo);
+    x.Digita({{TastoCtrl, TastoP}, {TastoEsc}});
+    return attesa.Attendi() && chiuso;
+}
+
+// Types Down as the program takes a Return pressed in the settings dialog, before any widget acts on it: the user
+// typing on while the program is busy closing the dialog. The X server sends the Down to the dialog, still shown, and
+// the program reads it once the dialog is gone.
+class GiuAlPrimoInvio : public QObject {
+public:
+    explicit GiuAlPrimoInvio(ConnessioneX11& x) : x_(x) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (fatto_ || evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Return)
+            return false;
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        if (!w || !qobject_cast<FrmImpostazioni*>(w->window())) return false;
+        fatto_ = true;
+        x_.Tasto(TastoGiu);
+        return false;
+    }
+
+private:
+    ConnessioneX11& x_;
+    bool fatto_ = false;
+};
+
+// Return on the settings dialog's Ok and Down typed at once, while the dialog is still on the screen, or Down typed
+// while the program handles the Return (durante): whether the Down moved the channel view's current row down once,
+// after the dialog had gone.
+bool GiuConInvio(ConnessioneX11& x, VistaLista& canali, bool durante) {
+    const int riga = canali.Corrente();
+    bool pronto = false;
+    std::optional<GiuAlPrimoInvio> giu;
+    AttesaDialogo<FrmImpostazioni> attesa(
+        [&](FrmImpostazioni& d) {
+            auto* tipo = d.findChild<QComboBox*>("CTipoListaDefault");
+            const int prima = tipo->currentIndex();
+            // The dialog has the keyboard, for the X server as for the program, before the user types in it; Ok
+            // waits for a change, which Down in the first field makes.
+            pronto = QTest::qWaitFor(
+                [&] {
+                    return x.Fuoco() == static_cast<xcb_window_t>(d.winId()) && QApplication::focusWidget() == tipo;
+                },
+                LimiteCornice);
+            x.Tasto(TastoGiu);
+            pronto = QTest::qWaitFor([&] { return tipo->currentIndex() == prima + 1; }, LimiteCornice) && pronto;
+            if (!pronto) std::cerr << "the settings dialog never took the keyboard\n";
+            if (durante) {
+                giu.emplace(x);
+                x.Tasto(TastoInvio);
+            } else {
+                x.Digita({{TastoInvio}, {TastoGiu}});
+            }
+        },
+        LimiteDialogo);
+    x.Digita({{TastoCtrl, TastoP}});
+    if (!attesa.Attendi() || !pronto) return false;
+    const bool mossa = QTest::qWaitFor([&] { return canali.Corrente() != riga; }, LimiteCornice);
+    if (!mossa) std::cerr << "the Down typed with Return on Ok never reached the channel view\n";
+    return mossa && Quiete(x) && canali.Corrente() == riga + 1;
+}
+
+// The user types ahead of the settings dialog's opening, then of its closing; each time the keyboard comes back to
+// the view.
+void ProvaTastiAnticipati(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista) {
+    const bool apertura = EscConCtrlP(x);
+    esito.Fatto("anticipo", "apertura", apertura && TastieraTornata(x, finestra, vista));
+    const bool chiusura = GiuConInvio(x, *finestra.ListaVista(Vista::Canali), false);
+    esito.Fatto("anticipo", "chiusura", chiusura && TastieraTornata(x, finestra, vista));
+    const bool durante = GiuConInvio(x, *finestra.ListaVista(Vista::Canali), true);
+    esito.Fatto("anticipo", "durante", durante && TastieraTornata(x, finestra, vista));
+}
+
 AzioneSessione LeggiAzione(int argc, char** argv) {
     AzioneSessione azione;
     for (int i = 4; i < argc; ++i) {
@@ -266,6 +372,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--editori") azione.ripeteEditori = true;
         if (a == "--messaggio") azione.apreMessaggio = true;
         if (a == "--altro-programma") azione.altroProgramma = true;
+        if (a == "--anticipa") azione.anticipa = true;
         int x = 0, y = 0;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
@@ -283,6 +390,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.ripeteEditori) argomenti.emplace_back("--editori");
     if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
+    if (azione.anticipa) argomenti.emplace_back("--anticipa");
     if (const auto& p = azione.spostaCornice)
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     if (const auto& p = azione.trascinaDialogo)
@@ -309,7 +417,8 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
             righe >> fatto;
             std::map<std::string, std::map<std::string, bool>*> mappe{
                 {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte}, {"pulsanti", &esito.pulsantiInPiu},
-                {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove}, {"attesa", &esito.attese}};
+                {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove}, {"attesa", &esito.attese},
+                {"anticipo", &esito.anticipi}};
             if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
@@ -352,10 +461,12 @@ int RuoloSessione(int argc, char** argv) {
         QWidget* vista = finestra.ListaVista(Vista::Canali);
         esito.Fatto("tastiera", "presentazione", TastieraTornata(x, finestra, vista));
     }
+    if (azione.anticipa) ApriTreCanali(finestra);
     // The user works in the channel view.
     finestra.FuocoVista(Vista::Canali);
     QWidget* vista = QApplication::focusWidget();
     esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
+    if (azione.anticipa) ProvaTastiAnticipati(esito, x, finestra, vista);
     if (azione.apreDialogo) {
         // A setting changed by a click, and Ok by Return.
         const auto cambiaEConferma = [&](FrmImpostazioni& d) {

@@ -21,6 +21,8 @@ struct AzioneSessione {
     bool ripeteEditori = false;            // opens the channel and the transponder editor ten times each (Escape)
     bool presentazione = false;            // the splash is shown first, as at the program's start, and goes by itself
     bool altroProgramma = false; // goes to another program while the splash is open, which then closes by itself
+    bool anticipa = false; // types ahead of the settings dialog's opening (Ctrl+P and Escape) and closing (Return and
+                           // Down), over a list of three channels
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -39,7 +41,10 @@ struct AzioneSessione {
 //   for each dialog (and the splash, "presentazione"), whether it came back there once the dialog closed;
 // - altrove: "altrove", whether the keyboard stayed with the other program the user went to while the program closed
 //   a window by itself;
-// - attese: "eventi", whether a timer or a queued call of the program ran while its main window was being shown.
+// - attese: "eventi", whether a timer or a queued call of the program ran while its main window was being shown;
+// - anticipi: "apertura", whether the Escape typed with Ctrl+P closed the settings dialog, and "chiusura", whether the
+//   Down typed with Return on its Ok moved the channel view's current row down once, and "durante", whether a Down
+//   typed while the program handled that Return did, each with the keyboard back in the view.
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;
@@ -49,6 +54,7 @@ struct EsitoSessione {
     std::map<std::string, bool> tastiere;
     std::map<std::string, bool> altrove;
     std::map<std::string, bool> attese;
+    std::map<std::string, bool> anticipi;
 };
 
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione);

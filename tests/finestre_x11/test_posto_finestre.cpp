@@ -258,6 +258,21 @@ TEST_P(PostoFinestreX11, DopoLaPresentazioneLaTastieraENellaVista) {
     EXPECT_TRUE(esito.tastiere.count("presentazione"));
 }
 
+// Keys typed faster than the program takes them while the settings dialog opens or closes go, in the order typed, to
+// the window that has the keyboard once the change is done: the Escape typed with Ctrl+P reaches the dialog once it is
+// on the screen and closes it; the Down typed with Return on its Ok reaches the channel view once the dialog has gone.
+TEST_P(PostoFinestreX11, UnTastoDigitatoInAnticipoVaAllaFinestraConLaTastiera) {
+    AzioneSessione anticipa;
+    anticipa.anticipa = true;
+    EsitoSessione esito = EseguiSessione(FileImpostazioni(""), anticipa);
+    EntraNellArea(esito);
+    EXPECT_TRUE(esito.anticipi["apertura"]) << "the Escape typed with Ctrl+P did not close the settings dialog";
+    EXPECT_TRUE(esito.anticipi["chiusura"])
+        << "the Down typed with Return on the settings dialog's Ok did not move the channel view's row down once";
+    EXPECT_TRUE(esito.anticipi["durante"])
+        << "the Down typed while the program closed the settings dialog did not move the channel view's row down once";
+}
+
 const Schermo Schermi[] = {
     {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
     {"Openbox1024x768", GestoreFinestre::Openbox, {1024, 768}, 0},

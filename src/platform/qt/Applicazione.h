@@ -3,11 +3,14 @@
 // program's event loop (not those of Qt's own threads), is an action of the user for as long as the program answers it,
 // begun before any handler sees it: each undo level so keeps the place the user had when acting, whichever handler
 // acts. Every window it shows, whatever opened it, is brought within the room of its screen (SpazioSchermo.h) before
-// the window system shows it; when a modal window closes, the keyboard goes back to the window the user returns to.
-// Alt with a key that would type a character types nothing, in every window (AltNonScrive.h).
+// the window system shows it; when a modal window closes, the keyboard goes back to the window the user returns to,
+// and the keys typed while a window opened or closed go there in the order typed (TastiAnticipati.h). Alt with a key
+// that would type a character types nothing, in every window (AltNonScrive.h).
 #pragma once
 
 #include <QApplication>
+
+#include "platform/qt/TastiAnticipati.h"
 
 class Applicazione : public QApplication {
     Q_OBJECT
@@ -22,4 +25,6 @@ public:
 private:
     bool Mostra(QObject* destinatario, QEvent* evento);
     bool Nascosta(QObject* destinatario, QEvent* evento);
+
+    TastiAnticipati tastiAnticipati_;
 };
