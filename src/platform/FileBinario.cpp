@@ -71,6 +71,16 @@ bool EsisteFileRegolare(const std::string& percorso) {
     return !percorso.empty() && ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<std::vector<std::uint8_t>> LeggiFileSePresente(const std::string& percorso) {
+    if (!EsisteFileRegolare(percorso)) return std::nullopt;
+    try {
+        return LeggiFileIntero(percorso);
+    } catch (const ErroreRuntime& e) {
+        if (e.Numero() == ErroreRuntime::FileNonTrovato().Numero()) return std::nullopt;
+        throw;
+    }
+}
+
 std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
     Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {

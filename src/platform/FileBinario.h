@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,3 +18,7 @@ void ScriviFileAtomico(const std::string& percorso, std::span<const std::uint8_t
 void ScriviFileAtomico(const std::string& percorso, const std::string& testo);
 
 bool EsisteFileRegolare(const std::string& percorso);
+
+// Reads the whole file when there is one: nothing when the path names no file, also when it went away between a look
+// and the read; raises "Path/File access error" for a file that cannot be read.
+std::optional<std::vector<std::uint8_t>> LeggiFileSePresente(const std::string& percorso);

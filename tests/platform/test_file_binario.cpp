@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
@@ -61,4 +64,39 @@ TEST(FileBinario, ScritturaAttraversoUnCollegamento) {
     ScriviFileAtomico(cartella + "/pendente.ini", std::string("creato"));
     EXPECT_TRUE(fs::is_symlink(cartella + "/pendente.ini"));
     EXPECT_TRUE(fs::is_regular_file(cartella + "/altrove/nuovo.ini"));
+}
+
+// A file that may be there: its bytes, or nothing when absent or a folder, also when it goes away between the look
+// and the read (another process removing it meanwhile) — never "File not found".
+TEST(FileBinario, UnFileCheForseCEOraNonCEPiu) {
+    const std::string cartella = CartellaTemporanea();
+    const std::string p = cartella + "/modello.bin";
+    EXPECT_FALSE(LeggiFileSePresente(p).has_value());
+    EXPECT_FALSE(LeggiFileSePresente(cartella).has_value());
+    ScriviFileAtomico(p, std::string("abc"));
+    EXPECT_EQ(LeggiFileSePresente(p), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+
+    std::atomic<bool> fine{false};
+    std::thread altro([&] {
+        while (!fine) {
+            ScriviFileAtomico(p, std::string("abc"));
+            fs::remove(p);
+        }
+    });
+    int letture = 0;
+    for (int i = 0; i < 20000; ++i) {
+        try {
+            const auto dati = LeggiFileSePresente(p);
+            if (dati) {
+                EXPECT_EQ(dati->size(), 3u);
+            }
+            ++letture;
+        } catch (const ErroreRuntime& e) {
+            ADD_FAILURE() << "read " << i << " raised " << e.Numero();
+            break;
+        }
+    }
+    fine = true;
+    altro.join();
+    EXPECT_EQ(letture, 20000);
 }

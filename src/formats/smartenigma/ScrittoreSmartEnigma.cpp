@@ -278,13 +278,12 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
 }
 
 bool EsportaListaSmartEnigmaDa(const std::string& path, bool soloSelezionati, const std::string& cartellaModello) {
-    return ScriviFileCostruito(path, soloSelezionati, CapienzaSmartEnigma,
-                               [&]() -> std::optional<std::vector<std::uint8_t>> {
-                                   const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
-                                   std::vector<std::uint8_t> header;
-                                   if (EsisteFileRegolare(modello)) header = LeggiFileIntero(modello);
-                                   return CostruisciSmartEnigma(soloSelezionati, header);
-                               });
+    return ScriviFileCostruito(
+        path, soloSelezionati, CapienzaSmartEnigma, [&]() -> std::optional<std::vector<std::uint8_t>> {
+            const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
+            return CostruisciSmartEnigma(soloSelezionati,
+                                         LeggiFileSePresente(modello).value_or(std::vector<std::uint8_t>{}));
+        });
 }
 
 bool EsportaListaSmartEnigma(const std::string& path, bool soloSelezionati) {
