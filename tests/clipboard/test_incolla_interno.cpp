@@ -470,6 +470,24 @@ TEST_F(IncollaVoci, TutteLeVociTagliateTornanoNelGruppo) {
     EXPECT_EQ(Selezionate(Vista::CanaliPre), (std::vector<int>{1}));
 }
 
+// The view still shows six rows, the sixth current, of a group left with two entries, neither of them cut: the paste
+// goes after the group's last entry, and nothing is written past its entries.
+TEST_F(IncollaVoci, UnaVistaConPiuRigheDelGruppoNonPortaIlPasteOltreLeSueVoci) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Taglia_Click();
+    auto& g = m().TabPreferiti.Scrivi(0);
+    g.IndiciCanali = {0, 3};
+    g.IdCanali = {100, 103};
+    g.NumVoci = 2;
+    Seleziona(Vista::CanaliPre, {6});
+    Mnu_Incolla_Click();
+    const auto& gruppo = m().TabPreferiti[0];
+    ASSERT_EQ(gruppo.IndiciCanali.size(), static_cast<std::size_t>(gruppo.NumVoci));
+    ASSERT_EQ(gruppo.IdCanali.size(), static_cast<std::size_t>(gruppo.NumVoci));
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Delta", "Beta", "Gamma"}));
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
 TEST_F(IncollaVoci, InUnAltroGruppo) {
     Seleziona(Vista::CanaliPre, {2, 3});
     Mnu_Taglia_Click();
