@@ -88,7 +88,7 @@ void CopiaCanaliPreferiti() {
     const auto& s = ServiziVista();
     auto& b = Buffer();
     b.BufferVociPreferito.clear();
-    const int g = GruppoPreferitiCorrente();
+    const int g = GruppoDelleVociMostrate();
     b.GruppoVociPreferito = IdentitaGruppo(g);
     if (g >= 0) {
         const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
