@@ -1,7 +1,8 @@
 // The favourite group of the group view's current row, which the commands on entries act on (a selected group, a group
 // to paste into add their own condition to it), and the identity a group is known by wherever it stands. The entries
 // view knows the group it shows by that identity (IServiziVista::GruppoDelleVoci): the current row may have moved on
-// before the entries are filled again.
+// before the entries are filled again, and a command that acts on the entries' rows acts only while the two agree
+// (GruppoDelleVociMostrate).
 #pragma once
 
 #include <cstdint>
