@@ -1,6 +1,7 @@
 // Cut and Paste of favourite entries: the entries of the group the entries view shows are cut, and pasted at the
 // current entry of the group shown at paste time, which first loses its own entries for the same channels. Within
 // one group this moves entries; into another group it adds the channels there.
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -55,19 +56,20 @@ int TogliVoci(DatiPreferito& gruppo, const std::unordered_set<std::int16_t>& chi
     return via;
 }
 
-// The insertion step; false when there is no row to paste at.
+// The insertion step; false when there is no row to paste at. The user's row comes from the view, the room from the
+// group itself: a view whose rows do not match the group's entries never puts a write past them.
 bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16_t, std::int16_t>>& voci) {
     auto& s = ServiziVista();
-    const int righe = s.NumeroRighe(Vista::CanaliPre);
+    const int righe = std::max<int>(gruppo.NumVoci, 0);
     PuntoInserimento::Posto posto;
     if (righe > 0) {
         const int riga = RigaDiInserimento(Vista::CanaliPre);
         if (riga == 0) return false;
-        posto = PuntoInserimento::AllaRiga(riga).In(righe);
+        posto = PuntoInserimento::AllaRiga(std::min(riga, righe)).In(righe);
     }
     const int p = posto.inizio;
-    gruppo.IndiciCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
-    gruppo.IdCanali.resize(static_cast<std::size_t>(gruppo.NumVoci));
+    gruppo.IndiciCanali.resize(static_cast<std::size_t>(righe));
+    gruppo.IdCanali.resize(static_cast<std::size_t>(righe));
     for (std::size_t i = 0; i < voci.size(); ++i) {
         gruppo.IndiciCanali.insert(gruppo.IndiciCanali.begin() + p + static_cast<std::ptrdiff_t>(i), voci[i].first);
         gruppo.IdCanali.insert(gruppo.IdCanali.begin() + p + static_cast<std::ptrdiff_t>(i), voci[i].second);
@@ -86,7 +88,7 @@ void CopiaCanaliPreferiti() {
     const auto& s = ServiziVista();
     auto& b = Buffer();
     b.BufferVociPreferito.clear();
-    const int g = GruppoPreferitiCorrente();
+    const int g = GruppoDelleVociMostrate();
     b.GruppoVociPreferito = IdentitaGruppo(g);
     if (g >= 0) {
         const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];

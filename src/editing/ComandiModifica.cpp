@@ -141,7 +141,7 @@ void ModificaCanaleCorrente() {
 
 void ModificaVoceCorrente() {
     auto& m = Lista();
-    const int g = GruppoPreferitiCorrente();
+    const int g = GruppoDelleVociMostrate();
     const int e = Corrente(Vista::CanaliPre) - 1;
     if (V().NumeroRighe(Vista::CanaliPre) == 0 || e < 0 || !GruppoValido(g)) return;
     const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
@@ -290,7 +290,7 @@ namespace {
 void TogliVoci(DopoCancellate dopo) {
     auto& m = Lista();
     if (V().ContaSelezionati(Vista::CanaliPre) == 0) return;
-    const int g = GruppoPreferitiCorrente();
+    const int g = GruppoDelleVociMostrate();
     if (!GruppoValido(g)) return;
     ClessidraAttiva clessidra;
     auto& gruppo = m.TabPreferiti.Scrivi(static_cast<std::size_t>(g));

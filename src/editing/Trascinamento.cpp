@@ -108,7 +108,7 @@ bool TrascinaElementi(Vista vista, int destinazione) {
     auto& v = ServiziVista();
     if (destinazione == 0 || v.ElementoCorrente(vista) == 0) return false;
     if (vista == Vista::CanaliPre) {
-        const int g = GruppoPreferitiCorrente();
+        const int g = GruppoDelleVociMostrate();
         if (g < 0 || g >= Lista().NumPreferiti()) return false;
     }
     const std::vector<int> spostate = v.RigheSelezionate(vista);

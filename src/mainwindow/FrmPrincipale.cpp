@@ -164,17 +164,21 @@ void FrmPrincipale::Form_Activate(const std::string& percorso) {
 }
 
 // After the user changed a selection or a current row: the info panel, the counters, the command states and the
-// entries of a newly chosen favourite group. Coalesced, so that a command selecting many rows costs one refresh.
+// entries of a newly chosen favourite group. Coalesced, so that a command selecting many rows costs one refresh; the
+// next action of the user does it first if the event loop has not come to it yet (a key typed ahead).
 void FrmPrincipale::SelezioneUtente() {
     if (aggiornamentoPendente_) return;
     aggiornamentoPendente_ = true;
-    QTimer::singleShot(0, this, [this] {
-        aggiornamentoPendente_ = false;
-        if (!MostraLeVociDi(GruppoCorrente())) RiempiCanaliPreferito();
-        AggiornaInfo();
-        AggiornaContatori();
-        AbilitaComandi();
-    });
+    QTimer::singleShot(0, this, [this] { CompletaAggiornamento(); });
+}
+
+void FrmPrincipale::CompletaAggiornamento() {
+    if (!aggiornamentoPendente_) return;
+    aggiornamentoPendente_ = false;
+    if (!MostraLeVociDi(GruppoCorrente())) RiempiCanaliPreferito();
+    AggiornaInfo();
+    AggiornaContatori();
+    AbilitaComandi();
 }
 
 // ---- Shut-down ----

@@ -70,6 +70,7 @@ public:
     bool VistaAbilitata(Vista v) const override;
     void FuocoVista(Vista v) override;
     void AzioneFinita() override;
+    void CompletaAggiornamento() override;
     void MostraVista(Vista v) override;
     void ImpostaVoceFileRecente(int numero, const std::string& caption, bool visibile) override;
     void MostraSeparatoreFileRecenti() override;

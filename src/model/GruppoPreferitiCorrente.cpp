@@ -1,5 +1,7 @@
 #include "model/GruppoPreferitiCorrente.h"
 
+#include <algorithm>
+
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 
@@ -9,6 +11,16 @@ int GruppoDellaRiga(int riga) {
 
 int GruppoPreferitiCorrente() {
     return GruppoDellaRiga(ServiziVista().ElementoCorrente(Vista::Preferiti));
+}
+
+int GruppoDelleVociMostrate() {
+    const int g = GruppoPreferitiCorrente();
+    const auto& s = ServiziVista();
+    if (g < 0 || !s.MostraLeVociDi(g)) return -1;
+    const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
+    const auto voci = static_cast<std::size_t>(std::max<int>(gruppo.NumVoci, 0));
+    const bool intero = voci <= gruppo.IndiciCanali.size() && voci <= gruppo.IdCanali.size();
+    return intero && s.NumeroRighe(Vista::CanaliPre) == static_cast<int>(voci) ? g : -1;
 }
 
 std::uint64_t IdentitaGruppo(int gruppo) {

@@ -439,7 +439,7 @@ void OrdinaSatelliti(std::int16_t modo) {
 
 void OrdinaCanaliPreferito(std::int16_t modo) {
     auto& v = ServiziVista();
-    int gruppo = GruppoPreferitiCorrente();
+    int gruppo = GruppoDelleVociMostrate();
     if (v.ContaSelezionati(Vista::Preferiti) < 1 || gruppo < 0 || v.NumeroRighe(Vista::CanaliPre) < 2) return;
     if (static_cast<std::size_t>(gruppo) >= Lista().TabPreferiti.size()) return;
     auto indici = IndiciDaOrdinare(Vista::CanaliPre, v.NumeroRighe(Vista::CanaliPre));

@@ -74,6 +74,9 @@ void IServiziVista::Riempi(Vista v, void (IServiziVista::*riempi)()) {
     Note(v) = {};
     (this->*riempi)();
     if (PostoDalComando::InCorso()) {
+        // Another list: the view starts at its top, where the row the keyboard first takes lies, not where the rows
+        // of the list before were scrolled to.
+        if (NumeroRighe(v) > 0) RendiVisibile(v, 1);
         ImpostaPosto(v, v == Vista::Preferiti ? PostoVista::SuRiga(1) : PostoVista{});
         return;
     }

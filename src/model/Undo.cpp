@@ -271,7 +271,11 @@ AzioneUtente::AzioneUtente() {
         azioneFuoriDalFilo = true;
         return;
     }
-    if (azioniInCorso++ == 0) RicordaPostoLivello();
+    if (azioniInCorso++ > 0) return;
+    // Before the place is kept: the level keeps the place the user sees, on the rows the view now shows. Only
+    // between commands: one inside a command (a focus it moves) would refresh what the command is still writing.
+    ServiziVista().CompletaAggiornamento();
+    RicordaPostoLivello();
 }
 
 AzioneUtente::~AzioneUtente() {

@@ -470,6 +470,51 @@ TEST_F(IncollaVoci, TutteLeVociTagliateTornanoNelGruppo) {
     EXPECT_EQ(Selezionate(Vista::CanaliPre), (std::vector<int>{1}));
 }
 
+// The view still shows six rows, the sixth current, of a group left with two entries, neither of them cut: the paste
+// goes after the group's last entry, and nothing is written past its entries.
+TEST_F(IncollaVoci, UnaVistaConPiuRigheDelGruppoNonPortaIlPasteOltreLeSueVoci) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Taglia_Click();
+    auto& g = m().TabPreferiti.Scrivi(0);
+    g.IndiciCanali = {0, 3};
+    g.IdCanali = {100, 103};
+    g.NumVoci = 2;
+    Seleziona(Vista::CanaliPre, {6});
+    Mnu_Incolla_Click();
+    const auto& gruppo = m().TabPreferiti[0];
+    ASSERT_EQ(gruppo.IndiciCanali.size(), static_cast<std::size_t>(gruppo.NumVoci));
+    ASSERT_EQ(gruppo.IdCanali.size(), static_cast<std::size_t>(gruppo.NumVoci));
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Delta", "Beta", "Gamma"}));
+    EXPECT_TRUE(CollegamentiGiusti());
+}
+
+// The commands that act on the entries' rows one by one leave a group alone while the view's rows are not its
+// entries: a Delete, a drag or a sort reaches no entry past the group's, nor one the user did not choose.
+TEST_F(IncollaVoci, IComandiSulleRigheNonAgisconoSeLaVistaNonMostraLeVociDelGruppo) {
+    const std::vector<std::pair<const char*, std::function<void()>>> comandi = {
+        {"Delete", [] { TogliVociSelezionate(); }},
+        {"Drag", [] { TrascinaElementi(Vista::CanaliPre, 1); }},
+        {"Sort", [] { OrdinaCanaliPreferito(ORD_PRE_NOME); }},
+    };
+    for (const auto& [nome, comando] : comandi) {
+        SCOPED_TRACE(nome);
+        // The view shows the group's six entries; the group then keeps two of them, in another order.
+        auto& g = m().TabPreferiti.Scrivi(0);
+        g.IndiciCanali = {0, 1, 2, 3, 4, 5};
+        g.IdCanali = {100, 101, 102, 103, 104, 105};
+        g.NumVoci = 6;
+        MostraGruppo(0);
+        g.IndiciCanali = {3, 0};
+        g.IdCanali = {103, 100};
+        g.NumVoci = 2;
+        Seleziona(Vista::CanaliPre, {1, 6});
+        comando();
+        const auto& gruppo = m().TabPreferiti[0];
+        EXPECT_EQ(gruppo.IdCanali, (std::vector<std::int16_t>{103, 100}));
+        EXPECT_EQ(NomiVoci(0), (Nomi{"Delta", "Alfa"}));
+    }
+}
+
 TEST_F(IncollaVoci, InUnAltroGruppo) {
     Seleziona(Vista::CanaliPre, {2, 3});
     Mnu_Taglia_Click();

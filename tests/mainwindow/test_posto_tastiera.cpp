@@ -415,4 +415,59 @@ TEST_F(PostoTastiera, UnaListaTenutaMostraLaRigaCorrente) {
     EXPECT_EQ(CanaleCorrente(), 2499);
 }
 
+// Every command that gives a new list leaves each view showing its current row, or its first rows when it has none,
+// whatever the list before had scrolled it to (the satellite view was left on slots 40-64 with slot 1 current); the
+// keyboard put in each view finds its row on screen, and the info panel says what the view shows.
+TEST_F(PostoTastiera, UnaNuovaListaMostraLaRigaCorrenteInOgniVista) {
+    struct CasoNuova {
+        const char* nome;
+        std::function<void()> comando;
+    };
+    const auto unisciHumax = [this](Risposta unione) {
+        messaggi.risposte = {unione};
+        ImportaHumax({"9750", "10600"});
+    };
+    const std::vector<CasoNuova> casi = {
+        {"New", [] { Tasto(Qt::Key_N, Qt::ControlModifier); }},
+        {"Merge into a new list",
+         [&] {
+             Tasto(Qt::Key_N, Qt::ControlModifier);
+             unisciHumax(Risposta::Si);
+         }},
+        {"Import into a new list", [&] { unisciHumax(Risposta::No); }},
+        {"Merge", [&] { unisciHumax(Risposta::Si); }},
+        {"Open",
+         [this] {
+             RispondiDialogo(ScriviListaDiProva("lista.qvs", LISTA_DL4700), VoceFiltroDaTipo(LISTA_DL4700));
+             ASSERT_TRUE(Comando("Mnu_ApriLista"));
+         }},
+    };
+    const Vista viste[] = {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ApriListaDiProva();
+        ListaLunga(300);
+        for (Vista v : viste) {
+            Fuoco(v);
+            Tasto(Qt::Key_End);
+        }
+        ASSERT_FALSE(InVista(Vista::Satelliti, 1));
+        c.comando();
+        QApplication::setActiveWindow(finestra.get());
+        Elabora();
+        for (Vista v : viste) {
+            SCOPED_TRACE("view " + std::to_string(static_cast<int>(v)));
+            Tasto(Qt::Key_F1 + static_cast<int>(v), Qt::ControlModifier);
+            ASSERT_EQ(QApplication::focusWidget(), vista(v).Vista());
+            const int corrente = vista(v).Corrente();
+            if (vista(v).NumeroRighe() > 0) {
+                EXPECT_TRUE(InVista(v, std::max(corrente, 1)));
+            }
+            const QString pannello = Etichetta("LabPosSatelliteSa") + Etichetta("LabCanale") + Etichetta("LabFreq");
+            f().AggiornaInfo();
+            EXPECT_EQ(Etichetta("LabPosSatelliteSa") + Etichetta("LabCanale") + Etichetta("LabFreq"), pannello);
+        }
+    }
+}
+
 } // namespace

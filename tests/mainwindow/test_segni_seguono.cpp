@@ -850,7 +850,8 @@ TEST_F(SegniSeguono, LeVociSiLeggonoDalGruppoCheLaVistaMostra) {
         for (int g : c.mostrati)
             Clic(Vista::Preferiti, g);
         if (c.unaRigaGiu) {
-            PremiSubito(Qt::Key_Down);
+            // The key pressed and not yet let go: its release, the next input, fills the entries first.
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Down);
             ASSERT_EQ(vista(Vista::Preferiti).Corrente(), c.mostrati.back() + 1);
             ASSERT_TRUE(f().MostraLeVociDi(c.mostrati.back() - 1)) << "the entries were filled again at once";
         }
@@ -860,6 +861,7 @@ TEST_F(SegniSeguono, LeVociSiLeggonoDalGruppoCheLaVistaMostra) {
             nomi.push_back(voci.RigaDalRenderer(r).celle.at(2).testo.toStdString());
         EXPECT_EQ(nomi, c.nomi);
         EXPECT_EQ(Grigie(Vista::CanaliPre), c.grigie);
+        if (c.unaRigaGiu) QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Down);
         Elabora();
         RigheComeAppenaRiempite();
     }
@@ -892,5 +894,84 @@ TEST_F(SegniSeguono, UnTaglioSiVedeSubitoSulloSchermo) {
         Tasto(Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(Grigie(c.vista), c.grigie);
         SchermoAggiornato(c.vista, "the second cut");
+    }
+}
+
+// Keys typed ahead, sent before the event loop turns once, act as the same keys typed one at a time: a change of the
+// current group fills the entries before the next key reaches them, so Delete, Cut and Paste act on the group the
+// entries view shows, at the rows the user chose there, and an undo gives the marks back on that group.
+TEST_F(SegniSeguono, ITastiBattutiInAnticipoAgisconoSulGruppoMostrato) {
+    using Tasti = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
+    struct CasoAnticipo {
+        const char* nome;
+        bool tagliaPrima; // the third entry of the third group cut first
+        int gruppiSu;     // Up in the group view, from the third group
+        Tasti voci;       // then in the entries
+        std::vector<std::vector<std::string>> gruppi;
+    };
+    const std::vector<CasoAnticipo> casi = {
+        {"Delete",
+         false,
+         1,
+         {{Qt::Key_Down, {}}, {Qt::Key_Delete, {}}},
+         {{"Rai 1"}, {"Sky & Co", "HD"}, {"Radio", "HD", "DTT"}, {"Salta"}}},
+        {"Delete and Undo",
+         false,
+         1,
+         {{Qt::Key_Down, {}}, {Qt::Key_Delete, {}}, {Qt::Key_Z, Qt::ControlModifier}},
+         {{"Rai 1"}, {"Sky & Co", "Radio", "HD"}, {"Radio", "HD", "DTT"}, {"Salta"}}},
+        {"Cut and Paste",
+         false,
+         1,
+         {{Qt::Key_Down, {}}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_End, {}}, {Qt::Key_Insert, Qt::ShiftModifier}},
+         {{"Rai 1"}, {"Sky & Co", "HD", "Radio"}, {"Radio", "HD", "DTT"}, {"Salta"}}},
+        {"Paste into a group of fewer entries",
+         true,
+         2,
+         {{Qt::Key_Space, {}}, {Qt::Key_Insert, Qt::ShiftModifier}},
+         {{"Rai 1", "DTT"}, {"Sky & Co", "Radio", "HD"}, {"Radio", "HD", "DTT"}, {"Salta"}}},
+    };
+    // The groups' entries by name, and every view's marks, once the keys are answered.
+    struct Esito {
+        std::vector<std::vector<std::string>> gruppi;
+        std::array<Segni, NumViste> segni;
+    };
+    const auto batti = [this](const CasoAnticipo& c, bool inAnticipo) {
+        ListaConTerzoGruppo();
+        QuattroGruppi();
+        Clic(Vista::Preferiti, 3);
+        Clic(Vista::CanaliPre, 3);
+        if (c.tagliaPrima) Tasto(Qt::Key_X, Qt::ControlModifier);
+        // Tab to the groups, Up, Shift+Tab back to the entries.
+        Tasti tasti = {{Qt::Key_Tab, {}}};
+        for (int su = 0; su < c.gruppiSu; ++su)
+            tasti.emplace_back(Qt::Key_Up, Qt::NoModifier);
+        tasti.emplace_back(Qt::Key_Backtab, Qt::ShiftModifier);
+        tasti.insert(tasti.end(), c.voci.begin(), c.voci.end());
+        for (const auto& [tasto, modificatori] : tasti) {
+            PremiSubito(tasto, modificatori);
+            if (!inAnticipo) Elabora();
+        }
+        Elabora();
+        Esito e;
+        for (const auto& g : Lista().TabPreferiti) {
+            e.gruppi.emplace_back();
+            for (std::size_t k = 0; k < g.IndiciCanali.size(); ++k)
+                e.gruppi.back().push_back(
+                    TogliBlankDestra(Lista().TabCanali.at(static_cast<std::size_t>(g.IndiciCanali[k])).Nome));
+        }
+        e.segni = TuttiISegni();
+        return e;
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Esito unoAllaVolta = batti(c, false);
+        ASSERT_EQ(unoAllaVolta.gruppi, c.gruppi);
+        const Esito inAnticipo = batti(c, true);
+        EXPECT_EQ(inAnticipo.gruppi, c.gruppi);
+        for (int v = 0; v < NumViste; ++v)
+            EXPECT_EQ(inAnticipo.segni[static_cast<std::size_t>(v)], unoAllaVolta.segni[static_cast<std::size_t>(v)])
+                << "view " << v;
+        RigheComeAppenaRiempite();
     }
 }
