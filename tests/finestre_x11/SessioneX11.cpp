@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -274,21 +275,51 @@ void ApriTreCanali(FrmPrincipale& finestra) {
     finestra.ListaVista(Vista::Canali)->ImpostaCorrente(1);
 }
 
+// The settings dialog's life as it happens, however short: a dialog that an Escape typed ahead closes as soon as it has
+// the keyboard may be gone before any look at the screen would find it there.
+class VitaImpostazioni : public QObject {
+public:
+    VitaImpostazioni() { qApp->installEventFilter(this); }
+    ~VitaImpostazioni() override { qApp->removeEventFilter(this); }
+    VitaImpostazioni(const VitaImpostazioni&) = delete;
+    VitaImpostazioni& operator=(const VitaImpostazioni&) = delete;
+
+    QPointer<FrmImpostazioni> dialogo; // the dialog once shown
+    bool attivato = false;             // it had the keyboard
+    bool nascosto = false;             // it closed after it was shown
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* d = qobject_cast<FrmImpostazioni*>(oggetto);
+        if (!d) return false;
+        if (evento->type() == QEvent::Show) dialogo = d;
+        if (evento->type() == QEvent::WindowActivate && dialogo == d) attivato = true;
+        if (evento->type() == QEvent::Hide && dialogo == d) nascosto = true;
+        return false;
+    }
+};
+
 // Ctrl+P and Escape typed at once, before the settings dialog is on the screen: whether the Escape closed the dialog
 // once it had the keyboard. false also when no dialog opened.
 bool EscConCtrlP(ConnessioneX11& x) {
-    bool chiuso = false;
-    AttesaDialogo<FrmImpostazioni> attesa(
-        [&](FrmImpostazioni& d) {
-            // The test does nothing in the dialog: the Escape typed ahead closes it.
-            chiuso = QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteCornice);
-            if (chiuso) return;
-            std::cerr << "the Escape typed with Ctrl+P never reached the settings dialog\n";
-            d.reject();
-        },
-        LimiteDialogo);
+    VitaImpostazioni vita;
+    // The dialog runs its own event loop: one the Escape never reached is closed by this timer, so the test goes on.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&vita] {
+        if (vita.dialogo && vita.dialogo->isVisible()) vita.dialogo->reject();
+    });
+    limite.start(LimiteDialogo);
     x.Digita({{TastoCtrl, TastoP}, {TastoEsc}});
-    return attesa.Attendi() && chiuso;
+    const bool chiuso = QTest::qWaitFor([&] { return vita.nascosto || !limite.isActive(); }, LimiteCornice * 3) &&
+                        limite.isActive() && vita.nascosto;
+    if (!vita.dialogo)
+        std::cerr << "no settings dialog opened after Ctrl+P\n";
+    else if (!chiuso)
+        std::cerr << "the Escape typed with Ctrl+P never reached the settings dialog\n";
+    else if (!vita.attivato)
+        std::cerr << "the settings dialog closed before it had the keyboard\n";
+    return chiuso && vita.attivato;
 }
 
 // Types Down as the program takes a Return pressed in the settings dialog, before any widget acts on it: the user
