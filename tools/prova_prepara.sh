@@ -86,5 +86,12 @@ esegui "xfwm4 libxcb-xtest0-dev" 1000 "$RADICE/run.sh"
 controlla "run.sh: installs the window test's packages too, through sudo, and starts the editor" \
     '^sudo\|apt-get update\|sudo\|apt-get install -y --no-install-recommends xfwm4 libxcb-xtest0-dev\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?$'
 
+# Qt's private headers, for the keys typed ahead: the editor itself needs them, so both commands install them.
+for comando in run.sh test.sh; do
+    esegui "qt6-base-private-dev" 0 "$RADICE/$comando"
+    controlla "$comando: installs Qt's private headers, then builds" \
+        '^apt-get update\|apt-get install -y --no-install-recommends qt6-base-private-dev\|cmake -S .*\|cmake --build '
+done
+
 [ $fallimenti -eq 0 ] && echo "set-up: all cases passed"
 exit $((fallimenti > 0))
