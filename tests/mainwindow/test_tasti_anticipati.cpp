@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QTest>
 
 #include <cstdint>
@@ -76,4 +78,43 @@ TEST_F(TastiInAnticipo, InvioSullOkEGiuDigitatiInsiemeMuovonoLaVista) {
     Elabora();
     EXPECT_EQ(vista(Vista::Canali).Corrente(), riga + 1);
     EXPECT_EQ(QApplication::focusWidget(), vista(Vista::Canali).Vista());
+}
+
+// A dialog closed by a key held as a person holds it: the key is let go after the dialog has gone, its release
+// addressed to the main window. The keyboard goes on working: a Down then moves the channel view, and the opening key
+// opens the dialog again.
+TEST_F(TastiInAnticipo, UnTastoLasciatoDopoCheIlSuoDialogoEAndatoNonFermaLaTastiera) {
+    struct Caso {
+        const char* nome;
+        Battuta apre;
+        Battuta chiude;
+    };
+    const Caso casi[] = {
+        {"settings, Escape", {Qt::Key_P, Qt::ControlModifier}, {Qt::Key_Escape}},
+        {"find, Escape", {Qt::Key_F, Qt::ControlModifier}, {Qt::Key_Escape}},
+        {"channel editor, Escape", {Qt::Key_Return}, {Qt::Key_Escape}},
+    };
+    ApriListaDiProva();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        InVista(Vista::Canali, {1});
+        const int riga = vista(Vista::Canali).Corrente();
+        for (int volta = 0; volta < 2; ++volta) {
+            QPointer<QWidget> dialogo;
+            AttesaModale attesa(QDialog::staticMetaObject, [&](QWidget& d) {
+                dialogo = &d;
+                // The opening key let go once the dialog is up, then the closing key pressed in it and held.
+                RilasciaSoltanto(d.windowHandle(), c.apre);
+                PremiSoltanto(d.windowHandle(), c.chiude);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteTastiera));
+            });
+            PremiSoltanto(f().windowHandle(), c.apre);
+            ASSERT_TRUE(attesa.Attendi()) << "the key opened no dialog, time " << volta + 1;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.isNull(); }, LimiteTastiera));
+            RilasciaSoltanto(f().windowHandle(), c.chiude);
+        }
+        DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == riga + 1; }, LimiteTastiera))
+            << "a key after the dialog closed never reached the channel view";
+    }
 }

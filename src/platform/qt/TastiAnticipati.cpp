@@ -102,8 +102,12 @@ private:
     QObject contesto_; // the calls it leaves for the event loop go with it
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
-    // Where each key's last press went, for its release to follow it there; none while the press is held.
-    std::map<Tasto, QPointer<QWindow>> premuti_;
+    // Where each key's last press went, for its release to follow it there.
+    struct Pressione {
+        bool tenuta = false;     // the press waits among the keys held
+        QPointer<QWindow> verso; // where it went; null once that window is gone
+    };
+    std::map<Tasto, Pressione> premuti_;
 };
 
 bool TastiAnticipati::Smistatore::sendEvent(EventoSistema* evento) {
@@ -136,18 +140,19 @@ TastiAnticipati::Smistatore::Destino TastiAnticipati::Smistatore::Decidi(EventoT
     QWindow* finestra = evento.nullWindow() ? QGuiApplication::focusWindow() : evento.window.data();
     if (evento.keyType == QEvent::KeyRelease) return DecidiRilascio(evento, finestra);
     const bool subito = Ricevente(finestra) && tenuti_.empty();
-    premuti_[Identita(evento)] = subito ? finestra : nullptr;
+    premuti_[Identita(evento)] = subito ? Pressione{false, finestra} : Pressione{true, nullptr};
     return subito ? Destino::Consegna : Destino::Tieni;
 }
 
 // A release goes where its press went, and waits while its press waits: a widget never sees the release of a key
-// pressed elsewhere. One whose press went to a window that no longer takes keys goes nowhere, as Qt would have it.
+// pressed elsewhere. One whose press went to a window that no longer takes keys goes nowhere, as Qt would have it:
+// a dialog closed by the press and destroyed before the key is let go among them.
 TastiAnticipati::Smistatore::Destino TastiAnticipati::Smistatore::DecidiRilascio(EventoTasto& evento,
                                                                                  QWindow* finestra) {
     const auto premuto = premuti_.find(Identita(evento));
     if (premuto == premuti_.end()) return Ricevente(finestra) ? Destino::Consegna : Destino::Scarta;
-    if (!premuto->second) return Destino::Tieni;
-    QWindow* dove = premuto->second.data();
+    if (premuto->second.tenuta) return Destino::Tieni;
+    QWindow* dove = premuto->second.verso.data();
     premuti_.erase(premuto);
     if (!Ricevente(dove)) return Destino::Scarta;
     evento.window = dove;

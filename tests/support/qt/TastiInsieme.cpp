@@ -3,10 +3,26 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
-void DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute) {
+namespace {
+
+void Metti(QWindow* finestra, QEvent::Type tipo, const Battuta& b) {
     using Interfaccia = QWindowSystemInterface;
-    for (const Battuta& b : battute)
-        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
-            Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, b.tasto, b.modificatori,
-                                                                           b.testo);
+    Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, b.tasto, b.modificatori, b.testo);
+}
+
+} // namespace
+
+void DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute) {
+    for (const Battuta& b : battute) {
+        PremiSoltanto(finestra, b);
+        RilasciaSoltanto(finestra, b);
+    }
+}
+
+void PremiSoltanto(QWindow* finestra, const Battuta& battuta) {
+    Metti(finestra, QEvent::KeyPress, battuta);
+}
+
+void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta) {
+    Metti(finestra, QEvent::KeyRelease, battuta);
 }

@@ -18,3 +18,8 @@ struct Battuta {
 };
 
 void DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute);
+
+// A key's press alone, or its release alone, queued as DigitaInsieme queues them: a person holds a key down for
+// 50-150 ms, so its release may come after the window its press opened or closed has changed.
+void PremiSoltanto(QWindow* finestra, const Battuta& battuta);
+void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta);
