@@ -1,8 +1,10 @@
 #include "platform/FileBinario.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,24 +66,8 @@ bool ScriviTutto(int fd, const std::uint8_t* p, std::size_t n) {
     return true;
 }
 
-} // namespace
-
-bool EsisteFileRegolare(const std::string& percorso) {
-    struct stat st {};
-    return !percorso.empty() && ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::optional<std::vector<std::uint8_t>> LeggiFileSePresente(const std::string& percorso) {
-    if (!EsisteFileRegolare(percorso)) return std::nullopt;
-    try {
-        return LeggiFileIntero(percorso);
-    } catch (const ErroreRuntime& e) {
-        if (e.Numero() == ErroreRuntime::FileNonTrovato().Numero()) return std::nullopt;
-        throw;
-    }
-}
-
-std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
+// The file's first `massimo` bytes, all of a shorter file; raises "File not found" or "Path/File access error".
+std::vector<std::uint8_t> LeggiInizio(const std::string& percorso, std::size_t massimo) {
     Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) throw ErroreRuntime::FileNonTrovato();
@@ -90,10 +76,10 @@ std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) throw ErroreRuntime::AccessoNegato();
     std::vector<std::uint8_t> dati;
-    dati.reserve(static_cast<std::size_t>(st.st_size));
+    dati.reserve(std::min(static_cast<std::size_t>(st.st_size), massimo));
     std::uint8_t buf[65536];
-    for (;;) {
-        ssize_t r = ::read(fd.Get(), buf, sizeof buf);
+    while (dati.size() < massimo) {
+        ssize_t r = ::read(fd.Get(), buf, std::min(sizeof buf, massimo - dati.size()));
         if (r < 0) {
             if (errno == EINTR) continue;
             throw ErroreRuntime::AccessoNegato();
@@ -102,6 +88,27 @@ std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
         dati.insert(dati.end(), buf, buf + r);
     }
     return dati;
+}
+
+} // namespace
+
+bool EsisteFileRegolare(const std::string& percorso) {
+    struct stat st {};
+    return !percorso.empty() && ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<std::uint8_t>> LeggiInizioSePresente(const std::string& percorso, std::size_t massimo) {
+    if (!EsisteFileRegolare(percorso)) return std::nullopt;
+    try {
+        return LeggiInizio(percorso, massimo);
+    } catch (const ErroreRuntime& e) {
+        if (e.Numero() == ErroreRuntime::FileNonTrovato().Numero()) return std::nullopt;
+        throw;
+    }
+}
+
+std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {
+    return LeggiInizio(percorso, std::numeric_limits<std::size_t>::max());
 }
 
 void ScriviFileAtomico(const std::string& percorsoDato, std::span<const std::uint8_t> dati) {

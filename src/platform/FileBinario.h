@@ -19,6 +19,7 @@ void ScriviFileAtomico(const std::string& percorso, const std::string& testo);
 
 bool EsisteFileRegolare(const std::string& percorso);
 
-// Reads the whole file when there is one: nothing when the path names no file, also when it went away between a look
-// and the read; raises "Path/File access error" for a file that cannot be read.
-std::optional<std::vector<std::uint8_t>> LeggiFileSePresente(const std::string& percorso);
+// Reads the file's first `massimo` bytes (all of a shorter file) when there is one: nothing when the path names no
+// file, also when it went away between a look and the read; raises "Path/File access error" for a file that cannot
+// be read. Nothing past them is read, however long the file.
+std::optional<std::vector<std::uint8_t>> LeggiInizioSePresente(const std::string& percorso, std::size_t massimo);

@@ -8,6 +8,7 @@
 
 #include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
+#include "support/FileParticolari.h"
 #include "support/ModelloDiProva.h"
 
 namespace fs = std::filesystem;
@@ -71,10 +72,10 @@ TEST(FileBinario, ScritturaAttraversoUnCollegamento) {
 TEST(FileBinario, UnFileCheForseCEOraNonCEPiu) {
     const std::string cartella = CartellaTemporanea();
     const std::string p = cartella + "/modello.bin";
-    EXPECT_FALSE(LeggiFileSePresente(p).has_value());
-    EXPECT_FALSE(LeggiFileSePresente(cartella).has_value());
+    EXPECT_FALSE(LeggiInizioSePresente(p, 100).has_value());
+    EXPECT_FALSE(LeggiInizioSePresente(cartella, 100).has_value());
     ScriviFileAtomico(p, std::string("abc"));
-    EXPECT_EQ(LeggiFileSePresente(p), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(LeggiInizioSePresente(p, 100), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
 
     std::atomic<bool> fine{false};
     std::thread altro([&] {
@@ -86,7 +87,7 @@ TEST(FileBinario, UnFileCheForseCEOraNonCEPiu) {
     int letture = 0;
     for (int i = 0; i < 20000; ++i) {
         try {
-            const auto dati = LeggiFileSePresente(p);
+            const auto dati = LeggiInizioSePresente(p, 100);
             if (dati) {
                 EXPECT_EQ(dati->size(), 3u);
             }
@@ -99,4 +100,24 @@ TEST(FileBinario, UnFileCheForseCEOraNonCEPiu) {
     fine = true;
     altro.join();
     EXPECT_EQ(letture, 20000);
+}
+
+// Of a file longer than the memory only the bytes asked for are read; a file there that cannot be read is an error,
+// never taken for one that is not there.
+TEST(FileBinario, DiUnFileSoloLInizioEUnFileIlleggibileEUnErrore) {
+    const std::string cartella = CartellaTemporanea();
+    const std::string enorme = cartella + "/enorme.bin";
+    CreaFileEnorme(enorme, {'a', 'b', 'c'});
+    EXPECT_EQ(LeggiInizioSePresente(enorme, 2), (std::vector<std::uint8_t>{'a', 'b'}));
+    EXPECT_EQ(LeggiInizioSePresente(enorme, 4), (std::vector<std::uint8_t>{'a', 'b', 'c', 0}));
+    fs::remove(enorme);
+
+    const std::string illeggibile = cartella + "/illeggibile.bin";
+    CreaFileIlleggibile(illeggibile);
+    try {
+        LeggiInizioSePresente(illeggibile, 100);
+        ADD_FAILURE() << "a file that cannot be read was read";
+    } catch (const ErroreRuntime& e) {
+        EXPECT_EQ(e.Numero(), ErroreRuntime::AccessoNegato().Numero());
+    }
 }

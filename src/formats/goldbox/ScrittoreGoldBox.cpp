@@ -223,7 +223,7 @@ private:
         if (v_.strong) {
             Testa(v_.strong->testa);
             const std::string percorso = CartellaProgramma() + "/" + v_.modello;
-            modello = LeggiFileSePresente(percorso).value_or(std::vector<std::uint8_t>{});
+            modello = LeggiInizioSePresente(percorso, DimensioneBlocco).value_or(std::vector<std::uint8_t>{});
         }
         modello.resize(DimensioneBlocco, 0);
         w_.Blocco(modello);

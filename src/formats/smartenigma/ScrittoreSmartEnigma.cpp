@@ -281,8 +281,9 @@ bool EsportaListaSmartEnigmaDa(const std::string& path, bool soloSelezionati, co
     return ScriviFileCostruito(
         path, soloSelezionati, CapienzaSmartEnigma, [&]() -> std::optional<std::vector<std::uint8_t>> {
             const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
-            return CostruisciSmartEnigma(soloSelezionati,
-                                         LeggiFileSePresente(modello).value_or(std::vector<std::uint8_t>{}));
+            return CostruisciSmartEnigma(
+                soloSelezionati,
+                LeggiInizioSePresente(modello, DimHeaderSmartEnigma).value_or(std::vector<std::uint8_t>{}));
         });
 }
 

@@ -13,8 +13,10 @@
 #include "model/Testi.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
+#include "support/FileParticolari.h"
 #include "support/ModelloDiProva.h"
 
 namespace {
@@ -479,8 +481,8 @@ TEST_F(ScritturaGoldBox, UnSatelliteSoloUSALSNonPrendeLaPosizioneDelPrecedente) 
     EXPECT_EQ(d[tpa + 32 + 15], 0);
 }
 
+// Only the tests named UnModelloStrongDelProgramma put a template beside the program, for the Strong 8100.
 TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaRiempieLAreaIniziale) {
-    // Only this test puts a template beside the program, for the Strong 8100.
     const std::string modello = CartellaProgramma() + "/STRONG8100_4091.bin";
     ScriviFileAtomico(modello, Bytes(100, 0xAB));
     ListaDiEsempio();
@@ -493,6 +495,30 @@ TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaRiempieLAreaIniziale) {
     // Without it, the Strong 8000 lead is zero bytes.
     const auto z = Esporta(104);
     EXPECT_TRUE(std::all_of(z.begin() + 8, z.begin() + 8 + Unita, [](Byte x) { return x == 0; }));
+}
+
+// Of a template longer than the memory only the lead area is read; one that is there and cannot be read is told,
+// and no file is written with a lead area of zero bytes in its place.
+TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaLungoOIlleggibile) {
+    const std::string modello = CartellaProgramma() + "/STRONG8100_4091.bin";
+    ListaDiEsempio();
+    CreaFileEnorme(modello, Bytes(100, 0xAB));
+    const auto d = Esporta(105);
+    std::filesystem::remove(modello);
+    EXPECT_EQ(d[8 + 99], 0xAB);
+    EXPECT_EQ(d[8 + 100], 0);
+    EXPECT_EQ(d.size(), 393256u);
+
+    CreaFileIlleggibile(modello);
+    ScriviFileAtomico(percorso, std::string("vecchio"));
+    messaggi.mostrati.clear();
+    const bool scritto = EsportaListaGoldBox(percorso, false, 105);
+    std::filesystem::remove(modello);
+    EXPECT_FALSE(scritto);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::AccessoNegato())));
+    const auto vecchio = LeggiFileIntero(percorso);
+    EXPECT_EQ(std::string(vecchio.begin(), vecchio.end()), "vecchio");
 }
 
 TEST_F(ScritturaGoldBox, UnaScritturaFallitaLasciaIlVecchioFile) {

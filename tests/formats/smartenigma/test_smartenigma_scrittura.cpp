@@ -11,7 +11,9 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
+#include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
+#include "support/FileParticolari.h"
 
 namespace {
 
@@ -312,6 +314,27 @@ TEST_F(ScritturaSmart, HeaderDalModelloODaiPredefiniti) {
     h = Scritto().dati;
     EXPECT_EQ(Bytes(h.begin() + 28 + 156, h.begin() + 28 + 196), Bytes(40, 0xCD));
     EXPECT_EQ(U32(h, 28 + 196), 0u) << "4 reserved zero bytes follow the header";
+}
+
+// Of a template longer than the memory only the header is read; one that is there and cannot be read is told, and
+// no file is written with the defaults in its place.
+TEST_F(ScritturaSmart, UnModelloLungoOIlleggibile) {
+    Satellite(0, "A", 10);
+    const std::string modello = cartella + "/SmartEnigma.bin";
+    CreaFileEnorme(modello, Bytes(100, 0xAB));
+    ASSERT_TRUE(Esporta());
+    std::filesystem::remove(modello);
+    const auto h = Scritto().dati;
+    EXPECT_EQ(Bytes(h.begin() + 28, h.begin() + 28 + 28), Bytes(28, 0xAB));
+
+    CreaFileIlleggibile(modello);
+    ScriviFileAtomico(path, std::string("vecchio"));
+    messaggi.mostrati.clear();
+    EXPECT_FALSE(Esporta());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::AccessoNegato())));
+    const auto vecchio = LeggiFileIntero(path);
+    EXPECT_EQ(std::string(vecchio.begin(), vecchio.end()), "vecchio");
 }
 
 TEST_F(ScritturaSmart, SoloTerrestriESlotNonUsati) {
