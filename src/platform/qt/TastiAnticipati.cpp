@@ -18,6 +18,8 @@
 #include <utility>
 #include <xcb/xcb.h>
 
+#include "platform/qt/QtDellaCompilazione.h"
+
 namespace {
 
 using EventoSistema = QWindowSystemInterfacePrivate::WindowSystemEvent;
@@ -176,6 +178,11 @@ void TastiAnticipati::Smistatore::Rimetti() {
     if (QAbstractEventDispatcher* coda = QAbstractEventDispatcher::instance(qGuiApp->thread())) coda->wakeUp();
 }
 
-TastiAnticipati::TastiAnticipati() : smistatore_(std::make_unique<Smistatore>()) {}
+TastiAnticipati::TastiAnticipati() {
+    if (!GiraSulQtDellaCompilazione()) return;
+    smistatore_ = std::make_unique<Smistatore>();
+    // Qt never calls a handler installed after another: the keys then go as that other sends them.
+    if (!GestoreInUso(smistatore_.get())) smistatore_.reset();
+}
 
 TastiAnticipati::~TastiAnticipati() = default;
