@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <chrono>
 #include <cstdint>
 
 #include "DialoghiDiProva.h"
@@ -16,6 +17,7 @@
 #include "model/Impostazioni.h"
 #include "platform/qt/VistaLista.h"
 #include "support/qt/TastiInsieme.h"
+#include "support/qt/VitaDelModale.h"
 
 namespace {
 
@@ -33,24 +35,23 @@ bool HaLaTastiera(const QWidget& d) {
 } // namespace
 
 // Escape typed right after Ctrl+P, before the settings dialog is on the screen, reaches the dialog and closes it.
+// The test does nothing in the dialog and follows it through its events: the Escape may close it as soon as it has
+// the keyboard, before any look of a waiter.
 TEST_F(TastiInAnticipo, CtrlPEdEscDigitatiInsiemeChiudonoIlDialogo) {
     ApriListaDiProva();
     InVista(Vista::Canali, {2});
     const int riga = vista(Vista::Canali).Corrente();
-    int esito = -1;
-    AttesaDialogo<FrmImpostazioni> attesa([&](FrmImpostazioni& d) {
-        // The test does nothing in the dialog: the Escape typed ahead closes it.
-        if (!QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteTastiera)) {
-            ADD_FAILURE() << "the Escape typed with Ctrl+P never reached the settings dialog";
-            d.reject();
-        }
-        esito = d.result();
-    });
+    // Long enough for a machine kept busy by many others: it only fails a test that would otherwise hang.
+    constexpr std::chrono::seconds LimiteOccupato{120};
+    VitaDelModale dialogo(FrmImpostazioni::staticMetaObject, LimiteOccupato);
     DigitaInsieme(f().windowHandle(), {{Qt::Key_P, Qt::ControlModifier}, {Qt::Key_Escape}});
-    EXPECT_TRUE(attesa.Attendi()) << "Ctrl+P opened no settings dialog";
-    EXPECT_EQ(esito, QDialog::Rejected);
+    EXPECT_TRUE(dialogo.AttendiChiusura())
+        << (dialogo.mostrato ? "the Escape typed with Ctrl+P never closed it" : "Ctrl+P opened no settings dialog");
+    EXPECT_TRUE(dialogo.attivato) << "the dialog closed before it had the keyboard";
+    EXPECT_EQ(dialogo.esito, QDialog::Rejected);
     // The keyboard came back to the view, where the Escape did nothing.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == vista(Vista::Canali).Vista(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == vista(Vista::Canali).Vista(); },
+                                static_cast<int>(std::chrono::milliseconds(LimiteOccupato).count())));
     EXPECT_EQ(vista(Vista::Canali).Corrente(), riga);
 }
 

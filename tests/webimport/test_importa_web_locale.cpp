@@ -15,6 +15,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,10 @@ public:
         return "http://" + nome + ":" + std::to_string(server_.serverPort()) + percorso;
     }
     std::string Indirizzo() const { return "127.0.0.1:" + std::to_string(server_.serverPort()); }
+    // Whether the path was asked for.
+    bool Chiesto(const std::string& percorso) const {
+        return std::find(richieste.begin(), richieste.end(), percorso) != richieste.end();
+    }
 
     std::map<std::string, std::string> pagine;
     std::map<std::string, QByteArray> stati;
@@ -194,13 +199,16 @@ TransponderDiPagina Tp(const std::string& frequenza, std::vector<CanaleDiPagina>
 }
 
 // Presses Annulla in the download's progress window once it shows the address that contains parte (in the text as
-// given, whatever lines the window shows it on).
+// given, whatever lines the window shows it on) and pronto, when given, holds: the window shows before the request
+// it tells of has reached the server.
 class AnnullaScaricamento {
 public:
-    explicit AnnullaScaricamento(std::string parte) : parte_(std::move(parte)) {
+    explicit AnnullaScaricamento(std::string parte, std::function<bool()> pronto = {})
+        : parte_(std::move(parte)), pronto_(std::move(pronto)) {
         QObject::connect(&controllo_, &QTimer::timeout, [this] {
             auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
             if (!p || !TestoDellEtichetta(*p).contains(QString::fromStdString(parte_))) return;
+            if (pronto_ && !pronto_()) return;
             annullato = true;
             controllo_.stop();
             p->findChild<QPushButton*>()->click(); // Annulla
@@ -211,6 +219,7 @@ public:
 
 private:
     std::string parte_;
+    std::function<bool()> pronto_;
     QTimer controllo_;
 };
 
@@ -424,7 +433,7 @@ TEST_F(ImportaWebLocale, InUnioneLaPrimaPaginaAlPuntoScelto_LeAltreInCoda) {
 TEST_F(ImportaWebLocale, AnnullaDuranteIlCaricamento) {
     ScriviSatelliti({"/tv-19.2E.php", "/lento.php", "/tv-30.0W.php"});
     server.silenziosi.push_back("/lento.php");
-    AnnullaScaricamento annulla("/lento.php");
+    AnnullaScaricamento annulla("/lento.php", [this] { return server.Chiesto("/lento.php"); });
     ImportaTutti();
     EXPECT_TRUE(annulla.annullato);
     // The pages after the one stopped are not asked for; the page read before stays.
@@ -441,7 +450,7 @@ TEST_F(ImportaWebLocale, AnnullaDuranteIlCaricamento) {
 TEST_F(ImportaWebLocale, AnnullaAllaPrimaPagina) {
     ScriviSatelliti({"/lento.php", "/tv-19.2E.php"});
     server.silenziosi.push_back("/lento.php");
-    AnnullaScaricamento annulla("/lento.php");
+    AnnullaScaricamento annulla("/lento.php", [this] { return server.Chiesto("/lento.php"); });
     ImportaTutti();
     EXPECT_TRUE(annulla.annullato);
     EXPECT_EQ(server.richieste, (std::vector<std::string>{"/lento.php"}));
