@@ -334,7 +334,7 @@ TEST_F(ScritturaSmart, UnModelloLungoOIlleggibile) {
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::AccessoNegato())));
     const auto vecchio = LeggiFileIntero(path);
-    EXPECT_EQ(std::string(vecchio.begin(), vecchio.end()), "vecchio");
+    EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
 }
 
 TEST_F(ScritturaSmart, SoloTerrestriESlotNonUsati) {
