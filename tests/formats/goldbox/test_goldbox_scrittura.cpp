@@ -502,9 +502,12 @@ TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaRiempieLAreaIniziale) {
 TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaLungoOIlleggibile) {
     const std::string modello = CartellaProgramma() + "/STRONG8100_4091.bin";
     ListaDiEsempio();
+    // The template goes before anything is checked: no other test may meet it.
     CreaFileEnorme(modello, Bytes(100, 0xAB));
-    const auto d = Esporta(105);
+    const bool scrittoConIlLungo = EsportaListaGoldBox(percorso, false, 105);
     std::filesystem::remove(modello);
+    ASSERT_TRUE(scrittoConIlLungo);
+    const auto d = LeggiFileIntero(percorso);
     EXPECT_EQ(d[8 + 99], 0xAB);
     EXPECT_EQ(d[8 + 100], 0);
     EXPECT_EQ(d.size(), 393256u);

@@ -29,9 +29,9 @@ TEST(AltNonScrive, AltGrScriveComeIlSistemaLoRiporta) {
         Qt::KeyboardModifiers modificatori;
         const char* scritto;
     };
-    for (const Caso& c : {Caso{"AltGr as Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier, "@"},
-                          Caso{"AltGr as Alt and the group switch", Qt::AltModifier | Qt::GroupSwitchModifier, "@"},
-                          Caso{"AltGr as the group switch", Qt::GroupSwitchModifier, "@"},
-                          Caso{"Alt", Qt::AltModifier, ""}})
+    for (const Caso& c :
+         {Caso{"AltGr as Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier, "@"},
+          Caso{"AltGr as Alt and the group switch", Qt::AltModifier | Qt::GroupSwitchModifier, "@"},
+          Caso{"AltGr as the group switch", Qt::GroupSwitchModifier, "@"}, Caso{"Alt", Qt::AltModifier, ""}})
         EXPECT_EQ(Scritto(campo, Qt::Key_Q, QStringLiteral("@"), c.modificatori), QString(c.scritto)) << c.come;
 }
