@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "platform/qt/SpazioSchermo.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
+#include "support/qt/TastiInsieme.h"
 #include "support/qt/TestoDelMessaggio.h"
 
 namespace {
@@ -99,4 +104,40 @@ TEST(AttesaScaricamento, OgniPassoSiLeggeInteroEAnnullaNonSiSposta) {
         EXPECT_EQ(esito, AttesaScaricamento::Esito::Annullata);
         EXPECT_EQ(passo, c.testi.size()) << "the window did not show every step";
     }
+}
+
+// Keys typed while a download waits, its window made and not yet shown, act in no window of the program's until the
+// wait is over, then in the order typed in the window that has the keyboard; a click on that window meanwhile does
+// nothing, then or later.
+TEST(AttesaScaricamento, LInputDuranteUnAttesaSenzaFinestraNonAgisceFinoAllaFine) {
+    QWidget principale;
+    auto* campo = new QLineEdit;
+    auto* pulsante = new QPushButton(QStringLiteral("Nuova"));
+    auto* strati = new QVBoxLayout(&principale);
+    strati->addWidget(campo);
+    strati->addWidget(pulsante);
+    int clic = 0;
+    QObject::connect(pulsante, &QPushButton::clicked, [&] { ++clic; });
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    campo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    QWindow* finestra = principale.windowHandle();
+    {
+        AttesaScaricamento attesa(&principale, true, {Pagina}, {});
+        const auto* progresso = principale.findChild<QProgressDialog*>("ProgressoScaricamento");
+        ASSERT_NE(progresso, nullptr);
+        ASSERT_FALSE(progresso->isVisible());
+        DigitaInsieme(finestra, {{Qt::Key_A, Qt::NoModifier, "a"}, {Qt::Key_B, Qt::NoModifier, "b"}});
+        ClicInCoda(finestra, pulsante->mapTo(&principale, pulsante->rect().center()));
+        // The window system's events are handed out now, inside the wait, as its event loop would.
+        ConsegnaInCoda();
+        EXPECT_EQ(campo->text(), QString()) << "a key typed during the wait acted inside it";
+        EXPECT_EQ(clic, 0) << "a click during the wait acted inside it";
+        EXPECT_EQ(attesa.Attendi(1000, [] { return true; }), AttesaScaricamento::Esito::Fatta);
+        EXPECT_EQ(campo->text(), QString());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text() == QStringLiteral("ab"); }))
+        << "the keys typed during the wait never reached the window after it: " << campo->text().toStdString();
+    EXPECT_EQ(clic, 0);
 }
