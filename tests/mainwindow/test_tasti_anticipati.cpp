@@ -249,14 +249,20 @@ TEST_F(TastiInAnticipo, UnCarattereCompostoTieneIlSuoPostoTraITastiDigitatiInAnt
 TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
     ApriListaDiProva();
     OrologioScriptato& orologio = UsaOrologioScriptato();
-    const std::function<void()> lasciano[] = {
-        [&] { orologio.Avanza(std::chrono::seconds(2)); },
-        [] {
-            ProgrammaAttivoPerLUtente(false);
-            ProgrammaAttivoPerLUtente(true);
-        },
+    struct Caso {
+        const char* nome;
+        std::function<void()> lascia;
     };
-    for (const auto& lascia : lasciano) {
+    const Caso casi[] = {
+        {"two seconds", [&] { orologio.Avanza(std::chrono::seconds(2)); }},
+        {"another program",
+         [] {
+             ProgrammaAttivoPerLUtente(false);
+             ProgrammaAttivoPerLUtente(true);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
         InVista(Vista::Canali, {1});
         const int riga = vista(Vista::Canali).Corrente();
         {
@@ -264,7 +270,7 @@ TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
             DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
             ConsegnaInCoda();
             ASSERT_EQ(vista(Vista::Canali).Corrente(), riga);
-            lascia();
+            c.lascia();
             ConsegnaInCoda();
         }
         QApplication::setActiveWindow(finestra.get());
