@@ -10,7 +10,8 @@ bool MnemonicoSubito(QObject& destinatario, QEvent& evento) {
     if (!pulsante || static_cast<QShortcutEvent&>(evento).isAmbiguous()) return false;
     // A disabled button takes its access key and does nothing, as Qt has it.
     if (!pulsante->isEnabled()) return true;
-    if (pulsante->focusPolicy() & Qt::TabFocus) pulsante->setFocus(Qt::ShortcutFocusReason);
+    // The keyboard goes to it as a click of the mouse would take it there.
+    if (pulsante->focusPolicy() & Qt::ClickFocus) pulsante->setFocus(Qt::ShortcutFocusReason);
     pulsante->click();
     return true;
 }
