@@ -58,7 +58,8 @@ bool Ricevente(QWindow* finestra) {
 }
 
 // The window that has the keyboard once a window has opened or closed: the program's active window, shown and taking
-// keys. None while a modal window is shown and not yet active, or the window that had the keyboard has just gone.
+// keys. None while a modal window is shown and not yet active, the window that had the keyboard has just gone, or a
+// wait of the program's runs without its window shown and active.
 QWindow* ConLaTastiera() {
     QWindow* attiva = QGuiApplication::focusWindow();
     return Ricevente(attiva) ? attiva : nullptr;
