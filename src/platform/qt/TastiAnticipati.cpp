@@ -325,7 +325,7 @@ TastiAnticipati::TastiAnticipati() : smistatore_(std::make_unique<Smistatore>())
 TastiAnticipati::~TastiAnticipati() = default;
 
 bool TastiAnticipati::Composto(QEvent& evento) {
-    return smistatore_->Composto(evento);
+    return smistatore_ && smistatore_->Composto(evento);
 }
 
 AttesaSenzaComandi::AttesaSenzaComandi() {
