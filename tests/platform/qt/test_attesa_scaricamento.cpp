@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 
 #include "platform/qt/AttesaScaricamento.h"
 #include "platform/qt/SpazioSchermo.h"
+#include "support/OrologioScriptato.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
 #include "support/qt/TastiInsieme.h"
@@ -140,4 +142,23 @@ TEST(AttesaScaricamento, LInputDuranteUnAttesaSenzaFinestraNonAgisceFinoAllaFine
     EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text() == QStringLiteral("ab"); }))
         << "the keys typed during the wait never reached the window after it: " << campo->text().toStdString();
     EXPECT_EQ(clic, 0);
+}
+
+// A key typed while the wait's window is made and not yet shown goes to that window once it shows and has the
+// keyboard: Escape stops the download. The program's clock stands still, so that the window's time to show, however
+// long on a busy machine, is no time the key waits for the program.
+TEST(AttesaScaricamento, UnTastoDigitatoPrimaCheLaFinestraSiMostriVaAllaFinestra) {
+    UsaOrologioScriptato();
+    QWidget principale;
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    AttesaScaricamento attesa(&principale, true, {Pagina}, {});
+    DigitaInsieme(principale.windowHandle(), {{Qt::Key_Escape}});
+    ConsegnaInCoda();
+    // The standing clock lets no limit of the wait pass: the test's own ends it when the key never comes.
+    QElapsedTimer limiteDellaProva;
+    limiteDellaProva.start();
+    EXPECT_EQ(attesa.Attendi(1000, [&] { return limiteDellaProva.hasExpired(LimiteAttesaDialogo.count()); }),
+              AttesaScaricamento::Esito::Annullata);
 }
