@@ -174,9 +174,9 @@ TEST_F(TastiInAnticipo, UnaDomandaNonRispondeAiTastiDigitatiPrimaCheSiMostrasse)
     ImpostaMessaggi(&finestre);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        ApriListaDiProva();
-        const std::size_t prima = c.quanti();
         for (const int risposta : {Qt::Key_Escape, Qt::Key_Return}) {
+            ApriListaDiProva();
+            const std::size_t prima = c.quanti();
             InVista(c.vista, {1});
             AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& box) {
                 DigitaInsieme(box.windowHandle(), {{risposta}});
