@@ -25,21 +25,22 @@ int main(int argc, char* argv[]) {
     ClessidraQt clessidra;
     DialoghiFileQt dialoghi;
     AppuntiQt appunti;
-    ClientHttpQt http;
     ImpostaMessaggi(&messaggi);
     ImpostaClessidra(&clessidra);
     ImpostaDialoghiFile(&dialoghi);
     ImpostaAppunti(&appunti);
-    ImpostaClientHttp(&http);
 
     int esito = 0;
     {
         FrmPrincipale finestra;
+        // A download's progress window stands over the main window, which takes the keyboard back when it closes.
+        ClientHttpQt http(&finestra);
+        ImpostaClientHttp(&http);
         finestra.show();
         QTimer::singleShot(0, &finestra, [&finestra] { finestra.Form_Activate(FileDaRigaComando()); });
         esito = app.exec();
+        ImpostaClientHttp(nullptr);
     }
-    ImpostaClientHttp(nullptr);
     ImpostaAppunti(nullptr);
     ImpostaDialoghiFile(nullptr);
     ImpostaClessidra(nullptr);

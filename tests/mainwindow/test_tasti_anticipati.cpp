@@ -6,16 +6,28 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "DialoghiDiProva.h"
 #include "mainwindow/FrmImpostazioni.h"
 #include "model/Impostazioni.h"
+#include "model/Modello.h"
+#include "platform/qt/FinestraMessaggio.h"
+#include "platform/qt/MessaggiQt.h"
+#include "platform/qt/TastiAnticipati.h"
 #include "platform/qt/VistaLista.h"
+#include "selection/FrmTrova.h"
+#include "support/OrologioScriptato.h"
 #include "support/qt/TastiInsieme.h"
 #include "support/qt/VitaDelModale.h"
 
@@ -117,5 +129,154 @@ TEST_F(TastiInAnticipo, UnTastoLasciatoDopoCheIlSuoDialogoEAndatoNonFermaLaTasti
         DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
         EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == riga + 1; }, LimiteTastiera))
             << "a key after the dialog closed never reached the channel view";
+    }
+}
+
+namespace {
+
+// The keys one after the other, each pressed and let go, all queued before the program takes the first.
+void DigitaInFila(QWindow* finestra, const std::vector<Battuta>& battute) {
+    for (const Battuta& b : battute) {
+        PremiSoltanto(finestra, b);
+        RilasciaSoltanto(finestra, b);
+    }
+}
+
+} // namespace
+
+// A question typed into with the key that asks it: the keys typed with it, before it showed, answer nothing; the box
+// waits for the user, who reads it and answers it with keys typed to it. The first time the user says No (Escape)
+// and nothing changes, the second time yes (Return on Si, chosen first) and the command is done.
+TEST_F(TastiInAnticipo, UnaDomandaNonRispondeAiTastiDigitatiPrimaCheSiMostrasse) {
+    struct Caso {
+        const char* nome;
+        Vista vista;
+        std::vector<Battuta> tasti;
+        std::function<std::size_t()> quanti;
+    };
+    const auto canali = [] { return Lista().TabCanali.size(); };
+    const auto gruppi = [] { return Lista().TabPreferiti.size(); };
+    const Caso casi[] = {
+        {"Modifica > Elimina > Tutti, Return",
+         Vista::Canali,
+         {{Qt::Key_M, Qt::AltModifier},
+          {Qt::Key_E, Qt::NoModifier, "e"},
+          {Qt::Key_T, Qt::NoModifier, "t"},
+          {Qt::Key_Return, Qt::NoModifier, "\r"}},
+         canali},
+        {"groups, Delete, Return",
+         Vista::Preferiti,
+         {{Qt::Key_Delete}, {Qt::Key_Return, Qt::NoModifier, "\r"}},
+         gruppi},
+        {"groups, Delete, Space", Vista::Preferiti, {{Qt::Key_Delete}, {Qt::Key_Space, Qt::NoModifier, " "}}, gruppi},
+    };
+    MessaggiQt finestre;
+    ImpostaMessaggi(&finestre);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const int risposta : {Qt::Key_Escape, Qt::Key_Return}) {
+            ApriListaDiProva();
+            const std::size_t prima = c.quanti();
+            InVista(c.vista, {1});
+            AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& box) {
+                DigitaInsieme(box.windowHandle(), {{risposta}});
+                if (!QTest::qWaitFor([&] { return !box.isVisible(); }, LimiteTastiera)) {
+                    ADD_FAILURE() << "the key typed to the question never answered it";
+                    box.reject();
+                }
+            });
+            DigitaInFila(f().windowHandle(), c.tasti);
+            EXPECT_TRUE(attesa.Attendi()) << "no question was there for the user to answer";
+            Elabora();
+            if (risposta == Qt::Key_Escape)
+                EXPECT_EQ(c.quanti(), prima) << "the question was answered before it showed";
+            else
+                EXPECT_LT(c.quanti(), prima) << "the Return typed to the question did not answer it";
+        }
+    }
+    ImpostaMessaggi(&messaggi);
+}
+
+// Alt+E ticks its box and enables Ok, and Alt+O typed right after it finds Ok enabled: the dialog closes with the tick
+// saved. A button's access key does its work at once, before the next key.
+TEST_F(TastiInAnticipo, UnTastoDopoUnaScorciatoiaTrovaIlSuoLavoroFatto) {
+    ApriListaDiProva();
+    InVista(Vista::Canali, {1});
+    ASSERT_FALSE(SDXEsportaUnPIDAudio);
+    int esito = -1;
+    AttesaDialogo<FrmImpostazioni> attesa([&](FrmImpostazioni& d) {
+        DigitaInsieme(d.windowHandle(), {{Qt::Key_E, Qt::AltModifier, "e"}, {Qt::Key_O, Qt::AltModifier, "o"}});
+        if (!QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteTastiera)) {
+            ADD_FAILURE() << "Alt+O typed after Alt+E never closed the dialog";
+            d.reject();
+        }
+        esito = d.result();
+    });
+    Premi(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(attesa.Mostrato());
+    EXPECT_EQ(esito, QDialog::Accepted);
+    EXPECT_TRUE(SDXEsportaUnPIDAudio);
+}
+
+// A character the input method composes (a dead key, then a letter) comes as the letter is read, ahead of the keys
+// read before it, to the window that has the keyboard then: typed after Ctrl+F, it still lands in Find, in its place.
+TEST_F(TastiInAnticipo, UnCarattereCompostoTieneIlSuoPostoTraITastiDigitatiInAnticipo) {
+    ApriListaDiProva();
+    InVista(Vista::Canali, {1});
+    QString testo;
+    AttesaDialogo<FrmTrova> attesa([&](FrmTrova& d) {
+        auto* campo = d.findChild<QLineEdit*>("TTesto");
+        ASSERT_NE(campo, nullptr);
+        // The x is the last key typed: once it is there, so is all typed before it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text().endsWith('x'); }, LimiteTastiera));
+        testo = campo->text();
+        d.reject();
+    });
+    DigitaInFila(
+        f().windowHandle(),
+        {{Qt::Key_F, Qt::ControlModifier}, {Qt::Key_C, Qt::NoModifier, "c"}, {Qt::Key_A, Qt::NoModifier, "a"}});
+    // The input method sends what it composed to the widget with the keyboard, at once, as the input context does.
+    QInputMethodEvent composto;
+    composto.setCommitString(QStringLiteral("\u00e9"));
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composto);
+    DigitaInFila(f().windowHandle(), {{Qt::Key_X, Qt::NoModifier, "x"}});
+    ASSERT_TRUE(attesa.Attendi());
+    EXPECT_EQ(testo, QStringLiteral("ca\u00e9x"));
+}
+
+// Keys held for a window that does not come (here a wait without a window) are dropped after a short while, and when
+// the user goes to another program: once the program takes keys again, they act nowhere. A key typed then acts once.
+TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
+    ApriListaDiProva();
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    struct Caso {
+        const char* nome;
+        std::function<void()> lascia;
+    };
+    const Caso casi[] = {
+        {"two seconds", [&] { orologio.Avanza(std::chrono::seconds(2)); }},
+        {"another program",
+         [] {
+             ProgrammaAttivoPerLUtente(false);
+             ProgrammaAttivoPerLUtente(true);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        InVista(Vista::Canali, {1});
+        const int riga = vista(Vista::Canali).Corrente();
+        {
+            AttesaSenzaComandi attesa;
+            DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
+            ConsegnaInCoda();
+            ASSERT_EQ(vista(Vista::Canali).Corrente(), riga);
+            c.lascia();
+            ConsegnaInCoda();
+        }
+        QApplication::setActiveWindow(finestra.get());
+        DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() != riga; }, LimiteTastiera));
+        Elabora();
+        EXPECT_EQ(vista(Vista::Canali).Corrente(), riga + 1) << "a key held for the wait acted after it";
     }
 }

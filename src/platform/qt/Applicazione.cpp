@@ -7,6 +7,7 @@
 
 #include "model/Undo.h"
 #include "platform/qt/AltNonScrive.h"
+#include "platform/qt/MnemonicoSubito.h"
 #include "platform/qt/ProgrammaAttivo.h"
 #include "platform/qt/SpazioSchermo.h"
 
@@ -69,10 +70,12 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     if (evento && evento->type() == QEvent::Show && !evento->spontaneous()) return Mostra(destinatario, evento);
     if (evento && evento->type() == QEvent::Hide && !evento->spontaneous()) return Nascosta(destinatario, evento);
+    if (evento && evento->type() == QEvent::InputMethod && tastiAnticipati_.Composto(*evento)) return true;
     if (!evento || !InputUtente(*evento) || !NelFiloDelProgramma(*this))
         return QApplication::notify(destinatario, evento);
     if (AltCheScriverebbe(*destinatario, *evento)) return true;
     const AzioneUtente azione;
+    if (MnemonicoSubito(*destinatario, *evento)) return true;
     return QApplication::notify(destinatario, evento);
 }
 

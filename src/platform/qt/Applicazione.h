@@ -5,7 +5,8 @@
 // acts. Every window it shows, whatever opened it, is brought within the room of its screen (SpazioSchermo.h) before
 // the window system shows it; when a modal window closes, the keyboard goes back to the window the user returns to,
 // and the keys typed while a window opened or closed go there in the order typed (TastiAnticipati.h). Alt with a key
-// that would type a character types nothing, in every window (AltNonScrive.h).
+// that would type a character types nothing, in every window (AltNonScrive.h), and a button's access key clicks it at
+// once (MnemonicoSubito.h).
 #pragma once
 
 #include <QApplication>

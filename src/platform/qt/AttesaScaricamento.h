@@ -3,7 +3,8 @@
 // interrotto. One window serves every step of the download, the check of the proxy after a failure included, so
 // that whatever the program waits for the user sees it and can stop it. The window takes its size once, before it
 // shows, from every text it will show, so that each reads whole and none moves Annulla. Time limits run on the
-// program's monotonic clock.
+// program's monotonic clock. While it lasts, the user's input reaches no command: keys wait for the window, or for the
+// wait's end, also while the window is not yet shown (TastiAnticipati.h).
 #pragma once
 
 #include <QEventLoop>
@@ -14,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/qt/TastiAnticipati.h"
 
 class EtichettaACapo;
 class QWidget;
@@ -49,4 +52,5 @@ private:
     int riga_ = 0;                        // the width of its lines
     std::function<bool()> interrotto_;
     bool annullata_ = false;
+    AttesaSenzaComandi senzaComandi_;
 };

@@ -3,18 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <string>
 #include <vector>
 
 #include "platform/qt/AttesaScaricamento.h"
 #include "platform/qt/SpazioSchermo.h"
+#include "support/OrologioScriptato.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
+#include "support/qt/TastiInsieme.h"
 #include "support/qt/TestoDelMessaggio.h"
 
 namespace {
@@ -99,4 +106,59 @@ TEST(AttesaScaricamento, OgniPassoSiLeggeInteroEAnnullaNonSiSposta) {
         EXPECT_EQ(esito, AttesaScaricamento::Esito::Annullata);
         EXPECT_EQ(passo, c.testi.size()) << "the window did not show every step";
     }
+}
+
+// Keys typed while a download waits, its window made and not yet shown, act in no window of the program's until the
+// wait is over, then in the order typed in the window that has the keyboard; a click on that window meanwhile does
+// nothing, then or later.
+TEST(AttesaScaricamento, LInputDuranteUnAttesaSenzaFinestraNonAgisceFinoAllaFine) {
+    QWidget principale;
+    auto* campo = new QLineEdit;
+    auto* pulsante = new QPushButton(QStringLiteral("Nuova"));
+    auto* strati = new QVBoxLayout(&principale);
+    strati->addWidget(campo);
+    strati->addWidget(pulsante);
+    int clic = 0;
+    QObject::connect(pulsante, &QPushButton::clicked, [&] { ++clic; });
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    campo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    QWindow* finestra = principale.windowHandle();
+    {
+        AttesaScaricamento attesa(&principale, true, {Pagina}, {});
+        const auto* progresso = principale.findChild<QProgressDialog*>("ProgressoScaricamento");
+        ASSERT_NE(progresso, nullptr);
+        ASSERT_FALSE(progresso->isVisible());
+        DigitaInsieme(finestra, {{Qt::Key_A, Qt::NoModifier, "a"}, {Qt::Key_B, Qt::NoModifier, "b"}});
+        ClicInCoda(finestra, pulsante->mapTo(&principale, pulsante->rect().center()));
+        // The window system's events are handed out now, inside the wait, as its event loop would.
+        ConsegnaInCoda();
+        EXPECT_EQ(campo->text(), QString()) << "a key typed during the wait acted inside it";
+        EXPECT_EQ(clic, 0) << "a click during the wait acted inside it";
+        EXPECT_EQ(attesa.Attendi(1000, [] { return true; }), AttesaScaricamento::Esito::Fatta);
+        EXPECT_EQ(campo->text(), QString());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text() == QStringLiteral("ab"); }))
+        << "the keys typed during the wait never reached the window after it: " << campo->text().toStdString();
+    EXPECT_EQ(clic, 0);
+}
+
+// A key typed while the wait's window is made and not yet shown goes to that window once it shows and has the
+// keyboard: Escape stops the download. The program's clock stands still, so that the window's time to show, however
+// long on a busy machine, is no time the key waits for the program.
+TEST(AttesaScaricamento, UnTastoDigitatoPrimaCheLaFinestraSiMostriVaAllaFinestra) {
+    UsaOrologioScriptato();
+    QWidget principale;
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    AttesaScaricamento attesa(&principale, true, {Pagina}, {});
+    DigitaInsieme(principale.windowHandle(), {{Qt::Key_Escape}});
+    ConsegnaInCoda();
+    // The standing clock lets no limit of the wait pass: the test's own ends it when the key never comes.
+    QElapsedTimer limiteDellaProva;
+    limiteDellaProva.start();
+    EXPECT_EQ(attesa.Attendi(1000, [&] { return limiteDellaProva.hasExpired(LimiteAttesaDialogo.count()); }),
+              AttesaScaricamento::Esito::Annullata);
 }

@@ -26,3 +26,21 @@ void PremiSoltanto(QWindow* finestra, const Battuta& battuta) {
 void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta) {
     Metti(finestra, QEvent::KeyRelease, battuta);
 }
+
+void ClicInCoda(QWindow* finestra, const QPoint& punto) {
+    using Interfaccia = QWindowSystemInterface;
+    const QPoint globale = finestra->mapToGlobal(punto);
+    Interfaccia::handleMouseEvent<Interfaccia::AsynchronousDelivery>(finestra, punto, globale, Qt::LeftButton,
+                                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    Interfaccia::handleMouseEvent<Interfaccia::AsynchronousDelivery>(finestra, punto, globale, Qt::NoButton,
+                                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void ConsegnaInCoda() {
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+void ProgrammaAttivoPerLUtente(bool attiva) {
+    QWindowSystemInterface::handleApplicationStateChanged(attiva ? Qt::ApplicationActive : Qt::ApplicationInactive);
+    ConsegnaInCoda();
+}

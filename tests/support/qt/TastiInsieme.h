@@ -2,6 +2,7 @@
 // addressed to the window that had the keyboard as they were typed, before the event loop hands out the first.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <initializer_list>
@@ -23,3 +24,12 @@ void DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute);
 // 50-150 ms, so its release may come after the window its press opened or closed has changed.
 void PremiSoltanto(QWindow* finestra, const Battuta& battuta);
 void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta);
+
+// A click of the left button at punto in the window, queued as the keys are.
+void ClicInCoda(QWindow* finestra, const QPoint& punto);
+
+// Hands out at once, in this call, what the window system has queued, as the event loop would.
+void ConsegnaInCoda();
+
+// The user goes to another program (attiva false) or comes back, as the window system tells it, handed out at once.
+void ProgrammaAttivoPerLUtente(bool attiva);
