@@ -1,17 +1,13 @@
-// The application object of the program and of the tests that show its windows. Every input of the user (a key, a
-// click, a shortcut, a drop, the keyboard leaving a widget, also for another window), and every call queued for the
-// program's event loop (not those of Qt's own threads), is an action of the user for as long as the program answers it,
-// begun before any handler sees it: each undo level so keeps the place the user had when acting, whichever handler
-// acts. Every window it shows, whatever opened it, is brought within the room of its screen (SpazioSchermo.h) before
-// the window system shows it; when a modal window closes, the keyboard goes back to the window the user returns to,
-// and the keys typed while a window opened or closed go there in the order typed (TastiAnticipati.h). Alt with a key
-// that would type a character types nothing, in every window (AltNonScrive.h), and a button's access key clicks it at
-// once (MnemonicoSubito.h).
+// The application object of the program and of the tests that show its windows. Every input of the user, a key, a
+// click, a drop or a call it queues, takes the way ViaDelTasto.h describes, and becomes an action of the user before
+// any handler sees it. Every window it shows, whatever opened it, is brought within the room of its screen
+// (SpazioSchermo.h) before the window system shows it; when a modal window closes, the keyboard goes back to the
+// window the user returns to.
 #pragma once
 
 #include <QApplication>
 
-#include "platform/qt/TastiAnticipati.h"
+#include "platform/qt/ViaDelTasto.h"
 
 class Applicazione : public QApplication {
     Q_OBJECT
@@ -27,5 +23,5 @@ private:
     bool Mostra(QObject* destinatario, QEvent* evento);
     bool Nascosta(QObject* destinatario, QEvent* evento);
 
-    TastiAnticipati tastiAnticipati_;
+    ViaDelTasto viaDelTasto_;
 };

@@ -26,6 +26,7 @@
 
 #include "platform/Orologio.h"
 #include "platform/qt/FinestraMessaggio.h"
+#include "platform/qt/ProgrammaAttivo.h"
 #include "platform/qt/QtDellaCompilazione.h"
 
 namespace {
@@ -188,7 +189,9 @@ TastiAnticipati::Smistatore::Iscrizione::Iscrizione(Smistatore* smistatore) {
                      [smistatore] { smistatore->Scaduti(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &smistatore->contesto_,
                      [smistatore](Qt::ApplicationState stato) {
-                         if (stato != Qt::ApplicationActive) smistatore->Abbandona();
+                         // Between a window's going and the next one's coming the program has no active window
+                         // for a moment, and Qt may call it inactive: the keys are then on their way, not left.
+                         if (stato != Qt::ApplicationActive && !ProgrammaAttivo()) smistatore->Abbandona();
                      });
 }
 
