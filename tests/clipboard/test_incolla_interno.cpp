@@ -16,6 +16,7 @@
 #include "model/ServiziAggiunta.h"
 #include "model/Undo.h"
 #include "selection/CopiaProvider.h"
+#include "support/ComeUtente.h"
 
 namespace {
 
@@ -557,7 +558,7 @@ TEST_F(IncollaVoci, IComandiSulleVociNonPrendonoIlGruppoDallaRigaCorrenteDeiGrup
         ASSERT_TRUE(viste.MostraLeVociDi(0));
         messaggi.risposte = {Risposta::Si};
         aperti.clear();
-        comando();
+        ComeUtente(comando);
         EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"}));
         EXPECT_EQ(NomiVoci(1), (Nomi{"Theta", "Eta", "Iota"}));
         EXPECT_EQ(m().TabPreferiti[1].IdCanali, (std::vector<std::int16_t>{107, 106, 108}));
