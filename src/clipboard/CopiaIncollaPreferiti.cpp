@@ -83,27 +83,27 @@ bool InserisciVoci(DatiPreferito& gruppo, const std::vector<std::pair<std::int16
 
 } // namespace
 
-// The channels of the selected entries replace what the buffer held, with the group they are cut from.
+// The channels of the selected entries replace what the buffer held, with the group they are cut from. While the
+// entries view shows no group's entries row for row, the buffer keeps what it held.
 void CopiaCanaliPreferiti() {
     const auto& s = ServiziVista();
+    const int g = GruppoDelleVociMostrate();
+    if (g < 0) return;
     auto& b = Buffer();
     b.BufferVociPreferito.clear();
-    const int g = GruppoDelleVociMostrate();
     b.GruppoVociPreferito = IdentitaGruppo(g);
-    if (g >= 0) {
-        const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
-        const int voci = std::min({s.NumeroRighe(Vista::CanaliPre), static_cast<int>(gruppo.NumVoci),
-                                   static_cast<int>(gruppo.IdCanali.size())});
-        for (int r : s.Selezione(Vista::CanaliPre).FinoA(voci).Righe())
-            b.BufferVociPreferito.push_back(gruppo.IdCanali[static_cast<std::size_t>(r - 1)]);
-    }
+    const auto& gruppo = Lista().TabPreferiti[static_cast<std::size_t>(g)];
+    const int voci = std::min(
+        {s.NumeroRighe(Vista::CanaliPre), static_cast<int>(gruppo.NumVoci), static_cast<int>(gruppo.IdCanali.size())});
+    for (int r : s.Selezione(Vista::CanaliPre).FinoA(voci).Righe())
+        b.BufferVociPreferito.push_back(gruppo.IdCanali[static_cast<std::size_t>(r - 1)]);
     Lista().NumCopiaPreferiti = static_cast<std::int16_t>(b.BufferVociPreferito.size());
 }
 
 void IncollaCanaliPreferiti() {
     auto& m = Lista();
     const auto chiavi = ContenutoBuffer(BufferLetto().BufferVociPreferito, m.NumCopiaPreferiti);
-    const int g = GruppoPreferitiCorrente();
+    const int g = GruppoDelleVociMostrate();
     if (chiavi.empty() || g < 0) return;
     const auto voci = VociDaIncollare(chiavi);
     const std::unordered_set<std::int16_t> insieme(chiavi.begin(), chiavi.end());

@@ -40,12 +40,12 @@ VoceAppunti LeggiRiga(LettoreAppunti& l) {
 }
 
 // The group a paste goes into: the selected one, else the last one, which the group view then shows, so that the
-// entries view and the group agree.
+// entries view shows its entries, row for row, before the paste adds rows to it.
 int GruppoDestinazione() {
     auto& s = ServiziVista();
     const int gruppi = Lista().NumPreferiti();
     int g = s.ContaSelezionati(Vista::Preferiti) > 0 ? RigaDiInserimento(Vista::Preferiti) - 1 : gruppi - 1;
-    if (g != GruppoPreferitiCorrente())
+    if (g != GruppoDelleVociMostrate())
         ImpostaPosto(Vista::Preferiti, {g + 1, s.Selezione(Vista::Preferiti).Con(g + 1)});
     return g;
 }
@@ -113,8 +113,8 @@ std::vector<VoceAppunti> LeggiTestoVoci(const std::string& testo) {
 
 void CopiaCanaliPreClipboard() {
     auto righe = ServiziVista().RigheSelezionate(Vista::CanaliPre);
-    if (righe.empty() || Lista().NumPreferiti() == 0) return;
-    const int g = std::max(GruppoPreferitiCorrente(), 0);
+    const int g = GruppoDelleVociMostrate();
+    if (righe.empty() || g < 0) return;
     std::vector<int> voci;
     for (int r : righe)
         voci.push_back(r - 1);

@@ -324,7 +324,7 @@ void TogliVoci(DopoCancellate dopo) {
 
 void AggiungiVociAlGruppo() {
     MostraDialogo(Dialogo::InsPreferiti);
-    const int g = GruppoPreferitiCorrente();
+    const int g = GruppoDelleVociMostrate();
     if (GruppoValido(g)) V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
 }
 
@@ -574,7 +574,7 @@ void EliminaTuttiTransponder() {
 
 void EliminaTutteVoci() {
     auto& m = Lista();
-    const int g = GruppoPreferitiCorrente();
+    const int g = GruppoDelleVociMostrate();
     if (!GruppoValido(g) || m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci == 0) return;
     if (Domanda(2) != Risposta::Si) return;
     ClessidraAttiva clessidra;

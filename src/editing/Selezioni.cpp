@@ -223,8 +223,8 @@ void Mnu_SelezionaSaTransponder_Click() {
 
 void Mnu_SelezionaPreCanali_Click() {
     const auto& m = Lista();
-    const int g = GruppoPreferitiCorrente();
-    if (g < 0 || g >= m.NumPreferiti()) return;
+    const int g = GruppoDelleVociMostrate();
+    if (g < 0) return;
     const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
     Porta(Vista::CanaliPre, Vista::Canali, [&](int r) -> std::vector<int> {
         if (r > gruppo.NumVoci || static_cast<std::size_t>(r) > gruppo.IndiciCanali.size()) return {};

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Reorders the view's table and relinks what points into it; the row renderer of the view afterwards.
-void RiordinaTabella(Vista vista, const std::vector<int>& ordine) {
+// Reorders the view's table and relinks what points into it; the row renderer of the view afterwards. The entries
+// reordered are those of gruppo, the group the entries view shows.
+void RiordinaTabella(Vista vista, const std::vector<int>& ordine, int gruppo) {
     auto& m = Lista();
     switch (vista) {
     case Vista::Canali:
@@ -33,9 +34,8 @@ void RiordinaTabella(Vista vista, const std::vector<int>& ordine) {
         Permuta(m.TabPreferiti, ordine);
         break;
     case Vista::CanaliPre: {
-        const auto gruppo = static_cast<std::size_t>(GruppoPreferitiCorrente());
-        if (gruppo >= m.TabPreferiti.size()) throw ErroreRuntime::IndiceFuoriIntervallo();
-        auto& g = m.TabPreferiti.Scrivi(gruppo);
+        if (gruppo < 0 || gruppo >= m.NumPreferiti()) throw ErroreRuntime::IndiceFuoriIntervallo();
+        auto& g = m.TabPreferiti.Scrivi(static_cast<std::size_t>(gruppo));
         Permuta(g.IndiciCanali, ordine);
         Permuta(g.IdCanali, ordine);
         break;
@@ -107,14 +107,12 @@ Spostamento CalcolaSpostamento(const std::vector<int>& righeSpostate, int destin
 bool TrascinaElementi(Vista vista, int destinazione) {
     auto& v = ServiziVista();
     if (destinazione == 0 || v.ElementoCorrente(vista) == 0) return false;
-    if (vista == Vista::CanaliPre) {
-        const int g = GruppoDelleVociMostrate();
-        if (g < 0 || g >= Lista().NumPreferiti()) return false;
-    }
+    const int gruppo = vista == Vista::CanaliPre ? GruppoDelleVociMostrate() : -1;
+    if (vista == Vista::CanaliPre && gruppo < 0) return false;
     const std::vector<int> spostate = v.RigheSelezionate(vista);
     const Spostamento s = CalcolaSpostamento(spostate, destinazione, v.NumeroRighe(vista));
     if (s.nullo) return false;
-    RiordinaTabella(vista, s.ordine);
+    RiordinaTabella(vista, s.ordine, gruppo);
     for (int r = s.primaRidisegnata; r <= s.ultimaRidisegnata; ++r)
         RidisegnaRiga(vista, r);
     // The moved rows, the whole selection, stay selected where they now stand, the first of them current.

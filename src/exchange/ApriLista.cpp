@@ -92,8 +92,15 @@ void AggiornaVisteDopoLettura() {
     v.FuocoVista(vista);
 }
 
-void InizioDalPrimoCanale() {
-    ImpostaPosto(Vista::Canali, PostoVista::SuRiga(ServiziVista().NumeroRighe(Vista::Canali) > 0 ? 1 : 0));
+void InizioDallaPrimaRiga() {
+    for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti})
+        ImpostaPosto(v, PostoVista::SuRiga(ServiziVista().NumeroRighe(v) > 0 ? 1 : 0));
+}
+
+void PrimaRigaDoveNonCEra() {
+    const auto& s = ServiziVista();
+    for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti})
+        if (s.NumeroRighe(v) > 0 && s.ElementoCorrente(v) == 0) ImpostaPosto(v, PostoVista::SuRiga(1));
 }
 
 // A language file whose text lacks its "%s" place still gets the path shown, after the text.
@@ -144,7 +151,7 @@ bool ApriLista(const std::string& NomeFile) {
         return false;
     }
     AggiornaVisteDopoLettura();
-    InizioDalPrimoCanale();
+    InizioDallaPrimaRiga();
     m.TipoListaAperta = tipo;
 
     if (NomeFileTmpDecoder.empty()) {

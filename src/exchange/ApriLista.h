@@ -23,6 +23,12 @@ std::string TestoMsgConPercorso(int msg, const std::string& percorso);
 // with the focus.
 void AggiornaVisteDopoLettura();
 
-// A list read in place of the open one starts at its first channel: row 1 current, the only row selected, in view
-// and in the info panel (the reading frame selected every channel it added).
-void InizioDalPrimoCanale();
+// A new list, read in place of the open one or made empty, starts at the first row of each of the channel, transponder
+// and satellite views that has rows: row 1 current, the only row selected (the reading frame selected every channel
+// it added), in view, in the info panel and in the counters. The row the keyboard takes in a view given the focus is
+// then the one the view shows chosen, as in the group view, which always has its current group.
+void InizioDallaPrimaRiga();
+
+// After a merge: a view that had no rows, so no current row, and now has some starts on its first row as it would in a
+// new list; a view where the user had a place keeps it.
+void PrimaRigaDoveNonCEra();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/ApriLista.h"
 #include "exchange/ScritturaPerComando.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
@@ -229,6 +230,7 @@ void Mnu_NuovaLista_Click() {
     // that replaces it asks no save question.
     AzzeraUndo();
     SalvaStatoIniziale();
+    InizioDallaPrimaRiga();
     ServiziVista().AggiornaTitolo(m.NomeFileLista);
     ServiziVista().AggiornaContatori();
     ServiziVista().AbilitaComandi();

@@ -211,7 +211,10 @@ void ImportaListaMenu(std::int16_t& codice) {
             avvisi.Scarta();
             return;
         }
-        if (!unione) InizioDalPrimoCanale();
+        if (unione)
+            PrimaRigaDoveNonCEra();
+        else
+            InizioDallaPrimaRiga();
         RiportaRiuscita(esito.interrotta, erroreFile, avvisi);
         return;
     }

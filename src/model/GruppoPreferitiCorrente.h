@@ -1,8 +1,7 @@
-// The favourite group of the group view's current row, which the commands on entries act on (a selected group, a group
-// to paste into add their own condition to it), and the identity a group is known by wherever it stands. The entries
-// view knows the group it shows by that identity (IServiziVista::GruppoDelleVoci): the current row may have moved on
-// before the entries are filled again, and a command that acts on the entries' rows acts only while the two agree
-// (GruppoDelleVociMostrate).
+// The favourite group of the group view's current row, the group whose entries the entries view comes to show, and the
+// identity a group is known by wherever it stands. The entries view knows the group it shows by that identity
+// (IServiziVista::GruppoDelleVoci): the current row may have moved on before the entries are filled again. Every
+// command on the entries takes its group from one place, GruppoDelleVociMostrate, and does nothing while it names none.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +13,10 @@ int GruppoDellaRiga(int riga);
 // The group of the current row of the group view, or -1.
 int GruppoPreferitiCorrente();
 
-// The group the commands on the entries' rows act on (Delete, Cut, drags, sorts, the editor): the group of the group
-// view's current row while the entries view shows that group, a row for each of its entries; else -1, so that no such
-// command acts on a group the view does not show, nor reaches past the group's entries by a row of the view.
+// The group every command on the entries acts on (Copy, Cut, Paste, Delete, Delete All, drags, sorts, the editors, the
+// add dialog, the selection of their channels): the group of the group view's current row while the entries view
+// shows that group, a row for each of its entries; else -1, so that no such command acts on a group the view does not
+// show, reads the rows the user chose there out of another group, nor reaches past the group's entries by a row.
 int GruppoDelleVociMostrate();
 
 // The identity of group gruppo (DatiPreferito::Identita), or 0 for -1, no group.

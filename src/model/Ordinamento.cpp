@@ -358,7 +358,7 @@ void OrdinaTabella(int lista, const std::vector<std::int16_t>& indici, std::int1
         break;
     }
     case VIS_PREFERITI: {
-        const int gruppo = GruppoPreferitiCorrente();
+        const int gruppo = GruppoDelleVociMostrate();
         if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= m.TabPreferiti.size())
             throw ErroreRuntime::IndiceFuoriIntervallo();
         const auto& g = m.TabPreferiti[static_cast<std::size_t>(gruppo)];

@@ -70,8 +70,8 @@ bool MostraFrmModPreferito(QWidget* padre, int gruppo) {
 
 void InserisciCanaliNelPreferito(QWidget* padre) {
     auto& v = ServiziVista();
-    const int gruppo = GruppoPreferitiCorrente();
-    if (gruppo < 0 || gruppo >= static_cast<int>(Lista().TabPreferiti.size())) return;
+    const int gruppo = GruppoDelleVociMostrate();
+    if (gruppo < 0) return;
     FrmInsPreferiti f(gruppo, padre);
     f.exec();
     v.AggiornaRigaPreferito(static_cast<std::int16_t>(gruppo));

@@ -227,8 +227,8 @@ void FrmModSelezionati::CaricaListaSatelliti() {
 void FrmModSelezionati::CaricaListaPreferiti() {
     righe_->Svuota();
     const auto& m = Lista();
-    const int g = GruppoPreferitiCorrente();
-    if (g >= 0 && g < static_cast<int>(m.TabPreferiti.size())) {
+    const int g = GruppoDelleVociMostrate();
+    if (g >= 0) {
         const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
         for (int r : ServiziVista().RigheSelezionate(Vista::CanaliPre)) {
             if (r > gruppo.NumVoci || r > static_cast<int>(gruppo.IndiciCanali.size())) break;
@@ -279,8 +279,8 @@ void FrmModSelezionati::ApriCanale(int riga) {
     if (!editore || canale < 0 || canale >= m.NumCanali()) return;
     const std::int16_t tpPrima = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
     const auto voci = [&m] {
-        const int g = GruppoPreferitiCorrente();
-        return g >= 0 && g < m.NumPreferiti() ? m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci : 0;
+        const int g = GruppoDelleVociMostrate();
+        return g >= 0 ? m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci : 0;
     };
     const int vociPrima = voci();
     m.ModoEditor = MODO_MODIFICA;

@@ -8,6 +8,7 @@
 #include "clipboard/MenuAppunti.h"
 #include "editing/ComandiModifica.h"
 #include "editing/Dialoghi.h"
+#include "editing/Selezioni.h"
 #include "editing/Trascinamento.h"
 #include "model/BufferCopia.h"
 #include "model/ElementiCorrenti.h"
@@ -15,6 +16,7 @@
 #include "model/ServiziAggiunta.h"
 #include "model/Undo.h"
 #include "selection/CopiaProvider.h"
+#include "support/ComeUtente.h"
 
 namespace {
 
@@ -470,8 +472,9 @@ TEST_F(IncollaVoci, TutteLeVociTagliateTornanoNelGruppo) {
     EXPECT_EQ(Selezionate(Vista::CanaliPre), (std::vector<int>{1}));
 }
 
-// The view still shows six rows, the sixth current, of a group left with two entries, neither of them cut: the paste
-// goes after the group's last entry, and nothing is written past its entries.
+// The view still shows six rows, the sixth current, of a group left with two entries, neither of them cut: the view
+// does not show the group's entries row for row, so the paste writes nothing, past its entries or anywhere, and the
+// cut waits on.
 TEST_F(IncollaVoci, UnaVistaConPiuRigheDelGruppoNonPortaIlPasteOltreLeSueVoci) {
     Seleziona(Vista::CanaliPre, {2, 3});
     Mnu_Taglia_Click();
@@ -484,7 +487,8 @@ TEST_F(IncollaVoci, UnaVistaConPiuRigheDelGruppoNonPortaIlPasteOltreLeSueVoci) {
     const auto& gruppo = m().TabPreferiti[0];
     ASSERT_EQ(gruppo.IndiciCanali.size(), static_cast<std::size_t>(gruppo.NumVoci));
     ASSERT_EQ(gruppo.IdCanali.size(), static_cast<std::size_t>(gruppo.NumVoci));
-    EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Delta", "Beta", "Gamma"}));
+    EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Delta"}));
+    EXPECT_EQ(m().NumCopiaPreferiti, 2);
     EXPECT_TRUE(CollegamentiGiusti());
 }
 
@@ -493,7 +497,8 @@ TEST_F(IncollaVoci, UnaVistaConPiuRigheDelGruppoNonPortaIlPasteOltreLeSueVoci) {
 TEST_F(IncollaVoci, IComandiSulleRigheNonAgisconoSeLaVistaNonMostraLeVociDelGruppo) {
     const std::vector<std::pair<const char*, std::function<void()>>> comandi = {
         {"Delete", [] { TogliVociSelezionate(); }},
-        {"Drag", [] { TrascinaElementi(Vista::CanaliPre, 1); }},
+        // Rows 1 and 6 dropped on row 3: a real move, had the view's rows been the group's.
+        {"Drag", [] { TrascinaElementi(Vista::CanaliPre, 3); }},
         {"Sort", [] { OrdinaCanaliPreferito(ORD_PRE_NOME); }},
     };
     for (const auto& [nome, comando] : comandi) {
@@ -513,6 +518,78 @@ TEST_F(IncollaVoci, IComandiSulleRigheNonAgisconoSeLaVistaNonMostraLeVociDelGrup
         EXPECT_EQ(gruppo.IdCanali, (std::vector<std::int16_t>{103, 100}));
         EXPECT_EQ(NomiVoci(0), (Nomi{"Delta", "Alfa"}));
     }
+}
+
+// Inside an action begun before the user moved the group view's current row to the second group, the entries view
+// still shows the first group's six entries, row for row, with rows 2 and 3 selected: every command on the entries
+// takes its group from the view, and as the view does not show the current group's entries it does nothing. No
+// command copies the rows chosen there out of the second group, writes into it, opens its entry in the editor, empties
+// the waiting cut or the clipboard, or marks its channels.
+TEST_F(IncollaVoci, IComandiSulleVociNonPrendonoIlGruppoDallaRigaCorrenteDeiGruppi) {
+    std::vector<int> aperti;
+    CollegaDialogo(Dialogo::ModCanale, [&aperti](int canale) { aperti.push_back(canale); });
+    const std::vector<std::pair<const char*, std::function<void()>>> comandi = {
+        {"Copy", [] { Mnu_Copia_Click(); }},
+        {"Cut", [] { Mnu_Taglia_Click(); }},
+        {"Paste", [] { Mnu_Incolla_Click(); }},
+        {"Delete", [] { TogliVociSelezionate(); }},
+        {"Delete all", [] { Mnu_EliminaTutto_Click(); }},
+        {"Drag", [] { TrascinaElementi(Vista::CanaliPre, 5); }},
+        {"Sort", [] { OrdinaCanaliPreferito(ORD_PRE_NOME); }},
+        {"Editor", [] { ModificaVoceCorrente(); }},
+        {"Select their channels", [] { Mnu_SelezionaPreCanali_Click(); }},
+    };
+    for (const auto& [nome, comando] : comandi) {
+        SCOPED_TRACE(nome);
+        // A cut of the first group's fifth entry waits, on the clipboard too.
+        MostraGruppo(0);
+        Seleziona(Vista::CanaliPre, {5});
+        Mnu_Taglia_Click();
+        ASSERT_EQ(m().NumCopiaPreferiti, 1);
+        const std::string appuntiPrima = appunti.Testo();
+        auto& secondo = m().TabPreferiti.Scrivi(1);
+        secondo.IndiciCanali = {7, 6, 8};
+        secondo.IdCanali = {107, 106, 108};
+        secondo.NumVoci = 3;
+        Seleziona(Vista::CanaliPre, {2, 3});
+        Seleziona(Vista::Canali, {10});
+        Seleziona(Vista::Preferiti, {2});
+        ASSERT_EQ(viste.NumeroRighe(Vista::CanaliPre), 6);
+        ASSERT_TRUE(viste.MostraLeVociDi(0));
+        messaggi.risposte = {Risposta::Si};
+        aperti.clear();
+        ComeUtente(comando);
+        EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"}));
+        EXPECT_EQ(NomiVoci(1), (Nomi{"Theta", "Eta", "Iota"}));
+        EXPECT_EQ(m().TabPreferiti[1].IdCanali, (std::vector<std::int16_t>{107, 106, 108}));
+        EXPECT_EQ(m().NumCopiaPreferiti, 1);
+        EXPECT_EQ(Buffer().BufferVociPreferito, (std::vector<std::int16_t>{104}));
+        EXPECT_EQ(appunti.Testo(), appuntiPrima);
+        EXPECT_TRUE(aperti.empty());
+        EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{10}));
+        EXPECT_TRUE(CollegamentiGiusti());
+    }
+}
+
+// A paste from another copy's clipboard goes into the group chosen in the group view, which the entries view then
+// shows: the rows it adds are that group's, also when the view still showed another group's entries.
+TEST_F(IncollaVoci, UnPasteDagliAppuntiMostraLeVociDelGruppoInCuiIncolla) {
+    Seleziona(Vista::CanaliPre, {2, 3});
+    Mnu_Copia_Click();
+    DaUnAltraCopia();
+    auto& secondo = m().TabPreferiti.Scrivi(1);
+    secondo.IndiciCanali = {7};
+    secondo.IdCanali = {107};
+    secondo.NumVoci = 1;
+    Seleziona(Vista::Preferiti, {2});
+    ASSERT_TRUE(viste.MostraLeVociDi(0));
+    Mnu_IncollaDaClipboard_Click();
+    EXPECT_EQ(NomiVoci(1), (Nomi{"Theta", "Beta", "Gamma"}));
+    EXPECT_EQ(NomiVoci(0).size(), 6u);
+    EXPECT_TRUE(viste.MostraLeVociDi(1));
+    EXPECT_EQ(viste.NumeroRighe(Vista::CanaliPre), 3);
+    EXPECT_EQ(Selezionate(Vista::CanaliPre), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(CollegamentiGiusti());
 }
 
 TEST_F(IncollaVoci, InUnAltroGruppo) {

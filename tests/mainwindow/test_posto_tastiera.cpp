@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -417,32 +418,39 @@ TEST_F(PostoTastiera, UnaListaTenutaMostraLaRigaCorrente) {
 
 // Every command that gives a new list leaves each view showing its current row, or its first rows when it has none,
 // whatever the list before had scrolled it to (the satellite view was left on slots 40-64 with slot 1 current); the
-// keyboard put in each view finds its row on screen, and the info panel says what the view shows.
+// keyboard put in each view finds its row on screen, and the info panel says what the view shows. A new list starts
+// each view with rows on its first row, current and selected; in every case the current row of a view is one the view
+// shows chosen, which its info panel and its counter of selected rows tell of.
 TEST_F(PostoTastiera, UnaNuovaListaMostraLaRigaCorrenteInOgniVista) {
     struct CasoNuova {
         const char* nome;
         std::function<void()> comando;
+        bool primaRiga; // every view with rows on its first row
     };
     const auto unisciHumax = [this](Risposta unione) {
         messaggi.risposte = {unione};
         ImportaHumax({"9750", "10600"});
     };
     const std::vector<CasoNuova> casi = {
-        {"New", [] { Tasto(Qt::Key_N, Qt::ControlModifier); }},
+        {"New", [] { Tasto(Qt::Key_N, Qt::ControlModifier); }, true},
         {"Merge into a new list",
          [&] {
              Tasto(Qt::Key_N, Qt::ControlModifier);
              unisciHumax(Risposta::Si);
-         }},
-        {"Import into a new list", [&] { unisciHumax(Risposta::No); }},
-        {"Merge", [&] { unisciHumax(Risposta::Si); }},
+         },
+         false},
+        {"Import into a new list", [&] { unisciHumax(Risposta::No); }, true},
+        {"Merge", [&] { unisciHumax(Risposta::Si); }, false},
         {"Open",
          [this] {
              RispondiDialogo(ScriviListaDiProva("lista.qvs", LISTA_DL4700), VoceFiltroDaTipo(LISTA_DL4700));
              ASSERT_TRUE(Comando("Mnu_ApriLista"));
-         }},
+         },
+         true},
     };
     const Vista viste[] = {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti};
+    // The label of the channel, transponder and satellite info panels that names the row it shows.
+    const char* const numeri[] = {"LabNumCanale", "LabNumTransponder", "LabPosSatelliteSa"};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         ApriListaDiProva();
@@ -460,12 +468,24 @@ TEST_F(PostoTastiera, UnaNuovaListaMostraLaRigaCorrenteInOgniVista) {
             Tasto(Qt::Key_F1 + static_cast<int>(v), Qt::ControlModifier);
             ASSERT_EQ(QApplication::focusWidget(), vista(v).Vista());
             const int corrente = vista(v).Corrente();
-            if (vista(v).NumeroRighe() > 0) {
+            const int righe = vista(v).NumeroRighe();
+            if (righe > 0) {
                 EXPECT_TRUE(InVista(v, std::max(corrente, 1)));
+                if (c.primaRiga) {
+                    EXPECT_EQ(Posto(v), (std::pair{1, Righe{1}}));
+                }
             }
             const QString pannello = Etichetta("LabPosSatelliteSa") + Etichetta("LabCanale") + Etichetta("LabFreq");
             f().AggiornaInfo();
             EXPECT_EQ(Etichetta("LabPosSatelliteSa") + Etichetta("LabCanale") + Etichetta("LabFreq"), pannello);
+            if (v == Vista::Preferiti) continue;
+            const auto posto = Posto(v);
+            const bool scelta = std::find(posto.second.begin(), posto.second.end(), corrente) != posto.second.end();
+            EXPECT_FALSE(corrente > 0 && !scelta) << "row " << corrente << " current, not selected";
+            EXPECT_EQ(Etichetta(numeri[static_cast<std::size_t>(v)]), scelta ? QString::number(corrente) : "");
+            const QString selezionati = f().Pannello("Selezionati");
+            EXPECT_TRUE(selezionati.endsWith(QString(": %1/%2").arg(posto.second.size()).arg(righe)))
+                << selezionati.toStdString();
         }
     }
 }

@@ -137,10 +137,13 @@ std::string DifferenzaPostoCancellazione(const CancellazioneAttesa& c) {
 
 std::string PostoDopoApertura() {
     const auto& viste = ServiziVista();
-    const bool canali = viste.NumeroRighe(Vista::Canali) > 0;
-    const std::vector<int> attese = canali ? std::vector<int>{1} : std::vector<int>{};
-    const auto selezionate = RigheSelezionate(viste, Vista::Canali);
-    if (viste.ElementoCorrente(Vista::Canali) == (canali ? 1 : 0) && selezionate == attese) return {};
-    return "lista aperta: " + Testo(selezionate, viste.ElementoCorrente(Vista::Canali)) + " invece di " +
-           Testo(attese, canali ? 1 : 0);
+    for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti}) {
+        const bool righe = viste.NumeroRighe(v) > 0;
+        const std::vector<int> attese = righe ? std::vector<int>{1} : std::vector<int>{};
+        const auto selezionate = RigheSelezionate(viste, v);
+        if (viste.ElementoCorrente(v) == (righe ? 1 : 0) && selezionate == attese) continue;
+        return "lista aperta, vista " + std::to_string(static_cast<int>(v)) + ": " +
+               Testo(selezionate, viste.ElementoCorrente(v)) + " invece di " + Testo(attese, righe ? 1 : 0);
+    }
+    return {};
 }

@@ -54,6 +54,6 @@ CancellazioneAttesa PrimaDiCancellareTutto(Vista v);
 // nothing (a No, a refusal).
 std::string DifferenzaPostoCancellazione(const CancellazioneAttesa& c);
 
-// An opened list, or one that took the place of the open one, starts at its first channel: row 1 current and the
-// only one selected.
+// An opened list, or one that took the place of the open one, starts at the first row of each of the channel,
+// transponder and satellite views that has rows: row 1 current and the only one selected.
 std::string PostoDopoApertura();
