@@ -22,11 +22,11 @@ using Righe = std::vector<VoceImpostazione>;
 
 // ---- Readers of the keys that do more than take a value ----
 
-// The widest or tallest frame a window manager draws: borders of a few pixels and a title bar of a few tens. A larger
-// stored frame is none a window manager made, and would shrink the window to make room for it.
-constexpr double CorniceMassima = 128;
+// The largest number a frame's size is stored as: X11's coordinates end there. Whether a window manager could have
+// drawn the frame depends on the scale of the screen the window is shown on, which only the window knows.
+constexpr double CorniceMassima = 32767;
 
-// A frame's size as stored: a number no window manager's frame exceeds, or -1 (not known).
+// A frame's size as stored: a number of pixels, or -1 (not known).
 int MisuraCornice(const std::string& testo) {
     if (testo.empty()) return -1;
     const double n = NumeroImpostazione(testo);

@@ -92,6 +92,18 @@ QSize CorniceLarga(const QWidget& finestra) {
     return QSize(2 * bordo, titolo + 2 * bordo).expandedTo({16, 48});
 }
 
+// The widest and the tallest frame a window manager draws on a screen of scale 1: borders of up to ten pixels a side
+// and a title bar of up to some forty (the largest of the themes that window managers ship, made for large fonts),
+// with room to spare. A window manager scales its frame with the screen. A stored frame beyond it is none a window
+// manager drew: taken as the window's, it would shrink the window and push it to the room's corner.
+constexpr double CorniceMassima = 64;
+
+// Whether a window manager could draw a frame of that size around the window, on its screen.
+bool CorniceDisegnabile(const QWidget& finestra, QSize cornice) {
+    const double massima = CorniceMassima * std::max(1.0, finestra.devicePixelRatioF());
+    return cornice.width() <= massima && cornice.height() <= massima;
+}
+
 // The name under which a window keeps the frame it had when its placement was stored.
 constexpr char ProprietaCorniceRicordata[] = "corniceRicordata";
 
@@ -215,7 +227,8 @@ std::optional<QRect> PosizioneStimata(const QWidget& finestra) {
 }
 
 void RicordaCornice(QWidget& finestra, QSize cornice) {
-    finestra.setProperty(ProprietaCorniceRicordata, cornice.isValid() ? QVariant(cornice) : QVariant());
+    const bool disegnabile = cornice.isValid() && CorniceDisegnabile(finestra, cornice);
+    finestra.setProperty(ProprietaCorniceRicordata, disegnabile ? QVariant(cornice) : QVariant());
 }
 
 void ParteCedevole(QWidget& finestra, QWidget& parte, QSize misura) {

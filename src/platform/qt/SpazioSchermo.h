@@ -33,7 +33,8 @@ std::optional<QRect> PosizioneStimata(const QWidget& finestra);
 
 // The frame the window had when its placement was stored, for a window manager that does not say before the window
 // is shown which frame it will draw: the stored placement, which fitted the room with that frame, is kept as it is
-// rather than moved to make room for a larger frame guessed. An invalid size forgets it.
+// rather than moved to make room for a larger frame guessed. An invalid size forgets it, and so does a frame larger
+// than any window manager draws on the window's screen.
 void RicordaCornice(QWidget& finestra, QSize cornice);
 
 // The window takes the size it has with the part at misura, its size by design; on a screen without that room the
