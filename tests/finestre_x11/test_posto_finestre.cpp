@@ -213,23 +213,28 @@ TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
 }
 
 // The channel and the transponder editor, opened one time after another, open at one place each time: centred on the
-// main window's frame, as far as the room allows.
+// main window's frame, as far as the room allows, also over a main window shown maximised, whose frame is not the one
+// the window manager draws around a dialog.
 TEST_P(PostoFinestreX11, UnEditoreSiApreSempreAlloStessoPosto) {
     AzioneSessione editori;
     editori.ripeteEditori = true;
-    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), editori);
-    EntraNellArea(esito);
-    if (HasFatalFailure()) return;
-    const QRect finestra = esito.posti.at("principale");
-    for (const std::string editore : {"canale", "transponder"}) {
-        const QRect cornice = esito.posti.at(editore + ".1");
-        EXPECT_EQ(cornice.topLeft(), AlCentro(finestra, cornice.size(), desktop_->AreaDisponibile()))
-            << "the " << editore << " editor, " << ::testing::PrintToString(cornice)
-            << ", is not centred on the main window, " << ::testing::PrintToString(finestra);
-        const QRect prima = Posizione(esito, editore + ".1");
-        for (int volta = 2; volta <= 10; ++volta) {
-            const std::string nome = editore + "." + std::to_string(volta);
-            EXPECT_EQ(Posizione(esito, nome), prima) << "the " << nome << " editor opened elsewhere than the first";
+    for (const char* finestre :
+         {"", "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\nMaximized=-1\r\n"}) {
+        SCOPED_TRACE(*finestre ? "maximised" : "first start");
+        const EsitoSessione esito = EseguiSessione(FileImpostazioni(finestre), editori);
+        EntraNellArea(esito);
+        if (HasFatalFailure()) return;
+        const QRect finestra = esito.posti.at("principale");
+        for (const std::string editore : {"canale", "transponder"}) {
+            const QRect cornice = esito.posti.at(editore + ".1");
+            EXPECT_EQ(cornice.topLeft(), AlCentro(finestra, cornice.size(), desktop_->AreaDisponibile()))
+                << "the " << editore << " editor, " << ::testing::PrintToString(cornice)
+                << ", is not centred on the main window, " << ::testing::PrintToString(finestra);
+            const QRect prima = Posizione(esito, editore + ".1");
+            for (int volta = 2; volta <= 10; ++volta) {
+                const std::string nome = editore + "." + std::to_string(volta);
+                EXPECT_EQ(Posizione(esito, nome), prima) << "the " << nome << " editor opened elsewhere than the first";
+            }
         }
     }
 }
