@@ -61,8 +61,10 @@ void LeggiPosizione(const FileIni& ini) {
         if (h != 0) g.height = h;
     });
     // The frame stored with the placement, which the window takes with it.
-    for (auto [chiave, valore] :
-         {std::pair{"LarghezzaCornice", &LarghezzaCornice}, {"AltezzaCornice", &AltezzaCornice}})
+    for (auto [chiave, valore] : {std::pair{"LarghezzaCornice", &LarghezzaCornice},
+                                  {"AltezzaCornice", &AltezzaCornice},
+                                  {"SinistraCornice", &SinistraCornice},
+                                  {"SopraCornice", &SopraCornice}})
         PassoImpostazioni([&] { *valore = MisuraCornice(ini.Leggi(Finestra, chiave)); });
     Top = g.top;
     Left = g.left;
@@ -240,8 +242,10 @@ Righe Costruisci() {
     r.push_back(Posizione("Left", Left, nullptr));
     r.push_back(Posizione("Width", Width, nullptr));
     r.push_back(Posizione("Height", Height, nullptr));
-    for (auto [chiave, valore] :
-         {std::pair{"LarghezzaCornice", &LarghezzaCornice}, {"AltezzaCornice", &AltezzaCornice}})
+    for (auto [chiave, valore] : {std::pair{"LarghezzaCornice", &LarghezzaCornice},
+                                  {"AltezzaCornice", &AltezzaCornice},
+                                  {"SinistraCornice", &SinistraCornice},
+                                  {"SopraCornice", &SopraCornice}})
         r.push_back({Finestra, chiave, [valore] { *valore = -1; }, nullptr,
                      [chiave, valore](FileIni& ini) {
                          if (*valore >= 0) ini.Scrivi(Finestra, chiave, std::to_string(*valore));

@@ -130,6 +130,8 @@ protected:
         }
     }
 
+    void ProvaMassimizzata();
+
     std::unique_ptr<CaricoMacchina> carico_;
     std::unique_ptr<DesktopX11> desktop_;
     std::string cartella_;
@@ -182,6 +184,21 @@ TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
 // A session closed while the main window was maximised keeps the placement the user had before, to the pixel, session
 // after session, whatever the window manager tells while it maximises the window, and the window comes back there.
 TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
+    ProvaMassimizzata();
+}
+
+// The same on a busy machine, where the window manager that takes a window shown maximised by the corner of its
+// maximised frame may not say in time which normal frame it will draw.
+class MassimizzataX11 : public PostoFinestreX11 {};
+
+TEST_P(MassimizzataX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
+    ProvaMassimizzata();
+}
+
+const Schermo SchermiMassimizzata[] = {{"Xfwm4_800x600SottoCarico", GestoreFinestre::Xfwm4, {800, 600}, 0, true}};
+INSTANTIATE_TEST_SUITE_P(Schermi, MassimizzataX11, ::testing::ValuesIn(SchermiMassimizzata), NomeDelCaso());
+
+void PostoFinestreX11::ProvaMassimizzata() {
     const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
     AzioneSessione massimizza;
     massimizza.massimizza = true;
