@@ -582,9 +582,10 @@ int RuoloSessione(int argc, char** argv) {
         esito.Fatto("tastiera", "presentazione", TastieraTornata(x, finestra, vista));
     }
     if (azione.anticipa || azione.tieneTasti) ApriTreCanali(finestra);
-    // The user works in the channel view.
+    // The user works in the channel view. Its keyboard focus, set while the window is not yet active (as on a busy
+    // machine), becomes the application's only once the window is: the view is awaited, not read off the application.
     finestra.FuocoVista(Vista::Canali);
-    QWidget* vista = QApplication::focusWidget();
+    QWidget* vista = finestra.ListaVista(Vista::Canali);
     esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
     if (azione.anticipa) ProvaTastiAnticipati(esito, x, finestra, vista);
     if (azione.tieneTasti) ProvaTastiTenuti(esito, x, finestra, vista);
