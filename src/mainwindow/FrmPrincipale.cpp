@@ -266,7 +266,10 @@ void FrmPrincipale::ImpostaGeometria(const GeometriaFinestra& g) {
     posizioneLetta_ = QRect(pos(), size());
     // The frame the placement was stored with comes with it.
     const bool conCornice = LarghezzaCornice >= 0 && AltezzaCornice >= 0;
-    RicordaCornice(*this, conCornice ? QSize(LarghezzaCornice, AltezzaCornice) : QSize());
+    const bool conLati = conCornice && SinistraCornice >= 0 && SinistraCornice <= LarghezzaCornice &&
+                         SopraCornice >= 0 && SopraCornice <= AltezzaCornice;
+    RicordaCornice(*this, conCornice ? QSize(LarghezzaCornice, AltezzaCornice) : QSize(),
+                   conLati ? std::optional(QPoint(SinistraCornice, SopraCornice)) : std::nullopt);
 }
 
 void FrmPrincipale::MassimizzaFinestra() {

@@ -262,6 +262,8 @@ void FrmPrincipale::RicordaCorniceNormale() {
     if (const auto cornice = CorniceRiportata(*this)) {
         LarghezzaCornice = cornice->left() + cornice->right();
         AltezzaCornice = cornice->top() + cornice->bottom();
+        SinistraCornice = cornice->left();
+        SopraCornice = cornice->top();
     }
 }
 

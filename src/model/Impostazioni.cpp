@@ -26,6 +26,8 @@ std::int32_t Height;
 bool Maximized;
 std::int32_t LarghezzaCornice = -1;
 std::int32_t AltezzaCornice = -1;
+std::int32_t SinistraCornice = -1;
+std::int32_t SopraCornice = -1;
 std::array<std::string, NumFileRecenti> FileRecente;
 std::string FileLingua;
 std::string FileINI;

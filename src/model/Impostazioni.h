@@ -21,6 +21,11 @@ extern bool Maximized;
 // window is shown then finds the stored placement as it fitted.
 extern std::int32_t LarghezzaCornice;
 extern std::int32_t AltezzaCornice;
+// Where the window's own area lay within that frame: the left border's width and the title bar's height, its border
+// included; -1 when not known. A window shown maximised is placed by them while the window manager is too busy to
+// tell its frame.
+extern std::int32_t SinistraCornice;
+extern std::int32_t SopraCornice;
 
 // Recent files, entry 0 the most recent; an empty text marks an entry not in use.
 constexpr int NumFileRecenti = 4;

@@ -22,11 +22,11 @@ using Righe = std::vector<VoceImpostazione>;
 
 // ---- Readers of the keys that do more than take a value ----
 
-// The widest or tallest frame a window manager draws: borders of a few pixels and a title bar of a few tens. A larger
-// stored frame is none a window manager made, and would shrink the window to make room for it.
-constexpr double CorniceMassima = 128;
+// The largest number a frame's size is stored as: X11's coordinates end there. Whether a window manager could have
+// drawn the frame depends on the scale of the screen the window is shown on, which only the window knows.
+constexpr double CorniceMassima = 32767;
 
-// A frame's size as stored: a number no window manager's frame exceeds, or -1 (not known).
+// A frame's size as stored: a number of pixels, or -1 (not known).
 int MisuraCornice(const std::string& testo) {
     if (testo.empty()) return -1;
     const double n = NumeroImpostazione(testo);
@@ -61,8 +61,10 @@ void LeggiPosizione(const FileIni& ini) {
         if (h != 0) g.height = h;
     });
     // The frame stored with the placement, which the window takes with it.
-    for (auto [chiave, valore] :
-         {std::pair{"LarghezzaCornice", &LarghezzaCornice}, {"AltezzaCornice", &AltezzaCornice}})
+    for (auto [chiave, valore] : {std::pair{"LarghezzaCornice", &LarghezzaCornice},
+                                  {"AltezzaCornice", &AltezzaCornice},
+                                  {"SinistraCornice", &SinistraCornice},
+                                  {"SopraCornice", &SopraCornice}})
         PassoImpostazioni([&] { *valore = MisuraCornice(ini.Leggi(Finestra, chiave)); });
     Top = g.top;
     Left = g.left;
@@ -240,8 +242,10 @@ Righe Costruisci() {
     r.push_back(Posizione("Left", Left, nullptr));
     r.push_back(Posizione("Width", Width, nullptr));
     r.push_back(Posizione("Height", Height, nullptr));
-    for (auto [chiave, valore] :
-         {std::pair{"LarghezzaCornice", &LarghezzaCornice}, {"AltezzaCornice", &AltezzaCornice}})
+    for (auto [chiave, valore] : {std::pair{"LarghezzaCornice", &LarghezzaCornice},
+                                  {"AltezzaCornice", &AltezzaCornice},
+                                  {"SinistraCornice", &SinistraCornice},
+                                  {"SopraCornice", &SopraCornice}})
         r.push_back({Finestra, chiave, [valore] { *valore = -1; }, nullptr,
                      [chiave, valore](FileIni& ini) {
                          if (*valore >= 0) ini.Scrivi(Finestra, chiave, std::to_string(*valore));

@@ -231,6 +231,24 @@ void ConnessioneX11::Digita(const std::vector<std::vector<std::uint32_t>>& combi
     Barriera();
 }
 
+void ConnessioneX11::Premi(const std::vector<std::uint32_t>& combinazione) {
+    Invia(XCB_KEY_PRESS, combinazione);
+}
+
+void ConnessioneX11::Rilascia(const std::vector<std::uint32_t>& combinazione) {
+    Invia(XCB_KEY_RELEASE, {combinazione.rbegin(), combinazione.rend()});
+}
+
+void ConnessioneX11::Invia(std::uint8_t tipo, const std::vector<std::uint32_t>& simboli) {
+    std::vector<std::uint8_t> codici;
+    for (std::uint32_t simbolo : simboli)
+        if (const std::uint8_t codice = Codice(simbolo)) codici.push_back(codice);
+    for (std::uint8_t codice : codici)
+        xcb_test_fake_input(connessione_, tipo, codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connessione_);
+    Barriera();
+}
+
 void ConnessioneX11::TrascinaTitolo(xcb_window_t finestra, QPoint spostamento) {
     const auto posto = Posto(finestra);
     if (!posto) return;

@@ -72,6 +72,10 @@ public:
     // order and let go in the reverse order, all sent to the X server at once; the keyboard sends them to the window
     // with the keyboard's input as each comes.
     void Digita(const std::vector<std::vector<std::uint32_t>>& combinazioni);
+    // The keys of a combination (modifiers first) pressed in order and held, as a person's fingers hold them until
+    // Rilascia lets them go, in the reverse order.
+    void Premi(const std::vector<std::uint32_t>& combinazione);
+    void Rilascia(const std::vector<std::uint32_t>& combinazione);
 
     // Returns once the window manager has dealt with everything the X server had for it when called: it answers a
     // question of this connection's only after the requests before it. false when it did not answer in time.
@@ -112,6 +116,8 @@ private:
     xcb_timestamp_t OraServer();
     // The key code that types the X key symbol; 0 when no key does.
     std::uint8_t Codice(std::uint32_t simbolo);
+    // Sends the keys' presses or releases (XCB_KEY_PRESS, XCB_KEY_RELEASE), in the order given, all at once.
+    void Invia(std::uint8_t tipo, const std::vector<std::uint32_t>& simboli);
     void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);
 
     xcb_connection_t* connessione_ = nullptr;

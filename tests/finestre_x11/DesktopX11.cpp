@@ -123,7 +123,7 @@ std::string LeggiRiga(int descrittore) {
 // The programs a desktop with the window manager needs.
 std::vector<const char*> Programmi(GestoreFinestre gestore) {
     if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
-    if (gestore == GestoreFinestre::Muto) return {"Xvfb"};
+    if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo) return {"Xvfb"};
     return {"Xvfb", "openbox"};
 }
 
@@ -188,7 +188,7 @@ std::optional<std::uint32_t> DesktopX11::AttesaPiuLunga() {
 }
 
 std::optional<std::uint32_t> DesktopX11::NumeroDelMuto(const char* nome) {
-    if (tipoGestore_ != GestoreFinestre::Muto || !x_) return std::nullopt;
+    if ((tipoGestore_ != GestoreFinestre::Muto && tipoGestore_ != GestoreFinestre::Tardo) || !x_) return std::nullopt;
     return x_->NumeroDelGestore(nome);
 }
 
@@ -247,9 +247,13 @@ bool DesktopX11::AvviaGestore() {
                                   ambiente.data());
         break;
     case GestoreFinestre::Muto:
-        gestore_ = AvviaProgramma({std::filesystem::read_symlink("/proc/self/exe").string(), "--ruolo=gestore-muto"},
-                                  ambiente.data());
+    case GestoreFinestre::Tardo: {
+        std::vector<std::string> argomenti{std::filesystem::read_symlink("/proc/self/exe").string(),
+                                           "--ruolo=gestore-muto"};
+        if (tipoGestore_ == GestoreFinestre::Tardo) argomenti.emplace_back("--tardo");
+        gestore_ = AvviaProgramma(argomenti, ambiente.data());
         break;
+    }
     case GestoreFinestre::Openbox:
         gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
         break;

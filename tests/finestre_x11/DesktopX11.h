@@ -16,8 +16,9 @@ class ConnessioneX11;
 
 // Window managers that frame windows differently: openbox with thin borders and a low title bar, xfwm4 with wide
 // borders and a tall one, which it draws only once it has its settings from a message bus of its own; and the test's
-// own, which draws no frame and never says which frame it will draw, though it offers to (GestoreMuto.h).
-enum class GestoreFinestre { Openbox, Xfwm4, Muto };
+// own, which draws no frame and never says which frame it will draw, though it offers to, or says it late the first
+// time (GestoreMuto.h).
+enum class GestoreFinestre { Openbox, Xfwm4, Muto, Tardo };
 
 class DesktopX11 {
 public:

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <poll.h>
+#include <utility>
 #include <vector>
 
 #include "ConnessioneX11.h"
@@ -19,8 +21,8 @@ template <class T> Risposta<T> Prendi(T* risposta) {
 
 class Gestore {
 public:
-    explicit Gestore(ConnessioneX11& x)
-        : x_(x), c_(x.Connessione()), schermo_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data) {}
+    Gestore(ConnessioneX11& x, bool tardo)
+        : x_(x), c_(x.Connessione()), schermo_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data), tardo_(tardo) {}
 
     // Takes the screen's windows in hand; false when another window manager holds them.
     bool Avvia() {
@@ -43,6 +45,7 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {0});
+        if (tardo_) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
         Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
                 {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
@@ -53,10 +56,21 @@ public:
         return true;
     }
 
+    // Handles the events as they come, and gives a late answer when it is due.
     void Esegui() {
-        while (auto evento = Prendi(xcb_wait_for_event(c_))) {
-            Tratta(*evento);
+        const int descrittore = xcb_get_file_descriptor(c_);
+        while (!xcb_connection_has_error(c_)) {
+            bool fatto = false;
+            while (auto evento = Prendi(xcb_poll_for_event(c_))) {
+                Tratta(*evento);
+                fatto = true;
+            }
+            fatto = RispondiTardi() || fatto;
             xcb_flush(c_);
+            // What it did may have read events it has yet to handle.
+            if (fatto) continue;
+            pollfd attesa{descrittore, POLLIN, 0};
+            ::poll(&attesa, 1, MillisecondiAllaRisposta());
         }
     }
 
@@ -114,13 +128,35 @@ private:
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;
             }
+            if (tardo_ && risposteTarde_ > 0) {
+                Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+                return;
+            }
             Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {++domande_});
             domandaDel_ = std::chrono::steady_clock::now();
+            if (tardo_ && !tarda_) tarda_ = {e.window, *domandaDel_ + std::chrono::milliseconds(RitardoRisposta)};
         } else if (e.type == Atomo("_NET_MOVERESIZE_WINDOW")) {
             // Only a move to x and y, the one a pager asks.
             const std::uint32_t punto[] = {e.data.data32[1], e.data.data32[2]};
             xcb_configure_window(c_, e.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, punto);
         }
+    }
+
+    // The late answer, once it is due: it draws no frame. Whether it gave it now.
+    bool RispondiTardi() {
+        if (!tarda_ || std::chrono::steady_clock::now() < tarda_->second) return false;
+        Imposta(tarda_->first, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+        Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {++risposteTarde_});
+        tarda_.reset();
+        return true;
+    }
+
+    // How long the wait for events may last: until the late answer is due, or for ever.
+    int MillisecondiAllaRisposta() const {
+        if (!tarda_) return -1;
+        const auto resto =
+            std::chrono::duration_cast<std::chrono::milliseconds>(tarda_->second - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<long long>(resto.count(), 0) + 1);
     }
 
     // A window asks to be shown: the program, if it asked a question just before, waited that long for the answer.
@@ -172,14 +208,18 @@ private:
     std::uint32_t domande_ = 0;
     std::optional<std::chrono::steady_clock::time_point> domandaDel_; // the last question left unanswered
     std::uint32_t attesaPiuLunga_ = 0;
+    bool tardo_;
+    // The window whose question it answers late, and when.
+    std::optional<std::pair<xcb_window_t, std::chrono::steady_clock::time_point>> tarda_;
+    std::uint32_t risposteTarde_ = 0;
 };
 
 } // namespace
 
-int RuoloGestoreMuto() {
+int RuoloGestoreMuto(bool tardo) {
     ConnessioneX11 x;
     if (!x.Aperta()) return 1;
-    Gestore gestore(x);
+    Gestore gestore(x, tardo);
     if (!gestore.Avvia()) return 1;
     gestore.Esegui();
     return 0;

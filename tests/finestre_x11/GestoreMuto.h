@@ -4,7 +4,8 @@
 // pager asks, and tells the room of the screen, a panel's reserved room left out. It counts the questions of frame it
 // left unanswered, and times how long after such a question the window asked about asks to be shown, for the test
 // to read. The test program, started with --ruolo=gestore-muto, is that window manager;
-// it runs until it is ended.
+// it runs until it is ended. Started with --tardo as well, it answers, as a window manager busy for a moment does,
+// its first question RitardoRisposta after it came, and every later one at once.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -18,4 +19,10 @@ constexpr const char* AttesaPiuLunga = "_PROVA_ATTESA_PIU_LUNGA";
 // test waits on that answer to know the window manager has dealt with everything before it.
 constexpr const char* FinestraBarriera = "_PROVA_BARRIERA";
 
-int RuoloGestoreMuto();
+// The property of the check window that holds how many questions the window manager answered late.
+constexpr const char* RisposteTarde = "_PROVA_RISPOSTE_TARDE";
+
+// Longer than any program waits for an answer before it shows its window.
+constexpr int RitardoRisposta = 400;
+
+int RuoloGestoreMuto(bool tardo);

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include <sstream>
 
 #include "ConnessioneX11.h"
+#include "GestoreMuto.h"
 #include "editing/FrmAudioPid.h"
 #include "editing/FrmModCanale.h"
 #include "editing/FrmModTransponder.h"
@@ -34,6 +37,7 @@
 #include "platform/Processi.h"
 #include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/VistaLista.h"
+#include "selection/FrmTrova.h"
 #include "support/ModelloDiProva.h"
 #include "support/qt/AttesaDialogo.h"
 
@@ -191,6 +195,10 @@ constexpr std::uint32_t TastoEsc = 0xff1b;
 constexpr std::uint32_t TastoCtrl = 0xffe3;
 constexpr std::uint32_t TastoP = 0x0070;
 constexpr std::uint32_t TastoGiu = 0xff54;
+constexpr std::uint32_t TastoF = 0x0066;
+
+// How long a person's finger stays on a key that opens or closes a window: the key comes up after the window reacted.
+constexpr std::chrono::milliseconds TenutaTasto{100};
 
 // Opens a dialog as the user does (apri) and, while it is open, writes down where it lies, whether it stays there and
 // shows its contents, and where the mouse takes it when it drags it by its title bar by trascina; then closes it as
@@ -392,6 +400,81 @@ void ProvaTastiAnticipati(Esito& esito, ConnessioneX11& x, FrmPrincipale& finest
     esito.Fatto("anticipo", "durante", durante && TastieraTornata(x, finestra, vista));
 }
 
+// Handles events until quanto has passed since da: a finger still on its key.
+void TieniFinoA(const QElapsedTimer& da, std::chrono::milliseconds quanto) {
+    const qint64 resto = quanto.count() - da.elapsed();
+    if (resto > 0) QTest::qWait(static_cast<int>(resto));
+}
+
+// A dialog the user opens by its keys in the channel view, and what the user does in it before Return closes it.
+struct DialogoTenuto {
+    const char* nome;
+    std::vector<std::uint32_t> apre;
+    const QMetaObject& classe;
+    std::function<void(QWidget&)> primaDiInvio;
+};
+
+// The user opens the dialog by its keys, held until it has the keyboard and for TenutaTasto at least, and closes it by
+// the key chiude, held until the dialog has gone and for TenutaTasto at least: whether a Down typed then, with the
+// keyboard back in the view, moved the channel view's current row down once.
+bool ProvaTenuto(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista, const DialogoTenuto& dialogo,
+                 std::uint32_t chiude) {
+    VistaLista& canali = *finestra.ListaVista(Vista::Canali);
+    canali.ImpostaCorrente(1);
+    finestra.FuocoVista(Vista::Canali);
+    if (!TastieraTornata(x, finestra, vista)) return false;
+    QPointer<QWidget> aperto;
+    QElapsedTimer pressione;
+    AttesaModale attesa(
+        dialogo.classe,
+        [&](QWidget& d) {
+            aperto = &d;
+            TieniFinoA(pressione, TenutaTasto);
+            x.Rilascia(dialogo.apre);
+            if (chiude == TastoInvio && dialogo.primaDiInvio) dialogo.primaDiInvio(d);
+            pressione.start();
+            x.Premi({chiude});
+        },
+        LimiteDialogo);
+    pressione.start();
+    x.Premi(dialogo.apre);
+    const bool chiuso = attesa.Attendi() && QTest::qWaitFor([&] { return aperto.isNull(); }, LimiteCornice);
+    TieniFinoA(pressione, TenutaTasto);
+    x.Rilascia({chiude});
+    if (!chiuso) {
+        std::cerr << dialogo.nome << ": the dialog never opened, or never went\n";
+        return false;
+    }
+    if (!TastieraTornata(x, finestra, vista)) return false;
+    const int riga = canali.Corrente();
+    x.Tasto(TastoGiu);
+    const bool mossa = QTest::qWaitFor([&] { return canali.Corrente() != riga; }, LimiteCornice);
+    if (!mossa) std::cerr << dialogo.nome << ": the Down after the dialog went never reached the channel view\n";
+    return mossa && Quiete(x) && canali.Corrente() == riga + 1;
+}
+
+// The settings dialog, Find and the channel editor, each closed by Escape and by Return.
+void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista) {
+    const DialogoTenuto dialoghi[] = {
+        {"impostazioni",
+         {TastoCtrl, TastoP},
+         FrmImpostazioni::staticMetaObject,
+         // Ok waits for a change.
+         [](QWidget& d) {
+             auto* tipo = d.findChild<QComboBox*>("CTipoListaDefault");
+             tipo->setCurrentIndex((tipo->currentIndex() + 1) % tipo->count());
+         }},
+        {"trova",
+         {TastoCtrl, TastoF},
+         FrmTrova::staticMetaObject,
+         [](QWidget& d) { static_cast<FrmTrova&>(d).TTesto->setText(QStringLiteral("Uno")); }},
+        {"canale", {TastoInvio}, FrmModCanale::staticMetaObject, {}},
+    };
+    for (const DialogoTenuto& dialogo : dialoghi)
+        for (const auto& [chiude, nome] : {std::pair{TastoEsc, ".esc"}, std::pair{TastoInvio, ".invio"}})
+            esito.Fatto("tenuto", dialogo.nome + std::string(nome), ProvaTenuto(x, finestra, vista, dialogo, chiude));
+}
+
 AzioneSessione LeggiAzione(int argc, char** argv) {
     AzioneSessione azione;
     for (int i = 4; i < argc; ++i) {
@@ -404,6 +487,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--messaggio") azione.apreMessaggio = true;
         if (a == "--altro-programma") azione.altroProgramma = true;
         if (a == "--anticipa") azione.anticipa = true;
+        if (a == "--tiene-tasti") azione.tieneTasti = true;
         int x = 0, y = 0;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
@@ -422,6 +506,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
     if (azione.anticipa) argomenti.emplace_back("--anticipa");
+    if (azione.tieneTasti) argomenti.emplace_back("--tiene-tasti");
     if (const auto& p = azione.spostaCornice)
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     if (const auto& p = azione.trascinaDialogo)
@@ -449,7 +534,7 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
             std::map<std::string, std::map<std::string, bool>*> mappe{
                 {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte}, {"pulsanti", &esito.pulsantiInPiu},
                 {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove}, {"attesa", &esito.attese},
-                {"anticipo", &esito.anticipi}};
+                {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti}};
             if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
@@ -481,6 +566,10 @@ int RuoloSessione(int argc, char** argv) {
     esito.Fatto("attesa", "eventi", girato);
     const auto id = static_cast<xcb_window_t>(finestra.winId());
     bool riuscita = Registra(esito, "principale", x, finestra);
+    // Under the test's own window manager that answers late, the user goes on once the late answer came.
+    if (x.NumeroDelGestore(RisposteTarde))
+        riuscita = QTest::qWaitFor([&] { return x.NumeroDelGestore(RisposteTarde).value_or(0) > 0; }, LimiteCornice) &&
+                   riuscita;
     if (azione.ripristina) {
         x.Ripristina(id);
         riuscita = QTest::qWaitFor([&] { return !finestra.isMaximized(); }, LimiteCornice) &&
@@ -492,12 +581,14 @@ int RuoloSessione(int argc, char** argv) {
         QWidget* vista = finestra.ListaVista(Vista::Canali);
         esito.Fatto("tastiera", "presentazione", TastieraTornata(x, finestra, vista));
     }
-    if (azione.anticipa) ApriTreCanali(finestra);
-    // The user works in the channel view.
+    if (azione.anticipa || azione.tieneTasti) ApriTreCanali(finestra);
+    // The user works in the channel view. Its keyboard focus, set while the window is not yet active (as on a busy
+    // machine), becomes the application's only once the window is: the view is awaited, not read off the application.
     finestra.FuocoVista(Vista::Canali);
-    QWidget* vista = QApplication::focusWidget();
+    QWidget* vista = finestra.ListaVista(Vista::Canali);
     esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
     if (azione.anticipa) ProvaTastiAnticipati(esito, x, finestra, vista);
+    if (azione.tieneTasti) ProvaTastiTenuti(esito, x, finestra, vista);
     if (azione.apreDialogo) {
         // A setting changed by a click, and Ok by Return.
         const auto cambiaEConferma = [&](FrmImpostazioni& d) {

@@ -21,8 +21,11 @@ struct AzioneSessione {
     bool ripeteEditori = false;            // opens the channel and the transponder editor ten times each (Escape)
     bool presentazione = false;            // the splash is shown first, as at the program's start, and goes by itself
     bool altroProgramma = false; // goes to another program while the splash is open, which then closes by itself
-    bool anticipa = false; // types ahead of the settings dialog's opening (Ctrl+P and Escape) and closing (Return and
-                           // Down), over a list of three channels
+    bool anticipa = false;   // types ahead of the settings dialog's opening (Ctrl+P and Escape) and closing (Return and
+                             // Down), over a list of three channels
+    bool tieneTasti = false; // opens the settings dialog, Find and the channel editor by their keys and closes each by
+                             // Escape and by Return, every key held down as long as a person holds it, over a list
+                             // of three channels
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -44,7 +47,9 @@ struct AzioneSessione {
 // - attese: "eventi", whether a timer or a queued call of the program ran while its main window was being shown;
 // - anticipi: "apertura", whether the Escape typed with Ctrl+P closed the settings dialog, and "chiusura", whether the
 //   Down typed with Return on its Ok moved the channel view's current row down once, and "durante", whether a Down
-//   typed while the program handled that Return did, each with the keyboard back in the view.
+//   typed while the program handled that Return did, each with the keyboard back in the view;
+// - tenuti: for each dialog and key that closed it ("impostazioni.esc", "trova.invio", "canale.esc", ...), whether a
+//   Down typed once the dialog had gone and its key had come up moved the channel view's current row down once.
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;
@@ -55,6 +60,7 @@ struct EsitoSessione {
     std::map<std::string, bool> altrove;
     std::map<std::string, bool> attese;
     std::map<std::string, bool> anticipi;
+    std::map<std::string, bool> tenuti;
 };
 
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione);

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--ruolo=sessione") == 0) return RuoloSessione(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "--ruolo=gestore-muto") == 0) return RuoloGestoreMuto();
+    if (argc >= 2 && std::strcmp(argv[1], "--ruolo=gestore-muto") == 0)
+        return RuoloGestoreMuto(argc >= 3 && std::strcmp(argv[2], "--tardo") == 0);
     return EseguiTuttiITest(argc, argv);
 }

@@ -61,6 +61,15 @@ QRect PosizioneScritta(const std::string& fileIni) {
     return {numero("Left"), numero("Top"), numero("Width"), numero("Height")};
 }
 
+// The corner of a frame of size lato centred on the frame sotto, as far as the room allows.
+QPoint AlCentro(const QRect& sotto, QSize lato, const QRect& area) {
+    const auto centrata = [](int inizio, int lunghezza, int da, int spazio, int l) {
+        return std::clamp(inizio + (lunghezza - l) / 2, da, da + spazio - l);
+    };
+    return {centrata(sotto.x(), sotto.width(), area.x(), area.width(), lato.width()),
+            centrata(sotto.y(), sotto.height(), area.y(), area.height(), lato.height())};
+}
+
 // The frame's corner and the window's own size, as the settings keep a placement.
 QRect Posizione(const EsitoSessione& esito, const std::string& finestra) {
     return {esito.posti.at(finestra).topLeft(), esito.posti.at(finestra + ".interno").size()};
@@ -121,6 +130,8 @@ protected:
         }
     }
 
+    void ProvaMassimizzata();
+
     std::unique_ptr<CaricoMacchina> carico_;
     std::unique_ptr<DesktopX11> desktop_;
     std::string cartella_;
@@ -173,6 +184,21 @@ TEST_P(PostoFinestreX11, LaCorniceEntraELaPosizioneRestaDaUnaSessioneAllAltra) {
 // A session closed while the main window was maximised keeps the placement the user had before, to the pixel, session
 // after session, whatever the window manager tells while it maximises the window, and the window comes back there.
 TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
+    ProvaMassimizzata();
+}
+
+// The same on a busy machine, where the window manager that takes a window shown maximised by the corner of its
+// maximised frame may not say in time which normal frame it will draw.
+class MassimizzataX11 : public PostoFinestreX11 {};
+
+TEST_P(MassimizzataX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
+    ProvaMassimizzata();
+}
+
+const Schermo SchermiMassimizzata[] = {{"Xfwm4_800x600SottoCarico", GestoreFinestre::Xfwm4, {800, 600}, 0, true}};
+INSTANTIATE_TEST_SUITE_P(Schermi, MassimizzataX11, ::testing::ValuesIn(SchermiMassimizzata), NomeDelCaso());
+
+void PostoFinestreX11::ProvaMassimizzata() {
     const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
     AzioneSessione massimizza;
     massimizza.massimizza = true;
@@ -203,18 +229,29 @@ TEST_P(PostoFinestreX11, LaPosizioneNormaleRestaConLaFinestraMassimizzata) {
     }
 }
 
-// The channel and the transponder editor, opened one time after another, open at one place each time.
+// The channel and the transponder editor, opened one time after another, open at one place each time: centred on the
+// main window's frame, as far as the room allows, also over a main window shown maximised, whose frame is not the one
+// the window manager draws around a dialog.
 TEST_P(PostoFinestreX11, UnEditoreSiApreSempreAlloStessoPosto) {
     AzioneSessione editori;
     editori.ripeteEditori = true;
-    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), editori);
-    EntraNellArea(esito);
-    if (HasFatalFailure()) return;
-    for (const std::string editore : {"canale", "transponder"}) {
-        const QRect prima = Posizione(esito, editore + ".1");
-        for (int volta = 2; volta <= 10; ++volta) {
-            const std::string nome = editore + "." + std::to_string(volta);
-            EXPECT_EQ(Posizione(esito, nome), prima) << "the " << nome << " editor opened elsewhere than the first";
+    for (const char* finestre :
+         {"", "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\nMaximized=-1\r\n"}) {
+        SCOPED_TRACE(*finestre ? "maximised" : "first start");
+        const EsitoSessione esito = EseguiSessione(FileImpostazioni(finestre), editori);
+        EntraNellArea(esito);
+        if (HasFatalFailure()) return;
+        const QRect finestra = esito.posti.at("principale");
+        for (const std::string editore : {"canale", "transponder"}) {
+            const QRect cornice = esito.posti.at(editore + ".1");
+            EXPECT_EQ(cornice.topLeft(), AlCentro(finestra, cornice.size(), desktop_->AreaDisponibile()))
+                << "the " << editore << " editor, " << ::testing::PrintToString(cornice)
+                << ", is not centred on the main window, " << ::testing::PrintToString(finestra);
+            const QRect prima = Posizione(esito, editore + ".1");
+            for (int volta = 2; volta <= 10; ++volta) {
+                const std::string nome = editore + "." + std::to_string(volta);
+                EXPECT_EQ(Posizione(esito, nome), prima) << "the " << nome << " editor opened elsewhere than the first";
+            }
         }
     }
 }
@@ -229,12 +266,7 @@ TEST_P(PostoFinestreX11, UnMessaggioStaAlCentroDellaSuaFinestra) {
     if (HasFatalFailure()) return;
     const QRect finestra = esito.posti.at("principale");
     const QRect box = esito.posti.at("messaggio");
-    const QRect area = desktop_->AreaDisponibile();
-    const auto centrata = [](int sotto, int lunghezza, int da, int spazio, int lato) {
-        return std::clamp(sotto + (lunghezza - lato) / 2, da, da + spazio - lato);
-    };
-    EXPECT_EQ(box.topLeft(), QPoint(centrata(finestra.x(), finestra.width(), area.x(), area.width(), box.width()),
-                                    centrata(finestra.y(), finestra.height(), area.y(), area.height(), box.height())))
+    EXPECT_EQ(box.topLeft(), AlCentro(finestra, box.size(), desktop_->AreaDisponibile()))
         << "the box, " << ::testing::PrintToString(box) << ", is not centred on its window, "
         << ::testing::PrintToString(finestra);
 }
@@ -283,6 +315,29 @@ const Schermo Schermi[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestreX11, ::testing::ValuesIn(Schermi), NomeDelCaso());
 
+// A key a person holds comes up some time after its press, after the window it opened or closed reacted: the key's
+// release, whether its dialog is still there or gone, leaves every later key acting. Under window managers that give
+// the keyboard back in their own ways.
+class TastiTenutiX11 : public PostoFinestreX11 {};
+
+TEST_P(TastiTenutiX11, UnTastoTenutoLasciaLaTastieraAgliAltri) {
+    AzioneSessione tiene;
+    tiene.tieneTasti = true;
+    EsitoSessione esito = EseguiSessione(FileImpostazioni(""), tiene);
+    EntraNellArea(esito);
+    for (const char* dialogo : {"impostazioni", "trova", "canale"})
+        for (const char* tasto : {"esc", "invio"})
+            EXPECT_TRUE(esito.tenuti[std::string(dialogo) + "." + tasto])
+                << "after the " << dialogo << " dialog closed by " << tasto
+                << " held down, Down did not move the channel view's row down once";
+}
+
+const Schermo SchermiTasti[] = {
+    {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
+    {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Schermi, TastiTenutiX11, ::testing::ValuesIn(SchermiTasti), NomeDelCaso());
+
 // Under a window manager that offers to tell the frame it will draw and never does: the program asks once in a
 // session, waits for the answer a moment only, and shows every later window without asking; a placement the user left
 // near the room's edge, closer to it than any frame guessed, comes back to the pixel.
@@ -324,6 +379,8 @@ TEST_P(GestoreMutoX11, UnaPosizioneStimataNonVieneScritta) {
         "LarghezzaCornice=-500\r\nAltezzaCornice=-500\r\n",
         "LarghezzaCornice=100000\r\nAltezzaCornice=100000\r\n",
         "LarghezzaCornice=1000\r\nAltezzaCornice=1000\r\n",
+        // Within any count a number can hold, but larger than the frame any window manager draws at scale 1.
+        "LarghezzaCornice=128\r\nAltezzaCornice=128\r\n",
     };
     for (const char* cornice : cornici) {
         SCOPED_TRACE(*cornice ? cornice : "no frame stored");
@@ -349,5 +406,29 @@ const Schermo SchermiMuti[] = {
     {"Muto800x600ConPannello", GestoreFinestre::Muto, {800, 600}, 40},
 };
 INSTANTIATE_TEST_SUITE_P(SchermiMuti, GestoreMutoX11, ::testing::ValuesIn(SchermiMuti), NomeDelCaso());
+
+// Under a window manager that answers the question of the frame once late, as one busy for a moment does: the program
+// shows its first window without the answer, reads the answer when it comes, and asks again for the dialogs opened
+// after it, which stand centred on the main window, on the frame the window manager really draws.
+class GestoreTardoX11 : public PostoFinestreX11 {};
+
+TEST_P(GestoreTardoX11, UnaRispostaTardaVieneLetta) {
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), {true, {}, {}});
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(desktop_->AttesaPiuLunga().value_or(0), 1000u)
+        << "the program waited over a second for an answer before it showed its first window";
+    const QRect finestra = esito.posti.at("principale");
+    for (const char* dialogo : {"dialogo", "audiopid"}) {
+        const QRect cornice = esito.posti.at(dialogo);
+        EXPECT_EQ(cornice.topLeft(), AlCentro(finestra, cornice.size(), desktop_->AreaDisponibile()))
+            << "the " << dialogo << " window, " << ::testing::PrintToString(cornice)
+            << ", was placed on a guessed frame, not centred on the main window, "
+            << ::testing::PrintToString(finestra);
+    }
+}
+
+const Schermo SchermiTardi[] = {{"Tardo800x600", GestoreFinestre::Tardo, {800, 600}, 0}};
+INSTANTIATE_TEST_SUITE_P(SchermiTardi, GestoreTardoX11, ::testing::ValuesIn(SchermiTardi), NomeDelCaso());
 
 } // namespace

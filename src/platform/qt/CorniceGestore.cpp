@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -18,18 +19,25 @@
 
 namespace {
 
-// A window manager that offers the question answers it at once (in a few milliseconds); one that has not answered
-// within this time is taken for one that never will.
+// A window manager that offers the question answers it at once (in a few milliseconds); the window is shown without
+// its answer when none came within this time.
 constexpr std::chrono::milliseconds LimiteRisposta{250};
 
 // How often the wait asks the X server for the answer.
 constexpr std::chrono::milliseconds PassoAttesa{2};
 
-// The window managers that offered the question and left it unanswered, by their check window: for the rest of the
-// session they are asked no more. Another window manager started in their place has a check window of its own.
-std::vector<xcb_window_t>& GestoriMuti() {
-    static std::vector<xcb_window_t> muti;
-    return muti;
+// A question a window manager left unanswered in its time, by its check window, and the window it was asked about,
+// kept for the answer: a window manager busy for a moment answers late, and is asked again once it has; one that never
+// answers is asked no more while its question stands, and no show waits for it again. Another window manager started
+// in its place has a check window of its own.
+struct DomandaAperta {
+    xcb_window_t gestore;
+    xcb_window_t sosia;
+};
+
+std::vector<DomandaAperta>& DomandeAperte() {
+    static std::vector<DomandaAperta> aperte;
+    return aperte;
 }
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
@@ -65,9 +73,17 @@ xcb_window_t GestoreCheOffre(xcb_connection_t* c, xcb_window_t radice, xcb_atom_
                                                                                 : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-bool Muto(xcb_window_t gestore) {
-    const auto& muti = GestoriMuti();
-    return std::find(muti.begin(), muti.end(), gestore) != muti.end();
+// Whether the window manager still owes the answer to a question left unanswered in its time; one whose answer came
+// since is owed nothing more, and its question's window goes.
+bool Muto(xcb_connection_t* c, xcb_window_t gestore, xcb_atom_t bordi) {
+    auto& aperte = DomandeAperte();
+    const auto aperta =
+        std::find_if(aperte.begin(), aperte.end(), [&](const DomandaAperta& d) { return d.gestore == gestore; });
+    if (aperta == aperte.end()) return false;
+    if (Proprieta(c, aperta->sosia, bordi).size() != 4) return true;
+    xcb_destroy_window(c, aperta->sosia);
+    aperte.erase(aperta);
+    return false;
 }
 
 bool Mappata(xcb_connection_t* c, xcb_window_t finestra, std::uint8_t stato) {
@@ -127,6 +143,7 @@ public:
         }
     }
     ~Sosia() {
+        if (id_ == XCB_WINDOW_NONE) return;
         xcb_destroy_window(c_, id_);
         xcb_flush(c_);
     }
@@ -134,6 +151,8 @@ public:
     Sosia& operator=(const Sosia&) = delete;
 
     xcb_window_t Id() const { return id_; }
+    // The window stays for an answer to come later; the X server ends it with the program's connection at the latest.
+    xcb_window_t Tieni() { return std::exchange(id_, XCB_WINDOW_NONE); }
 
 private:
     // The window's states but those of its size: the frame asked for is the normal window's, which a window shown
@@ -182,14 +201,15 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     const xcb_atom_t domanda = Atomo(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_window_t gestore =
         radice == XCB_WINDOW_NONE ? xcb_window_t{XCB_WINDOW_NONE} : GestoreCheOffre(c, radice, domanda);
-    if (gestore == XCB_WINDOW_NONE || Muto(gestore)) return std::nullopt;
+    const xcb_atom_t bordi = Atomo(c, "_NET_FRAME_EXTENTS");
+    if (gestore == XCB_WINDOW_NONE || Muto(c, gestore, bordi)) return std::nullopt;
 
     // The question is asked about a double of the window: Qt reads the window's frame from the answer, and would
     // take it for the frame of a window not yet framed.
-    const Sosia sosia(c, radice, id);
+    Sosia sosia(c, radice, id);
     ChiediCornice(c, radice, sosia.Id(), domanda);
-    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), Atomo(c, "_NET_FRAME_EXTENTS"));
-    if (!cornice) GestoriMuti().push_back(gestore);
+    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), bordi);
+    if (!cornice) DomandeAperte().push_back({gestore, sosia.Tieni()});
     return cornice;
 }
 

@@ -92,8 +92,23 @@ QSize CorniceLarga(const QWidget& finestra) {
     return QSize(2 * bordo, titolo + 2 * bordo).expandedTo({16, 48});
 }
 
+// The widest and the tallest frame a window manager draws on a screen of scale 1: borders of up to ten pixels a side
+// and a title bar of up to some forty (the largest of the themes that window managers ship, made for large fonts),
+// with room to spare. A window manager scales its frame with the screen. A stored frame beyond it is none a window
+// manager drew: taken as the window's, it would shrink the window and push it to the room's corner.
+constexpr double CorniceMassima = 64;
+
+// Whether a window manager could draw a frame of that size around the window, on its screen.
+bool CorniceDisegnabile(const QWidget& finestra, QSize cornice) {
+    const double massima = CorniceMassima * std::max(1.0, finestra.devicePixelRatioF());
+    return cornice.width() <= massima && cornice.height() <= massima;
+}
+
 // The name under which a window keeps the frame it had when its placement was stored.
 constexpr char ProprietaCorniceRicordata[] = "corniceRicordata";
+
+// The name under which a window keeps where its own area lay within that frame.
+constexpr char ProprietaInternoRicordato[] = "internoRicordato";
 
 // The name under which a window keeps the placement it was given on a frame guessed.
 constexpr char ProprietaPosizioneStimata[] = "posizioneStimata";
@@ -157,15 +172,27 @@ bool DialogoNonPiazzato(const QWidget& finestra) {
     return (tipo == Qt::Dialog || tipo == Qt::Sheet) && !finestra.testAttribute(Qt::WA_Moved);
 }
 
+// The sides of the frame the window had when its placement was stored, for a window manager busy past the wait for
+// its answer; nothing when the placement was stored without them.
+std::optional<QMargins> MarginiRicordati(const QWidget& finestra) {
+    const QSize ricordata = finestra.property(ProprietaCorniceRicordata).toSize();
+    const QVariant interno = finestra.property(ProprietaInternoRicordato);
+    if (!ricordata.isValid() || !interno.isValid()) return std::nullopt;
+    const QPoint angolo = interno.toPoint();
+    return QMargins(angolo.x(), angolo.y(), ricordata.width() - angolo.x(), ricordata.height() - angolo.y());
+}
+
 // A main window shown maximised keeps, for when the user brings it back, the normal placement it was given: its frame's
 // corner there. A window manager takes the place of a window shown maximised for the corner of a frame of another size
 // than the normal one, the maximised window's (xfwm4 does), so the window's own area is placed instead, where it lies
-// within the normal frame the window manager says it will draw, and the window manager keeps it there.
+// within the normal frame the window manager says it will draw (or, when it is too busy to say it in time, within the
+// frame stored with the placement), and the window manager keeps it there.
 void PiazzaNormale(QWidget& finestra) {
     if (finestra.windowType() != Qt::Window || !(finestra.windowState() & Qt::WindowMaximized) ||
         CorniceNota(finestra) || Esposta(finestra))
         return;
-    const auto cornice = CorniceAnnunciata(finestra);
+    auto cornice = CorniceAnnunciata(finestra);
+    if (!cornice) cornice = MarginiRicordati(finestra);
     if (!cornice) return;
     const QPoint interno = finestra.pos() + QPoint(cornice->left(), cornice->top());
     // Told the window system first, as the place of the window's own area, which the window manager keeps whatever
@@ -214,8 +241,10 @@ std::optional<QRect> PosizioneStimata(const QWidget& finestra) {
     return posizione.toRect();
 }
 
-void RicordaCornice(QWidget& finestra, QSize cornice) {
-    finestra.setProperty(ProprietaCorniceRicordata, cornice.isValid() ? QVariant(cornice) : QVariant());
+void RicordaCornice(QWidget& finestra, QSize cornice, std::optional<QPoint> interno) {
+    const bool disegnabile = cornice.isValid() && CorniceDisegnabile(finestra, cornice);
+    finestra.setProperty(ProprietaCorniceRicordata, disegnabile ? QVariant(cornice) : QVariant());
+    finestra.setProperty(ProprietaInternoRicordato, disegnabile && interno ? QVariant(*interno) : QVariant());
 }
 
 void ParteCedevole(QWidget& finestra, QWidget& parte, QSize misura) {

@@ -33,8 +33,10 @@ std::optional<QRect> PosizioneStimata(const QWidget& finestra);
 
 // The frame the window had when its placement was stored, for a window manager that does not say before the window
 // is shown which frame it will draw: the stored placement, which fitted the room with that frame, is kept as it is
-// rather than moved to make room for a larger frame guessed. An invalid size forgets it.
-void RicordaCornice(QWidget& finestra, QSize cornice);
+// rather than moved to make room for a larger frame guessed. An invalid size forgets it, and so does a frame larger
+// than any window manager draws on the window's screen. interno, when known, is where the window's own area lay within
+// the frame: a main window shown maximised is placed by it when the window manager does not tell its frame in time.
+void RicordaCornice(QWidget& finestra, QSize cornice, std::optional<QPoint> interno = std::nullopt);
 
 // The window takes the size it has with the part at misura, its size by design; on a screen without that room the
 // part is what gives way, down to its own minimum, and the rest of the window keeps its size. Called once the window
