@@ -461,7 +461,9 @@ void VistaLista::Riempi(int righe) {
     selezione_.assign(static_cast<std::size_t>(righe), 0);
     numSelezionati_ = 0;
     trattiValidi_ = false;
-    AdattaColonne(); // the name columns follow their new texts
+    // The name columns follow their new texts once the event loop runs again: the widths are only shown, and refills
+    // that follow one another (keys typed as one, each showing another group) measure the texts once.
+    PianificaAdattamento();
     if (ordinamento_) RiapplicaOrdine();
 }
 

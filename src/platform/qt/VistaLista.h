@@ -72,11 +72,11 @@ public:
     void ImpostaLarghezzaElementi(int pixel);
 
     // Columns of report mode. A column's width is the view's width times its fraction, set when it is added and
-    // again by AdattaColonne, which a resize of the view, a refill and added or redrawn rows run. A column is never
-    // narrower than its header, nor than campione (the widest text it is meant to show) in the view's font, bold
-    // included; a column without a campione (a name) is as wide as its names. When the view is too narrow for
-    // that, the other columns give up their shares down to their texts first; only then are names cut, down to
-    // half their share, and when even that does not fit the view scrolls sideways.
+    // again by AdattaColonne, which a resize of the view runs, and a refill or added or redrawn rows once the event
+    // loop runs again. A column is never narrower than its header, nor than campione (the widest text it is meant
+    // to show) in the view's font, bold included; a column without a campione (a name) is as wide as its names. When
+    // the view is too narrow for that, the other columns give up their shares down to their texts first; only then
+    // are names cut, down to half their share, and when even that does not fit the view scrolls sideways.
     void AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento,
                          const QString& campione = {});
     void ImpostaIntestazione(int colonna, const QString& testo); // colonna counted from 1
