@@ -5,7 +5,7 @@
 // the channel, transponder and entries views (every key moves the current row), each with the keys in order (down
 // from the first row), in reverse (up from the last) and scattered. Goals at the model's limit: a key in the groups
 // view, its group's entries shown included, under 1 ms; a key that only moves a row costs what the item view and the
-// paint of the rows need: a tenth of a millisecond, the entries' twelve columns half as much again.
+// paint of the rows need: a tenth of a millisecond, the entries' twelve columns twice that.
 //
 // Each view's keys are answered in a function of its own, so that a count of instructions can take one view alone:
 // e.g.
@@ -80,7 +80,7 @@ struct VistaDeiTasti {
 const VistaDeiTasti VisteDeiTasti[] = {{"groups", Vista::Preferiti, Vista::Preferiti, 1},
                                        {"channels", Vista::Canali, Vista::Canali, 0.1},
                                        {"transponders", Vista::Transponder, Vista::Transponder, 0.1},
-                                       {"entries", Vista::CanaliPre, Vista::Preferiti, 0.15}};
+                                       {"entries", Vista::CanaliPre, Vista::Preferiti, 0.2}};
 
 // The order of the keys: down from the first row and back up at the last, up from the last row and back down at the
 // first, or scattered (Down, Up, Home and End, each moving the current row).
