@@ -52,6 +52,24 @@ inline void PreparaQtBanco() {
     });
 }
 
+// A folder of the benchmark's own for the files its windows write (the main window's settings), gone when it ends.
+class CartellaBanco {
+public:
+    explicit CartellaBanco(const std::string& nome)
+        : percorso_(std::filesystem::temp_directory_path() /
+                    ("vestrelle-bench-" + nome + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(percorso_);
+    }
+    ~CartellaBanco() { std::filesystem::remove_all(percorso_); }
+    CartellaBanco(const CartellaBanco&) = delete;
+    CartellaBanco& operator=(const CartellaBanco&) = delete;
+
+    std::string File(const std::string& nome) const { return (percorso_ / nome).string(); }
+
+private:
+    std::filesystem::path percorso_;
+};
+
 // Runs the event loop until the views have drawn what the last command asked of them.
 inline void ElaboraEventi() {
     for (int i = 0; i < 3; ++i)

@@ -163,22 +163,29 @@ void FrmPrincipale::Form_Activate(const std::string& percorso) {
     AbilitaComandi();
 }
 
-// After the user changed a selection or a current row: the info panel, the counters, the command states and the
-// entries of a newly chosen favourite group. Coalesced, so that a command selecting many rows costs one refresh; the
-// next action of the user does it first if the event loop has not come to it yet (a key typed ahead).
+// After the user changed a selection or a current row: the entries of a newly chosen favourite group, the info
+// panel, the counters and the command states. Coalesced, so that a command selecting many rows costs one refresh, and
+// keys typed ahead cost one for them all: it is done when the event loop comes to it. What a command reads is done
+// before every action of the user (CompletaAggiornamento); the rest no command reads: the panels are only shown, and
+// each command's state is decided again where it is used (its key, its menu, its button).
 void FrmPrincipale::SelezioneUtente() {
     if (aggiornamentoPendente_) return;
     aggiornamentoPendente_ = true;
-    QTimer::singleShot(0, this, [this] { CompletaAggiornamento(); });
+    QTimer::singleShot(0, this, [this] { AggiornaDopoLaScelta(); });
 }
 
-void FrmPrincipale::CompletaAggiornamento() {
+void FrmPrincipale::AggiornaDopoLaScelta() {
     if (!aggiornamentoPendente_) return;
+    CompletaAggiornamento();
     aggiornamentoPendente_ = false;
-    if (!MostraLeVociDi(GruppoCorrente())) RiempiCanaliPreferito();
     AggiornaInfo();
     AggiornaContatori();
     AbilitaComandi();
+}
+
+// A command acts on the rows its view shows: the entries view shows the group now current.
+void FrmPrincipale::CompletaAggiornamento() {
+    if (aggiornamentoPendente_ && !MostraLeVociDi(GruppoCorrente())) RiempiCanaliPreferito();
 }
 
 // ---- Shut-down ----

@@ -208,6 +208,7 @@ private:
     Vista ListaPreferitiDelFuoco() const;
     void VistaSuccessiva(int passo);
     void SelezioneUtente();
+    void AggiornaDopoLaScelta();
     bool ComandoPresente(const std::string& nome) const;
     // The item is enabled and shown, its command present, and its submenu enabled: what a click or a key would run.
     bool ComandoEseguibile(const std::string& nome) const;

@@ -93,6 +93,8 @@ void FrmPrincipale::CreaLayout() {
         ListaVista(v)->ImpostaIcone(&IconeSatelliti());
     ListaVista(Vista::Canali)->MostraCaselle(true);
     AdattaLarghezzaCanali(0);
+    // The entries are refilled at every change of group, at each key of a burst in the groups view.
+    ListaVista(Vista::CanaliPre)->AdattaDopoIlRiempimento(true);
     ListaVista(Vista::Transponder)->ImpostaLarghezzaElementi(carattere * 26 + 24);
 
     auto* centro = new QWidget;

@@ -322,9 +322,16 @@ bool FrmPrincipale::ComandoEseguibile(const std::string& nome) const {
     return true;
 }
 
+// A button with rules runs its item as the item's key does, on the state the item has as the click comes: the
+// button's look may not yet have caught up with the user's last change of a selection.
 void FrmPrincipale::PulsanteCliccato(const std::string& chiave) {
     QAction* p = pulsanti_.at(chiave);
-    auto g = gestori_.find(p->data().toString().toStdString());
+    const std::string nome = p->data().toString().toStdString();
+    if (std::find(std::begin(PulsantiConRegole), std::end(PulsantiConRegole), chiave) != std::end(PulsantiConRegole)) {
+        EseguiComando(nome);
+        return;
+    }
+    auto g = gestori_.find(nome);
     if (g == gestori_.end()) return;
     g->second();
 }

@@ -176,15 +176,12 @@ void FrmPrincipale::RiempiRigheGruppi() {
 }
 
 void FrmPrincipale::RiempiVoci() {
-    auto* v = ListaVista(Vista::CanaliPre);
-    v->Riempi(0);
     const auto& tab = Lista().TabPreferiti;
-    if (tab.empty()) return;
     auto* gruppi = ListaVista(Vista::Preferiti);
     const auto* g = Elemento(tab, GruppoDelleVoci());
-    if (gruppi->Corrente() > 0) gruppi->Ridisegna(gruppi->Corrente()); // its colour follows the entries
-    if (!g || g->NumVoci == 0) return;
-    v->Riempi(std::min<int>(g->NumVoci, static_cast<int>(g->IndiciCanali.size())));
+    if (!tab.empty() && gruppi->Corrente() > 0) gruppi->Ridisegna(gruppi->Corrente()); // its colour follows the entries
+    const int voci = g ? std::max(0, std::min<int>(g->NumVoci, static_cast<int>(g->IndiciCanali.size()))) : 0;
+    ListaVista(Vista::CanaliPre)->Riempi(voci);
 }
 
 void FrmPrincipale::DisegnaVoci() {

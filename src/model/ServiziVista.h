@@ -115,8 +115,8 @@ public:
     // An action of the user has been answered (AzioneUtente): a view draws again what it reads from the list where it
     // draws it and the action changed.
     virtual void AzioneFinita() {}
-    // An action of the user begins (AzioneUtente): the refresh the views still owe to the user's last change of a
-    // selection or current row (the entries of a newly chosen group among it) is done first, so that no key, click,
+    // An action of the user begins (AzioneUtente): what the views still owe to the user's last change of a selection
+    // or current row and a command reads (the entries of a newly chosen group) is done first, so that no key, click,
     // drop or queued call acts on rows the view no longer stands for.
     virtual void CompletaAggiornamento() {}
     // Shows one of the four main views (not CanaliPre) as the View menu does: hides the others, lays the window

@@ -461,8 +461,17 @@ void VistaLista::Riempi(int righe) {
     selezione_.assign(static_cast<std::size_t>(righe), 0);
     numSelezionati_ = 0;
     trattiValidi_ = false;
-    AdattaColonne(); // the name columns follow their new texts
+    // The name columns follow their new texts once the event loop runs again: the widths are only shown, and refills
+    // that follow one another (keys typed as one, each showing another group) measure the texts once.
+    if (adattaDopoRiempimento_)
+        PianificaAdattamento();
+    else
+        AdattaColonne(); // the name columns follow their new texts
     if (ordinamento_) RiapplicaOrdine();
+}
+
+void VistaLista::AdattaDopoIlRiempimento(bool dopo) {
+    adattaDopoRiempimento_ = dopo;
 }
 
 void VistaLista::AggiungiRiga() {
@@ -877,6 +886,7 @@ void VistaLista::RidisegnaInVista() {
 // A view laid out again after a refill, or shown only later, scrolls to the row once more when that is done.
 void VistaLista::RendiVisibile(int riga) {
     Verifica(riga);
+    if (riga == 1) return MostraInizio();
     const bool pianificato = RigaValida(rigaDaMostrare_);
     rigaDaMostrare_ = riga;
     if (!isVisible()) return;
@@ -892,6 +902,14 @@ void VistaLista::MostraRigaSotto(int riga) {
     Verifica(riga);
     const bool tagliata = RettangoloRiga(riga).bottom() >= vista_->viewport()->height();
     RendiVisibile(tagliata || riga == NumeroRighe() ? riga : riga + 1);
+}
+
+// Row 1 lies where the scroll bars start, however the rows are laid out: the view goes back there without laying out
+// every row to find it, which a new list of 32,767 rows would pay twice (here, then for the paint).
+void VistaLista::MostraInizio() {
+    rigaDaMostrare_ = 0;
+    for (QScrollBar* barra : {vista_->horizontalScrollBar(), vista_->verticalScrollBar()})
+        barra->setValue(barra->minimum());
 }
 
 void VistaLista::Scorri(int riga) {

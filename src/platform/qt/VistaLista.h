@@ -72,11 +72,11 @@ public:
     void ImpostaLarghezzaElementi(int pixel);
 
     // Columns of report mode. A column's width is the view's width times its fraction, set when it is added and
-    // again by AdattaColonne, which a resize of the view, a refill and added or redrawn rows run. A column is never
-    // narrower than its header, nor than campione (the widest text it is meant to show) in the view's font, bold
-    // included; a column without a campione (a name) is as wide as its names. When the view is too narrow for
-    // that, the other columns give up their shares down to their texts first; only then are names cut, down to
-    // half their share, and when even that does not fit the view scrolls sideways.
+    // again by AdattaColonne, which a resize of the view and a refill run, and added or redrawn rows once the event
+    // loop runs again. A column is never narrower than its header, nor than campione (the widest text it is meant
+    // to show) in the view's font, bold included; a column without a campione (a name) is as wide as its names. When
+    // the view is too narrow for that, the other columns give up their shares down to their texts first; only then
+    // are names cut, down to half their share, and when even that does not fit the view scrolls sideways.
     void AggiungiColonna(const QString& intestazione, double frazione, Qt::Alignment allineamento,
                          const QString& campione = {});
     void ImpostaIntestazione(int colonna, const QString& testo); // colonna counted from 1
@@ -89,6 +89,10 @@ public:
     // Rows.
     int NumeroRighe() const;
     void Riempi(int righe); // removes every row, then holds righe rows to be drawn; no selection, no current
+    // A refill fits the columns to the new rows once the event loop runs again, not at once: for a view refilled at
+    // every key of a burst (the entries of each group the keys pass), whose widths are only shown, the texts are
+    // measured once the keys stop.
+    void AdattaDopoIlRiempimento(bool dopo);
     void AggiungiRiga();
     // Rows put in or taken out: every row keeps what it shows and its marks, selected, current or the row Shift
     // extends from; a current row taken out gives way to the row now where it stood.
@@ -219,6 +223,7 @@ private:
     void PianificaSincronia();
     void SincronizzaCorrente();
     void Scorri(int riga);
+    void MostraInizio();
     void PianificaAdattamento();
     QModelIndex Indice(int riga) const;
     void Verifica(int riga) const;
@@ -243,6 +248,7 @@ private:
     int ancora_ = 0;           // the row Shift extends a selection from
     int ancoraNellaVista_ = 0; // the row the item view extends from, as it was last given or learned; -1: not known
     MossaCorrente mossa_ = MossaCorrente::DellaVista;
+    bool adattaDopoRiempimento_ = false;
     int rigaDaMostrare_ = 0; // to scroll into view once the view is shown
     bool daSincronizzare_ = false;
     bool daAdattare_ = false;
