@@ -201,7 +201,10 @@ bool TastiAnticipati::Smistatore::sendEvent(EventoSistema* evento) {
         auto& tasto = static_cast<EventoTasto&>(*evento);
         switch (Decidi(tasto)) {
         case Destino::Tieni:
+            // The window with the keyboard may already be there (a window manager slow to move the X keyboard to
+            // the dialog it made active): nothing else may come from the window system to wake the keys held.
             Tieni(tasto);
+            Riprova();
             return true;
         case Destino::Scarta:
             return true;

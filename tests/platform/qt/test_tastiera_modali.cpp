@@ -108,4 +108,24 @@ TEST(TastieraModali, ITastiDigitatiPrimaCheUnaModaleSiaAttivaVannoAlSuoCampoInOr
     EXPECT_EQ(registro.tasti, attesi);
 }
 
+// A key the window system still addresses to the window under a modal one that already has the keyboard (a window
+// manager slow to move the X keyboard to the new window) reaches the modal window's field, with no other event of the
+// window system coming after it to wake the keys held.
+TEST(TastieraModali, UnTastoPerLaFinestraSottoUnaModaleConLaTastieraVaAllaModale) {
+    QMainWindow principale;
+    auto* campoPrincipale = new QLineEdit;
+    principale.setCentralWidget(campoPrincipale);
+    principale.show();
+    principale.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    Modale modale(&principale);
+    ASSERT_NO_FATAL_FAILURE(modale.Mostra());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == modale.campo; }));
+
+    DigitaInsieme(principale.windowHandle(), {{Qt::Key_A, {}, "a"}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modale.campo->text() == "a"; }))
+        << "the key typed to the window under the dialog never reached the dialog";
+    EXPECT_EQ(campoPrincipale->text(), "");
+}
+
 } // namespace
