@@ -179,6 +179,8 @@ std::optional<QMargins> MarginiRicordati(const QWidget& finestra) {
     const QVariant interno = finestra.property(ProprietaInternoRicordato);
     if (!ricordata.isValid() || !interno.isValid()) return std::nullopt;
     const QPoint angolo = interno.toPoint();
+    // Sides that do not fit the frame stored with them were not stored by the program: none is known.
+    if (angolo.x() > ricordata.width() || angolo.y() > ricordata.height()) return std::nullopt;
     return QMargins(angolo.x(), angolo.y(), ricordata.width() - angolo.x(), ricordata.height() - angolo.y());
 }
 
