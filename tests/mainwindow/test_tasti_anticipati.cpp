@@ -24,7 +24,7 @@
 #include "model/Modello.h"
 #include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/MessaggiQt.h"
-#include "platform/qt/TastiAnticipati.h"
+#include "platform/qt/AttesaSenzaComandi.h"
 #include "platform/qt/VistaLista.h"
 #include "selection/FrmTrova.h"
 #include "support/OrologioScriptato.h"
@@ -244,22 +244,26 @@ TEST_F(TastiInAnticipo, UnCarattereCompostoTieneIlSuoPostoTraITastiDigitatiInAnt
     EXPECT_EQ(testo, QStringLiteral("ca\u00e9x"));
 }
 
-// Keys held for a window that does not come (here a wait without a window) are dropped after a short while, and when
+// Keys held for a window that does not come (here a wait without a window) are dropped after two seconds, and when
 // the user goes to another program: once the program takes keys again, they act nowhere. A key typed then acts once.
+// Just short of two seconds they are still kept, and act once the wait is over.
 TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
     ApriListaDiProva();
     OrologioScriptato& orologio = UsaOrologioScriptato();
     struct Caso {
         const char* nome;
         std::function<void()> lascia;
+        int tenuti; // the keys held that act after the wait
     };
     const Caso casi[] = {
-        {"two seconds", [&] { orologio.Avanza(std::chrono::seconds(2)); }},
+        {"just short of two seconds", [&] { orologio.Avanza(std::chrono::milliseconds(1999)); }, 1},
+        {"two seconds", [&] { orologio.Avanza(std::chrono::seconds(2)); }, 0},
         {"another program",
          [] {
              ProgrammaAttivoPerLUtente(false);
              ProgrammaAttivoPerLUtente(true);
-         }},
+         },
+         0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -275,8 +279,9 @@ TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
         }
         QApplication::setActiveWindow(finestra.get());
         DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() != riga; }, LimiteTastiera));
+        const int dopo = riga + 1 + c.tenuti;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == dopo; }, LimiteTastiera));
         Elabora();
-        EXPECT_EQ(vista(Vista::Canali).Corrente(), riga + 1) << "a key held for the wait acted after it";
+        EXPECT_EQ(vista(Vista::Canali).Corrente(), dopo) << "the keys held for the wait acted, or not, against the bound";
     }
 }

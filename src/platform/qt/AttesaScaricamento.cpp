@@ -41,7 +41,6 @@ AttesaScaricamento::AttesaScaricamento(QWidget* finestra, bool conProgresso, con
     if (!conProgresso) return;
     progresso_ = std::make_unique<QProgressDialog>(QString(), QObject::tr("&Annulla"), 0, 0, finestra);
     progresso_->setObjectName("ProgressoScaricamento");
-    senzaComandi_.Finestra(progresso_.get());
     etichetta_ = new EtichettaACapo;
     etichetta_->setAlignment(Qt::Alignment(
         progresso_->style()->styleHint(QStyle::SH_ProgressDialog_TextLabelAlignment, nullptr, progresso_.get())));

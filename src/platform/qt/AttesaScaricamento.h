@@ -3,8 +3,8 @@
 // interrotto. One window serves every step of the download, the check of the proxy after a failure included, so
 // that whatever the program waits for the user sees it and can stop it. The window takes its size once, before it
 // shows, from every text it will show, so that each reads whole and none moves Annulla. Time limits run on the
-// program's monotonic clock. While it lasts, the user's input reaches no command: keys wait for the window, or for the
-// wait's end, also while the window is not yet shown (TastiAnticipati.h).
+// program's monotonic clock. While it lasts, the user's input reaches no command, but in the windows shown since it
+// began: its own, once shown, and any message box (AttesaSenzaComandi.h).
 #pragma once
 
 #include <QEventLoop>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/TastiAnticipati.h"
+#include "platform/qt/AttesaSenzaComandi.h"
 
 class EtichettaACapo;
 class QWidget;

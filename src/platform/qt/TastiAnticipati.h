@@ -6,20 +6,25 @@
 // the keyboard: the dialog once it is active, the window under it once the dialog has gone and that window is active
 // again. A message box takes none of them: it is a question the user has not read yet, which a key typed for
 // something else would answer (a Return typed after Delete would say yes to the deletion); the keys typed to the box
-// itself, once it shows, answer it. Held keys wait a short while only, and not once the user has gone to another
-// program: typed for a window that never came, they would act when the user no longer expects them. A character the
-// input method composes (a dead key, then a letter) keeps its place among the keys typed with it.
+// itself, once it shows, answer it. Held keys wait a short while only, unless a window of the program is on its way
+// to the keyboard, and not once the user has gone to another program: typed for a window that never came, they would
+// act when the user no longer expects them. A character the input method composes (a dead key, then a letter) keeps
+// its place among the keys typed with it.
 //
-// While the program waits for something (a download) the user's input reaches no command: keys wait for the wait's
-// window, shown and active, or else for the wait's end, and a click on another window of the program does nothing.
+// During a wait of the program's (AttesaSenzaComandi.h) a key typed for a window the wait keeps from input waits for
+// the wait's end, and goes to that window then; its progress window, once it has the keyboard, takes only Escape of
+// them, the key that stops the wait: a Return or a Space typed for the list would press Annulla.
+//
+// The hold reads Qt's own insides (its window system's queue), which change from one Qt to the next: the build has it
+// only on the Qt versions it was tried on, and at run time it works only on the Qt the program was built with and
+// while Qt hands the window system's events to it. Without it keys go as Qt sends them, and a key typed while a
+// window opens or closes is dropped, as Qt drops it; nothing the program keeps safe rests on it.
 #pragma once
-
-#include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
 class QEvent;
+class QObject;
 
 class TastiAnticipati {
 public:
@@ -29,30 +34,11 @@ public:
     TastiAnticipati(const TastiAnticipati&) = delete;
     TastiAnticipati& operator=(const TastiAnticipati&) = delete;
 
-    // Takes a character the input method composed among the keys typed ahead, when any is held or still on its
-    // way: true then, and the event is done with.
-    bool Composto(QEvent& evento);
+    // Takes a character the input method composed for `destinatario` among the keys typed ahead, when any is held or
+    // still on its way: true then, and the event is done with.
+    bool Composto(QObject& destinatario, QEvent& evento);
 
 private:
-    friend class AttesaSenzaComandi;
     class Smistatore;
     std::unique_ptr<Smistatore> smistatore_;
-};
-
-// A wait of the program's under way for as long as the object lasts: the user's input reaches the wait's window only
-// (none until it is given one), and the keys typed meanwhile go on, in the order typed, once that window is shown and
-// active or once the wait is over.
-class AttesaSenzaComandi {
-public:
-    AttesaSenzaComandi();
-    ~AttesaSenzaComandi();
-    AttesaSenzaComandi(const AttesaSenzaComandi&) = delete;
-    AttesaSenzaComandi& operator=(const AttesaSenzaComandi&) = delete;
-
-    // The window of the wait, which the user may act in once it shows.
-    void Finestra(const QWidget* finestra);
-    const QWidget* Finestra() const;
-
-private:
-    QPointer<const QWidget> finestra_;
 };

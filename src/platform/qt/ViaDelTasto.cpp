@@ -6,6 +6,7 @@
 
 #include "model/Undo.h"
 #include "platform/qt/AltNonScrive.h"
+#include "platform/qt/AttesaSenzaComandi.h"
 #include "platform/qt/MnemonicoSubito.h"
 
 namespace {
@@ -50,9 +51,10 @@ bool NelFiloDelProgramma(const QObject& applicazione) {
 } // namespace
 
 bool ViaDelTasto::Notifica(QApplication& applicazione, QObject& destinatario, QEvent& evento) {
-    if (evento.type() == QEvent::InputMethod && tastiAnticipati_.Composto(evento)) return true;
-    if (!InputUtente(evento) || !NelFiloDelProgramma(applicazione))
-        return applicazione.QApplication::notify(&destinatario, &evento);
+    if (evento.type() == QEvent::InputMethod && tastiAnticipati_.Composto(destinatario, evento)) return true;
+    if (!NelFiloDelProgramma(applicazione)) return applicazione.QApplication::notify(&destinatario, &evento);
+    if (FermatoDallAttesa(destinatario, evento)) return true;
+    if (!InputUtente(evento)) return applicazione.QApplication::notify(&destinatario, &evento);
     if (AltCheScriverebbe(destinatario, evento)) return true;
     const AzioneUtente azione;
     if (MnemonicoSubito(destinatario, evento)) return true;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -161,4 +162,46 @@ TEST(AttesaScaricamento, UnTastoDigitatoPrimaCheLaFinestraSiMostriVaAllaFinestra
     limiteDellaProva.start();
     EXPECT_EQ(attesa.Attendi(1000, [&] { return limiteDellaProva.hasExpired(LimiteAttesaDialogo.count()); }),
               AttesaScaricamento::Esito::Annullata);
+}
+
+// Of the keys typed for the main window while the wait's window is made and not yet shown, only Escape reaches that
+// window once it shows: a Return or a Space typed for the list would press its Annulla and stop the download.
+TEST(AttesaScaricamento, DeiTastiPerLaListaSoloEscRaggiungeLaFinestra) {
+    UsaOrologioScriptato();
+    QWidget principale;
+    auto* campo = new QLineEdit(&principale);
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    campo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    AttesaScaricamento attesa(&principale, true, {Pagina}, {});
+    DigitaInsieme(principale.windowHandle(), {{Qt::Key_Return, Qt::NoModifier, "\r"}, {Qt::Key_Space, {}, " "}});
+    ConsegnaInCoda();
+    // A key typed to the window once it has the keyboard comes after the ones typed before: once the window has it,
+    // it has had them too.
+    bool segnoDigitato = false;
+    bool segnoRicevuto = false;
+    struct Segno : QObject {
+        bool* ricevuto;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F13) *ricevuto = true;
+            return false;
+        }
+    } segno;
+    segno.ricevuto = &segnoRicevuto;
+    qApp->installEventFilter(&segno);
+    QElapsedTimer limiteDellaProva;
+    limiteDellaProva.start();
+    const auto esito = attesa.Attendi(1000, [&] {
+        auto* p = principale.findChild<QProgressDialog*>("ProgressoScaricamento");
+        if (!segnoDigitato && p && p->isVisible() && p->isActiveWindow()) {
+            DigitaInsieme(p->windowHandle(), {{Qt::Key_F13}});
+            segnoDigitato = true;
+        }
+        return segnoRicevuto || limiteDellaProva.hasExpired(LimiteAttesaDialogo.count());
+    });
+    qApp->removeEventFilter(&segno);
+    EXPECT_TRUE(segnoRicevuto) << "the window never took the keyboard";
+    EXPECT_EQ(esito, AttesaScaricamento::Esito::Fatta) << "a key typed for the list stopped the download";
+    EXPECT_EQ(campo->text(), QString());
 }

@@ -6,15 +6,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <qpa/qwindowsysteminterface_p.h>
+
+#include <chrono>
 #include <utility>
 #include <vector>
 
+#include "support/OrologioScriptato.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/TastiInsieme.h"
 
@@ -126,6 +131,107 @@ TEST(TastieraModali, UnTastoPerLaFinestraSottoUnaModaleConLaTastieraVaAllaModale
     EXPECT_TRUE(QTest::qWaitFor([&] { return modale.campo->text() == "a"; }))
         << "the key typed to the window under the dialog never reached the dialog";
     EXPECT_EQ(campoPrincipale->text(), "");
+}
+
+// A field that records the composition it shows after each text the input method gives it.
+class CampoComposto : public QLineEdit {
+public:
+    std::vector<QString> composizioni;
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* evento) override {
+        composizioni.push_back(evento->preeditString());
+        QLineEdit::inputMethodEvent(evento);
+    }
+};
+
+
+// A character the input method composes (a dead key shown as it is composed, then a letter) reaches the field at once
+// when no key is on its way, whatever else the window system has queued (a move of the pointer). With a key on its
+// way it goes behind that key, and the composition shown ends with it: nothing of it stays drawn beside the text.
+TEST(TastieraModali, UnCarattereCompostoVaAlCampoEChiudeLaComposizione) {
+    for (const bool tastoInViaggio : {false, true}) {
+        SCOPED_TRACE(tastoInViaggio ? "a key on its way" : "a move of the pointer queued");
+        QMainWindow principale;
+        auto* campo = new CampoComposto;
+        principale.setCentralWidget(campo);
+        principale.show();
+        principale.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+        campo->setFocus();
+        QWindow* finestra = principale.windowHandle();
+        QInputMethodEvent inizio(QStringLiteral("\u00b4"), {});
+        QCoreApplication::sendEvent(campo, &inizio);
+        if (tastoInViaggio) {
+            DigitaInsieme(finestra, {{Qt::Key_C, {}, "c"}});
+        } else {
+            const QPoint punto(5, 5);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                finestra, punto, finestra->mapToGlobal(punto), Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+        }
+        QInputMethodEvent fine;
+        fine.setCommitString(QStringLiteral("\u00e9"));
+        QCoreApplication::sendEvent(campo, &fine);
+        if (!tastoInViaggio) {
+            EXPECT_EQ(campo->text(), QStringLiteral("\u00e9")) << "the composed character waited for no key";
+        }
+        const QString atteso = tastoInViaggio ? QStringLiteral("c\u00e9") : QStringLiteral("\u00e9");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text() == atteso; })) << campo->text().toStdString();
+        ASSERT_FALSE(campo->composizioni.empty());
+        EXPECT_EQ(campo->composizioni.back(), QString()) << "the composition stayed drawn beside the text";
+    }
+}
+
+// A window manager slow to make the shown window active: the activation the window system has queued is taken back,
+// to come when the test says.
+void TrattieniAttivazioni() {
+    using Interfaccia = QWindowSystemInterfacePrivate;
+    while (auto* attivazione = Interfaccia::windowSystemEventQueue.peekAtFirstOfType(Interfaccia::ActivatedWindow))
+        Interfaccia::windowSystemEventQueue.remove(attivazione);
+}
+
+// Keys typed with the one that opens a dialog wait for it however long the window manager takes to give it the
+// keyboard, past the two seconds that keys wait for a window that does not come: the dialog is on the screen, on its
+// way. A dialog that goes again without ever taking the keyboard leaves them waiting for nothing: they are dropped.
+TEST(TastieraModali, ITastiPerUnaModaleInArrivoLaAspettanoOltreIlLimite) {
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    struct Caso {
+        const char* nome;
+        std::chrono::milliseconds ritardo;
+        bool arriva;
+    };
+    for (const Caso& c : {Caso{"2.5 s", std::chrono::milliseconds(2500), true},
+                          Caso{"4 s", std::chrono::milliseconds(4000), true},
+                          Caso{"never", std::chrono::milliseconds(2500), false}}) {
+        SCOPED_TRACE(c.nome);
+        QMainWindow principale;
+        auto* campoPrincipale = new QLineEdit;
+        principale.setCentralWidget(campoPrincipale);
+        principale.show();
+        principale.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+        Modale modale(&principale);
+        DigitaInsieme(principale.windowHandle(), {{Qt::Key_R, {}, "r"}, {Qt::Key_A, {}, "a"}, {Qt::Key_I, {}, "i"}});
+        modale.dialogo.show();
+        TrattieniAttivazioni();
+        ConsegnaInCoda();
+        ASSERT_EQ(modale.campo->text(), "");
+        orologio.Avanza(c.ritardo);
+        if (c.arriva) {
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
+                modale.dialogo.windowHandle());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return modale.campo->text() == "rai"; }))
+                << "the keys typed for the dialog on its way were dropped: " << modale.campo->text().toStdString();
+        } else {
+            modale.dialogo.hide();
+            principale.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+            DigitaInsieme(principale.windowHandle(), {{Qt::Key_X, {}, "x"}});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !campoPrincipale->text().isEmpty(); }));
+            EXPECT_EQ(campoPrincipale->text(), "x") << "keys held for a dialog that never took them acted later";
+        }
+        modale.dialogo.hide();
+    }
 }
 
 } // namespace

@@ -36,6 +36,10 @@ void ClicInCoda(QWindow* finestra, const QPoint& punto) {
                                                                      Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+void ChiusuraInCoda(QWindow* finestra) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(finestra);
+}
+
 void ConsegnaInCoda() {
     QWindowSystemInterface::flushWindowSystemEvents();
 }

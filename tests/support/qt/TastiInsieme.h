@@ -28,6 +28,9 @@ void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta);
 // A click of the left button at punto in the window, queued as the keys are.
 void ClicInCoda(QWindow* finestra, const QPoint& punto);
 
+// The window manager's close of the window (its close box, Alt+F4), queued as the keys are.
+void ChiusuraInCoda(QWindow* finestra);
+
 // Hands out at once, in this call, what the window system has queued, as the event loop would.
 void ConsegnaInCoda();
 

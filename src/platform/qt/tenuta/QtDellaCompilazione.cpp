@@ -1,4 +1,4 @@
-#include "platform/qt/QtDellaCompilazione.h"
+#include "platform/qt/tenuta/QtDellaCompilazione.h"
 
 #include <QtGlobal>
 

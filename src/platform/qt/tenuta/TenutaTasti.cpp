@@ -1,3 +1,4 @@
+// The hold of keys typed ahead (TastiAnticipati.h), on the Qt versions it was tried on.
 #include "platform/qt/TastiAnticipati.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,34 +21,28 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "platform/Orologio.h"
+#include "platform/qt/AttesaSenzaComandi.h"
 #include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/ProgrammaAttivo.h"
-#include "platform/qt/QtDellaCompilazione.h"
+#include "platform/qt/tenuta/QtDellaCompilazione.h"
 
 namespace {
 
-// How long held keys wait for the window they are for, from the first. A dialog opens or closes and takes the
-// keyboard within a few hundred milliseconds even on a busy machine; a key still held after this was typed for a
-// window that did not come, and acting on it later would surprise the user, who has typed on or stopped.
+// How long held keys wait, from the first, while no window of the program is on its way to the keyboard. A dialog
+// opens or closes and takes the keyboard within a few hundred milliseconds even on a busy machine; a key still held
+// after this, with no window coming, was typed for a window that did not come, and acting on it later would surprise
+// the user, who has typed on or stopped.
 constexpr std::chrono::milliseconds LimiteTenuta{2000};
 
-// The waits of the program under way, the last the innermost.
-std::vector<const AttesaSenzaComandi*>& Attese() {
-    static std::vector<const AttesaSenzaComandi*> attese;
-    return attese;
-}
-
-// Whether the user's input may reach the window: during a wait, only the wait's own window.
-bool Ammessa(const QWindow* finestra) {
-    if (Attese().empty()) return true;
-    const QWidget* propria = Attese().back()->Finestra();
-    return propria && propria->windowHandle() == finestra;
-}
+// How often the bound looks again while a window is on its way: nothing else may tell when it stops being on its way
+// without coming (a dialog closed before it took the keyboard).
+constexpr std::chrono::milliseconds RiguardaArrivo{100};
 
 using EventoSistema = QWindowSystemInterfacePrivate::WindowSystemEvent;
 using EventoTasto = QWindowSystemInterfacePrivate::KeyEvent;
@@ -56,7 +51,7 @@ using EventoTasto = QWindowSystemInterfacePrivate::KeyEvent;
 // it; and no wait of the program keeps the user's input from it.
 bool Ricevente(QWindow* finestra) {
     return finestra && finestra->isVisible() && !QWindowPrivate::get(finestra)->blockedByModalWindow &&
-           Ammessa(finestra);
+           InputAmmesso(finestra);
 }
 
 // The window that has the keyboard once a window has opened or closed: the program's active window, shown and taking
@@ -67,6 +62,26 @@ QWindow* ConLaTastiera() {
     return Ricevente(attiva) ? attiva : nullptr;
 }
 
+// A window of the program on its way to the keyboard.
+struct Arrivo {
+    bool qualsiasi = false;   // whichever window takes the keyboard next
+    QPointer<QWindow> quella; // or this one
+};
+
+// The window on its way to the keyboard, if any: a modal window shown and not yet active, or, while the user works in
+// the program, whichever takes the keyboard back between a dialog's going and the window under it becoming active.
+std::optional<Arrivo> FinestraInArrivo() {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (modale && modale->isVisible()) {
+        if (modale->isActiveWindow()) return std::nullopt;
+        return Arrivo{false, modale->windowHandle()};
+    }
+    if (QGuiApplication::focusWindow() || !ProgrammaAttivo()) return std::nullopt;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized()) return Arrivo{true, nullptr};
+    return std::nullopt;
+}
+
 // Whether the window is a message box: a question the user has not read yet takes no key typed before it showed.
 bool Domanda(const QWindow& finestra) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -74,12 +89,13 @@ bool Domanda(const QWindow& finestra) {
     return false;
 }
 
-// Whether the event is a click of the mouse, a button pressed or let go.
-bool Clic(const EventoSistema& evento) {
-    if (evento.type != QWindowSystemInterfacePrivate::Mouse) return false;
-    const auto tipo = static_cast<const QWindowSystemInterfacePrivate::MouseEvent&>(evento).buttonType;
-    return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease ||
-           tipo == QEvent::MouseButtonDblClick;
+// Whether a key held goes on to the window that has the keyboard now. A key typed to that window does. A message box
+// takes no other: it is a question the user has not read yet. During a wait, the wait's window takes only Escape of
+// the keys typed for another window: the key that stops the wait; any other would press its Annulla.
+bool VaA(const QWindowSystemInterfacePrivate::KeyEvent& tasto, const QWindow& destinazione) {
+    if (!tasto.nullWindow() && tasto.window.data() == &destinazione) return true;
+    if (Domanda(destinazione)) return false;
+    return !InAttesa() || tasto.key == Qt::Key_Escape;
 }
 
 // A key as its press and its release share it: the keyboard's own code, where the window system tells it.
@@ -137,12 +153,9 @@ public:
     Smistatore& operator=(const Smistatore&) = delete;
 
     bool sendEvent(EventoSistema* evento) override;
-    bool Composto(QEvent& evento);
+    bool Composto(QObject& destinatario, QEvent& evento);
     // The keys held go on once a window has the keyboard: a wait has ended.
     void Riprova();
-
-    // The one in use, for the waits of the program to reach.
-    static Smistatore* InUso() { return inUso_; }
 
 private:
     enum class Destino { Consegna, Tieni, Scarta };
@@ -154,21 +167,21 @@ private:
     void Abbandona();
     void Dimentica(const EventoTasto& evento);
 
-    // Makes the object the one in use for as long as it lasts, and follows the program's hold on the keyboard.
+    // Follows the program's hold on the keyboard and the waits' ends for as long as the object lasts.
     class Iscrizione {
     public:
         explicit Iscrizione(Smistatore* smistatore);
-        ~Iscrizione() { inUso_ = nullptr; }
+        ~Iscrizione() { AttesaSenzaComandi::AllaFine({}); }
         Iscrizione(const Iscrizione&) = delete;
         Iscrizione& operator=(const Iscrizione&) = delete;
     };
 
-    static inline Smistatore* inUso_ = nullptr;
     Riindirizzo riindirizzo_;
     QObject contesto_; // the calls it leaves for the event loop go with it
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
     Istante primoTenuto_{};
+    std::optional<Arrivo> arrivo_; // the window the keys wait for past their time: on its way when that time passed
     QTimer limite_; // wakes the program when the first key held has waited its time
     // Where each key's last press went, for its release to follow it there.
     struct Pressione {
@@ -180,9 +193,9 @@ private:
 };
 
 // The keys held are dropped when the user goes to another program: typed for a window of this one, they would act
-// once the user comes back, on whatever that window is then.
+// once the user comes back, on whatever that window is then. They go on when a wait ends.
 TastiAnticipati::Smistatore::Iscrizione::Iscrizione(Smistatore* smistatore) {
-    inUso_ = smistatore;
+    AttesaSenzaComandi::AllaFine([smistatore] { smistatore->Riprova(); });
     smistatore->limite_.setSingleShot(true);
     smistatore->limite_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&smistatore->limite_, &QTimer::timeout, &smistatore->contesto_,
@@ -212,9 +225,6 @@ bool TastiAnticipati::Smistatore::sendEvent(EventoSistema* evento) {
             break;
         }
     }
-    // A click during a wait reaches no window but the wait's own.
-    if (Clic(*evento) && !Ammessa(static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(evento)->window.data()))
-        return true;
     const bool esito = QWindowSystemEventHandler::sendEvent(evento);
     // Whatever the window system tells may end the change: the dialog made active, the window under it again. The
     // keys go on from the event loop once the step that ended it is over: after a closed dialog's command is done.
@@ -266,15 +276,14 @@ void TastiAnticipati::Smistatore::Tieni(const EventoTasto& evento) {
 
 // Once a window has the keyboard, the keys held go back to the head of the window system's queue, in the order typed
 // and addressed to that window, ahead of all it sent since: the event loop hands them out as it would have. When a
-// window opened since and has not the keyboard yet, they wait for it. A message box takes only the keys typed to it.
+// window opened since and has not the keyboard yet, they wait for it. Some windows take only some of them (VaA).
 void TastiAnticipati::Smistatore::Rimetti() {
     rimessa_ = false;
     Scaduti();
     QWindow* destinazione = ConLaTastiera();
     if (tenuti_.empty() || !destinazione) return;
-    const bool soloISuoi = Domanda(*destinazione);
     for (auto tenuto = tenuti_.rbegin(); tenuto != tenuti_.rend(); ++tenuto) {
-        if (soloISuoi && ((*tenuto)->nullWindow() || (*tenuto)->window.data() != destinazione)) {
+        if (!VaA(**tenuto, *destinazione)) {
             Dimentica(**tenuto);
             continue;
         }
@@ -283,24 +292,35 @@ void TastiAnticipati::Smistatore::Rimetti() {
         QWindowSystemInterfacePrivate::windowSystemEventQueue.prepend(tenuto->release());
     }
     tenuti_.clear();
+    arrivo_.reset();
     limite_.stop();
     if (QAbstractEventDispatcher* coda = QAbstractEventDispatcher::instance(qGuiApp->thread())) coda->wakeUp();
 }
 
-// The keys held once the first has waited its time are dropped.
+// The keys held once the first has waited its time are dropped, unless a window is on its way to take them, or has
+// just taken the keyboard after being on its way then.
 void TastiAnticipati::Smistatore::Scaduti() {
     if (tenuti_.empty()) return;
     const auto passato = std::chrono::duration_cast<std::chrono::milliseconds>(Ora() - primoTenuto_);
-    if (passato >= LimiteTenuta)
-        Abbandona();
-    else
+    if (passato < LimiteTenuta) {
         limite_.start(LimiteTenuta - passato);
+        return;
+    }
+    if (auto arrivo = FinestraInArrivo()) {
+        arrivo_ = std::move(arrivo);
+        limite_.start(RiguardaArrivo);
+        return;
+    }
+    QWindow* conLaTastiera = ConLaTastiera();
+    if (arrivo_ && conLaTastiera && (arrivo_->qualsiasi || arrivo_->quella == conLaTastiera)) return;
+    Abbandona();
 }
 
 void TastiAnticipati::Smistatore::Abbandona() {
     for (const auto& tenuto : tenuti_)
         Dimentica(*tenuto);
     tenuti_.clear();
+    arrivo_.reset();
     limite_.stop();
 }
 
@@ -311,15 +331,19 @@ void TastiAnticipati::Smistatore::Dimentica(const EventoTasto& evento) {
 
 // A character the input method composed comes as the key that completed it is read, ahead of the keys read before it
 // and still on their way, and to the window that has the keyboard then, which may be one a dialog is about to block.
-// It goes, as a key typing it, behind them: where they go, it goes, in the order typed.
-bool TastiAnticipati::Smistatore::Composto(QEvent& evento) {
+// It goes, as a key typing it, behind them: where they go, it goes, in the order typed. The composition the widget
+// shows ends first, as the event would have ended it, so that only the key's text stays.
+bool TastiAnticipati::Smistatore::Composto(QObject& destinatario, QEvent& evento) {
     if (evento.type() != QEvent::InputMethod) return false;
     const auto& metodo = static_cast<const QInputMethodEvent&>(evento);
     if (metodo.commitString().isEmpty() || !metodo.preeditString().isEmpty() || metodo.replacementLength() != 0)
         return false;
     QWindow* finestra = QGuiApplication::focusWindow();
-    const bool inViaggio = QWindowSystemInterfacePrivate::windowSystemEventsQueued() > 0;
+    const bool inViaggio =
+        QWindowSystemInterfacePrivate::windowSystemEventQueue.peekAtFirstOfType(QWindowSystemInterfacePrivate::Key);
     if (tenuti_.empty() && !inViaggio && Ricevente(finestra)) return false;
+    QInputMethodEvent fine;
+    QCoreApplication::sendEvent(&destinatario, &fine);
     using Interfaccia = QWindowSystemInterface;
     for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
         Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, Qt::Key_unknown, Qt::NoModifier,
@@ -336,24 +360,6 @@ TastiAnticipati::TastiAnticipati() {
 
 TastiAnticipati::~TastiAnticipati() = default;
 
-bool TastiAnticipati::Composto(QEvent& evento) {
-    return smistatore_ && smistatore_->Composto(evento);
-}
-
-AttesaSenzaComandi::AttesaSenzaComandi() {
-    Attese().push_back(this);
-}
-
-AttesaSenzaComandi::~AttesaSenzaComandi() {
-    std::erase(Attese(), this);
-    using Smistatore = TastiAnticipati::Smistatore;
-    if (Smistatore* smistatore = Smistatore::InUso()) smistatore->Riprova();
-}
-
-void AttesaSenzaComandi::Finestra(const QWidget* finestra) {
-    finestra_ = finestra;
-}
-
-const QWidget* AttesaSenzaComandi::Finestra() const {
-    return finestra_.data();
+bool TastiAnticipati::Composto(QObject& destinatario, QEvent& evento) {
+    return smistatore_ && smistatore_->Composto(destinatario, evento);
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/qt/QtDellaCompilazione.h"
+#include "platform/qt/tenuta/QtDellaCompilazione.h"
 #include "platform/qt/TastiAnticipati.h"
 
 namespace {

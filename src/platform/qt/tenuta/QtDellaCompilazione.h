@@ -1,6 +1,6 @@
 // The hold of keys typed ahead reads Qt's own insides (the window system's queue and its handler, a window's private
-// state), which change from one Qt to the next without a word: the build takes only the Qt versions it was tried on,
-// and at run time it is used only on the Qt the program was built with, and only while Qt hands the window system's
+// state), which change from one Qt to the next without a word: the build has it only on the Qt versions it was tried
+// on, and at run time it is used only on the Qt the program was built with, and only while Qt hands the window system's
 // events to it. Elsewhere the keys go as Qt itself sends them.
 #pragma once
 
