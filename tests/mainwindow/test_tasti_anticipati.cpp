@@ -22,9 +22,9 @@
 #include "mainwindow/FrmImpostazioni.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "platform/qt/AttesaSenzaComandi.h"
 #include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/MessaggiQt.h"
-#include "platform/qt/AttesaSenzaComandi.h"
 #include "platform/qt/VistaLista.h"
 #include "selection/FrmTrova.h"
 #include "support/OrologioScriptato.h"
@@ -282,6 +282,7 @@ TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
         const int dopo = riga + 1 + c.tenuti;
         EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == dopo; }, LimiteTastiera));
         Elabora();
-        EXPECT_EQ(vista(Vista::Canali).Corrente(), dopo) << "the keys held for the wait acted, or not, against the bound";
+        EXPECT_EQ(vista(Vista::Canali).Corrente(), dopo)
+            << "the keys held for the wait acted, or not, against the bound";
     }
 }

@@ -66,8 +66,14 @@ TEST(AttesaSenzaComandi, NullaAgisceNelleFinestreGiaMostrate) {
         std::function<void(Finestra&)> fai;
     };
     const Caso casi[] = {
-        {"a key", [](Finestra& f) { DigitaInsieme(f.windowHandle(), {{Qt::Key_A, Qt::NoModifier, "a"}}); }},
-        {"a command's key", [](Finestra& f) { DigitaInsieme(f.windowHandle(), {{Qt::Key_N, Qt::ControlModifier}}); }},
+        {"a key",
+         [](Finestra& f) {
+             DigitaInsieme(f.windowHandle(), {{Qt::Key_A, Qt::NoModifier, "a"}});
+         }},
+        {"a command's key",
+         [](Finestra& f) {
+             DigitaInsieme(f.windowHandle(), {{Qt::Key_N, Qt::ControlModifier}});
+         }},
         {"a click",
          [](Finestra& f) { ClicInCoda(f.windowHandle(), f.pulsante->mapTo(&f, f.pulsante->rect().center())); }},
         {"the window manager's close", [](Finestra& f) { ChiusuraInCoda(f.windowHandle()); }},

@@ -145,7 +145,6 @@ protected:
     }
 };
 
-
 // A character the input method composes (a dead key shown as it is composed, then a letter) reaches the field at once
 // when no key is on its way, whatever else the window system has queued (a move of the pointer). With a key on its
 // way it goes behind that key, and the composition shown ends with it: nothing of it stays drawn beside the text.
@@ -200,9 +199,9 @@ TEST(TastieraModali, ITastiPerUnaModaleInArrivoLaAspettanoOltreIlLimite) {
         std::chrono::milliseconds ritardo;
         bool arriva;
     };
-    for (const Caso& c : {Caso{"2.5 s", std::chrono::milliseconds(2500), true},
-                          Caso{"4 s", std::chrono::milliseconds(4000), true},
-                          Caso{"never", std::chrono::milliseconds(2500), false}}) {
+    for (const Caso& c :
+         {Caso{"2.5 s", std::chrono::milliseconds(2500), true}, Caso{"4 s", std::chrono::milliseconds(4000), true},
+          Caso{"never", std::chrono::milliseconds(2500), false}}) {
         SCOPED_TRACE(c.nome);
         QMainWindow principale;
         auto* campoPrincipale = new QLineEdit;

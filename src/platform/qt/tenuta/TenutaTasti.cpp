@@ -182,7 +182,7 @@ private:
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
     Istante primoTenuto_{};
     std::optional<Arrivo> arrivo_; // the window the keys wait for past their time: on its way when that time passed
-    QTimer limite_; // wakes the program when the first key held has waited its time
+    QTimer limite_;                // wakes the program when the first key held has waited its time
     // Where each key's last press went, for its release to follow it there.
     struct Pressione {
         bool tenuta = false;     // the press waits among the keys held

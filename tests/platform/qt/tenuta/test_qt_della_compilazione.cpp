@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/qt/tenuta/QtDellaCompilazione.h"
 #include "platform/qt/TastiAnticipati.h"
+#include "platform/qt/tenuta/QtDellaCompilazione.h"
 
 namespace {
 
