@@ -1,6 +1,7 @@
 #include "exchange/ScaricaPagina.h"
 
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/PaginaHtmlIntera.h"
 #include "model/AvvisiDelComando.h"
 #include "model/Impostazioni.h"
 #include "model/Testi.h"
@@ -90,6 +91,9 @@ std::string PrendiFileKOSWeb(const std::string& url, std::int16_t tipoPagina, bo
             ClientHttp().Scarica({url, ConnessioneDalleImpostazioni(), LimiteScaricamentoMs}, [] { return false; });
     }
     if (annullata) *annullata = risposta.annullata;
+    // A page that stopped before its end, which the download could not tell (Qt lets some connections closed early
+    // pass with no error), fails like any page that did not come: read, it would bring part of its channels.
+    if (risposta.riuscita && !PaginaHtmlIntera(risposta.corpo)) risposta = RispostaPaginaIncompleta();
     if (!risposta.riuscita) {
         SegnalaRispostaErrata(risposta);
         return {};

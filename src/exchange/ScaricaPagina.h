@@ -18,9 +18,10 @@ enum TipoPaginaWeb : std::int16_t {
 struct ConnessioneHttp ConnessioneDalleImpostazioni();
 
 // Downloads url and writes its text into a new page file in the temporary folder; returns its path (the caller
-// removes it), or the empty text after the failure's message. King Of Sat pages are written line by line with
-// CR LF ends (text after the last LF is dropped); SatcoDX pages whole, followed by one CR LF. annullata, when
-// given, tells whether the user stopped the download (no message then).
+// removes it), or the empty text after the failure's message; a page whose HTML stops before its end is such a
+// failure (formatcore/PaginaHtmlIntera.h). King Of Sat pages are written line by line with CR LF ends (text after
+// the last LF is dropped); SatcoDX pages whole, followed by one CR LF. annullata, when given, tells whether the user
+// stopped the download (no message then).
 std::string PrendiFileKOSWeb(const std::string& url, std::int16_t tipoPagina, bool* annullata = nullptr);
 
 // How long one page may take; tests shorten it.

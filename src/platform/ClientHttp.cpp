@@ -65,6 +65,12 @@ RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte) {
     return r;
 }
 
+RispostaHttp RispostaPaginaIncompleta() {
+    RispostaHttp r;
+    r.errore = "La pagina \xC3\xA8 arrivata incompleta e non \xC3\xA8 stata letta";
+    return r;
+}
+
 IClientHttp& ClientHttp() {
     return *attuale;
 }

@@ -41,13 +41,15 @@ struct RispostaHttp {
 bool IndirizzoWebAmmesso(const std::string& url);
 
 // What a client answers when it refused the download itself: an address that is not a web page's, a redirect to
-// one, a chain of redirects with no end, a page beyond its request's limit, a page not there within the time limit.
-// None of them carries a status or a connection's error number: the server answered nothing of the sort.
+// one, a chain of redirects with no end, a page beyond its request's limit, a page not there within the time limit,
+// a page that arrived cut short (its body stopped before its end). None of them carries a status or a connection's
+// error number: the server answered nothing of the sort.
 RispostaHttp RispostaIndirizzoNonAmmesso();
 RispostaHttp RispostaDeviazioneNonAmmessa();
 RispostaHttp RispostaTroppeDeviazioni();
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte);
 RispostaHttp RispostaTempoScaduto(int limiteMs);
+RispostaHttp RispostaPaginaIncompleta();
 
 class IClientHttp {
 public:

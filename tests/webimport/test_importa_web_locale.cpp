@@ -29,6 +29,7 @@
 #include "mainwindow/FrmSceltaFormato.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
+#include "model/Undo.h"
 #include "platform/ClientHttp.h"
 #include "platform/qt/ClientHttpQt.h"
 #include "support/ComeUtente.h"
@@ -57,6 +58,11 @@ bool FinestraDiProgressoMostrata() {
     const auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     return p && p->isVisible();
 }
+
+// How the server cuts a page's answer short, half its body sent and the connection closed: under the length its head
+// announces, inside its one chunk (the last, empty one never comes), or with no length at all, so that only the
+// page's own text can tell.
+enum class Taglio { SottoLaLunghezza, DentroIlPezzo, SenzaLunghezza };
 
 // Serves the pages of the map by path; a path it does not know gets 404 (or the status stati gives it), a path in
 // silenziosi no answer at all, and each answer comes as consegne says (at once where it says nothing). As a proxy,
@@ -102,6 +108,7 @@ public:
     std::map<std::string, std::string> pagine;
     std::map<std::string, QByteArray> stati;
     std::map<std::string, Consegna> consegne;
+    std::map<std::string, Taglio> tagli;
     std::vector<std::string> silenziosi;
     std::vector<std::string> richieste;
     // The paths whose answer was held and has gone out, with the requests that had come by then.
@@ -125,6 +132,12 @@ private:
         const QByteArray testa = "HTTP/1.1 " + stato +
                                  "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(corpo.size()) +
                                  "\r\nConnection: close\r\n\r\n";
+        if (const auto taglio = tagli.find(percorso); taglio != tagli.end()) {
+            s.write(Tagliata(stato, corpo, taglio->second));
+            s.flush();
+            s.disconnectFromHost();
+            return;
+        }
         const auto consegna = consegne.find(percorso);
         switch (consegna == consegne.end() ? Consegna::Subito : consegna->second) {
         case Consegna::Subito:
@@ -146,6 +159,20 @@ private:
             tardive_.push_back({&s, testa + corpo, percorso});
             return;
         }
+    }
+
+    static QByteArray Tagliata(const QByteArray& stato, const QByteArray& corpo, Taglio taglio) {
+        const QByteArray meta = corpo.left(corpo.size() / 2);
+        const QByteArray testa = "HTTP/1.1 " + stato + "\r\nContent-Type: text/html\r\nConnection: close\r\n";
+        switch (taglio) {
+        case Taglio::SottoLaLunghezza:
+            return testa + "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n\r\n" + meta;
+        case Taglio::DentroIlPezzo:
+            return testa + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(corpo.size(), 16) + "\r\n" + meta;
+        case Taglio::SenzaLunghezza:
+            break;
+        }
+        return testa + "\r\n" + meta;
     }
 
     // Each piece goes out once the one before it has: the client meets the answer over many turns of its wait.
@@ -260,21 +287,22 @@ protected:
             indirizzi.push_back(server.Url(p, host));
         ScriviIndirizzi(indirizzi);
     }
-    void ScriviIndirizzi(const std::vector<std::string>& indirizzi) {
-        std::ofstream f(CartellaFileSatelliti + "/SatellitiKosTv.xst", std::ios::binary);
+    void ScriviIndirizzi(const std::vector<std::string>& indirizzi, std::int16_t tipo = WEB_KOS_TV) {
+        std::ofstream f(FileSatelliti(tipo), std::ios::binary);
         int posizione = 100;
         for (const auto& url : indirizzi)
             f << "Position=\"" << posizione++ << "\" Name=\"" << url << "\" URL=\"" << url << "\"\r\n";
     }
 
-    // File > Importa, Web, every satellite of the TV list, Ok.
-    void ImportaTutti() {
+    // File > Importa, Web, every satellite of the list of the page kind (TV unless tipo says another), Ok.
+    void ImportaTutti(std::int16_t tipo = WEB_KOS_TV) {
         AttesaDialogo<FrmImporta> picker([](FrmImporta& p) {
             ASSERT_TRUE(p.Opzione(14)->isEnabled());
             p.Opzione(14)->click();
             p.BConferma()->click();
         });
-        AttesaDialogo<FrmImportaKOSWeb> web([](FrmImportaKOSWeb& d) {
+        AttesaDialogo<FrmImportaKOSWeb> web([tipo](FrmImportaKOSWeb& d) {
+            d.OTipoImport[static_cast<std::size_t>(tipo)]->click();
             d.ListaSatelliti->selectAll();
             d.BOk->click();
         });
@@ -615,3 +643,93 @@ TEST_F(ImportaWebLocale, IlDialogoAnnullatoNonImporta) {
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
+
+namespace {
+
+// A SatcoDX record of version 03 for channel nome with service sid, on a transponder of Astra 19.2E.
+std::string RecordSdx(const std::string& nome, const std::string& sid) {
+    std::string n = nome;
+    n.resize(20, ' ');
+    return "SATCODX103Astra 19.2E       TMPG2011747000" + std::string("1") + n.substr(0, 8) +
+           "0192______________275003051206500512" + sid + "0031800200ITA______" + "____" + n.substr(8);
+}
+
+// A SatcoDX list as a web page serves it: the records inside the page's text.
+std::string PaginaSdx(const std::vector<std::string>& record) {
+    std::string pagina = "<!DOCTYPE html>\n<html>\n<head><title>SatcoDX</title></head>\n<body>\n<pre>\n";
+    for (const auto& r : record)
+        pagina += r + "\n";
+    return pagina + "</pre>\n</body>\n</html>\n";
+}
+
+const std::string PaginaIncompleta = "Errore, " + RispostaPaginaIncompleta().errore + "!\r\n";
+
+class PagineTroncate : public ImportaWebLocale, public ::testing::WithParamInterface<Taglio> {};
+
+const char* const NomiTagli[] = {"SottoLaLunghezza", "DentroIlPezzo", "SenzaLunghezza"};
+
+std::string NomeDelTaglio(const ::testing::TestParamInfo<Taglio>& caso) {
+    return NomiTagli[static_cast<int>(caso.param)];
+}
+
+void PrintTo(Taglio taglio, std::ostream* os) {
+    *os << NomiTagli[static_cast<int>(taglio)];
+}
+
+} // namespace
+
+// A page cut short, however the server cut it, is a failed page: the summary names it as any page that failed,
+// nothing of it is read, and it leaves no undo level; the whole pages around it are read.
+TEST_P(PagineTroncate, UnaPaginaDiKingOfSatTroncataNonSiLegge) {
+    server.pagine["/tv-13.0E.php"] =
+        PaginaDiProva(TitoloTv("Hot Bird", "13.0&deg;E"),
+                      {Tp("11000", {Canale("B1", "1"), Canale("B2", "2"), Canale("B3", "3"), Canale("B4", "4")}),
+                       Tp("11100", {Canale("B5", "5"), Canale("B6", "6")})},
+                      "\n");
+    server.tagli["/tv-13.0E.php"] = GetParam();
+    const std::int32_t prima = LivelloUndo();
+    ImportaTutti();
+    EXPECT_EQ(server.richieste, (std::vector<std::string>{"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              PaginaIncompleta + "Canali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
+    EXPECT_EQ(Lista().TabTransponder.size(), 2u);
+    EXPECT_EQ(LivelloUndo() - prima, 2); // one for each page read
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+TEST_P(PagineTroncate, UnaPaginaSatcoDXTroncataNonSiLegge) {
+    server.pagine["/sdx-1.php"] = PaginaSdx({RecordSdx("Rai Uno", "03401"), RecordSdx("Rai Due", "03402")});
+    server.pagine["/sdx-2.php"] = PaginaSdx({RecordSdx("Rai Tre", "03403"), RecordSdx("Rai 4", "03404"),
+                                             RecordSdx("Rai 5", "03405"), RecordSdx("Rai Movie", "03406")});
+    server.tagli["/sdx-2.php"] = GetParam();
+    ScriviIndirizzi({server.Url("/sdx-1.php"), server.Url("/sdx-2.php")}, WEB_SDX);
+    const std::int32_t prima = LivelloUndo();
+    ImportaTutti(WEB_SDX);
+    EXPECT_EQ(server.richieste, (std::vector<std::string>{"/sdx-1.php", "/sdx-2.php"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              PaginaIncompleta + "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
+    EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"Rai Uno", "Rai Due"}));
+    EXPECT_EQ(LivelloUndo() - prima, 1);
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+// The cut page alone: nothing was read, and the import did not succeed.
+TEST_P(PagineTroncate, SoloUnaPaginaTroncataNonRiesce) {
+    server.tagli["/tv-19.2E.php"] = GetParam();
+    ScriviSatelliti({"/tv-19.2E.php"});
+    const std::int32_t prima = LivelloUndo();
+    ImportaTutti();
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              "Importazione non riuscita!\r\nErrore, " + RispostaPaginaIncompleta().errore + "!");
+    EXPECT_FALSE(Lista().ListaAperta);
+    EXPECT_EQ(LivelloUndo(), prima);
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tagli, PagineTroncate,
+                         ::testing::Values(Taglio::SottoLaLunghezza, Taglio::DentroIlPezzo, Taglio::SenzaLunghezza),
+                         NomeDelTaglio);

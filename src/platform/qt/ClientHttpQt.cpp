@@ -304,6 +304,20 @@ std::optional<RispostaHttp> Rifiuto(const QNetworkReply& risposta, const Richies
     return std::nullopt;
 }
 
+// A page whose body stopped before its end: the server answered it (a 2xx status came), and the connection closed
+// while Qt still waited for the rest of a body whose end it knew (by its length or by its chunks), or, as Qt now and
+// then lets such a close pass with no error, the body is shorter than the length its head announced. Qt drops that
+// length from a body it expands (Content-Encoding), whose bytes are not the ones the length counts; a body without
+// a length or chunks ends with its connection, and is whole whenever that closes.
+bool Troncata(const QNetworkReply& risposta) {
+    const int stato = risposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (stato < 200 || stato >= 300) return false;
+    if (risposta.error() == QNetworkReply::RemoteHostClosedError) return true;
+    const QVariant lunghezza = risposta.header(QNetworkRequest::ContentLengthHeader);
+    return risposta.error() == QNetworkReply::NoError && lunghezza.isValid() &&
+           risposta.bytesAvailable() < lunghezza.toLongLong();
+}
+
 // The server's answer: the page, or the status it gave in its place.
 RispostaHttp Ricevuta(QNetworkReply& risposta, int stato) {
     RispostaHttp esito;
@@ -352,6 +366,7 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     if (fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
     if (const auto rifiuto = Rifiuto(*risposta, richiesta, f)) return *rifiuto;
     if (fine == AttesaScaricamento::Esito::Scaduta) return TempoScaduto(attesa, proxy, richiesta.limiteMs);
+    if (Troncata(*risposta)) return RispostaPaginaIncompleta();
     if (ConnessioneFallita(risposta->error()))
         return ConnessioneNonRiuscita(*risposta, attesa, proxy, richiesta.limiteMs);
     return Ricevuta(*risposta, risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());

@@ -735,3 +735,56 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
         EXPECT_EQ(r.errore, c.errore);
     }
 }
+
+// A page is whole when every byte its head announced came: exactly its Content-Length, or every chunk up to the last,
+// empty one. A connection that closes before its length cuts the page short, whether or not Qt reports the close,
+// and the page is not given. A body that Qt expands (Content-Encoding) is longer than the length announced, and
+// whole. (Chunks cut short Qt often lets pass with no error and nothing to tell them by: the web import's test of a
+// page's end takes them.)
+TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
+    const QByteArray pagina = "<html>" + QByteArray(5000, 'y') + "</html>";
+    const QByteArray testa = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    auto conLunghezza = [&](qsizetype inviati) {
+        return testa + "Content-Length: " + QByteArray::number(pagina.size()) + "\r\n\r\n" + pagina.left(inviati);
+    };
+    auto aPezzi = [&] {
+        constexpr qsizetype Pezzo = 3000;
+        QByteArray corpo;
+        for (qsizetype i = 0; i < pagina.size(); i += Pezzo) {
+            const QByteArray pezzo = pagina.mid(i, Pezzo);
+            corpo += QByteArray::number(pezzo.size(), 16) + "\r\n" + pezzo + "\r\n";
+        }
+        corpo += "0\r\n\r\n";
+        return testa + "Transfer-Encoding: chunked\r\n\r\n" + corpo;
+    };
+    const QByteArray compressa = qCompress(pagina, 9).mid(4);
+    const struct {
+        const char* caso;
+        QByteArray risposta;
+        bool intera;
+    } casi[] = {
+        {"Content-Length, every byte", conLunghezza(pagina.size()), true},
+        {"Content-Length, one byte fewer", conLunghezza(pagina.size() - 1), false},
+        {"Content-Length, head alone", conLunghezza(0), false},
+        {"chunks up to the last", aPezzi(), true},
+        {"expanded, longer than its length",
+         testa + "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(compressa.size()) + "\r\n\r\n" +
+             compressa,
+         true},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ServerProva server([&](const QByteArray&) { return c.risposta; });
+        const auto r = client.Scarica(Diretta(server.Url("/kos.htm")), {});
+        EXPECT_EQ(r.riuscita, c.intera) << r.errore;
+        if (c.intera) {
+            EXPECT_EQ(r.corpo, pagina.toStdString());
+            continue;
+        }
+        EXPECT_TRUE(r.corpo.empty());
+        EXPECT_EQ(r.stato, 0);
+        EXPECT_EQ(r.numeroErrore, 0);
+        EXPECT_EQ(r.errore, RispostaPaginaIncompleta().errore);
+    }
+}
