@@ -9,7 +9,6 @@
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/ErroriFile.h"
-#include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
@@ -18,8 +17,6 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
 #include "platform/Messaggi.h"
 #include "platform/StatoProgramma.h"
 
@@ -101,16 +98,6 @@ void PrimaRigaDoveNonCEra() {
     const auto& s = ServiziVista();
     for (Vista v : {Vista::Canali, Vista::Transponder, Vista::Satelliti})
         if (s.NumeroRighe(v) > 0 && s.ElementoCorrente(v) == 0) ImpostaPosto(v, PostoVista::SuRiga(1));
-}
-
-// A language file whose text lacks its "%s" place still gets the path shown, after the text.
-std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
-    const std::string modello = Cp1252AUtf8(TestiMsg[msg]);
-    try {
-        return sPrintF(modello, {percorso});
-    } catch (const ErroreRuntime&) {
-        return modello + " " + percorso;
-    }
 }
 
 bool ApriListaDiTipo(const std::string& NomeFile, std::int16_t tipo) {

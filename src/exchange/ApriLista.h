@@ -16,9 +16,6 @@ bool ApriListaDiTipo(const std::string& NomeFile, std::int16_t tipo);
 // list opens unnamed and modified and stays out of the recent files.
 extern std::string NomeFileTmpDecoder;
 
-// The message TestiMsg[msg] (UTF-8) with its "%s" filled with percorso.
-std::string TestoMsgConPercorso(int msg, const std::string& percorso);
-
 // After a reader has filled an emptied list: the transponder view refilled, the view of ListaCorrente back on top
 // with the focus.
 void AggiornaVisteDopoLettura();

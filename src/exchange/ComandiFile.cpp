@@ -17,6 +17,7 @@
 #include "model/Record.h"
 #include "model/RegolaUnione.h"
 #include "model/ServiziVista.h"
+#include "model/Testi.h"
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
 #include "platform/DialoghiFile.h"

@@ -13,6 +13,7 @@
 #include "model/AiutiPercorso.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
+#include "model/Testi.h"
 #include "platform/CartellaTemporaneaEsclusiva.h"
 #include "platform/Clessidra.h"
 #include "platform/DialoghiFile.h"

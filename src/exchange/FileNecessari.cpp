@@ -2,6 +2,7 @@
 
 #include "exchange/ApriLista.h"
 #include "model/AiutiPercorso.h"
+#include "model/Testi.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FileBinario.h"
 #include "platform/Messaggi.h"

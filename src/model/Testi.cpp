@@ -2,6 +2,7 @@
 
 #include "model/AvvisiDelComando.h"
 #include "model/ErroriFile.h"
+#include "model/Formattatore.h"
 #include "platform/CodePage1252.h"
 
 std::array<std::string, NumTestiLabel> TestiLabel;
@@ -16,4 +17,14 @@ std::string TestoErroreRuntime(const ErroreRuntime& errore) {
 void MostraErroreRuntime(const ErroreRuntime& errore) {
     if (FileSegnalatoDalComando::Tace(errore)) return;
     AvvisaNelComando(Cp1252AUtf8(TestoErroreRuntime(errore)));
+}
+
+// A language file whose text lacks its "%s" place still gets the path shown, after the text.
+std::string TestoMsgConPercorso(int msg, const std::string& percorso) {
+    const std::string modello = Cp1252AUtf8(TestiMsg[msg]);
+    try {
+        return sPrintF(modello, {percorso});
+    } catch (const ErroreRuntime&) {
+        return modello + " " + percorso;
+    }
 }

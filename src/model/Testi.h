@@ -18,6 +18,8 @@ constexpr int NumTestiMsg = 61;
 constexpr int MsgTroppiSatelliti = 43;
 constexpr int MsgTroppiTransponder = 44;
 constexpr int MsgTroppiCanali = 45;
+// "Errore durante l'apertura del file %s!": a file that is there and could not be read.
+constexpr int MsgErroreAperturaFile = 19;
 // "Record non validi ignorati durante l'importazione: %s!": the records of a file an import left out.
 constexpr int MsgRecordScartati = 50;
 // GoldBox lists hold at most 256 symbol rates (%d): the limit a list went past.
@@ -58,3 +60,6 @@ extern std::array<std::string, NumTestiMsg> TestiMsgPredefiniti;
 // left to that message (model/ErroriFile.h).
 void MostraErroreRuntime(const ErroreRuntime& errore);
 std::string TestoErroreRuntime(const ErroreRuntime& errore);
+
+// The message TestiMsg[msg] (UTF-8) with its "%s" filled with percorso.
+std::string TestoMsgConPercorso(int msg, const std::string& percorso);

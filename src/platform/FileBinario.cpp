@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "platform/ErroreRuntime.h"
@@ -66,9 +67,32 @@ bool ScriviTutto(int fd, const std::uint8_t* p, std::size_t n) {
     return true;
 }
 
+// Opened for reading without waiting: a FIFO without a writer would hold the open for as long as none comes. What
+// was opened is then judged by its own fstat, never by an earlier look at the path, which another process may have
+// changed meanwhile; a plain file reads the same with or without waiting. A terminal never becomes the program's.
+int ApriInLettura(const std::string& percorso) {
+    return ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+// The first `massimo` bytes of the plain file fd, of `dimensione` bytes; false, with errno, when a read fails.
+bool LeggiDa(int fd, off_t dimensione, std::size_t massimo, std::vector<std::uint8_t>& dati) {
+    dati.reserve(std::min(static_cast<std::size_t>(dimensione), massimo));
+    std::uint8_t buf[65536];
+    while (dati.size() < massimo) {
+        ssize_t r = ::read(fd, buf, std::min(sizeof buf, massimo - dati.size()));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (r == 0) break;
+        dati.insert(dati.end(), buf, buf + r);
+    }
+    return true;
+}
+
 // The file's first `massimo` bytes, all of a shorter file; raises "File not found" or "Path/File access error".
 std::vector<std::uint8_t> LeggiInizio(const std::string& percorso, std::size_t massimo) {
-    Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC));
+    Descrittore fd(ApriInLettura(percorso));
     if (fd.Get() < 0) {
         if (errno == ENOENT) throw ErroreRuntime::FileNonTrovato();
         throw ErroreRuntime::AccessoNegato();
@@ -76,18 +100,19 @@ std::vector<std::uint8_t> LeggiInizio(const std::string& percorso, std::size_t m
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) throw ErroreRuntime::AccessoNegato();
     std::vector<std::uint8_t> dati;
-    dati.reserve(std::min(static_cast<std::size_t>(st.st_size), massimo));
-    std::uint8_t buf[65536];
-    while (dati.size() < massimo) {
-        ssize_t r = ::read(fd.Get(), buf, std::min(sizeof buf, massimo - dati.size()));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            throw ErroreRuntime::AccessoNegato();
-        }
-        if (r == 0) break;
-        dati.insert(dati.end(), buf, buf + r);
-    }
+    if (!LeggiDa(fd.Get(), st.st_size, massimo, dati)) throw ErroreRuntime::AccessoNegato();
     return dati;
+}
+
+// An open that failed because no file is there, or nothing that could be a plain file: a link that leads nowhere,
+// a socket, a device without its driver.
+bool NessunFile(int errore) {
+    return errore == ENOENT || errore == ENOTDIR || errore == ELOOP || errore == ENXIO || errore == ENODEV;
+}
+
+// The error of a file that is there and could not be read, with errno's words; raised at once, before errno changes.
+FileIlleggibile Illeggibile(const std::string& percorso) {
+    return {percorso, std::generic_category().message(errno)};
 }
 
 } // namespace
@@ -98,13 +123,17 @@ bool EsisteFileRegolare(const std::string& percorso) {
 }
 
 std::optional<std::vector<std::uint8_t>> LeggiInizioSePresente(const std::string& percorso, std::size_t massimo) {
-    if (!EsisteFileRegolare(percorso)) return std::nullopt;
-    try {
-        return LeggiInizio(percorso, massimo);
-    } catch (const ErroreRuntime& e) {
-        if (e.Numero() == ErroreRuntime::FileNonTrovato().Numero()) return std::nullopt;
-        throw;
+    Descrittore fd(ApriInLettura(percorso));
+    if (fd.Get() < 0) {
+        if (NessunFile(errno)) return std::nullopt;
+        throw Illeggibile(percorso);
     }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) throw Illeggibile(percorso);
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    std::vector<std::uint8_t> dati;
+    if (!LeggiDa(fd.Get(), st.st_size, massimo, dati)) throw Illeggibile(percorso);
+    return dati;
 }
 
 std::vector<std::uint8_t> LeggiFileIntero(const std::string& percorso) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/ErroreRuntime.h"
@@ -12,6 +17,35 @@
 #include "support/ModelloDiProva.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Reads percorso `volte` times while another thread runs cambia over and over: each read gives the file's "abc" or
+// nothing, and none raises. How many reads went through.
+int LettureMentreCambia(const std::string& percorso, int volte, const std::function<void()>& cambia) {
+    std::atomic<bool> fine{false};
+    std::thread altro([&] {
+        while (!fine)
+            cambia();
+    });
+    int letture = 0;
+    for (; letture < volte; ++letture) {
+        try {
+            const auto dati = LeggiInizioSePresente(percorso, 100);
+            if (dati) {
+                EXPECT_EQ(*dati, (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+            }
+        } catch (const ErroreRuntime& e) {
+            ADD_FAILURE() << "read " << letture << " raised " << e.Numero();
+            break;
+        }
+    }
+    fine = true;
+    altro.join();
+    return letture;
+}
+
+} // namespace
 
 TEST(FileBinario, ScritturaAtomicaELettura) {
     std::string cartella = CartellaTemporanea();
@@ -67,39 +101,57 @@ TEST(FileBinario, ScritturaAttraversoUnCollegamento) {
     EXPECT_TRUE(fs::is_regular_file(cartella + "/altrove/nuovo.ini"));
 }
 
-// A file that may be there: its bytes, or nothing when absent or a folder, also when it goes away between the look
-// and the read (another process removing it meanwhile) — never "File not found".
+// A file that may be there: its bytes, or nothing when absent, a folder or a FIFO no one writes to (not waited on),
+// also when it goes away between the look and the read (another process removing it meanwhile) — never "File not
+// found".
 TEST(FileBinario, UnFileCheForseCEOraNonCEPiu) {
     const std::string cartella = CartellaTemporanea();
     const std::string p = cartella + "/modello.bin";
     EXPECT_FALSE(LeggiInizioSePresente(p, 100).has_value());
     EXPECT_FALSE(LeggiInizioSePresente(cartella, 100).has_value());
+    EXPECT_FALSE(LeggiInizioSePresente(cartella + "/manca/modello.bin", 100).has_value());
+    CreaFIFO(cartella + "/fifo");
+    EXPECT_FALSE(LeggiInizioSePresente(cartella + "/fifo", 100).has_value());
     ScriviFileAtomico(p, std::string("abc"));
     EXPECT_EQ(LeggiInizioSePresente(p, 100), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
 
-    std::atomic<bool> fine{false};
-    std::thread altro([&] {
-        while (!fine) {
-            ScriviFileAtomico(p, std::string("abc"));
-            fs::remove(p);
-        }
-    });
-    int letture = 0;
-    for (int i = 0; i < 20000; ++i) {
-        try {
-            const auto dati = LeggiInizioSePresente(p, 100);
-            if (dati) {
-                EXPECT_EQ(dati->size(), 3u);
-            }
-            ++letture;
-        } catch (const ErroreRuntime& e) {
-            ADD_FAILURE() << "read " << i << " raised " << e.Numero();
-            break;
-        }
+    const auto toltoERimesso = [&] {
+        ScriviFileAtomico(p, std::string("abc"));
+        fs::remove(p);
+    };
+    EXPECT_EQ(LettureMentreCambia(p, 20000, toltoERimesso), 20000);
+}
+
+// Another process puts a FIFO in the file's place and back again, over and over, while the file is read: a read
+// that looked at the path and then opened it would at times open the FIFO and wait for a writer that never comes.
+// None waits, and a FIFO met counts as no file. The FIFO stays reachable under a name of its own, and after every
+// swap it is opened for writing: a read that waited on it is let go then, and meets a FIFO where it looked for a
+// file, so the test ends either way. The path runs through a chain of links, whose walk gives the swaps a wide window
+// between a look and an open.
+TEST(FileBinario, UnaFIFOMessaAlPostoDelFileNonVieneAttesa) {
+    const std::string cartella = CartellaTemporanea();
+    const std::string file = cartella + "/file", fifo = cartella + "/fifo", posto = cartella + "/modello.bin";
+    const std::string passaggio = cartella + "/passaggio";
+    ScriviFileAtomico(file, std::string("abc"));
+    CreaFIFO(fifo);
+    std::string percorso = posto;
+    for (int anello = 0; anello < 30; ++anello) {
+        const std::string link = cartella + "/anello" + std::to_string(anello);
+        fs::create_symlink(percorso, link);
+        percorso = link;
     }
-    fine = true;
-    altro.join();
-    EXPECT_EQ(letture, 20000);
+    const auto metti = [&](const std::string& origine) {
+        fs::create_hard_link(origine, passaggio);
+        fs::rename(passaggio, posto);
+    };
+    metti(file);
+    const auto scambiati = [&] {
+        metti(fifo);
+        metti(file);
+        const int scrittore = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (scrittore >= 0) ::close(scrittore);
+    };
+    EXPECT_EQ(LettureMentreCambia(percorso, 100000, scambiati), 100000);
 }
 
 // Of a file longer than the memory only the bytes asked for are read; a file there that cannot be read is an error,
@@ -117,7 +169,9 @@ TEST(FileBinario, DiUnFileSoloLInizioEUnFileIlleggibileEUnErrore) {
     try {
         LeggiInizioSePresente(illeggibile, 100);
         ADD_FAILURE() << "a file that cannot be read was read";
-    } catch (const ErroreRuntime& e) {
+    } catch (const FileIlleggibile& e) {
         EXPECT_EQ(e.Numero(), ErroreRuntime::AccessoNegato().Numero());
+        EXPECT_EQ(e.Percorso(), illeggibile);
+        EXPECT_EQ(e.Motivo(), std::generic_category().message(EIO)) << "the read fails, past the open";
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formatcore/MaschereGruppi.h"
+#include "formatcore/ModelloScrittore.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/goldbox/FormatoGoldBox.h"
 #include "formats/goldbox/ListaGoldBox.h"
@@ -20,7 +21,6 @@
 #include "model/Testi.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
 
 namespace goldbox {
@@ -49,7 +49,9 @@ public:
         if (!v_.tpa)
             AvvisaElementiTralasciati(
                 {.satellitiStessoCodice = SatellitiConCodiceComune(), .satellitiDivisi = SatellitiConPiuCodici()});
-        Scrivi();
+        const auto modello = ModelloStrong();
+        if (!modello) return std::nullopt;
+        Scrivi(*modello);
         return std::move(w_.Dati());
     }
 
@@ -199,8 +201,15 @@ private:
         ++blocchi_;
     }
 
-    void Scrivi() {
-        AreaIniziale();
+    // A Strong file starts with the first 65536 bytes of the receiver's template, beside the program; none for the
+    // others. Nullopt when the template is there and cannot be read: told, nothing is written.
+    std::optional<std::vector<Byte>> ModelloStrong() const {
+        if (!v_.strong) return std::vector<Byte>{};
+        return LeggiModello(CartellaProgramma() + "/" + v_.modello, DimensioneBlocco);
+    }
+
+    void Scrivi(std::vector<Byte> modello) {
+        AreaIniziale(std::move(modello));
         if (v_.emu) {
             ApriBlocco(0, "EMU", 4096);
             ChiudiBlocco();
@@ -217,14 +226,9 @@ private:
         if (v_.strong) w_.Blocco(CodaStrong);
     }
 
-    // A Strong file starts with the first 65536 bytes of the receiver's template, zero bytes where it has none.
-    void AreaIniziale() {
-        std::vector<std::uint8_t> modello;
-        if (v_.strong) {
-            Testa(v_.strong->testa);
-            const std::string percorso = CartellaProgramma() + "/" + v_.modello;
-            modello = LeggiInizioSePresente(percorso, DimensioneBlocco).value_or(std::vector<std::uint8_t>{});
-        }
+    // The lead area: the template's bytes, zero bytes where it has none.
+    void AreaIniziale(std::vector<Byte> modello) {
+        if (v_.strong) Testa(v_.strong->testa);
         modello.resize(DimensioneBlocco, 0);
         w_.Blocco(modello);
         blocchi_ = 1;

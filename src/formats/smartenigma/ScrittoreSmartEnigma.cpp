@@ -4,6 +4,7 @@
 
 #include "formatcore/ElementiTralasciati.h"
 #include "formatcore/MaschereGruppi.h"
+#include "formatcore/ModelloScrittore.h"
 #include "formatcore/ScritturaLista.h"
 #include "formats/smartenigma/CodiciSmartEnigma.h"
 #include "formats/smartenigma/HeaderSmartEnigma.h"
@@ -13,7 +14,6 @@
 #include "model/AiutiPercorso.h"
 #include "model/Modello.h"
 #include "platform/CartellaProgramma.h"
-#include "platform/FileBinario.h"
 #include <utility>
 
 namespace {
@@ -280,10 +280,9 @@ std::optional<std::vector<std::uint8_t>> CostruisciSmartEnigma(bool soloSelezion
 bool EsportaListaSmartEnigmaDa(const std::string& path, bool soloSelezionati, const std::string& cartellaModello) {
     return ScriviFileCostruito(
         path, soloSelezionati, CapienzaSmartEnigma, [&]() -> std::optional<std::vector<std::uint8_t>> {
-            const std::string modello = ConSeparatore(cartellaModello) + NomeModello;
-            return CostruisciSmartEnigma(
-                soloSelezionati,
-                LeggiInizioSePresente(modello, DimHeaderSmartEnigma).value_or(std::vector<std::uint8_t>{}));
+            const auto modello = LeggiModello(ConSeparatore(cartellaModello) + NomeModello, DimHeaderSmartEnigma);
+            if (!modello) return std::nullopt;
+            return CostruisciSmartEnigma(soloSelezionati, *modello);
         });
 }
 

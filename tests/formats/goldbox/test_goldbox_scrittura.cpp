@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "FileGoldBoxDiProva.h"
+#include "exchange/EsportaLista.h"
 #include "formats/goldbox/ListaGoldBox.h"
 #include "formats/goldbox/RecordGoldBox.h"
 #include "model/Formattatore.h"
@@ -16,6 +19,7 @@
 #include "platform/ErroreRuntime.h"
 #include "platform/FileBinario.h"
 #include "platform/LettoreByte.h"
+#include "support/DialoghiScriptati.h"
 #include "support/FileParticolari.h"
 #include "support/ModelloDiProva.h"
 
@@ -30,6 +34,20 @@ protected:
     Bytes Esporta(std::int16_t tipo, bool solo = false) {
         EXPECT_TRUE(EsportaListaGoldBox(percorso, solo, tipo));
         return LeggiFileIntero(percorso);
+    }
+    // A Strong 8100 template beside the program that cannot be read: esporta, a write of the Strong 8100 1999
+    // list, tells it in one message that names the template, and leaves the old file as it was.
+    void ModelloIlleggibileDetto(const std::function<void()>& esporta) {
+        const std::string modello = CartellaProgramma() + "/STRONG8100_4091.bin";
+        ScriviFileAtomico(percorso, std::string("vecchio"));
+        messaggi.mostrati.clear();
+        CreaFileIlleggibile(modello);
+        esporta();
+        std::filesystem::remove(modello);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioModelloIlleggibile(modello));
+        const auto vecchio = LeggiFileIntero(percorso);
+        EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
     }
 };
 
@@ -497,8 +515,8 @@ TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaRiempieLAreaIniziale) {
     EXPECT_TRUE(std::all_of(z.begin() + 8, z.begin() + 8 + Unita, [](Byte x) { return x == 0; }));
 }
 
-// Of a template longer than the memory only the lead area is read; one that is there and cannot be read is told,
-// and no file is written with a lead area of zero bytes in its place.
+// Of a template longer than the memory only the lead area is read; one that is there and cannot be read is told by
+// its name, and no file is written with a lead area of zero bytes in its place.
 TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaLungoOIlleggibile) {
     const std::string modello = CartellaProgramma() + "/STRONG8100_4091.bin";
     ListaDiEsempio();
@@ -512,16 +530,36 @@ TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaLungoOIlleggibile) {
     EXPECT_EQ(d[8 + 100], 0);
     EXPECT_EQ(d.size(), 393256u);
 
-    CreaFileIlleggibile(modello);
-    ScriviFileAtomico(percorso, std::string("vecchio"));
-    messaggi.mostrati.clear();
-    const bool scritto = EsportaListaGoldBox(percorso, false, 105);
-    std::filesystem::remove(modello);
-    EXPECT_FALSE(scritto);
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::AccessoNegato())));
-    const auto vecchio = LeggiFileIntero(percorso);
-    EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
+    ModelloIlleggibileDetto([&] { EXPECT_FALSE(EsportaListaGoldBox(percorso, false, 105)); });
+}
+
+// Through File > Esporta too, the one message names the template, which is at fault, and not the list file, which
+// the export leaves as it was.
+TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaIlleggibileNelComando) {
+    ListaDiEsempio();
+    DialoghiScriptati dialoghi;
+    dialoghi.Scegli(percorso, 1);
+    ModelloIlleggibileDetto([] { EsportaListaMenu(LISTA_GB_STRONG8100_1999); });
+}
+
+// A folder or a FIFO that no process writes to, of the template's name, is no template: the export neither fails
+// nor waits on it, and writes a lead area of zero bytes.
+TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaCheNonEUnFile) {
+    const std::string modello = CartellaProgramma() + "/STRONG8100_4091.bin";
+    ListaDiEsempio();
+    const std::vector<std::pair<const char*, std::function<void()>>> casi = {
+        {"folder", [&] { std::filesystem::create_directory(modello); }},
+        {"FIFO", [&] { CreaFIFO(modello); }},
+    };
+    for (const auto& [nome, crea] : casi) {
+        SCOPED_TRACE(nome);
+        crea();
+        const bool scritto = EsportaListaGoldBox(percorso, false, LISTA_GB_STRONG8100_1999);
+        std::filesystem::remove(modello);
+        ASSERT_TRUE(scritto);
+        const auto d = LeggiFileIntero(percorso);
+        EXPECT_TRUE(std::all_of(d.begin() + 8, d.begin() + 8 + Unita, [](Byte x) { return x == 0; }));
+    }
 }
 
 TEST_F(ScritturaGoldBox, UnaScritturaFallitaLasciaIlVecchioFile) {

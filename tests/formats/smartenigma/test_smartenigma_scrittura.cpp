@@ -316,8 +316,8 @@ TEST_F(ScritturaSmart, HeaderDalModelloODaiPredefiniti) {
     EXPECT_EQ(U32(h, 28 + 196), 0u) << "4 reserved zero bytes follow the header";
 }
 
-// Of a template longer than the memory only the header is read; one that is there and cannot be read is told, and
-// no file is written with the defaults in its place.
+// Of a template longer than the memory only the header is read; one that is there and cannot be read is told by its
+// name, and no file is written with the defaults in its place.
 TEST_F(ScritturaSmart, UnModelloLungoOIlleggibile) {
     Satellite(0, "A", 10);
     const std::string modello = cartella + "/SmartEnigma.bin";
@@ -332,9 +332,25 @@ TEST_F(ScritturaSmart, UnModelloLungoOIlleggibile) {
     messaggi.mostrati.clear();
     EXPECT_FALSE(Esporta());
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::AccessoNegato())));
+    EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioModelloIlleggibile(modello));
     const auto vecchio = LeggiFileIntero(path);
     EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
+}
+
+// A folder or a FIFO that no process writes to, of the template's name, is no template: the export neither fails
+// nor waits on it, and writes the default header.
+TEST_F(ScritturaSmart, UnModelloCheNonEUnFile) {
+    Satellite(0, "A", 10);
+    ASSERT_TRUE(Esporta());
+    const auto predefinito = Scritto().dati;
+    const std::string modello = cartella + "/SmartEnigma.bin";
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        fifo ? CreaFIFO(modello) : static_cast<void>(std::filesystem::create_directory(modello));
+        ASSERT_TRUE(Esporta());
+        std::filesystem::remove(modello);
+        EXPECT_EQ(Scritto().dati, predefinito);
+    }
 }
 
 TEST_F(ScritturaSmart, SoloTerrestriESlotNonUsati) {

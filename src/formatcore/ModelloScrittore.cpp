@@ -1,0 +1,16 @@
+#include "formatcore/ModelloScrittore.h"
+
+#include "formatcore/ScritturaLista.h"
+#include "model/Testi.h"
+#include "platform/CodePage1252.h"
+#include "platform/FileBinario.h"
+
+std::optional<std::vector<Byte>> LeggiModello(const std::string& percorso, std::size_t massimo) {
+    try {
+        return LeggiInizioSePresente(percorso, massimo).value_or(std::vector<Byte>{});
+    } catch (const FileIlleggibile& e) {
+        AvvisaRifiuto(TestoMsgConPercorso(MsgErroreAperturaFile, e.Percorso()) + "\r\n" +
+                      Cp1252AUtf8(TestoErroreRuntime(e)) + " (" + e.Motivo() + ")");
+        return std::nullopt;
+    }
+}
