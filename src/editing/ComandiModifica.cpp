@@ -323,9 +323,10 @@ void TogliVoci(DopoCancellate dopo) {
 } // namespace
 
 void AggiungiVociAlGruppo() {
-    MostraDialogo(Dialogo::InsPreferiti);
     const int g = GruppoDelleVociMostrate();
-    if (GruppoValido(g)) V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
+    if (!GruppoValido(g)) return;
+    MostraDialogo(Dialogo::InsPreferiti, g);
+    V().AggiornaRigaPreferito(static_cast<std::int16_t>(g));
 }
 
 void RinominaCanale(int riga, const std::string* testo) {
@@ -614,6 +615,7 @@ void Mnu_EliminaTutto_Click() {
 void Mnu_ModificaSelezionati_Click(FuocoPreferiti fuoco) {
     Vista vista;
     void (*doppioClic)() = nullptr;
+    int gruppo = -1; // the group whose entries the list of the selected ones shows
     switch (Lista().ListaCorrente) {
     case VIS_CANALI:
         vista = Vista::Canali, doppioClic = ModificaCanaleCorrente;
@@ -630,13 +632,15 @@ void Mnu_ModificaSelezionati_Click(FuocoPreferiti fuoco) {
             return;
         }
         vista = Vista::CanaliPre, doppioClic = ModificaVoceCorrente;
+        gruppo = GruppoDelleVociMostrate();
+        if (!GruppoValido(gruppo)) return;
         break;
     }
     if (V().NumeroRighe(vista) == 0) return;
     if (V().ContaSelezionati(vista) < 2)
         doppioClic();
     else
-        MostraDialogo(Dialogo::ModSelezionati);
+        MostraDialogo(Dialogo::ModSelezionati, gruppo);
 }
 
 void Mnu_ModificaData_Click() {

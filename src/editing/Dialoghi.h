@@ -12,8 +12,8 @@ enum class Dialogo {
     ModificaData,   // list-date dialog
     LenNome,        // name length: LunghezzaNomi out (0 when cancelled)
     ModPreferito,   // favourite-group name: ModoEditor and the group in; OkPreferito out
-    InsPreferiti,   // channels to add to the group current in the group list
-    ModSelezionati, // the selected items, each opened in its editor
+    InsPreferiti,   // channels to add to a group: the group whose entries the entries view shows in
+    ModSelezionati, // the selected items, each opened in its editor: in the favourites, the entries' group in
 };
 
 // The editors of a record are shown with its index in its table (the slot, for a satellite): the record they edit,

@@ -28,8 +28,10 @@ template <class Editore> void Mostra(QWidget* padre, std::int16_t elemento) {
 
 void CollegaDialoghiSelezione(QWidget* finestra) {
     CollegaDialogo(Dialogo::ModPreferito, [finestra](int gruppo) { MostraFrmModPreferito(Padre(finestra), gruppo); });
-    CollegaDialogo(Dialogo::InsPreferiti, [finestra] { InserisciCanaliNelPreferito(Padre(finestra)); });
-    CollegaDialogo(Dialogo::ModSelezionati, [finestra] { MostraFrmModSelezionati(Padre(finestra)); });
+    CollegaDialogo(Dialogo::InsPreferiti,
+                   [finestra](int gruppo) { InserisciCanaliNelPreferito(Padre(finestra), gruppo); });
+    CollegaDialogo(Dialogo::ModSelezionati,
+                   [finestra](int gruppo) { MostraFrmModSelezionati(Padre(finestra), gruppo); });
     auto& editori = EditoriElementi();
     editori.FrmModCanale = [](QWidget* padre, std::int16_t canale) { Mostra<FrmModCanale>(padre, canale); };
     editori.FrmModTransponder = [](QWidget* padre, std::int16_t tp) { Mostra<FrmModTransponder>(padre, tp); };

@@ -178,9 +178,24 @@ void FrmPrincipale::AggiornaDopoLaScelta() {
     if (!aggiornamentoPendente_) return;
     CompletaAggiornamento();
     aggiornamentoPendente_ = false;
+    statiPendenti_ = false;
     AggiornaInfo();
     AggiornaContatori();
     AbilitaComandi();
+}
+
+// What reads where the keyboard is, the counters and the command states, decided again once the event loop comes to
+// it, as after a change of a selection: keys typed ahead that move the keyboard cost one refresh for them all. It only
+// reads the list, so it may run wherever the event loop turns.
+void FrmPrincipale::StatiDaRivedere() {
+    if (statiPendenti_ || aggiornamentoPendente_) return;
+    statiPendenti_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!statiPendenti_) return;
+        statiPendenti_ = false;
+        AggiornaContatori();
+        AbilitaComandi();
+    });
 }
 
 // A command acts on the rows its view shows: the entries view shows the group now current.

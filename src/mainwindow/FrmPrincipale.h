@@ -206,9 +206,11 @@ private:
     std::optional<Vista> ListaChePrendeIlFuoco(int vista) const;
     void SeguiFuocoPreferiti();
     Vista ListaPreferitiDelFuoco() const;
+    std::optional<Vista> ListaPreferitiDi(const QWidget* w) const;
     void VistaSuccessiva(int passo);
     void SelezioneUtente();
     void AggiornaDopoLaScelta();
+    void StatiDaRivedere();
     bool ComandoPresente(const std::string& nome) const;
     // The item is enabled and shown, its command present, and its submenu enabled: what a click or a key would run.
     bool ComandoEseguibile(const std::string& nome) const;
@@ -247,6 +249,7 @@ private:
     std::string titolo_;
     bool primaAttivazione_ = true;
     bool aggiornamentoPendente_ = false;
+    bool statiPendenti_ = false; // the counters and command states wait for the event loop (StatiDaRivedere)
     bool posizionePendente_ = false;
     QRect posizioneLetta_; // the normal placement the settings gave, as read
     // The list of the favourites view the keyboard was last in: the groups, or the group's entries.

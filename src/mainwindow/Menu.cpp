@@ -547,11 +547,21 @@ Vista FrmPrincipale::ListaPreferitiDelFuoco() const {
     return voci ? Vista::CanaliPre : Vista::Preferiti;
 }
 
-// Notes the list of the favourites view that each move of the keyboard lands in, by the user or the program.
+// The list of the favourites view that holds the widget, if any.
+std::optional<Vista> FrmPrincipale::ListaPreferitiDi(const QWidget* w) const {
+    for (Vista v : {Vista::Preferiti, Vista::CanaliPre})
+        if (w && (w == ListaVista(v) || ListaVista(v)->isAncestorOf(w))) return v;
+    return std::nullopt;
+}
+
+// Notes the list of the favourites view that each move of the keyboard lands in, by the user or the program. The
+// Edit menu's rules and the counter read which of the two lists has the keyboard: a move into one, out of one or
+// between them, within this window, has them decide again, as a change of a selection does.
 void FrmPrincipale::SeguiFuocoPreferiti() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
-        for (Vista v : {Vista::Preferiti, Vista::CanaliPre})
-            if (ora && (ora == ListaVista(v) || ListaVista(v)->isAncestorOf(ora))) listaPreferitiConFuoco_ = v;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
+        const std::optional<Vista> lista = ListaPreferitiDi(ora);
+        if (lista) listaPreferitiConFuoco_ = *lista;
+        if (ora && ora->window() == this && lista != ListaPreferitiDi(prima)) StatiDaRivedere();
     });
 }
 

@@ -1,6 +1,5 @@
 #include "selection/Finestre.h"
 
-#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "selection/FrmInsPreferiti.h"
@@ -51,8 +50,9 @@ void ModificaUnione(QWidget* padre) {
     }
 }
 
-void MostraFrmModSelezionati(QWidget* padre) {
-    Mostra<FrmModSelezionati>(padre);
+void MostraFrmModSelezionati(QWidget* padre, int gruppo) {
+    FrmModSelezionati f(padre, gruppo);
+    f.exec();
 }
 
 bool MostraFrmModPreferito(QWidget* padre, int gruppo) {
@@ -68,13 +68,9 @@ bool MostraFrmModPreferito(QWidget* padre, int gruppo) {
     return m.OkPreferito;
 }
 
-void InserisciCanaliNelPreferito(QWidget* padre) {
-    auto& v = ServiziVista();
-    const int gruppo = GruppoDelleVociMostrate();
-    if (gruppo < 0) return;
+void InserisciCanaliNelPreferito(QWidget* padre, int gruppo) {
     FrmInsPreferiti f(gruppo, padre);
     f.exec();
-    v.AggiornaRigaPreferito(static_cast<std::int16_t>(gruppo));
 }
 
 void MostraFrmTrova(QWidget* padre) {

@@ -12,17 +12,17 @@ void MostraFrmModDatiSatelliti(QWidget* padre);
 // Modify together: the bulk editor of the focused view (ListaCorrente); nothing in the favourites view.
 void ModificaUnione(QWidget* padre);
 
-// The list of the items selected in the focused view, each of which opens in its single-item editor.
-void MostraFrmModSelezionati(QWidget* padre);
+// The list of the items selected in the focused view, each of which opens in its single-item editor; in the
+// favourites view, the entries of group gruppo, the one the entries view shows.
+void MostraFrmModSelezionati(QWidget* padre, int gruppo);
 
 // The name of a favourite group: a new one when ModoEditor is MODO_INSERISCI, else group gruppo. Returns
 // OkPreferito. A list that already holds 255 groups takes no new one: the overflow is reported and the
 // dialog is not shown.
 bool MostraFrmModPreferito(QWidget* padre, int gruppo);
 
-// The Insert key of the favourite entries: adds ticked channels to the group selected in the main window's group
-// list, then redraws that group's row. Without a selected group nothing happens.
-void InserisciCanaliNelPreferito(QWidget* padre);
+// The Insert key of the favourite entries: adds ticked channels to group gruppo, the one the entries view shows.
+void InserisciCanaliNelPreferito(QWidget* padre, int gruppo);
 
 // The find dialog over the focused view.
 void MostraFrmTrova(QWidget* padre);

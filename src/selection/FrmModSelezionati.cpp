@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "model/AiutiTesto.h"
-#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 #include "selection/AiutiDialogo.h"
@@ -85,7 +84,8 @@ std::int16_t Chiave(const std::string& cella) {
 
 } // namespace
 
-FrmModSelezionati::FrmModSelezionati(QWidget* padre) : QDialog(padre), vista_(Lista().ListaCorrente) {
+FrmModSelezionati::FrmModSelezionati(QWidget* padre, int gruppo)
+    : QDialog(padre), vista_(Lista().ListaCorrente), gruppo_(gruppo) {
     setObjectName("FrmModSelezionati");
     // The design's size in twips, at the window toolkit's font size.
     const double scala = std::max(1.0, fontMetrics().height() / 13.0) / 15.0;
@@ -227,9 +227,9 @@ void FrmModSelezionati::CaricaListaSatelliti() {
 void FrmModSelezionati::CaricaListaPreferiti() {
     righe_->Svuota();
     const auto& m = Lista();
-    const int g = GruppoDelleVociMostrate();
-    if (g >= 0) {
-        const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(g)];
+    // The selected rows are that group's entries while the entries view shows it.
+    if (VociMostrate()) {
+        const auto& gruppo = m.TabPreferiti[static_cast<std::size_t>(gruppo_)];
         for (int r : ServiziVista().RigheSelezionate(Vista::CanaliPre)) {
             if (r > gruppo.NumVoci || r > static_cast<int>(gruppo.IndiciCanali.size())) break;
             const int canale = gruppo.IndiciCanali[static_cast<std::size_t>(r - 1)];
@@ -241,6 +241,10 @@ void FrmModSelezionati::CaricaListaPreferiti() {
         }
     }
     righe_->Ordina();
+}
+
+bool FrmModSelezionati::VociMostrate() const {
+    return gruppo_ >= 0 && gruppo_ < Lista().NumPreferiti() && ServiziVista().MostraLeVociDi(gruppo_);
 }
 
 int FrmModSelezionati::RigaScelta() const {
@@ -278,9 +282,8 @@ void FrmModSelezionati::ApriCanale(int riga) {
     const std::int16_t canale = Chiave(righe_->TestoCella(riga, 2));
     if (!editore || canale < 0 || canale >= m.NumCanali()) return;
     const std::int16_t tpPrima = m.TabCanali[static_cast<std::size_t>(canale)].IndiceTransponder;
-    const auto voci = [&m] {
-        const int g = GruppoDelleVociMostrate();
-        return g >= 0 ? m.TabPreferiti[static_cast<std::size_t>(g)].NumVoci : 0;
+    const auto voci = [this, &m] {
+        return VociMostrate() ? m.TabPreferiti[static_cast<std::size_t>(gruppo_)].NumVoci : 0;
     };
     const int vociPrima = voci();
     m.ModoEditor = MODO_MODIFICA;

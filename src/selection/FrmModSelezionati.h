@@ -16,7 +16,9 @@ struct RigaElenco;
 class FrmModSelezionati : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmModSelezionati(QWidget* padre = nullptr);
+    // gruppo: in the favourites view, the group whose entries the entries view shows (-1 for none), as the command
+    // that opens the list found it; the other views have none.
+    explicit FrmModSelezionati(QWidget* padre = nullptr, int gruppo = -1);
 
     void CaricaListaCanali();
     void CaricaListaTransponder();
@@ -37,10 +39,13 @@ private:
     void AllargaPerITesti();
     // The list's selected row: its current row when that is selected, else its first selected row; 0 for none.
     int RigaScelta() const;
+    // Whether the entries view still shows the entries of the group given.
+    bool VociMostrate() const;
     void ApriCanale(int riga);
     void ApriTransponder(int riga);
     void ApriSatellite(int riga);
 
     ListaOrdinabile* righe_;
     std::int16_t vista_; // ListaCorrente when the dialog loaded
+    int gruppo_;
 };

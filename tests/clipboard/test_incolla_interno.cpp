@@ -523,11 +523,15 @@ TEST_F(IncollaVoci, IComandiSulleRigheNonAgisconoSeLaVistaNonMostraLeVociDelGrup
 // Inside an action begun before the user moved the group view's current row to the second group, the entries view
 // still shows the first group's six entries, row for row, with rows 2 and 3 selected: every command on the entries
 // takes its group from the view, and as the view does not show the current group's entries it does nothing. No
-// command copies the rows chosen there out of the second group, writes into it, opens its entry in the editor, empties
-// the waiting cut or the clipboard, or marks its channels.
+// command copies the rows chosen there out of the second group, writes into it, opens its entry in the editor or a
+// dialog on it (the list of the selected entries, the channels to add), empties the waiting cut or the clipboard, or
+// marks its channels.
 TEST_F(IncollaVoci, IComandiSulleVociNonPrendonoIlGruppoDallaRigaCorrenteDeiGruppi) {
     std::vector<int> aperti;
     CollegaDialogo(Dialogo::ModCanale, [&aperti](int canale) { aperti.push_back(canale); });
+    std::vector<int> gruppiAperti; // the groups a dialog on a group's entries was opened for
+    for (const Dialogo d : {Dialogo::ModSelezionati, Dialogo::InsPreferiti})
+        CollegaDialogo(d, [&gruppiAperti](int gruppo) { gruppiAperti.push_back(gruppo); });
     const std::vector<std::pair<const char*, std::function<void()>>> comandi = {
         {"Copy", [] { Mnu_Copia_Click(); }},
         {"Cut", [] { Mnu_Taglia_Click(); }},
@@ -537,6 +541,8 @@ TEST_F(IncollaVoci, IComandiSulleVociNonPrendonoIlGruppoDallaRigaCorrenteDeiGrup
         {"Drag", [] { TrascinaElementi(Vista::CanaliPre, 5); }},
         {"Sort", [] { OrdinaCanaliPreferito(ORD_PRE_NOME); }},
         {"Editor", [] { ModificaVoceCorrente(); }},
+        {"List of the selected", [] { Mnu_ModificaSelezionati_Click(FuocoPreferiti::Voci); }},
+        {"Add channels", [] { AggiungiVociAlGruppo(); }},
         {"Select their channels", [] { Mnu_SelezionaPreCanali_Click(); }},
     };
     for (const auto& [nome, comando] : comandi) {
@@ -558,6 +564,7 @@ TEST_F(IncollaVoci, IComandiSulleVociNonPrendonoIlGruppoDallaRigaCorrenteDeiGrup
         ASSERT_TRUE(viste.MostraLeVociDi(0));
         messaggi.risposte = {Risposta::Si};
         aperti.clear();
+        gruppiAperti.clear();
         ComeUtente(comando);
         EXPECT_EQ(NomiVoci(0), (Nomi{"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"}));
         EXPECT_EQ(NomiVoci(1), (Nomi{"Theta", "Eta", "Iota"}));
@@ -566,6 +573,7 @@ TEST_F(IncollaVoci, IComandiSulleVociNonPrendonoIlGruppoDallaRigaCorrenteDeiGrup
         EXPECT_EQ(Buffer().BufferVociPreferito, (std::vector<std::int16_t>{104}));
         EXPECT_EQ(appunti.Testo(), appuntiPrima);
         EXPECT_TRUE(aperti.empty());
+        EXPECT_TRUE(gruppiAperti.empty()) << "a dialog opened on group " << gruppiAperti.front() + 1;
         EXPECT_EQ(Selezionate(Vista::Canali), (std::vector<int>{10}));
         EXPECT_TRUE(CollegamentiGiusti());
     }

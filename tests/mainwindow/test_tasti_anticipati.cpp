@@ -197,6 +197,36 @@ TEST_F(TastiInAnticipo, UnaDomandaNonRispondeAiTastiDigitatiPrimaCheSiMostrasse)
     ImpostaMessaggi(&messaggi);
 }
 
+// A question answered by a key typed to it while a key typed before it showed still waits: a Return typed for the
+// groups view, on its way as the box shows, and then the user's answer typed to the box, both queued before the
+// program takes either. The box takes the answer and not the Return: Escape keeps the group, Return deletes it.
+TEST_F(TastiInAnticipo, UnaDomandaPrendeIlTastoDigitatoLeMentreAspettanoQuelliDiPrima) {
+    MessaggiQt finestre;
+    ImpostaMessaggi(&finestre);
+    for (const int risposta : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(risposta == Qt::Key_Escape ? "Escape" : "Return");
+        ApriListaDiProva();
+        const std::size_t prima = Lista().TabPreferiti.size();
+        InVista(Vista::Preferiti, {1});
+        AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& box) {
+            DigitaInsieme(f().windowHandle(), {{Qt::Key_Return, Qt::NoModifier, "\r"}});
+            DigitaInsieme(box.windowHandle(), {{risposta}});
+            if (!QTest::qWaitFor([&] { return !box.isVisible(); }, LimiteTastiera)) {
+                ADD_FAILURE() << "the key typed to the question never answered it";
+                box.reject();
+            }
+        });
+        DigitaInFila(f().windowHandle(), {{Qt::Key_Delete}});
+        EXPECT_TRUE(attesa.Attendi()) << "no question was there for the user to answer";
+        Elabora();
+        if (risposta == Qt::Key_Escape)
+            EXPECT_EQ(Lista().TabPreferiti.size(), prima) << "the Return typed before the question answered it";
+        else
+            EXPECT_EQ(Lista().TabPreferiti.size(), prima - 1) << "the Return typed to the question did not answer it";
+    }
+    ImpostaMessaggi(&messaggi);
+}
+
 // Alt+E ticks its box and enables Ok, and Alt+O typed right after it finds Ok enabled: the dialog closes with the tick
 // saved. A button's access key does its work at once, before the next key.
 TEST_F(TastiInAnticipo, UnTastoDopoUnaScorciatoiaTrovaIlSuoLavoroFatto) {

@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "ListaDiProva.h"
+#include "editing/ComandiModifica.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "selection/Finestre.h"
 #include "selection/FrmInsPreferiti.h"
@@ -268,12 +269,12 @@ TEST_F(InsPreferitiFinestra, IlTastoInsDelleVociApreIlDialogo) {
     EXPECT_EQ(f().NumeroRighe(Vista::CanaliPre), 1);
 }
 
-// Mended: with no group selected the Insert key opens nothing.
+// Mended: with no group selected the command of the Insert key opens nothing.
 TEST_F(InsPreferitiFinestra, SenzaGruppoSelezionatoNonSiApre) {
     f().Mnu_VisPreferiti_Click();
     f().ListaVista(Vista::Preferiti)->Riempi(2); // rows, but no current one
     EXPECT_EQ(f().ElementoCorrente(Vista::Preferiti), 0);
-    InserisciCanaliNelPreferito(&f());
+    AggiungiVociAlGruppo();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(m().TabPreferiti[0].NumVoci, 2);
 }

@@ -262,7 +262,7 @@ TEST_F(Selezionati, VociDiUnGruppo) {
     viste.RiempiCanaliPreferito();
     m().ListaCorrente = VIS_PREFERITI;
     Seleziona(Vista::CanaliPre, {3, 7});
-    FrmModSelezionati f;
+    FrmModSelezionati f(nullptr, 0);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Modifica Preferiti Selezionati"));
     EXPECT_EQ(Colonna(f.Righe(), 1), (std::vector<std::string>{"0003", "0007"}));
     EXPECT_EQ(Colonna(f.Righe(), 2), (std::vector<std::string>{"0002", "0005"}));
@@ -281,7 +281,7 @@ TEST_F(Selezionati, CanaleTolToDalGruppoDalSuoEditore) {
         TogliCanaleDaPreferito(0, canale);
         m().OkCanale = true;
     };
-    FrmModSelezionati f;
+    FrmModSelezionati f(nullptr, 0);
     f.ListaSelezionati->Seleziona(1, true); // entry 2, channel 3
     f.ListaSelezionati_DblClick();
     EXPECT_EQ(viste.NumeroRighe(Vista::CanaliPre), 3);
@@ -349,7 +349,7 @@ TEST_F(Selezionati, NomiESatellitiInteriNellElencoDeiPreferiti) {
     viste.SelezionaRiga(Vista::Preferiti, 1, true);
     viste.RiempiCanaliPreferito();
     Seleziona(Vista::CanaliPre, {1, 2});
-    FrmModSelezionati s;
+    FrmModSelezionati s(nullptr, 0);
     TestiInteri(s, "ListaSelezionati", {3, 12});
 }
 

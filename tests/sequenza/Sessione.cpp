@@ -10,7 +10,6 @@
 #include "editing/Normalizzazione.h"
 #include "exchange/TabellaFormati.h"
 #include "exchange/TestiDialoghiFile.h"
-#include "model/GruppoPreferitiCorrente.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
@@ -261,9 +260,7 @@ void EditoreGruppo(Sessione& s, int gruppo) {
     SalvaNomePreferito(Nome(s, 1), gruppo);
 }
 
-void SceltaCanaliGruppo(Sessione& s) {
-    const int g = GruppoPreferitiCorrente();
-    if (g < 0) return;
+void SceltaCanaliGruppo(Sessione& s, int g) {
     std::vector<int> scelti;
     for (int c : CanaliPerGruppo(g, {}))
         if (s.Caso(3) == 0) scelti.push_back(c);
@@ -338,6 +335,6 @@ void Sessione::CollegaEditori() {
     CollegaDialogo(Dialogo::ModSatellite,
                    [this](int slot) { EditoreSatellite(*this, static_cast<std::int16_t>(slot)); });
     CollegaDialogo(Dialogo::ModPreferito, [this](int gruppo) { EditoreGruppo(*this, gruppo); });
-    CollegaDialogo(Dialogo::InsPreferiti, [this] { SceltaCanaliGruppo(*this); });
+    CollegaDialogo(Dialogo::InsPreferiti, [this](int g) { SceltaCanaliGruppo(*this, g); });
     CollegaDialogo(Dialogo::LenNome, [this] { LunghezzaNomi = static_cast<std::int16_t>(Caso(20)); });
 }

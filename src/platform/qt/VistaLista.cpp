@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -130,6 +131,29 @@ protected:
 
 using Dettagli = VistaDellaLista<QTreeView>;
 
+// The delegate of a row's text edited in place. Qt's own takes a text confirmed with Return only once the event loop
+// comes to it, so a key typed right after the Return (a Ctrl+Z typed with the name) reaches the field first, changes
+// the text the view then takes and is lost to the view. Here Return takes the text at once, as Tab does: the next key
+// finds the view, with the text confirmed.
+class DelegatoEtichetta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* campo = qobject_cast<QWidget*>(oggetto);
+        if (campo && evento->type() == QEvent::KeyPress) {
+            const int tasto = static_cast<QKeyEvent*>(evento)->key();
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+                emit commitData(campo);
+                emit closeEditor(campo, QAbstractItemDelegate::SubmitModelCache);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(oggetto, evento);
+    }
+};
+
 void Collega(QAbstractItemView* v, std::function<void()> avvia, MossaCorrente* mossa) {
     if (auto* e = dynamic_cast<ElencoUniforme*>(v)) {
         e->avvia = std::move(avvia);
@@ -176,6 +200,7 @@ VistaLista::VistaLista(ModoVista modo, QWidget* parent)
     vista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     vista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista_->setItemDelegate(new DelegatoEtichetta(vista_));
     vista_->setIconSize(QSize(16, 16));
     vista_->setTextElideMode(Qt::ElideRight);
     auto* sel = vista_->selectionModel();
