@@ -50,6 +50,8 @@ if [ $configura -eq 1 ]; then
         cat "$registro" >&2
         exit 1
     fi
+    # A warning of the configure step says what the build leaves out (the hold of keys on an untried Qt).
+    sed -n '/^CMake Warning/,/^$/p' "$registro" >&2
 fi
 
 # Ninja's two lines for a build with nothing to do are left out; whatever else it prints is work or a failure.

@@ -26,6 +26,7 @@ finto apt-get 'echo "apt-get $*" >>"$REGISTRO"'
 finto sudo 'echo "sudo" >>"$REGISTRO"; exec "$@"'
 finto id 'if [ "${1:-}" = -u ]; then echo "$UTENTE"; else exec /usr/bin/id "$@"; fi'
 finto cmake 'echo "cmake $*" >>"$REGISTRO"
+[ -n "${AVVISO:-}" ] && [ "$1" = -S ] && printf "CMake Warning at src/CMakeLists.txt:1 (message):\n  %s\n\n" "$AVVISO"
 while [ $# -gt 0 ]; do [ "$1" = -B ] && mkdir -p "$2" && : >"$2/build.ninja"; shift; done'
 finto ctest 'echo "ctest $*" >>"$REGISTRO"'
 
@@ -92,6 +93,14 @@ for comando in run.sh test.sh; do
     controlla "$comando: installs Qt's private headers, then builds" \
         '^apt-get update\|apt-get install -y --no-install-recommends qt6-base-private-dev\|cmake -S .*\|cmake --build '
 done
+
+# A Qt the hold of keys was not tried on: the configure step's warning reaches the user, and the build goes on.
+AVVISO="the hold of keys typed ahead is left out" esegui "" 0 "$RADICE/tools/prepara.sh"
+controlla "a configure warning: built all the same" '^cmake -S [^|]*\|cmake --build [^|]*$'
+if ! grep -q "the hold of keys typed ahead is left out" "$TMP/uscita"; then
+    echo "FAILED: the configure step's warning was not shown"
+    fallimenti=$((fallimenti + 1))
+fi
 
 [ $fallimenti -eq 0 ] && echo "set-up: all cases passed"
 exit $((fallimenti > 0))
