@@ -28,8 +28,8 @@ TEST(PaginaHtmlIntera, LaFineDelDocumento) {
 
 // The public pages and lists are whole; the King Of Sat page cut anywhere before its close is not.
 TEST(PaginaHtmlIntera, ICampioniSonoInteri) {
-    for (const char* campione :
-         {"kos/kos_28.2E.html", "satcodx/silva_schneider.sdx", "satcodx/telefunken105.sdx", "satcodx/sirfi_turksat.sdx"}) {
+    for (const char* campione : {"kos/kos_28.2E.html", "satcodx/silva_schneider.sdx", "satcodx/telefunken105.sdx",
+                                 "satcodx/sirfi_turksat.sdx"}) {
         CAMPIONE_O_SALTA(percorso, campione);
         const auto dati = LeggiFileIntero(percorso);
         EXPECT_TRUE(PaginaHtmlIntera(std::string(dati.begin(), dati.end()))) << campione;
