@@ -43,8 +43,8 @@ bool Ammessa(const QWidget* finestra) {
     return Attese().empty() || (finestra && !Attese().back()->GiaMostrata(*finestra));
 }
 
-// The user's input that could reach a command. The window manager's close of a window is one (a spontaneous close);
-// the program's own closes are not input. Moves of the pointer and the wheel change nothing in the list.
+} // namespace
+
 bool InputCheAgisce(const QEvent& evento) {
     switch (evento.type()) {
     case QEvent::KeyPress:
@@ -55,8 +55,6 @@ bool InputCheAgisce(const QEvent& evento) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
     case QEvent::Drop:
         return true;
     case QEvent::Close:
@@ -65,8 +63,6 @@ bool InputCheAgisce(const QEvent& evento) {
         return false;
     }
 }
-
-} // namespace
 
 AttesaSenzaComandi::AttesaSenzaComandi() {
     for (QWidget* w : QApplication::topLevelWidgets())

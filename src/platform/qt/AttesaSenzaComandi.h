@@ -35,6 +35,11 @@ private:
     std::vector<QPointer<QWidget>> giaMostrate_;
 };
 
+// Whether the event is the user's input that could reach a command: a key, a shortcut, a click, a context menu, a
+// drop, or the window manager's close of a window (a spontaneous close; the program's own closes are not input).
+// Moves of the pointer and the wheel change nothing in the list.
+bool InputCheAgisce(const QEvent& evento);
+
 // Whether a wait is under way.
 bool InAttesa();
 

@@ -23,20 +23,11 @@ namespace {
 bool InputUtente(const QEvent& evento) {
     switch (evento.type()) {
     case QEvent::MetaCall:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
     case QEvent::Close:
     case QEvent::FocusOut:
         return true;
     default:
-        return false;
+        return InputCheAgisce(evento);
     }
 }
 
