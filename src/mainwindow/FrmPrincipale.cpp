@@ -213,7 +213,7 @@ bool FrmPrincipale::Form_Unload() {
     }
     Maximized = isMaximized();
     RicordaCorniceNormale();
-    const QRect normale = PosizioneDaScrivere();
+    const QRect normale = PosizioneNormale();
     Top = normale.y();
     Left = normale.x();
     Height = normale.height();
@@ -256,15 +256,6 @@ QRect FrmPrincipale::PosizioneNormale() const {
     return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }
 
-// The normal placement written back at exit: where the window was, unless the program placed it on a frame it only
-// guessed and the user left it there. That place is the program's, not the user's, and the placement read from the
-// settings stays as it was, for a session that knows the frame to show as stored.
-QRect FrmPrincipale::PosizioneDaScrivere() const {
-    const QRect normale = PosizioneNormale();
-    if (posizioneLetta_.isValid() && PosizioneStimata(*this) == normale) return posizioneLetta_;
-    return normale;
-}
-
 IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
     GeometriaFinestra g;
     const QRect r = PosizioneNormale();
@@ -285,11 +276,9 @@ IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
 void FrmPrincipale::ImpostaGeometria(const GeometriaFinestra& g) {
     if (g.width > 0 && g.height > 0) resize(static_cast<int>(g.width), static_cast<int>(g.height));
     move(static_cast<int>(g.left), static_cast<int>(g.top));
-    posizioneLetta_ = QRect(pos(), size());
-    // The frame the placement was stored with comes with it.
+    // The frame the placement was stored with comes with it; -1 stands for a size or side not stored.
     const bool conCornice = LarghezzaCornice >= 0 && AltezzaCornice >= 0;
-    const bool conLati = conCornice && SinistraCornice >= 0 && SinistraCornice <= LarghezzaCornice &&
-                         SopraCornice >= 0 && SopraCornice <= AltezzaCornice;
+    const bool conLati = SinistraCornice >= 0 && SopraCornice >= 0;
     RicordaCornice(*this, conCornice ? QSize(LarghezzaCornice, AltezzaCornice) : QSize(),
                    conLati ? std::optional(QPoint(SinistraCornice, SopraCornice)) : std::nullopt);
 }

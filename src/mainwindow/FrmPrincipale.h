@@ -161,7 +161,6 @@ private:
     void PrendiPosizione();
     void RicordaCorniceNormale();
     QRect PosizioneNormale() const;
-    QRect PosizioneDaScrivere() const;
 
     // Layout.
     void CreaLayout();
@@ -251,7 +250,6 @@ private:
     bool aggiornamentoPendente_ = false;
     bool statiPendenti_ = false; // the counters and command states wait for the event loop (StatiDaRivedere)
     bool posizionePendente_ = false;
-    QRect posizioneLetta_; // the normal placement the settings gave, as read
     // The list of the favourites view the keyboard was last in: the groups, or the group's entries.
     Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // The groups as the channel view's check boxes were last drawn from: their version and the channel count.

@@ -1,5 +1,6 @@
 #include "model/TabellaImpostazioni.h"
 
+#include <string>
 #include <type_traits>
 
 #include "model/AiutiPercorso.h"
@@ -24,13 +25,15 @@ using Righe = std::vector<VoceImpostazione>;
 
 // The largest number a frame's size is stored as: X11's coordinates end there. Whether a window manager could have
 // drawn the frame depends on the scale of the screen the window is shown on, which only the window knows.
-constexpr double CorniceMassima = 32767;
+constexpr int CorniceMassima = 32767;
 
-// A frame's size as stored: a number of pixels, or -1 (not known).
+// A frame's size as stored: a number of pixels, or -1 (not known). Only what the program writes is read, a whole
+// number in plain digits: any other text, which a number's reading would take for 0 or for the digits it starts with,
+// is a frame the program never wrote, and placing the window on it would move it where the user never had it.
 int MisuraCornice(const std::string& testo) {
-    if (testo.empty()) return -1;
-    const double n = NumeroImpostazione(testo);
-    return n >= 0 && n <= CorniceMassima ? static_cast<int>(n) : -1;
+    if (testo.empty() || testo.size() > 5 || testo.find_first_not_of("0123456789") != std::string::npos) return -1;
+    const int n = std::stoi(testo);
+    return n <= CorniceMassima ? n : -1;
 }
 
 // The placement of the normal window: a missing corner centres the window's current size on the screen's free room, a

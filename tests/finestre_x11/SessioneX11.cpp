@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,7 +36,9 @@
 #include "mainwindow/FrmSplash.h"
 #include "model/Modello.h"
 #include "platform/Processi.h"
+#include "platform/qt/DialoghiFileQt.h"
 #include "platform/qt/FinestraMessaggio.h"
+#include "platform/qt/MessaggiQt.h"
 #include "platform/qt/VistaLista.h"
 #include "selection/FrmTrova.h"
 #include "support/ModelloDiProva.h"
@@ -475,6 +478,36 @@ void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, 
             esito.Fatto("tenuto", dialogo.nome + std::string(nome), ProvaTenuto(x, finestra, vista, dialogo, chiude));
 }
 
+// The user chooses a file in the open dialog (the one it proposes) and confirms it by Return; the program asks its question as soon as the
+// dialog gave the file, as the import asks whether to add to the current list, and the user answers it by Return.
+bool ProvaDomandaDopoFile(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista,
+                          const std::string& file) {
+    AttesaDialogo<QFileDialog> scelta(
+        [&](QFileDialog& d) {
+            const auto id = static_cast<xcb_window_t>(d.winId());
+            if (!QTest::qWaitFor([&] { return x.Posto(id).has_value(); }, LimiteCornice) || !Quiete(x))
+                std::cerr << "the file dialog was never shown\n";
+            x.Tasto(TastoInvio);
+        },
+        LimiteDialogo);
+    bool scelto = false;
+    const bool riuscita = ProvaDialogo<FinestraMessaggio>(
+        esito, "domanda", x, finestra, vista,
+        [&] {
+            RichiestaDialogoFile richiesta;
+            richiesta.titolo = "Importa";
+            richiesta.filtro = "Tutti i File (*.*)|*.*";
+            richiesta.fileDeveEsistere = true;
+            richiesta.nomeFile = file; // the file the user picks, which the dialog shows chosen
+            scelto = !DialoghiFileQt().Mostra(richiesta).annullato;
+            MessaggiQt().Mostra("Aggiungere alla lista corrente?", TipoMessaggio::Domanda, PulsantiMessaggio::SiNo,
+                                Risposta::Si, {});
+        },
+        [&](FinestraMessaggio&) { x.Tasto(TastoInvio); });
+    if (!scelto) std::cerr << "the file dialog gave no file\n";
+    return riuscita && scelto && scelta.Mostrato();
+}
+
 AzioneSessione LeggiAzione(int argc, char** argv) {
     AzioneSessione azione;
     for (int i = 4; i < argc; ++i) {
@@ -485,6 +518,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--presentazione") azione.presentazione = true;
         if (a == "--editori") azione.ripeteEditori = true;
         if (a == "--messaggio") azione.apreMessaggio = true;
+        if (a == "--domanda-dopo-file") azione.domandaDopoFile = true;
         if (a == "--altro-programma") azione.altroProgramma = true;
         if (a == "--anticipa") azione.anticipa = true;
         if (a == "--tiene-tasti") azione.tieneTasti = true;
@@ -504,6 +538,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.presentazione) argomenti.emplace_back("--presentazione");
     if (azione.ripeteEditori) argomenti.emplace_back("--editori");
     if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
+    if (azione.domandaDopoFile) argomenti.emplace_back("--domanda-dopo-file");
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
     if (azione.anticipa) argomenti.emplace_back("--anticipa");
     if (azione.tieneTasti) argomenti.emplace_back("--tiene-tasti");
@@ -641,6 +676,7 @@ int RuoloSessione(int argc, char** argv) {
                        [&](FinestraMessaggio&) { x.Tasto(TastoInvio); }) &&
                    riuscita;
     }
+    if (azione.domandaDopoFile) riuscita = ProvaDomandaDopoFile(esito, x, finestra, vista, fileIni) && riuscita;
     if (azione.trascinaDialogo)
         riuscita = ProvaDialogo<FrmInfo>(
                        esito, "info", x, finestra, vista, [&] { finestra.Mnu_Info_Click(); },

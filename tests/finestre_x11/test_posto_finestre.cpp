@@ -271,6 +271,25 @@ TEST_P(PostoFinestreX11, UnMessaggioStaAlCentroDellaSuaFinestra) {
         << ::testing::PrintToString(finestra);
 }
 
+// The question the program asks as soon as the open dialog gave its file, as the import asks whether to add to the
+// list, stands centred on the main window as every message box does, though the window manager has not yet given
+// the main window the keyboard back: here the main window stands at one side of the room.
+TEST_P(PostoFinestreX11, UnaDomandaDopoUnFileStaAlCentroDellaFinestra) {
+    AzioneSessione domanda;
+    domanda.domandaDopoFile = true;
+    const QRect area = desktop_->AreaDisponibile();
+    const std::string sezione = "[Finestra]\r\nTop=" + std::to_string(area.top()) + "\r\nLeft=" +
+                                std::to_string(area.left()) + "\r\nWidth=360\r\nHeight=300\r\n";
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(sezione.c_str()), domanda);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    const QRect finestra = esito.posti.at("principale");
+    const QRect box = esito.posti.at("domanda");
+    EXPECT_EQ(box.topLeft(), AlCentro(finestra, box.size(), area))
+        << "the question, " << ::testing::PrintToString(box) << ", is not centred on the main window, "
+        << ::testing::PrintToString(finestra);
+}
+
 // The user goes to another program while a window of the program is open; when the program closes that window by
 // itself, the keyboard stays with the other program.
 TEST_P(PostoFinestreX11, UnaFinestraChiusaDaSeLasciaLaTastieraAllAltroProgramma) {
@@ -369,35 +388,79 @@ TEST_P(GestoreMutoX11, UnaDomandaPerSessioneELaPosizioneResta) {
 }
 
 // A placement stored without a frame a window manager could have drawn (by an earlier version, or a frame no window
-// manager makes): the program shows the window on a frame it guesses, larger than this window manager's, and may move
-// it for that frame; but it writes back the placement as stored, since the user never moved the window, and the next
-// session, which knows the frame, shows it there to the pixel.
-TEST_P(GestoreMutoX11, UnaPosizioneStimataNonVieneScritta) {
-    const QRect memorizzata(40, 60, 600, 500);
+// manager makes, or text the program never writes): the program shows the window on a frame it guesses, larger than
+// this window manager's, and moves it for that frame; what it writes back at exit is where it showed the window, and
+// the next session shows the window there to the pixel.
+TEST_P(GestoreMutoX11, LaPosizioneScrittaEQuellaMostrata) {
     const char* const cornici[] = {
         "",
         "LarghezzaCornice=-500\r\nAltezzaCornice=-500\r\n",
         "LarghezzaCornice=100000\r\nAltezzaCornice=100000\r\n",
         "LarghezzaCornice=1000\r\nAltezzaCornice=1000\r\n",
-        // Within any count a number can hold, but larger than the frame any window manager draws at scale 1.
+        // Within any count a number can hold, but as large as or larger than the frame any window manager draws at
+        // scale 1.
         "LarghezzaCornice=128\r\nAltezzaCornice=128\r\n",
+        "LarghezzaCornice=64\r\nAltezzaCornice=64\r\n",
+        "LarghezzaCornice=abc\r\nAltezzaCornice=abc\r\n",
     };
     for (const char* cornice : cornici) {
         SCOPED_TRACE(*cornice ? cornice : "no frame stored");
+        // As tall as the room keeps for a window of this window manager's frame, not for the frame guessed.
         const std::string sezione =
-            std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=500\r\n") + cornice;
+            std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=") +
+            std::to_string(desktop_->AreaDisponibile().height() - 60) + "\r\n" + cornice;
         const std::string fileIni = FileImpostazioni(sezione.c_str());
         const EsitoSessione prima = EseguiSessione(fileIni, {});
         EntraNellArea(prima);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(PosizioneScritta(fileIni), memorizzata) << "a placement the program guessed was written back";
+        const QRect mostrata = Posizione(prima, "principale");
+        EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the placement written back is not where the window was";
 
         const EsitoSessione seconda = EseguiSessione(fileIni, {});
         EntraNellArea(seconda);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(Posizione(seconda, "principale"), memorizzata)
-            << "the next session did not show the stored placement";
-        EXPECT_EQ(PosizioneScritta(fileIni), memorizzata) << "the next session changed the placement written back";
+        EXPECT_EQ(Posizione(seconda, "principale"), mostrata) << "the next session moved the window";
+        EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the next session changed the placement written back";
+    }
+}
+
+// A main window stored maximised, under a window manager that does not tell its frame: its own area is placed where
+// it lay within the normal frame stored with the placement, by the frame's sides as the program writes them; sides
+// the program could not have written (outside the frame, a frame no window manager draws, text for a number) are
+// none, and the window is placed by its placement alone.
+TEST_P(GestoreMutoX11, ILatiRicordatiPiazzanoLaFinestraMassimizzata) {
+    const struct {
+        const char* nome;
+        const char* cornice;
+        QPoint interno; // where the window's own area lies from the stored corner
+    } casi[] = {
+        {"sides", "LarghezzaCornice=10\r\nAltezzaCornice=30\r\nSinistraCornice=4\r\nSopraCornice=26\r\n", {4, 26}},
+        {"a frame just within the bound",
+         "LarghezzaCornice=63\r\nAltezzaCornice=63\r\nSinistraCornice=5\r\nSopraCornice=40\r\n",
+         {5, 40}},
+        {"a frame at the bound",
+         "LarghezzaCornice=64\r\nAltezzaCornice=64\r\nSinistraCornice=5\r\nSopraCornice=40\r\n",
+         {0, 0}},
+        {"the left side wider than the frame",
+         "LarghezzaCornice=10\r\nAltezzaCornice=30\r\nSinistraCornice=11\r\nSopraCornice=26\r\n",
+         {0, 0}},
+        {"the top side taller than the frame",
+         "LarghezzaCornice=10\r\nAltezzaCornice=30\r\nSinistraCornice=4\r\nSopraCornice=31\r\n",
+         {0, 0}},
+        {"no number for the top side",
+         "LarghezzaCornice=10\r\nAltezzaCornice=30\r\nSinistraCornice=4\r\nSopraCornice=abc\r\n",
+         {0, 0}},
+        {"no left side", "LarghezzaCornice=10\r\nAltezzaCornice=30\r\nSopraCornice=26\r\n", {0, 0}},
+    };
+    const QPoint angolo(40, desktop_->AreaDisponibile().top() + 60);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string sezione = "[Finestra]\r\nTop=" + std::to_string(angolo.y()) +
+                                    "\r\nLeft=" + std::to_string(angolo.x()) +
+                                    "\r\nWidth=500\r\nHeight=300\r\nMaximized=-1\r\n" + c.cornice;
+        const EsitoSessione esito = EseguiSessione(FileImpostazioni(sezione.c_str()), {});
+        ASSERT_TRUE(esito.riuscita) << "the session did not run to its end, or a window was never framed";
+        EXPECT_EQ(esito.posti.at("principale.interno").topLeft(), angolo + c.interno);
     }
 }
 
@@ -430,5 +493,32 @@ TEST_P(GestoreTardoX11, UnaRispostaTardaVieneLetta) {
 
 const Schermo SchermiTardi[] = {{"Tardo800x600", GestoreFinestre::Tardo, {800, 600}, 0}};
 INSTANTIATE_TEST_SUITE_P(SchermiTardi, GestoreTardoX11, ::testing::ValuesIn(SchermiTardi), NomeDelCaso());
+
+// A first session the user never touches, under a window manager that tells its frame late or never: the program
+// places its window on a frame it guesses, and what it writes back at exit is where the window was, which the second
+// session shows as it is.
+class PrimaSessioneX11 : public PostoFinestreX11 {};
+
+TEST_P(PrimaSessioneX11, LaPrimaSessioneScriveDovEraLaFinestra) {
+    const std::string fileIni = FileImpostazioni("");
+    const EsitoSessione prima = EseguiSessione(fileIni, {});
+    EntraNellArea(prima);
+    if (HasFatalFailure()) return;
+    const QRect mostrata = Posizione(prima, "principale");
+    EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the placement written back is not where the window was";
+
+    const EsitoSessione seconda = EseguiSessione(fileIni, {});
+    EntraNellArea(seconda);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Posizione(seconda, "principale"), mostrata) << "the second session moved the window";
+    EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the second session changed the placement written back";
+}
+
+const Schermo SchermiPrima[] = {
+    {"Muto800x600", GestoreFinestre::Muto, {800, 600}, 0},
+    {"Tardo800x600", GestoreFinestre::Tardo, {800, 600}, 0},
+    {"Tardo800x600ConPannello", GestoreFinestre::Tardo, {800, 600}, 40},
+};
+INSTANTIATE_TEST_SUITE_P(SchermiPrima, PrimaSessioneX11, ::testing::ValuesIn(SchermiPrima), NomeDelCaso());
 
 } // namespace

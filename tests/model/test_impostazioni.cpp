@@ -101,6 +101,28 @@ TEST_F(Impostazioni, Finestra) {
     EXPECT_EQ(viste.geometria.height, 7200);
 }
 
+// The frame stored with the placement is read only as the program writes it, a whole number in plain digits up to the
+// last coordinate X11 has; any other text is a frame not known.
+TEST_F(Impostazioni, LaCorniceSiLeggeSoloComeLaScriveIlProgramma) {
+    const std::pair<const char*, int> casi[] = {
+        {"0", 0},      {"7", 7},       {"32767", 32767}, {"32768", -1}, {"abc", -1}, {"12abc", -1}, {"-1", -1},
+        {"12.5", -1},  {"+12", -1},      {"1e2", -1},   {"&H10", -1}, {"", -1},
+        {"000012", -1}, // longer than any count the program writes
+    };
+    for (const auto& [testo, atteso] : casi) {
+        SCOPED_TRACE(testo);
+        ReimpostaImpostazioni();
+        FileINI = cartellaIni + "/vestrelle.ini";
+        Ini(std::string("[Finestra]\nLarghezzaCornice=") + testo + "\nAltezzaCornice=" + testo +
+            "\nSinistraCornice=" + testo + "\nSopraCornice=" + testo + "\n");
+        CaricaImpostazioni();
+        EXPECT_EQ(LarghezzaCornice, atteso);
+        EXPECT_EQ(AltezzaCornice, atteso);
+        EXPECT_EQ(SinistraCornice, atteso);
+        EXPECT_EQ(SopraCornice, atteso);
+    }
+}
+
 TEST_F(Impostazioni, RegoleDiLettura) {
     const struct {
         const char *chiave, *valore;

@@ -15,6 +15,7 @@
 
 #include "platform/Messaggi.h"
 #include "platform/StatoProgramma.h"
+#include "platform/qt/FinestraDavanti.h"
 #include "platform/qt/PuntatoreNormale.h"
 #include "platform/qt/TitoliFinestre.h"
 
@@ -116,7 +117,7 @@ QStringList FiltriQt(const std::string& filtro) {
 }
 
 EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
-    DialogoFile dialogo(QApplication::activeWindow(), TitoloDaVoceMenu(QString::fromStdString(richiesta.titolo)),
+    DialogoFile dialogo(FinestraDavanti(), TitoloDaVoceMenu(QString::fromStdString(richiesta.titolo)),
                         richiesta);
     if (!ultimaCartella.isEmpty() && QDir(ultimaCartella).exists()) dialogo.setDirectory(ultimaCartella);
     QStringList filtri = FiltriQt(richiesta.filtro);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/FinestraDavanti.h"
 #include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/PuntatoreNormale.h"
 
@@ -13,7 +14,7 @@ Risposta MessaggiQt::Mostra(const std::string& testo, TipoMessaggio tipo, Pulsan
                             Risposta predefinita, const std::string& titolo) {
     const QString caption = titolo.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(titolo);
     FinestraMessaggio box(QString::fromStdString(testo), tipo, pulsanti, predefinita, caption,
-                          QApplication::activeWindow());
+                          FinestraDavanti());
     const PuntatoreNormale freccia;
     box.exec();
     return box.Esito();

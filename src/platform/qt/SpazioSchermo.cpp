@@ -92,17 +92,9 @@ QSize CorniceLarga(const QWidget& finestra) {
     return QSize(2 * bordo, titolo + 2 * bordo).expandedTo({16, 48});
 }
 
-// The widest and the tallest frame a window manager draws on a screen of scale 1: borders of up to ten pixels a side
-// and a title bar of up to some forty (the largest of the themes that window managers ship, made for large fonts),
-// with room to spare. A window manager scales its frame with the screen. A stored frame beyond it is none a window
-// manager drew: taken as the window's, it would shrink the window and push it to the room's corner.
+// The first size of frame no window manager draws on a screen of scale 1 (SpazioSchermo.h). A stored frame from it
+// on, taken as the window's, would shrink the window and push it to the room's corner.
 constexpr double CorniceMassima = 64;
-
-// Whether a window manager could draw a frame of that size around the window, on its screen.
-bool CorniceDisegnabile(const QWidget& finestra, QSize cornice) {
-    const double massima = CorniceMassima * std::max(1.0, finestra.devicePixelRatioF());
-    return cornice.width() <= massima && cornice.height() <= massima;
-}
 
 // The name under which a window keeps the frame it had when its placement was stored.
 constexpr char ProprietaCorniceRicordata[] = "corniceRicordata";
@@ -110,25 +102,16 @@ constexpr char ProprietaCorniceRicordata[] = "corniceRicordata";
 // The name under which a window keeps where its own area lay within that frame.
 constexpr char ProprietaInternoRicordato[] = "internoRicordato";
 
-// The name under which a window keeps the placement it was given on a frame guessed.
-constexpr char ProprietaPosizioneStimata[] = "posizioneStimata";
-
-// A frame's size, and whether it was only guessed.
-struct CorniceScelta {
-    QSize misura;
-    bool stimata = false;
-};
-
 // The frame the window has or will have: the one Qt knows once the window is framed; before, the one the window
 // manager says it will draw; without its word, the one the window had when its placement was stored, or else a guess:
 // the frame of the window it belongs to, or a large one.
-CorniceScelta Cornice(QWidget& finestra) {
-    if (CorniceNota(finestra)) return {finestra.frameGeometry().size() - finestra.size()};
+QSize Cornice(QWidget& finestra) {
+    if (CorniceNota(finestra)) return finestra.frameGeometry().size() - finestra.size();
     if (const auto annunciata = CorniceAnnunciata(finestra))
-        return {{annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()}};
+        return {annunciata->left() + annunciata->right(), annunciata->top() + annunciata->bottom()};
     if (const QSize ricordata = finestra.property(ProprietaCorniceRicordata).toSize(); ricordata.isValid())
-        return {ricordata};
-    return {CorniceStimata(finestra), true};
+        return ricordata;
+    return CorniceStimata(finestra);
 }
 
 // Puts the window's frame, title bar included, at punto. Qt moves a window by its frame when it knows the frame or
@@ -179,8 +162,6 @@ std::optional<QMargins> MarginiRicordati(const QWidget& finestra) {
     const QVariant interno = finestra.property(ProprietaInternoRicordato);
     if (!ricordata.isValid() || !interno.isValid()) return std::nullopt;
     const QPoint angolo = interno.toPoint();
-    // Sides that do not fit the frame stored with them were not stored by the program: none is known.
-    if (angolo.x() > ricordata.width() || angolo.y() > ricordata.height()) return std::nullopt;
     return QMargins(angolo.x(), angolo.y(), ricordata.width() - angolo.x(), ricordata.height() - angolo.y());
 }
 
@@ -229,24 +210,22 @@ void PortaNelloSchermo(QWidget& finestra) {
     PiazzaNormale(finestra);
     const QScreen* schermo = SchermoDi(finestra);
     if (!schermo || !FinestraDaPortare(finestra) || Esposta(finestra)) return;
-    const CorniceScelta cornice = Cornice(finestra);
     const QRect spazio = schermo->availableGeometry();
-    Porta(finestra, spazio, cornice.misura,
+    Porta(finestra, spazio, Cornice(finestra),
           DialogoNonPiazzato(finestra) ? std::optional(SottoIlDialogo(finestra, spazio)) : std::nullopt);
-    finestra.setProperty(ProprietaPosizioneStimata,
-                         cornice.stimata ? QVariant(QRect(finestra.pos(), finestra.size())) : QVariant());
 }
 
-std::optional<QRect> PosizioneStimata(const QWidget& finestra) {
-    const QVariant posizione = finestra.property(ProprietaPosizioneStimata);
-    if (!posizione.isValid()) return std::nullopt;
-    return posizione.toRect();
+bool CorniceDisegnabile(QSize cornice, double scala) {
+    const double massima = CorniceMassima * std::max(1.0, scala);
+    return cornice.width() < massima && cornice.height() < massima;
 }
 
 void RicordaCornice(QWidget& finestra, QSize cornice, std::optional<QPoint> interno) {
-    const bool disegnabile = cornice.isValid() && CorniceDisegnabile(finestra, cornice);
+    const bool disegnabile = cornice.isValid() && CorniceDisegnabile(cornice, finestra.devicePixelRatioF());
+    const bool dentro = interno && interno->x() >= 0 && interno->y() >= 0 && interno->x() <= cornice.width() &&
+                        interno->y() <= cornice.height();
     finestra.setProperty(ProprietaCorniceRicordata, disegnabile ? QVariant(cornice) : QVariant());
-    finestra.setProperty(ProprietaInternoRicordato, disegnabile && interno ? QVariant(*interno) : QVariant());
+    finestra.setProperty(ProprietaInternoRicordato, disegnabile && dentro ? QVariant(*interno) : QVariant());
 }
 
 void ParteCedevole(QWidget& finestra, QWidget& parte, QSize misura) {

@@ -26,16 +26,18 @@ QSize SpazioLibero(const QWidget& finestra);
 // it. Popups, menus and tool tips are Qt's to place.
 void PortaNelloSchermo(QWidget& finestra);
 
-// The placement PortaNelloSchermo gave the window, its frame's corner and its own size, when it had only a guess of the
-// frame (the window manager did not tell it, and no placement stored one): a place the program chose and the user did
-// not. Nothing when it knew the frame.
-std::optional<QRect> PosizioneStimata(const QWidget& finestra);
+// Whether a window manager could draw a frame of that size around a window on a screen of that scale: borders of up
+// to ten pixels a side and a title bar of up to some forty at scale 1 (the largest of the themes window managers
+// ship, made for large fonts), with room to spare, and as much more as the window manager scales its frame with the
+// screen. A frame from 64 pixels on at scale 1 is none a window manager drew.
+bool CorniceDisegnabile(QSize cornice, double scala);
 
 // The frame the window had when its placement was stored, for a window manager that does not say before the window
 // is shown which frame it will draw: the stored placement, which fitted the room with that frame, is kept as it is
 // rather than moved to make room for a larger frame guessed. An invalid size forgets it, and so does a frame larger
 // than any window manager draws on the window's screen. interno, when known, is where the window's own area lay within
 // the frame: a main window shown maximised is placed by it when the window manager does not tell its frame in time.
+// A corner outside the frame stored with it was not stored by the program: no corner is known then.
 void RicordaCornice(QWidget& finestra, QSize cornice, std::optional<QPoint> interno = std::nullopt);
 
 // The window takes the size it has with the part at misura, its size by design; on a screen without that room the

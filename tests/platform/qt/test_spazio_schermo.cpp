@@ -118,3 +118,21 @@ TEST(SpazioSchermo, OgniFinestraMostrataEntraNelloSchermo) {
         }
     }
 }
+
+// A stored frame is taken for one a window manager drew below 64 pixels a side at scale 1, and below as much more as
+// the screen's scale makes it; a scale below 1 lowers nothing.
+TEST(SpazioSchermo, UnaCorniceDisegnabileStaSottoIlLimiteDellaSuaScala) {
+    const struct {
+        QSize cornice;
+        double scala;
+        bool disegnabile;
+    } casi[] = {
+        {{63, 63}, 1, true},    {{64, 10}, 1, false},   {{10, 64}, 1, false}, {{0, 0}, 1, true},
+        {{63, 63}, 0.5, true},  {{64, 64}, 0.5, false}, {{95, 95}, 1.5, true}, {{96, 20}, 1.5, false},
+        {{127, 127}, 2, true},  {{128, 20}, 2, false},  {{20, 128}, 2, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.cornice.width() << "x" << c.cornice.height() << " at scale " << c.scala);
+        EXPECT_EQ(CorniceDisegnabile(c.cornice, c.scala), c.disegnabile);
+    }
+}
