@@ -478,8 +478,9 @@ void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, 
             esito.Fatto("tenuto", dialogo.nome + std::string(nome), ProvaTenuto(x, finestra, vista, dialogo, chiude));
 }
 
-// The user chooses a file in the open dialog (the one it proposes) and confirms it by Return; the program asks its question as soon as the
-// dialog gave the file, as the import asks whether to add to the current list, and the user answers it by Return.
+// The user chooses a file in the open dialog (the one it proposes) and confirms it by Return; the program asks its
+// question as soon as the dialog gave the file, as the import asks whether to add to the current list, and the user
+// answers it by Return.
 bool ProvaDomandaDopoFile(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista,
                           const std::string& file) {
     AttesaDialogo<QFileDialog> scelta(

@@ -20,9 +20,9 @@ struct AzioneSessione {
     bool apreMessaggio = false;            // a message box of many lines over the main window, closed by Return
     bool domandaDopoFile = false; // chooses a file in the open dialog by Return, and answers by Return the question
                                   // the program asks at once, as the import asks whether to add to the list
-    bool ripeteEditori = false;            // opens the channel and the transponder editor ten times each (Escape)
-    bool presentazione = false;            // the splash is shown first, as at the program's start, and goes by itself
-    bool altroProgramma = false; // goes to another program while the splash is open, which then closes by itself
+    bool ripeteEditori = false;   // opens the channel and the transponder editor ten times each (Escape)
+    bool presentazione = false;   // the splash is shown first, as at the program's start, and goes by itself
+    bool altroProgramma = false;  // goes to another program while the splash is open, which then closes by itself
     bool anticipa = false;   // types ahead of the settings dialog's opening (Ctrl+P and Escape) and closing (Return and
                              // Down), over a list of three channels
     bool tieneTasti = false; // opens the settings dialog, Find and the channel editor by their keys and closes each by

@@ -278,8 +278,8 @@ TEST_P(PostoFinestreX11, UnaDomandaDopoUnFileStaAlCentroDellaFinestra) {
     AzioneSessione domanda;
     domanda.domandaDopoFile = true;
     const QRect area = desktop_->AreaDisponibile();
-    const std::string sezione = "[Finestra]\r\nTop=" + std::to_string(area.top()) + "\r\nLeft=" +
-                                std::to_string(area.left()) + "\r\nWidth=360\r\nHeight=300\r\n";
+    const std::string sezione = "[Finestra]\r\nTop=" + std::to_string(area.top()) +
+                                "\r\nLeft=" + std::to_string(area.left()) + "\r\nWidth=360\r\nHeight=300\r\n";
     const EsitoSessione esito = EseguiSessione(FileImpostazioni(sezione.c_str()), domanda);
     EntraNellArea(esito);
     if (HasFatalFailure()) return;
@@ -406,9 +406,8 @@ TEST_P(GestoreMutoX11, LaPosizioneScrittaEQuellaMostrata) {
     for (const char* cornice : cornici) {
         SCOPED_TRACE(*cornice ? cornice : "no frame stored");
         // As tall as the room keeps for a window of this window manager's frame, not for the frame guessed.
-        const std::string sezione =
-            std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=") +
-            std::to_string(desktop_->AreaDisponibile().height() - 60) + "\r\n" + cornice;
+        const std::string sezione = std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=") +
+                                    std::to_string(desktop_->AreaDisponibile().height() - 60) + "\r\n" + cornice;
         const std::string fileIni = FileImpostazioni(sezione.c_str());
         const EsitoSessione prima = EseguiSessione(fileIni, {});
         EntraNellArea(prima);

@@ -105,9 +105,10 @@ TEST_F(Impostazioni, Finestra) {
 // last coordinate X11 has; any other text is a frame not known.
 TEST_F(Impostazioni, LaCorniceSiLeggeSoloComeLaScriveIlProgramma) {
     const std::pair<const char*, int> casi[] = {
-        {"0", 0},      {"7", 7},       {"32767", 32767}, {"32768", -1}, {"abc", -1}, {"12abc", -1}, {"-1", -1},
-        {"12.5", -1},  {"+12", -1},      {"1e2", -1},   {"&H10", -1}, {"", -1},
-        {"000012", -1}, // longer than any count the program writes
+        {"0", 0},     {"7", 7},    {"32767", 32767}, {"32768", -1}, {"abc", -1}, {"12abc", -1},  {"-1", -1},
+        {"12.5", -1}, {"+12", -1}, {"1e2", -1},      {"&H10", -1},  {"", -1},    {"000012", -1}, // longer than any
+                                                                                                 // count the program
+                                                                                                 // writes
     };
     for (const auto& [testo, atteso] : casi) {
         SCOPED_TRACE(testo);

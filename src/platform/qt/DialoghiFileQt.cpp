@@ -117,8 +117,7 @@ QStringList FiltriQt(const std::string& filtro) {
 }
 
 EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
-    DialogoFile dialogo(FinestraDavanti(), TitoloDaVoceMenu(QString::fromStdString(richiesta.titolo)),
-                        richiesta);
+    DialogoFile dialogo(FinestraDavanti(), TitoloDaVoceMenu(QString::fromStdString(richiesta.titolo)), richiesta);
     if (!ultimaCartella.isEmpty() && QDir(ultimaCartella).exists()) dialogo.setDirectory(ultimaCartella);
     QStringList filtri = FiltriQt(richiesta.filtro);
     if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);

@@ -13,8 +13,7 @@ void MessaggiQt::Beep() {
 Risposta MessaggiQt::Mostra(const std::string& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
                             Risposta predefinita, const std::string& titolo) {
     const QString caption = titolo.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(titolo);
-    FinestraMessaggio box(QString::fromStdString(testo), tipo, pulsanti, predefinita, caption,
-                          FinestraDavanti());
+    FinestraMessaggio box(QString::fromStdString(testo), tipo, pulsanti, predefinita, caption, FinestraDavanti());
     const PuntatoreNormale freccia;
     box.exec();
     return box.Esito();

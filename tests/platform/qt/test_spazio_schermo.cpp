@@ -127,9 +127,9 @@ TEST(SpazioSchermo, UnaCorniceDisegnabileStaSottoIlLimiteDellaSuaScala) {
         double scala;
         bool disegnabile;
     } casi[] = {
-        {{63, 63}, 1, true},    {{64, 10}, 1, false},   {{10, 64}, 1, false}, {{0, 0}, 1, true},
-        {{63, 63}, 0.5, true},  {{64, 64}, 0.5, false}, {{95, 95}, 1.5, true}, {{96, 20}, 1.5, false},
-        {{127, 127}, 2, true},  {{128, 20}, 2, false},  {{20, 128}, 2, false},
+        {{63, 63}, 1, true},   {{64, 10}, 1, false},   {{10, 64}, 1, false},  {{0, 0}, 1, true},
+        {{63, 63}, 0.5, true}, {{64, 64}, 0.5, false}, {{95, 95}, 1.5, true}, {{96, 20}, 1.5, false},
+        {{127, 127}, 2, true}, {{128, 20}, 2, false},  {{20, 128}, 2, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.cornice.width() << "x" << c.cornice.height() << " at scale " << c.scala);
