@@ -132,6 +132,22 @@ protected:
 
     void ProvaMassimizzata();
 
+    // Two sessions the user never touches, over the settings file fileIni: the placement written back at the end of
+    // the first is where it showed the window, and the second shows the window there and writes back the same.
+    void ScrittaComeMostrata(const std::string& fileIni) {
+        const EsitoSessione prima = EseguiSessione(fileIni, {});
+        EntraNellArea(prima);
+        if (HasFatalFailure()) return;
+        const QRect mostrata = Posizione(prima, "principale");
+        EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the placement written back is not where the window was";
+
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Posizione(seconda, "principale"), mostrata) << "the next session moved the window";
+        EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the next session changed the placement written back";
+    }
+
     std::unique_ptr<CaricoMacchina> carico_;
     std::unique_ptr<DesktopX11> desktop_;
     std::string cartella_;
@@ -408,18 +424,8 @@ TEST_P(GestoreMutoX11, LaPosizioneScrittaEQuellaMostrata) {
         // As tall as the room keeps for a window of this window manager's frame, not for the frame guessed.
         const std::string sezione = std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=") +
                                     std::to_string(desktop_->AreaDisponibile().height() - 60) + "\r\n" + cornice;
-        const std::string fileIni = FileImpostazioni(sezione.c_str());
-        const EsitoSessione prima = EseguiSessione(fileIni, {});
-        EntraNellArea(prima);
+        ScrittaComeMostrata(FileImpostazioni(sezione.c_str()));
         if (HasFatalFailure()) return;
-        const QRect mostrata = Posizione(prima, "principale");
-        EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the placement written back is not where the window was";
-
-        const EsitoSessione seconda = EseguiSessione(fileIni, {});
-        EntraNellArea(seconda);
-        if (HasFatalFailure()) return;
-        EXPECT_EQ(Posizione(seconda, "principale"), mostrata) << "the next session moved the window";
-        EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the next session changed the placement written back";
     }
 }
 
@@ -499,18 +505,7 @@ INSTANTIATE_TEST_SUITE_P(SchermiTardi, GestoreTardoX11, ::testing::ValuesIn(Sche
 class PrimaSessioneX11 : public PostoFinestreX11 {};
 
 TEST_P(PrimaSessioneX11, LaPrimaSessioneScriveDovEraLaFinestra) {
-    const std::string fileIni = FileImpostazioni("");
-    const EsitoSessione prima = EseguiSessione(fileIni, {});
-    EntraNellArea(prima);
-    if (HasFatalFailure()) return;
-    const QRect mostrata = Posizione(prima, "principale");
-    EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the placement written back is not where the window was";
-
-    const EsitoSessione seconda = EseguiSessione(fileIni, {});
-    EntraNellArea(seconda);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(Posizione(seconda, "principale"), mostrata) << "the second session moved the window";
-    EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the second session changed the placement written back";
+    ScrittaComeMostrata(FileImpostazioni(""));
 }
 
 const Schermo SchermiPrima[] = {
