@@ -42,12 +42,17 @@ struct Modale {
     QLineEdit* campo = nullptr;
 };
 
-TEST(TastieraModali, UnaModaleChiusaMentreUnAltraEApertaRendeLaTastieraAQuella) {
-    QMainWindow principale;
-    principale.setCentralWidget(new QLineEdit);
+// The main window, with a field, shown and active: where the user types before a modal window opens.
+void MostraAttiva(QMainWindow& principale, QWidget* campo) {
+    principale.setCentralWidget(campo);
     principale.show();
     principale.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+}
+
+TEST(TastieraModali, UnaModaleChiusaMentreUnAltraEApertaRendeLaTastieraAQuella) {
+    QMainWindow principale;
+    ASSERT_NO_FATAL_FAILURE(MostraAttiva(principale, new QLineEdit));
 
     // The user works in a dialog; a window over it, of the main window too (a download's progress), closes by itself.
     Modale aperta(&principale);
@@ -119,10 +124,7 @@ TEST(TastieraModali, ITastiDigitatiPrimaCheUnaModaleSiaAttivaVannoAlSuoCampoInOr
 TEST(TastieraModali, UnTastoPerLaFinestraSottoUnaModaleConLaTastieraVaAllaModale) {
     QMainWindow principale;
     auto* campoPrincipale = new QLineEdit;
-    principale.setCentralWidget(campoPrincipale);
-    principale.show();
-    principale.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    ASSERT_NO_FATAL_FAILURE(MostraAttiva(principale, campoPrincipale));
     Modale modale(&principale);
     ASSERT_NO_FATAL_FAILURE(modale.Mostra());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == modale.campo; }));
@@ -153,10 +155,7 @@ TEST(TastieraModali, UnCarattereCompostoVaAlCampoEChiudeLaComposizione) {
         SCOPED_TRACE(tastoInViaggio ? "a key on its way" : "a move of the pointer queued");
         QMainWindow principale;
         auto* campo = new CampoComposto;
-        principale.setCentralWidget(campo);
-        principale.show();
-        principale.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+        ASSERT_NO_FATAL_FAILURE(MostraAttiva(principale, campo));
         campo->setFocus();
         QWindow* finestra = principale.windowHandle();
         QInputMethodEvent inizio(QStringLiteral("\u00b4"), {});
@@ -205,10 +204,7 @@ TEST(TastieraModali, ITastiPerUnaModaleInArrivoLaAspettanoOltreIlLimite) {
         SCOPED_TRACE(c.nome);
         QMainWindow principale;
         auto* campoPrincipale = new QLineEdit;
-        principale.setCentralWidget(campoPrincipale);
-        principale.show();
-        principale.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+        ASSERT_NO_FATAL_FAILURE(MostraAttiva(principale, campoPrincipale));
         Modale modale(&principale);
         DigitaInsieme(principale.windowHandle(), {{Qt::Key_R, {}, "r"}, {Qt::Key_A, {}, "a"}, {Qt::Key_I, {}, "i"}});
         modale.dialogo.show();
