@@ -94,13 +94,17 @@ for comando in run.sh test.sh; do
         '^apt-get update\|apt-get install -y --no-install-recommends qt6-base-private-dev\|cmake -S .*\|cmake --build '
 done
 
-# A Qt the hold of keys was not tried on: the configure step's warning reaches the user, and the build goes on.
-AVVISO="the hold of keys typed ahead is left out" esegui "" 0 "$RADICE/tools/prepara.sh"
-controlla "a configure warning: built all the same" '^cmake -S [^|]*\|cmake --build [^|]*$'
-if ! grep -q "the hold of keys typed ahead is left out" "$TMP/uscita"; then
-    echo "FAILED: the configure step's warning was not shown"
-    fallimenti=$((fallimenti + 1))
-fi
+# A Qt the hold of keys was not tried on: the configure step's warning reaches the user of either command, and the
+# package missing is installed and the build goes on all the same.
+for comando in run.sh test.sh; do
+    AVVISO="the hold of keys typed ahead is left out" esegui "libgtest-dev" 0 "$RADICE/$comando"
+    controlla "$comando: a configure warning, the package installed, built all the same" \
+        '^apt-get update\|apt-get install -y --no-install-recommends libgtest-dev\|cmake -S .*\|cmake --build '
+    if ! grep -q "the hold of keys typed ahead is left out" "$TMP/uscita"; then
+        echo "FAILED: $comando: the configure step's warning was not shown"
+        fallimenti=$((fallimenti + 1))
+    fi
+done
 
 [ $fallimenti -eq 0 ] && echo "set-up: all cases passed"
 exit $((fallimenti > 0))
