@@ -229,6 +229,13 @@ bool ProvaDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, QWid
     return riuscita && attesa.Mostrato();
 }
 
+// Waits until the window is on the screen and the window manager is done with it, as the user sees it before acting.
+void AttendiSulloSchermo(ConnessioneX11& x, QWidget& finestra, const char* nome) {
+    const auto id = static_cast<xcb_window_t>(finestra.winId());
+    if (!QTest::qWaitFor([&] { return x.Posto(id).has_value(); }, LimiteCornice) || !Quiete(x))
+        std::cerr << nome << " was never shown\n";
+}
+
 // The user goes to another program while the splash is open, and the splash then closes by itself, as a download's
 // progress window does when its download ends: whether the keyboard stayed with the other program.
 bool ProvaChiusaMentreAltrove(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra) {
@@ -242,9 +249,7 @@ bool ProvaChiusaMentreAltrove(Esito& esito, ConnessioneX11& x, FrmPrincipale& fi
     AttesaDialogo<FrmSplash> attesa(
         [&](FrmSplash& s) {
             // The splash is on the screen, the window manager done with it, when the user goes elsewhere.
-            const auto id = static_cast<xcb_window_t>(s.winId());
-            if (!QTest::qWaitFor([&] { return x.Posto(id).has_value(); }, LimiteCornice) || !Quiete(x))
-                std::cerr << "the splash was never shown\n";
+            AttendiSulloSchermo(x, s, "the splash");
             x.Attiva(altra);
             altrove = QTest::qWaitFor(
                 [&] { return x.Fuoco() == altra && QGuiApplication::applicationState() != Qt::ApplicationActive; },
@@ -485,9 +490,7 @@ bool ProvaDomandaDopoFile(Esito& esito, ConnessioneX11& x, FrmPrincipale& finest
                           const std::string& file) {
     AttesaDialogo<QFileDialog> scelta(
         [&](QFileDialog& d) {
-            const auto id = static_cast<xcb_window_t>(d.winId());
-            if (!QTest::qWaitFor([&] { return x.Posto(id).has_value(); }, LimiteCornice) || !Quiete(x))
-                std::cerr << "the file dialog was never shown\n";
+            AttendiSulloSchermo(x, d, "the file dialog");
             x.Tasto(TastoInvio);
         },
         LimiteDialogo);
