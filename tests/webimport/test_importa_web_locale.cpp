@@ -538,7 +538,7 @@ TEST_F(ImportaWebLocale, IlProxySiNominaSoloQuandoNonVieneRaggiunto) {
     const Caso casi[] = {
         {proxy.Indirizzo(), "404 Not Found", "Errore N.3, L'host pagine.invalid" + irraggiungibile},
         {proxy.Indirizzo(), "503 Service Unavailable", "Errore N.1, L'host pagine.invalid" + irraggiungibile},
-        {portaChiusa, {}, "Errore N.99, Il proxy " + portaChiusa + " rifiuta la connessione!"},
+        {portaChiusa, {}, "Errore N.1, Il proxy " + portaChiusa + " rifiuta la connessione!"},
         {"http://proxy.invalid:3128/", {}, "Errore N.3, Il proxy proxy.invalid:3128 non \xC3\xA8 stato trovato!"},
     };
     ScriviIndirizzi({"https://pagine.invalid/tv-19.2E.php"});

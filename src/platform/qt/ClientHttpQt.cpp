@@ -1,25 +1,31 @@
 #include "platform/qt/ClientHttpQt.h"
 
-#include <QAuthenticator>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 
+#include <curl/curl.h>
+
 #include <algorithm>
-#include <memory>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/Attesa.h"
 #include "platform/IndirizzoProxy.h"
+#include "platform/Orologio.h"
 #include "platform/qt/AttesaScaricamento.h"
 #include "platform/qt/ProvaProxy.h"
+#include "platform/qt/TrasferimentoCurl.h"
 
 namespace {
+
+// A failure of the connection is told with the number Qt Network gives it (QNetworkReply::NetworkError), which the
+// message shows.
+using Errore = QNetworkReply::NetworkError;
 
 // The named proxy, with the user name and the password of the settings when they use authentication; a password
 // without a user name is none of the pairs a proxy checks, and goes with none.
@@ -47,73 +53,60 @@ bool Diretta(const QNetworkProxy& proxy) {
     return proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::DefaultProxy;
 }
 
-// The system's proxies for this download's manager only: the rest of the process keeps its own setting. The page is
-// looked up once, before the progress window shows, so that the window knows the text that will name the proxy; the
-// manager's own question for the page takes that answer (the lookup may be slow, and would be made twice), and only
-// another address (a redirect's) is looked up again. It keeps the proxy the download goes through, to name it when
-// the download fails there.
-class ProxyDiSistema : public QNetworkProxyFactory {
+// The proxy a transfer goes through; none for a direct connection.
+struct ProxyInUso {
+    QNetworkProxy proxy{QNetworkProxy::NoProxy};
+    bool sistema = false; // the system's, looked up for the address
+    bool Usato() const { return !Diretta(proxy); }
+    // "proxy host:porta" or "proxy di sistema host:porta", for the user; empty for a direct connection.
+    std::string Nome() const {
+        if (!Usato()) return {};
+        return (sistema ? "proxy di sistema " : "proxy ") + NomeProxy(proxy);
+    }
+};
+
+// The connection of the settings, for each address the download goes to: the named proxy, none, or the system's
+// proxy for that address. The page is looked up once, before the progress window shows, so that the window knows the
+// text that will name the proxy; the transfer of the page takes that answer (the lookup may be slow, and would be
+// made twice), and only another address (a redirect's) is looked up again.
+class Connessione {
 public:
-    ProxyDiSistema(const QUrl& pagina, CercaProxy cerca) : cerca_(std::move(cerca)), pagina_(pagina) {
-        perLaPagina_ = cerca_(QNetworkProxyQuery(pagina));
-        usato = Primo(perLaPagina_);
+    // False, with the reason in errore, when the named proxy is no proxy address.
+    bool Imposta(const ConnessioneHttp& c, const QUrl& pagina, const CercaProxy& cerca, std::string& errore) {
+        switch (c.tipo) {
+        case ConnessioneHttp::Tipo::Diretta:
+            return true;
+        case ConnessioneHttp::Tipo::Proxy: {
+            const ProxyLetto letto = LeggiIndirizzoProxy(c.proxy);
+            if (!letto.valido) {
+                errore = letto.errore;
+                return false;
+            }
+            nominato_ = ProxyNominato(c, letto.indirizzo);
+            return true;
+        }
+        case ConnessioneHttp::Tipo::Sistema:
+            cerca_ = cerca;
+            pagina_ = pagina;
+            perLaPagina_ = cerca(QNetworkProxyQuery(pagina));
+            return true;
+        }
+        return true;
     }
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& richiesta) override {
-        const QList<QNetworkProxy> proxy = richiesta.url() == pagina_ ? perLaPagina_ : cerca_(richiesta);
-        usato = Primo(proxy);
-        return proxy;
+
+    // The proxy the transfer of indirizzo goes through.
+    ProxyInUso Per(const QUrl& indirizzo) const {
+        if (!cerca_) return {nominato_, false};
+        const QList<QNetworkProxy> proxy = indirizzo == pagina_ ? perLaPagina_ : cerca_(QNetworkProxyQuery(indirizzo));
+        return {proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy.front(), true};
     }
-    QNetworkProxy usato;
 
 private:
-    static QNetworkProxy Primo(const QList<QNetworkProxy>& proxy) {
-        return proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy.front();
-    }
+    QNetworkProxy nominato_{QNetworkProxy::NoProxy};
     CercaProxy cerca_;
     QUrl pagina_;
     QList<QNetworkProxy> perLaPagina_;
 };
-
-// The proxy a download goes through; none for a direct connection.
-struct ProxyInUso {
-    QNetworkProxy nominato{QNetworkProxy::NoProxy};
-    const ProxyDiSistema* sistema = nullptr;
-    QNetworkProxy Proxy() const { return sistema ? sistema->usato : nominato; }
-    bool Usato() const { return !Diretta(Proxy()); }
-    // "proxy host:porta" or "proxy di sistema host:porta", for the user; empty for a direct connection.
-    std::string Nome() const {
-        if (!Usato()) return {};
-        return (sistema ? "proxy di sistema " : "proxy ") + NomeProxy(Proxy());
-    }
-};
-
-// Gives the manager the connection of the settings; false, with the reason in errore, when the named proxy is no
-// proxy address.
-bool ImpostaConnessione(QNetworkAccessManager& rete, const ConnessioneHttp& c, const QUrl& pagina,
-                        const CercaProxy& cerca, ProxyInUso& proxy, std::string& errore) {
-    switch (c.tipo) {
-    case ConnessioneHttp::Tipo::Diretta:
-        rete.setProxy(QNetworkProxy::NoProxy);
-        return true;
-    case ConnessioneHttp::Tipo::Proxy: {
-        const ProxyLetto letto = LeggiIndirizzoProxy(c.proxy);
-        if (!letto.valido) {
-            errore = letto.errore;
-            return false;
-        }
-        proxy.nominato = ProxyNominato(c, letto.indirizzo);
-        rete.setProxy(proxy.nominato);
-        return true;
-    }
-    case ConnessioneHttp::Tipo::Sistema: {
-        auto* sistema = new ProxyDiSistema(pagina, cerca);
-        rete.setProxyFactory(sistema); // the manager owns it
-        proxy.sistema = sistema;
-        return true;
-    }
-    }
-    return true;
-}
 
 // Whether the download gave the proxy a user name and a password: the named proxy's, when the settings use
 // authentication, or those the system's proxy setting holds.
@@ -121,15 +114,14 @@ bool ConCredenziali(const QNetworkProxy& proxy) {
     return !proxy.user().isEmpty();
 }
 
-// The proxy asked for a user name and a password and the download gave none: Qt tells it like a refusal of those
-// it gave.
-bool CredenzialiChieste(QNetworkReply::NetworkError errore, const QNetworkProxy& proxy) {
+// The proxy asked for a user name and a password and the download gave none: told like a refusal of those it gave.
+bool CredenzialiChieste(Errore errore, const QNetworkProxy& proxy) {
     return errore == QNetworkReply::ProxyAuthenticationRequiredError && !ConCredenziali(proxy);
 }
 
-// What the proxy said of itself, for the failures Qt knows for the proxy's own: it was reached, and refused to go
-// on. nullptr for the others.
-const char* GuastoDelProxy(QNetworkReply::NetworkError errore, const QNetworkProxy& proxy) {
+// What the proxy said of itself, for the failures that are the proxy's own: it was reached, and refused to go on.
+// nullptr for the others.
+const char* GuastoDelProxy(Errore errore, const QNetworkProxy& proxy) {
     switch (errore) {
     case QNetworkReply::ProxyConnectionClosedError:
         return "ha chiuso la connessione";
@@ -177,7 +169,7 @@ std::string TestoDelControllo(const ProxyInUso& proxy) {
 // check waits no longer than AttesaProvaMs, nor longer than the page was given.
 ControlloProxy ControllaProxy(AttesaScaricamento& attesa, const ProxyInUso& proxy, int limiteMs) {
     attesa.Testo(TestoDelControllo(proxy));
-    ProvaProxy prova(proxy.Proxy(), [&attesa] { attesa.Sveglia(); });
+    ProvaProxy prova(proxy.proxy, [&attesa] { attesa.Sveglia(); });
     const auto esito = attesa.Attendi(std::min(AttesaProvaMs, limiteMs), [&prova] { return prova.Finita(); });
     if (esito == AttesaScaricamento::Esito::Annullata) return {true, nullptr};
     return {false, ProxyIrraggiungibile(prova.Esito())};
@@ -192,41 +184,46 @@ RispostaHttp Interrotta() {
 
 // The failures that, through a proxy that works, are the proxy's answer about the page's host: not found, refused,
 // silent. The client itself never resolves or connects to the page's host through a proxy.
-bool HostNonRaggiunto(QNetworkReply::NetworkError errore) {
+bool HostNonRaggiunto(Errore errore) {
     return errore == QNetworkReply::HostNotFoundError || errore == QNetworkReply::ConnectionRefusedError ||
            errore == QNetworkReply::TimeoutError;
 }
 
-// A connection that failed, for the user. Qt's text names the page's host even when the request never left the
-// proxy, and its error numbers do not tell a proxy out of reach from a proxy that could not reach the page's host
-// (a proxy not found and a page's host not found are the same number). So the proxy is tried (guastoProxy is what
-// the check found): when a connection straight to it fails, the text names the proxy ("Il proxy host:porta ..."),
-// so that the user looks at the connection's settings; when the proxy is there, a host not found, refused or silent
-// is the page's host, reached through the proxy.
-std::string TestoConnessioneFallita(const QNetworkReply& risposta, const ProxyInUso& proxy, const char* guastoProxy) {
-    if (!proxy.Usato()) return risposta.errorString().toStdString();
-    const char* guasto = GuastoDelProxy(risposta.error(), proxy.Proxy());
+// A connection that failed, as the transfer ended it.
+struct Fallimento {
+    Errore errore;
+    std::string testo; // libcurl's words
+    QString host;      // the host of the address the transfer went to
+};
+
+// A connection that failed, for the user. Through a proxy the proxy is tried (guastoProxy is what the check found):
+// when a connection straight to it fails, the text names the proxy ("Il proxy host:porta ..."), so that the user
+// looks at the connection's settings; when the proxy is there, a host not found, refused or silent is the page's
+// host, reached through the proxy.
+std::string TestoConnessioneFallita(const Fallimento& f, const ProxyInUso& proxy, const char* guastoProxy) {
+    if (!proxy.Usato()) return f.testo;
+    const char* guasto = GuastoDelProxy(f.errore, proxy.proxy);
     if (!guasto) guasto = guastoProxy;
     if (guasto) return "Il " + proxy.Nome() + " " + guasto;
-    if (HostNonRaggiunto(risposta.error()))
-        return "L'host " + NomeHost(risposta.url().host()) + " non \xC3\xA8 raggiungibile tramite il " + proxy.Nome();
-    return risposta.errorString().toStdString();
+    if (HostNonRaggiunto(f.errore))
+        return "L'host " + NomeHost(f.host) + " non \xC3\xA8 raggiungibile tramite il " + proxy.Nome();
+    return f.testo;
 }
 
 // A connection that failed, told with its number; through a proxy that said nothing of itself, the proxy is checked
 // first.
-RispostaHttp ConnessioneNonRiuscita(const QNetworkReply& risposta, AttesaScaricamento& attesa, const ProxyInUso& proxy,
+RispostaHttp ConnessioneNonRiuscita(const Fallimento& f, AttesaScaricamento& attesa, const ProxyInUso& proxy,
                                     int limiteMs) {
     const char* guastoProxy = nullptr;
-    if (proxy.Usato() && !GuastoDelProxy(risposta.error(), proxy.Proxy())) {
+    if (proxy.Usato() && !GuastoDelProxy(f.errore, proxy.proxy)) {
         const ControlloProxy controllo = ControllaProxy(attesa, proxy, limiteMs);
         if (controllo.annullato) return Interrotta();
         guastoProxy = controllo.guasto;
     }
     RispostaHttp esito;
-    esito.numeroErrore = static_cast<int>(risposta.error());
-    esito.errore = TestoConnessioneFallita(risposta, proxy, guastoProxy);
-    esito.proxyVuoleCredenziali = proxy.Usato() && CredenzialiChieste(risposta.error(), proxy.Proxy());
+    esito.numeroErrore = static_cast<int>(f.errore);
+    esito.errore = TestoConnessioneFallita(f, proxy, guastoProxy);
+    esito.proxyVuoleCredenziali = proxy.Usato() && CredenzialiChieste(f.errore, proxy.proxy);
     return esito;
 }
 
@@ -241,95 +238,115 @@ RispostaHttp TempoScaduto(AttesaScaricamento& attesa, const ProxyInUso& proxy, i
     return esito;
 }
 
-// A failure of the connection, to the server or to the proxy: whatever status an earlier answer left (the redirect
-// that led there), no server answered this request.
-bool ConnessioneFallita(QNetworkReply::NetworkError errore) {
-    return errore != QNetworkReply::NoError && errore < QNetworkReply::ContentAccessDenied;
+// The proxy's answer to the CONNECT of an https page, when it did not open the way: it could not find the page's
+// host, the host refused it, it wants credentials, or it would not say.
+Errore ErroreDelConnect(long stato) {
+    switch (stato) {
+    case 404:
+        return QNetworkReply::HostNotFoundError;
+    case 503:
+        return QNetworkReply::ConnectionRefusedError;
+    case 407:
+        return QNetworkReply::ProxyAuthenticationRequiredError;
+    default:
+        return QNetworkReply::UnknownProxyError;
+    }
+}
+
+// A transfer that brought no answer of the server, by libcurl's outcome. A name not found and a connection refused
+// have one number each, whether they were the page's host's or the proxy's: the message says which.
+Errore ErroreDellaConnessione(int codice) {
+    switch (codice) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QNetworkReply::HostNotFoundError;
+    case CURLE_COULDNT_CONNECT:
+        return QNetworkReply::ConnectionRefusedError;
+    case CURLE_OPERATION_TIMEDOUT:
+        return QNetworkReply::TimeoutError;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        return QNetworkReply::SslHandshakeFailedError;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return QNetworkReply::RemoteHostClosedError;
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QNetworkReply::ProtocolFailure;
+    default:
+        return QNetworkReply::UnknownNetworkError;
+    }
+}
+
+bool Successo(long stato) {
+    return stato >= 200 && stato < 300;
+}
+
+// What a transfer brought that is no page: the connection failed (to the server, or to the proxy, or the proxy would
+// not go on), or nullopt when the server answered. A proxy's 407 to the request of an http page, which it takes
+// itself, is the proxy's own answer, not the page's server's.
+std::optional<Errore> Guasto(const EsitoTrasferimento& e, const ProxyInUso& proxy) {
+    if (e.statoConnect >= 300) return ErroreDelConnect(e.statoConnect);
+    if (proxy.Usato() && e.stato == 407) return QNetworkReply::ProxyAuthenticationRequiredError;
+    if (e.stato > 0) return std::nullopt;
+    return ErroreDellaConnessione(e.codice);
+}
+
+// A page whose answer came (a 2xx status) while its body did not come whole: libcurl counted it short of its
+// Content-Length, closed before its last chunk, or broken in its compression, or the connection failed under it. A
+// body without a length or chunks ends with its connection, and is whole whenever that closes.
+bool Troncata(const EsitoTrasferimento& e) {
+    return Successo(e.stato) && e.codice != CURLE_OK;
+}
+
+// The server's answer: the page, or the status it gave in its place.
+RispostaHttp Ricevuta(EsitoTrasferimento& e) {
+    RispostaHttp esito;
+    esito.stato = static_cast<int>(e.stato);
+    esito.riuscita = Successo(e.stato);
+    if (esito.riuscita)
+        esito.corpo = std::move(e.corpo);
+    else
+        esito.errore = e.motivo;
+    return esito;
 }
 
 // A real page is never this many redirects away; a chain this long goes round in a circle.
 constexpr int MassimoDeviazioni = 20;
 
-// What stopped a download before its answer was whole.
-struct Fermata {
-    bool troppoGrande = false, deviato = false, troppeDeviazioni = false;
-    int deviazioni = 0;
+// Where a redirect leads: its Location resolved against the address that gave it; nullopt for an answer that is no
+// redirect.
+std::optional<QUrl> Deviazione(const EsitoTrasferimento& e, const QUrl& indirizzo) {
+    const bool rimanda = e.stato == 301 || e.stato == 302 || e.stato == 303 || e.stato == 307 || e.stato == 308;
+    if (!rimanda || e.posizione.empty()) return std::nullopt;
+    return indirizzo.resolved(QUrl(QString::fromStdString(e.posizione)));
+}
+
+// A redirect the download follows: to another web page, never from https down to http.
+bool DeviazioneAmmessa(const QUrl& da, const QUrl& verso) {
+    const bool menoSicuro = da.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
+                            verso.scheme().compare("https", Qt::CaseInsensitive) != 0;
+    return IndirizzoWebAmmesso(verso.toString().toStdString()) && !menoSicuro;
+}
+
+// One transfer under the download's wait, which ends it when the time is up or the user stops it.
+struct Passo {
+    AttesaScaricamento::Esito fine;
+    EsitoTrasferimento esito; // what came, when the transfer ended
 };
 
-// Watches the download as it goes: every redirect may lead only to another web page, never from https down to http,
-// nor go on without end; the body is not read past the limit, a page announced or arriving larger stops it.
-void Sorveglia(QNetworkReply& risposta, const RichiestaHttp& richiesta, Fermata& f) {
-    const QUrl indirizzo = risposta.request().url();
-    QObject::connect(&risposta, &QNetworkReply::redirected, [&risposta, &f, indirizzo](const QUrl& verso) {
-        if (++f.deviazioni > MassimoDeviazioni) {
-            f.troppeDeviazioni = true;
-            risposta.abort();
-            return;
-        }
-        const bool menoSicuro = indirizzo.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
-                                verso.scheme().compare("https", Qt::CaseInsensitive) != 0;
-        if (IndirizzoWebAmmesso(verso.toString().toStdString()) && !menoSicuro) {
-            emit risposta.redirectAllowed();
-            return;
-        }
-        f.deviato = true;
-        risposta.abort();
-    });
-    auto controllaMisura = [&risposta, &f, limite = static_cast<qint64>(richiesta.limiteByte)](qint64 ricevuti,
-                                                                                               qint64 totale) {
-        if (f.troppoGrande || (ricevuti <= limite && totale <= limite)) return;
-        f.troppoGrande = true;
-        risposta.abort();
-    };
-    QObject::connect(&risposta, &QNetworkReply::downloadProgress, controllaMisura);
-    QObject::connect(&risposta, &QNetworkReply::metaDataChanged, [&risposta, controllaMisura] {
-        const QVariant lunghezza = risposta.header(QNetworkRequest::ContentLengthHeader);
-        if (lunghezza.isValid()) controllaMisura(0, lunghezza.toLongLong());
-    });
-}
-
-// The refusals of the client's own, whatever status the server had sent by then: the status of a redirect not
-// followed, or the 200 of a page cut short, is not the server's answer to the user's request.
-std::optional<RispostaHttp> Rifiuto(const QNetworkReply& risposta, const RichiestaHttp& richiesta, const Fermata& f) {
-    const auto errore = risposta.error();
-    const int stato = risposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A chain of redirects that goes round ends on an interim or a redirect status of its own, with no page; one
-    // that leads to a server out of reach ends on that failure.
-    const bool giro = f.deviazioni > 0 && !ConnessioneFallita(errore) &&
-                      ((stato > 0 && stato < 200) || (stato >= 300 && stato < 400));
-    if (f.troppoGrande) return RispostaPaginaTroppoGrande(richiesta.limiteByte);
-    if (f.deviato || errore == QNetworkReply::InsecureRedirectError || errore == QNetworkReply::ProtocolUnknownError)
-        return RispostaDeviazioneNonAmmessa();
-    if (f.troppeDeviazioni || errore == QNetworkReply::TooManyRedirectsError || giro) return RispostaTroppeDeviazioni();
-    return std::nullopt;
-}
-
-// A page whose body stopped before its end: the server answered it (a 2xx status came), and the connection closed
-// while Qt still waited for the rest of a body whose end it knew (by its length or by its chunks), or, as Qt now and
-// then lets such a close pass with no error, the body is shorter than the length its head announced. Qt drops that
-// length from a body it expands (Content-Encoding), whose bytes are not the ones the length counts; a body without
-// a length or chunks ends with its connection, and is whole whenever that closes.
-bool Troncata(const QNetworkReply& risposta) {
-    const int stato = risposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (stato < 200 || stato >= 300) return false;
-    if (risposta.error() == QNetworkReply::RemoteHostClosedError) return true;
-    const QVariant lunghezza = risposta.header(QNetworkRequest::ContentLengthHeader);
-    return risposta.error() == QNetworkReply::NoError && lunghezza.isValid() &&
-           risposta.bytesAvailable() < lunghezza.toLongLong();
-}
-
-// The server's answer: the page, or the status it gave in its place.
-RispostaHttp Ricevuta(QNetworkReply& risposta, int stato) {
-    RispostaHttp esito;
-    esito.stato = stato;
-    if (risposta.error() == QNetworkReply::NoError) {
-        const QByteArray corpo = risposta.readAll();
-        esito.corpo.assign(corpo.constData(), static_cast<std::size_t>(corpo.size()));
-        esito.riuscita = stato == 0 || (stato >= 200 && stato < 300);
-    }
-    if (!esito.riuscita)
-        esito.errore = risposta.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-    return esito;
+Passo Trasferisci(AttesaScaricamento& attesa, const QUrl& indirizzo, const ProxyInUso& proxy, std::size_t limiteByte,
+                  Istante scadenza) {
+    TrasferimentoCurl trasferimento(indirizzo.toString(QUrl::FullyEncoded).toStdString(), proxy.proxy, limiteByte,
+                                    [&attesa] { attesa.Sveglia(); });
+    const auto fine = attesa.Attendi(static_cast<int>(TempoRimasto(scadenza).count()),
+                                     [&trasferimento] { return trasferimento.Finito(); });
+    if (fine != AttesaScaricamento::Esito::Fatta) return {fine, {}};
+    return {fine, trasferimento.Prendi()};
 }
 
 } // namespace
@@ -341,33 +358,31 @@ ClientHttpQt::~ClientHttpQt() = default;
 
 RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) {
     if (!IndirizzoWebAmmesso(richiesta.url)) return RispostaIndirizzoNonAmmesso();
-    QNetworkAccessManager rete;
-    ProxyInUso proxy;
-    const QUrl pagina(QString::fromStdString(richiesta.url));
-    if (RispostaHttp rifiutata;
-        !ImpostaConnessione(rete, richiesta.connessione, pagina, cerca_, proxy, rifiutata.errore))
+    QUrl indirizzo(QString::fromStdString(richiesta.url));
+    Connessione connessione;
+    if (RispostaHttp rifiutata; !connessione.Imposta(richiesta.connessione, indirizzo, cerca_, rifiutata.errore))
         return rifiutata;
-    QNetworkRequest r{pagina};
-    // Every redirect is looked at (Sorveglia).
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    // A compressed page is held to the same limit as any other, counted as it expands, with the one message.
-    r.setDecompressedSafetyCheckThreshold(-1);
-    std::unique_ptr<QNetworkReply> risposta(rete.get(r));
-    Fermata f;
-    Sorveglia(*risposta, richiesta, f);
+    ProxyInUso proxy = connessione.Per(indirizzo);
     // The window says what the download waits for, and then, through a proxy, that the proxy is being checked.
     std::vector<std::string> testi{richiesta.url};
     if (proxy.Usato()) testi.push_back(TestoDelControllo(proxy));
     AttesaScaricamento attesa(finestra_, conProgresso_, testi, interrotto);
-    QObject::connect(risposta.get(), &QNetworkReply::finished, [&attesa] { attesa.Sveglia(); });
-    const auto fine = attesa.Attendi(richiesta.limiteMs, [&risposta] { return risposta->isFinished(); });
-    if (!risposta->isFinished()) risposta->abort();
-
-    if (fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
-    if (const auto rifiuto = Rifiuto(*risposta, richiesta, f)) return *rifiuto;
-    if (fine == AttesaScaricamento::Esito::Scaduta) return TempoScaduto(attesa, proxy, richiesta.limiteMs);
-    if (Troncata(*risposta)) return RispostaPaginaIncompleta();
-    if (ConnessioneFallita(risposta->error()))
-        return ConnessioneNonRiuscita(*risposta, attesa, proxy, richiesta.limiteMs);
-    return Ricevuta(*risposta, risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+    // The time limit is the whole download's, redirects included, on the program's clock.
+    const Istante scadenza = Ora() + std::chrono::milliseconds(richiesta.limiteMs);
+    for (int deviazioni = 0;; ++deviazioni) {
+        Passo passo = Trasferisci(attesa, indirizzo, proxy, richiesta.limiteByte, scadenza);
+        if (passo.fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
+        if (passo.fine == AttesaScaricamento::Esito::Scaduta) return TempoScaduto(attesa, proxy, richiesta.limiteMs);
+        EsitoTrasferimento& e = passo.esito;
+        if (e.troppoGrande) return RispostaPaginaTroppoGrande(richiesta.limiteByte);
+        if (const auto errore = Guasto(e, proxy))
+            return ConnessioneNonRiuscita({*errore, e.testo, indirizzo.host()}, attesa, proxy, richiesta.limiteMs);
+        if (Troncata(e)) return RispostaPaginaIncompleta();
+        const auto verso = Deviazione(e, indirizzo);
+        if (!verso) return Ricevuta(e);
+        if (deviazioni == MassimoDeviazioni) return RispostaTroppeDeviazioni();
+        if (!DeviazioneAmmessa(indirizzo, *verso)) return RispostaDeviazioneNonAmmessa();
+        indirizzo = *verso;
+        proxy = connessione.Per(indirizzo);
+    }
 }

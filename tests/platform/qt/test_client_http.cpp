@@ -33,6 +33,8 @@
 #include "support/PortaChiusa.h"
 #include "support/qt/TestoDelMessaggio.h"
 
+#include <zlib.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -79,6 +81,22 @@ QByteArray Risposta(int stato, const char* motivo, const QByteArray& corpo, cons
            corpo;
 }
 
+// A page compressed as a server sends it with "Content-Encoding: gzip".
+QByteArray Gzip(const QByteArray& pagina) {
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("zlib");
+    QByteArray compressa(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(pagina.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pagina.constData()));
+    z.avail_in = static_cast<uInt>(pagina.size());
+    z.next_out = reinterpret_cast<Bytef*>(compressa.data());
+    z.avail_out = static_cast<uInt>(compressa.size());
+    const int esito = deflate(&z, Z_FINISH);
+    deflateEnd(&z);
+    if (esito != Z_STREAM_END) throw std::runtime_error("zlib");
+    compressa.resize(static_cast<qsizetype>(z.total_out));
+    return compressa;
+}
+
 RichiestaHttp Diretta(const std::string& url, int limite = 5000) {
     RichiestaHttp r;
     r.url = url;
@@ -99,6 +117,8 @@ TEST(ClientHttp, PaginaIntera) {
     EXPECT_EQ(r.corpo, pagina.toStdString());
     ASSERT_EQ(server.richieste.size(), 1u);
     EXPECT_TRUE(server.richieste[0].startsWith("GET /kos.htm HTTP/1.1"));
+    // The page is asked for as the server holds it, so that its length counts the bytes that come.
+    EXPECT_TRUE(server.richieste[0].contains("\r\nAccept-Encoding: identity\r\n")) << server.richieste[0].constData();
 }
 
 TEST(ClientHttp, StatoDiErroreEConnessioneRifiutata) {
@@ -556,9 +576,24 @@ private:
 
 } // namespace
 
+namespace {
+
+// The text of the download's progress window, shown or still waiting to show; empty when there is none.
+QString TestoDelProgresso() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == "ProgressoScaricamento")
+            return TestoDellEtichetta(*p);
+    return {};
+}
+
+} // namespace
+
 // The check of a proxy that takes no connection gives up after 3 seconds, however long the page was given: after a
 // page that did not come in time (a proxy silent from the start) and after a download that failed (a proxy that
-// answered, then went silent). Time passes on the program's clock, a second at each look at the user's stop.
+// answered, then went silent). Time passes on the program's clock only where the test says: a page that does not
+// come has its whole time pass at once, a download that fails fails in its own time with the clock standing, and
+// the check has a second pass at each look at the user's stop. So however slowly the machine runs the download, the
+// check's span is its own.
 TEST(ClientHttp, IlControlloDiUnProxyMutoDuraAlPiuTreSecondi) {
     using namespace std::chrono_literals;
     constexpr auto LimitePagina = 20s;
@@ -576,19 +611,27 @@ TEST(ClientHttp, IlControlloDiUnProxyMutoDuraAlPiuTreSecondi) {
          "Il proxy " + zittito.Indirizzo() + " non risponde", 0s},
     };
     OrologioScriptato& orologio = UsaOrologioScriptato();
-    ClientHttpQt client(nullptr, false);
+    ClientHttpQt client(nullptr, true);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         auto richiesta = AttraversoIlProxy(c.url, c.proxy);
         richiesta.limiteMs = static_cast<int>(std::chrono::milliseconds(LimitePagina).count());
         const Istante inizio = orologio.Ora();
+        std::optional<Istante> inizioControllo;
         const auto esito = client.Scarica(richiesta, [&] {
-            orologio.Avanza(Passo);
+            if (TestoDelProgresso().startsWith("Verifica")) {
+                if (!inizioControllo) inizioControllo = orologio.Ora();
+                orologio.Avanza(Passo);
+            } else if (orologio.Ora() - inizio < c.pagina) {
+                orologio.Avanza(c.pagina); // the page does not come
+            }
             return false;
         });
         EXPECT_FALSE(esito.riuscita);
         EXPECT_EQ(esito.errore, c.errore);
-        EXPECT_LE(orologio.Ora() - inizio, c.pagina + 3s + Passo);
+        ASSERT_TRUE(inizioControllo);
+        EXPECT_LE(*inizioControllo - inizio, c.pagina);
+        EXPECT_LE(orologio.Ora() - *inizioControllo, 3s + Passo);
     }
 }
 
@@ -736,42 +779,49 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
     }
 }
 
-// A page is whole when every byte its head announced came: exactly its Content-Length, or every chunk up to the last,
-// empty one. A connection that closes before its length cuts the page short, whether or not Qt reports the close,
-// and the page is not given. A body that Qt expands (Content-Encoding) is longer than the length announced, and
-// whole. (Chunks cut short Qt often lets pass with no error and nothing to tell them by: the web import's test of a
-// page's end takes them.)
+// A page is whole only when its transfer is known complete: exactly its Content-Length came, counted as sent also
+// when it came compressed, or every chunk up to the last, empty one. A connection that closes before that cuts the
+// page short, and the page is not given, however little is missing and wherever the cut falls.
 TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
     const QByteArray pagina = "<html>" + QByteArray(5000, 'y') + "</html>";
     const QByteArray testa = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
-    auto conLunghezza = [&](qsizetype inviati) {
-        return testa + "Content-Length: " + QByteArray::number(pagina.size()) + "\r\n\r\n" + pagina.left(inviati);
+    auto conLunghezza = [&](const QByteArray& corpo, qsizetype inviati, const QByteArray& extra = {}) {
+        return testa + extra + "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo.left(inviati);
     };
-    auto aPezzi = [&] {
-        constexpr qsizetype Pezzo = 3000;
-        QByteArray corpo;
-        for (qsizetype i = 0; i < pagina.size(); i += Pezzo) {
-            const QByteArray pezzo = pagina.mid(i, Pezzo);
-            corpo += QByteArray::number(pezzo.size(), 16) + "\r\n" + pezzo + "\r\n";
-        }
-        corpo += "0\r\n\r\n";
-        return testa + "Transfer-Encoding: chunked\r\n\r\n" + corpo;
-    };
+    constexpr qsizetype Pezzo = 3000;
+    QByteArray aPezzi = testa + "Transfer-Encoding: chunked\r\n\r\n";
+    std::vector<qsizetype> fineDeiPezzi; // where each chunk, its closing CR LF included, ends
+    for (qsizetype i = 0; i < pagina.size(); i += Pezzo) {
+        const QByteArray pezzo = pagina.mid(i, Pezzo);
+        aPezzi += QByteArray::number(pezzo.size(), 16) + "\r\n" + pezzo + "\r\n";
+        fineDeiPezzi.push_back(aPezzi.size());
+    }
+    const QByteArray ultimoPezzo = "0\r\n\r\n";
     const QByteArray compressa = qCompress(pagina, 9).mid(4);
-    const struct {
-        const char* caso;
+    const QByteArray gzip = Gzip(pagina);
+    const QByteArray conGzip = "Content-Encoding: gzip\r\n";
+    struct Caso {
+        std::string caso;
         QByteArray risposta;
         bool intera;
-    } casi[] = {
-        {"Content-Length, every byte", conLunghezza(pagina.size()), true},
-        {"Content-Length, one byte fewer", conLunghezza(pagina.size() - 1), false},
-        {"Content-Length, head alone", conLunghezza(0), false},
-        {"chunks up to the last", aPezzi(), true},
-        {"expanded, longer than its length",
-         testa + "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(compressa.size()) + "\r\n\r\n" +
-             compressa,
-         true},
     };
+    std::vector<Caso> casi = {
+        {"Content-Length, every byte", conLunghezza(pagina, pagina.size()), true},
+        {"Content-Length, one byte fewer", conLunghezza(pagina, pagina.size() - 1), false},
+        {"Content-Length, head alone", conLunghezza(pagina, 0), false},
+        {"chunks up to the last", aPezzi + ultimoPezzo, true},
+        {"chunks, closed where the last should begin", aPezzi, false},
+        {"chunks, closed after the first", aPezzi.left(fineDeiPezzi.front()), false},
+        {"chunks, closed inside one", aPezzi.left(fineDeiPezzi.front() - 100), false},
+        {"chunks, closed inside the last one's size", aPezzi + "0", false},
+        {"expanded, longer than its length", conLunghezza(compressa, compressa.size(), "Content-Encoding: deflate\r\n"),
+         true},
+        {"gzip, every byte", conLunghezza(gzip, gzip.size(), conGzip), true},
+    };
+    // A compressed page cut anywhere: in its first bytes, in the middle, in its closing check of 8 bytes.
+    for (const qsizetype inviati : {qsizetype{10}, gzip.size() / 4, gzip.size() / 2, gzip.size() - 8, gzip.size() - 1})
+        casi.push_back({"gzip, " + std::to_string(inviati) + " bytes of " + std::to_string(gzip.size()),
+                        conLunghezza(gzip, inviati, conGzip), false});
     ClientHttpQt client(nullptr, false);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
