@@ -783,7 +783,12 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
 // when it came compressed, or every chunk up to the last, empty one. A connection that closes before that cuts the
 // page short, and the page is not given, however little is missing and wherever the cut falls.
 TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
-    const QByteArray pagina = "<html>" + QByteArray(5000, 'y') + "</html>";
+    // A page of channel lines, which compresses to some thousand bytes, as a real one does.
+    QByteArray pagina = "<html>\n";
+    for (int canale = 1; canale <= 400; ++canale)
+        pagina += "<tr><td>Canale " + QByteArray::number(canale) + "</td><td>" +
+                  QByteArray::number(canale * 7919 % 65536) + "</td></tr>\n";
+    pagina += "</html>";
     const QByteArray testa = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
     auto conLunghezza = [&](const QByteArray& corpo, qsizetype inviati, const QByteArray& extra = {}) {
         return testa + extra + "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo.left(inviati);
