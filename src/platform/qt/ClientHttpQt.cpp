@@ -5,8 +5,6 @@
 #include <QNetworkReply>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -253,35 +251,6 @@ Errore ErroreDelConnect(long stato) {
     }
 }
 
-// A transfer that brought no answer of the server, by libcurl's outcome. A name not found and a connection refused
-// have one number each, whether they were the page's host's or the proxy's: the message says which.
-Errore ErroreDellaConnessione(int codice) {
-    switch (codice) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return QNetworkReply::HostNotFoundError;
-    case CURLE_COULDNT_CONNECT:
-        return QNetworkReply::ConnectionRefusedError;
-    case CURLE_OPERATION_TIMEDOUT:
-        return QNetworkReply::TimeoutError;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-        return QNetworkReply::SslHandshakeFailedError;
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return QNetworkReply::RemoteHostClosedError;
-    case CURLE_WEIRD_SERVER_REPLY:
-        return QNetworkReply::ProtocolFailure;
-    default:
-        return QNetworkReply::UnknownNetworkError;
-    }
-}
-
 bool Successo(long stato) {
     return stato >= 200 && stato < 300;
 }
@@ -293,14 +262,14 @@ std::optional<Errore> Guasto(const EsitoTrasferimento& e, const ProxyInUso& prox
     if (e.statoConnect >= 300) return ErroreDelConnect(e.statoConnect);
     if (proxy.Usato() && e.stato == 407) return QNetworkReply::ProxyAuthenticationRequiredError;
     if (e.stato > 0) return std::nullopt;
-    return ErroreDellaConnessione(e.codice);
+    return e.errore;
 }
 
-// A page whose answer came (a 2xx status) while its body did not come whole: libcurl counted it short of its
-// Content-Length, closed before its last chunk, or broken in its compression, or the connection failed under it. A
-// body without a length or chunks ends with its connection, and is whole whenever that closes.
+// A page whose answer came (a 2xx status) while its body did not come whole: short of its Content-Length, closed
+// before its last chunk, broken in its compression, or the connection failed under it. A body without a length or
+// chunks ends with its connection, and is whole whenever that closes.
 bool Troncata(const EsitoTrasferimento& e) {
-    return Successo(e.stato) && e.codice != CURLE_OK;
+    return Successo(e.stato) && !e.intero;
 }
 
 // The server's answer: the page, or the status it gave in its place.

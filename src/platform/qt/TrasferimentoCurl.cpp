@@ -58,6 +58,37 @@ std::string IndirizzoProxy(const QNetworkProxy& proxy) {
     return schema + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(proxy.port());
 }
 
+// A transfer that failed, by libcurl's outcome. A name not found and a connection refused have one number each,
+// whether they were the page's host's or the proxy's: the message says which.
+QNetworkReply::NetworkError Errore(CURLcode codice) {
+    switch (codice) {
+    case CURLE_OK:
+        return QNetworkReply::NoError;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QNetworkReply::HostNotFoundError;
+    case CURLE_COULDNT_CONNECT:
+        return QNetworkReply::ConnectionRefusedError;
+    case CURLE_OPERATION_TIMEDOUT:
+        return QNetworkReply::TimeoutError;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        return QNetworkReply::SslHandshakeFailedError;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return QNetworkReply::RemoteHostClosedError;
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QNetworkReply::ProtocolFailure;
+    default:
+        return QNetworkReply::UnknownNetworkError;
+    }
+}
+
 } // namespace
 
 struct TrasferimentoCurl::Stato {
@@ -143,12 +174,15 @@ struct TrasferimentoCurl::Stato {
             if (curl_multi_perform(multi, &attivi) != CURLM_OK) break;
             if (attivi > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
+        CURLcode codice = CURLE_ABORTED_BY_CALLBACK;
         int rimasti = 0;
         while (CURLMsg* messaggio = curl_multi_info_read(multi, &rimasti))
-            if (messaggio->msg == CURLMSG_DONE) esito.codice = messaggio->data.result;
+            if (messaggio->msg == CURLMSG_DONE) codice = messaggio->data.result;
+        esito.intero = codice == CURLE_OK;
+        esito.errore = Errore(codice);
         curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &esito.stato);
         curl_easy_getinfo(facile, CURLINFO_HTTP_CONNECTCODE, &esito.statoConnect);
-        esito.testo = erroreCurl[0] ? erroreCurl : curl_easy_strerror(static_cast<CURLcode>(esito.codice));
+        esito.testo = erroreCurl[0] ? erroreCurl : curl_easy_strerror(codice);
         finito = true;
         avviso.Suona();
     }

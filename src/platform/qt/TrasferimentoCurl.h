@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QNetworkProxy>
+#include <QNetworkReply>
 
 #include <cstddef>
 #include <functional>
@@ -15,7 +16,9 @@
 
 // What one transfer brought.
 struct EsitoTrasferimento {
-    int codice = 0;            // libcurl's outcome (CURLcode): 0 when the answer came whole
+    bool intero = false; // the answer came whole: every byte of its length, or every chunk up to the last
+    // Why it did not, as Qt Network numbers such a failure (the number the user is told); NoError when it did.
+    QNetworkReply::NetworkError errore = QNetworkReply::NoError;
     long stato = 0;            // the status of the server's answer, 0 when no answer's head came
     long statoConnect = 0;     // the proxy's answer to the CONNECT of an https page, 0 when none came
     std::string motivo;        // the words after the status, as the server sent them
