@@ -21,6 +21,7 @@ bool ChiudeIlDocumento(std::string_view testo) {
     for (std::size_t i = testo.size(); i > 0;) {
         i = testo.rfind('<', i - 1);
         if (i == std::string_view::npos) return false;
+        if (testo.substr(i + 1, 1) != "/") continue; // most tags open: only a close is compared
         if (std::any_of(FineDocumento.begin(), FineDocumento.end(),
                         [&](std::string_view fine) { return IniziaCon(testo.substr(i), fine); }))
             return true;
