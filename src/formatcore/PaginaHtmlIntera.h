@@ -9,5 +9,5 @@
 // neither. A whole page may leave one of them out, and may carry anything after them. A text that stops inside
 // what would begin a document stopped short too. A text that begins otherwise (a SatcoDX list served bare, whose
 // lines may name a channel "<html ...") tells nothing of its end, and passes. The text is searched where it lies,
-// its end from the back: a page of megabytes costs a few comparisons.
+// its end from the back: a whole page of megabytes costs a few comparisons, one cut short a pass over its tags.
 bool PaginaHtmlIntera(std::string_view testo);
