@@ -3,12 +3,16 @@
 // of 2 MB whose frequency row is one line of 200,000 cells without a "DVB-S" cell, and one without any line end
 // before its last ">", which the line joining must take in one pass.
 // The pages of 256 KB, 512 KB and 1 MB before the 2 MB one show how the read grows. Goal: each under 50 ms.
+// Then the check that a downloaded page of 2 MB reached its end, on the whole page and on the page cut before the
+// close of its body, which it searches to the start. Goal: under 5 ms.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "Banco.h"
+#include "formatcore/PaginaHtmlIntera.h"
 #include "formats/kos/PaginaKoS.h"
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
@@ -66,6 +70,8 @@ std::string Pagina(std::size_t dimensione, const char* fine) {
     return p;
 }
 
+void NienteDaPreparare() {}
+
 void ListaVuota() {
     Lista().Reimposta();
     SvuotaLista();
@@ -105,4 +111,12 @@ int main() {
     righe += ">\r\n";
     tabella.RigaSingola("2 MB of lines joined into one tag",
                         MiglioreDi(5, ListaVuota, [&] { ImportaPaginaKoS(righe, TipoPaginaKoS::Tv); }), 50);
+    const std::string intera = Pagina(DueMB, "\n");
+    const std::string tagliata = intera.substr(0, intera.rfind("</body>"));
+    for (const auto& [nome, pagina, attesa] :
+         {std::tuple("whole", &intera, true), std::tuple("cut before its body's close", &tagliata, false)}) {
+        bool esito = !attesa;
+        const double ms = MiglioreDi(5, NienteDaPreparare, [&] { esito = PaginaHtmlIntera(*pagina); });
+        tabella.RigaSingola(std::string("end of a 2 MB page checked, ") + nome, ms, 5, esito == attesa);
+    }
 }

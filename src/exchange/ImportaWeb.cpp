@@ -20,6 +20,8 @@
 
 namespace {
 
+const char* const PaginaNonLetta = "La pagina non \xC3\xA8 stata letta!";
+
 // Lines ending in CR LF, LF or CR; empty lines are no addresses.
 std::vector<std::string> Indirizzi(const std::string& fileUrl) {
     std::ifstream f(fileUrl, std::ios::binary);
@@ -106,7 +108,9 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
         EsitoLettura esito;
         EntroConfine([&] { esito = parser(pagina, codice); });
         std::remove(pagina.c_str());
-        // Pages read stay read: a later page that fails, SatcoDX lists included, does not undo them.
+        // Pages read stay read: a later page that fails, SatcoDX lists included, does not undo them. A page that
+        // could not be read is named, as one that could not be downloaded is, after what its reader said of it.
+        if (!esito.Riuscito()) AvvisaNelComando(RigaDellaPagina(indirizzi[i], PaginaNonLetta));
         riuscita = riuscita || esito.Riuscito();
         const std::array<std::int16_t, 4> contatori = {m.NumCanaliImportati, m.NumTransponderImportati,
                                                        m.NumSatellitiImportati, m.NumPreferitiImportati};

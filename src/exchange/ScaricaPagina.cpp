@@ -53,21 +53,43 @@ std::string DoveSiDannoLeCredenziali() {
 
 // An answer with an error status is told as the server gave it; a connection that failed (refused, timed out,
 // unknown host) is told like a runtime error, with its number. A download refused before or while it ran (an address
-// that is no web page's, a page beyond the limit) has no number. The import that downloads the pages tells them in
-// its own message; outside one each is a box of its own, the server's answer with the critical icon.
-void SegnalaRispostaErrata(const RispostaHttp& r) {
+// that is no web page's, a page beyond the limit) has no number. Each names its page. The import that downloads the
+// pages tells them in its own message; outside one each is a box of its own, the server's answer with the critical
+// icon.
+void SegnalaRispostaErrata(const std::string& url, const RispostaHttp& r) {
     if (r.annullata) return;
     const std::string errore = Cp1252AUtf8(TestiLabel[9]);
     if (r.stato > 0) {
-        AvvisaNelComando(errore + " N." + std::to_string(r.stato) + ", " + r.errore + "!", TipoMessaggio::Critico);
+        AvvisaNelComando(RigaDellaPagina(url, errore + " N." + std::to_string(r.stato) + ", " + r.errore + "!"),
+                         TipoMessaggio::Critico);
         return;
     }
     const std::string numero = r.numeroErrore != 0 ? " N." + std::to_string(r.numeroErrore) : std::string();
     const std::string dove = r.proxyVuoleCredenziali ? DoveSiDannoLeCredenziali() : std::string();
-    AvvisaNelComando(errore + numero + ", " + r.errore + dove + "!", TipoMessaggio::Esclamazione);
+    AvvisaNelComando(RigaDellaPagina(url, errore + numero + ", " + r.errore + dove + "!"), TipoMessaggio::Esclamazione);
+}
+
+RispostaHttp RispostaPaginaVuota() {
+    RispostaHttp r;
+    r.errore = "La pagina \xC3\xA8 arrivata vuota e non \xC3\xA8 stata letta";
+    return r;
+}
+
+// A page answered as a success is read only when it brings something and reached its end: a page that stopped
+// before its end, where its transfer let it pass as whole, would bring part of its channels; an empty one, none, and
+// no word of it. Either fails like a page that did not come.
+RispostaHttp PaginaDaLeggere(RispostaHttp r) {
+    if (!r.riuscita) return r;
+    if (r.corpo.find_first_not_of(" \t\r\n") == std::string::npos) return RispostaPaginaVuota();
+    if (!PaginaHtmlIntera(r.corpo)) return RispostaPaginaIncompleta();
+    return r;
 }
 
 } // namespace
+
+std::string RigaDellaPagina(const std::string& url, const std::string& testo) {
+    return url + ": " + testo;
+}
 
 ConnessioneHttp ConnessioneDalleImpostazioni() {
     ConnessioneHttp c;
@@ -91,11 +113,9 @@ std::string PrendiFileKOSWeb(const std::string& url, std::int16_t tipoPagina, bo
             ClientHttp().Scarica({url, ConnessioneDalleImpostazioni(), LimiteScaricamentoMs}, [] { return false; });
     }
     if (annullata) *annullata = risposta.annullata;
-    // A page that stopped before its end, which the download could not tell (Qt lets some connections closed early
-    // pass with no error), fails like any page that did not come: read, it would bring part of its channels.
-    if (risposta.riuscita && !PaginaHtmlIntera(risposta.corpo)) risposta = RispostaPaginaIncompleta();
+    risposta = PaginaDaLeggere(std::move(risposta));
     if (!risposta.riuscita) {
-        SegnalaRispostaErrata(risposta);
+        SegnalaRispostaErrata(url, risposta);
         return {};
     }
     std::string percorso;

@@ -122,11 +122,11 @@ TEST_F(ImportaWeb, UnaPaginaMancanteSiSaltaEIContatoriSiSommano) {
     EXPECT_EQ(Lista().NumPreferitiImportati, 0); // a web import reports every counter
     EXPECT_FALSE(fs::exists(lista));
     ASSERT_EQ(messaggi.mostrati.size(), 1u); // the missing page
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.404, Not Found!");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "http://a/2: Errore N.404, Not Found!");
 }
 
 // A connection that failed is told with its number; a download the client refused (no web address, a page too
-// large) with its reason. No page file either way.
+// large) with its reason; either after the page's address. No page file either way.
 TEST_F(ImportaWeb, IMessaggiDegliScaricamentiFalliti) {
     RispostaHttp rifiutata;
     rifiutata.errore = "Connection refused";
@@ -137,9 +137,10 @@ TEST_F(ImportaWeb, IMessaggiDegliScaricamentiFalliti) {
     for (const char* url : {"http://a/chiusa", "file:///etc/hostname", "http://a/enorme"})
         EXPECT_EQ(PrendiFileKOSWeb(url, WEB_KOS_TV), "") << url;
     ASSERT_EQ(messaggi.mostrati.size(), 3u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Errore N.1, Connection refused!");
-    EXPECT_EQ(messaggi.mostrati[1].testo, "Errore, Indirizzo non ammesso: solo pagine http:// e https://!");
-    EXPECT_EQ(messaggi.mostrati[2].testo, "Errore, La pagina supera 8 MB e non è stata letta!");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "http://a/chiusa: Errore N.1, Connection refused!");
+    EXPECT_EQ(messaggi.mostrati[1].testo,
+              "file:///etc/hostname: Errore, Indirizzo non ammesso: solo pagine http:// e https://!");
+    EXPECT_EQ(messaggi.mostrati[2].testo, "http://a/enorme: Errore, La pagina supera 8 MB e non è stata letta!");
     EXPECT_EQ(client.richieste.back().limiteByte, LimitePaginaPredefinito);
 }
 
@@ -157,8 +158,8 @@ TEST_F(ImportaWeb, IlProxyCheChiedeLeCredenzialiDiceDoveSiDanno) {
         std::int16_t tipo;
         std::string messaggio;
     } casi[] = {
-        {2, "Errore N.105, " + chieste.errore + dove + campi},
-        {0, "Errore N.105, " + chieste.errore + dove + "\"Usa Proxy\", " + campi},
+        {2, "http://a/pagina: Errore N.105, " + chieste.errore + dove + campi},
+        {0, "http://a/pagina: Errore N.105, " + chieste.errore + dove + "\"Usa Proxy\", " + campi},
     };
     for (const auto& c : casi) {
         TipoConnessione = c.tipo;
@@ -381,7 +382,7 @@ TEST_F(ImportaWeb, UnProxyLettoConLeCredenzialiSiUsaSenza) {
         }
         ASSERT_EQ(client.richieste.size(), 1u);
         EXPECT_EQ(client.richieste[0].connessione.proxy, c.usato);
-        EXPECT_EQ(testo, "Importazione non riuscita!\r\nErrore, Nessuna risposta!");
+        EXPECT_EQ(testo, "Importazione non riuscita!\r\nhttp://a/1: Errore, Nessuna risposta!");
     }
 }
 
@@ -422,4 +423,125 @@ TEST_F(ImportaWeb, LePagineUniteDopoLUltimaRigaRestanoTutteSelezionate) {
     for (int riga = 6; riga <= 14; ++riga)
         attese.push_back(riga);
     EXPECT_EQ(viste.RigheSelezionate(Vista::Canali), attese);
+}
+
+namespace {
+
+// A King Of Sat TV page of Astra 1KR with one channel of service sid.
+std::string PaginaKoS(const std::string& sid, const std::string& titolo = TitoloTv("Astra 1KR", "19.2&deg;E")) {
+    TransponderDiPagina tp;
+    CanaleDiPagina c;
+    c.sid = sid;
+    tp.canali = {c};
+    return PaginaDiProva(titolo, {tp}, "\n");
+}
+
+// A SatcoDX list served bare, of one channel whose name holds what would begin an HTML document.
+const std::string ListaSdxConHtml = "SATCODX103Astra 19.2E       TMPG2011747000"
+                                    "1"
+                                    "<html> C"
+                                    "0192______________275003051206500512"
+                                    "03401"
+                                    "0031800200ITA______"
+                                    "____"
+                                    "anale       \r\n";
+
+} // namespace
+
+// Of six pages four failed, each in its own way: the summary has a line for each of them, naming it, the page that
+// came empty and the page that could not be read included, before what the two pages read brought.
+TEST_F(ImportaWeb, OgniPaginaFallitaHaLaSuaRigaCheLaNomina) {
+    client.pagine["http://a/1"] = {true, 200, PaginaKoS("101"), ""};
+    client.pagine["http://a/3"] = {true, 200, "", ""};
+    client.pagine["http://a/4"] = {true, 200, PaginaKoS("401"), ""};
+    RispostaHttp rifiutata;
+    rifiutata.errore = "Connection refused";
+    rifiutata.numeroErrore = 1;
+    client.pagine["http://a/5"] = rifiutata;
+    client.pagine["http://a/6"] = {true, 200, PaginaKoS("601", "Page not found - KingOfSat"), ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp11.txt";
+    DialogoWeb(lista, "http://a/1\r\nhttp://a/2\r\nhttp://a/3\r\nhttp://a/4\r\nhttp://a/5\r\nhttp://a/6\r\n",
+               WEB_KOS_TV);
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    EXPECT_EQ(client.richieste.size(), 6u);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string attese = "http://a/2: Errore N.404, Not Found!\r\n"
+                               "http://a/3: Errore, La pagina \xC3\xA8 arrivata vuota e non \xC3\xA8 stata letta!\r\n"
+                               "http://a/5: Errore N.1, Connection refused!\r\n"
+                               "http://a/6: La pagina non \xC3\xA8 stata letta!\r\n"
+                               "Canali: 2\r\n";
+    EXPECT_EQ(messaggi.mostrati[0].testo.rfind(attese, 0), 0u) << messaggi.mostrati[0].testo;
+    EXPECT_EQ(Lista().NumCanali(), 2);
+}
+
+// Only a page known whole is read: a King Of Sat page that closes its body is whole without the close of its
+// document, and a SatcoDX list served bare is whatever its channels are named; a King Of Sat page cut before the
+// close of its body, wherever, fails, named.
+TEST_F(ImportaWeb, SoloLePagineIntereSiPrendono) {
+    TransponderDiPagina tp;
+    tp.canali = {CanaleDiPagina{}};
+    const std::string odierna = PaginaOdiernaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), {tp});
+    const std::size_t fineCorpo = odierna.rfind("</body>");
+    ASSERT_NE(fineCorpo, std::string::npos);
+    const struct {
+        std::int16_t tipo;
+        std::string corpo;
+        bool presa;
+    } casi[] = {
+        {WEB_KOS_TV, odierna.substr(0, odierna.rfind("</html>")), true},
+        {WEB_SDX, ListaSdxConHtml, true},
+        {WEB_KOS_TV, odierna.substr(0, 5), false},
+        {WEB_KOS_TV, odierna.substr(0, 40), false},
+        {WEB_KOS_TV, odierna.substr(0, odierna.size() / 2), false},
+        {WEB_KOS_TV, odierna.substr(0, fineCorpo), false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.corpo.size());
+        client.pagine["http://a/pagina"] = {true, 200, c.corpo, ""};
+        messaggi.mostrati.clear();
+        const std::string file = PrendiFileKOSWeb("http://a/pagina", c.tipo);
+        EXPECT_EQ(!file.empty(), c.presa);
+        if (c.presa) {
+            EXPECT_TRUE(messaggi.mostrati.empty());
+            fs::remove(file);
+            continue;
+        }
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, "http://a/pagina: Errore, " + RispostaPaginaIncompleta().errore + "!");
+    }
+}
+
+namespace {
+
+// Imports the page corpo of the kind tipo into the empty list: the channels it brought, by name, after the one
+// message of the import, which must tell them.
+std::vector<std::string> CanaliDellaPagina(ClientScriptato& client, MessaggiScriptati& messaggi, std::int16_t tipo,
+                                           const std::string& corpo) {
+    client.pagine["http://a/intera"] = {true, 200, corpo, ""};
+    DialogoWeb(CartellaTemporanea() + "/UrlTmp12.txt", "http://a/intera\r\n", tipo);
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    if (!messaggi.mostrati.empty()) {
+        EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Canali: 1\r\n", 0), 0u) << messaggi.mostrati[0].testo;
+    }
+    std::vector<std::string> nomi;
+    for (const auto& c : Lista().TabCanali)
+        nomi.push_back(c.Nome);
+    return nomi;
+}
+
+} // namespace
+
+// The whole pages are read to their last channel: a King Of Sat page without the close of its document, and a
+// SatcoDX list whose channel is named "<html> ...".
+TEST_F(ImportaWeb, UnaPaginaDiKingOfSatSenzaLaChiusuraDelDocumentoSiLegge) {
+    const std::string kos = PaginaKoS("101");
+    EXPECT_EQ(CanaliDellaPagina(client, messaggi, WEB_KOS_TV, kos.substr(0, kos.rfind("</html>"))),
+              std::vector<std::string>{"Canale"});
+}
+
+TEST_F(ImportaWeb, UnaListaSatcoDXConUnCanaleDiNomeHtmlSiLegge) {
+    EXPECT_EQ(CanaliDellaPagina(client, messaggi, WEB_SDX, ListaSdxConHtml), std::vector<std::string>{"<html> Canale"});
 }

@@ -339,8 +339,9 @@ TEST_F(ImportaWebLocale, TreSatellitiUnaPaginaMancante) {
     EXPECT_EQ(server.richieste, (std::vector<std::string>{"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"}));
     // The page that failed and the summary: one message.
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo,
-              "Errore N.404, Not Found!\r\nCanali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[0].testo, server.Url("/tv-13.0E.php") +
+                                              ": Errore N.404, Not Found!\r\nCanali: 5\r\nTransponder: 2\r\nSatelliti: "
+                                              "2\r\nPreferiti: 0");
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
     // The records are read by row below: an import cut short stops the test here, before a row it has not.
     ASSERT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
@@ -390,15 +391,16 @@ TEST_P(ArriviDellePagine, OgniPaginaLettaIntera) {
             PaginaDiProva(TitoloTv("Astra 1KR", "19.2&deg;E"), {Tp("11000", {Canale("T1", "9")})}, "\n");
         server.consegne["/tarda.php"] = Consegna::DopoLaSeguente;
         ScriviSatelliti({"/tarda.php", "/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"});
-        tardiva = "Errore, " + RispostaTempoScaduto(LimiteScaricamentoMs).errore + "!\r\n";
+        tardiva = server.Url("/tarda.php") + ": Errore, " + RispostaTempoScaduto(LimiteScaricamentoMs).errore + "!\r\n";
     }
     ImportaTutti();
     std::vector<std::string> richieste{"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"};
     if (caso.primaTardiva) richieste.insert(richieste.begin(), "/tarda.php");
     EXPECT_EQ(server.richieste, richieste);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, tardiva + "Errore N.404, Not Found!\r\nCanali: 5\r\nTransponder: 2\r\n"
-                                                    "Satelliti: 2\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[0].testo, tardiva + server.Url("/tv-13.0E.php") +
+                                              ": Errore N.404, Not Found!\r\nCanali: 5\r\nTransponder: 2\r\n"
+                                              "Satelliti: 2\r\nPreferiti: 0");
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
     EXPECT_EQ(Lista().TabCanali.size(), 5u);
     EXPECT_EQ(finestra->ListaVista(Vista::Canali)->NumeroRighe(), 5);
@@ -454,8 +456,9 @@ TEST_F(ImportaWebLocale, InUnioneLaPrimaPaginaAlPuntoScelto_LeAltreInCoda) {
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "N1", "A2", "C1", "C2", "C3", "N2", "N3"}));
     ASSERT_EQ(messaggi.mostrati.size(), 3u);
     EXPECT_EQ(messaggi.mostrati[1].testo, "Aggiungere alla lista corrente?");
-    EXPECT_EQ(messaggi.mostrati[2].testo,
-              "Errore N.404, Not Found!\r\nCanali: 3\r\nTransponder: 2\r\nSatelliti: 0\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[2].testo, server.Url("/tv-13.0E.php") +
+                                              ": Errore N.404, Not Found!\r\nCanali: 3\r\nTransponder: 2\r\nSatelliti: "
+                                              "0\r\nPreferiti: 0");
 }
 
 TEST_F(ImportaWebLocale, AnnullaDuranteIlCaricamento) {
@@ -493,7 +496,8 @@ TEST_F(ImportaWebLocale, NessunaPaginaLettaNonRiesce) {
     ScriviSatelliti({"/manca.php"});
     ImportaTutti();
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\nErrore N.404, Not Found!");
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              "Importazione non riuscita!\r\n" + server.Url("/manca.php") + ": Errore N.404, Not Found!");
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
@@ -519,7 +523,8 @@ TEST_F(ImportaWebLocale, UnProxyIrraggiungibileSiNominaNelMessaggio) {
         ImportaTutti();
         EXPECT_EQ(server.richieste, std::vector<std::string>{});
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  "Importazione non riuscita!\r\n" + server.Url("/tv-19.2E.php", "localhost") + ": " + c.messaggio);
     }
 }
 
@@ -555,7 +560,8 @@ TEST_F(ImportaWebLocale, IlProxySiNominaSoloQuandoNonVieneRaggiunto) {
             EXPECT_EQ(proxy.richieste, std::vector<std::string>{"pagine.invalid:443"});
         }
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  "Importazione non riuscita!\r\nhttps://pagine.invalid/tv-19.2E.php: " + c.messaggio);
         EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
     }
 }
@@ -602,7 +608,8 @@ TEST_F(ImportaWebLocale, UnProxyCheChiedeLeCredenziali) {
         messaggi.mostrati.clear();
         ImportaTutti();
         ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + c.messaggio);
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  "Importazione non riuscita!\r\nhttp://pagine.invalid/tv-19.2E.php: " + c.messaggio);
     }
     EXPECT_EQ(server.richieste, std::vector<std::string>{});
 }
@@ -617,8 +624,9 @@ TEST_F(ImportaWebLocale, UnProxyMutoSiNominaEIlSuoControlloSiAnnulla) {
     ScriviSatelliti({"/tv-19.2E.php"});
     ImportaTutti();
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\nErrore, " + RispostaTempoScaduto(1000).errore +
-                                              "; il proxy " + muto.Indirizzo() + " non risponde!");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + server.Url("/tv-19.2E.php") +
+                                              ": Errore, " + RispostaTempoScaduto(1000).errore + "; il proxy " +
+                                              muto.Indirizzo() + " non risponde!");
 
     messaggi.mostrati.clear();
     AnnullaScaricamento annulla("Verifica del proxy " + muto.Indirizzo());
@@ -662,7 +670,10 @@ std::string PaginaSdx(const std::vector<std::string>& record) {
     return pagina + "</pre>\n</body>\n</html>\n";
 }
 
-const std::string PaginaIncompleta = "Errore, " + RispostaPaginaIncompleta().errore + "!\r\n";
+// The summary's line of the page at url, cut short.
+std::string PaginaIncompleta(const std::string& url) {
+    return url + ": Errore, " + RispostaPaginaIncompleta().errore + "!\r\n";
+}
 
 class PagineTroncate : public ImportaWebLocale, public ::testing::WithParamInterface<Taglio> {};
 
@@ -691,8 +702,8 @@ TEST_P(PagineTroncate, UnaPaginaDiKingOfSatTroncataNonSiLegge) {
     ImportaTutti();
     EXPECT_EQ(server.richieste, (std::vector<std::string>{"/tv-19.2E.php", "/tv-13.0E.php", "/tv-30.0W.php"}));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo,
-              PaginaIncompleta + "Canali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[0].testo, PaginaIncompleta(server.Url("/tv-13.0E.php")) +
+                                              "Canali: 5\r\nTransponder: 2\r\nSatelliti: 2\r\nPreferiti: 0");
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"A1", "A2", "C1", "C2", "C3"}));
     EXPECT_EQ(Lista().TabTransponder.size(), 2u);
     EXPECT_EQ(LivelloUndo() - prima, 2); // one for each page read
@@ -709,8 +720,8 @@ TEST_P(PagineTroncate, UnaPaginaSatcoDXTroncataNonSiLegge) {
     ImportaTutti(WEB_SDX);
     EXPECT_EQ(server.richieste, (std::vector<std::string>{"/sdx-1.php", "/sdx-2.php"}));
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo,
-              PaginaIncompleta + "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
+    EXPECT_EQ(messaggi.mostrati[0].testo, PaginaIncompleta(server.Url("/sdx-2.php")) +
+                                              "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
     EXPECT_EQ(NomiCanali(), (std::vector<std::string>{"Rai Uno", "Rai Due"}));
     EXPECT_EQ(LivelloUndo() - prima, 1);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
@@ -723,8 +734,8 @@ TEST_P(PagineTroncate, SoloUnaPaginaTroncataNonRiesce) {
     const std::int32_t prima = LivelloUndo();
     ImportaTutti();
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo,
-              "Importazione non riuscita!\r\nErrore, " + RispostaPaginaIncompleta().errore + "!");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Importazione non riuscita!\r\n" + server.Url("/tv-19.2E.php") +
+                                              ": Errore, " + RispostaPaginaIncompleta().errore + "!");
     EXPECT_FALSE(Lista().ListaAperta);
     EXPECT_EQ(LivelloUndo(), prima);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
