@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -118,11 +119,26 @@ std::string LeggiRiga(int descrittore) {
     return riga;
 }
 
+// fluxbox's settings in its home folder: its own style, but no wallpaper. A wallpaper helper that finds no program to
+// set one with shows a message window of its own, which takes the keyboard from the program's windows; the overlay's
+// "unset" keeps fluxbox from starting the helper at all ("none" still starts it once, to bring back the last one).
+bool ImpostazioniFluxbox(const std::string& casa) {
+    const std::filesystem::path cartella = std::filesystem::path(casa) / ".fluxbox";
+    std::error_code ec;
+    std::filesystem::create_directories(cartella, ec);
+    const std::filesystem::path sovrapposto = cartella / "overlay";
+    std::ofstream(sovrapposto) << "background: unset\n";
+    std::ofstream(cartella / "init") << "session.styleOverlay: " << sovrapposto.string()
+                                     << "\nsession.screen0.rootCommand:\n";
+    return std::filesystem::exists(cartella / "init") && std::filesystem::exists(sovrapposto);
+}
+
 } // namespace
 
 // The programs a desktop with the window manager needs.
 std::vector<const char*> Programmi(GestoreFinestre gestore) {
     if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
+    if (gestore == GestoreFinestre::Fluxbox) return {"Xvfb", "fluxbox"};
     if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo) return {"Xvfb"};
     return {"Xvfb", "openbox"};
 }
@@ -256,6 +272,13 @@ bool DesktopX11::AvviaGestore() {
     }
     case GestoreFinestre::Openbox:
         gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
+        break;
+    case GestoreFinestre::Fluxbox:
+        if (!ImpostazioniFluxbox(cartella_)) {
+            errore_ = "no settings for fluxbox";
+            return false;
+        }
+        gestore_ = AvviaProgramma({"fluxbox"}, ambiente.data());
         break;
     }
     if (!gestore_) errore_ = "the window manager did not start";

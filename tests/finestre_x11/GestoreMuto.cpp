@@ -128,6 +128,8 @@ private:
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;
             }
+            // The question about the screen itself comes with one about a window, and is that one asked again.
+            if (e.window == schermo_->root) return;
             if (tardo_ && risposteTarde_ > 0) {
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;

@@ -177,11 +177,15 @@ private:
 // Waits for the window manager's answer, as long as LimiteRisposta at most, reading nothing but that answer from the
 // X server. The window is half shown meanwhile, so no timer, queued call, paint or input of the program runs: each
 // would meet a window neither hidden nor shown (a dialog closed by its timer before its own event loop began would
-// leave that loop waiting for ever). Nothing when no answer came.
-std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, xcb_window_t id, xcb_atom_t bordi) {
+// leave that loop waiting for ever). The answer about the window itself is the one taken; the one about the screen,
+// asked after it, only when the window manager, which deals with questions in the order they came, answered that one
+// and not the first (fluxbox tells the frame only of the windows it manages, and of the screen's: a normal window's).
+// Nothing when no answer came.
+std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, xcb_window_t id, xcb_window_t radice, xcb_atom_t bordi) {
     const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
     for (;;) {
         if (auto cornice = Margini(Proprieta(c, id, bordi))) return cornice;
+        if (auto delloSchermo = Margini(Proprieta(c, radice, bordi))) return delloSchermo;
         if (std::chrono::steady_clock::now() >= limite) return std::nullopt;
         std::this_thread::sleep_for(PassoAttesa);
     }
@@ -207,8 +211,11 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     // The question is asked about a double of the window: Qt reads the window's frame from the answer, and would
     // take it for the frame of a window not yet framed.
     Sosia sosia(c, radice, id);
+    // The screen's answer left from an earlier question would be taken for one to this.
+    xcb_delete_property(c, radice, bordi);
     ChiediCornice(c, radice, sosia.Id(), domanda);
-    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), bordi);
+    ChiediCornice(c, radice, radice, domanda);
+    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), radice, bordi);
     if (!cornice) DomandeAperte().push_back({gestore, sosia.Tieni()});
     return cornice;
 }
@@ -244,4 +251,16 @@ std::optional<QRect> PosizioneRiportata(const QWidget& finestra) {
     if (!misura || !posto) return std::nullopt;
     return QRect(QPoint(posto->dst_x - cornice->left(), posto->dst_y - cornice->top()),
                  QSize(misura->width, misura->height));
+}
+
+bool IngranditaDalGestore(const QWidget& finestra) {
+    xcb_connection_t* c = ConnessioneX11Qt();
+    const xcb_window_t id = FinestraMostrata(c, finestra);
+    if (id == XCB_WINDOW_NONE) return false;
+    const auto stati = Proprieta(c, id, Atomo(c, "_NET_WM_STATE"));
+    const xcb_atom_t grandi[] = {Atomo(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atomo(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 Atomo(c, "_NET_WM_STATE_FULLSCREEN")};
+    return std::any_of(stati.begin(), stati.end(), [&](xcb_atom_t stato) {
+        return std::find(std::begin(grandi), std::end(grandi), stato) != std::end(grandi);
+    });
 }

@@ -24,3 +24,9 @@ std::optional<QMargins> CorniceRiportata(const QWidget& finestra);
 // Where the window manager shows the window: its frame's top-left corner and the window's own size, read from the X
 // server. Nothing where the window system is not X11, or the window is not shown framed.
 std::optional<QRect> PosizioneRiportata(const QWidget& finestra);
+
+// Whether the window manager has the window maximised, in either direction or both, or full screen, as it tells it on
+// the X server now: a window manager may maximise a window one direction at a time, and tell its state last, so that
+// a window between the steps, and the frame around it, look like a normal window's that Qt has not yet seen change.
+// false where the window system is not X11, or the window is not shown.
+bool IngranditaDalGestore(const QWidget& finestra);
