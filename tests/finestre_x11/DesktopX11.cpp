@@ -139,7 +139,8 @@ bool ImpostazioniFluxbox(const std::string& casa) {
 std::vector<const char*> Programmi(GestoreFinestre gestore) {
     if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
     if (gestore == GestoreFinestre::Fluxbox) return {"Xvfb", "fluxbox"};
-    if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo) return {"Xvfb"};
+    if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo || gestore == GestoreFinestre::Lento)
+        return {"Xvfb"};
     return {"Xvfb", "openbox"};
 }
 
@@ -204,7 +205,9 @@ std::optional<std::uint32_t> DesktopX11::AttesaPiuLunga() {
 }
 
 std::optional<std::uint32_t> DesktopX11::NumeroDelMuto(const char* nome) {
-    if ((tipoGestore_ != GestoreFinestre::Muto && tipoGestore_ != GestoreFinestre::Tardo) || !x_) return std::nullopt;
+    const bool delTest = tipoGestore_ == GestoreFinestre::Muto || tipoGestore_ == GestoreFinestre::Tardo ||
+                         tipoGestore_ == GestoreFinestre::Lento;
+    if (!delTest || !x_) return std::nullopt;
     return x_->NumeroDelGestore(nome);
 }
 
@@ -263,10 +266,12 @@ bool DesktopX11::AvviaGestore() {
                                   ambiente.data());
         break;
     case GestoreFinestre::Muto:
-    case GestoreFinestre::Tardo: {
+    case GestoreFinestre::Tardo:
+    case GestoreFinestre::Lento: {
         std::vector<std::string> argomenti{std::filesystem::read_symlink("/proc/self/exe").string(),
                                            "--ruolo=gestore-muto"};
         if (tipoGestore_ == GestoreFinestre::Tardo) argomenti.emplace_back("--tardo");
+        if (tipoGestore_ == GestoreFinestre::Lento) argomenti.emplace_back("--lento");
         gestore_ = AvviaProgramma(argomenti, ambiente.data());
         break;
     }

@@ -580,7 +580,10 @@ TEST_P(GestoreTardoX11, UnaRispostaTardaVieneLetta) {
     }
 }
 
-const Schermo SchermiTardi[] = {{"Tardo800x600", GestoreFinestre::Tardo, {800, 600}, 0}};
+// The same under a window manager that answered the main window's question at once and each dialog's late, as one a
+// busy machine keeps from running: it answers, and the program waits for its answer.
+const Schermo SchermiTardi[] = {{"Tardo800x600", GestoreFinestre::Tardo, {800, 600}, 0},
+                                {"Lento800x600", GestoreFinestre::Lento, {800, 600}, 0}};
 INSTANTIATE_TEST_SUITE_P(SchermiTardi, GestoreTardoX11, ::testing::ValuesIn(SchermiTardi), NomeDelCaso());
 
 // A first session the user never touches, under a window manager that tells its frame late or never: the program

@@ -23,6 +23,11 @@ namespace {
 // its answer when none came within this time.
 constexpr std::chrono::milliseconds LimiteRisposta{250};
 
+// The time a window manager that has answered before in this session is given: it answers again, later only as much as
+// a busy machine keeps it from running, and a window placed on a frame guessed in its stead would stand off the place
+// the program gives it (a dialog off the centre of its window by the difference of their frames).
+constexpr std::chrono::milliseconds LimiteRispostaNota{2000};
+
 // How often the wait asks the X server for the answer.
 constexpr std::chrono::milliseconds PassoAttesa{2};
 
@@ -38,6 +43,22 @@ struct DomandaAperta {
 std::vector<DomandaAperta>& DomandeAperte() {
     static std::vector<DomandaAperta> aperte;
     return aperte;
+}
+
+// The window managers, by their check windows, that have answered a question in this session.
+std::vector<xcb_window_t>& GestoriCheRispondono() {
+    static std::vector<xcb_window_t> gestori;
+    return gestori;
+}
+
+void HaRisposto(xcb_window_t gestore) {
+    auto& gestori = GestoriCheRispondono();
+    if (std::find(gestori.begin(), gestori.end(), gestore) == gestori.end()) gestori.push_back(gestore);
+}
+
+std::chrono::milliseconds Limite(xcb_window_t gestore) {
+    const auto& gestori = GestoriCheRispondono();
+    return std::find(gestori.begin(), gestori.end(), gestore) != gestori.end() ? LimiteRispostaNota : LimiteRisposta;
 }
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
@@ -81,6 +102,7 @@ bool Muto(xcb_connection_t* c, xcb_window_t gestore, xcb_atom_t bordi) {
         std::find_if(aperte.begin(), aperte.end(), [&](const DomandaAperta& d) { return d.gestore == gestore; });
     if (aperta == aperte.end()) return false;
     if (Proprieta(c, aperta->sosia, bordi).size() != 4) return true;
+    HaRisposto(gestore);
     xcb_destroy_window(c, aperta->sosia);
     aperte.erase(aperta);
     return false;
@@ -181,8 +203,9 @@ private:
 // asked after it, only when the window manager, which deals with questions in the order they came, answered that one
 // and not the first (fluxbox tells the frame only of the windows it manages, and of the screen's: a normal window's).
 // Nothing when no answer came.
-std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, xcb_window_t id, xcb_window_t radice, xcb_atom_t bordi) {
-    const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
+std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, xcb_window_t id, xcb_window_t radice, xcb_atom_t bordi,
+                                        std::chrono::milliseconds attesa) {
+    const auto limite = std::chrono::steady_clock::now() + attesa;
     for (;;) {
         if (auto cornice = Margini(Proprieta(c, id, bordi))) return cornice;
         if (auto delloSchermo = Margini(Proprieta(c, radice, bordi))) return delloSchermo;
@@ -215,8 +238,11 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     xcb_delete_property(c, radice, bordi);
     ChiediCornice(c, radice, sosia.Id(), domanda);
     ChiediCornice(c, radice, radice, domanda);
-    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), radice, bordi);
-    if (!cornice) DomandeAperte().push_back({gestore, sosia.Tieni()});
+    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), radice, bordi, Limite(gestore));
+    if (cornice)
+        HaRisposto(gestore);
+    else
+        DomandeAperte().push_back({gestore, sosia.Tieni()});
     return cornice;
 }
 
