@@ -519,6 +519,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--dialogo") azione.apreDialogo = true;
         if (a == "--massimizza") azione.massimizza = true;
         if (a == "--ripristina") azione.ripristina = true;
+        if (a == "--massimizza-e-ripristina") azione.massimizzaERipristina = true;
         if (a == "--presentazione") azione.presentazione = true;
         if (a == "--editori") azione.ripeteEditori = true;
         if (a == "--messaggio") azione.apreMessaggio = true;
@@ -539,6 +540,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
     if (azione.massimizza) argomenti.emplace_back("--massimizza");
     if (azione.ripristina) argomenti.emplace_back("--ripristina");
+    if (azione.massimizzaERipristina) argomenti.emplace_back("--massimizza-e-ripristina");
     if (azione.presentazione) argomenti.emplace_back("--presentazione");
     if (azione.ripeteEditori) argomenti.emplace_back("--editori");
     if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
@@ -609,7 +611,12 @@ int RuoloSessione(int argc, char** argv) {
     if (x.NumeroDelGestore(RisposteTarde))
         riuscita = QTest::qWaitFor([&] { return x.NumeroDelGestore(RisposteTarde).value_or(0) > 0; }, LimiteCornice) &&
                    riuscita;
-    if (azione.ripristina) {
+    if (azione.massimizzaERipristina) {
+        x.Massimizza(id);
+        riuscita = QTest::qWaitFor([&] { return finestra.isMaximized(); }, LimiteCornice) &&
+                   Registra(esito, "massimizzata", x, finestra) && riuscita;
+    }
+    if (azione.ripristina || azione.massimizzaERipristina) {
         x.Ripristina(id);
         riuscita = QTest::qWaitFor([&] { return !finestra.isMaximized(); }, LimiteCornice) &&
                    Registra(esito, "ripristinata", x, finestra) && riuscita;

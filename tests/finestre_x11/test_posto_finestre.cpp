@@ -354,28 +354,44 @@ const Schermo Schermi[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, PostoFinestreX11, ::testing::ValuesIn(Schermi), NomeDelCaso());
 
-// A main window stored maximised, brought back to its normal size by the window manager and moved by the user: what is
-// written at exit is where the window was and in what state, whichever way the window manager tells that the window is
-// maximised no more (fluxbox takes the state away), and the next session shows the window there, not maximised.
+// A main window maximised, by the user or as stored, brought back to its normal size by the window manager and moved by
+// the user: what is written at exit is where the window was and in what state, whichever way the window manager tells
+// that the window is maximised no more (fluxbox takes the state away), and the next session shows the window there,
+// not maximised.
 class RipristinataX11 : public PostoFinestreX11 {};
 
 TEST_P(RipristinataX11, LaFinestraRipristinataESpostataVieneScrittaDovEra) {
-    const std::string fileIni =
-        FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\nMaximized=-1\r\n");
-    AzioneSessione ripristinaESposta;
-    ripristinaESposta.ripristina = true;
-    ripristinaESposta.spostaCornice = desktop_->AreaDisponibile().topLeft() + QPoint(25, 15);
-    const EsitoSessione prima = EseguiSessione(fileIni, ripristinaESposta);
-    ASSERT_TRUE(prima.riuscita) << "the session did not run to its end, or the program never knew the window restored";
-    EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "the window closed restored is stored maximised";
-    EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "spostata"))
-        << "the placement written back is not where the user moved the window";
+    const struct {
+        const char* nome;
+        const char* massimizzata; // how the settings file stores the state
+        bool dallUtente;          // the user maximises the window first
+    } casi[] = {
+        {"maximised by the user", "", true},
+        {"stored maximised", "Maximized=-1\r\n", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string sezione =
+            std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n") + c.massimizzata;
+        const std::string fileIni = FileImpostazioni(sezione.c_str());
+        AzioneSessione ripristinaESposta;
+        ripristinaESposta.ripristina = !c.dallUtente;
+        ripristinaESposta.massimizzaERipristina = c.dallUtente;
+        ripristinaESposta.spostaCornice = desktop_->AreaDisponibile().topLeft() + QPoint(25, 15);
+        const EsitoSessione prima = EseguiSessione(fileIni, ripristinaESposta);
+        ASSERT_TRUE(prima.riuscita) << "the session did not run to its end, or the program never knew the window "
+                                       "restored";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "the window closed restored is stored maximised";
+        EXPECT_EQ(PosizioneScritta(fileIni), Posizione(prima, "spostata"))
+            << "the placement written back is not where the user moved the window";
 
-    const EsitoSessione seconda = EseguiSessione(fileIni, {});
-    EntraNellArea(seconda);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(Posizione(seconda, "principale"), Posizione(prima, "spostata")) << "the next session moved the window";
-    EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0);
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Posizione(seconda, "principale"), Posizione(prima, "spostata"))
+            << "the next session moved the window";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0);
+    }
 }
 
 const Schermo SchermiRipristino[] = {
