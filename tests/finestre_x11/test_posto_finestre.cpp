@@ -365,11 +365,14 @@ TEST_P(RipristinataX11, LaFinestraRipristinataESpostataVieneScrittaDovEra) {
         const char* nome;
         const char* massimizzata; // how the settings file stores the state
         bool dallUtente;          // the user maximises the window first
+        bool colTasto;            // and brings it back by fluxbox's key, not by its title bar's button
     } casi[] = {
-        {"maximised by the user", "", true},
-        {"stored maximised", "Maximized=-1\r\n", false},
+        {"maximised by the user", "", true, false},
+        {"stored maximised", "Maximized=-1\r\n", false, false},
+        {"restored by the window manager's key", "", true, true},
     };
     for (const auto& c : casi) {
+        if (c.colTasto && GetParam().gestore != GestoreFinestre::Fluxbox) continue;
         SCOPED_TRACE(c.nome);
         const std::string sezione =
             std::string("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n") + c.massimizzata;
@@ -377,6 +380,7 @@ TEST_P(RipristinataX11, LaFinestraRipristinataESpostataVieneScrittaDovEra) {
         AzioneSessione ripristinaESposta;
         ripristinaESposta.ripristina = !c.dallUtente;
         ripristinaESposta.massimizzaERipristina = c.dallUtente;
+        ripristinaESposta.ripristinaColTasto = c.colTasto;
         ripristinaESposta.spostaCornice = desktop_->AreaDisponibile().topLeft() + QPoint(25, 15);
         const EsitoSessione prima = EseguiSessione(fileIni, ripristinaESposta);
         ASSERT_TRUE(prima.riuscita) << "the session did not run to its end, or the program never knew the window "
