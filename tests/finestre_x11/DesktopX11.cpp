@@ -87,11 +87,12 @@ pid_t AvviaProgramma(const std::vector<std::string>& argomenti, char** ambiente,
     ::_exit(127);
 }
 
-// Ends the program and whatever it started.
-void Ferma(pid_t& pid) {
+// Ends the program and whatever it started, by the signal given: a window manager keeps nothing the test needs, and
+// fluxbox may linger on a request to end.
+void Ferma(pid_t& pid, int segnale = SIGTERM) {
     if (pid <= 0) return;
-    ::kill(-pid, SIGTERM);
-    ::kill(pid, SIGTERM);
+    ::kill(-pid, segnale);
+    ::kill(pid, segnale);
     int stato = 0;
     while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
     }
@@ -163,7 +164,7 @@ DesktopX11::DesktopX11(GestoreFinestre gestore, QSize schermo, int altezzaPannel
 
 DesktopX11::~DesktopX11() {
     x_.reset();
-    Ferma(gestore_);
+    Ferma(gestore_, SIGKILL);
     Ferma(server_);
     std::error_code ec;
     if (!cartella_.empty()) std::filesystem::remove_all(cartella_, ec);
