@@ -250,7 +250,9 @@ bool CopreLoSpazio(const QWidget& finestra) {
 } // namespace
 
 void FrmPrincipale::PrendiPosizione() {
-    if (isMinimized() || isMaximized() || isFullScreen() || !isVisible() || CopreLoSpazio(*this)) return;
+    if (isMinimized() || isMaximized() || isFullScreen() || !isVisible() || CopreLoSpazio(*this) ||
+        IngranditaDalGestore(*this))
+        return;
     Top = y();
     Left = x();
     Width = width();
@@ -260,7 +262,7 @@ void FrmPrincipale::PrendiPosizione() {
 
 // The frame the window manager draws around the normal window, kept with its placement.
 void FrmPrincipale::RicordaCorniceNormale() {
-    if (isMinimized() || isMaximized() || isFullScreen()) return;
+    if (isMinimized() || isMaximized() || isFullScreen() || IngranditaDalGestore(*this)) return;
     if (const auto cornice = CorniceRiportata(*this)) {
         LarghezzaCornice = cornice->left() + cornice->right();
         AltezzaCornice = cornice->top() + cornice->bottom();

@@ -271,14 +271,34 @@ bool ConnessioneX11::Barriera() {
         // The test's window manager, which answers no program's question, answers this one.
         ImpostaProprieta(domande_, FinestraBarriera, XCB_ATOM_CARDINAL, {1});
     }
-    xcb_delete_property(connessione_, domande_, Atomo("_NET_FRAME_EXTENTS"));
-    ChiediAlGestore(connessione_, radice_, domande_, Atomo("_NET_REQUEST_FRAME_EXTENTS"), {});
+    const xcb_window_t chiesta = RispondeSoloDelloSchermo() ? radice_ : domande_;
+    xcb_delete_property(connessione_, chiesta, Atomo("_NET_FRAME_EXTENTS"));
+    ChiediAlGestore(connessione_, radice_, chiesta, Atomo("_NET_REQUEST_FRAME_EXTENTS"), {});
     const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
-    while (Proprieta(domande_, "_NET_FRAME_EXTENTS").size() != 4) {
+    while (Proprieta(chiesta, "_NET_FRAME_EXTENTS").size() != 4) {
         if (std::chrono::steady_clock::now() > limite) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool ConnessioneX11::RispondeSoloDelloSchermo() {
+    if (!soloDelloSchermo_) {
+        const auto gestore = Proprieta(radice_, "_NET_SUPPORTING_WM_CHECK");
+        auto nome =
+            gestore.size() != 1
+                ? Risposta<xcb_get_property_reply_t>(nullptr, &std::free)
+                : Prendi(xcb_get_property_reply(connessione_,
+                                                xcb_get_property(connessione_, 0, gestore[0], Atomo("_NET_WM_NAME"),
+                                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                                                nullptr));
+        const std::string testo = nome
+                                      ? std::string(static_cast<const char*>(xcb_get_property_value(nome.get())),
+                                                    static_cast<std::size_t>(xcb_get_property_value_length(nome.get())))
+                                      : std::string();
+        soloDelloSchermo_ = testo == "Fluxbox";
+    }
+    return *soloDelloSchermo_;
 }
 
 void ConnessioneX11::SeguiCornici() {

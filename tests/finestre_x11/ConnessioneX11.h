@@ -80,6 +80,9 @@ public:
     // Returns once the window manager has dealt with everything the X server had for it when called: it answers a
     // question of this connection's only after the requests before it. false when it did not answer in time.
     bool Barriera();
+    // Whether the window manager tells the frame it would draw only about the windows it manages and about the
+    // screen's root window, never about a window never shown (fluxbox): the barrier then asks about the root.
+    bool RispondeSoloDelloSchermo();
 
     // From now on, every move, resize and map of a top-level window (a frame) is noted, in the order the X server
     // tells them.
@@ -126,4 +129,5 @@ private:
     xcb_window_t orologio_ = 0; // a window never shown, whose changes tell the X server's time
     std::vector<MossaCornice> mosse_;
     std::map<xcb_window_t, QRect> postiCornici_; // each frame's place as last told, for its map
+    std::optional<bool> soloDelloSchermo_;       // RispondeSoloDelloSchermo, once asked
 };

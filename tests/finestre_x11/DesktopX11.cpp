@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -86,11 +87,12 @@ pid_t AvviaProgramma(const std::vector<std::string>& argomenti, char** ambiente,
     ::_exit(127);
 }
 
-// Ends the program and whatever it started.
-void Ferma(pid_t& pid) {
+// Ends the program and whatever it started, by the signal given: a window manager keeps nothing the test needs, and
+// fluxbox may linger on a request to end.
+void Ferma(pid_t& pid, int segnale = SIGTERM) {
     if (pid <= 0) return;
-    ::kill(-pid, SIGTERM);
-    ::kill(pid, SIGTERM);
+    ::kill(-pid, segnale);
+    ::kill(pid, segnale);
     int stato = 0;
     while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
     }
@@ -118,12 +120,28 @@ std::string LeggiRiga(int descrittore) {
     return riga;
 }
 
+// fluxbox's settings in its home folder: its own style, but no wallpaper. A wallpaper helper that finds no program to
+// set one with shows a message window of its own, which takes the keyboard from the program's windows; the overlay's
+// "unset" keeps fluxbox from starting the helper at all ("none" still starts it once, to bring back the last one).
+bool ImpostazioniFluxbox(const std::string& casa) {
+    const std::filesystem::path cartella = std::filesystem::path(casa) / ".fluxbox";
+    std::error_code ec;
+    std::filesystem::create_directories(cartella, ec);
+    const std::filesystem::path sovrapposto = cartella / "overlay";
+    std::ofstream(sovrapposto) << "background: unset\n";
+    std::ofstream(cartella / "init") << "session.styleOverlay: " << sovrapposto.string()
+                                     << "\nsession.screen0.rootCommand:\n";
+    return std::filesystem::exists(cartella / "init") && std::filesystem::exists(sovrapposto);
+}
+
 } // namespace
 
 // The programs a desktop with the window manager needs.
 std::vector<const char*> Programmi(GestoreFinestre gestore) {
     if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
-    if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo) return {"Xvfb"};
+    if (gestore == GestoreFinestre::Fluxbox) return {"Xvfb", "fluxbox"};
+    if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo || gestore == GestoreFinestre::Lento)
+        return {"Xvfb"};
     return {"Xvfb", "openbox"};
 }
 
@@ -146,7 +164,7 @@ DesktopX11::DesktopX11(GestoreFinestre gestore, QSize schermo, int altezzaPannel
 
 DesktopX11::~DesktopX11() {
     x_.reset();
-    Ferma(gestore_);
+    Ferma(gestore_, SIGKILL);
     Ferma(server_);
     std::error_code ec;
     if (!cartella_.empty()) std::filesystem::remove_all(cartella_, ec);
@@ -188,7 +206,9 @@ std::optional<std::uint32_t> DesktopX11::AttesaPiuLunga() {
 }
 
 std::optional<std::uint32_t> DesktopX11::NumeroDelMuto(const char* nome) {
-    if ((tipoGestore_ != GestoreFinestre::Muto && tipoGestore_ != GestoreFinestre::Tardo) || !x_) return std::nullopt;
+    const bool delTest = tipoGestore_ == GestoreFinestre::Muto || tipoGestore_ == GestoreFinestre::Tardo ||
+                         tipoGestore_ == GestoreFinestre::Lento;
+    if (!delTest || !x_) return std::nullopt;
     return x_->NumeroDelGestore(nome);
 }
 
@@ -247,15 +267,24 @@ bool DesktopX11::AvviaGestore() {
                                   ambiente.data());
         break;
     case GestoreFinestre::Muto:
-    case GestoreFinestre::Tardo: {
+    case GestoreFinestre::Tardo:
+    case GestoreFinestre::Lento: {
         std::vector<std::string> argomenti{std::filesystem::read_symlink("/proc/self/exe").string(),
                                            "--ruolo=gestore-muto"};
         if (tipoGestore_ == GestoreFinestre::Tardo) argomenti.emplace_back("--tardo");
+        if (tipoGestore_ == GestoreFinestre::Lento) argomenti.emplace_back("--lento");
         gestore_ = AvviaProgramma(argomenti, ambiente.data());
         break;
     }
     case GestoreFinestre::Openbox:
         gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
+        break;
+    case GestoreFinestre::Fluxbox:
+        if (!ImpostazioniFluxbox(cartella_)) {
+            errore_ = "no settings for fluxbox";
+            return false;
+        }
+        gestore_ = AvviaProgramma({"fluxbox"}, ambiente.data());
         break;
     }
     if (!gestore_) errore_ = "the window manager did not start";

@@ -21,8 +21,8 @@ template <class T> Risposta<T> Prendi(T* risposta) {
 
 class Gestore {
 public:
-    Gestore(ConnessioneX11& x, bool tardo)
-        : x_(x), c_(x.Connessione()), schermo_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data), tardo_(tardo) {}
+    Gestore(ConnessioneX11& x, ModoRisposta modo)
+        : x_(x), c_(x.Connessione()), schermo_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data), modo_(modo) {}
 
     // Takes the screen's windows in hand; false when another window manager holds them.
     bool Avvia() {
@@ -45,7 +45,7 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {0});
-        if (tardo_) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
+        if (modo_ == ModoRisposta::Tardo) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
         Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
                 {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
@@ -128,13 +128,18 @@ private:
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;
             }
-            if (tardo_ && risposteTarde_ > 0) {
+            // The question about the screen itself comes with one about a window, and is that one asked again.
+            if (e.window == schermo_->root) return;
+            const bool subito = modo_ == ModoRisposta::Tardo ? risposteTarde_ > 0 : !risposteSubito_;
+            if (modo_ != ModoRisposta::Muto && subito) {
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+                ++risposteSubito_;
                 return;
             }
             Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {++domande_});
             domandaDel_ = std::chrono::steady_clock::now();
-            if (tardo_ && !tarda_) tarda_ = {e.window, *domandaDel_ + std::chrono::milliseconds(RitardoRisposta)};
+            if (modo_ != ModoRisposta::Muto && !tarda_)
+                tarda_ = {e.window, *domandaDel_ + std::chrono::milliseconds(RitardoRisposta)};
         } else if (e.type == Atomo("_NET_MOVERESIZE_WINDOW")) {
             // Only a move to x and y, the one a pager asks.
             const std::uint32_t punto[] = {e.data.data32[1], e.data.data32[2]};
@@ -208,7 +213,8 @@ private:
     std::uint32_t domande_ = 0;
     std::optional<std::chrono::steady_clock::time_point> domandaDel_; // the last question left unanswered
     std::uint32_t attesaPiuLunga_ = 0;
-    bool tardo_;
+    ModoRisposta modo_;
+    std::uint32_t risposteSubito_ = 0;
     // The window whose question it answers late, and when.
     std::optional<std::pair<xcb_window_t, std::chrono::steady_clock::time_point>> tarda_;
     std::uint32_t risposteTarde_ = 0;
@@ -216,10 +222,10 @@ private:
 
 } // namespace
 
-int RuoloGestoreMuto(bool tardo) {
+int RuoloGestoreMuto(ModoRisposta modo) {
     ConnessioneX11 x;
     if (!x.Aperta()) return 1;
-    Gestore gestore(x, tardo);
+    Gestore gestore(x, modo);
     if (!gestore.Avvia()) return 1;
     gestore.Esegui();
     return 0;

@@ -5,7 +5,8 @@
 // left unanswered, and times how long after such a question the window asked about asks to be shown, for the test
 // to read. The test program, started with --ruolo=gestore-muto, is that window manager;
 // it runs until it is ended. Started with --tardo as well, it answers, as a window manager busy for a moment does,
-// its first question RitardoRisposta after it came, and every later one at once.
+// its first question RitardoRisposta after it came, and every later one at once; with --lento, as one that a busy
+// machine keeps from running, its first question at once and each later one RitardoRisposta after it came.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -25,4 +26,6 @@ constexpr const char* RisposteTarde = "_PROVA_RISPOSTE_TARDE";
 // Longer than any program waits for an answer before it shows its window.
 constexpr int RitardoRisposta = 400;
 
-int RuoloGestoreMuto(bool tardo);
+enum class ModoRisposta { Muto, Tardo, Lento };
+
+int RuoloGestoreMuto(ModoRisposta modo);

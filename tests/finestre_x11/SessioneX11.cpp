@@ -199,6 +199,8 @@ constexpr std::uint32_t TastoCtrl = 0xffe3;
 constexpr std::uint32_t TastoP = 0x0070;
 constexpr std::uint32_t TastoGiu = 0xff54;
 constexpr std::uint32_t TastoF = 0x0066;
+constexpr std::uint32_t TastoAlt = 0xffe9;
+constexpr std::uint32_t TastoF10 = 0xffc7;
 
 // How long a person's finger stays on a key that opens or closes a window: the key comes up after the window reacted.
 constexpr std::chrono::milliseconds TenutaTasto{100};
@@ -519,6 +521,8 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--dialogo") azione.apreDialogo = true;
         if (a == "--massimizza") azione.massimizza = true;
         if (a == "--ripristina") azione.ripristina = true;
+        if (a == "--massimizza-e-ripristina") azione.massimizzaERipristina = true;
+        if (a == "--ripristina-col-tasto") azione.ripristinaColTasto = true;
         if (a == "--presentazione") azione.presentazione = true;
         if (a == "--editori") azione.ripeteEditori = true;
         if (a == "--messaggio") azione.apreMessaggio = true;
@@ -539,6 +543,8 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
     if (azione.massimizza) argomenti.emplace_back("--massimizza");
     if (azione.ripristina) argomenti.emplace_back("--ripristina");
+    if (azione.massimizzaERipristina) argomenti.emplace_back("--massimizza-e-ripristina");
+    if (azione.ripristinaColTasto) argomenti.emplace_back("--ripristina-col-tasto");
     if (azione.presentazione) argomenti.emplace_back("--presentazione");
     if (azione.ripeteEditori) argomenti.emplace_back("--editori");
     if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
@@ -609,8 +615,20 @@ int RuoloSessione(int argc, char** argv) {
     if (x.NumeroDelGestore(RisposteTarde))
         riuscita = QTest::qWaitFor([&] { return x.NumeroDelGestore(RisposteTarde).value_or(0) > 0; }, LimiteCornice) &&
                    riuscita;
-    if (azione.ripristina) {
+    if (azione.massimizzaERipristina) {
+        x.Massimizza(id);
+        riuscita = QTest::qWaitFor([&] { return finestra.isMaximized(); }, LimiteCornice) &&
+                   Registra(esito, "massimizzata", x, finestra) && riuscita;
+    }
+    if (azione.ripristinaColTasto) {
+        // The window manager's key acts on the window with the keyboard.
+        if (!QTest::qWaitFor([&] { return x.Fuoco() == id; }, LimiteCornice))
+            std::cerr << "the main window never had the keyboard for the window manager's key\n";
+        x.Digita({{TastoAlt, TastoF10}});
+    } else if (azione.ripristina || azione.massimizzaERipristina) {
         x.Ripristina(id);
+    }
+    if (azione.ripristina || azione.massimizzaERipristina) {
         riuscita = QTest::qWaitFor([&] { return !finestra.isMaximized(); }, LimiteCornice) &&
                    Registra(esito, "ripristinata", x, finestra) && riuscita;
     }

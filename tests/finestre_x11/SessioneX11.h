@@ -16,6 +16,10 @@ struct AzioneSessione {
     std::optional<QPoint> spostaCornice;   // moves the main window's frame there by its title bar
     std::optional<QPoint> trascinaDialogo; // opens the About box and drags it by its title bar that far
     bool ripristina = false;               // brings the main window, shown maximised, back to its normal size first
+    bool massimizzaERipristina = false;    // maximises the main window by its title bar's button first, then brings
+                                           // it back to its normal size by the same button
+    bool ripristinaColTasto = false;       // brings it back by the window manager's own key for it (Alt+F10), which
+                                           // fluxbox takes in one step
     bool massimizza = false;               // maximises the main window by its title bar's button, last of all
     bool apreMessaggio = false;            // a message box of many lines over the main window, closed by Return
     bool domandaDopoFile = false; // chooses a file in the open dialog by Return, and answers by Return the question

@@ -23,6 +23,11 @@ namespace {
 // its answer when none came within this time.
 constexpr std::chrono::milliseconds LimiteRisposta{250};
 
+// The time a window manager that has answered before in this session is given: it answers again, later only as much as
+// a busy machine keeps it from running, and a window placed on a frame guessed in its stead would stand off the place
+// the program gives it (a dialog off the centre of its window by the difference of their frames).
+constexpr std::chrono::milliseconds LimiteRispostaNota{2000};
+
 // How often the wait asks the X server for the answer.
 constexpr std::chrono::milliseconds PassoAttesa{2};
 
@@ -38,6 +43,22 @@ struct DomandaAperta {
 std::vector<DomandaAperta>& DomandeAperte() {
     static std::vector<DomandaAperta> aperte;
     return aperte;
+}
+
+// The window managers, by their check windows, that have answered a question in this session.
+std::vector<xcb_window_t>& GestoriCheRispondono() {
+    static std::vector<xcb_window_t> gestori;
+    return gestori;
+}
+
+void HaRisposto(xcb_window_t gestore) {
+    auto& gestori = GestoriCheRispondono();
+    if (std::find(gestori.begin(), gestori.end(), gestore) == gestori.end()) gestori.push_back(gestore);
+}
+
+std::chrono::milliseconds Limite(xcb_window_t gestore) {
+    const auto& gestori = GestoriCheRispondono();
+    return std::find(gestori.begin(), gestori.end(), gestore) != gestori.end() ? LimiteRispostaNota : LimiteRisposta;
 }
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
@@ -81,6 +102,7 @@ bool Muto(xcb_connection_t* c, xcb_window_t gestore, xcb_atom_t bordi) {
         std::find_if(aperte.begin(), aperte.end(), [&](const DomandaAperta& d) { return d.gestore == gestore; });
     if (aperta == aperte.end()) return false;
     if (Proprieta(c, aperta->sosia, bordi).size() != 4) return true;
+    HaRisposto(gestore);
     xcb_destroy_window(c, aperta->sosia);
     aperte.erase(aperta);
     return false;
@@ -177,11 +199,16 @@ private:
 // Waits for the window manager's answer, as long as LimiteRisposta at most, reading nothing but that answer from the
 // X server. The window is half shown meanwhile, so no timer, queued call, paint or input of the program runs: each
 // would meet a window neither hidden nor shown (a dialog closed by its timer before its own event loop began would
-// leave that loop waiting for ever). Nothing when no answer came.
-std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, xcb_window_t id, xcb_atom_t bordi) {
-    const auto limite = std::chrono::steady_clock::now() + LimiteRisposta;
+// leave that loop waiting for ever). The answer about the window itself is the one taken; the one about the screen,
+// asked after it, only when the window manager, which deals with questions in the order they came, answered that one
+// and not the first (fluxbox tells the frame only of the windows it manages, and of the screen's: a normal window's).
+// Nothing when no answer came.
+std::optional<QMargins> AttendiRisposta(xcb_connection_t* c, xcb_window_t id, xcb_window_t radice, xcb_atom_t bordi,
+                                        std::chrono::milliseconds attesa) {
+    const auto limite = std::chrono::steady_clock::now() + attesa;
     for (;;) {
         if (auto cornice = Margini(Proprieta(c, id, bordi))) return cornice;
+        if (auto delloSchermo = Margini(Proprieta(c, radice, bordi))) return delloSchermo;
         if (std::chrono::steady_clock::now() >= limite) return std::nullopt;
         std::this_thread::sleep_for(PassoAttesa);
     }
@@ -207,9 +234,15 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     // The question is asked about a double of the window: Qt reads the window's frame from the answer, and would
     // take it for the frame of a window not yet framed.
     Sosia sosia(c, radice, id);
+    // The screen's answer left from an earlier question would be taken for one to this.
+    xcb_delete_property(c, radice, bordi);
     ChiediCornice(c, radice, sosia.Id(), domanda);
-    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), bordi);
-    if (!cornice) DomandeAperte().push_back({gestore, sosia.Tieni()});
+    ChiediCornice(c, radice, radice, domanda);
+    const std::optional<QMargins> cornice = AttendiRisposta(c, sosia.Id(), radice, bordi, Limite(gestore));
+    if (cornice)
+        HaRisposto(gestore);
+    else
+        DomandeAperte().push_back({gestore, sosia.Tieni()});
     return cornice;
 }
 
@@ -244,4 +277,16 @@ std::optional<QRect> PosizioneRiportata(const QWidget& finestra) {
     if (!misura || !posto) return std::nullopt;
     return QRect(QPoint(posto->dst_x - cornice->left(), posto->dst_y - cornice->top()),
                  QSize(misura->width, misura->height));
+}
+
+bool IngranditaDalGestore(const QWidget& finestra) {
+    xcb_connection_t* c = ConnessioneX11Qt();
+    const xcb_window_t id = FinestraMostrata(c, finestra);
+    if (id == XCB_WINDOW_NONE) return false;
+    const auto stati = Proprieta(c, id, Atomo(c, "_NET_WM_STATE"));
+    const xcb_atom_t grandi[] = {Atomo(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atomo(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 Atomo(c, "_NET_WM_STATE_FULLSCREEN")};
+    return std::any_of(stati.begin(), stati.end(), [&](xcb_atom_t stato) {
+        return std::find(std::begin(grandi), std::end(grandi), stato) != std::end(grandi);
+    });
 }

@@ -12,8 +12,9 @@ class QWidget;
 
 // The frame the window manager will draw around the window, asked of it before the window is mapped, as the desktop
 // conventions let a program ask. Nothing where the window system is not X11, where the window manager does not offer
-// the question, or where it does not answer in time; a window manager that left it unanswered is asked no more until
-// that answer comes, late: it is then asked again. Asks once per showing: a window shown again after it was hidden asks
+// the question, or where it does not answer in time (a moment; longer for one that has answered before in the session,
+// which a busy machine may only delay); a window manager that left it unanswered is asked no more until that answer
+// comes, late: it is then asked again. Asks once per showing: a window shown again after it was hidden asks
 // again. While it waits for the answer nothing else of the program runs: the wait reads only the answer.
 std::optional<QMargins> CorniceAnnunciata(QWidget& finestra);
 
@@ -24,3 +25,9 @@ std::optional<QMargins> CorniceRiportata(const QWidget& finestra);
 // Where the window manager shows the window: its frame's top-left corner and the window's own size, read from the X
 // server. Nothing where the window system is not X11, or the window is not shown framed.
 std::optional<QRect> PosizioneRiportata(const QWidget& finestra);
+
+// Whether the window manager has the window maximised, in either direction or both, or full screen, as it tells it on
+// the X server now: a window manager may maximise a window one direction at a time, and tell its state last, so that
+// a window between the steps, and the frame around it, look like a normal window's that Qt has not yet seen change.
+// false where the window system is not X11, or the window is not shown.
+bool IngranditaDalGestore(const QWidget& finestra);

@@ -92,8 +92,8 @@ QSize CorniceLarga(const QWidget& finestra) {
     return QSize(2 * bordo, titolo + 2 * bordo).expandedTo({16, 48});
 }
 
-// The first size of frame no window manager draws on a screen of scale 1 (SpazioSchermo.h). A stored frame from it
-// on, taken as the window's, would shrink the window and push it to the room's corner.
+// The first size of frame, in the screen's pixels, that no window manager draws (SpazioSchermo.h). A stored frame from
+// it on, taken as the window's, would shrink the window and push it to the room's corner.
 constexpr double CorniceMassima = 64;
 
 // The name under which a window keeps the frame it had when its placement was stored.
@@ -216,8 +216,9 @@ void PortaNelloSchermo(QWidget& finestra) {
 }
 
 bool CorniceDisegnabile(QSize cornice, double scala) {
-    const double massima = CorniceMassima * std::max(1.0, scala);
-    return cornice.width() < massima && cornice.height() < massima;
+    // The frame Qt reports is in the window's own pixels, fewer of them the larger the scale; a window manager draws
+    // it in the screen's, which the bound counts.
+    return cornice.width() * scala < CorniceMassima && cornice.height() * scala < CorniceMassima;
 }
 
 void RicordaCornice(QWidget& finestra, QSize cornice, std::optional<QPoint> interno) {

@@ -26,10 +26,10 @@ QSize SpazioLibero(const QWidget& finestra);
 // it. Popups, menus and tool tips are Qt's to place.
 void PortaNelloSchermo(QWidget& finestra);
 
-// Whether a window manager could draw a frame of that size around a window on a screen of that scale: borders of up
-// to ten pixels a side and a title bar of up to some forty at scale 1 (the largest of the themes window managers
-// ship, made for large fonts), with room to spare, and as much more as the window manager scales its frame with the
-// screen. A frame from 64 pixels on at scale 1 is none a window manager drew.
+// Whether a window manager could draw a frame of that size, in the window's own pixels, around a window on a screen of
+// that scale: borders of up to ten pixels a side and a title bar of up to some forty in the screen's pixels (the
+// largest of the themes window managers ship, made for large fonts), with room to spare. A frame of 64 of the
+// screen's pixels or more is none a window manager drew; the window's own pixels are that many divided by the scale.
 bool CorniceDisegnabile(QSize cornice, double scala);
 
 // The frame the window had when its placement was stored, for a window manager that does not say before the window

@@ -119,17 +119,18 @@ TEST(SpazioSchermo, OgniFinestraMostrataEntraNelloSchermo) {
     }
 }
 
-// A stored frame is taken for one a window manager drew below 64 pixels a side at scale 1, and below as much more as
-// the screen's scale makes it; a scale below 1 lowers nothing.
+// A stored frame is taken for one a window manager drew below 64 of the screen's pixels a side: the frame Qt reports
+// in the window's own pixels is that bound divided by the screen's scale, larger below scale 1 and smaller above.
 TEST(SpazioSchermo, UnaCorniceDisegnabileStaSottoIlLimiteDellaSuaScala) {
     const struct {
         QSize cornice;
         double scala;
         bool disegnabile;
     } casi[] = {
-        {{63, 63}, 1, true},   {{64, 10}, 1, false},   {{10, 64}, 1, false},  {{0, 0}, 1, true},
-        {{63, 63}, 0.5, true}, {{64, 64}, 0.5, false}, {{95, 95}, 1.5, true}, {{96, 20}, 1.5, false},
-        {{127, 127}, 2, true}, {{128, 20}, 2, false},  {{20, 128}, 2, false},
+        {{63, 63}, 1, true},   {{64, 10}, 1, false},    {{10, 64}, 1, false},    {{0, 0}, 1, true},
+        {{50, 50}, 0.5, true}, {{127, 127}, 0.5, true}, {{128, 20}, 0.5, false}, {{20, 128}, 0.5, false},
+        {{42, 42}, 1.5, true}, {{43, 20}, 1.5, false},  {{31, 31}, 2, true},     {{32, 10}, 2, false},
+        {{10, 32}, 2, false},  {{63, 63}, 2, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.cornice.width() << "x" << c.cornice.height() << " at scale " << c.scala);
