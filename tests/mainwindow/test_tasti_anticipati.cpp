@@ -22,7 +22,6 @@
 #include "mainwindow/FrmImpostazioni.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/qt/AttesaSenzaComandi.h"
 #include "platform/qt/FinestraMessaggio.h"
 #include "platform/qt/MessaggiQt.h"
 #include "platform/qt/VistaLista.h"
@@ -274,16 +273,19 @@ TEST_F(TastiInAnticipo, UnCarattereCompostoTieneIlSuoPostoTraITastiDigitatiInAnt
     EXPECT_EQ(testo, QStringLiteral("ca\u00e9x"));
 }
 
-// Keys held for a window that does not come (here a wait without a window) are dropped after two seconds, and when
-// the user goes to another program: once the program takes keys again, they act nowhere. A key typed then acts once.
-// Just short of two seconds they are still kept, and act once the wait is over.
+// Keys typed to a window of the program as it goes, with no other window on its way to the keyboard (the program gave
+// it to none), wait two seconds for a window to take it, and no longer, though Qt then has no window with the keyboard
+// and still counts the program active (the window system's keyboard on no window of any program); and they are
+// dropped when the user goes to another program. Once the program takes keys again, the keys dropped act nowhere; a
+// key typed then acts once. Just short of two seconds they are still kept, and act once the main window has the
+// keyboard.
 TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
     ApriListaDiProva();
     OrologioScriptato& orologio = UsaOrologioScriptato();
     struct Caso {
         const char* nome;
         std::function<void()> lascia;
-        int tenuti; // the keys held that act after the wait
+        int tenuti; // the keys held that act afterwards
     };
     const Caso casi[] = {
         {"just short of two seconds", [&] { orologio.Avanza(std::chrono::milliseconds(1999)); }, 1},
@@ -299,20 +301,23 @@ TEST_F(TastiInAnticipo, ITastiTenutiSiLascianoDopoPocoEQuandoLUtenteVaAltrove) {
         SCOPED_TRACE(c.nome);
         InVista(Vista::Canali, {1});
         const int riga = vista(Vista::Canali).Corrente();
-        {
-            AttesaSenzaComandi attesa;
-            DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
-            ConsegnaInCoda();
-            ASSERT_EQ(vista(Vista::Canali).Corrente(), riga);
-            c.lascia();
-            ConsegnaInCoda();
-        }
+        QWidget altra;
+        altra.show();
+        QApplication::setActiveWindow(&altra);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+        altra.hide();
+        TastieraSuNessunaFinestra();
+        DigitaInsieme(altra.windowHandle(), {{Qt::Key_Down}});
+        ConsegnaInCoda();
+        c.lascia();
+        ConsegnaInCoda();
         QApplication::setActiveWindow(finestra.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
         DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
         const int dopo = riga + 1 + c.tenuti;
         EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == dopo; }, LimiteTastiera));
         Elabora();
         EXPECT_EQ(vista(Vista::Canali).Corrente(), dopo)
-            << "the keys held for the wait acted, or not, against the bound";
+            << "the keys held for no window acted, or not, against the bound";
     }
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/qt/FinestraInArrivo.h"
 #include "platform/qt/ProgrammaAttivo.h"
 #include "platform/qt/SpazioSchermo.h"
 
@@ -13,13 +14,15 @@ namespace {
 // was over, asked of the window system by the program itself. Left to the window manager, it goes where and when the
 // window manager puts it on its own, which on a busy machine may be nowhere the user looks. Only while the program is
 // the one the user works in: a window the program closes by itself (a download's progress, the splash) while the user
-// types in another program leaves the keyboard there.
+// types in another program leaves the keyboard there. The window asked for is on its way to the keyboard until it
+// comes (FinestraInArrivo.h).
 void RestituisciTastiera(const QWidget& chiusa) {
     if (!ProgrammaAttivo()) return;
     QWidget* prossima = QApplication::activeModalWidget();
     if (!prossima && chiusa.parentWidget()) prossima = chiusa.parentWidget()->window();
-    if (prossima && prossima != &chiusa && prossima->isVisible() && !prossima->isMinimized())
-        prossima->activateWindow();
+    if (!prossima || prossima == &chiusa || !prossima->isVisible() || prossima->isMinimized()) return;
+    TastieraChiesta(*prossima);
+    prossima->activateWindow();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/Orologio.h"
 #include "platform/qt/EtichettaACapo.h"
 #include "platform/qt/SpazioSchermo.h"
+#include "platform/qt/TastiDiPrima.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ AttesaScaricamento::AttesaScaricamento(QWidget* finestra, bool conProgresso, con
     if (!conProgresso) return;
     progresso_ = std::make_unique<QProgressDialog>(QString(), QObject::tr("&Annulla"), 0, 0, finestra);
     progresso_->setObjectName("ProgressoScaricamento");
+    // Keys typed for the list before the window showed are not the user's answer to it: an Escape among them would
+    // stop a download the user had not yet seen begin, a Return or a Space press Annulla.
+    NessunTastoDiPrima(*progresso_);
     etichetta_ = new EtichettaACapo;
     etichetta_->setAlignment(Qt::Alignment(
         progresso_->style()->styleHint(QStyle::SH_ProgressDialog_TextLabelAlignment, nullptr, progresso_.get())));

@@ -1,23 +1,45 @@
 #include "platform/qt/AttesaSenzaComandi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
 // The waits under way, the last the innermost.
-std::vector<const AttesaSenzaComandi*>& Attese() {
-    static std::vector<const AttesaSenzaComandi*> attese;
+std::vector<AttesaSenzaComandi*>& Attese() {
+    static std::vector<AttesaSenzaComandi*> attese;
     return attese;
 }
 
-std::function<void()>& ChiamataAllaFine() {
-    static std::function<void()> chiamata;
-    return chiamata;
+// The keys whose press was delivered and whose release has not come yet.
+std::set<AttesaSenzaComandi::Tasto>& TastiGiu() {
+    static std::set<AttesaSenzaComandi::Tasto> giu;
+    return giu;
+}
+
+// The release the rule itself hands a widget in place of the user's, which goes its way unstopped.
+const QEvent*& Sostituto() {
+    static const QEvent* sostituto = nullptr;
+    return sostituto;
+}
+
+AttesaSenzaComandi::Tasto Identita(const QKeyEvent& evento) {
+    return {evento.nativeScanCode(), evento.nativeScanCode() ? 0 : evento.key()};
+}
+
+// Follows the keys held down: a press delivered, a release come (an automatic repeat's release is none).
+void NotaTasto(const QEvent& evento, bool consegnato) {
+    if (evento.type() != QEvent::KeyPress && evento.type() != QEvent::KeyRelease) return;
+    const auto& tasto = static_cast<const QKeyEvent&>(evento);
+    if (evento.type() == QEvent::KeyPress && consegnato) TastiGiu().insert(Identita(tasto));
+    if (evento.type() == QEvent::KeyRelease && !tasto.isAutoRepeat()) TastiGiu().erase(Identita(tasto));
 }
 
 // The program's window that a QWindow shows; none for a window of Qt's own without a widget.
@@ -43,6 +65,40 @@ bool Ammessa(const QWidget* finestra) {
     return Attese().empty() || (finestra && !Attese().back()->GiaMostrata(*finestra));
 }
 
+// A popup takes every click while it is open, wherever it lands; one the program's command left open would keep the
+// wait's own window from the user.
+void ChiudiTendine() {
+    while (QWidget* tendina = QApplication::activePopupWidget()) {
+        tendina->close();
+        if (QApplication::activePopupWidget() != tendina) continue;
+        tendina->hide();
+        if (QApplication::activePopupWidget() == tendina) break;
+    }
+}
+
+// The release that ends a press begun before the wait, given to the widget the window hands it to: a button held
+// down goes up without a click, and a mouse release lands outside the widget, where it picks and clicks nothing.
+// Whether the event is done with.
+bool FinisciPressione(QObject& destinatario, QEvent& evento) {
+    if (!destinatario.isWidgetType()) return false;
+    auto& widget = static_cast<QWidget&>(destinatario);
+    if (evento.type() == QEvent::KeyRelease) {
+        if (auto* pulsante = qobject_cast<QAbstractButton*>(&widget); pulsante && pulsante->isDown())
+            pulsante->setDown(false);
+        return false;
+    }
+    const auto& rilascio = static_cast<const QMouseEvent&>(evento);
+    const QPointF fuori(-1, -1);
+    QMouseEvent sostituto(QEvent::MouseButtonRelease, fuori, widget.mapTo(widget.window(), fuori),
+                          widget.mapToGlobal(fuori), rilascio.button(), rilascio.buttons(), rilascio.modifiers(),
+                          rilascio.pointingDevice());
+    Sostituto() = &sostituto;
+    QCoreApplication::sendEvent(&widget, &sostituto);
+    Sostituto() = nullptr;
+    evento.setAccepted(sostituto.isAccepted());
+    return true;
+}
+
 } // namespace
 
 bool InputCheAgisce(const QEvent& evento) {
@@ -51,6 +107,7 @@ bool InputCheAgisce(const QEvent& evento) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
+    case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -64,7 +121,9 @@ bool InputCheAgisce(const QEvent& evento) {
     }
 }
 
-AttesaSenzaComandi::AttesaSenzaComandi() {
+AttesaSenzaComandi::AttesaSenzaComandi()
+    : tastiPremuti_(TastiGiu()), pulsantiPremuti_(QGuiApplication::mouseButtons()) {
+    ChiudiTendine();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) giaMostrate_.emplace_back(w);
     Attese().push_back(this);
@@ -72,7 +131,6 @@ AttesaSenzaComandi::AttesaSenzaComandi() {
 
 AttesaSenzaComandi::~AttesaSenzaComandi() {
     std::erase(Attese(), this);
-    if (ChiamataAllaFine()) ChiamataAllaFine()();
 }
 
 bool AttesaSenzaComandi::GiaMostrata(const QWidget& finestra) const {
@@ -80,20 +138,39 @@ bool AttesaSenzaComandi::GiaMostrata(const QWidget& finestra) const {
                        [&](const QPointer<QWidget>& w) { return w.data() == &finestra; });
 }
 
-void AttesaSenzaComandi::AllaFine(std::function<void()> chiamata) {
-    ChiamataAllaFine() = std::move(chiamata);
-}
-
-bool InAttesa() {
-    return !Attese().empty();
-}
-
-bool InputAmmesso(const QWindow* finestra) {
-    return Ammessa(WidgetDellaFinestra(finestra));
+bool AttesaSenzaComandi::FinisceUnaPressione(const QEvent& evento) {
+    switch (evento.type()) {
+    case QEvent::KeyPress: {
+        const auto& tasto = static_cast<const QKeyEvent&>(evento);
+        if (!tasto.isAutoRepeat()) tastiPremuti_.erase(Identita(tasto));
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        const auto& tasto = static_cast<const QKeyEvent&>(evento);
+        return !tasto.isAutoRepeat() && tastiPremuti_.count(Identita(tasto)) > 0;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        pulsantiPremuti_ &= ~static_cast<const QMouseEvent&>(evento).button();
+        return false;
+    case QEvent::MouseButtonRelease:
+        return pulsantiPremuti_.testFlag(static_cast<const QMouseEvent&>(evento).button());
+    default:
+        return false;
+    }
 }
 
 bool FermatoDallAttesa(QObject& destinatario, QEvent& evento) {
-    if (Attese().empty() || !InputCheAgisce(evento) || Ammessa(FinestraDi(destinatario))) return false;
+    if (&evento == Sostituto()) return false;
+    if (Attese().empty() || !InputCheAgisce(evento) || Ammessa(FinestraDi(destinatario))) {
+        NotaTasto(evento, true);
+        return false;
+    }
+    if (Attese().back()->FinisceUnaPressione(evento)) {
+        NotaTasto(evento, true);
+        return FinisciPressione(destinatario, evento);
+    }
+    NotaTasto(evento, false);
     // A close or a shortcut's check answered: the window stays, and the widget keeps the key, which goes nowhere.
     evento.setAccepted(evento.type() == QEvent::ShortcutOverride);
     if (evento.type() == QEvent::Close) evento.ignore();

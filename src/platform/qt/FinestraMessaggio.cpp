@@ -14,6 +14,7 @@
 
 #include "platform/qt/RigheAgliSpazi.h"
 #include "platform/qt/SpazioSchermo.h"
+#include "platform/qt/TastiDiPrima.h"
 #include "platform/qt/TestoMessaggio.h"
 #include "platform/qt/TitoliFinestre.h"
 
@@ -95,6 +96,8 @@ FinestraMessaggio::FinestraMessaggio(const QString& testo, TipoMessaggio tipo, P
     // The title bar of the program's other dialogs.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(titolo);
+    // A question the user has not read yet.
+    NessunTastoDiPrima(*this);
     // The box is laid out for the room of the screen it will appear on: its window's.
     if (padre) setScreen(padre->screen());
     icona_ = new QLabel(this);

@@ -4,16 +4,18 @@
 // that dialog's widgets, where it is lost or acts on a window the user has left, and on X11 drops one read once its
 // dialog is gone. Such keys are held, in the order typed, until the change is done, and then go to the window that has
 // the keyboard: the dialog once it is active, the window under it once the dialog has gone and that window is active
-// again. A message box takes none of them: it is a question the user has not read yet, which a key typed for
-// something else would answer (a Return typed after Delete would say yes to the deletion); the keys typed to the box
-// itself, once it shows, answer it. Held keys wait a short while only, unless a window of the program is on its way
-// to the keyboard, and not once the user has gone to another program: typed for a window that never came, they would
-// act when the user no longer expects them. A character the input method composes (a dead key, then a letter) keeps
-// its place among the keys typed with it.
+// again. Keys held while a window of the program was on its way to the keyboard (FinestraInArrivo.h) were typed for
+// it, and go to it alone: if it goes without ever taking the keyboard, they are dropped, not typed into the window the
+// keyboard comes back to. A message box and a download's progress window take none of them but the keys typed to them
+// (TastiDiPrima.h): a question the user has not read yet, a window whose Annulla a key typed for the list would press.
+// Held keys wait two seconds at most from the first, longer only while the window they were typed for is on its way,
+// and never more than ten seconds; and not once Qt counts the program no longer active (ProgrammaAttivo.h): typed for
+// a window that never came, they would act when the user no longer expects them. A character the input method
+// composes (a dead key, then a letter) keeps its place among the keys typed with it.
 //
-// During a wait of the program's (AttesaSenzaComandi.h) a key typed for a window the wait keeps from input waits for
-// the wait's end, and goes to that window then; its progress window, once it has the keyboard, takes only Escape of
-// them, the key that stops the wait: a Return or a Space typed for the list would press Annulla.
+// The hold keeps only keys typed while a window opens or closes. It knows nothing of the program's waits: a key typed
+// during a wait for a window shown before it goes on as any other, and the wait's rule drops it where the application
+// hands events out (AttesaSenzaComandi.h), in every build alike.
 //
 // The hold reads Qt's own insides (its window system's queue), which change from one Qt to the next: the build has it
 // only on the Qt versions it was tried on, and at run time it works only on the Qt the program was built with and

@@ -42,9 +42,9 @@ bool NelFiloDelProgramma(const QObject& applicazione) {
 } // namespace
 
 bool ViaDelTasto::Notifica(QApplication& applicazione, QObject& destinatario, QEvent& evento) {
-    if (evento.type() == QEvent::InputMethod && tastiAnticipati_.Composto(destinatario, evento)) return true;
     if (!NelFiloDelProgramma(applicazione)) return applicazione.QApplication::notify(&destinatario, &evento);
     if (FermatoDallAttesa(destinatario, evento)) return true;
+    if (evento.type() == QEvent::InputMethod && tastiAnticipati_.Composto(destinatario, evento)) return true;
     if (!InputUtente(evento)) return applicazione.QApplication::notify(&destinatario, &evento);
     if (AltCheScriverebbe(destinatario, evento)) return true;
     const AzioneUtente azione;

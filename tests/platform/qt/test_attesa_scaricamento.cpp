@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/AttesaScaricamento.h"
@@ -109,10 +111,9 @@ TEST(AttesaScaricamento, OgniPassoSiLeggeInteroEAnnullaNonSiSposta) {
     }
 }
 
-// Keys typed while a download waits, its window made and not yet shown, act in no window of the program's until the
-// wait is over, then in the order typed in the window that has the keyboard; a click on that window meanwhile does
-// nothing, then or later.
-TEST(AttesaScaricamento, LInputDuranteUnAttesaSenzaFinestraNonAgisceFinoAllaFine) {
+// Keys typed and a click given while a download waits, its window made and not yet shown, act in no window of the
+// program's: not during the wait, nor after it. A key typed after the wait acts.
+TEST(AttesaScaricamento, LInputDuranteUnAttesaSenzaFinestraNonAgisceNeDopo) {
     QWidget principale;
     auto* campo = new QLineEdit;
     auto* pulsante = new QPushButton(QStringLiteral("Nuova"));
@@ -138,70 +139,88 @@ TEST(AttesaScaricamento, LInputDuranteUnAttesaSenzaFinestraNonAgisceFinoAllaFine
         EXPECT_EQ(campo->text(), QString()) << "a key typed during the wait acted inside it";
         EXPECT_EQ(clic, 0) << "a click during the wait acted inside it";
         EXPECT_EQ(attesa.Attendi(1000, [] { return true; }), AttesaScaricamento::Esito::Fatta);
-        EXPECT_EQ(campo->text(), QString());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text() == QStringLiteral("ab"); }))
-        << "the keys typed during the wait never reached the window after it: " << campo->text().toStdString();
+    DigitaInsieme(finestra, {{Qt::Key_X, Qt::NoModifier, "x"}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !campo->text().isEmpty(); }));
+    EXPECT_EQ(campo->text(), QStringLiteral("x")) << "the keys typed during the wait acted after it";
     EXPECT_EQ(clic, 0);
 }
 
-// A key typed while the wait's window is made and not yet shown goes to that window once it shows and has the
-// keyboard: Escape stops the download. The program's clock stands still, so that the window's time to show, however
-// long on a busy machine, is no time the key waits for the program.
-TEST(AttesaScaricamento, UnTastoDigitatoPrimaCheLaFinestraSiMostriVaAllaFinestra) {
-    UsaOrologioScriptato();
-    QWidget principale;
-    principale.show();
-    QApplication::setActiveWindow(&principale);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
-    AttesaScaricamento attesa(&principale, true, {Pagina}, {});
-    DigitaInsieme(principale.windowHandle(), {{Qt::Key_Escape}});
-    ConsegnaInCoda();
-    // The standing clock lets no limit of the wait pass: the test's own ends it when the key never comes.
-    QElapsedTimer limiteDellaProva;
-    limiteDellaProva.start();
-    EXPECT_EQ(attesa.Attendi(1000, [&] { return limiteDellaProva.hasExpired(LimiteAttesaDialogo.count()); }),
-              AttesaScaricamento::Esito::Annullata);
-}
+namespace {
 
-// Of the keys typed for the main window while the wait's window is made and not yet shown, only Escape reaches that
-// window once it shows: a Return or a Space typed for the list would press its Annulla and stop the download.
-TEST(AttesaScaricamento, DeiTastiPerLaListaSoloEscRaggiungeLaFinestra) {
+// Calls a function as the watched window is shown, before the window system has given it the keyboard.
+class AllaMostra : public QObject {
+public:
+    explicit AllaMostra(std::function<void()> fai) : fai_(std::move(fai)) {}
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && oggetto->objectName() == "ProgressoScaricamento" && fai_) {
+            fai_();
+            fai_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> fai_;
+};
+
+} // namespace
+
+// No key typed for the main window before the wait's window took the keyboard reaches that window, Escape included:
+// a Return or a Space would press its Annulla, and an Escape typed for the list, before the user could see the window,
+// would stop a download the user had not seen begin. Typed before the window shows, or as it shows and before it has
+// the keyboard, they are lost alike, with the hold of keys typed ahead or without it; a key typed to the window once
+// it has the keyboard reaches it. The program's clock stands still, so that no limit of the wait passes however long
+// the machine takes.
+TEST(AttesaScaricamento, NessunTastoPerLaListaRaggiungeLaFinestra) {
     UsaOrologioScriptato();
-    QWidget principale;
-    auto* campo = new QLineEdit(&principale);
-    principale.show();
-    QApplication::setActiveWindow(&principale);
-    campo->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
-    AttesaScaricamento attesa(&principale, true, {Pagina}, {});
-    DigitaInsieme(principale.windowHandle(), {{Qt::Key_Return, Qt::NoModifier, "\r"}, {Qt::Key_Space, {}, " "}});
-    ConsegnaInCoda();
-    // A key typed to the window once it has the keyboard comes after the ones typed before: once the window has it,
-    // it has had them too.
-    bool segnoDigitato = false;
-    bool segnoRicevuto = false;
-    struct Segno : QObject {
-        bool* ricevuto;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F13) *ricevuto = true;
-            return false;
+    for (const bool allaMostra : {false, true}) {
+        SCOPED_TRACE(allaMostra ? "as the window shows" : "before the window shows");
+        QWidget principale;
+        auto* campo = new QLineEdit(&principale);
+        principale.show();
+        QApplication::setActiveWindow(&principale);
+        campo->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+        const auto digita = [&] {
+            DigitaInsieme(
+                principale.windowHandle(),
+                {{Qt::Key_Escape}, {Qt::Key_Return, Qt::NoModifier, "\r"}, {Qt::Key_Space, Qt::NoModifier, " "}});
+        };
+        AllaMostra mostra(allaMostra ? std::function<void()>(digita) : nullptr);
+        qApp->installEventFilter(&mostra);
+        AttesaScaricamento attesa(&principale, true, {Pagina}, {});
+        if (!allaMostra) {
+            digita();
+            ConsegnaInCoda();
         }
-    } segno;
-    segno.ricevuto = &segnoRicevuto;
-    qApp->installEventFilter(&segno);
-    QElapsedTimer limiteDellaProva;
-    limiteDellaProva.start();
-    const auto esito = attesa.Attendi(1000, [&] {
-        auto* p = principale.findChild<QProgressDialog*>("ProgressoScaricamento");
-        if (!segnoDigitato && p && p->isVisible() && p->isActiveWindow()) {
-            DigitaInsieme(p->windowHandle(), {{Qt::Key_F13}});
-            segnoDigitato = true;
-        }
-        return segnoRicevuto || limiteDellaProva.hasExpired(LimiteAttesaDialogo.count());
-    });
-    qApp->removeEventFilter(&segno);
-    EXPECT_TRUE(segnoRicevuto) << "the window never took the keyboard";
-    EXPECT_EQ(esito, AttesaScaricamento::Esito::Fatta) << "a key typed for the list stopped the download";
-    EXPECT_EQ(campo->text(), QString());
+        // A key typed to the window once it has the keyboard comes after the ones typed before: once the window has
+        // it, it has had them too.
+        bool segnoDigitato = false;
+        bool segnoRicevuto = false;
+        struct Segno : QObject {
+            bool* ricevuto;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F13) *ricevuto = true;
+                return false;
+            }
+        } segno;
+        segno.ricevuto = &segnoRicevuto;
+        qApp->installEventFilter(&segno);
+        QElapsedTimer limiteDellaProva;
+        limiteDellaProva.start();
+        const auto esito = attesa.Attendi(1000, [&] {
+            auto* p = principale.findChild<QProgressDialog*>("ProgressoScaricamento");
+            if (!segnoDigitato && p && p->isVisible() && p->isActiveWindow()) {
+                DigitaInsieme(p->windowHandle(), {{Qt::Key_F13}});
+                segnoDigitato = true;
+            }
+            return segnoRicevuto || limiteDellaProva.hasExpired(LimiteAttesaDialogo.count());
+        });
+        qApp->removeEventFilter(&segno);
+        qApp->removeEventFilter(&mostra);
+        EXPECT_TRUE(segnoRicevuto) << "the window never took the keyboard";
+        EXPECT_EQ(esito, AttesaScaricamento::Esito::Fatta) << "a key typed for the list stopped the download";
+        EXPECT_EQ(campo->text(), QString());
+    }
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -189,18 +190,28 @@ void TrattieniAttivazioni() {
 }
 
 // Keys typed with the one that opens a dialog wait for it however long the window manager takes to give it the
-// keyboard, past the two seconds that keys wait for a window that does not come: the dialog is on the screen, on its
-// way. A dialog that goes again without ever taking the keyboard leaves them waiting for nothing: they are dropped.
+// keyboard, past the two seconds that keys wait for a window that does not come, while the dialog is on the screen,
+// on its way; but not past ten seconds, when a window manager that never gives it the keyboard would leave them to act
+// whenever it might. A dialog that goes again without ever taking the keyboard, early or late, leaves them typed for
+// nothing: they are dropped, not typed into the window under it. A key typed to the dialog itself still reaches it.
 TEST(TastieraModali, ITastiPerUnaModaleInArrivoLaAspettanoOltreIlLimite) {
     OrologioScriptato& orologio = UsaOrologioScriptato();
+    using std::chrono::milliseconds;
     struct Caso {
         const char* nome;
-        std::chrono::milliseconds ritardo;
-        bool arriva;
+        milliseconds ritardo;
+        bool arriva; // the dialog takes the keyboard, or else goes
+        bool tenuti; // the keys typed for it reach it
     };
-    for (const Caso& c :
-         {Caso{"2.5 s", std::chrono::milliseconds(2500), true}, Caso{"4 s", std::chrono::milliseconds(4000), true},
-          Caso{"never", std::chrono::milliseconds(2500), false}}) {
+    const Caso casi[] = {
+        {"comes after 2.5 s", milliseconds(2500), true, true},
+        {"comes after 4 s", milliseconds(4000), true, true},
+        {"comes just short of 10 s", milliseconds(9999), true, true},
+        {"comes after 10 s", milliseconds(10000), true, false},
+        {"goes after 1 s", milliseconds(1000), false, false},
+        {"goes after 2.5 s", milliseconds(2500), false, false},
+    };
+    for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         QMainWindow principale;
         auto* campoPrincipale = new QLineEdit;
@@ -212,21 +223,47 @@ TEST(TastieraModali, ITastiPerUnaModaleInArrivoLaAspettanoOltreIlLimite) {
         ConsegnaInCoda();
         ASSERT_EQ(modale.campo->text(), "");
         orologio.Avanza(c.ritardo);
+        QLineEdit* campo = modale.campo;
+        QWindow* finestra = modale.dialogo.windowHandle();
         if (c.arriva) {
-            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
-                modale.dialogo.windowHandle());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return modale.campo->text() == "rai"; }))
-                << "the keys typed for the dialog on its way were dropped: " << modale.campo->text().toStdString();
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(finestra);
         } else {
             modale.dialogo.hide();
             principale.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
-            DigitaInsieme(principale.windowHandle(), {{Qt::Key_X, {}, "x"}});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !campoPrincipale->text().isEmpty(); }));
-            EXPECT_EQ(campoPrincipale->text(), "x") << "keys held for a dialog that never took them acted later";
+            campo = campoPrincipale;
+            finestra = principale.windowHandle();
         }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == finestra; }));
+        DigitaInsieme(finestra, {{Qt::Key_X, {}, "x"}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return campo->text().endsWith('x'); })) << campo->text().toStdString();
+        EXPECT_EQ(campo->text(), c.tenuti ? "raix" : "x")
+            << (c.tenuti ? "the keys typed for the dialog on its way were dropped"
+                         : "keys held for a dialog acted where the user did not type them");
         modale.dialogo.hide();
     }
+}
+
+// A key pressed in the dialog that has the keyboard, then another typed to the window under it (a window manager
+// slow to move the keyboard), held until the keys go on, then the first let go: the release goes at once, where its
+// press went, not behind the key held since, so the dialog's field sees each release after its own press.
+TEST(TastieraModali, UnRilascioNonAspettaITastiTenutiDopoLaSuaPressione) {
+    QMainWindow principale;
+    ASSERT_NO_FATAL_FAILURE(MostraAttiva(principale, new QLineEdit));
+    Modale modale(&principale);
+    ASSERT_NO_FATAL_FAILURE(modale.Mostra());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == modale.campo; }));
+    const RegistroTasti registro(*modale.campo);
+    PremiSoltanto(modale.dialogo.windowHandle(), {Qt::Key_Shift, Qt::ShiftModifier});
+    DigitaInsieme(principale.windowHandle(), {{Qt::Key_A, {}, "a"}});
+    RilasciaSoltanto(modale.dialogo.windowHandle(), {Qt::Key_Shift});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return registro.tasti.size() >= 4; }));
+    const std::vector<std::pair<QEvent::Type, int>> attesi{{QEvent::KeyPress, Qt::Key_Shift},
+                                                           {QEvent::KeyRelease, Qt::Key_Shift},
+                                                           {QEvent::KeyPress, Qt::Key_A},
+                                                           {QEvent::KeyRelease, Qt::Key_A}};
+    EXPECT_EQ(registro.tasti, attesi);
+    EXPECT_EQ(modale.campo->text(), "a");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "support/qt/TastiInsieme.h"
 
+#include <QMimeData>
 #include <QWindow>
+#include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -8,6 +10,18 @@ namespace {
 void Metti(QWindow* finestra, QEvent::Type tipo, const Battuta& b) {
     using Interfaccia = QWindowSystemInterface;
     Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, b.tasto, b.modificatori, b.testo);
+}
+
+void MouseInCoda(QWindow* finestra, const QPoint& punto, QEvent::Type tipo, ulong tempo = 0) {
+    using Interfaccia = QWindowSystemInterface;
+    const QPoint globale = finestra->mapToGlobal(punto);
+    const Qt::MouseButtons premuti = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    if (tempo)
+        Interfaccia::handleMouseEvent<Interfaccia::AsynchronousDelivery>(finestra, tempo, punto, globale, premuti,
+                                                                         Qt::LeftButton, tipo);
+    else
+        Interfaccia::handleMouseEvent<Interfaccia::AsynchronousDelivery>(finestra, punto, globale, premuti,
+                                                                         Qt::LeftButton, tipo);
 }
 
 } // namespace
@@ -28,12 +42,34 @@ void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta) {
 }
 
 void ClicInCoda(QWindow* finestra, const QPoint& punto) {
-    using Interfaccia = QWindowSystemInterface;
-    const QPoint globale = finestra->mapToGlobal(punto);
-    Interfaccia::handleMouseEvent<Interfaccia::AsynchronousDelivery>(finestra, punto, globale, Qt::LeftButton,
-                                                                     Qt::LeftButton, QEvent::MouseButtonPress);
-    Interfaccia::handleMouseEvent<Interfaccia::AsynchronousDelivery>(finestra, punto, globale, Qt::NoButton,
-                                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+    PremiInCoda(finestra, punto);
+    RilasciaInCoda(finestra, punto);
+}
+
+void PremiInCoda(QWindow* finestra, const QPoint& punto) {
+    MouseInCoda(finestra, punto, QEvent::MouseButtonPress);
+}
+
+void RilasciaInCoda(QWindow* finestra, const QPoint& punto) {
+    MouseInCoda(finestra, punto, QEvent::MouseButtonRelease);
+}
+
+// The clicks carry their own times, a millisecond apart, so that however long the machine takes between queuing them
+// they make a double click.
+void DoppioClicInCoda(QWindow* finestra, const QPoint& punto) {
+    static ulong tempo = 1'000'000;
+    tempo += 10'000; // far from the last, so the first click is no double click with one before it
+    for (int clic = 0; clic < 2; ++clic) {
+        MouseInCoda(finestra, punto, QEvent::MouseButtonPress, ++tempo);
+        MouseInCoda(finestra, punto, QEvent::MouseButtonRelease, ++tempo);
+    }
+}
+
+void TrascinaERilascia(QWindow* finestra, const QPoint& punto, const QString& testo) {
+    QMimeData dati;
+    dati.setText(testo);
+    QWindowSystemInterface::handleDrag(finestra, &dati, punto, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+    QWindowSystemInterface::handleDrop(finestra, &dati, punto, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
 }
 
 void ChiusuraInCoda(QWindow* finestra) {
@@ -46,5 +82,12 @@ void ConsegnaInCoda() {
 
 void ProgrammaAttivoPerLUtente(bool attiva) {
     QWindowSystemInterface::handleApplicationStateChanged(attiva ? Qt::ApplicationActive : Qt::ApplicationInactive);
+    ConsegnaInCoda();
+}
+
+void TastieraSuNessunaFinestra() {
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(nullptr);
+    QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::AsynchronousDelivery>(
+        Qt::ApplicationActive);
     ConsegnaInCoda();
 }

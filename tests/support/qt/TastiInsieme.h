@@ -25,8 +25,16 @@ void DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute);
 void PremiSoltanto(QWindow* finestra, const Battuta& battuta);
 void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta);
 
-// A click of the left button at punto in the window, queued as the keys are.
+// A click of the left button at punto in the window, queued as the keys are; or its press alone, or its release.
 void ClicInCoda(QWindow* finestra, const QPoint& punto);
+void PremiInCoda(QWindow* finestra, const QPoint& punto);
+void RilasciaInCoda(QWindow* finestra, const QPoint& punto);
+
+// Two clicks of the left button at punto, close enough in time for a double click, queued as the keys are.
+void DoppioClicInCoda(QWindow* finestra, const QPoint& punto);
+
+// Text dragged from another program over punto in the window and dropped there, handed out at once.
+void TrascinaERilascia(QWindow* finestra, const QPoint& punto, const QString& testo);
 
 // The window manager's close of the window (its close box, Alt+F4), queued as the keys are.
 void ChiusuraInCoda(QWindow* finestra);
@@ -36,3 +44,7 @@ void ConsegnaInCoda();
 
 // The user goes to another program (attiva false) or comes back, as the window system tells it, handed out at once.
 void ProgrammaAttivoPerLUtente(bool attiva);
+
+// Qt's keyboard on no window of the program while Qt counts the program active, as when the window system's keyboard
+// has gone to no window of any program (its root window, none) a moment ago; handed out at once.
+void TastieraSuNessunaFinestra();

@@ -18,27 +18,31 @@
 #include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "platform/Orologio.h"
-#include "platform/qt/AttesaSenzaComandi.h"
-#include "platform/qt/FinestraMessaggio.h"
-#include "platform/qt/ProgrammaAttivo.h"
+#include "platform/qt/FinestraInArrivo.h"
+#include "platform/qt/TastiDiPrima.h"
 #include "platform/qt/tenuta/QtDellaCompilazione.h"
 
 namespace {
 
-// How long held keys wait, from the first, while no window of the program is on its way to the keyboard. A dialog
+// How long held keys wait, from the first, for the window that has the keyboard once the change is done. A dialog
 // opens or closes and takes the keyboard within a few hundred milliseconds even on a busy machine; a key still held
 // after this, with no window coming, was typed for a window that did not come, and acting on it later would surprise
 // the user, who has typed on or stopped.
 constexpr std::chrono::milliseconds LimiteTenuta{2000};
+
+// How long, from the first, held keys wait at most for the window they were typed for while it is on its way to the
+// keyboard (FinestraInArrivo.h): a window manager on a very busy machine takes seconds to give a window the keyboard,
+// one that never gives it leaves the keys dropped, not kept for whenever it might.
+constexpr std::chrono::milliseconds LimiteArrivo{10000};
 
 // How often the bound looks again while a window is on its way: nothing else may tell when it stops being on its way
 // without coming (a dialog closed before it took the keyboard).
@@ -48,54 +52,24 @@ using EventoSistema = QWindowSystemInterfacePrivate::WindowSystemEvent;
 using EventoTasto = QWindowSystemInterfacePrivate::KeyEvent;
 
 // Whether Qt gives a key sent to the window to the window's widgets: the window is shown and no modal window blocks
-// it; and no wait of the program keeps the user's input from it.
+// it. What a wait of the program keeps from its windows it drops where the application hands events out, as it drops
+// a click (AttesaSenzaComandi.h): the hold neither keeps nor drops a key for it.
 bool Ricevente(QWindow* finestra) {
-    return finestra && finestra->isVisible() && !QWindowPrivate::get(finestra)->blockedByModalWindow &&
-           InputAmmesso(finestra);
+    return finestra && finestra->isVisible() && !QWindowPrivate::get(finestra)->blockedByModalWindow;
 }
 
 // The window that has the keyboard once a window has opened or closed: the program's active window, shown and taking
-// keys. None while a modal window is shown and not yet active, the window that had the keyboard has just gone, or a
-// wait of the program's runs without its window shown and active.
+// keys. None while a modal window is shown and not yet active, or the window that had the keyboard has just gone.
 QWindow* ConLaTastiera() {
     QWindow* attiva = QGuiApplication::focusWindow();
     return Ricevente(attiva) ? attiva : nullptr;
 }
 
-// A window of the program on its way to the keyboard.
-struct Arrivo {
-    bool qualsiasi = false;   // whichever window takes the keyboard next
-    QPointer<QWindow> quella; // or this one
-};
-
-// The window on its way to the keyboard, if any: a modal window shown and not yet active, or, while the user works in
-// the program, whichever takes the keyboard back between a dialog's going and the window under it becoming active.
-std::optional<Arrivo> FinestraInArrivo() {
-    QWidget* modale = QApplication::activeModalWidget();
-    if (modale && modale->isVisible()) {
-        if (modale->isActiveWindow()) return std::nullopt;
-        return Arrivo{false, modale->windowHandle()};
-    }
-    if (QGuiApplication::focusWindow() || !ProgrammaAttivo()) return std::nullopt;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->isMinimized()) return Arrivo{true, nullptr};
-    return std::nullopt;
-}
-
-// Whether the window is a message box: a question the user has not read yet takes no key typed before it showed.
-bool Domanda(const QWindow& finestra) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == &finestra) return qobject_cast<FinestraMessaggio*>(w) != nullptr;
-    return false;
-}
-
-// Whether a key held goes on to the window that has the keyboard now. A key typed to that window does. A message box
-// takes no other: it is a question the user has not read yet. During a wait, the wait's window takes only Escape of
-// the keys typed for another window: the key that stops the wait; any other would press its Annulla.
+// Whether a key held goes on to the window that has the keyboard now. A key typed to that window does; another only
+// when the window takes keys typed before it showed (TastiDiPrima.h).
 bool VaA(const QWindowSystemInterfacePrivate::KeyEvent& tasto, const QWindow& destinazione) {
     if (!tasto.nullWindow() && tasto.window.data() == &destinazione) return true;
-    if (Domanda(destinazione)) return false;
-    return !InAttesa() || tasto.key == Qt::Key_Escape;
+    return PrendeTastiDiPrima(destinazione);
 }
 
 // A key as its press and its release share it: the keyboard's own code, where the window system tells it.
@@ -154,26 +128,24 @@ public:
 
     bool sendEvent(EventoSistema* evento) override;
     bool Composto(QObject& destinatario, QEvent& evento);
-    // The keys held go on once a window has the keyboard: a wait has ended.
-    void Riprova();
 
 private:
     enum class Destino { Consegna, Tieni, Scarta };
     Destino Decidi(EventoTasto& evento);
     Destino DecidiRilascio(EventoTasto& evento, QWindow* finestra);
     void Tieni(const EventoTasto& evento);
+    void NotaArrivo();
+    bool ArrivoAtteso() const;
+    void Riprova();
     void Rimetti();
     void Scaduti();
     void Abbandona();
     void Dimentica(const EventoTasto& evento);
 
-    // Follows the program's hold on the keyboard and the waits' ends for as long as the object lasts.
+    // Follows the program's hold on the keyboard for as long as the object lasts.
     class Iscrizione {
     public:
         explicit Iscrizione(Smistatore* smistatore);
-        ~Iscrizione() { AttesaSenzaComandi::AllaFine({}); }
-        Iscrizione(const Iscrizione&) = delete;
-        Iscrizione& operator=(const Iscrizione&) = delete;
     };
 
     Riindirizzo riindirizzo_;
@@ -181,8 +153,10 @@ private:
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
     Istante primoTenuto_{};
-    std::optional<Arrivo> arrivo_; // the window the keys wait for past their time: on its way when that time passed
-    QTimer limite_;                // wakes the program when the first key held has waited its time
+    // The window the keys held were typed for: the one on its way to the keyboard as they were held, if any.
+    bool perUnaFinestra_ = false;
+    QPointer<QWindow> finestraAttesa_; // null once it is gone
+    QTimer limite_;                    // wakes the program when the first key held has waited its time
     // Where each key's last press went, for its release to follow it there.
     struct Pressione {
         bool tenuta = false;     // the press waits among the keys held
@@ -193,18 +167,15 @@ private:
 };
 
 // The keys held are dropped when the user goes to another program: typed for a window of this one, they would act
-// once the user comes back, on whatever that window is then. They go on when a wait ends.
+// once the user comes back, on whatever that window is then.
 TastiAnticipati::Smistatore::Iscrizione::Iscrizione(Smistatore* smistatore) {
-    AttesaSenzaComandi::AllaFine([smistatore] { smistatore->Riprova(); });
     smistatore->limite_.setSingleShot(true);
     smistatore->limite_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&smistatore->limite_, &QTimer::timeout, &smistatore->contesto_,
                      [smistatore] { smistatore->Scaduti(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &smistatore->contesto_,
                      [smistatore](Qt::ApplicationState stato) {
-                         // Between a window's going and the next one's coming the program has no active window
-                         // for a moment, and Qt may call it inactive: the keys are then on their way, not left.
-                         if (stato != Qt::ApplicationActive && !ProgrammaAttivo()) smistatore->Abbandona();
+                         if (stato != Qt::ApplicationActive) smistatore->Abbandona();
                      });
 }
 
@@ -272,6 +243,24 @@ void TastiAnticipati::Smistatore::Tieni(const EventoTasto& evento) {
         limite_.start(LimiteTenuta);
     }
     tenuti_.push_back(std::make_unique<EventoTasto>(evento));
+    NotaArrivo();
+}
+
+// Keys held while a window of the program is on its way to the keyboard were typed for that window: they go to it
+// alone. Without one, they go to whichever window has the keyboard once the change is done.
+void TastiAnticipati::Smistatore::NotaArrivo() {
+    if (perUnaFinestra_) return;
+    if (QWindow* arrivo = FinestraInArrivo()) {
+        perUnaFinestra_ = true;
+        finestraAttesa_ = arrivo;
+    }
+}
+
+// Whether the window the keys were typed for is still on its way to the keyboard, or has just taken it (they go on
+// to it from the event loop).
+bool TastiAnticipati::Smistatore::ArrivoAtteso() const {
+    if (!perUnaFinestra_ || !finestraAttesa_) return false;
+    return FinestraInArrivo() == finestraAttesa_ || ConLaTastiera() == finestraAttesa_;
 }
 
 // Once a window has the keyboard, the keys held go back to the head of the window system's queue, in the order typed
@@ -282,6 +271,7 @@ void TastiAnticipati::Smistatore::Rimetti() {
     Scaduti();
     QWindow* destinazione = ConLaTastiera();
     if (tenuti_.empty() || !destinazione) return;
+    if (perUnaFinestra_ && destinazione != finestraAttesa_) return;
     for (auto tenuto = tenuti_.rbegin(); tenuto != tenuti_.rend(); ++tenuto) {
         if (!VaA(**tenuto, *destinazione)) {
             Dimentica(**tenuto);
@@ -292,27 +282,30 @@ void TastiAnticipati::Smistatore::Rimetti() {
         QWindowSystemInterfacePrivate::windowSystemEventQueue.prepend(tenuto->release());
     }
     tenuti_.clear();
-    arrivo_.reset();
+    perUnaFinestra_ = false;
     limite_.stop();
     if (QAbstractEventDispatcher* coda = QAbstractEventDispatcher::instance(qGuiApp->thread())) coda->wakeUp();
 }
 
-// The keys held once the first has waited its time are dropped, unless a window is on its way to take them, or has
-// just taken the keyboard after being on its way then.
+// The keys held once the first has waited its time are dropped, unless the window they were typed for is on its way
+// to take them, or has just taken the keyboard; and once the first has waited the longest time, whatever comes. Keys
+// typed for a window that went without taking the keyboard are dropped at once: they would act in one the user did
+// not type them to, and a key typed after them would wait behind them.
 void TastiAnticipati::Smistatore::Scaduti() {
     if (tenuti_.empty()) return;
+    if (perUnaFinestra_ && (!finestraAttesa_ || !finestraAttesa_->isVisible())) {
+        Abbandona();
+        return;
+    }
     const auto passato = std::chrono::duration_cast<std::chrono::milliseconds>(Ora() - primoTenuto_);
     if (passato < LimiteTenuta) {
         limite_.start(LimiteTenuta - passato);
         return;
     }
-    if (auto arrivo = FinestraInArrivo()) {
-        arrivo_ = std::move(arrivo);
-        limite_.start(RiguardaArrivo);
+    if (passato < LimiteArrivo && ArrivoAtteso()) {
+        limite_.start(std::min(RiguardaArrivo, LimiteArrivo - passato));
         return;
     }
-    QWindow* conLaTastiera = ConLaTastiera();
-    if (arrivo_ && conLaTastiera && (arrivo_->qualsiasi || arrivo_->quella == conLaTastiera)) return;
     Abbandona();
 }
 
@@ -320,7 +313,7 @@ void TastiAnticipati::Smistatore::Abbandona() {
     for (const auto& tenuto : tenuti_)
         Dimentica(*tenuto);
     tenuti_.clear();
-    arrivo_.reset();
+    perUnaFinestra_ = false;
     limite_.stop();
 }
 
