@@ -10,9 +10,6 @@
 #include "platform/CercaProgramma.h"
 #include "platform/Messaggi.h"
 #include "platform/Processi.h"
-#include "platform/StatoProgramma.h"
-
-std::chrono::milliseconds LimiteConvertitore = std::chrono::minutes(2);
 
 namespace {
 
@@ -95,7 +92,3 @@ bool EseguiConvertitore(const std::string& programma, const std::string& sorgent
     const auto dimensione = std::filesystem::file_size(destinazione, e);
     return !e && dimensione > 0;
 }
-
-namespace {
-const AzzeramentoStato azzera([] { LimiteConvertitore = std::chrono::minutes(2); });
-} // namespace

@@ -21,5 +21,5 @@ bool ConvertitoreFunzionaQui(const std::string& programma);
 // something.
 bool EseguiConvertitore(const std::string& programma, const std::string& sorgente, const std::string& destinazione);
 
-// How long a converter may run; tests shorten it.
-extern std::chrono::milliseconds LimiteConvertitore;
+// How long a converter may run, on the program's clock: far more than a converter takes on a busy machine.
+inline constexpr std::chrono::milliseconds LimiteConvertitore = std::chrono::minutes(2);

@@ -5,8 +5,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+
+#include "platform/Orologio.h"
 
 extern char** environ;
 
@@ -65,20 +66,21 @@ bool EseguiEAttendi(const std::string& programma, const std::vector<std::string>
     // posix_spawn, not posix_spawnp: the program is a path, never looked up or interpreted by a shell.
     if (posix_spawn(&pid, programma.c_str(), azioni.Get(), gruppo.Get(), argv.data(), environ) != 0) return false;
 
-    const auto scadenza = std::chrono::steady_clock::now() + limite;
+    // The limit is on the program's clock, as every wait of the program.
+    const Istante scadenza = Ora() + limite;
     auto attesa = std::chrono::milliseconds(1);
     for (;;) {
         int stato = 0;
         pid_t r = ::waitpid(pid, &stato, WNOHANG);
         if (r == pid) return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
         if (r < 0 && errno != EINTR) return false;
-        if (std::chrono::steady_clock::now() >= scadenza) {
+        if (Ora() >= scadenza) {
             ::kill(-pid, SIGKILL);
             while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
             }
             return false;
         }
-        std::this_thread::sleep_for(attesa);
+        Dormi(attesa);
         if (attesa < std::chrono::milliseconds(20)) attesa *= 2;
     }
 }

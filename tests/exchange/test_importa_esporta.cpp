@@ -29,6 +29,7 @@
 #include "platform/FileBinario.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
+#include "support/OrologioScriptato.h"
 
 namespace fs = std::filesystem;
 
@@ -663,9 +664,7 @@ TEST_F(ImportaEsporta, ConvertitoreWindowsAttraversoIlLanciatore) {
              sorgente + "\" \"" + uscita + "\"\n",
          true},
         {"#!/bin/sh\n/bin/cp \"$2\" \"$3\"\nexit 3\n", false},
-        {"#!/bin/sh\nexec /bin/sleep 5\n", false},
     };
-    LimiteConvertitore = std::chrono::milliseconds(300);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.script);
         ScriviProgramma(lanciatori + "/wine", c.script);
@@ -673,6 +672,17 @@ TEST_F(ImportaEsporta, ConvertitoreWindowsAttraversoIlLanciatore) {
         EXPECT_TRUE(ConvertitoreFunzionaQui("mz-prova.exe"));
         EXPECT_EQ(EseguiConvertitore("mz-prova.exe", sorgente, uscita), c.atteso);
     }
+
+    // A launcher that would write the file after the limit: the limit passes on the program's clock, scripted here,
+    // and the launcher is stopped before it writes.
+    ScriviProgramma(lanciatori + "/wine",
+                    "#!/bin/sh\n/bin/sleep 30\n/bin/cp \"" + sorgente + "\" \"" + uscita + "\"\n");
+    fs::remove(uscita);
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    const Istante inizio = orologio.Ora();
+    EXPECT_FALSE(EseguiConvertitore("mz-prova.exe", sorgente, uscita));
+    EXPECT_GE(orologio.Ora() - inizio, LimiteConvertitore) << "the limit is not on the program's clock";
+    EXPECT_FALSE(fs::exists(uscita));
 }
 
 // An export that needs a file the program does not ship says so before the Save As dialog and the "only the

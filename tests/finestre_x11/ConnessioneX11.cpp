@@ -213,7 +213,7 @@ void ConnessioneX11::Tasto(std::uint32_t simbolo) {
     Digita({{simbolo}});
 }
 
-void ConnessioneX11::Digita(const std::vector<std::vector<std::uint32_t>>& combinazioni) {
+void ConnessioneX11::Digita(const std::vector<std::vector<std::uint32_t>>& combinazioni, std::uint32_t tenuta) {
     // Every code is known before the first key goes: a question to the X server would send the keys before it.
     std::vector<std::vector<std::uint8_t>> codici;
     for (const auto& combinazione : combinazioni) {
@@ -224,8 +224,10 @@ void ConnessioneX11::Digita(const std::vector<std::vector<std::uint32_t>>& combi
     for (const auto& tasti : codici) {
         for (std::uint8_t codice : tasti)
             xcb_test_fake_input(connessione_, XCB_KEY_PRESS, codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        // The time of a fake input is how long the X server waits before it takes it.
         for (auto codice = tasti.rbegin(); codice != tasti.rend(); ++codice)
-            xcb_test_fake_input(connessione_, XCB_KEY_RELEASE, *codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(connessione_, XCB_KEY_RELEASE, *codice, codice == tasti.rbegin() ? tenuta : 0, XCB_NONE,
+                                0, 0, 0);
     }
     xcb_flush(connessione_);
     Barriera();

@@ -70,8 +70,9 @@ public:
     void Tasto(std::uint32_t simbolo);
     // Keys typed faster than any program takes them: for each combination, its keys (modifiers first) pressed in
     // order and let go in the reverse order, all sent to the X server at once; the keyboard sends them to the window
-    // with the keyboard's input as each comes.
-    void Digita(const std::vector<std::vector<std::uint32_t>>& combinazioni);
+    // with the keyboard's input as each comes. With a hold, the X server lets each combination's last key go that
+    // many milliseconds after its press, as a person's finger stays on it, before the next combination comes.
+    void Digita(const std::vector<std::vector<std::uint32_t>>& combinazioni, std::uint32_t tenuta = 0);
     // The keys of a combination (modifiers first) pressed in order and held, as a person's fingers hold them until
     // Rilascia lets them go, in the reverse order.
     void Premi(const std::vector<std::uint32_t>& combinazione);

@@ -35,6 +35,7 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/FrmSplash.h"
 #include "model/Modello.h"
+#include "model/Undo.h"
 #include "platform/Processi.h"
 #include "platform/qt/DialoghiFileQt.h"
 #include "platform/qt/FinestraMessaggio.h"
@@ -485,6 +486,69 @@ void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, 
             esito.Fatto("tenuto", dialogo.nome + std::string(nome), ProvaTenuto(x, finestra, vista, dialogo, chiude));
 }
 
+// The X key symbols of the rename: F2 starts it, the letters type the name, and the keypad's Enter confirms it as
+// Return does.
+constexpr std::uint32_t TastoF2 = 0xffbf;
+constexpr std::uint32_t TastoEnter = 0xff8d;
+constexpr std::uint32_t TastoX = 0x0078;
+constexpr std::uint32_t TastoY = 0x0079;
+constexpr std::uint32_t TastoZ = 0x007a;
+
+// How long each key of a rename stays down: a quick hand's.
+constexpr std::uint32_t TenutaBattuta = 80;
+
+// Whether the program has handled the release of Ctrl, the last key of a combination with it.
+class CtrlRilasciato : public QObject {
+public:
+    CtrlRilasciato() { qApp->installEventFilter(this); }
+    ~CtrlRilasciato() override { qApp->removeEventFilter(this); }
+    CtrlRilasciato(const CtrlRilasciato&) = delete;
+    CtrlRilasciato& operator=(const CtrlRilasciato&) = delete;
+
+    bool fatto = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Control)
+            fatto = true;
+        return false;
+    }
+};
+
+// Types the combinations, each key held as a person holds it, the last one with Ctrl, and waits until the program
+// has handled them all.
+bool DigitaFinoACtrl(ConnessioneX11& x, const std::vector<std::vector<std::uint32_t>>& combinazioni) {
+    CtrlRilasciato rilasciato;
+    x.Digita(combinazioni, TenutaBattuta);
+    return QTest::qWaitFor([&] { return rilasciato.fatto; }, LimiteCornice) && Quiete(x);
+}
+
+// F2, a name, the confirming key and Ctrl+Z typed as one in the channel view: whether the Ctrl+Z undid the rename as
+// a whole and left the keyboard in the view, and whether Ctrl+Y then gave the name back.
+void ProvaRinomina(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista, const std::string& nome,
+                   std::uint32_t conferma) {
+    ApriTreCanali(finestra);
+    RicominciaUndo();
+    finestra.FuocoVista(Vista::Canali);
+    const auto nomeCanale = [] { return Lista().TabCanali[0].Nome; };
+    const std::string vecchio = nomeCanale();
+    const int livello = LivelloUndo();
+    bool annullata = TastieraTornata(x, finestra, vista) &&
+                     DigitaFinoACtrl(x, {{TastoF2}, {TastoX}, {TastoY}, {TastoZ}, {conferma}, {TastoCtrl, TastoZ}});
+    annullata = annullata && nomeCanale() == vecchio && LivelloUndo() == livello && QApplication::focusWidget() &&
+                vista->isAncestorOf(QApplication::focusWidget());
+    if (!annullata)
+        std::cerr << nome << ": after Ctrl+Z the channel is named \"" << nomeCanale() << "\" at undo level "
+                  << LivelloUndo() << " (before: \"" << vecchio << "\" at " << livello << "), focus widget "
+                  << QApplication::focusWidget() << "\n";
+    esito.Fatto("rinomina", nome + ".annullata", annullata);
+    const bool rifatta =
+        annullata && DigitaFinoACtrl(x, {{TastoCtrl, TastoY}}) && nomeCanale() == "xyz" && LivelloUndo() == livello + 1;
+    esito.Fatto("rinomina", nome + ".rifatta", rifatta);
+    // The list is left as it was opened: closing the window asks nothing.
+    Lista().FlagModificata = false;
+}
+
 // The user chooses a file in the open dialog (the one it proposes) and confirms it by Return; the program asks its
 // question as soon as the dialog gave the file, as the import asks whether to add to the current list, and the user
 // answers it by Return.
@@ -530,6 +594,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--altro-programma") azione.altroProgramma = true;
         if (a == "--anticipa") azione.anticipa = true;
         if (a == "--tiene-tasti") azione.tieneTasti = true;
+        if (a == "--rinomina") azione.rinomina = true;
         int x = 0, y = 0;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
@@ -552,6 +617,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
     if (azione.anticipa) argomenti.emplace_back("--anticipa");
     if (azione.tieneTasti) argomenti.emplace_back("--tiene-tasti");
+    if (azione.rinomina) argomenti.emplace_back("--rinomina");
     if (const auto& p = azione.spostaCornice)
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     if (const auto& p = azione.trascinaDialogo)
@@ -579,7 +645,7 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
             std::map<std::string, std::map<std::string, bool>*> mappe{
                 {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte}, {"pulsanti", &esito.pulsantiInPiu},
                 {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove}, {"attesa", &esito.attese},
-                {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti}};
+                {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti},   {"rinomina", &esito.rinomine}};
             if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
@@ -646,6 +712,9 @@ int RuoloSessione(int argc, char** argv) {
     esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
     if (azione.anticipa) ProvaTastiAnticipati(esito, x, finestra, vista);
     if (azione.tieneTasti) ProvaTastiTenuti(esito, x, finestra, vista);
+    if (azione.rinomina)
+        for (const auto& [conferma, nome] : {std::pair{TastoInvio, "invio"}, std::pair{TastoEnter, "enter"}})
+            ProvaRinomina(esito, x, finestra, vista, nome, conferma);
     if (azione.apreDialogo) {
         // A setting changed by a click, and Ok by Return.
         const auto cambiaEConferma = [&](FrmImpostazioni& d) {

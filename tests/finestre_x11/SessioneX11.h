@@ -32,6 +32,9 @@ struct AzioneSessione {
     bool tieneTasti = false; // opens the settings dialog, Find and the channel editor by their keys and closes each by
                              // Escape and by Return, every key held down as long as a person holds it, over a list
                              // of three channels
+    bool rinomina = false; // renames a channel by F2, a name, the confirming key and Ctrl+Z typed as one, each key held
+                           // as long as a person holds it, then redoes it by Ctrl+Y: with Return and with the keypad's
+                           // Enter, over a list of three channels
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -56,7 +59,10 @@ struct AzioneSessione {
 //   Down typed with Return on its Ok moved the channel view's current row down once, and "durante", whether a Down
 //   typed while the program handled that Return did, each with the keyboard back in the view;
 // - tenuti: for each dialog and key that closed it ("impostazioni.esc", "trova.invio", "canale.esc", ...), whether a
-//   Down typed once the dialog had gone and its key had come up moved the channel view's current row down once.
+//   Down typed once the dialog had gone and its key had come up moved the channel view's current row down once;
+// - rinomine: for each confirming key ("invio", "enter"), whether the Ctrl+Z typed with the name undid the rename as a
+//   whole, leaving the keyboard in the channel view ("invio.annullata"), and whether Ctrl+Y then gave the name back
+//   ("invio.rifatta").
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;
@@ -68,6 +74,7 @@ struct EsitoSessione {
     std::map<std::string, bool> attese;
     std::map<std::string, bool> anticipi;
     std::map<std::string, bool> tenuti;
+    std::map<std::string, bool> rinomine;
 };
 
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione);

@@ -471,6 +471,22 @@ TEST_P(TastiTenutiX11, UnTastoTenutoLasciaLaTastieraAgliAltri) {
                 << " held down, Down did not move the channel view's row down once";
 }
 
+// F2, a name, the confirming key and Ctrl+Z typed as one in the channel view, as a person types them through the
+// window system: the Ctrl+Z undoes the rename as a whole, whether Return or the keypad's Enter confirmed it, and
+// Ctrl+Y gives the name back.
+TEST_P(TastiTenutiX11, CtrlZDigitatoConIlNomeAnnullaLaRinomina) {
+    AzioneSessione rinomina;
+    rinomina.rinomina = true;
+    EsitoSessione esito = EseguiSessione(FileImpostazioni(""), rinomina);
+    EntraNellArea(esito);
+    for (const char* tasto : {"invio", "enter"}) {
+        EXPECT_TRUE(esito.rinomine[std::string(tasto) + ".annullata"])
+            << "the Ctrl+Z typed with the name confirmed by " << tasto << " did not undo the rename";
+        EXPECT_TRUE(esito.rinomine[std::string(tasto) + ".rifatta"])
+            << "Ctrl+Y did not give back the name confirmed by " << tasto;
+    }
+}
+
 const Schermo SchermiTasti[] = {
     {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
     {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},

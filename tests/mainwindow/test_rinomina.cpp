@@ -121,26 +121,30 @@ TEST_F(Rinomina, OgniModoDiConfermareFaUnLivelloCheRidaIlPosto) {
     }
 }
 
-// F2, a name, Return and Ctrl+Z typed as one, all queued before the program takes the first: the Return takes the
-// name before the Ctrl+Z comes, so the Ctrl+Z undoes the rename as a whole, not the typing in the field, and redo
-// gives the name back.
+// F2, a name, Return (or the keypad's Enter) and Ctrl+Z typed as one, all queued before the program takes the
+// first: the confirming key takes the name before the Ctrl+Z comes, so the Ctrl+Z undoes the rename as a whole, not
+// the typing in the field, and redo gives the name back.
 TEST_F(Rinomina, CtrlZDigitatoConIlNomeAnnullaLaRinomina) {
-    ASSERT_NO_FATAL_FAILURE(Prepara());
-    const std::string vecchio = Nome();
-    const int livello = LivelloUndo();
-    DigitaInsieme(f().windowHandle(), {{Qt::Key_F2},
-                                       {Qt::Key_X, Qt::NoModifier, "x"},
-                                       {Qt::Key_Y, Qt::NoModifier, "y"},
-                                       {Qt::Key_Z, Qt::NoModifier, "z"},
-                                       {Qt::Key_Return, Qt::NoModifier, "\r"},
-                                       {Qt::Key_Z, Qt::ControlModifier}});
-    Elabora();
-    EXPECT_EQ(Nome(), vecchio);
-    EXPECT_EQ(LivelloUndo(), livello);
-    EXPECT_EQ(QApplication::focusWidget(), vista(Vista::Canali).Vista());
-    Tasto(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Nome(), "xyz");
-    EXPECT_EQ(LivelloUndo(), livello + 1);
+    const Battuta conferme[] = {{Qt::Key_Return, Qt::NoModifier, "\r"}, {Qt::Key_Enter, Qt::KeypadModifier, "\r"}};
+    for (const Battuta& conferma : conferme) {
+        SCOPED_TRACE(conferma.tasto == Qt::Key_Return ? "Return" : "the keypad's Enter");
+        ASSERT_NO_FATAL_FAILURE(Prepara());
+        const std::string vecchio = Nome();
+        const int livello = LivelloUndo();
+        DigitaInsieme(f().windowHandle(), {{Qt::Key_F2},
+                                           {Qt::Key_X, Qt::NoModifier, "x"},
+                                           {Qt::Key_Y, Qt::NoModifier, "y"},
+                                           {Qt::Key_Z, Qt::NoModifier, "z"},
+                                           conferma,
+                                           {Qt::Key_Z, Qt::ControlModifier}});
+        Elabora();
+        EXPECT_EQ(Nome(), vecchio);
+        EXPECT_EQ(LivelloUndo(), livello);
+        EXPECT_EQ(QApplication::focusWidget(), vista(Vista::Canali).Vista());
+        Tasto(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Nome(), "xyz");
+        EXPECT_EQ(LivelloUndo(), livello + 1);
+    }
 }
 
 // Closing the window while a name is typed takes the name first: the list is modified, so the save question comes,

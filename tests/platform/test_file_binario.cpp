@@ -155,7 +155,7 @@ TEST(FileBinario, UnaFIFOMessaAlPostoDelFileNonVieneAttesa) {
 }
 
 // Of a file longer than the memory only the bytes asked for are read; a file there that cannot be read is an error,
-// never taken for one that is not there.
+// never taken for one that is not there: one whose read fails, and one whose open is refused for lack of permission.
 TEST(FileBinario, DiUnFileSoloLInizioEUnFileIlleggibileEUnErrore) {
     const std::string cartella = CartellaTemporanea();
     const std::string enorme = cartella + "/enorme.bin";
@@ -165,13 +165,19 @@ TEST(FileBinario, DiUnFileSoloLInizioEUnFileIlleggibileEUnErrore) {
     fs::remove(enorme);
 
     const std::string illeggibile = cartella + "/illeggibile.bin";
-    CreaFileIlleggibile(illeggibile);
-    try {
-        LeggiInizioSePresente(illeggibile, 100);
-        ADD_FAILURE() << "a file that cannot be read was read";
-    } catch (const FileIlleggibile& e) {
-        EXPECT_EQ(e.Numero(), ErroreRuntime::AccessoNegato().Numero());
-        EXPECT_EQ(e.Percorso(), illeggibile);
-        EXPECT_EQ(e.Motivo(), std::generic_category().message(EIO)) << "the read fails, past the open";
+    for (const ModoIlleggibile& modo : ModiIlleggibili) {
+        SCOPED_TRACE(modo.come);
+        modo.crea(illeggibile);
+        SenzaPrivilegi([&] {
+            try {
+                LeggiInizioSePresente(illeggibile, 100);
+                ADD_FAILURE() << "a file that cannot be read was read, or taken for no file";
+            } catch (const FileIlleggibile& e) {
+                EXPECT_EQ(e.Numero(), ErroreRuntime::AccessoNegato().Numero());
+                EXPECT_EQ(e.Percorso(), illeggibile);
+                EXPECT_EQ(e.Motivo(), std::generic_category().message(modo.errore));
+            }
+        });
+        fs::remove(illeggibile);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/Processi.h"
 #include "support/ModelloDiProva.h"
+#include "support/OrologioScriptato.h"
 
 namespace {
 
@@ -34,10 +35,13 @@ TEST(Processi, ArgomentiSenzaShell) {
     EXPECT_TRUE(std::ifstream(cartella + "/relativo").good());
 }
 
+// The limit is on the program's clock, scripted here: a program that would end well after it is stopped once the
+// clock has passed it, however fast or busy the machine.
 TEST(Processi, LimiteDiTempo) {
-    auto inizio = std::chrono::steady_clock::now();
-    EXPECT_FALSE(EseguiEAttendi("/bin/sleep", {"10"}, 200ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - inizio, 5s);
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    const Istante inizio = orologio.Ora();
+    EXPECT_FALSE(EseguiEAttendi("/bin/sleep", {"30"}, 10s));
+    EXPECT_GE(orologio.Ora() - inizio, 10s);
 }
 
 // Whether a live (not yet reaped-and-gone, not zombie) process has marca among its arguments.

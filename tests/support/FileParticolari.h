@@ -3,14 +3,29 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-// A file that is there and whose read fails: a link to the test's own memory, whose first page no read reaches (a
-// file without read permission is read all the same by root).
-void CreaFileIlleggibile(const std::string& percorso);
-// What a writer tells of a template made by CreaFileIlleggibile: the template's path, and that its read failed.
-std::string MessaggioModelloIlleggibile(const std::string& percorso);
+// A way a file that is there cannot be read, with the system's error that tells it. A reading meant to meet it runs
+// through SenzaPrivilegi: as root, only a user without privileges is refused a file for its permissions.
+struct ModoIlleggibile {
+    const char* come;
+    void (*crea)(const std::string& percorso);
+    int errore;
+};
+// Its read fails past the open (a link to the test's own memory, whose first page no read reaches), and its open is
+// refused for lack of permission (a file that grants no one a read).
+extern const ModoIlleggibile ModiIlleggibili[2];
+
+// What a writer tells of a template that cannot be read, errore being the system's error: the template's path, and
+// that its read failed.
+std::string MessaggioModelloIlleggibile(const std::string& percorso, int errore);
+
+// Runs fai as a user who holds no privilege over files' permissions, whoever runs the tests: on a thread of its own
+// that gives up its effective capabilities, the rest of the test program keeping its own. An exception fai raises
+// comes out here.
+void SenzaPrivilegi(const std::function<void()>& fai);
 
 // A file of a terabyte that takes no room on the disk: `inizio`, then zero bytes. A read of all of it runs out of
 // memory.

@@ -35,19 +35,22 @@ protected:
         EXPECT_TRUE(EsportaListaGoldBox(percorso, solo, tipo));
         return LeggiFileIntero(percorso);
     }
-    // A Strong 8100 template beside the program that cannot be read: esporta, a write of the Strong 8100 1999
-    // list, tells it in one message that names the template, and leaves the old file as it was.
+    // A Strong 8100 template beside the program that cannot be read, in each way: esporta, a write of the Strong
+    // 8100 1999 list, tells it in one message that names the template, and leaves the old file as it was.
     void ModelloIlleggibileDetto(const std::function<void()>& esporta) {
         const std::string modello = CartellaProgramma() + "/STRONG8100_4091.bin";
-        ScriviFileAtomico(percorso, std::string("vecchio"));
-        messaggi.mostrati.clear();
-        CreaFileIlleggibile(modello);
-        esporta();
-        std::filesystem::remove(modello);
-        ASSERT_EQ(messaggi.mostrati.size(), 1u);
-        EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioModelloIlleggibile(modello));
-        const auto vecchio = LeggiFileIntero(percorso);
-        EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
+        for (const ModoIlleggibile& modo : ModiIlleggibili) {
+            SCOPED_TRACE(modo.come);
+            ScriviFileAtomico(percorso, std::string("vecchio"));
+            messaggi.mostrati.clear();
+            modo.crea(modello);
+            SenzaPrivilegi(esporta);
+            std::filesystem::remove(modello);
+            ASSERT_EQ(messaggi.mostrati.size(), 1u);
+            EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioModelloIlleggibile(modello, modo.errore));
+            const auto vecchio = LeggiFileIntero(percorso);
+            EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
+        }
     }
 };
 
@@ -538,8 +541,10 @@ TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaLungoOIlleggibile) {
 TEST_F(ScritturaGoldBox, UnModelloStrongDelProgrammaIlleggibileNelComando) {
     ListaDiEsempio();
     DialoghiScriptati dialoghi;
-    dialoghi.Scegli(percorso, 1);
-    ModelloIlleggibileDetto([] { EsportaListaMenu(LISTA_GB_STRONG8100_1999); });
+    ModelloIlleggibileDetto([&] {
+        dialoghi.Scegli(percorso, 1);
+        EsportaListaMenu(LISTA_GB_STRONG8100_1999);
+    });
 }
 
 // A folder or a FIFO that no process writes to, of the template's name, is no template: the export neither fails

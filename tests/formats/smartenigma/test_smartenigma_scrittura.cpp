@@ -327,14 +327,18 @@ TEST_F(ScritturaSmart, UnModelloLungoOIlleggibile) {
     const auto h = Scritto().dati;
     EXPECT_EQ(Bytes(h.begin() + 28, h.begin() + 28 + 28), Bytes(28, 0xAB));
 
-    CreaFileIlleggibile(modello);
-    ScriviFileAtomico(path, std::string("vecchio"));
-    messaggi.mostrati.clear();
-    EXPECT_FALSE(Esporta());
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioModelloIlleggibile(modello));
-    const auto vecchio = LeggiFileIntero(path);
-    EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
+    for (const ModoIlleggibile& modo : ModiIlleggibili) {
+        SCOPED_TRACE(modo.come);
+        modo.crea(modello);
+        ScriviFileAtomico(path, std::string("vecchio"));
+        messaggi.mostrati.clear();
+        SenzaPrivilegi([&] { EXPECT_FALSE(Esporta()); });
+        std::filesystem::remove(modello);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioModelloIlleggibile(modello, modo.errore));
+        const auto vecchio = LeggiFileIntero(path);
+        EXPECT_TRUE(std::string(vecchio.begin(), vecchio.end()) == "vecchio") << "the old file was replaced";
+    }
 }
 
 // A folder or a FIFO that no process writes to, of the template's name, is no template: the export neither fails
