@@ -87,6 +87,14 @@ esegui "xfwm4 libxcb-xtest0-dev" 1000 "$RADICE/run.sh"
 controlla "run.sh: installs the window test's packages too, through sudo, and starts the editor" \
     '^sudo\|apt-get update\|sudo\|apt-get install -y --no-install-recommends xfwm4 libxcb-xtest0-dev\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?$'
 
+# The download's library (the editor needs it) and the third window manager of the window tests: both commands install
+# each of them when missing and go on.
+for comando in run.sh test.sh; do
+    esegui "fluxbox libcurl4-openssl-dev" 0 "$RADICE/$comando"
+    controlla "$comando: installs libcurl's headers and fluxbox, then builds" \
+        '^apt-get update\|apt-get install -y --no-install-recommends fluxbox libcurl4-openssl-dev\|cmake -S .*\|cmake --build '
+done
+
 # Qt's private headers, for the keys typed ahead: the editor itself needs them, so both commands install them.
 for comando in run.sh test.sh; do
     esegui "qt6-base-private-dev" 0 "$RADICE/$comando"
