@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -61,10 +60,11 @@ std::chrono::milliseconds Limite(xcb_window_t gestore) {
     return std::find(gestori.begin(), gestori.end(), gestore) != gestori.end() ? LimiteRispostaNota : LimiteRisposta;
 }
 
-xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
-    auto r = PrendiRisposta(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nome)), nome), nullptr));
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+// Whether a state of a window is one of its size: maximised one way or both, or full screen.
+bool StatoDiMisura(xcb_connection_t* c, xcb_atom_t stato) {
+    const xcb_atom_t grandi[] = {Atomo(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atomo(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 Atomo(c, "_NET_WM_STATE_FULLSCREEN")};
+    return std::find(std::begin(grandi), std::end(grandi), stato) != std::end(grandi);
 }
 
 // The 32-bit values of a property of the window; empty when it has none.
@@ -183,11 +183,8 @@ private:
         if (stato.format != 32) return;
         const auto* atomi = static_cast<const xcb_atom_t*>(xcb_get_property_value(&stato));
         std::vector<xcb_atom_t> normali;
-        const xcb_atom_t grandi[] = {Atomo(c_, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                                     Atomo(c_, "_NET_WM_STATE_MAXIMIZED_HORZ"), Atomo(c_, "_NET_WM_STATE_FULLSCREEN")};
         for (int i = 0; i < xcb_get_property_value_length(&stato) / 4; ++i)
-            if (std::find(std::begin(grandi), std::end(grandi), atomi[i]) == std::end(grandi))
-                normali.push_back(atomi[i]);
+            if (!StatoDiMisura(c_, atomi[i])) normali.push_back(atomi[i]);
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id_, Atomo(c_, "_NET_WM_STATE"), stato.type, 32,
                             static_cast<std::uint32_t>(normali.size()), normali.data());
     }
@@ -284,9 +281,5 @@ bool IngranditaDalGestore(const QWidget& finestra) {
     const xcb_window_t id = FinestraMostrata(c, finestra);
     if (id == XCB_WINDOW_NONE) return false;
     const auto stati = Proprieta(c, id, Atomo(c, "_NET_WM_STATE"));
-    const xcb_atom_t grandi[] = {Atomo(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atomo(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                                 Atomo(c, "_NET_WM_STATE_FULLSCREEN")};
-    return std::any_of(stati.begin(), stati.end(), [&](xcb_atom_t stato) {
-        return std::find(std::begin(grandi), std::end(grandi), stato) != std::end(grandi);
-    });
+    return std::any_of(stati.begin(), stati.end(), [c](xcb_atom_t stato) { return StatoDiMisura(c, stato); });
 }

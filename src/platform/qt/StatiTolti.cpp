@@ -4,20 +4,15 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <cstring>
 #include <xcb/xcb.h>
 
 #include "platform/qt/X11Qt.h"
 
 namespace {
 
+// Asked of the X server once: every change of a property of the program's windows comes here.
 xcb_atom_t AtomoStato(xcb_connection_t* c) {
-    static const xcb_atom_t atomo = [c] {
-        constexpr char nome[] = "_NET_WM_STATE";
-        auto r = PrendiRisposta(xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(nome)), nome), nullptr));
-        return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }();
+    static const xcb_atom_t atomo = Atomo(c, "_NET_WM_STATE");
     return atomo;
 }
 

@@ -8,6 +8,9 @@
 // The connection Qt holds to the X server; nullptr on any other window system.
 xcb_connection_t* ConnessioneX11Qt();
 
+// The X server's atom of a name; XCB_ATOM_NONE when it gave none.
+xcb_atom_t Atomo(xcb_connection_t* c, const char* nome);
+
 // A reply of the X server, freed with the C library's free as xcb asks.
 template <class T> using RispostaX11 = std::unique_ptr<T, decltype(&std::free)>;
 template <class T> RispostaX11<T> PrendiRisposta(T* risposta) {
