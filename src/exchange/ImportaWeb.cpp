@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "exchange/DialogoImportaWeb.h"
+#include "exchange/EsitoImportazione.h"
 #include "exchange/ScaricaPagina.h"
 #include "exchange/TabellaFormati.h"
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
+#include "formatcore/GruppiFissi.h"
 #include "formatcore/InserimentoDelComando.h"
 #include "model/Modello.h"
 #include "model/Record.h"
@@ -21,6 +23,7 @@
 namespace {
 
 const char* const PaginaNonLetta = "La pagina non \xC3\xA8 stata letta!";
+const char* const PaginaSenzaDati = "Nessun dato importato dalla pagina!";
 
 // Lines ending in CR LF, LF or CR; empty lines are no addresses.
 std::vector<std::string> Indirizzi(const std::string& fileUrl) {
@@ -54,6 +57,31 @@ std::string ProxyNonUtilizzabile() {
     if (c.tipo != ConnessioneHttp::Tipo::Proxy) return {};
     const ProxyLetto letto = LeggiIndirizzoProxy(c.proxy);
     return letto.valido ? std::string() : letto.errore;
+}
+
+enum class PaginaLetta { ConDati, SenzaDati, NonLetta };
+
+// The import counters of the page just read: channels, transponders, satellites and groups (-1: not counted).
+std::array<std::int16_t, 4> ContatoriDellaPagina() {
+    const auto& m = Lista();
+    return {m.NumCanaliImportati, m.NumTransponderImportati, m.NumSatellitiImportati, m.NumPreferitiImportati};
+}
+
+bool ContatoQualcosa() {
+    return std::ranges::any_of(ContatoriDellaPagina(), [](std::int16_t n) { return n > 0; });
+}
+
+// Reads one downloaded page into the list. A page its reader took gave nothing when it counted nothing and changed no
+// record of the list (a notice served as a page, a page of another site, a list without a record): the records are
+// judged as for an import that brought nothing, since a merge may change some without counting them.
+PaginaLetta LeggiPagina(const LettoreLista& parser, const std::string& pagina) {
+    const ModelloLista prima = Lista();
+    const GruppiFissiAggiunti fissi;
+    std::int16_t codice = 0;
+    EsitoLettura esito;
+    EntroConfine([&] { esito = parser(pagina, codice); });
+    if (!esito.Riuscito()) return PaginaLetta::NonLetta;
+    return ContatoQualcosa() || RecordCambiati(prima, fissi) ? PaginaLetta::ConDati : PaginaLetta::SenzaDati;
 }
 
 } // namespace
@@ -104,16 +132,16 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
             break;
         }
         if (pagina.empty()) continue;
-        std::int16_t codice = 0;
-        EsitoLettura esito;
-        EntroConfine([&] { esito = parser(pagina, codice); });
+        const PaginaLetta letta = LeggiPagina(parser, pagina);
         std::remove(pagina.c_str());
         // Pages read stay read: a later page that fails, SatcoDX lists included, does not undo them. A page that
-        // could not be read is named, as one that could not be downloaded is, after what its reader said of it.
-        if (!esito.Riuscito()) AvvisaNelComando(RigaDellaPagina(indirizzi[i], PaginaNonLetta));
-        riuscita = riuscita || esito.Riuscito();
-        const std::array<std::int16_t, 4> contatori = {m.NumCanaliImportati, m.NumTransponderImportati,
-                                                       m.NumSatellitiImportati, m.NumPreferitiImportati};
+        // could not be read, or gave nothing, is named, as one that could not be downloaded is, after what its
+        // reader said of it.
+        if (letta != PaginaLetta::ConDati)
+            AvvisaNelComando(
+                RigaDellaPagina(indirizzi[i], letta == PaginaLetta::NonLetta ? PaginaNonLetta : PaginaSenzaDati));
+        riuscita = riuscita || letta != PaginaLetta::NonLetta;
+        const auto contatori = ContatoriDellaPagina();
         for (std::size_t k = 0; k < somme.size(); ++k)
             if (contatori[k] != -1) somme[k] += contatori[k];
         if (!inCoda) inCoda.emplace(PuntoInserimento::InCoda());

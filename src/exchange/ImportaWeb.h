@@ -13,9 +13,9 @@
 LettoreLista ParserPaginaWeb(std::int16_t tipoPagina);
 
 // Reads every page of the URL list file (one address per line) and removes the list file. A page that could not
-// be downloaded or read is skipped, with a line of the import's message that names it; one page read makes the
-// import succeed, whatever the kind. The first page's channels go to the insertion point, every later page's after
-// the last channel. Stopping a download ends the loop.
+// be downloaded or read is skipped, with a line of the import's message that names it; so is a page read that changed
+// nothing of the list. One page read makes the import succeed, whatever the kind. The first page's channels go to the
+// insertion point, every later page's after the last channel. Stopping a download ends the loop.
 EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagina,
                               const std::function<LettoreLista(std::int16_t)>& parserDi = ParserPaginaWeb);
 

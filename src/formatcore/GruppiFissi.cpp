@@ -18,5 +18,8 @@ GruppiFissiAggiunti::~GruppiFissiAggiunti() {
 }
 
 void SegnaGruppoFisso(std::int16_t gruppo) {
-    if (raccolti && gruppo >= 0) raccolti->gruppi_.insert(static_cast<std::size_t>(gruppo));
+    if (gruppo < 0) return;
+    // A collector held inside another (one page of an import of many) keeps the group for the import around it too.
+    for (GruppiFissiAggiunti* r = raccolti; r; r = r->precedenti_)
+        r->gruppi_.insert(static_cast<std::size_t>(gruppo));
 }

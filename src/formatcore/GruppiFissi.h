@@ -1,7 +1,7 @@
 // The favourite groups a reader adds under names of its own on every read, whatever the file holds: a family's
 // fixed groups. They are not something the file brought, so an import that only added them, still empty, changed
 // nothing the user asked for. The import command holds a GruppiFissiAggiunti while its reader runs, to tell them
-// from the groups the file itself names; outside it nothing is kept.
+// from the groups the file itself names; outside it nothing is kept. Every collector held at the time keeps them.
 #pragma once
 
 #include <cstddef>

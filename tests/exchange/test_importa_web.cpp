@@ -11,15 +11,18 @@
 #include "exchange/ScaricaPagina.h"
 #include "exchange/ScelteFormati.h"
 #include "exchange/TabellaFormati.h"
+#include "formatcore/GruppiFissi.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
+#include "model/ServiziAggiunta.h"
 #include "platform/ArchivioSegreti.h"
 #include "platform/ClientHttp.h"
 #include "platform/FileBinario.h"
 #include "support/CredenzialiDiProva.h"
 #include "support/ModelloDiProva.h"
+#include "support/NomiCasi.h"
 #include "support/PagineKoS.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +41,9 @@ public:
     std::map<std::string, RispostaHttp> pagine;
     std::vector<RichiestaHttp> richieste;
 };
+
+// The line's text for a page that was read and changed nothing of the list.
+const std::string SenzaDati = "Nessun dato importato dalla pagina!";
 
 std::string Leggi(const std::string& percorso) {
     const auto b = LeggiFileIntero(percorso);
@@ -260,9 +266,9 @@ TEST_F(ImportaWeb, ComandoConIlDialogoDelleFinestre) {
     ImportaListaMenu(codice);
     ASSERT_EQ(client.richieste.size(), 1u);
     EXPECT_FALSE(fs::exists(lista));
-    // A bouquet page without tables: read, nothing recognised, and nothing reported as imported.
+    // A bouquet page without tables: read, nothing recognised, and nothing reported as imported but the page named.
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Nessun dato importato!");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Nessun dato importato!\r\nhttp://a/bouquet: " + SenzaDati);
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Esclamazione);
     EXPECT_FALSE(Lista().ListaAperta);
 }
@@ -286,7 +292,7 @@ TEST_F(ImportaWeb, UnaPaginaSenzaDatiLasciaLaListaAperta) {
     std::int16_t codice = LISTA_WEB;
     ImportaListaMenu(codice);
     ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_EQ(messaggi.mostrati[1].testo, "Nessun dato importato!");
+    EXPECT_EQ(messaggi.mostrati[1].testo, "Nessun dato importato!\r\nhttp://a/altro: " + SenzaDati);
     EXPECT_TRUE(Lista().ListaAperta);
     EXPECT_EQ(Lista().TabCanali, canali);
 }
@@ -473,6 +479,70 @@ TEST_F(ImportaWeb, OgniPaginaFallitaHaLaSuaRigaCheLaNomina) {
                                "Canali: 2\r\n";
     EXPECT_EQ(messaggi.mostrati[0].testo.rfind(attese, 0), 0u) << messaggi.mostrati[0].testo;
     EXPECT_EQ(Lista().NumCanali(), 2);
+}
+
+namespace {
+
+struct PaginaSenzaDati {
+    const char* nome;
+    std::int16_t tipo;
+    std::string buona; // a page that brings one channel
+    std::string vuota; // the page that gives its reader nothing
+};
+
+std::vector<PaginaSenzaDati> PagineSenzaDati() {
+    return {
+        {"Avviso", WEB_KOS_TV, PaginaKoS("101"),
+         "<html><body>Servizio non disponibile, riprovare pi&ugrave; tardi</body></html>\n"},
+        {"AltroSito", WEB_KOS_TV, PaginaKoS("101"),
+         "<html><head><title>Altro sito</title></head><body>Benvenuti</body></html>\n"},
+        {"ListaDiUnByte", WEB_SDX, ListaSdxConHtml, "x"},
+        {"ListaSoloMarcatura", WEB_SDX, ListaSdxConHtml, "<html><body>Lista non trovata</body></html>\n"},
+    };
+}
+
+void PrintTo(const PaginaSenzaDati& p, std::ostream* os) {
+    *os << p.nome;
+}
+
+class ImportaWebSenzaDati : public ImportaWeb, public ::testing::WithParamInterface<PaginaSenzaDati> {};
+
+} // namespace
+
+// A page downloaded whole that gave its reader nothing is named too, after what the pages before it brought.
+TEST_P(ImportaWebSenzaDati, LaPaginaHaLaSuaRiga) {
+    const auto& c = GetParam();
+    client.pagine["http://a/buona"] = {true, 200, c.buona, ""};
+    client.pagine["http://a/vuota"] = {true, 200, c.vuota, ""};
+    DialogoWeb(CartellaTemporanea() + "/UrlTmp13.txt", "http://a/buona\r\nhttp://a/vuota\r\n", c.tipo);
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo.rfind("http://a/vuota: " + SenzaDati + "\r\nCanali: 1\r\n", 0), 0u)
+        << messaggi.mostrati[0].testo;
+    EXPECT_EQ(Lista().NumCanali(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pagine, ImportaWebSenzaDati, ::testing::ValuesIn(PagineSenzaDati()), NomeDelCaso());
+
+// A page whose reader only added its own fixed groups, still empty, gave nothing; the import around the page loop
+// still knows those groups for its own judgement.
+TEST_F(ImportaWeb, UnaPaginaCheAggiungeSoloIGruppiFissiNonHaDatoNulla) {
+    client.pagine["http://a/1"] = {true, 200, "uno\n", ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp14.txt";
+    { std::ofstream(lista) << "http://a/1\r\n"; }
+    auto parser = [](std::int16_t) -> LettoreLista {
+        return [](const std::string&, std::int16_t&) {
+            SegnaGruppoFisso(TrovaOAggiungiPreferito("Fisso"));
+            return EsitoLettura::Da(true);
+        };
+    };
+    const GruppiFissiAggiunti dellImportazione;
+    EXPECT_TRUE(ImportaPagineWeb(lista, WEB_KOS_TV, parser).Riuscito());
+    ASSERT_EQ(Lista().NumPreferiti(), 1);
+    EXPECT_TRUE(dellImportazione.Contiene(0));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "http://a/1: " + SenzaDati);
 }
 
 // Only a page known whole is read: a King Of Sat page that closes its body is whole without the close of its
