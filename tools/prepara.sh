@@ -6,17 +6,34 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# ca-certificates: libcurl only recommends it, and without it every https page fails.
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev
            libgmock-dev libsecret-1-dev lhasa xvfb xauth openbox xfwm4 fluxbox dbus-daemon libxcb1-dev libxcb-xtest0-dev
            locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils qt6-translations-l10n zlib1g-dev
-           clang-format libcurl4-openssl-dev)
+           clang-format ca-certificates)
+# libcurl's headers come in flavours of which Debian lets one be installed at a time; any of them builds the program.
+# The flavour the machine has is kept, when it is of the version the download needs (the one src/CMakeLists.txt asks
+# for); else the OpenSSL one is installed. Asked of dpkg, which is there before pkg-config is.
+LIBCURL=(libcurl4-openssl-dev libcurl4-gnutls-dev libcurl4-nss-dev)
+LIBCURL_MINIMA=7.87.0
 # dpkg-query exits 1 when any package is unknown or absent: that is the case we are here for, not a failure.
-installati=" $({ dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${PACCHETTI[@]}" 2>/dev/null || true; } |
-    awk '$1 == "ii" { printf "%s ", $2 }') "
+declare -A versioni=()
+while read -r pacchetto versione; do
+    versioni[$pacchetto]=$versione
+done < <({ dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' "${PACCHETTI[@]}" "${LIBCURL[@]}" \
+    2>/dev/null || true; } | awk '$1 == "ii" { print $2, $3 }')
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
-    [[ "$installati" == *" $p "* ]] || mancanti+=("$p")
+    [ -n "${versioni[$p]:-}" ] || mancanti+=("$p")
 done
+libcurl_adatta() {
+    local p
+    for p in "${LIBCURL[@]}"; do
+        [ -n "${versioni[$p]:-}" ] && dpkg --compare-versions "${versioni[$p]}" ge "$LIBCURL_MINIMA" && return 0
+    done
+    return 1
+}
+libcurl_adatta || mancanti+=(libcurl4-openssl-dev)
 if [ ${#mancanti[@]} -gt 0 ]; then
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"

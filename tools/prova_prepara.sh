@@ -14,14 +14,27 @@ finto() { # name, body
     printf '#!/usr/bin/env bash\n%s\n' "$2" >"$FINTI/$1"
     chmod +x "$FINTI/$1"
 }
-# Like the real one: a line per installed package, and status 1 when any named package is not installed.
-finto dpkg-query 'esito=0
+# Like the real one: the format given with -f= for each installed package, and status 1 when any named package is
+# not installed. Each is of version 8.5.0-1, or of the one VERSIONI gives it ("name=version ...").
+cat >"$FINTI/dpkg-query" <<'FINE'
+#!/usr/bin/env bash
+formato='${Package}\n'
+esito=0
+for a in "$@"; do
+    case "$a" in -f=*) formato="${a#-f=}" ;; esac
+done
 for p in "$@"; do
     case "$p" in -*) continue ;; esac
-    if [[ " $MANCANTI " == *" $p "* ]]; then echo "dpkg-query: no packages found matching $p" >&2; esito=1
-    else echo "ii $p"; fi
+    if [[ " $MANCANTI " == *" $p "* ]]; then echo "dpkg-query: no packages found matching $p" >&2; esito=1; continue; fi
+    versione=8.5.0-1
+    for v in ${VERSIONI:-}; do [ "${v%%=*}" = "$p" ] && versione="${v#*=}"; done
+    riga="${formato//'${db:Status-Abbrev}'/ii }"
+    riga="${riga//'${Package}'/$p}"
+    printf '%b' "${riga//'${Version}'/$versione}"
 done
-exit $esito'
+exit $esito
+FINE
+chmod +x "$FINTI/dpkg-query"
 finto apt-get 'echo "apt-get $*" >>"$REGISTRO"'
 finto sudo 'echo "sudo" >>"$REGISTRO"; exec "$@"'
 finto id 'if [ "${1:-}" = -u ]; then echo "$UTENTE"; else exec /usr/bin/id "$@"; fi'
@@ -89,11 +102,31 @@ controlla "run.sh: installs the window test's packages too, through sudo, and st
 
 # The download's library (the editor needs it) and the third window manager of the window tests: both commands install
 # each of them when missing and go on.
+SENZA_LIBCURL="libcurl4-openssl-dev libcurl4-gnutls-dev libcurl4-nss-dev"
 for comando in run.sh test.sh; do
-    esegui "fluxbox libcurl4-openssl-dev" 0 "$RADICE/$comando"
+    esegui "fluxbox $SENZA_LIBCURL" 0 "$RADICE/$comando"
     controlla "$comando: installs libcurl's headers and fluxbox, then builds" \
         '^apt-get update\|apt-get install -y --no-install-recommends fluxbox libcurl4-openssl-dev\|cmake -S .*\|cmake --build '
 done
+
+# Debian lets one flavour of libcurl's headers be installed at a time, and any of them builds: a GnuTLS one of the
+# version the download needs is kept, so nothing of libcurl is asked of apt-get, to install or to remove.
+esegui "libcurl4-openssl-dev libcurl4-nss-dev" 0 "$RADICE/tools/prepara.sh"
+controlla "a GnuTLS libcurl kept: no apt-get, straight to the build" '^cmake -S [^|]*\|cmake --build [^|]*$'
+esegui "libcurl4-openssl-dev libcurl4-nss-dev lhasa" 1000 "$RADICE/tools/prepara.sh"
+controlla "a GnuTLS libcurl kept while another package is installed" \
+    '^sudo\|apt-get update\|sudo\|apt-get install -y --no-install-recommends lhasa\|cmake -S '
+
+# A libcurl older than the download needs is no libcurl: the OpenSSL one is installed over it.
+VERSIONI="libcurl4-openssl-dev=7.74.0-1.3+deb11u14" esegui "libcurl4-gnutls-dev libcurl4-nss-dev" 0 \
+    "$RADICE/tools/prepara.sh"
+controlla "an old libcurl: the OpenSSL one installed" \
+    '^apt-get update\|apt-get install -y --no-install-recommends libcurl4-openssl-dev\|cmake -S '
+
+# https needs the certificates, which libcurl only recommends: the editor's command installs them with the rest.
+esegui "ca-certificates" 0 "$RADICE/run.sh"
+controlla "run.sh: installs the certificates of https, then builds and starts the editor" \
+    '^apt-get update\|apt-get install -y --no-install-recommends ca-certificates\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?$'
 
 # Qt's private headers, for the keys typed ahead: the editor itself needs them, so both commands install them.
 for comando in run.sh test.sh; do
