@@ -1,17 +1,19 @@
 // Random sequences of the program's commands on one list, checked after every command. The build runs 48 seeds
-// (every fourth starts from a large list: the 4th, 8th and 12th from 6,000, 6,001 and 32,767 channels) in
-// seconds; by hand:
+// (every fourth starts from a large list: the 4th, 8th and 12th from 6,000, 6,001 and 32,767 channels), each a test
+// of its own, so that CTest spreads them over the machine; by hand:
 //   VESTRELLE_SEQUENZA_SEME=n       the first seed (default 1)
-//   VESTRELLE_SEQUENZA_SEMI=k       how many seeds, one sequence each (default 48); every fourth seed starts from
-//                                   a list of 1,000 to 32,767 channels and runs at most 40 commands
+//   VESTRELLE_SEQUENZA_SEMI=k       how many seeds, one sequence and one test each (default 48); every fourth seed
+//                                   starts from a list of 1,000 to 32,767 channels and runs at most 40 commands
 //   VESTRELLE_SEQUENZA_PASSI=n      commands per sequence (default 400)
-//   VESTRELLE_SEQUENZA_RIPETI='...' runs the steps of a failure report instead
+//   VESTRELLE_SEQUENZA_RIPETI='...' runs the steps of a failure report instead, as the one test of the seeds
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ComandiSequenza.h"
 #include "SelezioneCasuale.h"
@@ -33,26 +35,47 @@ std::string Rapporto(const Passi& passi) {
     return testo + "\nVESTRELLE_SEQUENZA_RIPETI='" + TestoPassi(ridotta) + "' bin/test_sequenza";
 }
 
-TEST(Sequenza, ComandiCasualiLascianoLaListaSana) {
-    if (const char* ripeti = std::getenv("VESTRELLE_SEQUENZA_RIPETI"); ripeti && *ripeti) {
-        const auto passi = LeggiPassi(ripeti);
-        const auto guasto = EseguiSequenza(passi);
+const char* Ripeti() {
+    const char* ripeti = std::getenv("VESTRELLE_SEQUENZA_RIPETI");
+    return ripeti && *ripeti ? ripeti : nullptr;
+}
+
+// One sequence: the steps drawn from a seed, or none for the steps of a failure report.
+using Seme = std::optional<std::uint32_t>;
+
+std::vector<Seme> Semi() {
+    if (Ripeti()) return {std::nullopt};
+    const auto primo = Variabile("VESTRELLE_SEQUENZA_SEME", 1);
+    const auto quanti = Variabile("VESTRELLE_SEQUENZA_SEMI", 48);
+    std::vector<Seme> semi;
+    for (std::uint32_t k = 0; k < quanti; ++k)
+        semi.emplace_back(primo + k);
+    return semi;
+}
+
+std::string NomeDelSeme(const ::testing::TestParamInfo<Seme>& info) {
+    return info.param ? "Seme" + std::to_string(*info.param) : "Ripeti";
+}
+
+class ComandiCasuali : public ::testing::TestWithParam<Seme> {};
+
+TEST_P(ComandiCasuali, LascianoLaListaSana) {
+    if (!GetParam()) {
+        const auto guasto = EseguiSequenza(LeggiPassi(Ripeti()));
         EXPECT_FALSE(guasto) << "passo " << guasto->passo << ", " << guasto->descrizione;
         return;
     }
-    const auto seme = Variabile("VESTRELLE_SEQUENZA_SEME", 1);
-    const auto semi = Variabile("VESTRELLE_SEQUENZA_SEMI", 48);
-    const auto numero = static_cast<int>(Variabile("VESTRELLE_SEQUENZA_PASSI", 400));
+    const auto seme = *GetParam();
+    const auto passi = PassiCasuali(seme, static_cast<int>(Variabile("VESTRELLE_SEQUENZA_PASSI", 400)));
     std::size_t giudicati = 0;
-    for (std::uint32_t k = 0; k < semi; ++k) {
-        const auto passi = PassiCasuali(seme + k, numero);
-        if (EseguiSequenza(passi, &giudicati)) {
-            ADD_FAILURE() << "seme " << seme + k << ": " << Rapporto(passi);
-            return;
-        }
+    if (EseguiSequenza(passi, &giudicati)) {
+        ADD_FAILURE() << "seme " << seme << ": " << Rapporto(passi);
+        return;
     }
     std::cout << giudicati << " comandi controllati\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sequenza, ComandiCasuali, ::testing::ValuesIn(Semi()), NomeDelSeme);
 
 // The rows a step selects: runs, and scattered rows that reach the edges of the first blocks of 64 records in a
 // view long enough, and never more rows than a short view holds; the current row is one of them.
