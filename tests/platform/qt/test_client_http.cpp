@@ -26,8 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "RicercaSospesa.h"
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
+#include "platform/qt/TrasferimentoCurl.h"
+#include "support/AttesaStato.h"
+#include "support/Descrittori.h"
 #include "support/HostMuto.h"
 #include "support/OrologioScriptato.h"
 #include "support/PortaChiusa.h"
@@ -213,6 +217,61 @@ TEST(ClientHttp, InterrottoDallUtente) {
     const auto r = client.Scarica(Diretta(server.Url("/"), 5000), [&] { return ++chiamate > 2; });
     EXPECT_FALSE(r.riuscita);
     EXPECT_TRUE(r.annullata);
+}
+
+// Annulla and the time limit end a download at once while the lookup of its host hangs, as on a dead network, and
+// its thread ends too, the lookup left to itself. That lookup, when it comes back late, leaves nothing behind: no
+// descriptor left open, none closed twice (the numbers the download let go, taken by files opened since, are still
+// those files), no connection to the address it found.
+TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
+    constexpr int LimiteMs = 3000;
+    const struct {
+        const char* caso;
+        bool scade; // the time limit passes, rather than the user stopping
+        std::string errore;
+    } casi[] = {
+        {"Annulla", false, "Interrotto dall'utente"},
+        {"tempo scaduto", true, RispostaTempoScaduto(LimiteMs).errore},
+    };
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTcpServer host; // never served: a connection would wait in its queue
+        ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+        const auto prima = DescrittoriAperti();
+        std::vector<int> occupati;
+        {
+            RicercaSospesa ricerca;
+            const std::string url = "http://pagina" + std::string(RicercaSospesa::Dominio) + ":" +
+                                    std::to_string(host.serverPort()) + "/kos.htm";
+            int massimo = 0; // the highest descriptor while the download waited
+            const auto esito = client.Scarica(Diretta(url, LimiteMs), [&] {
+                if (ricerca.Scattata()) return true;
+                if (!ricerca.InCorso()) return false;
+                massimo = std::max(massimo, DescrittoriAperti().rbegin()->first);
+                if (c.scade) orologio.Avanza(std::chrono::milliseconds(LimiteMs));
+                return !c.scade;
+            });
+            EXPECT_TRUE(ricerca.InCorso()) << "the download waited for the lookup";
+            EXPECT_EQ(esito.errore, c.errore);
+            EXPECT_EQ(esito.annullata, !c.scade);
+            EXPECT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+            EXPECT_TRUE(ricerca.InCorso()) << "the transfer's thread waited for the lookup";
+            occupati = OccupaDescrittoriLiberi(massimo);
+            ricerca.Rilascia();
+            const std::vector<pid_t> fili = ricerca.Fili();
+            EXPECT_TRUE(AttendiStato([&] {
+                return std::none_of(fili.begin(), fili.end(), [](pid_t filo) {
+                    return access(("/proc/self/task/" + std::to_string(filo)).c_str(), F_OK) == 0;
+                });
+            })) << "the lookup's thread does not end";
+        }
+        EXPECT_TRUE(AncoraOccupati(occupati));
+        LiberaDescrittori(occupati);
+        EXPECT_EQ(DescrittoriAperti(), prima);
+        EXPECT_FALSE(host.waitForNewConnection(0));
+    }
 }
 
 TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
