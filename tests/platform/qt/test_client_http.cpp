@@ -838,6 +838,59 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
     }
 }
 
+// A chain of 20 redirects is followed to the page at its end, which is read; a 21st redirect is refused, and where it
+// leads is not asked for.
+TEST(ClientHttp, VentiDeviazioniSiSeguonoLaVentunesimaNo) {
+    // "/n/k": step k of a chain of n redirects.
+    ServerProva server([](const QByteArray& richiesta) {
+        const QList<QByteArray> passo = richiesta.split(' ').value(1).split('/');
+        const int n = passo.value(1).toInt(), k = passo.value(2).toInt();
+        if (k == n) return Risposta(200, "OK", "pagina in fondo");
+        return Risposta(302, "Found", "",
+                        "Location: /" + QByteArray::number(n) + "/" + QByteArray::number(k + 1) + "\r\n");
+    });
+    const struct {
+        int deviazioni;
+        bool letta;
+    } casi[] = {{20, true}, {21, false}};
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.deviazioni);
+        server.richieste.clear();
+        const auto r = client.Scarica(Diretta(server.Url(("/" + std::to_string(c.deviazioni) + "/0").c_str())), {});
+        EXPECT_EQ(r.riuscita, c.letta);
+        EXPECT_EQ(r.corpo, c.letta ? "pagina in fondo" : "");
+        EXPECT_EQ(r.errore, c.letta ? "" : RispostaTroppeDeviazioni().errore);
+        EXPECT_EQ(server.richieste.size(), 21u);
+    }
+}
+
+// The time limit is the whole download's, its redirects included: two redirects that take 4 seconds each leave the
+// page 2 of its 10, on the program's clock.
+TEST(ClientHttp, IlLimiteDiTempoComprendeLeDeviazioni) {
+    using namespace std::chrono_literals;
+    constexpr auto Limite = 10s;
+    constexpr auto Passo = 1s;
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    ServerProva server([&](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /pagina ")) return QByteArray(); // the page does not come
+        orologio.Avanza(4s);
+        return Risposta(302, "Found", "",
+                        richiesta.startsWith("GET /1 ") ? "Location: /2\r\n" : "Location: /pagina\r\n");
+    });
+    ClientHttpQt client(nullptr, false);
+    const Istante inizio = orologio.Ora();
+    const auto r =
+        client.Scarica(Diretta(server.Url("/1"), static_cast<int>(std::chrono::milliseconds(Limite).count())), [&] {
+            // While the page is waited for, a second passes at each look at the user's stop.
+            if (server.richieste.size() == 3) orologio.Avanza(Passo);
+            return false;
+        });
+    EXPECT_EQ(server.richieste.size(), 3u);
+    EXPECT_EQ(r.errore, RispostaTempoScaduto(10000).errore);
+    EXPECT_LE(orologio.Ora() - inizio, Limite + Passo);
+}
+
 // A page is whole only when its transfer is known complete: exactly its Content-Length came, counted as sent also
 // when it came compressed, or every chunk up to the last, empty one. A connection that closes before that cuts the
 // page short, and the page is not given, however little is missing and wherever the cut falls.
