@@ -239,6 +239,8 @@ TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
         SCOPED_TRACE(c.caso);
         QTcpServer host; // never served: a connection would wait in its queue
         ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+        // No transfer given up before still closes its descriptors.
+        ASSERT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
         const auto prima = DescrittoriAperti();
         std::vector<int> occupati;
         {
