@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <limits>
+#include <mutex>
 #include <thread>
 
 #include "platform/qt/AvvisoDalFilo.h"
@@ -17,6 +19,14 @@ void AvviaCurl() {
     static const bool avviato = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)avviato;
 }
+
+// How long the transfer's poll waits when nothing happens on the network: as long as it takes. A stop wakes it, and
+// libcurl shortens the wait to its own timers.
+constexpr int AttesaSenzaFine = std::numeric_limits<int>::max();
+
+// The transfers' threads that still run. A counter has nothing to destroy at the program's exit, when one may still
+// run.
+std::atomic<int> filiInCorso{0};
 
 // Whether a header line begins with name (letter case ignored); the value follows.
 bool Intestazione(const std::string& riga, const char* nome, std::string& valore) {
@@ -91,6 +101,8 @@ QNetworkReply::NetworkError Errore(CURLcode codice) {
 
 } // namespace
 
+// What the program's thread and the transfer's thread share, freed by the last of the two to let it go. The handles are
+// the transfer's thread's, which cleans them up; the program's thread only wakes the multi handle, while it is open.
 struct TrasferimentoCurl::Stato {
     CURL* facile = curl_easy_init();
     CURLM* multi = curl_multi_init();
@@ -99,10 +111,12 @@ struct TrasferimentoCurl::Stato {
     EsitoTrasferimento esito;
     std::atomic<bool> fermato{false};
     std::atomic<bool> finito{false};
-    AvvisoDalFilo avviso;
-    std::thread filo;
-
-    explicit Stato(std::function<void()> finito) : avviso(std::move(finito)) {}
+    std::atomic<bool> soloRete{false}; // the thread waits, and nothing but the network or a stop can end its wait
+    // Between the two threads: the notice of the end, taken away when the program's thread gives the transfer up
+    // (its descriptor is closed then, and may serve another file at once), and whether the multi handle is closed.
+    std::mutex guardia;
+    AvvisoDalFilo* avviso = nullptr;
+    bool multiChiuso = false;
 
     static std::size_t Corpo(char* dati, std::size_t, std::size_t n, void* questo) {
         auto& s = *static_cast<Stato*>(questo);
@@ -142,6 +156,13 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(facile, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(facile, CURLOPT_NOSIGNAL, 1L);
+        // A name lookup still under way when the transfer ends is left to end by itself: libcurl's clean-up would
+        // otherwise wait for it as long as the system's resolver takes, whatever the stop or the time limit.
+        curl_easy_setopt(facile, CURLOPT_QUICK_EXIT, 1L);
+#if LIBCURL_VERSION_NUM >= 0x081400
+        // Where the lookups run in the multi handle's own threads, its clean-up would wait for them.
+        curl_multi_setopt(multi, CURLMOPT_QUICK_EXIT, 1L);
+#endif
         // The page as the server holds it, whose length the head tells; a server that compresses it all the same has
         // it expanded, each byte counted against the limit.
         curl_easy_setopt(facile, CURLOPT_ACCEPT_ENCODING, "identity");
@@ -167,13 +188,30 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_PROXYAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM);
     }
 
-    // The transfer's thread: libcurl's loop, woken at once by a stop.
+    // The transfer's thread: libcurl's loop, woken at once by a stop; then libcurl's clean-up, here, where nothing
+    // waits for it, and the notice of the end.
     void Esegui() {
         int attivi = 1;
         while (!fermato && attivi > 0) {
             if (curl_multi_perform(multi, &attivi) != CURLM_OK) break;
-            if (attivi > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            if (attivi > 0) Attendi();
         }
+        if (!fermato) Raccogli();
+        Chiudi();
+        Avvisa();
+    }
+
+    // Waits for the network, for libcurl's next timer, or for a stop.
+    void Attendi() {
+        long prossimo = -1;
+        curl_multi_timeout(multi, &prossimo);
+        soloRete = prossimo < 0;
+        curl_multi_poll(multi, nullptr, 0, AttesaSenzaFine, nullptr);
+        soloRete = false;
+    }
+
+    // What came, as libcurl ended the transfer.
+    void Raccogli() {
         CURLcode codice = CURLE_ABORTED_BY_CALLBACK;
         int rimasti = 0;
         while (CURLMsg* messaggio = curl_multi_info_read(multi, &rimasti))
@@ -183,31 +221,66 @@ struct TrasferimentoCurl::Stato {
         curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &esito.stato);
         curl_easy_getinfo(facile, CURLINFO_HTTP_CONNECTCODE, &esito.statoConnect);
         esito.testo = erroreCurl[0] ? erroreCurl : curl_easy_strerror(codice);
-        finito = true;
-        avviso.Suona();
     }
 
-    ~Stato() {
-        fermato = true;
-        curl_multi_wakeup(multi);
-        if (filo.joinable()) filo.join();
+    void Chiudi() {
         curl_multi_remove_handle(multi, facile);
         curl_easy_cleanup(facile);
+        {
+            const std::lock_guard<std::mutex> chiusura(guardia);
+            multiChiuso = true;
+        }
         curl_multi_cleanup(multi);
+    }
+
+    void Avvisa() {
+        const std::lock_guard<std::mutex> fine(guardia);
+        finito = true;
+        if (avviso) avviso->Suona();
+    }
+
+    // The program's thread gives the transfer up: no notice any more, and the thread leaves libcurl's loop at once.
+    void Abbandona() {
+        const std::lock_guard<std::mutex> abbandono(guardia);
+        avviso = nullptr;
+        fermato = true;
+        if (!multiChiuso) curl_multi_wakeup(multi);
+    }
+
+    // Starts the transfer's thread, which keeps the state until it has done with it. It is never joined: at the
+    // program's exit one that still runs (its lookup blocks in a libcurl without a resolver of its own) ends with the
+    // process, holding nothing of the program's but that state.
+    static void Avvia(const std::shared_ptr<Stato>& stato) {
+        ++filiInCorso;
+        try {
+            std::thread([s = stato]() mutable {
+                s->Esegui();
+                s.reset();
+                --filiInCorso;
+            }).detach();
+        } catch (...) {
+            --filiInCorso;
+            stato->Chiudi();
+            throw;
+        }
     }
 };
 
 TrasferimentoCurl::TrasferimentoCurl(const std::string& url, const QNetworkProxy& proxy, std::size_t limiteByte,
                                      std::function<void()> finito) {
     AvviaCurl();
-    stato_ = std::make_unique<Stato>(std::move(finito));
+    stato_ = std::make_shared<Stato>();
+    avviso_ = std::make_unique<AvvisoDalFilo>(std::move(finito));
+    stato_->avviso = avviso_.get();
     stato_->limite = limiteByte;
     stato_->Imposta(url, proxy);
     curl_multi_add_handle(stato_->multi, stato_->facile);
-    stato_->filo = std::thread([s = stato_.get()] { s->Esegui(); });
+    Stato::Avvia(stato_);
 }
 
-TrasferimentoCurl::~TrasferimentoCurl() = default;
+TrasferimentoCurl::~TrasferimentoCurl() {
+    stato_->Abbandona();
+}
 
 bool TrasferimentoCurl::Finito() const {
     return stato_->finito;
@@ -215,4 +288,12 @@ bool TrasferimentoCurl::Finito() const {
 
 EsitoTrasferimento TrasferimentoCurl::Prendi() {
     return std::move(stato_->esito);
+}
+
+bool TrasferimentoCurl::InAttesaDellaRete() const {
+    return stato_->soloRete;
+}
+
+int TrasferimentoCurl::FiliInCorso() {
+    return filiInCorso;
 }

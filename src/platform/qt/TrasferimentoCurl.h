@@ -3,7 +3,9 @@
 // body is whole: it counts the bytes as they came on the wire, also those of a body it expands, and tells a body
 // shorter than its Content-Length, or a chunked body closed before its last chunk, as an error. No redirect is
 // followed here: the caller looks at each one. The thread runs only libcurl and the collection of the answer, never
-// a handler of the program.
+// a handler of the program. It owns libcurl's handles and cleans them up itself: the program's thread never waits for
+// it, so that a stop or a time limit ends the download at once whatever the network does, a name lookup that never
+// answers included.
 #pragma once
 
 #include <QNetworkProxy>
@@ -13,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+class AvvisoDalFilo;
 
 // What one transfer brought.
 struct EsitoTrasferimento {
@@ -34,7 +38,8 @@ public:
     // finito is called on the program's thread, from its event loop, once the transfer has ended.
     TrasferimentoCurl(const std::string& url, const QNetworkProxy& proxy, std::size_t limiteByte,
                       std::function<void()> finito);
-    // Stops a transfer under way at once, and waits for its thread.
+    // Asks a transfer under way to stop, wakes its thread and returns at once: the thread ends by itself, and finito
+    // is no longer called.
     ~TrasferimentoCurl();
     TrasferimentoCurl(const TrasferimentoCurl&) = delete;
     TrasferimentoCurl& operator=(const TrasferimentoCurl&) = delete;
@@ -43,7 +48,14 @@ public:
     // What came, once Finito; taken away.
     EsitoTrasferimento Prendi();
 
+    // Whether the transfer's thread waits with no timer of libcurl's due: only the network, or a stop, can end that
+    // wait.
+    bool InAttesaDellaRete() const;
+    // How many transfers' threads still run, those of transfers already given up included.
+    static int FiliInCorso();
+
 private:
     struct Stato;
-    std::unique_ptr<Stato> stato_;
+    std::shared_ptr<Stato> stato_;
+    std::unique_ptr<AvvisoDalFilo> avviso_; // the end's notice, which lives and dies on the program's thread
 };

@@ -26,8 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "RicercaSospesa.h"
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
+#include "platform/qt/TrasferimentoCurl.h"
+#include "support/AttesaStato.h"
+#include "support/Descrittori.h"
 #include "support/HostMuto.h"
 #include "support/OrologioScriptato.h"
 #include "support/PortaChiusa.h"
@@ -213,6 +217,63 @@ TEST(ClientHttp, InterrottoDallUtente) {
     const auto r = client.Scarica(Diretta(server.Url("/"), 5000), [&] { return ++chiamate > 2; });
     EXPECT_FALSE(r.riuscita);
     EXPECT_TRUE(r.annullata);
+}
+
+// Annulla and the time limit end a download at once while the lookup of its host hangs, as on a dead network, and
+// its thread ends too, the lookup left to itself. That lookup, when it comes back late, leaves nothing behind: no
+// descriptor left open, none closed twice (the numbers the download let go, taken by files opened since, are still
+// those files), no connection to the address it found.
+TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
+    constexpr int LimiteMs = 3000;
+    const struct {
+        const char* caso;
+        bool scade; // the time limit passes, rather than the user stopping
+        std::string errore;
+    } casi[] = {
+        {"Annulla", false, "Interrotto dall'utente"},
+        {"tempo scaduto", true, RispostaTempoScaduto(LimiteMs).errore},
+    };
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTcpServer host; // never served: a connection would wait in its queue
+        ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+        // No transfer given up before still closes its descriptors.
+        ASSERT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+        const auto prima = DescrittoriAperti();
+        std::vector<int> occupati;
+        {
+            RicercaSospesa ricerca;
+            const std::string url = "http://pagina" + std::string(RicercaSospesa::Dominio) + ":" +
+                                    std::to_string(host.serverPort()) + "/kos.htm";
+            int massimo = 0; // the highest descriptor while the download waited
+            const auto esito = client.Scarica(Diretta(url, LimiteMs), [&] {
+                if (ricerca.Scattata()) return true;
+                if (!ricerca.InCorso()) return false;
+                massimo = std::max(massimo, DescrittoriAperti().rbegin()->first);
+                if (c.scade) orologio.Avanza(std::chrono::milliseconds(LimiteMs));
+                return !c.scade;
+            });
+            EXPECT_TRUE(ricerca.InCorso()) << "the download waited for the lookup";
+            EXPECT_EQ(esito.errore, c.errore);
+            EXPECT_EQ(esito.annullata, !c.scade);
+            EXPECT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+            EXPECT_TRUE(ricerca.InCorso()) << "the transfer's thread waited for the lookup";
+            occupati = OccupaDescrittoriLiberi(massimo);
+            ricerca.Rilascia();
+            const std::vector<pid_t> fili = ricerca.Fili();
+            EXPECT_TRUE(AttendiStato([&] {
+                return std::none_of(fili.begin(), fili.end(), [](pid_t filo) {
+                    return access(("/proc/self/task/" + std::to_string(filo)).c_str(), F_OK) == 0;
+                });
+            })) << "the lookup's thread does not end";
+        }
+        EXPECT_TRUE(AncoraOccupati(occupati));
+        LiberaDescrittori(occupati);
+        EXPECT_EQ(DescrittoriAperti(), prima);
+        EXPECT_FALSE(host.waitForNewConnection(0));
+    }
 }
 
 TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
@@ -777,6 +838,59 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
         EXPECT_EQ(r.numeroErrore, 0);
         EXPECT_EQ(r.errore, c.errore);
     }
+}
+
+// A chain of 20 redirects is followed to the page at its end, which is read; a 21st redirect is refused, and where it
+// leads is not asked for.
+TEST(ClientHttp, VentiDeviazioniSiSeguonoLaVentunesimaNo) {
+    // "/n/k": step k of a chain of n redirects.
+    ServerProva server([](const QByteArray& richiesta) {
+        const QList<QByteArray> passo = richiesta.split(' ').value(1).split('/');
+        const int n = passo.value(1).toInt(), k = passo.value(2).toInt();
+        if (k == n) return Risposta(200, "OK", "pagina in fondo");
+        return Risposta(302, "Found", "",
+                        "Location: /" + QByteArray::number(n) + "/" + QByteArray::number(k + 1) + "\r\n");
+    });
+    const struct {
+        int deviazioni;
+        bool letta;
+    } casi[] = {{20, true}, {21, false}};
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.deviazioni);
+        server.richieste.clear();
+        const auto r = client.Scarica(Diretta(server.Url(("/" + std::to_string(c.deviazioni) + "/0").c_str())), {});
+        EXPECT_EQ(r.riuscita, c.letta);
+        EXPECT_EQ(r.corpo, c.letta ? "pagina in fondo" : "");
+        EXPECT_EQ(r.errore, c.letta ? "" : RispostaTroppeDeviazioni().errore);
+        EXPECT_EQ(server.richieste.size(), 21u);
+    }
+}
+
+// The time limit is the whole download's, its redirects included: two redirects that take 4 seconds each leave the
+// page 2 of its 10, on the program's clock.
+TEST(ClientHttp, IlLimiteDiTempoComprendeLeDeviazioni) {
+    using namespace std::chrono_literals;
+    constexpr auto Limite = 10s;
+    constexpr auto Passo = 1s;
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    ServerProva server([&](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /pagina ")) return QByteArray(); // the page does not come
+        orologio.Avanza(4s);
+        return Risposta(302, "Found", "",
+                        richiesta.startsWith("GET /1 ") ? "Location: /2\r\n" : "Location: /pagina\r\n");
+    });
+    ClientHttpQt client(nullptr, false);
+    const Istante inizio = orologio.Ora();
+    const auto r =
+        client.Scarica(Diretta(server.Url("/1"), static_cast<int>(std::chrono::milliseconds(Limite).count())), [&] {
+            // While the page is waited for, a second passes at each look at the user's stop.
+            if (server.richieste.size() == 3) orologio.Avanza(Passo);
+            return false;
+        });
+    EXPECT_EQ(server.richieste.size(), 3u);
+    EXPECT_EQ(r.errore, RispostaTempoScaduto(10000).errore);
+    EXPECT_LE(orologio.Ora() - inizio, Limite + Passo);
 }
 
 // A page is whole only when its transfer is known complete: exactly its Content-Length came, counted as sent also
