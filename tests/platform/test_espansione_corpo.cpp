@@ -96,6 +96,11 @@ TEST_P(OgniCompressione, InteraInOgniPezzatura) {
         EXPECT_TRUE(e.finita);
         EXPECT_EQ(e.testo, LaPagina());
     }
+    // Nothing more to read after the end leaves it the end.
+    EspansioneCorpo espansione(GetParam().codifiche, SenzaLimite);
+    EXPECT_TRUE(espansione.Aggiungi(corpo));
+    EXPECT_TRUE(espansione.Aggiungi({}));
+    EXPECT_TRUE(espansione.Finita());
 }
 
 // A stream cut anywhere (before its first byte, inside it, in its closing check, one byte short) is not whole, and
