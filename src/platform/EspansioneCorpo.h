@@ -32,7 +32,7 @@ public:
     bool Aggiungi(std::string_view dati);
     Stato Esito() const { return stato_; }
     // Whether the text is whole as far as its compression tells: every layer at its stream's end (a body with no
-    // compression, always). A body of no bytes begun no stream, and ended none.
+    // compression, always). A body of no bytes began no stream, and ended none.
     bool Finita() const;
     // The page's text so far; taken away.
     std::string Prendi() { return std::move(testo_); }

@@ -1,5 +1,5 @@
-// The layers zlib undoes: gzip (its trailer's CRC and length checked) and deflate, wrapped in zlib's header and
-// check or raw, as servers send it under the same name.
+// The layers zlib undoes: gzip (its trailer's CRC and length checked; a zlib stream a server sends under that name
+// is read too) and deflate, in zlib's header and check or raw, as servers send it under the same name.
 #pragma once
 
 #include <zlib.h>

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ClientHttp.h"
 #include "platform/EspansioneCorpo.h"
 #include "support/Compressioni.h"
 #include "support/NomiCasi.h"
@@ -191,8 +192,8 @@ TEST(EspansioneCorpo, DopoIlDeflateNudoAlPiuQuattroByte) {
 
 // A small body that expands to far more than the limit stops at the limit, keeping no more than the limit.
 TEST(EspansioneCorpo, UnaBombaSiFermaAlLimite) {
-    const std::string zeri(20u * 1024u * 1024u, '\0');
-    constexpr std::size_t Limite = 8u * 1024u * 1024u;
+    constexpr std::size_t Limite = LimitePaginaPredefinito;
+    const std::string zeri(Limite + 1024u * 1024u, '\0');
     const struct {
         const char* codifica;
         std::string corpo;
