@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ const Compressione Compressioni[] = {
     {"br_su_deflate_in_due_righe", {"deflate", "br"}, BrotliSuDeflate},
     {"identity_e_voci_vuote", {"identity, , zstd", ""}, [](std::string_view t) { return Zstd(t); }},
 };
+
+void PrintTo(const Compressione& compressione, std::ostream* os) {
+    *os << compressione.nome;
+}
 
 class OgniCompressione : public ::testing::TestWithParam<Compressione> {};
 
