@@ -27,7 +27,7 @@ enum class ArrivoRisposta {
 // What one transfer brought.
 struct EsitoTrasferimento {
     ArrivoRisposta arrivo = ArrivoRisposta::Intera;
-    // Why it did not, as Qt Network numbers such a failure (the number the user is told); NoError when it did.
+    // libcurl's failure, as Qt Network numbers such a failure (the number the user is told); NoError for none.
     QNetworkReply::NetworkError errore = QNetworkReply::NoError;
     long stato = 0;        // the status of the server's answer, 0 when no answer's head came
     long statoConnect = 0; // the proxy's answer to the CONNECT of an https page, 0 when none came
