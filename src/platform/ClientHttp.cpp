@@ -5,12 +5,17 @@
 
 namespace {
 
+// A download that gives no page, for the reason the user is told.
+RispostaHttp Rifiuto(std::string errore) {
+    RispostaHttp r;
+    r.errore = std::move(errore);
+    return r;
+}
+
 class NessunClient : public IClientHttp {
 public:
     RispostaHttp Scarica(const RichiestaHttp&, const std::function<bool()>&) override {
-        RispostaHttp r;
-        r.errore = "Nessuna connessione disponibile";
-        return r;
+        return Rifiuto("Nessuna connessione disponibile");
     }
 };
 
@@ -30,45 +35,52 @@ bool IndirizzoWebAmmesso(const std::string& url) {
     return comincia("http://") || comincia("https://");
 }
 
+bool StatoConPagina(long stato) {
+    return stato >= 200 && stato < 300;
+}
+
 RispostaHttp RispostaIndirizzoNonAmmesso() {
-    RispostaHttp r;
-    r.errore = "Indirizzo non ammesso: solo pagine http:// e https://";
-    return r;
+    return Rifiuto("Indirizzo non ammesso: solo pagine http:// e https://");
 }
 
 RispostaHttp RispostaDeviazioneNonAmmessa() {
-    RispostaHttp r;
-    r.errore =
-        "Il server rimanda a un indirizzo che non \xC3\xA8 una pagina http:// o https://: non \xC3\xA8 stato seguito";
-    return r;
+    return Rifiuto(
+        "Il server rimanda a un indirizzo che non \xC3\xA8 una pagina http:// o https://: non \xC3\xA8 stato seguito");
+}
+
+RispostaHttp RispostaDeviazioneNonProtetta() {
+    return Rifiuto("Il server rimanda dalla pagina https:// a un indirizzo http://, non protetto: non \xC3\xA8 stato "
+                   "seguito");
 }
 
 RispostaHttp RispostaTroppeDeviazioni() {
-    RispostaHttp r;
-    r.errore = "Troppi reindirizzamenti: il server rimanda di indirizzo in indirizzo senza dare la pagina";
-    return r;
+    return Rifiuto("Troppi reindirizzamenti: il server rimanda di indirizzo in indirizzo senza dare la pagina");
 }
 
 RispostaHttp RispostaTempoScaduto(int limiteMs) {
-    RispostaHttp r;
-    r.errore = "Tempo scaduto: la pagina non \xC3\xA8 arrivata entro " + std::to_string((limiteMs + 999) / 1000) +
-               (limiteMs > 1000 ? " secondi" : " secondo");
-    return r;
+    return Rifiuto("Tempo scaduto: la pagina non \xC3\xA8 arrivata entro " + std::to_string((limiteMs + 999) / 1000) +
+                   (limiteMs > 1000 ? " secondi" : " secondo"));
 }
 
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte) {
     constexpr std::size_t MB = 1024u * 1024u;
     const std::string misura =
         limiteByte >= MB ? std::to_string(limiteByte / MB) + " MB" : std::to_string(limiteByte) + " byte";
-    RispostaHttp r;
-    r.errore = "La pagina supera " + misura + " e non è stata letta";
-    return r;
+    return Rifiuto("La pagina supera " + misura + " e non è stata letta");
 }
 
 RispostaHttp RispostaPaginaIncompleta() {
-    RispostaHttp r;
-    r.errore = "La pagina \xC3\xA8 arrivata incompleta e non \xC3\xA8 stata letta";
-    return r;
+    return Rifiuto("La pagina \xC3\xA8 arrivata incompleta e non \xC3\xA8 stata letta");
+}
+
+RispostaHttp RispostaIlleggibile() {
+    return Rifiuto(
+        "Il server ha dato una risposta che il programma non sa leggere: la pagina non \xC3\xA8 stata letta");
+}
+
+RispostaHttp RispostaCompressioneIgnota() {
+    return Rifiuto("La pagina \xC3\xA8 arrivata compressa in un modo che il programma non sa leggere e non \xC3\xA8 "
+                   "stata letta");
 }
 
 IClientHttp& ClientHttp() {

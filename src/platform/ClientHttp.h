@@ -29,7 +29,7 @@ struct RichiestaHttp {
 struct RispostaHttp {
     bool riuscita = false;  // a 2xx answer whose whole body arrived
     int stato = 0;          // the HTTP status code, 0 when none arrived
-    std::string corpo;      // the body's bytes as they came
+    std::string corpo;      // the page as the server holds it, expanded where it came compressed
     std::string errore;     // what went wrong, for the user (UTF-8)
     bool annullata = false; // the user stopped it
     int numeroErrore = 0;   // without a status: the number of the connection's failure, 0 for none
@@ -40,16 +40,24 @@ struct RispostaHttp {
 // Only web pages are fetched: http and https addresses (letter case ignored), never local files or inline data.
 bool IndirizzoWebAmmesso(const std::string& url);
 
+// Whether an answer of this status carries the page (2xx): the body of any other is never read.
+bool StatoConPagina(long stato);
+
 // What a client answers when it refused the download itself: an address that is not a web page's, a redirect to
-// one, a chain of redirects with no end, a page beyond its request's limit, a page not there within the time limit,
-// a page that arrived cut short (its body stopped before its end). None of them carries a status or a connection's
-// error number: the server answered nothing of the sort.
+// one, a redirect from an https page down to an http one, a chain of redirects with no end, a page beyond its
+// request's limit, a page not there within the time limit, a page that arrived cut short (its body stopped before
+// its end), an answer the program cannot read (its head broken, or its body's compression), a page compressed in a
+// way the program does not expand. None of them carries a status or a connection's error number: the server
+// answered nothing of the sort.
 RispostaHttp RispostaIndirizzoNonAmmesso();
 RispostaHttp RispostaDeviazioneNonAmmessa();
+RispostaHttp RispostaDeviazioneNonProtetta();
 RispostaHttp RispostaTroppeDeviazioni();
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte);
 RispostaHttp RispostaTempoScaduto(int limiteMs);
 RispostaHttp RispostaPaginaIncompleta();
+RispostaHttp RispostaIlleggibile();
+RispostaHttp RispostaCompressioneIgnota();
 
 class IClientHttp {
 public:

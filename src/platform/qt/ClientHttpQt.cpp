@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Attesa.h"
+#include "platform/FraseDiStato.h"
 #include "platform/IndirizzoProxy.h"
 #include "platform/Orologio.h"
 #include "platform/qt/AttesaScaricamento.h"
@@ -251,10 +252,6 @@ Errore ErroreDelConnect(long stato) {
     }
 }
 
-bool Successo(long stato) {
-    return stato >= 200 && stato < 300;
-}
-
 // What a transfer brought that is no page: the connection failed (to the server, or to the proxy, or the proxy would
 // not go on), or nullopt when the server answered. A proxy's 407 to the request of an http page, which it takes
 // itself, is the proxy's own answer, not the page's server's.
@@ -265,22 +262,37 @@ std::optional<Errore> Guasto(const EsitoTrasferimento& e, const ProxyInUso& prox
     return e.errore;
 }
 
-// A page whose answer came (a 2xx status) while its body did not come whole: short of its Content-Length, closed
-// before its last chunk, broken in its compression, or the connection failed under it. A body without a length or
-// chunks ends with its connection, and is whole whenever that closes.
-bool Troncata(const EsitoTrasferimento& e) {
-    return Successo(e.stato) && !e.intero;
+// An answer that came, refused as it came: past the limit, a head or a compression the program cannot read, or a
+// page whose body did not come whole (short of its Content-Length, closed before its last chunk or before its
+// compression's end, or the connection failed under it). A body without a length or chunks, and without
+// compression, ends with its connection, and is whole whenever that closes. nullopt for an answer to look at.
+std::optional<RispostaHttp> Rifiutata(const EsitoTrasferimento& e, std::size_t limiteByte) {
+    switch (e.arrivo) {
+    case ArrivoRisposta::TroppoGrande:
+        return RispostaPaginaTroppoGrande(limiteByte);
+    case ArrivoRisposta::Illeggibile:
+        return RispostaIlleggibile();
+    case ArrivoRisposta::CompressioneIgnota:
+        return RispostaCompressioneIgnota();
+    case ArrivoRisposta::Troncata:
+        if (StatoConPagina(e.stato)) return RispostaPaginaIncompleta();
+        break;
+    case ArrivoRisposta::Intera:
+        break;
+    }
+    return std::nullopt;
 }
 
-// The server's answer: the page, or the status it gave in its place.
+// The server's answer: the page, or the status it gave in its place, in the server's words or, where it sent none
+// (HTTP/2 never does), the status's own.
 RispostaHttp Ricevuta(EsitoTrasferimento& e) {
     RispostaHttp esito;
     esito.stato = static_cast<int>(e.stato);
-    esito.riuscita = Successo(e.stato);
+    esito.riuscita = StatoConPagina(e.stato);
     if (esito.riuscita)
         esito.corpo = std::move(e.corpo);
     else
-        esito.errore = e.motivo;
+        esito.errore = e.motivo.empty() ? FraseDiStato(e.stato) : e.motivo;
     return esito;
 }
 
@@ -295,11 +307,14 @@ std::optional<QUrl> Deviazione(const EsitoTrasferimento& e, const QUrl& indirizz
     return indirizzo.resolved(QUrl(QString::fromStdString(e.posizione)));
 }
 
-// A redirect the download follows: to another web page, never from https down to http.
-bool DeviazioneAmmessa(const QUrl& da, const QUrl& verso) {
-    const bool menoSicuro = da.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
+// A redirect the download does not follow: to what is no web page, or from https down to http; nullopt for one it
+// follows.
+std::optional<RispostaHttp> DeviazioneRifiutata(const QUrl& da, const QUrl& verso) {
+    if (!IndirizzoWebAmmesso(verso.toString().toStdString())) return RispostaDeviazioneNonAmmessa();
+    const bool menoSicura = da.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
                             verso.scheme().compare("https", Qt::CaseInsensitive) != 0;
-    return IndirizzoWebAmmesso(verso.toString().toStdString()) && !menoSicuro;
+    if (menoSicura) return RispostaDeviazioneNonProtetta();
+    return std::nullopt;
 }
 
 // One transfer under the download's wait, which ends it when the time is up or the user stops it.
@@ -309,9 +324,9 @@ struct Passo {
 };
 
 Passo Trasferisci(AttesaScaricamento& attesa, const QUrl& indirizzo, const ProxyInUso& proxy, std::size_t limiteByte,
-                  Istante scadenza) {
+                  const std::string& autorita, Istante scadenza) {
     TrasferimentoCurl trasferimento(indirizzo.toString(QUrl::FullyEncoded).toStdString(), proxy.proxy, limiteByte,
-                                    [&attesa] { attesa.Sveglia(); });
+                                    autorita, [&attesa] { attesa.Sveglia(); });
     const auto fine = attesa.Attendi(static_cast<int>(TempoRimasto(scadenza).count()),
                                      [&trasferimento] { return trasferimento.Finito(); });
     if (fine != AttesaScaricamento::Esito::Fatta) return {fine, {}};
@@ -320,9 +335,10 @@ Passo Trasferisci(AttesaScaricamento& attesa, const QUrl& indirizzo, const Proxy
 
 } // namespace
 
-ClientHttpQt::ClientHttpQt(QWidget* finestra, bool conProgresso, CercaProxy cerca)
+ClientHttpQt::ClientHttpQt(QWidget* finestra, bool conProgresso, CercaProxy cerca, std::string autorita)
     : finestra_(finestra), conProgresso_(conProgresso),
-      cerca_(cerca ? std::move(cerca) : CercaProxy(&QNetworkProxyFactory::systemProxyForQuery)) {}
+      cerca_(cerca ? std::move(cerca) : CercaProxy(&QNetworkProxyFactory::systemProxyForQuery)),
+      autorita_(std::move(autorita)) {}
 ClientHttpQt::~ClientHttpQt() = default;
 
 RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) {
@@ -339,18 +355,17 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     // The time limit is the whole download's, redirects included, on the program's clock.
     const Istante scadenza = Ora() + std::chrono::milliseconds(richiesta.limiteMs);
     for (int deviazioni = 0;; ++deviazioni) {
-        Passo passo = Trasferisci(attesa, indirizzo, proxy, richiesta.limiteByte, scadenza);
+        Passo passo = Trasferisci(attesa, indirizzo, proxy, richiesta.limiteByte, autorita_, scadenza);
         if (passo.fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
         if (passo.fine == AttesaScaricamento::Esito::Scaduta) return TempoScaduto(attesa, proxy, richiesta.limiteMs);
         EsitoTrasferimento& e = passo.esito;
-        if (e.troppoGrande) return RispostaPaginaTroppoGrande(richiesta.limiteByte);
         if (const auto errore = Guasto(e, proxy))
             return ConnessioneNonRiuscita({*errore, e.testo, indirizzo.host()}, attesa, proxy, richiesta.limiteMs);
-        if (Troncata(e)) return RispostaPaginaIncompleta();
+        if (auto rifiutata = Rifiutata(e, richiesta.limiteByte)) return *rifiutata;
         const auto verso = Deviazione(e, indirizzo);
         if (!verso) return Ricevuta(e);
         if (deviazioni == MassimoDeviazioni) return RispostaTroppeDeviazioni();
-        if (!DeviazioneAmmessa(indirizzo, *verso)) return RispostaDeviazioneNonAmmessa();
+        if (auto rifiutata = DeviazioneRifiutata(indirizzo, *verso)) return *rifiutata;
         indirizzo = *verso;
         proxy = connessione.Per(indirizzo);
     }

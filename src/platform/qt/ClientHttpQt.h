@@ -10,6 +10,7 @@
 #include <QNetworkProxy>
 
 #include <functional>
+#include <string>
 
 #include "platform/ClientHttp.h"
 
@@ -20,7 +21,10 @@ using CercaProxy = std::function<QList<QNetworkProxy>(const QNetworkProxyQuery&)
 
 class ClientHttpQt : public IClientHttp {
 public:
-    explicit ClientHttpQt(QWidget* finestra = nullptr, bool conProgresso = true, CercaProxy cerca = {});
+    // autorita names a file of the certificate authorities https servers are checked against in place of the
+    // system's: a test's own, whose server has a certificate of the test's; empty for the system's.
+    explicit ClientHttpQt(QWidget* finestra = nullptr, bool conProgresso = true, CercaProxy cerca = {},
+                          std::string autorita = {});
     ~ClientHttpQt() override;
     RispostaHttp Scarica(const RichiestaHttp& richiesta, const std::function<bool()>& interrotto) override;
 
@@ -28,4 +32,5 @@ private:
     QWidget* finestra_;
     bool conProgresso_;
     CercaProxy cerca_;
+    std::string autorita_;
 };

@@ -8,8 +8,12 @@
 #include <charconv>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "platform/ClientHttp.h"
+#include "platform/EspansioneCorpo.h"
 #include "platform/qt/AvvisoDalFilo.h"
 
 namespace {
@@ -47,6 +51,43 @@ std::string Motivo(const std::string& riga) {
     if (motivo == std::string::npos) return {};
     const std::size_t fine = riga.find_last_not_of("\r\n");
     return fine <= motivo ? std::string() : riga.substr(motivo + 1, fine - motivo);
+}
+
+// The status a status line gives ("HTTP/1.1 404 Not Found", "HTTP/2 404 "); 0 when it gives none.
+long StatoDellaRiga(const std::string& riga) {
+    const std::size_t spazio = riga.find(' ');
+    long stato = 0;
+    if (spazio != std::string::npos) std::from_chars(riga.data() + spazio + 1, riga.data() + riga.size(), stato);
+    return stato;
+}
+
+// Whether a head line is the empty one that ends the head.
+bool FineTesta(const std::string& riga) {
+    return riga.find_first_not_of("\r\n") == std::string::npos;
+}
+
+// How a page came whose expansion could take no more of its body.
+ArrivoRisposta ArrivoDellEspansione(EspansioneCorpo::Stato stato) {
+    switch (stato) {
+    case EspansioneCorpo::Stato::Sconosciuta:
+        return ArrivoRisposta::CompressioneIgnota;
+    case EspansioneCorpo::Stato::Guasta:
+        return ArrivoRisposta::Illeggibile;
+    case EspansioneCorpo::Stato::TroppoGrande:
+        return ArrivoRisposta::TroppoGrande;
+    case EspansioneCorpo::Stato::InCorso:
+        break;
+    }
+    return ArrivoRisposta::Intera;
+}
+
+// The failures of libcurl that mean it could not read the server's answer's head: a line that is no header, or a
+// head too large for it, which libcurl before 8.6 tells as memory it will not take.
+bool RispostaNonLeggibile(CURLcode codice) {
+#if LIBCURL_VERSION_NUM >= 0x080600
+    if (codice == CURLE_TOO_LARGE) return true;
+#endif
+    return codice == CURLE_WEIRD_SERVER_REPLY || codice == CURLE_OUT_OF_MEMORY;
 }
 
 // The proxy as libcurl takes it: its kind as the scheme, an IPv6 address in brackets. Empty for none.
@@ -109,6 +150,12 @@ struct TrasferimentoCurl::Stato {
     std::size_t limite = 0;
     char erroreCurl[CURL_ERROR_SIZE] = {};
     EsitoTrasferimento esito;
+    // The answer whose head is coming, or whose body: its status, its Content-Encoding lines, whether its head has
+    // ended, and a page's body as it expands.
+    long statoRisposta = 0;
+    std::vector<std::string> codifiche;
+    bool testaFinita = false;
+    std::optional<EspansioneCorpo> espansione;
     std::atomic<bool> fermato{false};
     std::atomic<bool> finito{false};
     std::atomic<bool> soloRete{false}; // the thread waits, and nothing but the network or a stop can end its wait
@@ -118,40 +165,77 @@ struct TrasferimentoCurl::Stato {
     AvvisoDalFilo* avviso = nullptr;
     bool multiChiuso = false;
 
+    // The body as it came on the wire: a page's is expanded as it comes, any other answer's is never read.
     static std::size_t Corpo(char* dati, std::size_t, std::size_t n, void* questo) {
         auto& s = *static_cast<Stato*>(questo);
-        if (s.esito.corpo.size() + n > s.limite) {
-            s.esito.troppoGrande = true;
-            return 0;
-        }
-        s.esito.corpo.append(dati, n);
-        return n;
+        if (!s.espansione || s.espansione->Aggiungi({dati, n})) return n;
+        s.esito.arrivo = ArrivoDellEspansione(s.espansione->Esito());
+        return 0;
     }
 
     // Each answer's head, line by line: a status line begins an answer (an interim one, a proxy's request for
     // credentials that libcurl answers, the final one), whose own words and body alone count.
     static std::size_t Testa(char* dati, std::size_t, std::size_t n, void* questo) {
-        auto& s = *static_cast<Stato*>(questo);
-        const std::string riga(dati, n);
-        std::string valore;
-        if (riga.rfind("HTTP/", 0) == 0) {
-            s.esito.motivo = Motivo(riga);
-            s.esito.posizione.clear();
-            s.esito.corpo.clear();
-        } else if (Intestazione(riga, "location:", valore)) {
-            s.esito.posizione = valore;
-        } else if (Intestazione(riga, "content-length:", valore)) {
-            unsigned long long lunghezza = 0;
-            std::from_chars(valore.data(), valore.data() + valore.size(), lunghezza);
-            if (lunghezza > s.limite) {
-                s.esito.troppoGrande = true;
-                return 0;
-            }
-        }
-        return n;
+        return static_cast<Stato*>(questo)->RigaDiTesta(std::string(dati, n)) ? n : 0;
     }
 
-    void Imposta(const std::string& url, const QNetworkProxy& proxy) {
+    // False stops the transfer: the page will not be read, and esito.arrivo says why.
+    bool RigaDiTesta(const std::string& riga) {
+        std::string valore;
+        if (riga.rfind("HTTP/", 0) == 0) {
+            NuovaRisposta(riga);
+        } else if (testaFinita) {
+            // a chunked body's trailer, after the head that counts
+        } else if (FineTesta(riga)) {
+            return DopoLaTesta();
+        } else if (Intestazione(riga, "location:", valore)) {
+            esito.posizione = valore;
+        } else if (Intestazione(riga, "content-encoding:", valore)) {
+            codifiche.push_back(valore);
+        } else if (Intestazione(riga, "content-length:", valore) && StatoConPagina(statoRisposta)) {
+            unsigned long long lunghezza = 0;
+            std::from_chars(valore.data(), valore.data() + valore.size(), lunghezza);
+            if (lunghezza > limite) {
+                esito.arrivo = ArrivoRisposta::TroppoGrande;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void NuovaRisposta(const std::string& riga) {
+        esito.motivo = Motivo(riga);
+        esito.posizione.clear();
+        statoRisposta = StatoDellaRiga(riga);
+        codifiche.clear();
+        testaFinita = false;
+        espansione.reset();
+    }
+
+    // A page's body will come through the expansion its head names; a compression the program does not expand
+    // stops the transfer at once.
+    bool DopoLaTesta() {
+        testaFinita = true;
+        if (!StatoConPagina(statoRisposta)) return true;
+        espansione.emplace(codifiche, limite);
+        esito.arrivo = ArrivoDellEspansione(espansione->Esito());
+        return esito.arrivo == ArrivoRisposta::Intera;
+    }
+
+    // How the answer came, once libcurl ended the transfer with codice.
+    ArrivoRisposta Arrivo(CURLcode codice) const {
+        if (esito.arrivo != ArrivoRisposta::Intera) return esito.arrivo; // a callback stopped it, and said why
+        if (codice != CURLE_OK)
+            return RispostaNonLeggibile(codice) ? ArrivoRisposta::Illeggibile : ArrivoRisposta::Troncata;
+        return !espansione || espansione->Finita() ? ArrivoRisposta::Intera : ArrivoRisposta::Troncata;
+    }
+
+    void Concludi(CURLcode codice) {
+        esito.arrivo = Arrivo(codice);
+        if (espansione) esito.corpo = espansione->Prendi();
+    }
+
+    void Imposta(const std::string& url, const QNetworkProxy& proxy, const std::string& autorita) {
         curl_easy_setopt(facile, CURLOPT_URL, url.c_str());
         curl_easy_setopt(facile, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(facile, CURLOPT_FOLLOWLOCATION, 0L);
@@ -164,8 +248,11 @@ struct TrasferimentoCurl::Stato {
         curl_multi_setopt(multi, CURLMOPT_QUICK_EXIT, 1L);
 #endif
         // The page as the server holds it, whose length the head tells; a server that compresses it all the same has
-        // it expanded, each byte counted against the limit.
+        // it handed on as it came, to be expanded here up to its stream's end, each expanded byte counted against the
+        // limit.
         curl_easy_setopt(facile, CURLOPT_ACCEPT_ENCODING, "identity");
+        curl_easy_setopt(facile, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+        if (!autorita.empty()) curl_easy_setopt(facile, CURLOPT_CAINFO, autorita.c_str());
         curl_easy_setopt(facile, CURLOPT_USERAGENT, "Mozilla/5.0");
         curl_easy_setopt(facile, CURLOPT_ERRORBUFFER, erroreCurl);
         curl_easy_setopt(facile, CURLOPT_WRITEFUNCTION, &Stato::Corpo);
@@ -216,7 +303,7 @@ struct TrasferimentoCurl::Stato {
         int rimasti = 0;
         while (CURLMsg* messaggio = curl_multi_info_read(multi, &rimasti))
             if (messaggio->msg == CURLMSG_DONE) codice = messaggio->data.result;
-        esito.intero = codice == CURLE_OK;
+        Concludi(codice);
         esito.errore = Errore(codice);
         curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &esito.stato);
         curl_easy_getinfo(facile, CURLINFO_HTTP_CONNECTCODE, &esito.statoConnect);
@@ -267,13 +354,13 @@ struct TrasferimentoCurl::Stato {
 };
 
 TrasferimentoCurl::TrasferimentoCurl(const std::string& url, const QNetworkProxy& proxy, std::size_t limiteByte,
-                                     std::function<void()> finito) {
+                                     const std::string& autorita, std::function<void()> finito) {
     AvviaCurl();
     stato_ = std::make_shared<Stato>();
     avviso_ = std::make_unique<AvvisoDalFilo>(std::move(finito));
     stato_->avviso = avviso_.get();
     stato_->limite = limiteByte;
-    stato_->Imposta(url, proxy);
+    stato_->Imposta(url, proxy, autorita);
     curl_multi_add_handle(stato_->multi, stato_->facile);
     Stato::Avvia(stato_);
 }

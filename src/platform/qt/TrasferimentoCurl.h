@@ -1,11 +1,12 @@
 // One GET of one address, by libcurl, on a thread of its own: the program's thread only starts it, waits for its end
-// in its own event loop (a progress window, a time limit, the user's stop) and reads what came. libcurl knows when a
-// body is whole: it counts the bytes as they came on the wire, also those of a body it expands, and tells a body
-// shorter than its Content-Length, or a chunked body closed before its last chunk, as an error. No redirect is
-// followed here: the caller looks at each one. The thread runs only libcurl and the collection of the answer, never
-// a handler of the program. It owns libcurl's handles and cleans them up itself: the program's thread never waits for
-// it, so that a stop or a time limit ends the download at once whatever the network does, a name lookup that never
-// answers included.
+// in its own event loop (a progress window, a time limit, the user's stop) and reads what came. libcurl counts the
+// body's bytes as they came on the wire, and tells a body shorter than its Content-Length, or a chunked body closed
+// before its last chunk, as an error; it hands the body on as it came, and the transfer expands it itself
+// (platform/EspansioneCorpo.h), so that a compressed body is whole only when its compression came to its end too,
+// whatever its framing. Only the body of a page (a 2xx answer) is kept. No redirect is followed here: the caller
+// looks at each one. The thread runs only libcurl and the collection of the answer, never a handler of the program.
+// It owns libcurl's handles and cleans them up itself: the program's thread never waits for it, so that a stop or a
+// time limit ends the download at once whatever the network does, a name lookup that never answers included.
 #pragma once
 
 #include <QNetworkProxy>
@@ -18,26 +19,36 @@
 
 class AvvisoDalFilo;
 
+// How an answer came.
+enum class ArrivoRisposta {
+    Intera,             // every byte of its length or every chunk up to the last, and its compression to its end
+    Troncata,           // cut before one of those ends, or the connection failed under it
+    Illeggibile,        // its head, or its body's compression, is broken: the transfer stopped
+    CompressioneIgnota, // the page is compressed in a way the program does not expand: the transfer stopped
+    TroppoGrande,       // the page went past the limit, announced or as it expanded: the transfer stopped
+};
+
 // What one transfer brought.
 struct EsitoTrasferimento {
-    bool intero = false; // the answer came whole: every byte of its length, or every chunk up to the last
-    // Why it did not, as Qt Network numbers such a failure (the number the user is told); NoError when it did.
+    ArrivoRisposta arrivo = ArrivoRisposta::Intera;
+    // libcurl's failure, as Qt Network numbers such a failure (the number the user is told); NoError for none.
     QNetworkReply::NetworkError errore = QNetworkReply::NoError;
-    long stato = 0;            // the status of the server's answer, 0 when no answer's head came
-    long statoConnect = 0;     // the proxy's answer to the CONNECT of an https page, 0 when none came
-    std::string motivo;        // the words after the status, as the server sent them
-    std::string posizione;     // the Location of the answer, as the server wrote it
-    std::string corpo;         // the body, expanded when the server compressed it
-    std::string testo;         // what libcurl said of its failure
-    bool troppoGrande = false; // the body went past the limit, announced or as it expanded: the transfer stopped
+    long stato = 0;        // the status of the server's answer, 0 when no answer's head came
+    long statoConnect = 0; // the proxy's answer to the CONNECT of an https page, 0 when none came
+    std::string motivo;    // the words after the status, as the server sent them
+    std::string posizione; // the Location of the answer, as the server wrote it
+    std::string corpo;     // a page's body, expanded when the server compressed it
+    std::string testo;     // what libcurl said of its failure
 };
 
 class TrasferimentoCurl {
 public:
     // Starts the transfer at once, through proxy (NoProxy: a direct connection, whatever the environment says).
-    // finito is called on the program's thread, from its event loop, once the transfer has ended.
+    // autorita names a file of the certificate authorities an https server's certificate is checked against in
+    // place of the system's (a test's own); empty for the system's. finito is called on the program's thread, from
+    // its event loop, once the transfer has ended.
     TrasferimentoCurl(const std::string& url, const QNetworkProxy& proxy, std::size_t limiteByte,
-                      std::function<void()> finito);
+                      const std::string& autorita, std::function<void()> finito);
     // Asks a transfer under way to stop, wakes its thread and returns at once: the thread ends by itself, and finito
     // is no longer called.
     ~TrasferimentoCurl();

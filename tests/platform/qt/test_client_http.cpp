@@ -3,12 +3,17 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QLabel>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRect>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -31,13 +36,12 @@
 #include "platform/qt/ClientHttpQt.h"
 #include "platform/qt/TrasferimentoCurl.h"
 #include "support/AttesaStato.h"
+#include "support/Compressioni.h"
 #include "support/Descrittori.h"
 #include "support/HostMuto.h"
 #include "support/OrologioScriptato.h"
 #include "support/PortaChiusa.h"
 #include "support/qt/TestoDelMessaggio.h"
-
-#include <zlib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -46,14 +50,43 @@
 
 namespace {
 
-// A one-purpose HTTP server: every request's head is recorded and answered by rispondi (an empty answer keeps the
-// connection silent; an answer saying "Connection: close" closes it once written).
+// The certificate of the tests' https servers and its key, for 127.0.0.1 and localhost, valid from 2000 to 2126; the
+// certificate is its own authority, which the client is given to trust in place of the system's.
+const QString CertificatoProva = VESTRELLE_DATI_PROVA "/certificato_server_prova.pem";
+const QString ChiaveProva = VESTRELLE_DATI_PROVA "/chiave_server_prova.pem";
+
+QByteArray Contenuto(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + percorso.toStdString());
+    return file.readAll();
+}
+
+// A server that speaks https, with the tests' certificate.
+std::unique_ptr<QTcpServer> ServerHttps() {
+    QSslConfiguration configurazione = QSslConfiguration::defaultConfiguration();
+    configurazione.setLocalCertificate(QSslCertificate(Contenuto(CertificatoProva)));
+    configurazione.setPrivateKey(QSslKey(Contenuto(ChiaveProva), QSsl::Ec));
+    configurazione.setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configurazione);
+    return server;
+}
+
+enum class Protocollo { Http, Https };
+
+// A one-purpose HTTP server, or https: every request's head is recorded and answered by rispondi (an empty answer
+// keeps the connection silent; an answer saying "Connection: close" closes it once written).
 class ServerProva {
 public:
-    explicit ServerProva(std::function<QByteArray(const QByteArray&)> rispondi) : rispondi_(std::move(rispondi)) {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (auto* s = server_.nextPendingConnection()) {
+    explicit ServerProva(std::function<QByteArray(const QByteArray&)> rispondi,
+                         Protocollo protocollo = Protocollo::Http)
+        : protocollo_(protocollo),
+          server_(protocollo == Protocollo::Https ? ServerHttps() : std::make_unique<QTcpServer>()),
+          rispondi_(std::move(rispondi)) {
+        server_->listen(QHostAddress::LocalHost, 0);
+        // An https connection is pending once its handshake is done.
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+            while (auto* s = server_->nextPendingConnection()) {
                 auto buffer = std::make_shared<QByteArray>();
                 QObject::connect(s, &QTcpSocket::readyRead, [this, s, buffer] {
                     *buffer += s->readAll();
@@ -70,12 +103,16 @@ public:
             }
         });
     }
-    quint16 Porta() const { return server_.serverPort(); }
-    std::string Url(const char* percorso) const { return "http://127.0.0.1:" + std::to_string(Porta()) + percorso; }
+    quint16 Porta() const { return server_->serverPort(); }
+    std::string Url(const char* percorso) const {
+        return (protocollo_ == Protocollo::Https ? "https" : "http") + std::string("://127.0.0.1:") +
+               std::to_string(Porta()) + percorso;
+    }
     std::vector<QByteArray> richieste;
 
 private:
-    QTcpServer server_;
+    Protocollo protocollo_;
+    std::unique_ptr<QTcpServer> server_;
     std::function<QByteArray(const QByteArray&)> rispondi_;
 };
 
@@ -85,20 +122,9 @@ QByteArray Risposta(int stato, const char* motivo, const QByteArray& corpo, cons
            corpo;
 }
 
-// A page compressed as a server sends it with "Content-Encoding: gzip".
-QByteArray Gzip(const QByteArray& pagina) {
-    z_stream z{};
-    if (deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("zlib");
-    QByteArray compressa(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(pagina.size()))), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pagina.constData()));
-    z.avail_in = static_cast<uInt>(pagina.size());
-    z.next_out = reinterpret_cast<Bytef*>(compressa.data());
-    z.avail_out = static_cast<uInt>(compressa.size());
-    const int esito = deflate(&z, Z_FINISH);
-    deflateEnd(&z);
-    if (esito != Z_STREAM_END) throw std::runtime_error("zlib");
-    compressa.resize(static_cast<qsizetype>(z.total_out));
-    return compressa;
+// A page compressed as a server sends it, by one of the compressors of the tests.
+QByteArray Compressa(std::string (*comprimi)(std::string_view), const QByteArray& pagina) {
+    return QByteArray::fromStdString(comprimi(pagina.toStdString()));
 }
 
 RichiestaHttp Diretta(const std::string& url, int limite = 5000) {
@@ -199,6 +225,53 @@ TEST(ClientHttp, UnaPaginaOltreIlLimiteFermaLoScaricamento) {
         EXPECT_TRUE(client.Scarica(richiesta, {}).riuscita) << percorso;
     }
     EXPECT_EQ(RispostaPaginaTroppoGrande(LimitePaginaPredefinito).errore, "La pagina supera 8 MB e non è stata letta");
+}
+
+// Only a page's body is read, and counts against the limit: a redirect's body and an error page's are never read,
+// however long they say they are or are.
+TEST(ClientHttp, UnCorpoCheNonSiLeggeNonConta) {
+    const QByteArray lungo(300000, 'x');
+    ServerProva server([&](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /pagina ")) return Risposta(200, "OK", "pagina");
+        if (richiesta.startsWith("GET /errore ")) return Risposta(404, "Not Found", lungo);
+        return Risposta(302, "Found", lungo, "Location: /pagina\r\n");
+    });
+    ClientHttpQt client(nullptr, false);
+    auto richiesta = Diretta(server.Url("/deviata"));
+    richiesta.limiteByte = 100000;
+    const auto seguita = client.Scarica(richiesta, {});
+    EXPECT_TRUE(seguita.riuscita) << seguita.errore;
+    EXPECT_EQ(seguita.corpo, "pagina");
+    richiesta.url = server.Url("/errore");
+    const auto errore = client.Scarica(richiesta, {});
+    EXPECT_EQ(errore.stato, 404);
+    EXPECT_EQ(errore.errore, "Not Found");
+}
+
+// An answer without the words after its status (HTTP/2 never sends them) is told with the status's standard
+// words, or its class's for a status without its own; a server's own words are told as it wrote them.
+TEST(ClientHttp, UnoStatoSenzaParoleHaQuelleDelloStandard) {
+    const struct {
+        QByteArray riga;
+        int stato;
+        std::string errore;
+    } casi[] = {
+        {"HTTP/1.1 404 ", 404, "Not Found"},
+        {"HTTP/1.1 503", 503, "Service Unavailable"},
+        {"HTTP/1.1 429 ", 429, "Too Many Requests"},
+        {"HTTP/1.1 499 ", 499, "Client Error"},
+        {"HTTP/1.1 404 Pagina assente", 404, "Pagina assente"},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga.toStdString());
+        ServerProva server(
+            [&](const QByteArray&) { return c.riga + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nno"; });
+        const auto r = client.Scarica(Diretta(server.Url("/")), {});
+        EXPECT_FALSE(r.riuscita);
+        EXPECT_EQ(r.stato, c.stato);
+        EXPECT_EQ(r.errore, c.errore);
+    }
 }
 
 TEST(ClientHttp, UnServerCheNonRispondeFinisceAlLimite) {
@@ -795,9 +868,13 @@ TEST(ClientHttp, LaFinestraDiProgressoFermaLoScaricamento) {
 }
 
 // A download the client itself refused says what happened, with no status of the server's: the server never
-// answered with those.
+// answered with those. An answer the program cannot read is told as such, never as a page that came cut short, which
+// the user would fetch again in vain. The time limit is on the program's clock, which passes only for the page that
+// never comes: every other answer ends in its own time, however slowly a busy machine expands it.
 TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
     const QByteArray compresso = qCompress(QByteArray(20 * 1024 * 1024, '\0'), 9).mid(4);
+    QByteArray crcSbagliato = Compressa(Gzip, "<html></html>");
+    crcSbagliato[crcSbagliato.size() - 8] ^= 1;
     ServerProva server([&](const QByteArray& richiesta) {
         if (richiesta.startsWith("GET /file ")) return Risposta(302, "Found", "", "Location: file:///etc/hostname\r\n");
         if (richiesta.startsWith("GET /ftp ")) return Risposta(301, "Moved", "", "Location: ftp://a/b\r\n");
@@ -812,6 +889,13 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
             return Risposta(307, "Temporary Redirect", "", "Location: /andata\r\n");
         if (richiesta.startsWith("GET /compressa "))
             return Risposta(200, "OK", compresso, "Content-Encoding: deflate\r\n");
+        if (richiesta.startsWith("GET /ignota "))
+            return Risposta(200, "OK", "<html></html>", "Content-Encoding: lzw\r\n");
+        if (richiesta.startsWith("GET /crc ")) return Risposta(200, "OK", crcSbagliato, "Content-Encoding: gzip\r\n");
+        if (richiesta.startsWith("GET /testa-enorme "))
+            return Risposta(200, "OK", "<html></html>", "X-Riempitivo: " + QByteArray(300 * 1024, 'x') + "\r\n");
+        if (richiesta.startsWith("GET /senza-due-punti "))
+            return Risposta(200, "OK", "<html></html>", "Una riga senza nome\r\n");
         // The head, then a body that never comes.
         return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nabc");
     });
@@ -826,12 +910,21 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
         {"/andata", RispostaTroppeDeviazioni().errore},
         {"/catena1", RispostaTroppeDeviazioni().errore},
         {"/compressa", RispostaPaginaTroppoGrande(LimitePaginaPredefinito).errore},
+        {"/ignota", RispostaCompressioneIgnota().errore},
+        {"/crc", RispostaIlleggibile().errore},
+        {"/testa-enorme", RispostaIlleggibile().errore},
+        {"/senza-due-punti", RispostaIlleggibile().errore},
         {"/lenta", RispostaTempoScaduto(800).errore},
     };
+    OrologioScriptato& orologio = UsaOrologioScriptato();
     ClientHttpQt client(nullptr, false);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.percorso);
-        const auto r = client.Scarica(Diretta(server.Url(c.percorso), 800), {});
+        const bool arriva = std::string(c.percorso) != "/lenta";
+        const auto r = client.Scarica(Diretta(server.Url(c.percorso), 800), [&] {
+            if (!arriva) orologio.Avanza(std::chrono::milliseconds(800));
+            return false;
+        });
         EXPECT_FALSE(r.riuscita);
         EXPECT_TRUE(r.corpo.empty());
         EXPECT_EQ(r.stato, 0);
@@ -894,8 +987,10 @@ TEST(ClientHttp, IlLimiteDiTempoComprendeLeDeviazioni) {
 }
 
 // A page is whole only when its transfer is known complete: exactly its Content-Length came, counted as sent also
-// when it came compressed, or every chunk up to the last, empty one. A connection that closes before that cuts the
-// page short, and the page is not given, however little is missing and wherever the cut falls.
+// when it came compressed, or every chunk up to the last, empty one; and a compressed page only when its compressed
+// stream came to its end too, which alone tells where a compressed page sent with neither a length nor chunks ends.
+// A connection that closes before that cuts the page short, and the page is not given, however little is missing
+// and wherever the cut falls.
 TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
     // A page of channel lines, which compresses to some thousand bytes, as a real one does.
     QByteArray pagina = "<html>\n";
@@ -916,9 +1011,14 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
         fineDeiPezzi.push_back(aPezzi.size());
     }
     const QByteArray ultimoPezzo = "0\r\n\r\n";
+    auto senzaLunghezza = [&](const QByteArray& corpo, qsizetype inviati, const QByteArray& extra) {
+        return testa + extra + "\r\n" + corpo.left(inviati);
+    };
     const QByteArray compressa = qCompress(pagina, 9).mid(4);
-    const QByteArray gzip = Gzip(pagina);
+    const QByteArray gzip = Compressa(Gzip, pagina);
     const QByteArray conGzip = "Content-Encoding: gzip\r\n";
+    const QByteArray brotli = Compressa(Brotli, pagina);
+    const QByteArray zstd = Compressa([](std::string_view t) { return Zstd(t); }, pagina);
     struct Caso {
         std::string caso;
         QByteArray risposta;
@@ -936,11 +1036,25 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
         {"expanded, longer than its length", conLunghezza(compressa, compressa.size(), "Content-Encoding: deflate\r\n"),
          true},
         {"gzip, every byte", conLunghezza(gzip, gzip.size(), conGzip), true},
+        {"gzip without a length, every byte", senzaLunghezza(gzip, gzip.size(), conGzip), true},
+        {"br without a length, every byte", senzaLunghezza(brotli, brotli.size(), "Content-Encoding: br\r\n"), true},
+        {"br without a length, cut", senzaLunghezza(brotli, brotli.size() / 2, "Content-Encoding: br\r\n"), false},
+        {"zstd without a length, every byte", senzaLunghezza(zstd, zstd.size(), "Content-Encoding: zstd\r\n"), true},
+        {"zstd without a length, cut", senzaLunghezza(zstd, zstd.size() / 2, "Content-Encoding: zstd\r\n"), false},
+        // Every byte its framing announced came, but the server cut its compressed stream short.
+        {"gzip cut, in whole chunks",
+         testa + conGzip + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(gzip.size() / 2, 16) + "\r\n" +
+             gzip.left(gzip.size() / 2) + "\r\n" + ultimoPezzo,
+         false},
     };
-    // A compressed page cut anywhere: in its first bytes, in the middle, in its closing check of 8 bytes.
-    for (const qsizetype inviati : {qsizetype{10}, gzip.size() / 4, gzip.size() / 2, gzip.size() - 8, gzip.size() - 1})
-        casi.push_back({"gzip, " + std::to_string(inviati) + " bytes of " + std::to_string(gzip.size()),
-                        conLunghezza(gzip, inviati, conGzip), false});
+    // A compressed page cut anywhere, under its length or with none: in its first bytes, in the middle, in its
+    // closing check of 8 bytes.
+    for (const qsizetype inviati :
+         {qsizetype{10}, gzip.size() / 4, gzip.size() / 2, gzip.size() - 8, gzip.size() - 1}) {
+        const std::string parte = std::to_string(inviati) + " bytes of " + std::to_string(gzip.size());
+        casi.push_back({"gzip, " + parte, conLunghezza(gzip, inviati, conGzip), false});
+        casi.push_back({"gzip without a length, " + parte, senzaLunghezza(gzip, inviati, conGzip), false});
+    }
     ClientHttpQt client(nullptr, false);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -956,4 +1070,36 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
         EXPECT_EQ(r.numeroErrore, 0);
         EXPECT_EQ(r.errore, RispostaPaginaIncompleta().errore);
     }
+}
+
+// An https page is fetched from a server the client trusts, and its redirects are followed while they stay on https:
+// one down to http, where anyone on the way could read and change the page, is refused, saying so, and the http
+// page is never asked for. The tests' own certificate is trusted only by the client given it: any other checks the
+// server's certificate against the system's authorities, and refuses it.
+TEST(ClientHttp, DaHttpsNonSiScendeAHttp) {
+    ServerProva http([](const QByteArray&) { return Risposta(200, "OK", "pagina in chiaro"); });
+    ServerProva altroHttps([](const QByteArray&) { return Risposta(200, "OK", "pagina protetta"); }, Protocollo::Https);
+    ServerProva https(
+        [&](const QByteArray& richiesta) {
+            const std::string verso =
+                richiesta.startsWith("GET /giu ") ? http.Url("/pagina") : altroHttps.Url("/pagina");
+            return Risposta(302, "Found", "", "Location: " + QByteArray::fromStdString(verso) + "\r\n");
+        },
+        Protocollo::Https);
+    ClientHttpQt client(nullptr, false, {}, CertificatoProva.toStdString());
+    const auto su = client.Scarica(Diretta(https.Url("/su")), {});
+    EXPECT_TRUE(su.riuscita) << su.errore;
+    EXPECT_EQ(su.corpo, "pagina protetta");
+
+    const auto giu = client.Scarica(Diretta(https.Url("/giu")), {});
+    EXPECT_FALSE(giu.riuscita);
+    EXPECT_TRUE(giu.corpo.empty());
+    EXPECT_EQ(giu.stato, 0);
+    EXPECT_EQ(giu.errore, RispostaDeviazioneNonProtetta().errore);
+    EXPECT_TRUE(http.richieste.empty());
+
+    ClientHttpQt diSistema(nullptr, false);
+    const auto nonFidato = diSistema.Scarica(Diretta(altroHttps.Url("/pagina")), {});
+    EXPECT_FALSE(nonFidato.riuscita);
+    EXPECT_EQ(nonFidato.numeroErrore, static_cast<int>(QNetworkReply::SslHandshakeFailedError)) << nonFidato.errore;
 }

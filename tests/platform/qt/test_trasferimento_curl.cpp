@@ -16,7 +16,7 @@ TEST(TrasferimentoCurl, UnaFermataSvegliaIlFiloCheAttendeLaRete) {
     ASSERT_TRUE(muto.listen(QHostAddress::LocalHost, 0));
     {
         TrasferimentoCurl trasferimento("http://127.0.0.1:" + std::to_string(muto.serverPort()) + "/",
-                                        QNetworkProxy(QNetworkProxy::NoProxy), 1000, [] {});
+                                        QNetworkProxy(QNetworkProxy::NoProxy), 1000, {}, [] {});
         ASSERT_TRUE(AttendiStato([&] { return trasferimento.InAttesaDellaRete(); }));
     }
     EXPECT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));

@@ -1,0 +1,97 @@
+#include "platform/EspansioneCorpo.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/StratoBrotli.h"
+#include "platform/StratoZlib.h"
+#include "platform/StratoZstd.h"
+
+namespace {
+
+// No server stacks more compressions than this; each layer holds buffers of its own, and a head naming thousands
+// would take the memory.
+constexpr std::size_t MassimoStrati = 5;
+
+// A compression's name as a head writes it, without spaces and in small letters.
+std::string NomeCodifica(std::string_view nome) {
+    const std::size_t inizio = nome.find_first_not_of(" \t");
+    if (inizio == std::string_view::npos) return {};
+    nome = nome.substr(inizio, nome.find_last_not_of(" \t") - inizio + 1);
+    std::string minuscolo(nome);
+    std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return minuscolo;
+}
+
+// The layer that undoes the named compression; nullptr for one the program does not know.
+std::unique_ptr<StratoCompressione> NuovoStrato(const std::string& nome) {
+    if (nome == "gzip" || nome == "x-gzip") return std::make_unique<StratoZlib>(StratoZlib::Formato::Gzip);
+    if (nome == "deflate") return std::make_unique<StratoZlib>(StratoZlib::Formato::Deflate);
+    if (nome == "br") return std::make_unique<StratoBrotli>();
+    if (nome == "zstd") return std::make_unique<StratoZstd>();
+    return nullptr;
+}
+
+// The names of a head's Content-Encoding values, in the order the compressions were applied; empty elements and
+// identity name none.
+std::vector<std::string> Nomi(const std::vector<std::string>& codifiche) {
+    std::vector<std::string> nomi;
+    for (const std::string& valore : codifiche) {
+        std::size_t inizio = 0;
+        for (;;) {
+            const std::size_t virgola = valore.find(',', inizio);
+            std::string nome = NomeCodifica(std::string_view(valore).substr(inizio, virgola - inizio));
+            if (!nome.empty() && nome != "identity") nomi.push_back(std::move(nome));
+            if (virgola == std::string::npos) break;
+            inizio = virgola + 1;
+        }
+    }
+    return nomi;
+}
+
+} // namespace
+
+EspansioneCorpo::EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte)
+    : limite_(limiteByte) {
+    std::vector<std::string> nomi = Nomi(codifiche);
+    for (auto nome = nomi.rbegin(); nome != nomi.rend(); ++nome) {
+        auto strato = NuovoStrato(*nome);
+        if (!strato) {
+            stato_ = Stato::Sconosciuta;
+            break;
+        }
+        strati_.push_back(std::move(strato));
+    }
+    if (stato_ == Stato::InCorso && strati_.size() > MassimoStrati) stato_ = Stato::Guasta;
+    if (stato_ != Stato::InCorso) strati_.clear();
+}
+
+EspansioneCorpo::~EspansioneCorpo() = default;
+
+bool EspansioneCorpo::Aggiungi(std::string_view dati) {
+    return stato_ == Stato::InCorso && Passa(0, dati) && stato_ == Stato::InCorso;
+}
+
+bool EspansioneCorpo::Finita() const {
+    return stato_ == Stato::InCorso &&
+           std::all_of(strati_.begin(), strati_.end(), [](const auto& strato) { return strato->Finito(); });
+}
+
+// Through the layers from the one given on; false once the bytes cannot go on.
+bool EspansioneCorpo::Passa(std::size_t strato, std::string_view dati) {
+    if (strato == strati_.size()) return Accogli(dati);
+    const bool integro =
+        strati_[strato]->Espandi(dati, [this, strato](std::string_view uscita) { return Passa(strato + 1, uscita); });
+    if (!integro && stato_ == Stato::InCorso) stato_ = Stato::Guasta;
+    return stato_ == Stato::InCorso;
+}
+
+bool EspansioneCorpo::Accogli(std::string_view dati) {
+    if (dati.size() > limite_ - testo_.size()) {
+        stato_ = Stato::TroppoGrande;
+        return false;
+    }
+    testo_.append(dati);
+    return true;
+}
