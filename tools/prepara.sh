@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev
-           libgmock-dev libsecret-1-dev lhasa xvfb xauth openbox xfwm4 fluxbox dbus-daemon libxcb1-dev libxcb-xtest0-dev
+PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev lhasa
+           libgmock-dev libsecret-1-dev xvfb xauth openbox xfwm4 fluxbox icewm dbus-daemon libxcb1-dev libxcb-xtest0-dev
            locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils qt6-translations-l10n zlib1g-dev
            clang-format libcurl4-openssl-dev)
 # dpkg-query exits 1 when any package is unknown or absent: that is the case we are here for, not a failure.
