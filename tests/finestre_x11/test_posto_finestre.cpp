@@ -405,6 +405,39 @@ const Schermo SchermiRipristino[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, RipristinataX11, ::testing::ValuesIn(SchermiRipristino), NomeDelCaso());
 
+// A main window maximised by the window manager in one direction only, up and down or sideways, and closed so: the
+// settings file holds a normal placement and whether the window is maximised in both directions, so what is written
+// back is the normal placement the window had before, not maximised, and the next session shows the window there.
+class MassimizzataInUnSensoX11 : public PostoFinestreX11 {};
+
+TEST_P(MassimizzataInUnSensoX11, LaPosizioneNormaleVieneScritta) {
+    for (const bool verticale : {true, false}) {
+        SCOPED_TRACE(verticale ? "up and down" : "sideways");
+        const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
+        AzioneSessione massimizza;
+        massimizza.massimizzaInUnSenso = verticale;
+        const EsitoSessione prima = EseguiSessione(fileIni, massimizza);
+        EntraNellArea(prima);
+        if (HasFatalFailure()) return;
+        const QRect normale = Posizione(prima, "principale");
+        EXPECT_NE(Posizione(prima, "massimizzata"), normale) << "the window manager did not maximise the window";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "a window maximised one way is stored maximised both ways";
+        EXPECT_EQ(PosizioneScritta(fileIni), normale)
+            << "the placement written back is not the one the window had before it was maximised";
+
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Posizione(seconda, "principale"), normale) << "the next session did not give the placement back";
+    }
+}
+
+const Schermo SchermiInUnSenso[] = {
+    {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
+    {"Fluxbox800x600", GestoreFinestre::Fluxbox, {800, 600}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Schermi, MassimizzataInUnSensoX11, ::testing::ValuesIn(SchermiInUnSenso), NomeDelCaso());
+
 // A placement stored without a frame the program can take (by an earlier version, or refused values), under window
 // managers that tell their frame before the window shows, each in its own way (fluxbox only of the windows it manages
 // and of the screen): the window is shown where it is stored as far as the room allows its real frame, and that is
