@@ -128,6 +128,13 @@ esegui "ca-certificates" 0 "$RADICE/run.sh"
 controlla "run.sh: installs the certificates of https, then builds and starts the editor" \
     '^apt-get update\|apt-get install -y --no-install-recommends ca-certificates\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?$'
 
+# The fourth window manager of the window tests: both commands install it when missing and go on.
+for comando in run.sh test.sh; do
+    esegui "icewm" 0 "$RADICE/$comando"
+    controlla "$comando: installs icewm, then builds" \
+        '^apt-get update\|apt-get install -y --no-install-recommends icewm\|cmake -S .*\|cmake --build '
+done
+
 # Qt's private headers, for the keys typed ahead: the editor itself needs them, so both commands install them.
 for comando in run.sh test.sh; do
     esegui "qt6-base-private-dev" 0 "$RADICE/$comando"

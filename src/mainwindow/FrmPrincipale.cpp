@@ -247,11 +247,12 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 // the inner size (what a resize takes). Out of the normal state it is the last normal placement the window had,
 // which RicordaPosizione keeps (the settings' one when it never had another): the normal geometry Qt keeps for a
 // maximized window may never have been shown, so its frame cannot be measured, and working it out anew at every
-// exit moved the window a little further at every session.
+// exit moved the window a little further at every session. A window the window manager maximised in one direction
+// only is out of the normal state too, though Qt counts it normal.
 QRect FrmPrincipale::PosizioneNormale() const {
     // Where the window manager shows the frame, as it reports it: Qt's own account of it may not yet have caught up
     // with the last move the user made.
-    if (!isMinimized() && !isMaximized() && !isFullScreen())
+    if (!isMinimized() && !isMaximized() && !isFullScreen() && !IngranditaDalGestore(*this))
         return PosizioneRiportata(*this).value_or(QRect(pos(), size()));
     return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }

@@ -152,6 +152,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     // Start-up and shut-down.
@@ -159,6 +160,7 @@ private:
     bool Form_Unload();
     void RicordaPosizione();
     void PrendiPosizione();
+    void TornaAllaPosizioneNormale();
     void RicordaCorniceNormale();
     QRect PosizioneNormale() const;
 
@@ -250,6 +252,7 @@ private:
     bool aggiornamentoPendente_ = false;
     bool statiPendenti_ = false; // the counters and command states wait for the event loop (StatiDaRivedere)
     bool posizionePendente_ = false;
+    bool ripristinoPendente_ = false; // brought back from maximised: PrendiPosizione checks where it came back
     // The list of the favourites view the keyboard was last in: the groups, or the group's entries.
     Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // The groups as the channel view's check boxes were last drawn from: their version and the channel count.

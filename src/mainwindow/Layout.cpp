@@ -1,6 +1,7 @@
 // The frames of the four views, the info column and the list views' columns; which frames and info panels each
 // view shows; what a resize does.
 #include <algorithm>
+#include <utility>
 
 #include <QFont>
 #include <QGroupBox>
@@ -12,12 +13,14 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/IconeViste.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "platform/qt/CorniceGestore.h"
+#include "platform/qt/PosizioneChiesta.h"
 
 namespace {
 
@@ -242,22 +245,53 @@ namespace {
 
 // Whether the window's frame covers the whole room of its screen, as a maximised window's does, whatever the state
 // the window manager has told so far: the program never makes a normal window that large.
-bool CopreLoSpazio(const QWidget& finestra) {
+bool CopreLoSpazio(const QWidget& finestra, const QRect& cornice) {
     const QScreen* schermo = finestra.screen();
-    return schermo && finestra.frameGeometry().contains(schermo->availableGeometry());
+    return schermo && cornice.contains(schermo->availableGeometry());
+}
+
+// The frame as the window manager shows it now, as the X server tells it: Qt's account of it may lag behind.
+QRect CorniceMostrata(const QWidget& finestra) {
+    const auto posto = PosizioneRiportata(finestra);
+    const auto cornice = CorniceRiportata(finestra);
+    if (!posto || !cornice) return finestra.frameGeometry();
+    return {posto->topLeft(), posto->size().grownBy(*cornice)};
 }
 
 } // namespace
 
+// A window brought back from maximised: where the window manager brought it is looked at once it has told all of it.
+void FrmPrincipale::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() != QEvent::WindowStateChange || !isVisible()) return;
+    const Qt::WindowStates prima = static_cast<QWindowStateChangeEvent*>(evento)->oldState();
+    if ((prima & Qt::WindowMaximized) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        ripristinoPendente_ = true;
+        RicordaPosizione();
+    }
+}
+
 void FrmPrincipale::PrendiPosizione() {
-    if (isMinimized() || isMaximized() || isFullScreen() || !isVisible() || CopreLoSpazio(*this) ||
-        IngranditaDalGestore(*this))
+    const bool ripristinata = std::exchange(ripristinoPendente_, false);
+    if (isMinimized() || isMaximized() || isFullScreen() || !isVisible() || IngranditaDalGestore(*this)) return;
+    if (CopreLoSpazio(*this, frameGeometry())) {
+        if (ripristinata && CopreLoSpazio(*this, CorniceMostrata(*this))) TornaAllaPosizioneNormale();
         return;
+    }
     Top = y();
     Left = x();
     Width = width();
     Height = height();
     RicordaCorniceNormale();
+}
+
+// A window manager may take the frame of a window shown maximised from the start for its normal one, and bring it back
+// from maximised as large as it was: the program gave it the normal placement before the window was shown, but it
+// kept its own. The user's restore is then taken to the end once, to the normal placement the window had, so that
+// it comes back where it was before it was maximised and is written back there.
+void FrmPrincipale::TornaAllaPosizioneNormale() {
+    ChiediPosizione(*this, QRect(static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), Height));
 }
 
 // The frame the window manager draws around the normal window, kept with its placement.

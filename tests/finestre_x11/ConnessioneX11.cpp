@@ -168,6 +168,39 @@ void ConnessioneX11::CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azi
                     {azione, Atomo("_NET_WM_STATE_MAXIMIZED_VERT"), Atomo("_NET_WM_STATE_MAXIMIZED_HORZ"), DaUtente});
 }
 
+void ConnessioneX11::MassimizzaInUnSenso(xcb_window_t finestra, bool verticale) {
+    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_WM_STATE"),
+                    {AggiungiStato, Atomo(verticale ? "_NET_WM_STATE_MAXIMIZED_VERT" : "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                     0, DaUtente});
+}
+
+xcb_window_t ConnessioneX11::Discendente(xcb_window_t finestra, const std::string& nome) {
+    auto albero = Prendi(xcb_query_tree_reply(connessione_, xcb_query_tree(connessione_, finestra), nullptr));
+    if (!albero) return XCB_WINDOW_NONE;
+    const xcb_window_t* figli = xcb_query_tree_children(albero.get());
+    for (int i = 0; i < xcb_query_tree_children_length(albero.get()); ++i) {
+        auto titolo = Prendi(xcb_get_property_reply(
+            connessione_,
+            xcb_get_property(connessione_, 0, figli[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+        if (titolo && std::string(static_cast<const char*>(xcb_get_property_value(titolo.get())),
+                                  static_cast<std::size_t>(xcb_get_property_value_length(titolo.get()))) == nome)
+            return figli[i];
+        if (const xcb_window_t trovata = Discendente(figli[i], nome)) return trovata;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+bool ConnessioneX11::ClicPulsanteTitolo(xcb_window_t finestra, const char* nome) {
+    const xcb_window_t pulsante = Discendente(CorniceDi(finestra), nome);
+    if (pulsante == XCB_WINDOW_NONE) return false;
+    auto misura = Prendi(xcb_get_geometry_reply(connessione_, xcb_get_geometry(connessione_, pulsante), nullptr));
+    auto posto = Prendi(xcb_translate_coordinates_reply(
+        connessione_, xcb_translate_coordinates(connessione_, pulsante, radice_, 0, 0), nullptr));
+    if (!misura || !posto) return false;
+    Clic(QPoint(posto->dst_x + misura->width / 2, posto->dst_y + misura->height / 2));
+    return true;
+}
+
 xcb_window_t ConnessioneX11::MostraFinestra() {
     const xcb_window_t finestra = xcb_generate_id(connessione_);
     xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, finestra, radice_, 0, 0, 200, 150, 0,

@@ -57,6 +57,12 @@ public:
     void Massimizza(xcb_window_t finestra);
     // Asks the window manager to bring a maximised window back to its normal size, as its title bar's button does.
     void Ripristina(xcb_window_t finestra);
+    // Asks the window manager to maximise the window up and down only (verticale) or sideways only, as a user pressing
+    // its title bar's maximise button with another mouse button than the first does.
+    void MassimizzaInUnSenso(xcb_window_t finestra, bool verticale);
+    // The mouse clicks the button of the window's title bar whose window the window manager names nome (icewm names
+    // each button's window after what it does: "Restore" on a maximised window's). false when the frame has none.
+    bool ClicPulsanteTitolo(xcb_window_t finestra, const char* nome);
     // Shows a window of another program (this connection's), which lasts as long as the connection.
     xcb_window_t MostraFinestra();
     // Asks the window manager to make the window the active one, as a user clicking it does.
@@ -116,6 +122,8 @@ private:
     void Annota(const xcb_generic_event_t& evento);
     // Adds (1) or takes away (0) the window's maximised state.
     void CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azione);
+    // The window named nome among those the window holds, at any depth; XCB_WINDOW_NONE when none is.
+    xcb_window_t Discendente(xcb_window_t finestra, const std::string& nome);
     // The X server's time now, as a user's action carries it.
     xcb_timestamp_t OraServer();
     // The key code that types the X key symbol; 0 when no key does.

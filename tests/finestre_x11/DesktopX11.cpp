@@ -134,12 +134,23 @@ bool ImpostazioniFluxbox(const std::string& casa) {
     return std::filesystem::exists(cartella / "init") && std::filesystem::exists(sovrapposto);
 }
 
+// icewm's settings in its home folder: no task bar, which would reserve room along the screen's bottom edge and hold a
+// tray for other programs' windows. icewm alone starts no wallpaper helper: that is its session's.
+bool ImpostazioniIcewm(const std::string& casa) {
+    const std::filesystem::path cartella = std::filesystem::path(casa) / ".icewm";
+    std::error_code ec;
+    std::filesystem::create_directories(cartella, ec);
+    std::ofstream(cartella / "preferences") << "ShowTaskBar=0\n";
+    return std::filesystem::exists(cartella / "preferences");
+}
+
 } // namespace
 
 // The programs a desktop with the window manager needs.
 std::vector<const char*> Programmi(GestoreFinestre gestore) {
     if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
     if (gestore == GestoreFinestre::Fluxbox) return {"Xvfb", "fluxbox"};
+    if (gestore == GestoreFinestre::Icewm) return {"Xvfb", "icewm"};
     if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo || gestore == GestoreFinestre::Lento)
         return {"Xvfb"};
     return {"Xvfb", "openbox"};
@@ -280,12 +291,17 @@ bool DesktopX11::AvviaGestore() {
         gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
         break;
     case GestoreFinestre::Fluxbox:
-        if (!ImpostazioniFluxbox(cartella_)) {
-            errore_ = "no settings for fluxbox";
+    case GestoreFinestre::Icewm: {
+        // Each from its own settings in its home folder.
+        const bool fluxbox = tipoGestore_ == GestoreFinestre::Fluxbox;
+        const std::string programma = fluxbox ? "fluxbox" : "icewm";
+        if (!(fluxbox ? ImpostazioniFluxbox(cartella_) : ImpostazioniIcewm(cartella_))) {
+            errore_ = "no settings for " + programma;
             return false;
         }
-        gestore_ = AvviaProgramma({"fluxbox"}, ambiente.data());
+        gestore_ = AvviaProgramma({programma}, ambiente.data());
         break;
+    }
     }
     if (!gestore_) errore_ = "the window manager did not start";
     return gestore_ != 0;

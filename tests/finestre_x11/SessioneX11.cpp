@@ -587,6 +587,9 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--ripristina") azione.ripristina = true;
         if (a == "--massimizza-e-ripristina") azione.massimizzaERipristina = true;
         if (a == "--ripristina-col-tasto") azione.ripristinaColTasto = true;
+        if (a == "--ripristina-col-pulsante") azione.ripristinaColPulsante = true;
+        if (a == "--massimizza-in-altezza") azione.massimizzaInUnSenso = true;
+        if (a == "--massimizza-in-larghezza") azione.massimizzaInUnSenso = false;
         if (a == "--presentazione") azione.presentazione = true;
         if (a == "--editori") azione.ripeteEditori = true;
         if (a == "--messaggio") azione.apreMessaggio = true;
@@ -610,6 +613,9 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.ripristina) argomenti.emplace_back("--ripristina");
     if (azione.massimizzaERipristina) argomenti.emplace_back("--massimizza-e-ripristina");
     if (azione.ripristinaColTasto) argomenti.emplace_back("--ripristina-col-tasto");
+    if (azione.ripristinaColPulsante) argomenti.emplace_back("--ripristina-col-pulsante");
+    if (const auto& verticale = azione.massimizzaInUnSenso)
+        argomenti.emplace_back(*verticale ? "--massimizza-in-altezza" : "--massimizza-in-larghezza");
     if (azione.presentazione) argomenti.emplace_back("--presentazione");
     if (azione.ripeteEditori) argomenti.emplace_back("--editori");
     if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
@@ -691,6 +697,8 @@ int RuoloSessione(int argc, char** argv) {
         if (!QTest::qWaitFor([&] { return x.Fuoco() == id; }, LimiteCornice))
             std::cerr << "the main window never had the keyboard for the window manager's key\n";
         x.Digita({{TastoAlt, TastoF10}});
+    } else if (azione.ripristinaColPulsante) {
+        if (!x.ClicPulsanteTitolo(id, "Restore")) std::cerr << "the main window's frame has no button to restore it\n";
     } else if (azione.ripristina || azione.massimizzaERipristina) {
         x.Ripristina(id);
     }
@@ -784,6 +792,17 @@ int RuoloSessione(int argc, char** argv) {
     if (azione.massimizza) {
         x.Massimizza(id);
         riuscita = QTest::qWaitFor([&] { return finestra.isMaximized(); }, LimiteCornice) &&
+                   Registra(esito, "massimizzata", x, finestra) && riuscita;
+    }
+    if (const auto& verticale = azione.massimizzaInUnSenso) {
+        const xcb_atom_t stato = x.Atomo(*verticale ? "_NET_WM_STATE_MAXIMIZED_VERT" : "_NET_WM_STATE_MAXIMIZED_HORZ");
+        x.MassimizzaInUnSenso(id, *verticale);
+        riuscita = QTest::qWaitFor(
+                       [&] {
+                           const auto stati = x.Proprieta(id, "_NET_WM_STATE");
+                           return std::find(stati.begin(), stati.end(), stato) != stati.end();
+                       },
+                       LimiteCornice) &&
                    Registra(esito, "massimizzata", x, finestra) && riuscita;
     }
     // Closing the window writes its placement to the settings file.

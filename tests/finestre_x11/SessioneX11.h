@@ -35,6 +35,12 @@ struct AzioneSessione {
     bool rinomina = false; // renames a channel by F2, a name, the confirming key and Ctrl+Z typed as one, each key held
                            // as long as a person holds it, then redoes it by Ctrl+Y: with Return and with the keypad's
                            // Enter, over a list of three channels
+    // Brings the main window, shown maximised, back by the window manager's own button for it on the title bar
+    // (icewm's), with the mouse.
+    bool ripristinaColPulsante = false;
+    // Last of all, maximises the main window up and down only (true) or sideways only (false), as the window manager's
+    // maximise button does when another mouse button than the first presses it.
+    std::optional<bool> massimizzaInUnSenso{};
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:

@@ -398,12 +398,73 @@ TEST_P(RipristinataX11, LaFinestraRipristinataESpostataVieneScrittaDovEra) {
     }
 }
 
+// A main window stored maximised with the normal placement the user left, brought back to its normal size as the user
+// does it under each window manager (icewm's own title bar button, fluxbox's key, elsewhere the request of the title
+// bar's button) and closed: it came back to the stored placement, which is written back, not maximised, and the next
+// session shows it there. icewm takes a window shown maximised from the start for one whose normal size is the
+// maximised one.
+TEST_P(RipristinataX11, LaFinestraAvviataMassimizzataTornaAlPostoSalvato) {
+    const QRect salvata(40, desktop_->AreaDisponibile().top() + 60, 600, 400);
+    const std::string sezione = "[Finestra]\r\nTop=" + std::to_string(salvata.top()) +
+                                "\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\nMaximized=-1\r\n";
+    const std::string fileIni = FileImpostazioni(sezione.c_str());
+    AzioneSessione ripristina;
+    ripristina.ripristina = true;
+    ripristina.ripristinaColTasto = GetParam().gestore == GestoreFinestre::Fluxbox;
+    ripristina.ripristinaColPulsante = GetParam().gestore == GestoreFinestre::Icewm;
+    const EsitoSessione prima = EseguiSessione(fileIni, ripristina);
+    ASSERT_TRUE(prima.riuscita) << "the session did not run to its end, or the program never knew the window restored";
+    EXPECT_EQ(Posizione(prima, "ripristinata"), salvata)
+        << "the window brought back from maximised is not where the settings file stores it";
+    EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "the window closed restored is stored maximised";
+    EXPECT_EQ(PosizioneScritta(fileIni), salvata) << "the stored placement was not written back";
+
+    const EsitoSessione seconda = EseguiSessione(fileIni, {});
+    EntraNellArea(seconda);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Posizione(seconda, "principale"), salvata) << "the next session moved the window";
+}
+
 const Schermo SchermiRipristino[] = {
     {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
     {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},
     {"Fluxbox800x600", GestoreFinestre::Fluxbox, {800, 600}, 0},
+    {"Icewm800x600", GestoreFinestre::Icewm, {800, 600}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, RipristinataX11, ::testing::ValuesIn(SchermiRipristino), NomeDelCaso());
+
+// A main window maximised by the window manager in one direction only, up and down or sideways, and closed so: the
+// settings file holds a normal placement and whether the window is maximised in both directions, so what is written
+// back is the normal placement the window had before, not maximised, and the next session shows the window there.
+class MassimizzataInUnSensoX11 : public PostoFinestreX11 {};
+
+TEST_P(MassimizzataInUnSensoX11, LaPosizioneNormaleVieneScritta) {
+    for (const bool verticale : {true, false}) {
+        SCOPED_TRACE(verticale ? "up and down" : "sideways");
+        const std::string fileIni = FileImpostazioni("[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n");
+        AzioneSessione massimizza;
+        massimizza.massimizzaInUnSenso = verticale;
+        const EsitoSessione prima = EseguiSessione(fileIni, massimizza);
+        EntraNellArea(prima);
+        if (HasFatalFailure()) return;
+        const QRect normale = Posizione(prima, "principale");
+        EXPECT_NE(Posizione(prima, "massimizzata"), normale) << "the window manager did not maximise the window";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "a window maximised one way is stored maximised both ways";
+        EXPECT_EQ(PosizioneScritta(fileIni), normale)
+            << "the placement written back is not the one the window had before it was maximised";
+
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Posizione(seconda, "principale"), normale) << "the next session did not give the placement back";
+    }
+}
+
+const Schermo SchermiInUnSenso[] = {
+    {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
+    {"Fluxbox800x600", GestoreFinestre::Fluxbox, {800, 600}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Schermi, MassimizzataInUnSensoX11, ::testing::ValuesIn(SchermiInUnSenso), NomeDelCaso());
 
 // A placement stored without a frame the program can take (by an earlier version, or refused values), under window
 // managers that tell their frame before the window shows, each in its own way (fluxbox only of the windows it manages
@@ -440,6 +501,7 @@ TEST_P(SenzaCorniceX11, UnPostoCheEntraConLaCorniceVeraResta) {
 const Schermo SchermiSenzaCornice[] = {
     {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
     {"Fluxbox800x600", GestoreFinestre::Fluxbox, {800, 600}, 0},
+    {"Icewm800x600", GestoreFinestre::Icewm, {800, 600}, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, SenzaCorniceX11, ::testing::ValuesIn(SchermiSenzaCornice), NomeDelCaso());
 
