@@ -18,8 +18,9 @@ class ConnessioneX11;
 // borders and a tall one, which it draws only once it has its settings from a message bus of its own, fluxbox with a
 // one-pixel border, no border at all around a maximised window, and a toolbar of its own along the screen's bottom
 // edge; and the test's own, which draws no frame and never says which frame it will draw, though it offers to, or
-// says it late the first time, or every time but the first (GestoreMuto.h).
-enum class GestoreFinestre { Openbox, Xfwm4, Fluxbox, Muto, Tardo, Lento };
+// says it late the first time, or every time but the first, or says it only of the screen, late the first time
+// (GestoreMuto.h).
+enum class GestoreFinestre { Openbox, Xfwm4, Fluxbox, Muto, Tardo, Lento, SchermoTardo };
 
 class DesktopX11 {
 public:
