@@ -128,9 +128,8 @@ private:
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;
             }
-            // Only one of the two questions the program asks is answered: the one about the screen, where the window
-            // manager tells nothing of a window it does not manage; the one about the window otherwise, the screen's
-            // being the same question asked again.
+            // It answers about the screen only where it tells nothing of a window it does not manage, and otherwise
+            // about the window only, the question about the screen being the same one asked again.
             if ((e.window == schermo_->root) != (modo_ == ModoRisposta::SchermoTardo)) return;
             const bool subito = TardaLaPrima() ? risposteTarde_ > 0 : !risposteSubito_;
             if (modo_ != ModoRisposta::Muto && subito) {
