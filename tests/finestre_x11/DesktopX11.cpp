@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -144,6 +145,23 @@ bool ImpostazioniIcewm(const std::string& casa) {
     return std::filesystem::exists(cartella / "preferences");
 }
 
+// The option of the test program that makes it the test's own window manager of that kind; nothing for a window
+// manager of another program.
+std::optional<std::string> OpzioneDelTest(GestoreFinestre gestore) {
+    switch (gestore) {
+    case GestoreFinestre::Muto:
+        return "";
+    case GestoreFinestre::Tardo:
+        return "--tardo";
+    case GestoreFinestre::Lento:
+        return "--lento";
+    case GestoreFinestre::SchermoTardo:
+        return "--schermo-tardo";
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 // The programs a desktop with the window manager needs.
@@ -151,8 +169,7 @@ std::vector<const char*> Programmi(GestoreFinestre gestore) {
     if (gestore == GestoreFinestre::Xfwm4) return {"Xvfb", "xfwm4", "dbus-run-session"};
     if (gestore == GestoreFinestre::Fluxbox) return {"Xvfb", "fluxbox"};
     if (gestore == GestoreFinestre::Icewm) return {"Xvfb", "icewm"};
-    if (gestore == GestoreFinestre::Muto || gestore == GestoreFinestre::Tardo || gestore == GestoreFinestre::Lento)
-        return {"Xvfb"};
+    if (OpzioneDelTest(gestore)) return {"Xvfb"};
     return {"Xvfb", "openbox"};
 }
 
@@ -217,9 +234,7 @@ std::optional<std::uint32_t> DesktopX11::AttesaPiuLunga() {
 }
 
 std::optional<std::uint32_t> DesktopX11::NumeroDelMuto(const char* nome) {
-    const bool delTest = tipoGestore_ == GestoreFinestre::Muto || tipoGestore_ == GestoreFinestre::Tardo ||
-                         tipoGestore_ == GestoreFinestre::Lento;
-    if (!delTest || !x_) return std::nullopt;
+    if (!OpzioneDelTest(tipoGestore_) || !x_) return std::nullopt;
     return x_->NumeroDelGestore(nome);
 }
 
@@ -272,21 +287,17 @@ bool DesktopX11::AvviaGestore() {
     ambiente.push_back(nullptr);
     // xfwm4 takes its settings from a message bus, here one of its own that ends with it; the test's own window
     // manager is this very program.
+    if (const auto opzione = OpzioneDelTest(tipoGestore_)) {
+        std::vector<std::string> argomenti{std::filesystem::read_symlink("/proc/self/exe").string(),
+                                           "--ruolo=gestore-muto"};
+        if (!opzione->empty()) argomenti.push_back(*opzione);
+        gestore_ = AvviaProgramma(argomenti, ambiente.data());
+    }
     switch (tipoGestore_) {
     case GestoreFinestre::Xfwm4:
         gestore_ = AvviaProgramma({"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"},
                                   ambiente.data());
         break;
-    case GestoreFinestre::Muto:
-    case GestoreFinestre::Tardo:
-    case GestoreFinestre::Lento: {
-        std::vector<std::string> argomenti{std::filesystem::read_symlink("/proc/self/exe").string(),
-                                           "--ruolo=gestore-muto"};
-        if (tipoGestore_ == GestoreFinestre::Tardo) argomenti.emplace_back("--tardo");
-        if (tipoGestore_ == GestoreFinestre::Lento) argomenti.emplace_back("--lento");
-        gestore_ = AvviaProgramma(argomenti, ambiente.data());
-        break;
-    }
     case GestoreFinestre::Openbox:
         gestore_ = AvviaProgramma({"openbox", "--sm-disable"}, ambiente.data());
         break;
@@ -302,6 +313,8 @@ bool DesktopX11::AvviaGestore() {
         gestore_ = AvviaProgramma({programma}, ambiente.data());
         break;
     }
+    default:
+        break;
     }
     if (!gestore_) errore_ = "the window manager did not start";
     return gestore_ != 0;

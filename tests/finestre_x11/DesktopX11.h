@@ -19,8 +19,8 @@ class ConnessioneX11;
 // one-pixel border, no border at all around a maximised window, and a toolbar of its own along the screen's bottom
 // edge, icewm with its borders pushed off the screen around a maximised window; and the test's own, which draws no
 // frame and never says which frame it will draw, though it offers to, or says it late the first time, or every time but
-// the first (GestoreMuto.h).
-enum class GestoreFinestre { Openbox, Xfwm4, Fluxbox, Icewm, Muto, Tardo, Lento };
+// the first, or says it only of the screen, late the first time (GestoreMuto.h).
+enum class GestoreFinestre { Openbox, Xfwm4, Fluxbox, Icewm, Muto, Tardo, Lento, SchermoTardo };
 
 class DesktopX11 {
 public:

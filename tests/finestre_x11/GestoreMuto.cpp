@@ -45,7 +45,7 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {0});
-        if (modo_ == ModoRisposta::Tardo) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
+        if (TardaLaPrima()) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
         Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
                 {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
@@ -128,9 +128,10 @@ private:
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;
             }
-            // The question about the screen itself comes with one about a window, and is that one asked again.
-            if (e.window == schermo_->root) return;
-            const bool subito = modo_ == ModoRisposta::Tardo ? risposteTarde_ > 0 : !risposteSubito_;
+            // It answers about the screen only where it tells nothing of a window it does not manage, and otherwise
+            // about the window only, the question about the screen being the same one asked again.
+            if ((e.window == schermo_->root) != (modo_ == ModoRisposta::SchermoTardo)) return;
+            const bool subito = TardaLaPrima() ? risposteTarde_ > 0 : !risposteSubito_;
             if (modo_ != ModoRisposta::Muto && subito) {
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 ++risposteSubito_;
@@ -146,6 +147,9 @@ private:
             xcb_configure_window(c_, e.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, punto);
         }
     }
+
+    // Whether it answers its first question late, and every later one at once.
+    bool TardaLaPrima() const { return modo_ == ModoRisposta::Tardo || modo_ == ModoRisposta::SchermoTardo; }
 
     // The late answer, once it is due: it draws no frame. Whether it gave it now.
     bool RispondiTardi() {

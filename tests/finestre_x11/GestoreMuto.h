@@ -6,7 +6,9 @@
 // to read. The test program, started with --ruolo=gestore-muto, is that window manager;
 // it runs until it is ended. Started with --tardo as well, it answers, as a window manager busy for a moment does,
 // its first question RitardoRisposta after it came, and every later one at once; with --lento, as one that a busy
-// machine keeps from running, its first question at once and each later one RitardoRisposta after it came.
+// machine keeps from running, its first question at once and each later one RitardoRisposta after it came; with
+// --schermo-tardo, as fluxbox stopped for a moment, it tells nothing of a window it does not manage, and answers the
+// question about the screen, as --tardo does, on the screen's root window.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -26,6 +28,6 @@ constexpr const char* RisposteTarde = "_PROVA_RISPOSTE_TARDE";
 // Longer than any program waits for an answer before it shows its window.
 constexpr int RitardoRisposta = 400;
 
-enum class ModoRisposta { Muto, Tardo, Lento };
+enum class ModoRisposta { Muto, Tardo, Lento, SchermoTardo };
 
 int RuoloGestoreMuto(ModoRisposta modo);

@@ -679,9 +679,11 @@ TEST_P(GestoreTardoX11, UnaRispostaTardaVieneLetta) {
 }
 
 // The same under a window manager that answered the main window's question at once and each dialog's late, as one a
-// busy machine keeps from running: it answers, and the program waits for its answer.
+// busy machine keeps from running: it answers, and the program waits for its answer. And under one that answers only
+// about the screen, late the first time, as fluxbox stopped for a moment does: its late answer is read there.
 const Schermo SchermiTardi[] = {{"Tardo800x600", GestoreFinestre::Tardo, {800, 600}, 0},
-                                {"Lento800x600", GestoreFinestre::Lento, {800, 600}, 0}};
+                                {"Lento800x600", GestoreFinestre::Lento, {800, 600}, 0},
+                                {"SchermoTardo800x600", GestoreFinestre::SchermoTardo, {800, 600}, 0}};
 INSTANTIATE_TEST_SUITE_P(SchermiTardi, GestoreTardoX11, ::testing::ValuesIn(SchermiTardi), NomeDelCaso());
 
 // A first session the user never touches, under a window manager that tells its frame late or never: the program

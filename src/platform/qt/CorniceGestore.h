@@ -11,11 +11,12 @@
 class QWidget;
 
 // The frame the window manager will draw around the window, asked of it before the window is mapped, as the desktop
-// conventions let a program ask. Nothing where the window system is not X11, where the window manager does not offer
-// the question, or where it does not answer in time (a moment; longer for one that has answered before in the session,
-// which a busy machine may only delay); a window manager that left it unanswered is asked no more until that answer
-// comes, late: it is then asked again. Asks once per showing: a window shown again after it was hidden asks
-// again. While it waits for the answer nothing else of the program runs: the wait reads only the answer.
+// conventions let a program ask (DomandaCornice.h). Nothing where the window system is not X11, where the window
+// manager does not offer the question, or where it does not answer in time (a moment; longer for one that has answered
+// before in the session, which a busy machine may only delay); a window manager that left it unanswered is asked no
+// more until that answer comes, late, on the window or on the screen, wherever it answers: it is then asked again. Asks
+// once per showing: a window shown again after it was hidden asks again. While it waits for the answer nothing else
+// of the program runs: the wait reads only the answer.
 std::optional<QMargins> CorniceAnnunciata(QWidget& finestra);
 
 // The frame the window manager drew around the window, as it tells it: nothing where the window system is not X11, or
