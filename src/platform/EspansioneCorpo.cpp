@@ -61,9 +61,13 @@ EspansioneCorpo::EspansioneCorpo(const std::vector<std::string>& codifiche, std:
             stato_ = Stato::Sconosciuta;
             break;
         }
+        // Counted before the next layer takes its buffers.
+        if (strati_.size() == MassimoStrati) {
+            stato_ = Stato::Guasta;
+            break;
+        }
         strati_.push_back(std::move(strato));
     }
-    if (stato_ == Stato::InCorso && strati_.size() > MassimoStrati) stato_ = Stato::Guasta;
     if (stato_ != Stato::InCorso) strati_.clear();
 }
 
