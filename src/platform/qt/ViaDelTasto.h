@@ -41,9 +41,10 @@
 //    passes here, and each step below holds for all of them:
 //    a. only input on the program's own thread counts: Qt's network and file threads pass through here too;
 //    b. during a wait of the program (a download), the user's input for a window the wait found shown reaches
-//       nothing: a key, a shortcut, the text of an input method, a click, a double click, a drop and the window
-//       manager's close are dropped, while every window shown since, the wait's own or a message box, takes its
-//       input; a release whose press came before the wait ends that press and clicks nothing
+//       nothing: a key, a shortcut, the text of an input method, the context menu the keyboard's Menu key asks (Qt's
+//       X11 side hands it to the window beside the key), a click, a double click, a drop and the window manager's
+//       close are dropped, while every window shown since, the wait's own or a message box, takes its input; a
+//       release whose press came before the wait ends that press and clicks nothing
 //       (AttesaSenzaComandi.h). This is the one rule of the waits: it holds on any Qt and in every build, with or
 //       without the hold, which keeps no key for a wait. A key typed during a wait for a window shown before it is
 //       lost, as are the keys typed for it before the wait's own window had the keyboard, Escape among them
