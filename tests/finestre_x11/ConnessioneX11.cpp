@@ -408,11 +408,12 @@ void ConnessioneX11::RiprendiGestore() {
     gestoreFermo_ = 0;
 }
 
-void ConnessioneX11::PrendiTastiera() {
-    std::free(xcb_grab_keyboard_reply(
+bool ConnessioneX11::PrendiTastiera() {
+    auto presa = Prendi(xcb_grab_keyboard_reply(
         connessione_,
         xcb_grab_keyboard(connessione_, 0, radice_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC),
         nullptr));
+    return presa && presa->status == XCB_GRAB_STATUS_SUCCESS;
 }
 
 void ConnessioneX11::LasciaTastiera() {

@@ -89,8 +89,8 @@ public:
     void RiprendiGestore();
     // Holds the keyboard as a window manager does while it deals with a key (a grab that freezes it): the keys typed
     // meanwhile wait in the X server, stamped with the moment they were typed, and go to the window with the keyboard
-    // once LasciaTastiera lets it go.
-    void PrendiTastiera();
+    // once LasciaTastiera lets it go. false when another program holds the keyboard.
+    bool PrendiTastiera();
     void LasciaTastiera();
     // Whether the window manager tells the frame it would draw only about the windows it manages and about the
     // screen's root window, never about a window never shown (fluxbox): the barrier then asks about the root.

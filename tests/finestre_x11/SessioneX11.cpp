@@ -608,17 +608,21 @@ enum class Trattenuta { GestoreFermo, TastieraPresa };
 
 // The user, on a connection of its own while the program runs: opens the dialog by its keys, held as a person holds
 // them, and types three letters at once, kept from the program as `trattenuta` says until OltreIlLimite has passed.
-void ApreEDigita(const DialogoTenuto& dialogo, Trattenuta trattenuta, pid_t gestore) {
+// false when the keyboard could not be held.
+bool ApreEDigita(const DialogoTenuto& dialogo, Trattenuta trattenuta, pid_t gestore) {
     ConnessioneX11 mano;
     const auto digita = [&] {
         mano.Digita({{TastoR}, {TastoA}, {TastoI}}, TenutaBattuta);
         std::this_thread::sleep_for(OltreIlLimite);
     };
     if (trattenuta == Trattenuta::TastieraPresa) {
-        mano.PrendiTastiera();
+        if (!mano.PrendiTastiera()) {
+            std::cerr << "the keyboard could not be held\n";
+            return false;
+        }
         digita();
         mano.LasciaTastiera();
-        return;
+        return true;
     }
     mano.FermaGestore(gestore);
     mano.Premi(dialogo.apre);
@@ -626,6 +630,7 @@ void ApreEDigita(const DialogoTenuto& dialogo, Trattenuta trattenuta, pid_t gest
     mano.Rilascia(dialogo.apre);
     digita();
     mano.RiprendiGestore();
+    return true;
 }
 
 // The user types three letters for the dialog opened by its keys, which the window manager keeps from the program past
@@ -639,9 +644,10 @@ bool ProvaTrattenuti(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista,
     const TestiAllaMostra testi(dialogo.classe);
     std::thread utente;
     std::atomic<bool> digitato{false};
+    std::atomic<bool> trattenuti{false};
     const auto digita = [&] {
         utente = std::thread([&] {
-            ApreEDigita(dialogo, trattenuta, gestore);
+            trattenuti = ApreEDigita(dialogo, trattenuta, gestore);
             digitato = true;
         });
     };
@@ -652,7 +658,7 @@ bool ProvaTrattenuti(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista,
             if (trattenuta == Trattenuta::TastieraPresa) digita();
             // The letters have come, or will never come, once the user's thread is done.
             intatti = QTest::qWaitFor([&] { return digitato.load(); }, static_cast<int>(LimiteDialogo.count())) &&
-                      Quiete(x) && testi.Intatti();
+                      trattenuti && Quiete(x) && testi.Intatti();
             x.Tasto(TastoEsc);
         },
         LimiteDialogo + OltreIlLimite);

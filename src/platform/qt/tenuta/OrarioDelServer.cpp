@@ -6,9 +6,11 @@ namespace {
 
 using Millisecondi = std::chrono::duration<std::int64_t, std::milli>;
 
-// Stamps as far apart as this are read across the wrap of the X server's clock, either way: a reference older than
-// this gives way to a newer key, whatever it waited.
-constexpr Millisecondi MetaGiro{std::int64_t{1} << 30};
+// How long a reference serves: the two clocks run at one pace on one machine, but an X server on another machine
+// drifts from the program's clock over hours, and a stamp compared across the wrap of the X server's clock reads
+// right only within weeks. The first key read after it gives the reference, whatever it waited; a quicker one
+// replaces it at once.
+constexpr Millisecondi DurataRiferimento{60000};
 
 // How much later `stampato` is than `riferimento`, across the clock's wrap.
 Millisecondi Dopo(std::uint32_t stampato, std::uint32_t riferimento) {
@@ -20,8 +22,9 @@ Millisecondi Dopo(std::uint32_t stampato, std::uint32_t riferimento) {
 void OrarioDelServer::Letto(std::uint32_t stampato, Istante letto) {
     if (riferimento_) {
         const auto passato = std::chrono::duration_cast<Millisecondi>(letto - riferimento_->letto);
-        // A key that waited no longer than the reference leaves it.
-        if (passato < MetaGiro && passato - Dopo(stampato, riferimento_->stampato) >= Millisecondi::zero()) return;
+        // A key that took as long as the reference's, or longer, leaves it while it serves.
+        if (passato < DurataRiferimento && passato - Dopo(stampato, riferimento_->stampato) >= Millisecondi::zero())
+            return;
     }
     riferimento_ = Riferimento{stampato, letto};
 }

@@ -3,8 +3,9 @@
 // runs. A key may reach the program long after: the X server keeps the keys while a window manager's grab holds the
 // keyboard (a window manager stopped inside one keeps them as long as it is stopped), and Qt's queues keep them while
 // the program waits inside a step (a window's show asking the window manager its frame). The least of "read, less
-// stamped" over the keys read is the distance of the two clocks plus the shortest way a key took: with it every
-// stamp is a moment of the program's clock, the moment the key was typed or a little after, never before.
+// stamped" over the keys read in the last minute is the distance of the two clocks plus the shortest way a key took:
+// with it every stamp is a moment of the program's clock, the moment the key was typed or a little after, never
+// before.
 #pragma once
 
 #include <cstdint>

@@ -156,9 +156,11 @@ private:
     Riindirizzo riindirizzo_;
     QObject contesto_; // the calls it leaves for the event loop go with it
     // When each key was typed, where the window system tells it: the X server stamps keys as they are typed, where Qt
-    // elsewhere stamps them as it takes them, which tells nothing the program does not know.
+    // elsewhere stamps them as it takes them, which tells nothing the program does not know. The keys held and put
+    // back in the queue are read a second time, late by their hold: they tell nothing of the way a key takes.
     const bool stampeDelServer_ = QGuiApplication::platformName() == QLatin1String("xcb");
     OrarioDelServer orario_;
+    std::vector<const EventoSistema*> rimessi_;
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
     Istante primoTenuto_{}; // when the first key held was typed
@@ -192,7 +194,8 @@ bool TastiAnticipati::Smistatore::sendEvent(EventoSistema* evento) {
     Scaduti();
     if (evento->type == QWindowSystemInterfacePrivate::Key) {
         auto& tasto = static_cast<EventoTasto&>(*evento);
-        if (stampeDelServer_) orario_.Letto(static_cast<std::uint32_t>(tasto.timestamp), Ora());
+        const bool rimesso = std::erase(rimessi_, evento) > 0;
+        if (stampeDelServer_ && !rimesso) orario_.Letto(static_cast<std::uint32_t>(tasto.timestamp), Ora());
         switch (Decidi(tasto)) {
         case Destino::Tieni:
             // The window with the keyboard may already be there (a window manager slow to move the X keyboard to
@@ -306,6 +309,7 @@ void TastiAnticipati::Smistatore::Rimetti() {
         }
         (*tenuto)->window = destinazione;
         (*tenuto)->flags &= ~EventoSistema::NullWindow;
+        rimessi_.push_back(tenuto->get());
         QWindowSystemInterfacePrivate::windowSystemEventQueue.prepend(tenuto->release());
     }
     tenuti_.clear();

@@ -1,6 +1,6 @@
 // When a key was typed, on the program's clock, from the X server's stamp: as late as it was read, a key is placed
-// where it was typed, the way of the quickest key read so far giving the distance of the two clocks, across the wrap of
-// the X server's clock too.
+// where it was typed, the way of the quickest key read within the last minute giving the distance of the two clocks,
+// across the wrap of the X server's clock too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,10 +51,10 @@ TEST(OrarioDelServer, UnTastoLettoTardiVaDoveFuBattuto) {
          {{0x00000010u, milliseconds(100)}},
          0xFFFFFFF0u,
          milliseconds(100 - 32)},
-        {"a reference days old gives way to a newer key, late as it is",
-         {{1000, milliseconds(0)}, {1000 + 2000, milliseconds(std::int64_t{1} << 31)}},
+        {"a reference a minute old gives way to the next key, late as it is",
+         {{1000, milliseconds(0)}, {1000 + 2000, milliseconds(60000)}},
          1000 + 2000,
-         milliseconds(std::int64_t{1} << 31)},
+         milliseconds(60000)},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
