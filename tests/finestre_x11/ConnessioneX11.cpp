@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -31,6 +32,7 @@ ConnessioneX11::ConnessioneX11(const std::string& display) {
 }
 
 ConnessioneX11::~ConnessioneX11() {
+    RiprendiGestore();
     if (connessione_) xcb_disconnect(connessione_);
 }
 
@@ -299,6 +301,10 @@ void ConnessioneX11::TrascinaTitolo(xcb_window_t finestra, QPoint spostamento) {
 }
 
 bool ConnessioneX11::Barriera() {
+    if (gestoreFermo_) {
+        std::free(xcb_get_input_focus_reply(connessione_, xcb_get_input_focus(connessione_), nullptr));
+        return true;
+    }
     if (!domande_) {
         domande_ = xcb_generate_id(connessione_);
         xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, domande_, radice_, 0, 0, 1, 1, 0,
@@ -420,6 +426,32 @@ std::vector<std::uint32_t> ConnessioneX11::Pixel(xcb_window_t finestra) {
         pixel.push_back(valore & 0xffffffu);
     }
     return pixel;
+}
+
+void ConnessioneX11::FermaGestore(pid_t gruppo) {
+    // What the window manager was told before it stops it deals with first.
+    Barriera();
+    gestoreFermo_ = gruppo;
+    ::kill(-gruppo, SIGSTOP);
+}
+
+void ConnessioneX11::RiprendiGestore() {
+    if (!gestoreFermo_) return;
+    ::kill(-gestoreFermo_, SIGCONT);
+    gestoreFermo_ = 0;
+}
+
+bool ConnessioneX11::PrendiTastiera() {
+    auto presa = Prendi(xcb_grab_keyboard_reply(
+        connessione_,
+        xcb_grab_keyboard(connessione_, 0, radice_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC),
+        nullptr));
+    return presa && presa->status == XCB_GRAB_STATUS_SUCCESS;
+}
+
+void ConnessioneX11::LasciaTastiera() {
+    xcb_ungrab_keyboard(connessione_, XCB_CURRENT_TIME);
+    Barriera();
 }
 
 xcb_window_t ConnessioneX11::Fuoco() {

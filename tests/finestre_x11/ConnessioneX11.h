@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -85,8 +86,18 @@ public:
     void Rilascia(const std::vector<std::uint32_t>& combinazione);
 
     // Returns once the window manager has dealt with everything the X server had for it when called: it answers a
-    // question of this connection's only after the requests before it. false when it did not answer in time.
+    // question of this connection's only after the requests before it. false when it did not answer in time. While
+    // the window manager is stopped, once the X server has dealt with this connection's requests.
     bool Barriera();
+    // Stops the window manager, the process group given, as a machine too busy to run it does: it answers nothing,
+    // frames and shows no window and moves no keyboard until it goes on.
+    void FermaGestore(pid_t gruppo);
+    void RiprendiGestore();
+    // Holds the keyboard as a window manager does while it deals with a key (a grab that freezes it): the keys typed
+    // meanwhile wait in the X server, stamped with the moment they were typed, and go to the window with the keyboard
+    // once LasciaTastiera lets it go. false when another program holds the keyboard.
+    bool PrendiTastiera();
+    void LasciaTastiera();
     // Whether the window manager tells the frame it would draw only about the windows it manages and about the
     // screen's root window, never about a window never shown (fluxbox): the barrier then asks about the root.
     bool RispondeSoloDelloSchermo();
@@ -139,4 +150,5 @@ private:
     std::vector<MossaCornice> mosse_;
     std::map<xcb_window_t, QRect> postiCornici_; // each frame's place as last told, for its map
     std::optional<bool> soloDelloSchermo_;       // RispondeSoloDelloSchermo, once asked
+    pid_t gestoreFermo_ = 0;                     // the window manager's process group while it is stopped
 };

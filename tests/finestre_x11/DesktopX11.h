@@ -37,6 +37,8 @@ public:
     const std::string& Errore() const { return errore_; }
     // The room the window manager leaves to windows, as it tells it.
     QRect AreaDisponibile() const { return area_; }
+    // The process group of the window manager (and of what it started).
+    pid_t Gestore() const { return gestore_; }
     // How many questions of frame the test's own window manager has left unanswered so far; nothing under another.
     std::optional<std::uint32_t> DomandeSenzaRisposta();
     // The longest the program has waited so far, in milliseconds, for an answer the test's own window manager never

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "ConnessioneX11.h"
 #include "GestoreMuto.h"
@@ -464,9 +466,9 @@ bool ProvaTenuto(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista, con
     return mossa && Quiete(x) && canali.Corrente() == riga + 1;
 }
 
-// The settings dialog, Find and the channel editor, each closed by Escape and by Return.
-void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista) {
-    const DialogoTenuto dialoghi[] = {
+// The settings dialog, Find and the channel editor, as the user opens them by their keys in the channel view.
+const std::vector<DialogoTenuto>& DialoghiPerTasto() {
+    static const std::vector<DialogoTenuto> dialoghi = {
         {"impostazioni",
          {TastoCtrl, TastoP},
          FrmImpostazioni::staticMetaObject,
@@ -481,7 +483,12 @@ void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, 
          [](QWidget& d) { static_cast<FrmTrova&>(d).TTesto->setText(QStringLiteral("Uno")); }},
         {"canale", {TastoInvio}, FrmModCanale::staticMetaObject, {}},
     };
-    for (const DialogoTenuto& dialogo : dialoghi)
+    return dialoghi;
+}
+
+// The settings dialog, Find and the channel editor, each closed by Escape and by Return.
+void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista) {
+    for (const DialogoTenuto& dialogo : DialoghiPerTasto())
         for (const auto& [chiude, nome] : {std::pair{TastoEsc, ".esc"}, std::pair{TastoInvio, ".invio"}})
             esito.Fatto("tenuto", dialogo.nome + std::string(nome), ProvaTenuto(x, finestra, vista, dialogo, chiude));
 }
@@ -549,6 +556,123 @@ void ProvaRinomina(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWi
     Lista().FlagModificata = false;
 }
 
+// The letters the user types for a dialog.
+constexpr std::uint32_t TastoR = 0x0072;
+constexpr std::uint32_t TastoA = 0x0061;
+constexpr std::uint32_t TastoI = 0x0069;
+
+// How long the keys typed are kept from the program, after the last was typed: past the ten seconds that keys typed
+// ahead wait at the very most.
+constexpr std::chrono::milliseconds OltreIlLimite{10500};
+
+// The texts of a dialog's fields as it showed: a key that reached one since changed its text.
+class TestiAllaMostra : public QObject {
+public:
+    explicit TestiAllaMostra(const QMetaObject& classe) : classe_(classe) { qApp->installEventFilter(this); }
+    ~TestiAllaMostra() override { qApp->removeEventFilter(this); }
+    TestiAllaMostra(const TestiAllaMostra&) = delete;
+    TestiAllaMostra& operator=(const TestiAllaMostra&) = delete;
+
+    // Whether every field of the dialog shows what it showed as the dialog opened.
+    bool Intatti() const {
+        bool intatti = true;
+        for (const auto& [campo, testo] : testi_)
+            if (campo && campo->text() != testo) {
+                std::cerr << "a field that showed \"" << testo.toStdString() << "\" as the dialog opened shows \""
+                          << campo->text().toStdString() << "\"\n";
+                intatti = false;
+            }
+        return intatti;
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Show || !testi_.empty() || !oggetto->isWidgetType() || !classe_.cast(oggetto))
+            return false;
+        for (QLineEdit* campo : static_cast<QWidget*>(oggetto)->findChildren<QLineEdit*>())
+            testi_.emplace_back(campo, campo->text());
+        return false;
+    }
+
+private:
+    const QMetaObject& classe_;
+    std::vector<std::pair<QPointer<QLineEdit>, QString>> testi_;
+};
+
+// Ways the keys typed for a dialog are kept from the program past the bound: the window manager stopped, as on a
+// machine too busy to run it, before the keys that open the dialog, so that it shows the dialog and gives it the
+// keyboard only once it goes on (the keys wait in Qt's queues while the dialog's show waits for the window manager's
+// answer, then in the program's hold); or the keyboard held by a grab once the dialog has it, as a window manager holds
+// it while it deals with a key (the keys wait in the X server).
+enum class Trattenuta { GestoreFermo, TastieraPresa };
+
+// The user, on a connection of its own while the program runs: opens the dialog by its keys, held as a person holds
+// them, and types three letters at once, kept from the program as `trattenuta` says until OltreIlLimite has passed.
+// false when the keyboard could not be held.
+bool ApreEDigita(const DialogoTenuto& dialogo, Trattenuta trattenuta, pid_t gestore) {
+    ConnessioneX11 mano;
+    const auto digita = [&] {
+        mano.Digita({{TastoR}, {TastoA}, {TastoI}}, TenutaBattuta);
+        std::this_thread::sleep_for(OltreIlLimite);
+    };
+    if (trattenuta == Trattenuta::TastieraPresa) {
+        if (!mano.PrendiTastiera()) {
+            std::cerr << "the keyboard could not be held\n";
+            return false;
+        }
+        digita();
+        mano.LasciaTastiera();
+        return true;
+    }
+    mano.FermaGestore(gestore);
+    mano.Premi(dialogo.apre);
+    std::this_thread::sleep_for(TenutaTasto);
+    mano.Rilascia(dialogo.apre);
+    digita();
+    mano.RiprendiGestore();
+    return true;
+}
+
+// The user types three letters for the dialog opened by its keys, which the window manager keeps from the program past
+// the bound (trattenuta); once the dialog has the keyboard and the program has taken all it will: whether the dialog's
+// fields show what they showed as it opened.
+bool ProvaTrattenuti(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista, const DialogoTenuto& dialogo,
+                     Trattenuta trattenuta, pid_t gestore) {
+    finestra.ListaVista(Vista::Canali)->ImpostaCorrente(1);
+    finestra.FuocoVista(Vista::Canali);
+    if (!TastieraTornata(x, finestra, vista)) return false;
+    const TestiAllaMostra testi(dialogo.classe);
+    std::thread utente;
+    std::atomic<bool> digitato{false};
+    std::atomic<bool> trattenuti{false};
+    const auto digita = [&] {
+        utente = std::thread([&] {
+            trattenuti = ApreEDigita(dialogo, trattenuta, gestore);
+            digitato = true;
+        });
+    };
+    bool intatti = false;
+    AttesaModale attesa(
+        dialogo.classe,
+        [&](QWidget&) {
+            if (trattenuta == Trattenuta::TastieraPresa) digita();
+            // The letters have come, or will never come, once the user's thread is done.
+            intatti = QTest::qWaitFor([&] { return digitato.load(); }, static_cast<int>(LimiteDialogo.count())) &&
+                      trattenuti && Quiete(x) && testi.Intatti();
+            x.Tasto(TastoEsc);
+        },
+        LimiteDialogo + OltreIlLimite);
+    if (trattenuta == Trattenuta::GestoreFermo)
+        digita();
+    else
+        x.Digita({dialogo.apre}, static_cast<std::uint32_t>(TenutaTasto.count()));
+    const bool chiuso =
+        attesa.Attendi() && QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, LimiteCornice);
+    if (utente.joinable()) utente.join();
+    if (!chiuso) std::cerr << dialogo.nome << ": the dialog never opened, or never went\n";
+    return chiuso && intatti && TastieraTornata(x, finestra, vista);
+}
+
 // The user chooses a file in the open dialog (the one it proposes) and confirms it by Return; the program asks its
 // question as soon as the dialog gave the file, as the import asks whether to add to the current list, and the user
 // answers it by Return.
@@ -599,6 +723,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--tiene-tasti") azione.tieneTasti = true;
         if (a == "--rinomina") azione.rinomina = true;
         int x = 0, y = 0;
+        if (std::sscanf(a.c_str(), "--gestore-fermo=%d", &x) == 1) azione.gestoreFermo = x;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
     }
@@ -624,6 +749,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.anticipa) argomenti.emplace_back("--anticipa");
     if (azione.tieneTasti) argomenti.emplace_back("--tiene-tasti");
     if (azione.rinomina) argomenti.emplace_back("--rinomina");
+    if (azione.gestoreFermo) argomenti.push_back("--gestore-fermo=" + std::to_string(azione.gestoreFermo));
     if (const auto& p = azione.spostaCornice)
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     if (const auto& p = azione.trascinaDialogo)
@@ -651,7 +777,8 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
             std::map<std::string, std::map<std::string, bool>*> mappe{
                 {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte}, {"pulsanti", &esito.pulsantiInPiu},
                 {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove}, {"attesa", &esito.attese},
-                {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti},   {"rinomina", &esito.rinomine}};
+                {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti},   {"rinomina", &esito.rinomine},
+                {"fermo", &esito.fermi}};
             if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
@@ -712,7 +839,7 @@ int RuoloSessione(int argc, char** argv) {
         QWidget* vista = finestra.ListaVista(Vista::Canali);
         esito.Fatto("tastiera", "presentazione", TastieraTornata(x, finestra, vista));
     }
-    if (azione.anticipa || azione.tieneTasti) ApriTreCanali(finestra);
+    if (azione.anticipa || azione.tieneTasti || azione.gestoreFermo) ApriTreCanali(finestra);
     // The user works in the channel view. Its keyboard focus, set while the window is not yet active (as on a busy
     // machine), becomes the application's only once the window is: the view is awaited, not read off the application.
     finestra.FuocoVista(Vista::Canali);
@@ -720,6 +847,14 @@ int RuoloSessione(int argc, char** argv) {
     esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
     if (azione.anticipa) ProvaTastiAnticipati(esito, x, finestra, vista);
     if (azione.tieneTasti) ProvaTastiTenuti(esito, x, finestra, vista);
+    if (azione.gestoreFermo)
+        for (const DialogoTenuto& dialogo : DialoghiPerTasto()) {
+            if (dialogo.nome == std::string("impostazioni")) continue;
+            for (const auto& [trattenuta, nome] :
+                 {std::pair{Trattenuta::GestoreFermo, ".fermo"}, std::pair{Trattenuta::TastieraPresa, ".presa"}})
+                esito.Fatto("fermo", dialogo.nome + std::string(nome),
+                            ProvaTrattenuti(x, finestra, vista, dialogo, trattenuta, azione.gestoreFermo));
+        }
     if (azione.rinomina)
         for (const auto& [conferma, nome] : {std::pair{TastoInvio, "invio"}, std::pair{TastoEnter, "enter"}})
             ProvaRinomina(esito, x, finestra, vista, nome, conferma);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 // What the user does in the session, between the window's opening and its closing.
 struct AzioneSessione {
@@ -41,6 +42,10 @@ struct AzioneSessione {
     // Last of all, maximises the main window up and down only (true) or sideways only (false), as the window manager's
     // maximise button does when another mouse button than the first presses it.
     std::optional<bool> massimizzaInUnSenso{};
+    pid_t gestoreFermo = 0; // opens Find and the channel editor by their keys and types three letters for each, which
+                            // the window manager keeps from the program past the bound of keys typed ahead: stopped
+                            // (this process group) before the keys, or holding the keyboard by a grab once the
+                            // dialog has it; over a list of three channels
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -66,6 +71,8 @@ struct AzioneSessione {
 //   typed while the program handled that Return did, each with the keyboard back in the view;
 // - tenuti: for each dialog and key that closed it ("impostazioni.esc", "trova.invio", "canale.esc", ...), whether a
 //   Down typed once the dialog had gone and its key had come up moved the channel view's current row down once;
+// - fermi: for each dialog and way the window manager kept the letters typed for it ("trova.fermo", "canale.presa",
+//   ...), whether its fields showed, once it had the keyboard and the letters had come, what they showed as it opened;
 // - rinomine: for each confirming key ("invio", "enter"), whether the Ctrl+Z typed with the name undid the rename as a
 //   whole, leaving the keyboard in the channel view ("invio.annullata"), and whether Ctrl+Y then gave the name back
 //   ("invio.rifatta").
@@ -81,6 +88,7 @@ struct EsitoSessione {
     std::map<std::string, bool> anticipi;
     std::map<std::string, bool> tenuti;
     std::map<std::string, bool> rinomine;
+    std::map<std::string, bool> fermi;
 };
 
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione);

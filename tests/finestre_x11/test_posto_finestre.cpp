@@ -549,6 +549,32 @@ TEST_P(TastiTenutiX11, CtrlZDigitatoConIlNomeAnnullaLaRinomina) {
     }
 }
 
+// Letters typed for Find and the channel editor that the window manager keeps from the program past the ten seconds
+// keys typed ahead wait at the very most, wherever they wait: stopped as a busy machine stops it, from before the keys
+// that open the dialog until long after the letters, or holding the keyboard by a grab once the dialog has it. None
+// of them reaches the dialog.
+class TastiScadutiX11 : public PostoFinestreX11 {};
+
+TEST_P(TastiScadutiX11, ITastiOltreIlLimiteNonArrivanoAlDialogo) {
+    AzioneSessione fermo;
+    fermo.gestoreFermo = desktop_->Gestore();
+    EsitoSessione esito = EseguiSessione(FileImpostazioni(""), fermo);
+    EntraNellArea(esito);
+    for (const char* dialogo : {"trova", "canale"})
+        for (const char* modo : {".fermo", ".presa"})
+            EXPECT_TRUE(esito.fermi[std::string(dialogo) + modo])
+                << "letters typed for the " << dialogo << " dialog reached it over ten seconds after they were typed ("
+                << (modo == std::string(".fermo") ? "the window manager stopped" : "the keyboard held by a grab")
+                << ")";
+}
+
+const Schermo SchermiScaduti[] = {
+    {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
+    {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},
+    {"Fluxbox800x600", GestoreFinestre::Fluxbox, {800, 600}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Schermi, TastiScadutiX11, ::testing::ValuesIn(SchermiScaduti), NomeDelCaso());
+
 const Schermo SchermiTasti[] = {
     {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
     {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},

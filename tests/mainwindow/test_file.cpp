@@ -417,6 +417,41 @@ TEST_F(FileEAvvio, SalvaComeRifiutaUnaCartellaInesistente) {
     EXPECT_FALSE(std::filesystem::exists(manca));
 }
 
+// Save As on a file that exists asks whether to replace it through the program's own message box, a question of Yes
+// and No whose default is No, named by the file and titled as the dialog: No leaves the dialog open and the file as it
+// was, Si replaces it.
+TEST_F(FileEAvvio, SalvaComeSuUnFileEsistenteChiedeColMessaggioDelProgramma) {
+    const std::string esistente = cartella + "/esistente.qvs";
+    for (const Risposta risposta : {Risposta::No, Risposta::Si}) {
+        SCOPED_TRACE(risposta == Risposta::Si ? "Si" : "No");
+        ApriListaDiProva();
+        ComeUtente(ListaModificata);
+        Scrivi(esistente, "prima");
+        messaggi.mostrati.clear();
+        messaggi.Rispondi(risposta);
+        bool rimastoAperto = false;
+        AttesaDialogo<QFileDialog> salva([&](QFileDialog& d) {
+            d.selectNameFilter(d.nameFilters()[VoceFiltroDaTipo(LISTA_DL4700) - 1]);
+            d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(esistente));
+            QMetaObject::invokeMethod(&d, "accept");
+            rimastoAperto = d.isVisible();
+            if (rimastoAperto) d.reject();
+        });
+        ASSERT_TRUE(Comando("Mnu_SalvaListaCome"));
+        // Then the list's own report of what the type cannot hold, once saved.
+        ASSERT_FALSE(messaggi.mostrati.empty()) << "the question did not go through the program's message box";
+        const MessaggioMostrato& domanda = messaggi.mostrati[0];
+        EXPECT_EQ(domanda.pulsanti, PulsantiMessaggio::SiNo);
+        EXPECT_EQ(domanda.predefinita, Risposta::No);
+        EXPECT_EQ(domanda.tipo, TipoMessaggio::Esclamazione);
+        EXPECT_NE(domanda.testo.find("esistente.qvs"), std::string::npos) << domanda.testo;
+        EXPECT_EQ(domanda.titolo, "Salva Lista Come");
+        EXPECT_EQ(rimastoAperto, risposta == Risposta::No);
+        EXPECT_EQ(LeggiTesto(esistente) == "prima", risposta == Risposta::No);
+        EXPECT_EQ(Lista().FlagModificata, risposta == Risposta::No);
+    }
+}
+
 // A file dialog opened by a menu item takes the item's text as its title, without the "..." of the menu.
 TEST_F(FileEAvvio, TitoloDelSalvaComeSenzaPuntini) {
     ApriListaDiProva();

@@ -27,6 +27,7 @@
 #include "platform/qt/VistaLista.h"
 #include "selection/FrmTrova.h"
 #include "support/OrologioScriptato.h"
+#include "support/qt/AttesaDialogo.h"
 #include "support/qt/TastiInsieme.h"
 #include "support/qt/VitaDelModale.h"
 
@@ -141,11 +142,19 @@ void DigitaInFila(QWindow* finestra, const std::vector<Battuta>& battute) {
     }
 }
 
+// The user's answer to a question of Yes and No, typed to the box: Return on Si, chosen first, or No's access key.
+void Rispondi(FinestraMessaggio& box, bool si) {
+    if (si)
+        DigitaInsieme(box.windowHandle(), {{Qt::Key_Return}});
+    else
+        DigitaInsieme(box.windowHandle(), {{Qt::Key_N, Qt::AltModifier, "n"}});
+}
+
 } // namespace
 
 // A question typed into with the key that asks it: the keys typed with it, before it showed, answer nothing; the box
-// waits for the user, who reads it and answers it with keys typed to it. The first time the user says No (Escape)
-// and nothing changes, the second time yes (Return on Si, chosen first) and the command is done.
+// waits for the user, who reads it and answers it with keys typed to it. The first time the user says No (its access
+// key) and nothing changes, the second time yes (Return on Si, chosen first) and the command is done.
 TEST_F(TastiInAnticipo, UnaDomandaNonRispondeAiTastiDigitatiPrimaCheSiMostrasse) {
     struct Caso {
         const char* nome;
@@ -173,24 +182,24 @@ TEST_F(TastiInAnticipo, UnaDomandaNonRispondeAiTastiDigitatiPrimaCheSiMostrasse)
     ImpostaMessaggi(&finestre);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        for (const int risposta : {Qt::Key_Escape, Qt::Key_Return}) {
+        for (const bool si : {false, true}) {
             ApriListaDiProva();
             const std::size_t prima = c.quanti();
             InVista(c.vista, {1});
             AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& box) {
-                DigitaInsieme(box.windowHandle(), {{risposta}});
+                Rispondi(box, si);
                 if (!QTest::qWaitFor([&] { return !box.isVisible(); }, LimiteTastiera)) {
-                    ADD_FAILURE() << "the key typed to the question never answered it";
-                    box.reject();
+                    ADD_FAILURE() << "the user's answer never reached the question";
+                    ChiudiModale(box);
                 }
             });
             DigitaInFila(f().windowHandle(), c.tasti);
             EXPECT_TRUE(attesa.Attendi()) << "no question was there for the user to answer";
             Elabora();
-            if (risposta == Qt::Key_Escape)
-                EXPECT_EQ(c.quanti(), prima) << "the question was answered before it showed";
-            else
+            if (si)
                 EXPECT_LT(c.quanti(), prima) << "the Return typed to the question did not answer it";
+            else
+                EXPECT_EQ(c.quanti(), prima) << "the question was answered before it showed";
         }
     }
     ImpostaMessaggi(&messaggi);
@@ -198,30 +207,31 @@ TEST_F(TastiInAnticipo, UnaDomandaNonRispondeAiTastiDigitatiPrimaCheSiMostrasse)
 
 // A question answered by a key typed to it while a key typed before it showed still waits: a Return typed for the
 // groups view, on its way as the box shows, and then the user's answer typed to the box, both queued before the
-// program takes either. The box takes the answer and not the Return: Escape keeps the group, Return deletes it.
+// program takes either. The box takes the answer and not the Return: No's access key keeps the group, Return deletes
+// it.
 TEST_F(TastiInAnticipo, UnaDomandaPrendeIlTastoDigitatoLeMentreAspettanoQuelliDiPrima) {
     MessaggiQt finestre;
     ImpostaMessaggi(&finestre);
-    for (const int risposta : {Qt::Key_Escape, Qt::Key_Return}) {
-        SCOPED_TRACE(risposta == Qt::Key_Escape ? "Escape" : "Return");
+    for (const bool si : {false, true}) {
+        SCOPED_TRACE(si ? "Return" : "Alt+N");
         ApriListaDiProva();
         const std::size_t prima = Lista().TabPreferiti.size();
         InVista(Vista::Preferiti, {1});
         AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& box) {
             DigitaInsieme(f().windowHandle(), {{Qt::Key_Return, Qt::NoModifier, "\r"}});
-            DigitaInsieme(box.windowHandle(), {{risposta}});
+            Rispondi(box, si);
             if (!QTest::qWaitFor([&] { return !box.isVisible(); }, LimiteTastiera)) {
-                ADD_FAILURE() << "the key typed to the question never answered it";
-                box.reject();
+                ADD_FAILURE() << "the user's answer never reached the question";
+                ChiudiModale(box);
             }
         });
         DigitaInFila(f().windowHandle(), {{Qt::Key_Delete}});
         EXPECT_TRUE(attesa.Attendi()) << "no question was there for the user to answer";
         Elabora();
-        if (risposta == Qt::Key_Escape)
-            EXPECT_EQ(Lista().TabPreferiti.size(), prima) << "the Return typed before the question answered it";
-        else
+        if (si)
             EXPECT_EQ(Lista().TabPreferiti.size(), prima - 1) << "the Return typed to the question did not answer it";
+        else
+            EXPECT_EQ(Lista().TabPreferiti.size(), prima) << "the Return typed before the question answered it";
     }
     ImpostaMessaggi(&messaggi);
 }

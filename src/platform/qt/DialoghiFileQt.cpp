@@ -38,9 +38,10 @@ public:
     }
 };
 
-// Qt's file dialog with the two checks a save dialog owes the commands: a name in a folder that does not exist is
-// refused there and then (the save would only fail later), and a name without the extension of the chosen list
-// type gets it before the dialog asks whether to replace an existing file.
+// Qt's file dialog with the checks a save dialog owes the commands: a name in a folder that does not exist is
+// refused there and then (the save would only fail later), a name without the extension of the chosen list type gets
+// it, and then the dialog asks whether to replace an existing file, through the program's own message box (Qt's would
+// be a question of Yes and No that Escape answers).
 class DialogoFile : public QFileDialog {
 public:
     DialogoFile(QWidget* padre, const QString& titolo, const RichiestaDialogoFile& richiesta)
@@ -70,10 +71,18 @@ public:
             setDirectory(completo.absolutePath());
             selectFile(completo.fileName());
         }
+        if (richiesta_.chiediSovrascrittura && completo.exists() && !completo.isDir() && !Sostituire(completo)) return;
         QFileDialog::accept();
     }
 
 private:
+    // Qt's own question, in its words and its language.
+    bool Sostituire(const QFileInfo& file) const {
+        const QString domanda = tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName());
+        return MostraMessaggio(domanda.toStdString(), TipoMessaggio::Esclamazione, PulsantiMessaggio::SiNo,
+                               Risposta::No, windowTitle().toStdString()) == Risposta::Si;
+    }
+
     // Room for long list names and their dates at once, as far as the screen allows; the name column takes what
     // the other columns leave, so that it is never the one cut.
     void ImpostaDimensioni() {
@@ -126,7 +135,8 @@ EsitoDialogoFile DialoghiFileQt::Mostra(const RichiestaDialogoFile& richiesta) {
     if (richiesta.tipo == TipoDialogoFile::Salva) {
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
-        if (!richiesta.chiediSovrascrittura) dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+        // The dialog asks itself (DialogoFile::accept).
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialogo.setAcceptMode(QFileDialog::AcceptOpen);
         dialogo.setFileMode(richiesta.fileDeveEsistere ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/RigheAgliSpazi.h"
@@ -74,14 +75,16 @@ QDialogButtonBox::StandardButton Standard(Risposta risposta) {
     return QDialogButtonBox::Ok;
 }
 
-// Escape and the close box: a cancel where there is one, else the box's only way out, or No.
-Risposta RispostaDiUscita(PulsantiMessaggio pulsanti) {
+// Escape and the close box: a cancel where there is one, else the box's only way out. A question of Yes and No has
+// none: either answer does something (No to adding to the list replaces it), and a user who presses Escape to back
+// out must not find one chosen for them.
+std::optional<Risposta> RispostaDiUscita(PulsantiMessaggio pulsanti) {
     switch (pulsanti) {
     case PulsantiMessaggio::OkAnnulla:
     case PulsantiMessaggio::SiNoAnnulla:
         return Risposta::Annulla;
     case PulsantiMessaggio::SiNo:
-        return Risposta::No;
+        return std::nullopt;
     case PulsantiMessaggio::Ok:
         return Risposta::Ok;
     }
@@ -92,7 +95,7 @@ Risposta RispostaDiUscita(PulsantiMessaggio pulsanti) {
 
 FinestraMessaggio::FinestraMessaggio(const QString& testo, TipoMessaggio tipo, PulsantiMessaggio pulsanti,
                                      Risposta predefinita, const QString& titolo, QWidget* padre)
-    : QDialog(padre), tipoPulsanti_(pulsanti), esito_(RispostaDiUscita(pulsanti)) {
+    : QDialog(padre), tipoPulsanti_(pulsanti), esito_(RispostaDiUscita(pulsanti).value_or(predefinita)) {
     // The title bar of the program's other dialogs.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(titolo);
@@ -143,8 +146,11 @@ void FinestraMessaggio::Rispondi(Risposta risposta) {
     accept();
 }
 
+// Escape and the close box; a box without a way out stays open, and the close box's close is refused with it.
 void FinestraMessaggio::reject() {
-    esito_ = RispostaDiUscita(tipoPulsanti_);
+    const std::optional<Risposta> uscita = RispostaDiUscita(tipoPulsanti_);
+    if (!uscita) return;
+    esito_ = *uscita;
     QDialog::reject();
 }
 

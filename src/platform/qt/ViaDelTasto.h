@@ -23,10 +23,13 @@
 //    the keyboard (FinestraInArrivo.h: a modal window shown and not yet active, or the window the program gave the
 //    keyboard back to when a modal window closed, `RestituisciTastiera` in Applicazione.cpp) go to that window alone,
 //    and are dropped if it goes without taking the keyboard. A message box and a download's progress window take none
-//    of them but the keys typed to them (TastiDiPrima.h). Held keys are dropped two seconds after the first, unless
-//    the window they were typed for is still on its way, and ten seconds after the first in any case; and when Qt
-//    counts the program no longer active (ProgrammaAttivo.h): typed for a window that never came, they would act when
-//    the user no longer expects them.
+//    of them but the keys typed to them (TastiDiPrima.h). Held keys are dropped two seconds after the first was
+//    typed, unless the window they were typed for is still on its way, and ten seconds after it in any case; and when
+//    Qt counts the program no longer active (ProgrammaAttivo.h): typed for a window that never came, they would act
+//    when the user no longer expects them. A key may wait before the program reads it (in the X server while a window
+//    manager holds the keyboard, in Qt's queues while a window's show waits for the window manager's answer): its wait
+//    counts from the moment the X server stamped on it (tenuta/OrarioDelServer.h), and a press read ten seconds or
+//    more after it was typed goes nowhere, whichever window has the keyboard, its release with it.
 // 3. Qt's own handing out. The window with the keyboard gives the key to its focus widget: a shortcut the key makes
 //    is asked first (ShortcutOverride: a field keeps the keys it types), then Qt's shortcut map runs the menu item
 //    whose key it is. A key that names a disabled item has the main window decide its items' states again first
@@ -38,9 +41,10 @@
 //    passes here, and each step below holds for all of them:
 //    a. only input on the program's own thread counts: Qt's network and file threads pass through here too;
 //    b. during a wait of the program (a download), the user's input for a window the wait found shown reaches
-//       nothing: a key, a shortcut, the text of an input method, a click, a double click, a drop and the window
-//       manager's close are dropped, while every window shown since, the wait's own or a message box, takes its
-//       input; a release whose press came before the wait ends that press and clicks nothing
+//       nothing: a key, a shortcut, the text of an input method, the context menu the keyboard's Menu key asks (Qt's
+//       X11 side hands it to the window beside the key), a click, a double click, a drop and the window manager's
+//       close are dropped, while every window shown since, the wait's own or a message box, takes its input; a
+//       release whose press came before the wait ends that press and clicks nothing
 //       (AttesaSenzaComandi.h). This is the one rule of the waits: it holds on any Qt and in every build, with or
 //       without the hold, which keeps no key for a wait. A key typed during a wait for a window shown before it is
 //       lost, as are the keys typed for it before the wait's own window had the keyboard, Escape among them

@@ -50,7 +50,7 @@ protected:
 };
 
 // A window the user works in: a field, a button, a part that takes double clicks and drops, a command on Ctrl+N,
-// and its close counted.
+// and its close and the field's context menus counted.
 class Finestra : public QWidget {
 public:
     Finestra() {
@@ -66,6 +66,8 @@ public:
         comando->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
         addAction(comando);
         QObject::connect(comando, &QAction::triggered, [this] { ++comandi; });
+        campo->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(campo, &QWidget::customContextMenuRequested, [this] { ++menu; });
     }
     void Mostra() {
         show();
@@ -81,6 +83,7 @@ public:
     int clic = 0;
     int comandi = 0;
     int chiusure = 0;
+    int menu = 0;
 
 protected:
     void closeEvent(QCloseEvent* evento) override {
@@ -98,9 +101,9 @@ void TestoComposto(const QString& testo) {
     QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composto);
 }
 
-// A key, a command's key, a composed character, a click, a double click, a drop and the window manager's close, each
-// given to the window during a wait, act on nothing: not then, and not later either. The window is still there after
-// the wait, and takes a key typed to it then.
+// A key, a command's key, a composed character, the keyboard's Menu key, a click, a double click, a drop and the window
+// manager's close, each given to the window during a wait, act on nothing: not then, and not later either. The window
+// is still there after the wait, and takes a key typed to it then.
 TEST(AttesaSenzaComandi, NullaAgisceNelleFinestreGiaMostrate) {
     struct Caso {
         const char* nome;
@@ -116,6 +119,7 @@ TEST(AttesaSenzaComandi, NullaAgisceNelleFinestreGiaMostrate) {
              DigitaInsieme(f.windowHandle(), {{Qt::Key_N, Qt::ControlModifier}});
          }},
         {"a composed character", [](Finestra&) { TestoComposto(QStringLiteral("\u00e9")); }},
+        {"the Menu key's context menu", [](Finestra& f) { MenuDaTastiera(f.windowHandle()); }},
         {"a click", [](Finestra& f) { ClicInCoda(f.windowHandle(), f.Centro(*f.pulsante)); }},
         {"a double click", [](Finestra& f) { DoppioClicInCoda(f.windowHandle(), f.Centro(*f.bersaglio)); }},
         {"a drop", [](Finestra& f) { TrascinaERilascia(f.windowHandle(), f.Centro(*f.bersaglio), "Rai 1"); }},
@@ -136,13 +140,14 @@ TEST(AttesaSenzaComandi, NullaAgisceNelleFinestreGiaMostrate) {
             EXPECT_EQ(f.bersaglio->doppi, 0);
             EXPECT_EQ(f.bersaglio->rilasci, 0);
             EXPECT_EQ(f.chiusure, 0);
+            EXPECT_EQ(f.menu, 0) << "a context menu opened inside the wait";
             EXPECT_TRUE(f.isVisible());
         }
         // A key typed after the wait comes after anything held back from it.
         DigitaInsieme(f.windowHandle(), {{Qt::Key_X, Qt::NoModifier, "x"}});
         EXPECT_TRUE(QTest::qWaitFor([&] { return !f.campo->text().isEmpty(); }));
         EXPECT_EQ(f.campo->text(), "x") << "the input during the wait acted after it";
-        EXPECT_EQ(f.comandi + f.clic + f.bersaglio->doppi + f.bersaglio->rilasci + f.chiusure, 0)
+        EXPECT_EQ(f.comandi + f.clic + f.bersaglio->doppi + f.bersaglio->rilasci + f.chiusure + f.menu, 0)
             << "the input during the wait acted after it";
         EXPECT_TRUE(f.isVisible());
     }
@@ -154,6 +159,9 @@ TEST(AttesaSenzaComandi, FuoriDaUnAttesaLoStessoInputAgisce) {
     ASSERT_NO_FATAL_FAILURE(f.Mostra());
     TestoComposto(QStringLiteral("\u00e9"));
     EXPECT_EQ(f.campo->text(), QStringLiteral("\u00e9")) << "the composed character never reached the field";
+    MenuDaTastiera(f.windowHandle());
+    ConsegnaInCoda();
+    EXPECT_EQ(f.menu, 1) << "the Menu key's context menu never reached the field";
     DoppioClicInCoda(f.windowHandle(), f.Centro(*f.bersaglio));
     TrascinaERilascia(f.windowHandle(), f.Centro(*f.bersaglio), "Rai 1");
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.bersaglio->doppi > 0 && f.bersaglio->rilasci > 0; }));

@@ -19,6 +19,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/qt/FinestraMessaggio.h"
@@ -27,6 +29,7 @@
 #include "platform/qt/TestoMessaggio.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/FinestraNelloSchermo.h"
+#include "support/qt/TastiInsieme.h"
 #include "support/qt/TestoDelMessaggio.h"
 
 // Qt's own entry for simulated key presses, as in the window tests.
@@ -178,7 +181,8 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
         {"twenty lines", Righe(20), PulsantiMessaggio::OkAnnulla, Risposta::Annulla, Qt::Key_Return, Risposta::Annulla,
          true},
         {"500 lines, Space", Righe(500), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Space, Risposta::Ok, false},
-        {"500 lines, Escape", Righe(500), PulsantiMessaggio::SiNo, Risposta::Si, Qt::Key_Escape, Risposta::No, false},
+        {"500 lines, Escape", Righe(500), PulsantiMessaggio::SiNoAnnulla, Risposta::Si, Qt::Key_Escape,
+         Risposta::Annulla, false},
         {"500 lines, Return", Righe(500), PulsantiMessaggio::SiNoAnnulla, Risposta::No, Qt::Key_Return, Risposta::No,
          false},
         {"500 short lines", Righe(500, true), PulsantiMessaggio::Ok, Risposta::Ok, Qt::Key_Return, Risposta::Ok, false},
@@ -214,17 +218,18 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
 }
 
 // Each kind of buttons shows the buttons, with their texts, and the title a box of Qt's would show, and the default
-// one has the keyboard; the close box answers as Escape does.
+// one has the keyboard; the close box answers as Escape does, and leaves a question of Yes and No open, which Return
+// then answers with the default button.
 TEST(MessaggiQt, IPulsantiEITitoliSonoQuelliDiSempre) {
     const struct {
         PulsantiMessaggio pulsanti;
         QMessageBox::StandardButtons diQt;
         Risposta predefinita;
-        Risposta chiusa;
+        std::optional<Risposta> chiusa; // nothing: the box stays open
     } casi[] = {
         {PulsantiMessaggio::Ok, QMessageBox::Ok, Risposta::Ok, Risposta::Ok},
         {PulsantiMessaggio::OkAnnulla, QMessageBox::Ok | QMessageBox::Cancel, Risposta::Ok, Risposta::Annulla},
-        {PulsantiMessaggio::SiNo, QMessageBox::Yes | QMessageBox::No, Risposta::No, Risposta::No},
+        {PulsantiMessaggio::SiNo, QMessageBox::Yes | QMessageBox::No, Risposta::Si, std::nullopt},
         {PulsantiMessaggio::SiNoAnnulla, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Risposta::Si,
          Risposta::Annulla},
     };
@@ -249,11 +254,50 @@ TEST(MessaggiQt, IPulsantiEITitoliSonoQuelliDiSempre) {
             EXPECT_TRUE(b.Pulsante(c.predefinita)->isDefault());
             EXPECT_EQ(b.focusWidget(), b.Pulsante(c.predefinita));
             b.close();
+            EXPECT_EQ(b.isVisible(), !c.chiusa);
+            if (b.isVisible()) Digita(b, Qt::Key_Return);
         });
         EXPECT_EQ(messaggi.Mostra("Continuare?", TipoMessaggio::Domanda, c.pulsanti, c.predefinita, "Titolo"),
-                  c.chiusa);
+                  c.chiusa.value_or(c.predefinita));
         EXPECT_TRUE(attesa.Mostrato());
     }
+}
+
+// A question of Yes and No cannot be cancelled, whichever button is the default: Escape and the window manager's close
+// box answer nothing and leave it open, as it was, for the user to answer by a button; Return answers the default
+// one. A user who presses Escape to back out of "add to the current list?" is not given No, which replaces the list.
+TEST(MessaggiQt, UnaDomandaSiNoNonSiAnnulla) {
+    struct Modo {
+        const char* nome;
+        std::function<void(FinestraMessaggio&)> esci;
+    };
+    const Modo modi[] = {
+        {"Escape", [](FinestraMessaggio& b) { Digita(b, Qt::Key_Escape); }},
+        {"the close box",
+         [](FinestraMessaggio& b) {
+             ChiusuraInCoda(b.windowHandle());
+             ConsegnaInCoda();
+         }},
+    };
+    MessaggiQt messaggi;
+    for (const Risposta predefinita : {Risposta::No, Risposta::Si})
+        for (const Modo& modo : modi) {
+            SCOPED_TRACE(std::string(modo.nome) +
+                         (predefinita == Risposta::No ? ", No the default" : ", Si the default"));
+            bool rimasta = false;
+            AttesaDialogo<FinestraMessaggio> attesa([&](FinestraMessaggio& b) {
+                modo.esci(b);
+                QApplication::processEvents();
+                rimasta = b.isVisible() && QApplication::activeModalWidget() == &b;
+                EXPECT_TRUE(b.Pulsante(predefinita)->isDefault());
+                Digita(b, Qt::Key_Return);
+            });
+            const Risposta risposta = messaggi.Mostra("Aggiungere alla lista corrente?", TipoMessaggio::Domanda,
+                                                      PulsantiMessaggio::SiNo, predefinita, {});
+            EXPECT_TRUE(attesa.Mostrato());
+            EXPECT_TRUE(rimasta) << "the question went without an answer from its buttons";
+            EXPECT_EQ(risposta, predefinita) << "Return after the way out did not answer with the default button";
+        }
 }
 
 namespace {
@@ -428,7 +472,7 @@ TEST(MessaggiQt, UnaFinestraCheSiApreNonToccaGliAppunti) {
             QApplication::processEvents();
             EXPECT_EQ(cambi, 0);
             EXPECT_EQ(QApplication::clipboard()->mimeData(), dati);
-            b.reject();
+            b.Pulsante(c.pulsanti == PulsantiMessaggio::SiNo ? Risposta::No : Risposta::Ok)->click();
         });
         messaggi.Mostra(c.testo, TipoMessaggio::Esclamazione, c.pulsanti,
                         c.pulsanti == PulsantiMessaggio::SiNo ? Risposta::No : Risposta::Ok, {});

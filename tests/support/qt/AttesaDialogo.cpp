@@ -11,14 +11,17 @@ namespace {
 // Often enough that a test waits for no one, seldom enough that the window's own events go first.
 constexpr int IntervalloControllo = 10;
 
-void Chiudi(QWidget* finestra) {
-    if (auto* d = qobject_cast<QDialog*>(finestra))
-        d->reject();
-    else
-        finestra->close();
-}
-
 } // namespace
+
+void ChiudiModale(QWidget& finestra) {
+    auto* d = qobject_cast<QDialog*>(&finestra);
+    if (!d) {
+        finestra.close();
+        return;
+    }
+    d->reject();
+    if (d->isVisible()) d->done(QDialog::Rejected);
+}
 
 QWidget* ModaleConLaTastiera(const QMetaObject& classe) {
     QWidget* finestra = QApplication::activeModalWidget();
@@ -74,7 +77,7 @@ void AttesaModale::Scaduto() {
         ADD_FAILURE() << "no modal " << classe_.className() << " appeared within " << limite_.count() << " ms"
                       << (aperta ? std::string("; closed the modal ") + aperta->metaObject()->className() : "");
     Finisci();
-    if (aperta) Chiudi(aperta);
+    if (aperta) ChiudiModale(*aperta);
 }
 
 void AttesaModale::Finisci() {

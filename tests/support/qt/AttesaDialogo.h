@@ -27,6 +27,10 @@
 // own time limit would.
 constexpr std::chrono::milliseconds LimiteAttesaDialogo{10000};
 
+// Closes a modal window a test has waited for too long: rejected, or ended outright when it refuses to go (a question
+// that cannot be cancelled), so that the test goes on and fails.
+void ChiudiModale(QWidget& finestra);
+
 // The active modal window when it is of the class (or of a class derived from it) and has the keyboard, the window
 // system having made it the active window; nothing otherwise.
 QWidget* ModaleConLaTastiera(const QMetaObject& classe);

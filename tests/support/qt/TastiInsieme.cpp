@@ -41,6 +41,13 @@ void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta) {
     Metti(finestra, QEvent::KeyRelease, battuta);
 }
 
+void MenuDaTastiera(QWindow* finestra) {
+    const QPoint punto(1, 1);
+    QWindowSystemInterface::handleContextMenuEvent(finestra, false, punto, finestra->mapToGlobal(punto),
+                                                   Qt::NoModifier);
+    DigitaInsieme(finestra, {{Qt::Key_Menu}});
+}
+
 void ClicInCoda(QWindow* finestra, const QPoint& punto) {
     PremiInCoda(finestra, punto);
     RilasciaInCoda(finestra, punto);

@@ -25,6 +25,10 @@ void DigitaInsieme(QWindow* finestra, std::initializer_list<Battuta> battute);
 void PremiSoltanto(QWindow* finestra, const Battuta& battuta);
 void RilasciaSoltanto(QWindow* finestra, const Battuta& battuta);
 
+// The keyboard's Menu key as Qt's X11 side hands it out, queued as the keys are: a context menu the keyboard asks for
+// the window, and the key itself.
+void MenuDaTastiera(QWindow* finestra);
+
 // A click of the left button at punto in the window, queued as the keys are; or its press alone, or its release.
 void ClicInCoda(QWindow* finestra, const QPoint& punto);
 void PremiInCoda(QWindow* finestra, const QPoint& punto);

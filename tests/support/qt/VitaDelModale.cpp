@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QEvent>
 
+#include "support/qt/AttesaDialogo.h"
+
 VitaDelModale::VitaDelModale(const QMetaObject& classe, std::chrono::milliseconds limite)
     : classe_(classe), limite_(limite) {
     QApplication::instance()->installEventFilter(this);
@@ -55,8 +57,5 @@ void VitaDelModale::Scaduto() {
     scaduto_ = true;
     ADD_FAILURE() << (mostrato ? "the modal " : "no modal ") << classe_.className()
                   << (mostrato ? " was still open " : " appeared within ") << limite_.count() << " ms";
-    if (auto* d = qobject_cast<QDialog*>(finestra_.data()))
-        d->reject();
-    else if (finestra_)
-        finestra_->close();
+    if (finestra_) ChiudiModale(*finestra_);
 }

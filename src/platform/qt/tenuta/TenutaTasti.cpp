@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
@@ -29,19 +31,21 @@
 #include "platform/Orologio.h"
 #include "platform/qt/FinestraInArrivo.h"
 #include "platform/qt/TastiDiPrima.h"
+#include "platform/qt/tenuta/OrarioDelServer.h"
 #include "platform/qt/tenuta/QtDellaCompilazione.h"
 
 namespace {
 
-// How long held keys wait, from the first, for the window that has the keyboard once the change is done. A dialog
-// opens or closes and takes the keyboard within a few hundred milliseconds even on a busy machine; a key still held
-// after this, with no window coming, was typed for a window that did not come, and acting on it later would surprise
-// the user, who has typed on or stopped.
+// How long held keys wait, from the moment the first was typed, for the window that has the keyboard once the change
+// is done. A dialog opens or closes and takes the keyboard within a few hundred milliseconds even on a busy machine; a
+// key still held after this, with no window coming, was typed for a window that did not come, and acting on it later
+// would surprise the user, who has typed on or stopped.
 constexpr std::chrono::milliseconds LimiteTenuta{2000};
 
-// How long, from the first, held keys wait at most for the window they were typed for while it is on its way to the
-// keyboard (FinestraInArrivo.h): a window manager on a very busy machine takes seconds to give a window the keyboard,
-// one that never gives it leaves the keys dropped, not kept for whenever it might.
+// How long, from the moment the first was typed, held keys wait at most for the window they were typed for while it
+// is on its way to the keyboard (FinestraInArrivo.h): a window manager on a very busy machine takes seconds to give a
+// window the keyboard, one that never gives it leaves the keys dropped, not kept for whenever it might. No key acts
+// later than this after it was typed, wherever it waited before the program read it (OrarioDelServer.h).
 constexpr std::chrono::milliseconds LimiteArrivo{10000};
 
 // How often the bound looks again while a window is on its way: nothing else may tell when it stops being on its way
@@ -131,6 +135,7 @@ public:
 
 private:
     enum class Destino { Consegna, Tieni, Scarta };
+    Istante Battuto(const EventoTasto& evento) const;
     Destino Decidi(EventoTasto& evento);
     Destino DecidiRilascio(EventoTasto& evento, QWindow* finestra);
     void Tieni(const EventoTasto& evento);
@@ -150,9 +155,15 @@ private:
 
     Riindirizzo riindirizzo_;
     QObject contesto_; // the calls it leaves for the event loop go with it
+    // When each key was typed, where the window system tells it: the X server stamps keys as they are typed, where Qt
+    // elsewhere stamps them as it takes them, which tells nothing the program does not know. The keys held and put
+    // back in the queue are read a second time, late by their hold: they tell nothing of the way a key takes.
+    const bool stampeDelServer_ = QGuiApplication::platformName() == QLatin1String("xcb");
+    OrarioDelServer orario_;
+    std::vector<const EventoSistema*> rimessi_;
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
-    Istante primoTenuto_{};
+    Istante primoTenuto_{}; // when the first key held was typed
     // The window the keys held were typed for: the one on its way to the keyboard as they were held, if any.
     bool perUnaFinestra_ = false;
     QPointer<QWindow> finestraAttesa_; // null once it is gone
@@ -183,6 +194,8 @@ bool TastiAnticipati::Smistatore::sendEvent(EventoSistema* evento) {
     Scaduti();
     if (evento->type == QWindowSystemInterfacePrivate::Key) {
         auto& tasto = static_cast<EventoTasto&>(*evento);
+        const bool rimesso = std::erase(rimessi_, evento) > 0;
+        if (stampeDelServer_ && !rimesso) orario_.Letto(static_cast<std::uint32_t>(tasto.timestamp), Ora());
         switch (Decidi(tasto)) {
         case Destino::Tieni:
             // The window with the keyboard may already be there (a window manager slow to move the X keyboard to
@@ -211,11 +224,26 @@ void TastiAnticipati::Smistatore::Riprova() {
     }
 }
 
+// The moment the key was typed: as the window system stamped it, or else as the program reads it now.
+Istante TastiAnticipati::Smistatore::Battuto(const EventoTasto& evento) const {
+    const Istante ora = Ora();
+    if (!stampeDelServer_) return ora;
+    return std::min(orario_.Battuto(static_cast<std::uint32_t>(evento.timestamp)).value_or(ora), ora);
+}
+
 // A press goes on when its window takes it and no key typed before it waits; otherwise it waits for the change's end.
+// One read as long after it was typed as held keys wait at the very most goes nowhere, whichever window has the
+// keyboard now: it waited outside the program (the X server keeps the keys while a window manager holds the keyboard)
+// or in Qt's queues, for the window it was typed for or for one it was not, and would act when the user no longer
+// expects it.
 TastiAnticipati::Smistatore::Destino TastiAnticipati::Smistatore::Decidi(EventoTasto& evento) {
     if (evento.keyType != QEvent::KeyPress && evento.keyType != QEvent::KeyRelease) return Destino::Consegna;
     QWindow* finestra = evento.nullWindow() ? QGuiApplication::focusWindow() : evento.window.data();
     if (evento.keyType == QEvent::KeyRelease) return DecidiRilascio(evento, finestra);
+    if (Ora() - Battuto(evento) >= LimiteArrivo) {
+        Dimentica(evento);
+        return Destino::Scarta;
+    }
     const bool subito = Ricevente(finestra) && tenuti_.empty();
     premuti_[Identita(evento)] = subito ? Pressione{false, finestra} : Pressione{true, nullptr};
     return subito ? Destino::Consegna : Destino::Tieni;
@@ -237,13 +265,15 @@ TastiAnticipati::Smistatore::Destino TastiAnticipati::Smistatore::DecidiRilascio
     return Destino::Consegna;
 }
 
+// The keys' wait counts from the moment the first was typed: it may have waited in Qt's queues before the program
+// read it (while a window's show waited for the window manager's answer).
 void TastiAnticipati::Smistatore::Tieni(const EventoTasto& evento) {
-    if (tenuti_.empty()) {
-        primoTenuto_ = Ora();
-        limite_.start(LimiteTenuta);
-    }
+    const bool primo = tenuti_.empty();
     tenuti_.push_back(std::make_unique<EventoTasto>(evento));
     NotaArrivo();
+    if (!primo) return;
+    primoTenuto_ = Battuto(evento);
+    Scaduti();
 }
 
 // Keys held while a window of the program is on its way to the keyboard were typed for that window: they go to it
@@ -279,6 +309,7 @@ void TastiAnticipati::Smistatore::Rimetti() {
         }
         (*tenuto)->window = destinazione;
         (*tenuto)->flags &= ~EventoSistema::NullWindow;
+        rimessi_.push_back(tenuto->get());
         QWindowSystemInterfacePrivate::windowSystemEventQueue.prepend(tenuto->release());
     }
     tenuti_.clear();
@@ -337,10 +368,17 @@ bool TastiAnticipati::Smistatore::Composto(QObject& destinatario, QEvent& evento
     if (tenuti_.empty() && !inViaggio && Ricevente(finestra)) return false;
     QInputMethodEvent fine;
     QCoreApplication::sendEvent(&destinatario, &fine);
+    // Typed now, as the X server would stamp it.
+    const auto stampa = stampeDelServer_ ? orario_.Stampa(Ora()) : std::nullopt;
     using Interfaccia = QWindowSystemInterface;
-    for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
-        Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, Qt::Key_unknown, Qt::NoModifier,
-                                                                       metodo.commitString());
+    for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (stampa)
+            Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, *stampa, tipo, Qt::Key_unknown,
+                                                                           Qt::NoModifier, metodo.commitString());
+        else
+            Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, Qt::Key_unknown,
+                                                                           Qt::NoModifier, metodo.commitString());
+    }
     return true;
 }
 
