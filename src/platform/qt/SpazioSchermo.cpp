@@ -140,13 +140,13 @@ void Porta(QWidget& finestra, const QRect& spazio, QSize cornice, const std::opt
                                    Dentro(chiesta.y(), fuori.height(), spazio.y(), spazio.height())));
 }
 
-// What a dialog that the program did not place itself is centred on: the frame of the window it belongs to, or the
-// room when it belongs to none shown. Qt's own guess reckons with frames of whichever other windows are open, and so
-// changed from one opening to the next.
+// What a dialog that the program did not place itself is centred on: the frame of the window it belongs to, where the
+// window manager shows it, or the room when it belongs to none shown. Qt's own guess reckons with frames of whichever
+// other windows are open, and so changed from one opening to the next.
 QRect SottoIlDialogo(const QWidget& finestra, const QRect& spazio) {
     const QWidget* padre = finestra.parentWidget() ? finestra.parentWidget()->window() : nullptr;
     const bool suPadre = padre && padre->isVisible() && !padre->isMinimized();
-    return suPadre ? padre->frameGeometry() : spazio;
+    return suPadre ? CorniceMostrata(*padre) : spazio;
 }
 
 // Whether the window is a dialog that Qt, not the program, put where it is.
