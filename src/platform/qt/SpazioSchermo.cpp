@@ -117,11 +117,15 @@ QSize Cornice(QWidget& finestra) {
 // Puts the window's frame, title bar included, at punto. Qt moves a window by its frame when it knows the frame or
 // has not yet created the window; a window created but not yet framed (one about to be shown) it would move by its
 // own area. The window system is told instead that punto is the frame's place, which the window manager keeps to
-// whatever frame it draws.
+// whatever frame it draws. The window system has the window's size first: a window whose size Qt has not yet passed on
+// (a dialog that fits as it is) would have it passed on as it is shown, and a size so given makes the place that of
+// the window's own area again, which the window manager would then keep, the frame standing off by its sides.
 void PiazzaCornice(QWidget& finestra, QPoint punto) {
     if (punto != finestra.pos()) finestra.move(punto);
     QWindow* nativa = finestra.windowHandle();
-    if (nativa && nativa->handle() && !CorniceNota(finestra)) nativa->setFramePosition(punto);
+    if (!nativa || !nativa->handle() || CorniceNota(finestra)) return;
+    if (nativa->size() != finestra.size()) nativa->resize(finestra.size());
+    nativa->setFramePosition(punto);
 }
 
 // Brings the window within the room spazio, its frame taken as cornice: it takes the size it asks for as far as the
