@@ -250,14 +250,6 @@ bool CopreLoSpazio(const QWidget& finestra, const QRect& cornice) {
     return schermo && cornice.contains(schermo->availableGeometry());
 }
 
-// The frame as the window manager shows it now, as the X server tells it: Qt's account of it may lag behind.
-QRect CorniceMostrata(const QWidget& finestra) {
-    const auto posto = PosizioneRiportata(finestra);
-    const auto cornice = CorniceRiportata(finestra);
-    if (!posto || !cornice) return finestra.frameGeometry();
-    return {posto->topLeft(), posto->size().grownBy(*cornice)};
-}
-
 } // namespace
 
 // A window brought back from maximised: where the window manager brought it is looked at once it has told all of it.

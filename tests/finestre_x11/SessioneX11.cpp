@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -716,6 +717,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--massimizza-in-larghezza") azione.massimizzaInUnSenso = false;
         if (a == "--presentazione") azione.presentazione = true;
         if (a == "--editori") azione.ripeteEditori = true;
+        if (a == "--annidati") azione.annidati = true;
         if (a == "--messaggio") azione.apreMessaggio = true;
         if (a == "--domanda-dopo-file") azione.domandaDopoFile = true;
         if (a == "--altro-programma") azione.altroProgramma = true;
@@ -743,6 +745,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
         argomenti.emplace_back(*verticale ? "--massimizza-in-altezza" : "--massimizza-in-larghezza");
     if (azione.presentazione) argomenti.emplace_back("--presentazione");
     if (azione.ripeteEditori) argomenti.emplace_back("--editori");
+    if (azione.annidati) argomenti.emplace_back("--annidati");
     if (azione.apreMessaggio) argomenti.emplace_back("--messaggio");
     if (azione.domandaDopoFile) argomenti.emplace_back("--domanda-dopo-file");
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
@@ -893,6 +896,21 @@ int RuoloSessione(int argc, char** argv) {
                     [&](FrmModTransponder&) { x.Tasto(TastoEsc); }) &&
                 riuscita;
         }
+    }
+    if (azione.annidati) {
+        ListaDiUnCanale();
+        // The audio PID editor by the channel editor's button, which opens it over the channel editor.
+        const auto audioPid = [&](FrmModCanale& canale) {
+            auto* aggiungi = canale.findChild<QPushButton*>("BAPidAdd");
+            riuscita = ProvaDialogo<FrmAudioPid>(
+                           esito, "canale.audiopid", x, canale, &canale, [&] { aggiungi->click(); },
+                           [&](FrmAudioPid&) { x.Tasto(TastoEsc); }) &&
+                       riuscita;
+            x.Tasto(TastoEsc);
+        };
+        riuscita = ProvaDialogo<FrmModCanale>(
+                       esito, "canale", x, finestra, vista, [&] { FrmModCanale(0, &finestra).exec(); }, audioPid) &&
+                   riuscita;
     }
     if (azione.apreMessaggio) {
         // Lines as long as a comfortable box is wide, many of them: a box as wide as it grows.

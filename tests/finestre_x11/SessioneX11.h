@@ -26,6 +26,7 @@ struct AzioneSessione {
     bool domandaDopoFile = false; // chooses a file in the open dialog by Return, and answers by Return the question
                                   // the program asks at once, as the import asks whether to add to the list
     bool ripeteEditori = false;   // opens the channel and the transponder editor ten times each (Escape)
+    bool annidati = false;        // opens the channel editor and over it the audio PID editor by its button (Escape)
     bool presentazione = false;   // the splash is shown first, as at the program's start, and goes by itself
     bool altroProgramma = false;  // goes to another program while the splash is open, which then closes by itself
     bool anticipa = false;   // types ahead of the settings dialog's opening (Ctrl+P and Escape) and closing (Return and
@@ -54,7 +55,8 @@ struct AzioneSessione {
 //   audio PID editor, "ripristinata" for the main window's frame once the user brought it back from maximised,
 //   "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
 //   the About box's frame before and after its drag; "canale.N" and "transponder.N" for the channel and the
-//   transponder editor at their N-th opening, "messaggio" for the message box, "domanda" for the question asked
+//   transponder editor at their N-th opening, "canale" and "canale.audiopid" for the channel editor and the audio PID
+//   editor opened over it, "messaggio" for the message box, "domanda" for the question asked
 //   once a file was chosen;
 // - ferme: for each window of posti (by its name), whether its frame stayed where and as large as it was shown until
 //   the user moved it;

@@ -75,6 +75,14 @@ QRect Posizione(const EsitoSessione& esito, const std::string& finestra) {
     return {esito.posti.at(finestra).topLeft(), esito.posti.at(finestra + ".interno").size()};
 }
 
+// Each real window manager here, on the smallest screen.
+const Schermo OgniGestore[] = {
+    {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
+    {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},
+    {"Fluxbox800x600", GestoreFinestre::Fluxbox, {800, 600}, 0},
+    {"Icewm800x600", GestoreFinestre::Icewm, {800, 600}, 0},
+};
+
 class PostoFinestreX11 : public ::testing::TestWithParam<Schermo> {
 protected:
     void SetUp() override {
@@ -125,7 +133,8 @@ protected:
         for (const auto& [finestra, tornata] : esito.tastiere)
             EXPECT_TRUE(tornata) << "the keyboard did not come back to the view when the " << finestra
                                  << " window closed";
-        for (const char* finestra : {"principale", "dialogo", "audiopid", "spostata", "info", "info.trascinata"}) {
+        for (const char* finestra : {"principale", "dialogo", "audiopid", "spostata", "info", "info.trascinata",
+                                     "canale", "canale.audiopid"}) {
             const auto posto = esito.posti.find(finestra);
             if (posto == esito.posti.end()) continue;
             EXPECT_TRUE(desktop_->AreaDisponibile().contains(posto->second))
@@ -276,6 +285,32 @@ TEST_P(PostoFinestreX11, UnEditoreSiApreSempreAlloStessoPosto) {
     }
 }
 
+// The audio PID editor, opened by its button over the channel editor, itself over the main window, stands centred on
+// the channel editor's frame, as the channel editor stands on the main window's, as far as the room allows: a dialog
+// that fits the room as it is, and so keeps its size, stands by its frame's corner as well as one made smaller. Under
+// each window manager, icewm too, which tells the place of a dialog off by the sides of its frame.
+class DialogoSuDialogoX11 : public PostoFinestreX11 {};
+
+TEST_P(DialogoSuDialogoX11, UnDialogoSuUnDialogoStaAlCentroDelSuo) {
+    AzioneSessione annidati;
+    annidati.annidati = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), annidati);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    const QRect area = desktop_->AreaDisponibile();
+    const QRect finestra = esito.posti.at("principale");
+    const QRect canale = esito.posti.at("canale");
+    const QRect audio = esito.posti.at("canale.audiopid");
+    EXPECT_EQ(canale.topLeft(), AlCentro(finestra, canale.size(), area))
+        << "the channel editor, " << ::testing::PrintToString(canale) << ", is not centred on the main window, "
+        << ::testing::PrintToString(finestra);
+    EXPECT_EQ(audio.topLeft(), AlCentro(canale, audio.size(), area))
+        << "the audio PID editor, " << ::testing::PrintToString(audio) << ", is not centred on the channel editor, "
+        << ::testing::PrintToString(canale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, DialogoSuDialogoX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
+
 // A message box of long lines stands centred on the window it belongs to, as far as the room allows.
 TEST_P(PostoFinestreX11, UnMessaggioStaAlCentroDellaSuaFinestra) {
     AzioneSessione messaggio;
@@ -425,13 +460,7 @@ TEST_P(RipristinataX11, LaFinestraAvviataMassimizzataTornaAlPostoSalvato) {
     EXPECT_EQ(Posizione(seconda, "principale"), salvata) << "the next session moved the window";
 }
 
-const Schermo SchermiRipristino[] = {
-    {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
-    {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},
-    {"Fluxbox800x600", GestoreFinestre::Fluxbox, {800, 600}, 0},
-    {"Icewm800x600", GestoreFinestre::Icewm, {800, 600}, 0},
-};
-INSTANTIATE_TEST_SUITE_P(Schermi, RipristinataX11, ::testing::ValuesIn(SchermiRipristino), NomeDelCaso());
+INSTANTIATE_TEST_SUITE_P(Schermi, RipristinataX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
 
 // A main window maximised by the window manager in one direction only, up and down or sideways, and closed so: the
 // settings file holds a normal placement and whether the window is maximised in both directions, so what is written

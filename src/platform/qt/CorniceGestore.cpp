@@ -197,6 +197,13 @@ std::optional<QRect> PosizioneRiportata(const QWidget& finestra) {
                  QSize(misura->width, misura->height));
 }
 
+QRect CorniceMostrata(const QWidget& finestra) {
+    const auto posto = PosizioneRiportata(finestra);
+    const auto cornice = CorniceRiportata(finestra);
+    if (!posto || !cornice) return finestra.frameGeometry();
+    return {posto->topLeft(), posto->size().grownBy(*cornice)};
+}
+
 bool IngranditaDalGestore(const QWidget& finestra) {
     xcb_connection_t* c = ConnessioneX11Qt();
     const xcb_window_t id = FinestraMostrata(c, finestra);

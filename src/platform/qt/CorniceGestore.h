@@ -27,6 +27,11 @@ std::optional<QMargins> CorniceRiportata(const QWidget& finestra);
 // server. Nothing where the window system is not X11, or the window is not shown framed.
 std::optional<QRect> PosizioneRiportata(const QWidget& finestra);
 
+// The window's frame as the window manager shows it now, as the X server tells it; Qt's own account where the window
+// system is not X11 or the window is not shown framed. Qt's account may lag behind a move, or hold the place a window
+// manager told for a dialog where it does not show it (icewm tells a dialog's place off by the sides of its frame).
+QRect CorniceMostrata(const QWidget& finestra);
+
 // Whether the window manager has the window maximised, in either direction or both, or full screen, as it tells it on
 // the X server now: a window manager may maximise a window one direction at a time, and tell its state last, so that
 // a window between the steps, and the frame around it, look like a normal window's that Qt has not yet seen change.

@@ -117,11 +117,15 @@ QSize Cornice(QWidget& finestra) {
 // Puts the window's frame, title bar included, at punto. Qt moves a window by its frame when it knows the frame or
 // has not yet created the window; a window created but not yet framed (one about to be shown) it would move by its
 // own area. The window system is told instead that punto is the frame's place, which the window manager keeps to
-// whatever frame it draws.
+// whatever frame it draws. The window system has the window's size first: a window whose size Qt has not yet passed on
+// (a dialog that fits as it is) would have it passed on as it is shown, and a size so given makes the place that of
+// the window's own area again, which the window manager would then keep, the frame standing off by its sides.
 void PiazzaCornice(QWidget& finestra, QPoint punto) {
     if (punto != finestra.pos()) finestra.move(punto);
     QWindow* nativa = finestra.windowHandle();
-    if (nativa && nativa->handle() && !CorniceNota(finestra)) nativa->setFramePosition(punto);
+    if (!nativa || !nativa->handle() || CorniceNota(finestra)) return;
+    if (nativa->size() != finestra.size()) nativa->resize(finestra.size());
+    nativa->setFramePosition(punto);
 }
 
 // Brings the window within the room spazio, its frame taken as cornice: it takes the size it asks for as far as the
@@ -140,13 +144,13 @@ void Porta(QWidget& finestra, const QRect& spazio, QSize cornice, const std::opt
                                    Dentro(chiesta.y(), fuori.height(), spazio.y(), spazio.height())));
 }
 
-// What a dialog that the program did not place itself is centred on: the frame of the window it belongs to, or the
-// room when it belongs to none shown. Qt's own guess reckons with frames of whichever other windows are open, and so
-// changed from one opening to the next.
+// What a dialog that the program did not place itself is centred on: the frame of the window it belongs to, where the
+// window manager shows it, or the room when it belongs to none shown. Qt's own guess reckons with frames of whichever
+// other windows are open, and so changed from one opening to the next.
 QRect SottoIlDialogo(const QWidget& finestra, const QRect& spazio) {
     const QWidget* padre = finestra.parentWidget() ? finestra.parentWidget()->window() : nullptr;
     const bool suPadre = padre && padre->isVisible() && !padre->isMinimized();
-    return suPadre ? padre->frameGeometry() : spazio;
+    return suPadre ? CorniceMostrata(*padre) : spazio;
 }
 
 // Whether the window is a dialog that Qt, not the program, put where it is.
