@@ -139,18 +139,20 @@ const char* GuastoDelProxy(Errore errore, const QNetworkProxy& proxy) {
 constexpr int AttesaProvaMs = 3000;
 
 // Why a connection straight to the proxy failed, for the user; nullptr when the proxy took it.
-const char* ProxyIrraggiungibile(const std::optional<QAbstractSocket::SocketError>& errore) {
-    if (!errore) return nullptr;
-    switch (*errore) {
-    case QAbstractSocket::ConnectionRefusedError:
+const char* ProxyIrraggiungibile(EsitoProvaProxy esito) {
+    switch (esito) {
+    case EsitoProvaProxy::Raggiunto:
+        return nullptr;
+    case EsitoProvaProxy::Rifiutato:
         return "rifiuta la connessione";
-    case QAbstractSocket::HostNotFoundError:
+    case EsitoProvaProxy::NonTrovato:
         return "non \xC3\xA8 stato trovato";
-    case QAbstractSocket::SocketTimeoutError:
+    case EsitoProvaProxy::Muto:
         return "non risponde";
-    default:
-        return "non \xC3\xA8 raggiungibile";
+    case EsitoProvaProxy::Irraggiungibile:
+        break;
     }
+    return "non \xC3\xA8 raggiungibile";
 }
 
 // What the check of the proxy found.

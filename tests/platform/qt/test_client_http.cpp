@@ -34,6 +34,7 @@
 #include "RicercaSospesa.h"
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
+#include "platform/qt/FiloStaccato.h"
 #include "platform/qt/TrasferimentoCurl.h"
 #include "support/AttesaStato.h"
 #include "support/Compressioni.h"
@@ -312,8 +313,8 @@ TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
         SCOPED_TRACE(c.caso);
         QTcpServer host; // never served: a connection would wait in its queue
         ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
-        // No transfer given up before still closes its descriptors.
-        ASSERT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+        // No thread given up before still closes its descriptors.
+        ASSERT_TRUE(AttendiStato([] { return FiloStaccato::InCorso() == 0; }));
         const auto prima = DescrittoriAperti();
         std::vector<int> occupati;
         {
@@ -331,7 +332,7 @@ TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
             EXPECT_TRUE(ricerca.InCorso()) << "the download waited for the lookup";
             EXPECT_EQ(esito.errore, c.errore);
             EXPECT_EQ(esito.annullata, !c.scade);
-            EXPECT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+            EXPECT_TRUE(AttendiStato([] { return FiloStaccato::InCorso() == 0; }));
             EXPECT_TRUE(ricerca.InCorso()) << "the transfer's thread waited for the lookup";
             occupati = OccupaDescrittoriLiberi(massimo);
             ricerca.Rilascia();
