@@ -1,6 +1,8 @@
 #include "platform/qt/FiloStaccato.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -60,4 +62,12 @@ bool FiloStaccato::Finito() const {
 
 int FiloStaccato::InCorso() {
     return inCorso;
+}
+
+void EsciSenzaAttese(int esito) {
+    if (FiloStaccato::InCorso() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(esito);
+    }
+    std::exit(esito);
 }

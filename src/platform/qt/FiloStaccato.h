@@ -29,3 +29,9 @@ private:
     std::shared_ptr<Stato> stato_;
     std::unique_ptr<AvvisoDalFilo> avviso_; // the end's notice, which lives and dies on the program's thread
 };
+
+// Ends the process with esito, once the program has closed its windows and the application. While a thread of the
+// program's own still runs, it ends at once, without destroying the static objects: some would wait for what the
+// thread waits on (Qt's lookup of the system's proxy waits for a thread of Qt's, which may wait on the network as long
+// as it takes), others would free what the thread still uses.
+[[noreturn]] void EsciSenzaAttese(int esito);
