@@ -13,11 +13,12 @@
 #include "platform/qt/ClessidraQt.h"
 #include "platform/qt/ClientHttpQt.h"
 #include "platform/qt/DialoghiFileQt.h"
+#include "platform/qt/FiloStaccato.h"
 #include "platform/qt/MessaggiQt.h"
 
-int main(int argc, char* argv[]) {
-    TrattieniMemoriaLiberata();
-    ImpostaRigaComando(argc, argv);
+namespace {
+
+int Esegui(int argc, char* argv[]) {
     Applicazione app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
 
@@ -46,4 +47,13 @@ int main(int argc, char* argv[]) {
     ImpostaClessidra(nullptr);
     ImpostaMessaggi(nullptr);
     return esito;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TrattieniMemoriaLiberata();
+    ImpostaRigaComando(argc, argv);
+    // The process ends once the application is gone, held by no thread left to end by itself (a lookup given up).
+    EsciSenzaAttese(Esegui(argc, argv));
 }

@@ -1,11 +1,12 @@
-// The wait of one download: an event loop that runs until what it waits for is done, its time limit passes, or the
-// user stops it, by the Annulla of the modal progress window (when the download shows one) or through the caller's
-// interrotto. One window serves every step of the download, the check of the proxy after a failure included, so
-// that whatever the program waits for the user sees it and can stop it. The window takes its size once, before it
-// shows, from every text it will show, so that each reads whole and none moves Annulla. Time limits run on the
-// program's monotonic clock. While it lasts, the user's input reaches no command, but in the windows shown since it
-// began: its own, once shown, and any message box (AttesaSenzaComandi.h). Its own window takes the keys typed to it
-// once it shows, and none typed before (TastiDiPrima.h): an Escape typed for the list stops nothing.
+// The wait of one download: an event loop that runs until what it waits for is done, its time limit passes, or the user
+// stops it, by the Annulla of the modal progress window (when the download shows one) or through the caller's
+// interrotto. One window serves every step of the download, the lookups of the system's proxy and the check of the
+// proxy after a failure included, so that whatever the program waits for the user sees it and can stop it. The window
+// takes its size once, before it shows, from every text it will show, so that each reads whole and none moves Annulla.
+// Time limits run on the program's monotonic clock. While it lasts, the user's input reaches no command, but in the
+// windows shown since it began: its own, once shown, and any message box (AttesaSenzaComandi.h). Its own window takes
+// the keys typed to it once it shows, and none typed before (TastiDiPrima.h): an Escape typed for the list stops
+// nothing.
 #pragma once
 
 #include <QEventLoop>

@@ -64,14 +64,26 @@ struct ProxyInUso {
     }
 };
 
+// What the progress window says while the proxy is tried: the named proxy with its address; the system's without it,
+// as its address is known only once the window may have shown, too late to be taken into the window's size.
+std::string TestoDelControllo(const ProxyInUso& proxy) {
+    if (proxy.sistema) return "Verifica del proxy di sistema in corso...";
+    return "Verifica del " + proxy.Nome() + " in corso...";
+}
+
+// The proxy for one address, as the download's wait gave it: fine says whether the wait ended before it (the user
+// stopped the download, or its time was up).
+struct ProxyCercato {
+    AttesaScaricamento::Esito fine;
+    ProxyInUso proxy;
+};
+
 // The connection of the settings, for each address the download goes to: the named proxy, none, or the system's
-// proxy for that address. The page is looked up once, before the progress window shows, so that the window knows the
-// text that will name the proxy; the transfer of the page takes that answer (the lookup may be slow, and would be
-// made twice), and only another address (a redirect's) is looked up again.
+// proxy for that address, looked up under the download's wait.
 class Connessione {
 public:
     // False, with the reason in errore, when the named proxy is no proxy address.
-    bool Imposta(const ConnessioneHttp& c, const QUrl& pagina, const CercaProxy& cerca, std::string& errore) {
+    bool Imposta(const ConnessioneHttp& c, const CercaProxy& cerca, std::string& errore) {
         switch (c.tipo) {
         case ConnessioneHttp::Tipo::Diretta:
             return true;
@@ -86,25 +98,31 @@ public:
         }
         case ConnessioneHttp::Tipo::Sistema:
             cerca_ = cerca;
-            pagina_ = pagina;
-            perLaPagina_ = cerca(QNetworkProxyQuery(pagina));
             return true;
         }
         return true;
     }
 
+    // What the progress window will say while the proxy is tried; nullopt for a direct connection.
+    std::optional<std::string> TestoDelControllo() const {
+        if (cerca_) return ::TestoDelControllo({{}, true});
+        if (Diretta(nominato_)) return std::nullopt;
+        return ::TestoDelControllo({nominato_, false});
+    }
+
     // The proxy the transfer of indirizzo goes through.
-    ProxyInUso Per(const QUrl& indirizzo) const {
-        if (!cerca_) return {nominato_, false};
-        const QList<QNetworkProxy> proxy = indirizzo == pagina_ ? perLaPagina_ : cerca_(QNetworkProxyQuery(indirizzo));
-        return {proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy.front(), true};
+    ProxyCercato Per(AttesaScaricamento& attesa, const QUrl& indirizzo, Istante scadenza) const {
+        if (!cerca_) return {AttesaScaricamento::Esito::Fatta, {nominato_, false}};
+        RicercaProxy ricerca(cerca_, indirizzo, [&attesa] { attesa.Sveglia(); });
+        const auto fine =
+            attesa.Attendi(static_cast<int>(TempoRimasto(scadenza).count()), [&ricerca] { return ricerca.Finita(); });
+        if (fine != AttesaScaricamento::Esito::Fatta) return {fine, {}};
+        return {fine, {ricerca.Proxy(), true}};
     }
 
 private:
     QNetworkProxy nominato_{QNetworkProxy::NoProxy};
     CercaProxy cerca_;
-    QUrl pagina_;
-    QList<QNetworkProxy> perLaPagina_;
 };
 
 // Whether the download gave the proxy a user name and a password: the named proxy's, when the settings use
@@ -139,18 +157,20 @@ const char* GuastoDelProxy(Errore errore, const QNetworkProxy& proxy) {
 constexpr int AttesaProvaMs = 3000;
 
 // Why a connection straight to the proxy failed, for the user; nullptr when the proxy took it.
-const char* ProxyIrraggiungibile(const std::optional<QAbstractSocket::SocketError>& errore) {
-    if (!errore) return nullptr;
-    switch (*errore) {
-    case QAbstractSocket::ConnectionRefusedError:
+const char* ProxyIrraggiungibile(EsitoProvaProxy esito) {
+    switch (esito) {
+    case EsitoProvaProxy::Raggiunto:
+        return nullptr;
+    case EsitoProvaProxy::Rifiutato:
         return "rifiuta la connessione";
-    case QAbstractSocket::HostNotFoundError:
+    case EsitoProvaProxy::NonTrovato:
         return "non \xC3\xA8 stato trovato";
-    case QAbstractSocket::SocketTimeoutError:
+    case EsitoProvaProxy::Muto:
         return "non risponde";
-    default:
-        return "non \xC3\xA8 raggiungibile";
+    case EsitoProvaProxy::Irraggiungibile:
+        break;
     }
+    return "non \xC3\xA8 raggiungibile";
 }
 
 // What the check of the proxy found.
@@ -158,11 +178,6 @@ struct ControlloProxy {
     bool annullato = false;       // the user stopped it
     const char* guasto = nullptr; // why the proxy is out of reach; nullptr when it took the connection
 };
-
-// What the progress window says while the proxy is tried.
-std::string TestoDelControllo(const ProxyInUso& proxy) {
-    return "Verifica del " + proxy.Nome() + " in corso...";
-}
 
 // The proxy tried under the download's progress window, which says so and whose Annulla stops the check too; the
 // check waits no longer than AttesaProvaMs, nor longer than the page was given.
@@ -235,6 +250,13 @@ RispostaHttp TempoScaduto(AttesaScaricamento& attesa, const ProxyInUso& proxy, i
     if (controllo.annullato) return Interrotta();
     if (controllo.guasto) esito.errore += "; il " + proxy.Nome() + " " + controllo.guasto;
     return esito;
+}
+
+// A wait that ended before its step was done: the user stopped the download, or its time was up.
+RispostaHttp AttesaFinita(AttesaScaricamento::Esito fine, AttesaScaricamento& attesa, const ProxyInUso& proxy,
+                          int limiteMs) {
+    if (fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
+    return TempoScaduto(attesa, proxy, limiteMs);
 }
 
 // The proxy's answer to the CONNECT of an https page, when it did not open the way: it could not find the page's
@@ -345,19 +367,22 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     if (!IndirizzoWebAmmesso(richiesta.url)) return RispostaIndirizzoNonAmmesso();
     QUrl indirizzo(QString::fromStdString(richiesta.url));
     Connessione connessione;
-    if (RispostaHttp rifiutata; !connessione.Imposta(richiesta.connessione, indirizzo, cerca_, rifiutata.errore))
-        return rifiutata;
-    ProxyInUso proxy = connessione.Per(indirizzo);
+    if (RispostaHttp rifiutata; !connessione.Imposta(richiesta.connessione, cerca_, rifiutata.errore)) return rifiutata;
     // The window says what the download waits for, and then, through a proxy, that the proxy is being checked.
     std::vector<std::string> testi{richiesta.url};
-    if (proxy.Usato()) testi.push_back(TestoDelControllo(proxy));
+    if (auto controllo = connessione.TestoDelControllo()) testi.push_back(*controllo);
     AttesaScaricamento attesa(finestra_, conProgresso_, testi, interrotto);
-    // The time limit is the whole download's, redirects included, on the program's clock.
+    // The time limit is the whole download's, redirects and lookups of the system's proxy included, on the program's
+    // clock.
     const Istante scadenza = Ora() + std::chrono::milliseconds(richiesta.limiteMs);
     for (int deviazioni = 0;; ++deviazioni) {
+        const ProxyCercato cercato = connessione.Per(attesa, indirizzo, scadenza);
+        const ProxyInUso& proxy = cercato.proxy;
+        if (cercato.fine != AttesaScaricamento::Esito::Fatta)
+            return AttesaFinita(cercato.fine, attesa, proxy, richiesta.limiteMs);
         Passo passo = Trasferisci(attesa, indirizzo, proxy, richiesta.limiteByte, autorita_, scadenza);
-        if (passo.fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
-        if (passo.fine == AttesaScaricamento::Esito::Scaduta) return TempoScaduto(attesa, proxy, richiesta.limiteMs);
+        if (passo.fine != AttesaScaricamento::Esito::Fatta)
+            return AttesaFinita(passo.fine, attesa, proxy, richiesta.limiteMs);
         EsitoTrasferimento& e = passo.esito;
         if (const auto errore = Guasto(e, proxy))
             return ConnessioneNonRiuscita({*errore, e.testo, indirizzo.host()}, attesa, proxy, richiesta.limiteMs);
@@ -367,6 +392,5 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
         if (deviazioni == MassimoDeviazioni) return RispostaTroppeDeviazioni();
         if (auto rifiutata = DeviazioneRifiutata(indirizzo, *verso)) return *rifiutata;
         indirizzo = *verso;
-        proxy = connessione.Per(indirizzo);
     }
 }

@@ -1,23 +1,19 @@
-// The HTTP client of the program: libcurl, with the connection of the settings (the system's proxy as Qt looks it up,
-// a direct connection or the named proxy with its user and password), a time limit on the program's clock, and a
-// modal progress window whose Annulla stops the download at once. A page is given only when its transfer is known
-// complete; every redirect is the client's own to follow or refuse. A download that cannot reach the proxy says so,
-// naming the proxy; one that the proxy could not take to the page's host names that host, reached through the proxy.
-// Which of the two it was, a short connection straight to the proxy tells, under the same progress window.
+// The HTTP client of the program: libcurl, with the connection of the settings (the system's proxy as Qt looks it up
+// for each address the download goes to, a direct connection or the named proxy with its user and password), a time
+// limit on the program's clock, and a modal progress window whose Annulla stops the download at once, the lookup of
+// the system's proxy included. A page is given only when its transfer is known complete; every redirect is the
+// client's own to follow or refuse. A download that cannot reach the proxy says so, naming the proxy; one that the
+// proxy could not take to the page's host names that host, reached through the proxy. Which of the two it was, a
+// short connection straight to the proxy tells, under the same progress window.
 #pragma once
-
-#include <QList>
-#include <QNetworkProxy>
 
 #include <functional>
 #include <string>
 
 #include "platform/ClientHttp.h"
+#include "platform/qt/RicercaProxy.h"
 
 class QWidget;
-
-// The system's proxies for an address: Qt's own lookup, or a test's.
-using CercaProxy = std::function<QList<QNetworkProxy>(const QNetworkProxyQuery&)>;
 
 class ClientHttpQt : public IClientHttp {
 public:

@@ -3,34 +3,15 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <charconv>
-#include <limits>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/ClientHttp.h"
 #include "platform/EspansioneCorpo.h"
-#include "platform/qt/AvvisoDalFilo.h"
 
 namespace {
-
-// libcurl is set up once for the process, from the program's thread, before any transfer's thread starts.
-void AvviaCurl() {
-    static const bool avviato = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)avviato;
-}
-
-// How long the transfer's poll waits when nothing happens on the network: as long as it takes. A stop wakes it, and
-// libcurl shortens the wait to its own timers.
-constexpr int AttesaSenzaFine = std::numeric_limits<int>::max();
-
-// The transfers' threads that still run. A counter has nothing to destroy at the program's exit, when one may still
-// run.
-std::atomic<int> filiInCorso{0};
 
 // Whether a header line begins with name (letter case ignored); the value follows.
 bool Intestazione(const std::string& riga, const char* nome, std::string& valore) {
@@ -90,23 +71,17 @@ bool RispostaNonLeggibile(CURLcode codice) {
     return codice == CURLE_WEIRD_SERVER_REPLY || codice == CURLE_OUT_OF_MEMORY;
 }
 
-// The proxy as libcurl takes it: its kind as the scheme, an IPv6 address in brackets. Empty for none.
+// The proxy as libcurl takes it: its kind as the scheme. Empty for none.
 std::string IndirizzoProxy(const QNetworkProxy& proxy) {
-    const char* schema = nullptr;
     switch (proxy.type()) {
     case QNetworkProxy::HttpProxy:
     case QNetworkProxy::HttpCachingProxy:
-        schema = "http://";
-        break;
+        return "http://" + HostEPortaCurl(proxy);
     case QNetworkProxy::Socks5Proxy:
-        schema = "socks5h://";
-        break;
+        return "socks5h://" + HostEPortaCurl(proxy);
     default:
         return {};
     }
-    const std::string host = proxy.hostName().toStdString();
-    const bool ipv6 = host.find(':') != std::string::npos;
-    return schema + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(proxy.port());
 }
 
 // A transfer that failed, by libcurl's outcome. A name not found and a connection refused have one number each,
@@ -142,11 +117,11 @@ QNetworkReply::NetworkError Errore(CURLcode codice) {
 
 } // namespace
 
-// What the program's thread and the transfer's thread share, freed by the last of the two to let it go. The handles are
-// the transfer's thread's, which cleans them up; the program's thread only wakes the multi handle, while it is open.
+// What the program's thread and the transfer's thread share, freed by the last of the two to let it go: libcurl's
+// handles, and what the transfer reads of the answer, which the program's thread reads once the transfer has ended.
 struct TrasferimentoCurl::Stato {
-    CURL* facile = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    CicloCurl ciclo;
+    CURL* facile = ciclo.Facile();
     std::size_t limite = 0;
     char erroreCurl[CURL_ERROR_SIZE] = {};
     EsitoTrasferimento esito;
@@ -156,14 +131,6 @@ struct TrasferimentoCurl::Stato {
     std::vector<std::string> codifiche;
     bool testaFinita = false;
     std::optional<EspansioneCorpo> espansione;
-    std::atomic<bool> fermato{false};
-    std::atomic<bool> finito{false};
-    std::atomic<bool> soloRete{false}; // the thread waits, and nothing but the network or a stop can end its wait
-    // Between the two threads: the notice of the end, taken away when the program's thread gives the transfer up
-    // (its descriptor is closed then, and may serve another file at once), and whether the multi handle is closed.
-    std::mutex guardia;
-    AvvisoDalFilo* avviso = nullptr;
-    bool multiChiuso = false;
 
     // The body as it came on the wire: a page's is expanded as it comes, any other answer's is never read.
     static std::size_t Corpo(char* dati, std::size_t, std::size_t n, void* questo) {
@@ -239,14 +206,6 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_URL, url.c_str());
         curl_easy_setopt(facile, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(facile, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(facile, CURLOPT_NOSIGNAL, 1L);
-        // A name lookup still under way when the transfer ends is left to end by itself: libcurl's clean-up would
-        // otherwise wait for it as long as the system's resolver takes, whatever the stop or the time limit.
-        curl_easy_setopt(facile, CURLOPT_QUICK_EXIT, 1L);
-#if LIBCURL_VERSION_NUM >= 0x081400
-        // Where the lookups run in the multi handle's own threads, its clean-up would wait for them.
-        curl_multi_setopt(multi, CURLMOPT_QUICK_EXIT, 1L);
-#endif
         // The page as the server holds it, whose length the head tells; a server that compresses it all the same has
         // it handed on as it came, to be expanded here up to its stream's end, each expanded byte counted against the
         // limit.
@@ -264,45 +223,19 @@ struct TrasferimentoCurl::Stato {
         ImpostaProxy(proxy);
     }
 
-    // The proxy given, and no other: an empty address keeps libcurl from the environment's http_proxy and no_proxy.
+    // The proxy given; none for NoProxy.
     void ImpostaProxy(const QNetworkProxy& proxy) {
         const std::string indirizzo = IndirizzoProxy(proxy);
+        if (indirizzo.empty()) return;
         curl_easy_setopt(facile, CURLOPT_PROXY, indirizzo.c_str());
-        curl_easy_setopt(facile, CURLOPT_NOPROXY, "");
-        if (indirizzo.empty() || proxy.user().isEmpty()) return;
+        if (proxy.user().isEmpty()) return;
         curl_easy_setopt(facile, CURLOPT_PROXYUSERNAME, proxy.user().toStdString().c_str());
         curl_easy_setopt(facile, CURLOPT_PROXYPASSWORD, proxy.password().toStdString().c_str());
         curl_easy_setopt(facile, CURLOPT_PROXYAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM);
     }
 
-    // The transfer's thread: libcurl's loop, woken at once by a stop; then libcurl's clean-up, here, where nothing
-    // waits for it, and the notice of the end.
-    void Esegui() {
-        int attivi = 1;
-        while (!fermato && attivi > 0) {
-            if (curl_multi_perform(multi, &attivi) != CURLM_OK) break;
-            if (attivi > 0) Attendi();
-        }
-        if (!fermato) Raccogli();
-        Chiudi();
-        Avvisa();
-    }
-
-    // Waits for the network, for libcurl's next timer, or for a stop.
-    void Attendi() {
-        long prossimo = -1;
-        curl_multi_timeout(multi, &prossimo);
-        soloRete = prossimo < 0;
-        curl_multi_poll(multi, nullptr, 0, AttesaSenzaFine, nullptr);
-        soloRete = false;
-    }
-
-    // What came, as libcurl ended the transfer.
-    void Raccogli() {
-        CURLcode codice = CURLE_ABORTED_BY_CALLBACK;
-        int rimasti = 0;
-        while (CURLMsg* messaggio = curl_multi_info_read(multi, &rimasti))
-            if (messaggio->msg == CURLMSG_DONE) codice = messaggio->data.result;
+    // What came, as libcurl ended the transfer with codice.
+    void Raccogli(CURLcode codice) {
         Concludi(codice);
         esito.errore = Errore(codice);
         curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &esito.stato);
@@ -310,67 +243,26 @@ struct TrasferimentoCurl::Stato {
         esito.testo = erroreCurl[0] ? erroreCurl : curl_easy_strerror(codice);
     }
 
-    void Chiudi() {
-        curl_multi_remove_handle(multi, facile);
-        curl_easy_cleanup(facile);
-        {
-            const std::lock_guard<std::mutex> chiusura(guardia);
-            multiChiuso = true;
-        }
-        curl_multi_cleanup(multi);
-    }
-
-    void Avvisa() {
-        const std::lock_guard<std::mutex> fine(guardia);
-        finito = true;
-        if (avviso) avviso->Suona();
-    }
-
-    // The program's thread gives the transfer up: no notice any more, and the thread leaves libcurl's loop at once.
-    void Abbandona() {
-        const std::lock_guard<std::mutex> abbandono(guardia);
-        avviso = nullptr;
-        fermato = true;
-        if (!multiChiuso) curl_multi_wakeup(multi);
-    }
-
-    // Starts the transfer's thread, which keeps the state until it has done with it. It is never joined: at the
-    // program's exit one that still runs (its lookup blocks in a libcurl without a resolver of its own) ends with the
-    // process, holding nothing of the program's but that state.
-    static void Avvia(const std::shared_ptr<Stato>& stato) {
-        ++filiInCorso;
-        try {
-            std::thread([s = stato]() mutable {
-                s->Esegui();
-                s.reset();
-                --filiInCorso;
-            }).detach();
-        } catch (...) {
-            --filiInCorso;
-            stato->Chiudi();
-            throw;
-        }
+    static std::shared_ptr<Stato> Nuovo(const std::string& url, const QNetworkProxy& proxy, std::size_t limite,
+                                        const std::string& autorita) {
+        auto stato = std::make_shared<Stato>();
+        stato->limite = limite;
+        stato->Imposta(url, proxy, autorita);
+        return stato;
     }
 };
 
 TrasferimentoCurl::TrasferimentoCurl(const std::string& url, const QNetworkProxy& proxy, std::size_t limiteByte,
-                                     const std::string& autorita, std::function<void()> finito) {
-    AvviaCurl();
-    stato_ = std::make_shared<Stato>();
-    avviso_ = std::make_unique<AvvisoDalFilo>(std::move(finito));
-    stato_->avviso = avviso_.get();
-    stato_->limite = limiteByte;
-    stato_->Imposta(url, proxy, autorita);
-    curl_multi_add_handle(stato_->multi, stato_->facile);
-    Stato::Avvia(stato_);
-}
+                                     const std::string& autorita, std::function<void()> finito)
+    : stato_(Stato::Nuovo(url, proxy, limiteByte, autorita)),
+      filo_(
+          std::shared_ptr<CicloCurl>(stato_, &stato_->ciclo), [s = stato_](CURLcode codice) { s->Raccogli(codice); },
+          std::move(finito)) {}
 
-TrasferimentoCurl::~TrasferimentoCurl() {
-    stato_->Abbandona();
-}
+TrasferimentoCurl::~TrasferimentoCurl() = default;
 
 bool TrasferimentoCurl::Finito() const {
-    return stato_->finito;
+    return filo_.Finito();
 }
 
 EsitoTrasferimento TrasferimentoCurl::Prendi() {
@@ -378,9 +270,5 @@ EsitoTrasferimento TrasferimentoCurl::Prendi() {
 }
 
 bool TrasferimentoCurl::InAttesaDellaRete() const {
-    return stato_->soloRete;
-}
-
-int TrasferimentoCurl::FiliInCorso() {
-    return filiInCorso;
+    return filo_.InAttesaDellaRete();
 }

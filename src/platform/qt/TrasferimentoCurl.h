@@ -1,12 +1,11 @@
-// One GET of one address, by libcurl, on a thread of its own: the program's thread only starts it, waits for its end
-// in its own event loop (a progress window, a time limit, the user's stop) and reads what came. libcurl counts the
-// body's bytes as they came on the wire, and tells a body shorter than its Content-Length, or a chunked body closed
-// before its last chunk, as an error; it hands the body on as it came, and the transfer expands it itself
+// One GET of one address, by libcurl, on a thread of its own (FiloCurl.h): the program's thread only starts it, waits
+// for its end in its own event loop (a progress window, a time limit, the user's stop) and reads what came; a stop or
+// a time limit ends it at once whatever the network does, a name lookup that never answers included. libcurl counts
+// the body's bytes as they came on the wire, and tells a body shorter than its Content-Length, or a chunked body
+// closed before its last chunk, as an error; it hands the body on as it came, and the transfer expands it itself
 // (platform/EspansioneCorpo.h), so that a compressed body is whole only when its compression came to its end too,
 // whatever its framing. Only the body of a page (a 2xx answer) is kept. No redirect is followed here: the caller
-// looks at each one. The thread runs only libcurl and the collection of the answer, never a handler of the program.
-// It owns libcurl's handles and cleans them up itself: the program's thread never waits for it, so that a stop or a
-// time limit ends the download at once whatever the network does, a name lookup that never answers included.
+// looks at each one.
 #pragma once
 
 #include <QNetworkProxy>
@@ -17,7 +16,7 @@
 #include <memory>
 #include <string>
 
-class AvvisoDalFilo;
+#include "platform/qt/FiloCurl.h"
 
 // How an answer came.
 enum class ArrivoRisposta {
@@ -49,8 +48,7 @@ public:
     // its event loop, once the transfer has ended.
     TrasferimentoCurl(const std::string& url, const QNetworkProxy& proxy, std::size_t limiteByte,
                       const std::string& autorita, std::function<void()> finito);
-    // Asks a transfer under way to stop, wakes its thread and returns at once: the thread ends by itself, and finito
-    // is no longer called.
+    // Stops a transfer under way and returns at once: its thread ends by itself, and finito is no longer called.
     ~TrasferimentoCurl();
     TrasferimentoCurl(const TrasferimentoCurl&) = delete;
     TrasferimentoCurl& operator=(const TrasferimentoCurl&) = delete;
@@ -62,11 +60,9 @@ public:
     // Whether the transfer's thread waits with no timer of libcurl's due: only the network, or a stop, can end that
     // wait.
     bool InAttesaDellaRete() const;
-    // How many transfers' threads still run, those of transfers already given up included.
-    static int FiliInCorso();
 
 private:
     struct Stato;
     std::shared_ptr<Stato> stato_;
-    std::unique_ptr<AvvisoDalFilo> avviso_; // the end's notice, which lives and dies on the program's thread
+    FiloCurl filo_;
 };

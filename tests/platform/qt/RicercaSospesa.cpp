@@ -1,6 +1,8 @@
 #include "RicercaSospesa.h"
 
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -107,4 +109,18 @@ std::vector<pid_t> RicercaSospesa::Fili() const {
     Sospensione& s = Condivisa();
     const std::lock_guard<std::mutex> blocco(s.guardia);
     return s.fili;
+}
+
+RicercaSospesa& RicercaSospesa::FinoAllUscita() {
+    // Never destroyed, which would let the lookups go.
+    static auto* ricerca = new RicercaSospesa;
+    // Registered after every static object the process had made so far, and so run before their destruction, but
+    // after that of every one made since (the exit's wait on a lookup among them).
+    static const int controllo = std::atexit([] {
+        if (!ricerca->Scattata()) return;
+        std::fputs("The exit waited for a name lookup until the guard let it go\n", stderr);
+        std::_Exit(3);
+    });
+    (void)controllo;
+    return *ricerca;
 }

@@ -3,7 +3,8 @@
 // It takes getaddrinfo's place in the test program of this folder, before the system's (libcurl's resolver calls it
 // by name); every other name is looked up by the system as before.
 // A guard turns a program that waits on the lookup into a failure rather than a hang: when the test has not let the
-// lookups go within GuardiaStato, the guard does, and says so.
+// lookups go within GuardiaStato, the guard does, and says so. A process that checks its own exit holds the lookups
+// until it has ended (FinoAllUscita).
 #pragma once
 
 #include <sys/types.h>
@@ -31,6 +32,10 @@ public:
     bool Scattata() const;
     // The threads that looked such a host up, by the system's numbers.
     std::vector<pid_t> Fili() const;
+
+    // The lookups hang from now on until the process has ended, never let go by the test; an exit that went on only
+    // once the guard let them go, having waited for one, ends the process with status 3, saying so.
+    static RicercaSospesa& FinoAllUscita();
 
 private:
     std::thread guardia_;

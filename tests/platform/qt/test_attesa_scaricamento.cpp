@@ -68,9 +68,7 @@ TEST(AttesaScaricamento, OgniPassoSiLeggeInteroEAnnullaNonSiSposta) {
     const std::string indirizzoLungo =
         "https://pagine.example/elenchi/europa/satelliti/hotbird-13.0E/canali-in-chiaro-e-criptati.php";
     const Scaricamento casi[] = {
-        {"the system's proxy at a long IPv6 address",
-         {Pagina, "Verifica del proxy di sistema " + ipv6 + " in corso..."},
-         ipv6},
+        {"a proxy at a long IPv6 address", {Pagina, "Verifica del proxy " + ipv6 + " in corso..."}, ipv6},
         {"a proxy of a long host name", {Pagina, "Verifica del proxy " + host + " in corso..."}, host},
         {"a proxy of a name wider than the screen",
          {Pagina, "Verifica del proxy " + lunghissimo + " in corso..."},

@@ -31,9 +31,11 @@
 #include <string>
 #include <vector>
 
+#include "ProcessoFiglio.h"
 #include "RicercaSospesa.h"
 #include "platform/IndirizzoProxy.h"
 #include "platform/qt/ClientHttpQt.h"
+#include "platform/qt/FiloStaccato.h"
 #include "platform/qt/TrasferimentoCurl.h"
 #include "support/AttesaStato.h"
 #include "support/Compressioni.h"
@@ -44,6 +46,8 @@
 #include "support/qt/TestoDelMessaggio.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -312,8 +316,8 @@ TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
         SCOPED_TRACE(c.caso);
         QTcpServer host; // never served: a connection would wait in its queue
         ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
-        // No transfer given up before still closes its descriptors.
-        ASSERT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+        // No thread given up before still closes its descriptors.
+        ASSERT_TRUE(AttendiStato([] { return FiloStaccato::InCorso() == 0; }));
         const auto prima = DescrittoriAperti();
         std::vector<int> occupati;
         {
@@ -331,7 +335,7 @@ TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
             EXPECT_TRUE(ricerca.InCorso()) << "the download waited for the lookup";
             EXPECT_EQ(esito.errore, c.errore);
             EXPECT_EQ(esito.annullata, !c.scade);
-            EXPECT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+            EXPECT_TRUE(AttendiStato([] { return FiloStaccato::InCorso() == 0; }));
             EXPECT_TRUE(ricerca.InCorso()) << "the transfer's thread waited for the lookup";
             occupati = OccupaDescrittoriLiberi(massimo);
             ricerca.Rilascia();
@@ -461,8 +465,7 @@ TEST(ClientHttp, IlProxyDiSistemaSoloPerLoScaricamento) {
     EXPECT_FALSE(QNetworkProxyFactory::usesSystemConfiguration());
 }
 
-// The system's proxy is looked up once for a page: the answer that names the proxy in the progress window is the one
-// the request goes through. A redirect to another address is that address's own lookup.
+// The system's proxy is looked up once for each address the download goes to: the page, and where a redirect leads.
 TEST(ClientHttp, IlProxyDiSistemaCercatoUnaVoltaPerPagina) {
     ServerProva proxy([](const QByteArray& richiesta) {
         if (richiesta.startsWith("GET http://pagine.invalid/"))
@@ -482,6 +485,91 @@ TEST(ClientHttp, IlProxyDiSistemaCercatoUnaVoltaPerPagina) {
     EXPECT_TRUE(esito.riuscita) << esito.errore;
     EXPECT_EQ(esito.corpo, "pagina dal proxy di sistema");
     EXPECT_EQ(cercati, (std::vector<std::string>{r.url, "http://altre.invalid/tv.htm"}));
+}
+
+namespace {
+
+// A lookup of the system's proxy that asks the network, as one that looks up where the proxy's script lies: it looks
+// the address's host up (held under RicercaSospesa::Dominio), then answers a direct connection.
+QList<QNetworkProxy> CercaInRete(const QNetworkProxyQuery& domanda) {
+    addrinfo* trovati = nullptr;
+    if (getaddrinfo(domanda.url().host().toStdString().c_str(), nullptr, nullptr, &trovati) == 0) freeaddrinfo(trovati);
+    return {QNetworkProxy(QNetworkProxy::NoProxy)};
+}
+
+RichiestaHttp ConIlProxyDiSistema(const std::string& url, int limite) {
+    RichiestaHttp r = Diretta(url, limite);
+    r.connessione.tipo = ConnessioneHttp::Tipo::Sistema;
+    return r;
+}
+
+} // namespace
+
+// Annulla and the time limit end a download at once while the lookup of the system's proxy hangs, for the page and
+// for the address a redirect leads to: the progress window shows meanwhile, saying the page, and its Annulla stops the
+// download. The lookup's thread, left to itself, ends once the lookup comes back.
+TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoLaRicercaDelProxyDiSistema) {
+    constexpr int LimiteMs = 3000;
+    const std::string sospesa = "http://pagina" + std::string(RicercaSospesa::Dominio) + "/kos.htm";
+    ServerProva server([&](const QByteArray&) {
+        return Risposta(302, "Found", "", "Location: " + QByteArray::fromStdString(sospesa) + "\r\n");
+    });
+    const struct {
+        const char* caso;
+        std::string url;
+        bool scade; // the time limit passes, rather than the user stopping
+        std::string errore;
+    } casi[] = {
+        {"the page, Annulla", sospesa, false, "Interrotto dall'utente"},
+        {"the page, time up", sospesa, true, RispostaTempoScaduto(LimiteMs).errore},
+        {"a redirect, Annulla", server.Url("/vecchia"), false, "Interrotto dall'utente"},
+        {"a redirect, time up", server.Url("/vecchia"), true, RispostaTempoScaduto(LimiteMs).errore},
+    };
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    ClientHttpQt client(nullptr, true, CercaInRete);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        RicercaSospesa ricerca;
+        QString testo;
+        const auto esito = client.Scarica(ConIlProxyDiSistema(c.url, LimiteMs), [&] {
+            if (ricerca.Scattata()) return true;
+            if (!ricerca.InCorso()) return false;
+            if (c.scade) {
+                orologio.Avanza(std::chrono::milliseconds(LimiteMs));
+                return false;
+            }
+            auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!p || !p->isVisible() || !testo.isEmpty()) return false;
+            testo = TestoDellEtichetta(*p);
+            p->findChild<QPushButton*>()->click(); // Annulla
+            return false;
+        });
+        ASSERT_TRUE(ricerca.InCorso()) << "the download waited for the lookup";
+        EXPECT_EQ(esito.errore, c.errore);
+        EXPECT_EQ(esito.annullata, !c.scade);
+        EXPECT_EQ(testo.toStdString(), c.scade ? "" : c.url);
+        ricerca.Rilascia();
+        EXPECT_TRUE(AttendiStato([] { return FiloStaccato::InCorso() == 0; })) << "the lookup's thread does not end";
+    }
+}
+
+// A download given up while Qt's lookup of the system's proxy hangs (a desktop whose proxy is found by a script, on a
+// dead network) does not hold the program's exit, which Qt's clean-up would make wait for the lookup.
+TEST(ClientHttp, LUscitaNonAspettaLaRicercaDelProxyDiSistema) {
+    if (!NelFiglio()) {
+        if (!dlsym(RTLD_DEFAULT, "px_proxy_factory_get_proxies"))
+            GTEST_SKIP() << "this Qt looks the system's proxy up without libproxy, and asks the network nothing";
+        // The system's proxy is found by a script, which lies at a host whose lookup hangs.
+        const std::string script = "pac+http://script" + std::string(RicercaSospesa::Dominio) + "/proxy.pac";
+        EXPECT_TRUE(EsitoDelFiglio({"http_proxy=" + script})) << "the child did not exit while the lookup hung";
+        return;
+    }
+    RicercaSospesa& ricerca = RicercaSospesa::FinoAllUscita();
+    ClientHttpQt client(nullptr, false);
+    const auto esito = client.Scarica(ConIlProxyDiSistema("http://pagine.invalid/kos.htm", 5000),
+                                      [&] { return ricerca.InCorso() || ricerca.Scattata(); });
+    EXPECT_EQ(esito.errore, "Interrotto dall'utente");
+    EXPECT_TRUE(ricerca.InCorso()) << "the download waited for the lookup";
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/qt/FiloStaccato.h"
 #include "platform/qt/TrasferimentoCurl.h"
 #include "support/AttesaStato.h"
 
@@ -19,5 +20,5 @@ TEST(TrasferimentoCurl, UnaFermataSvegliaIlFiloCheAttendeLaRete) {
                                         QNetworkProxy(QNetworkProxy::NoProxy), 1000, {}, [] {});
         ASSERT_TRUE(AttendiStato([&] { return trasferimento.InAttesaDellaRete(); }));
     }
-    EXPECT_TRUE(AttendiStato([] { return TrasferimentoCurl::FiliInCorso() == 0; }));
+    EXPECT_TRUE(AttendiStato([] { return FiloStaccato::InCorso() == 0; }));
 }

@@ -1,5 +1,6 @@
 // The main of every test program that shows windows: they run without a display unless one is asked for.
 #include "platform/qt/Applicazione.h"
+#include "platform/qt/FiloStaccato.h"
 
 #include <cstdlib>
 
@@ -7,7 +8,12 @@
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Applicazione app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
-    return EseguiTuttiITest(argc, argv);
+    int esito = 0;
+    {
+        Applicazione app(argc, argv);
+        QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
+        esito = EseguiTuttiITest(argc, argv);
+    }
+    // A test program ends as the program does.
+    EsciSenzaAttese(esito);
 }
