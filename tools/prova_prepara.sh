@@ -127,6 +127,17 @@ controlla "an old libcurl: the OpenSSL one installed" \
 esegui "ca-certificates" 0 "$RADICE/run.sh"
 controlla "run.sh: installs the certificates of https, then builds and starts the editor" \
     '^apt-get update\|apt-get install -y --no-install-recommends ca-certificates\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?$'
+esegui "ca-certificates" 0 "$RADICE/test.sh"
+controlla "test.sh: installs the certificates of https, then builds and runs the tests" \
+    '^apt-get update\|apt-get install -y --no-install-recommends ca-certificates\|cmake -S .*\|cmake --build .*\|ctest '
+
+# A page a server compressed anyway is expanded by the program, brotli and zstd too: both commands install their
+# headers when missing and go on.
+for comando in run.sh test.sh; do
+    esegui "libbrotli-dev libzstd-dev" 0 "$RADICE/$comando"
+    controlla "$comando: installs the headers of brotli and zstd, then builds" \
+        '^apt-get update\|apt-get install -y --no-install-recommends libbrotli-dev libzstd-dev\|cmake -S .*\|cmake --build '
+done
 
 # The fourth window manager of the window tests: both commands install it when missing and go on.
 for comando in run.sh test.sh; do
