@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "ConnessioneX11.h"
 #include "GestoreMuto.h"
@@ -703,11 +705,28 @@ bool ProvaDomandaDopoFile(Esito& esito, ConnessioneX11& x, FrmPrincipale& finest
     return riuscita && scelto && scelta.Mostrato();
 }
 
+// The test's own window manager starts again in its own place; true once it has.
+bool RiavviaIlGestore(ConnessioneX11& x) {
+    xcb_client_message_event_t messaggio{};
+    messaggio.response_type = XCB_CLIENT_MESSAGE;
+    messaggio.format = 32;
+    messaggio.window = x.Radice();
+    messaggio.type = x.Atomo(RiavviaGestore);
+    xcb_send_event(x.Connessione(), 0, x.Radice(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&messaggio));
+    xcb_flush(x.Connessione());
+    // It answers the barrier's question only after it dealt with the message.
+    const bool riavviato = x.Barriera() && x.GestoreAttivo();
+    if (!riavviato) std::cerr << "the window manager did not start again\n";
+    return riavviato;
+}
+
 AzioneSessione LeggiAzione(int argc, char** argv) {
     AzioneSessione azione;
     for (int i = 4; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--dialogo") azione.apreDialogo = true;
+        if (a == "--riavvia-gestore") azione.riavviaGestore = true;
         if (a == "--massimizza") azione.massimizza = true;
         if (a == "--ripristina") azione.ripristina = true;
         if (a == "--massimizza-e-ripristina") azione.massimizzaERipristina = true;
@@ -736,6 +755,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
                                    const AzioneSessione& azione) {
     std::vector<std::string> argomenti{"--ruolo=sessione", fileIni, fileEsito};
     if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
+    if (azione.riavviaGestore) argomenti.emplace_back("--riavvia-gestore");
     if (azione.massimizza) argomenti.emplace_back("--massimizza");
     if (azione.ripristina) argomenti.emplace_back("--ripristina");
     if (azione.massimizzaERipristina) argomenti.emplace_back("--massimizza-e-ripristina");
@@ -861,6 +881,7 @@ int RuoloSessione(int argc, char** argv) {
     if (azione.rinomina)
         for (const auto& [conferma, nome] : {std::pair{TastoInvio, "invio"}, std::pair{TastoEnter, "enter"}})
             ProvaRinomina(esito, x, finestra, vista, nome, conferma);
+    if (azione.riavviaGestore) riuscita = RiavviaIlGestore(x) && riuscita;
     if (azione.apreDialogo) {
         // A setting changed by a click, and Ok by Return.
         const auto cambiaEConferma = [&](FrmImpostazioni& d) {

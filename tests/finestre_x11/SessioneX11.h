@@ -47,6 +47,9 @@ struct AzioneSessione {
                             // the window manager keeps from the program past the bound of keys typed ahead: stopped
                             // (this process group) before the keys, or holding the keyboard by a grab once the
                             // dialog has it; over a list of three channels
+    // Before the dialogs, the test's own window manager starts again in its own place, as one restarted or replaced
+    // does (GestoreMuto.h).
+    bool riavviaGestore = false;
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
