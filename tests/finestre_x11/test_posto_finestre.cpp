@@ -358,6 +358,37 @@ TEST_P(PostoFinestreX11, UnaDomandaDopoUnFileStaAlCentroDellaFinestra) {
         << ::testing::PrintToString(finestra);
 }
 
+// A question of Yes and No, which only its buttons answer, asks the window manager for no close, where a box of Ok
+// asks for it; Escape and the window manager's close leave the question open, and Return answers it with the default
+// button. fluxbox and icewm list no close among the question's allowed actions, and icewm draws no close box on it
+// (xfwm4 draws none either, which it tells nowhere; fluxbox still draws one, and openbox by a rule of its own keeps one
+// on every window, whatever the window asks).
+class ChiusuraX11 : public PostoFinestreX11 {};
+
+TEST_P(ChiusuraX11, UnaDomandaSiNoNonOffreLaChiusura) {
+    AzioneSessione azione;
+    azione.domandaDopoFile = true;
+    azione.apreMessaggio = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), azione);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(esito.chiusure.at("domanda.chiesta")) << "the question asks the window manager for a close box";
+    EXPECT_TRUE(esito.chiusure.at("messaggio.chiesta")) << "the box of Ok asks for no close box";
+    EXPECT_TRUE(esito.rimaste.at("domanda"))
+        << "Escape or the window manager's close ended the question, or Return did not answer its default button";
+    const GestoreFinestre gestore = GetParam().gestore;
+    if (gestore == GestoreFinestre::Fluxbox || gestore == GestoreFinestre::Icewm) {
+        EXPECT_FALSE(esito.chiusure.at("domanda.offerta")) << "the window manager offers to close the question";
+        EXPECT_TRUE(esito.chiusure.at("messaggio.offerta"));
+    }
+    if (gestore == GestoreFinestre::Icewm) {
+        EXPECT_FALSE(esito.chiusure.at("domanda.pulsante")) << "the question's frame has a close box";
+        EXPECT_TRUE(esito.chiusure.at("messaggio.pulsante"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, ChiusuraX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
+
 // The user goes to another program while a window of the program is open; when the program closes that window by
 // itself, the keyboard stays with the other program.
 TEST_P(PostoFinestreX11, UnaFinestraChiusaDaSeLasciaLaTastieraAllAltroProgramma) {
