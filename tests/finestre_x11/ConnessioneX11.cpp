@@ -203,6 +203,14 @@ bool ConnessioneX11::ClicPulsanteTitolo(xcb_window_t finestra, const char* nome)
     return true;
 }
 
+bool ConnessioneX11::PulsanteTitolo(xcb_window_t finestra, const char* nome) {
+    return Discendente(CorniceDi(finestra), nome) != XCB_WINDOW_NONE;
+}
+
+void ConnessioneX11::ChiudiFinestra(xcb_window_t finestra) {
+    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_CLOSE_WINDOW"), {OraServer(), DaUtente});
+}
+
 xcb_window_t ConnessioneX11::MostraFinestra() {
     const xcb_window_t finestra = xcb_generate_id(connessione_);
     xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, finestra, radice_, 0, 0, 200, 150, 0,

@@ -64,6 +64,10 @@ public:
     // The mouse clicks the button of the window's title bar whose window the window manager names nome (icewm names
     // each button's window after what it does: "Restore" on a maximised window's). false when the frame has none.
     bool ClicPulsanteTitolo(xcb_window_t finestra, const char* nome);
+    // Whether the window's frame holds a window the window manager names nome, as icewm names each title bar button.
+    bool PulsanteTitolo(xcb_window_t finestra, const char* nome);
+    // Asks the window manager to close the window, as a pager or its title bar's close box does.
+    void ChiudiFinestra(xcb_window_t finestra);
     // Shows a window of another program (this connection's), which lasts as long as the connection.
     xcb_window_t MostraFinestra();
     // Asks the window manager to make the window the active one, as a user clicking it does.

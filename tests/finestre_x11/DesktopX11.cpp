@@ -157,6 +157,10 @@ std::optional<std::string> OpzioneDelTest(GestoreFinestre gestore) {
         return "--lento";
     case GestoreFinestre::SchermoTardo:
         return "--schermo-tardo";
+    case GestoreFinestre::FinestraPoiSchermo:
+        return "--finestra-poi-schermo";
+    case GestoreFinestre::SchermoPoiFinestra:
+        return "--schermo-poi-finestra";
     default:
         return std::nullopt;
     }
@@ -231,6 +235,10 @@ std::optional<std::uint32_t> DesktopX11::DomandeSenzaRisposta() {
 
 std::optional<std::uint32_t> DesktopX11::AttesaPiuLunga() {
     return NumeroDelMuto(::AttesaPiuLunga);
+}
+
+std::optional<std::uint32_t> DesktopX11::AtteseLunghe() {
+    return NumeroDelMuto(::AtteseLunghe);
 }
 
 std::optional<std::uint32_t> DesktopX11::NumeroDelMuto(const char* nome) {

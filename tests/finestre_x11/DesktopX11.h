@@ -19,8 +19,20 @@ class ConnessioneX11;
 // one-pixel border, no border at all around a maximised window, and a toolbar of its own along the screen's bottom
 // edge, icewm with its borders pushed off the screen around a maximised window; and the test's own, which draws no
 // frame and never says which frame it will draw, though it offers to, or says it late the first time, or every time but
-// the first, or says it only of the screen, late the first time (GestoreMuto.h).
-enum class GestoreFinestre { Openbox, Xfwm4, Fluxbox, Icewm, Muto, Tardo, Lento, SchermoTardo };
+// the first, or says it only of the screen, late the first time, or says it at once, of the window until it has shown
+// a window and then only of the screen, or the other way round (GestoreMuto.h).
+enum class GestoreFinestre {
+    Openbox,
+    Xfwm4,
+    Fluxbox,
+    Icewm,
+    Muto,
+    Tardo,
+    Lento,
+    SchermoTardo,
+    FinestraPoiSchermo,
+    SchermoPoiFinestra
+};
 
 class DesktopX11 {
 public:
@@ -44,6 +56,9 @@ public:
     // The longest the program has waited so far, in milliseconds, for an answer the test's own window manager never
     // gave, before it showed the window it asked about; nothing under another window manager.
     std::optional<std::uint32_t> AttesaPiuLunga();
+    // How many windows of the program asked to be shown over a second after the question of frame before them, under
+    // the test's own window manager; nothing under another.
+    std::optional<std::uint32_t> AtteseLunghe();
 
 private:
     // A number the test's own window manager tells; nothing under another.

@@ -41,17 +41,7 @@ public:
             }
         }
         controllo_ = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, controllo_, schermo_->root, -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {0});
-        Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {0});
-        if (TardaLaPrima()) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
-        Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
-        Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
-                {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
-                 Atomo("_NET_FRAME_EXTENTS"), Atomo("_NET_WORKAREA"), Atomo("_NET_CLIENT_LIST"),
-                 Atomo("_NET_MOVERESIZE_WINDOW")});
-        Imposta(schermo_->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
+        CreaControllo();
         xcb_flush(c_);
         return true;
     }
@@ -75,11 +65,43 @@ public:
     }
 
 private:
+    // Its check window, which names itself, with its counts at 0, and what it supports.
+    void CreaControllo() {
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, controllo_, schermo_->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        Imposta(controllo_, DomandeSenzaRisposta, XCB_ATOM_CARDINAL, {0});
+        Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {0});
+        Imposta(controllo_, AtteseLunghe, XCB_ATOM_CARDINAL, {0});
+        if (TardaLaPrima()) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
+        Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
+        Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
+                {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
+                 Atomo("_NET_FRAME_EXTENTS"), Atomo("_NET_WORKAREA"), Atomo("_NET_CLIENT_LIST"),
+                 Atomo("_NET_MOVERESIZE_WINDOW")});
+        Imposta(schermo_->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
+    }
+
+    // Starts again in its own place, as a window manager restarted or replaced does: a check window of its own, which
+    // the X server may give the number of the last one's, and nothing kept of the questions before. It answers every
+    // question at once from then on.
+    void Riavvia() {
+        xcb_delete_property(c_, schermo_->root, Atomo("_NET_SUPPORTING_WM_CHECK"));
+        xcb_destroy_window(c_, controllo_);
+        modo_ = ModoRisposta::Pronto;
+        domande_ = attesaPiuLunga_ = atteseLunghe_ = risposteSubito_ = risposteTarde_ = 0;
+        domandaDel_.reset();
+        ultimaDomanda_.reset();
+        tarda_.reset();
+        CreaControllo();
+    }
+
     void Tratta(const xcb_generic_event_t& evento) {
         switch (evento.response_type & 0x7f) {
         case XCB_MAP_REQUEST: {
             const auto& e = reinterpret_cast<const xcb_map_request_event_t&>(evento);
             FineAttesa();
+            ContaAttesa();
+            ++mostrate_;
             // It draws no frame, and says so once the window is shown.
             Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
             xcb_map_window(c_, e.window);
@@ -128,11 +150,11 @@ private:
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;
             }
+            ultimaDomanda_ = std::chrono::steady_clock::now();
             // It answers about the screen only where it tells nothing of a window it does not manage, and otherwise
             // about the window only, the question about the screen being the same one asked again.
-            if ((e.window == schermo_->root) != (modo_ == ModoRisposta::SchermoTardo)) return;
-            const bool subito = TardaLaPrima() ? risposteTarde_ > 0 : !risposteSubito_;
-            if (modo_ != ModoRisposta::Muto && subito) {
+            if ((e.window == schermo_->root) != SulloSchermo()) return;
+            if (modo_ != ModoRisposta::Muto && Subito()) {
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 ++risposteSubito_;
                 return;
@@ -141,6 +163,8 @@ private:
             domandaDel_ = std::chrono::steady_clock::now();
             if (modo_ != ModoRisposta::Muto && !tarda_)
                 tarda_ = {e.window, *domandaDel_ + std::chrono::milliseconds(RitardoRisposta)};
+        } else if (e.type == Atomo(RiavviaGestore)) {
+            Riavvia();
         } else if (e.type == Atomo("_NET_MOVERESIZE_WINDOW")) {
             // Only a move to x and y, the one a pager asks.
             const std::uint32_t punto[] = {e.data.data32[1], e.data.data32[2]};
@@ -150,6 +174,33 @@ private:
 
     // Whether it answers its first question late, and every later one at once.
     bool TardaLaPrima() const { return modo_ == ModoRisposta::Tardo || modo_ == ModoRisposta::SchermoTardo; }
+
+    // Whether it answers the next question at once.
+    bool Subito() const {
+        switch (modo_) {
+        case ModoRisposta::Tardo:
+        case ModoRisposta::SchermoTardo:
+            return risposteTarde_ > 0;
+        case ModoRisposta::Lento:
+            return risposteSubito_ == 0;
+        default:
+            return true;
+        }
+    }
+
+    // Whether it answers the next question about the screen, and not about the window.
+    bool SulloSchermo() const {
+        switch (modo_) {
+        case ModoRisposta::SchermoTardo:
+            return true;
+        case ModoRisposta::FinestraPoiSchermo:
+            return mostrate_ > 0;
+        case ModoRisposta::SchermoPoiFinestra:
+            return mostrate_ == 0;
+        default:
+            return false;
+        }
+    }
 
     // The late answer, once it is due: it draws no frame. Whether it gave it now.
     bool RispondiTardi() {
@@ -176,6 +227,14 @@ private:
         domandaDel_.reset();
         attesaPiuLunga_ = std::max(attesaPiuLunga_, static_cast<std::uint32_t>(attesa.count()));
         Imposta(controllo_, AttesaPiuLunga, XCB_ATOM_CARDINAL, {attesaPiuLunga_});
+    }
+
+    // A window asks to be shown: if the program asked a question over a second before, it waited for its answer.
+    void ContaAttesa() {
+        if (!ultimaDomanda_) return;
+        if (std::chrono::steady_clock::now() - *ultimaDomanda_ > std::chrono::seconds(1))
+            Imposta(controllo_, AtteseLunghe, XCB_ATOM_CARDINAL, {++atteseLunghe_});
+        ultimaDomanda_.reset();
     }
 
     void Gestisci(xcb_window_t finestra) {
@@ -217,6 +276,9 @@ private:
     std::uint32_t domande_ = 0;
     std::optional<std::chrono::steady_clock::time_point> domandaDel_; // the last question left unanswered
     std::uint32_t attesaPiuLunga_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> ultimaDomanda_; // the program's last question, answered or not
+    std::uint32_t atteseLunghe_ = 0;
+    std::uint32_t mostrate_ = 0; // the windows it was asked to show
     ModoRisposta modo_;
     std::uint32_t risposteSubito_ = 0;
     // The window whose question it answers late, and when.

@@ -8,7 +8,11 @@
 // its first question RitardoRisposta after it came, and every later one at once; with --lento, as one that a busy
 // machine keeps from running, its first question at once and each later one RitardoRisposta after it came; with
 // --schermo-tardo, as fluxbox stopped for a moment, it tells nothing of a window it does not manage, and answers the
-// question about the screen, as --tardo does, on the screen's root window.
+// question about the screen, as --tardo does, on the screen's root window; with --finestra-poi-schermo it answers at
+// once, about the window until it has shown a window and from then on only about the screen, and with
+// --schermo-poi-finestra the other way round. Asked by a message of its own (RiavviaGestore), it starts again in its
+// own place, as a window manager restarted or replaced does: its check window made anew with the same number, it
+// answers from then on every question at once, about the window.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -25,9 +29,16 @@ constexpr const char* FinestraBarriera = "_PROVA_BARRIERA";
 // The property of the check window that holds how many questions the window manager answered late.
 constexpr const char* RisposteTarde = "_PROVA_RISPOSTE_TARDE";
 
+// The property of the check window that holds how many windows asked to be shown over a second after the question of
+// frame before them, answered or not: how often the program waited the time it gives an answer, in vain.
+constexpr const char* AtteseLunghe = "_PROVA_ATTESE_LUNGHE";
+
+// The message by which the test asks the window manager to start again in its own place.
+constexpr const char* RiavviaGestore = "_PROVA_RIAVVIA_GESTORE";
+
 // Longer than any program waits for an answer before it shows its window.
 constexpr int RitardoRisposta = 400;
 
-enum class ModoRisposta { Muto, Tardo, Lento, SchermoTardo };
+enum class ModoRisposta { Muto, Tardo, Lento, SchermoTardo, FinestraPoiSchermo, SchermoPoiFinestra, Pronto };
 
 int RuoloGestoreMuto(ModoRisposta modo);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "ConnessioneX11.h"
 #include "GestoreMuto.h"
@@ -158,16 +160,46 @@ bool Registra(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget&
     return pronta;
 }
 
+// The Motif hints' flags, and the bits of what they name: the functions the window manager may offer for the window,
+// and the decorations it may draw.
+constexpr std::uint32_t ConFunzioni = 1u << 0, ConDecorazioni = 1u << 1;
+constexpr std::uint32_t Tutte = 1u << 0;
+constexpr std::uint32_t FunzioneRiduci = 1u << 3, FunzioneIngrandisci = 1u << 4, FunzioneChiudi = 1u << 5;
+constexpr std::uint32_t DecorazioneRiduci = 1u << 5, DecorazioneIngrandisci = 1u << 6;
+
+// Whether the window's Motif hints let the window manager offer what the bit stands for, of the field given (1: the
+// functions, 2: the decorations), whose flag is segnale: all where they name none; all but those named where they name
+// all; else those named.
+bool Consente(const std::vector<std::uint32_t>& suggerimenti, std::uint32_t segnale, std::size_t campo,
+              std::uint32_t bit) {
+    if (suggerimenti.size() <= campo || !(suggerimenti[0] & segnale)) return true;
+    const std::uint32_t valori = suggerimenti[campo];
+    return (valori & Tutte) ? !(valori & bit) : (valori & bit) != 0;
+}
+
 // Whether the window asks the window manager for title bar buttons beyond the close box: to minimise or maximise it
-// (the decorations of its Motif hints, all of them where it names none), or for help on what is clicked next.
+// (a button its Motif hints let the window manager both draw and act on), or for help on what is clicked next.
 bool PulsantiInPiu(ConnessioneX11& x, xcb_window_t id) {
-    constexpr std::uint32_t ConDecorazioni = 1u << 1;
-    constexpr std::uint32_t Tutte = 1u << 0, Riduci = 1u << 5, Ingrandisci = 1u << 6;
     const auto suggerimenti = x.Proprieta(id, "_MOTIF_WM_HINTS");
-    if (suggerimenti.size() < 3 || !(suggerimenti[0] & ConDecorazioni)) return true;
+    const auto pulsante = [&](std::uint32_t decorazione, std::uint32_t funzione) {
+        return Consente(suggerimenti, ConDecorazioni, 2, decorazione) &&
+               Consente(suggerimenti, ConFunzioni, 1, funzione);
+    };
     const auto protocolli = x.Proprieta(id, "WM_PROTOCOLS");
-    return (suggerimenti[2] & (Tutte | Riduci | Ingrandisci)) != 0 ||
+    return pulsante(DecorazioneRiduci, FunzioneRiduci) || pulsante(DecorazioneIngrandisci, FunzioneIngrandisci) ||
            std::find(protocolli.begin(), protocolli.end(), x.Atomo("_NET_WM_CONTEXT_HELP")) != protocolli.end();
+}
+
+// Whether the window offers the user its close: asked of the window manager by its Motif hints ("chiesta"), listed by
+// the window manager among the window's allowed actions ("offerta"), a close box in the frame that the window manager
+// names so ("pulsante", icewm's).
+void RegistraChiusura(Esito& esito, const std::string& nome, ConnessioneX11& x, xcb_window_t id) {
+    esito.Fatto("chiusura", nome + ".chiesta",
+                Consente(x.Proprieta(id, "_MOTIF_WM_HINTS"), ConFunzioni, 1, FunzioneChiudi));
+    const auto azioni = x.Proprieta(id, "_NET_WM_ALLOWED_ACTIONS");
+    esito.Fatto("chiusura", nome + ".offerta",
+                std::find(azioni.begin(), azioni.end(), x.Atomo("_NET_WM_ACTION_CLOSE")) != azioni.end());
+    esito.Fatto("chiusura", nome + ".pulsante", x.PulsanteTitolo(id, "Close"));
 }
 
 // A dialog as the user meets it: framed where it stays, painted, and what its title bar offers.
@@ -175,6 +207,7 @@ bool RegistraDialogo(Esito& esito, const std::string& nome, ConnessioneX11& x, Q
     bool riuscita = Registra(esito, nome, x, dialogo);
     esito.Fatto("dipinta", nome, Dipinta(x, dialogo));
     esito.Fatto("pulsanti", nome, PulsantiInPiu(x, static_cast<xcb_window_t>(dialogo.winId())));
+    RegistraChiusura(esito, nome, x, static_cast<xcb_window_t>(dialogo.winId()));
     return riuscita;
 }
 
@@ -686,6 +719,8 @@ bool ProvaDomandaDopoFile(Esito& esito, ConnessioneX11& x, FrmPrincipale& finest
         },
         LimiteDialogo);
     bool scelto = false;
+    bool rimasta = false;
+    std::optional<Risposta> risposta;
     const bool riuscita = ProvaDialogo<FinestraMessaggio>(
         esito, "domanda", x, finestra, vista,
         [&] {
@@ -695,12 +730,35 @@ bool ProvaDomandaDopoFile(Esito& esito, ConnessioneX11& x, FrmPrincipale& finest
             richiesta.fileDeveEsistere = true;
             richiesta.nomeFile = file; // the file the user picks, which the dialog shows chosen
             scelto = !DialoghiFileQt().Mostra(richiesta).annullato;
-            MessaggiQt().Mostra("Aggiungere alla lista corrente?", TipoMessaggio::Domanda, PulsantiMessaggio::SiNo,
-                                Risposta::Si, {});
+            risposta = MessaggiQt().Mostra("Aggiungere alla lista corrente?", TipoMessaggio::Domanda,
+                                           PulsantiMessaggio::SiNo, Risposta::No, {});
         },
-        [&](FinestraMessaggio&) { x.Tasto(TastoInvio); });
+        [&](FinestraMessaggio& domanda) {
+            // Escape, and the close a pager asks of the window manager, where the frame has no close box.
+            x.Tasto(TastoEsc);
+            x.ChiudiFinestra(static_cast<xcb_window_t>(domanda.winId()));
+            rimasta = Quiete(x) && domanda.isVisible();
+            x.Tasto(TastoInvio);
+        });
     if (!scelto) std::cerr << "the file dialog gave no file\n";
+    esito.Fatto("rimasta", "domanda", rimasta && risposta == Risposta::No);
     return riuscita && scelto && scelta.Mostrato();
+}
+
+// The test's own window manager starts again in its own place; true once it has.
+bool RiavviaIlGestore(ConnessioneX11& x) {
+    xcb_client_message_event_t messaggio{};
+    messaggio.response_type = XCB_CLIENT_MESSAGE;
+    messaggio.format = 32;
+    messaggio.window = x.Radice();
+    messaggio.type = x.Atomo(RiavviaGestore);
+    xcb_send_event(x.Connessione(), 0, x.Radice(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&messaggio));
+    xcb_flush(x.Connessione());
+    // It answers the barrier's question only after it dealt with the message.
+    const bool riavviato = x.Barriera() && x.GestoreAttivo();
+    if (!riavviato) std::cerr << "the window manager did not start again\n";
+    return riavviato;
 }
 
 AzioneSessione LeggiAzione(int argc, char** argv) {
@@ -708,6 +766,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
     for (int i = 4; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--dialogo") azione.apreDialogo = true;
+        if (a == "--riavvia-gestore") azione.riavviaGestore = true;
         if (a == "--massimizza") azione.massimizza = true;
         if (a == "--ripristina") azione.ripristina = true;
         if (a == "--massimizza-e-ripristina") azione.massimizzaERipristina = true;
@@ -736,6 +795,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
                                    const AzioneSessione& azione) {
     std::vector<std::string> argomenti{"--ruolo=sessione", fileIni, fileEsito};
     if (azione.apreDialogo) argomenti.emplace_back("--dialogo");
+    if (azione.riavviaGestore) argomenti.emplace_back("--riavvia-gestore");
     if (azione.massimizza) argomenti.emplace_back("--massimizza");
     if (azione.ripristina) argomenti.emplace_back("--ripristina");
     if (azione.massimizzaERipristina) argomenti.emplace_back("--massimizza-e-ripristina");
@@ -778,10 +838,10 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
             int fatto = 0;
             righe >> fatto;
             std::map<std::string, std::map<std::string, bool>*> mappe{
-                {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte}, {"pulsanti", &esito.pulsantiInPiu},
-                {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove}, {"attesa", &esito.attese},
-                {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti},   {"rinomina", &esito.rinomine},
-                {"fermo", &esito.fermi}};
+                {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte},   {"pulsanti", &esito.pulsantiInPiu},
+                {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove},   {"attesa", &esito.attese},
+                {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti},     {"rinomina", &esito.rinomine},
+                {"fermo", &esito.fermi},       {"chiusura", &esito.chiusure}, {"rimasta", &esito.rimaste}};
             if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
@@ -861,6 +921,7 @@ int RuoloSessione(int argc, char** argv) {
     if (azione.rinomina)
         for (const auto& [conferma, nome] : {std::pair{TastoInvio, "invio"}, std::pair{TastoEnter, "enter"}})
             ProvaRinomina(esito, x, finestra, vista, nome, conferma);
+    if (azione.riavviaGestore) riuscita = RiavviaIlGestore(x) && riuscita;
     if (azione.apreDialogo) {
         // A setting changed by a click, and Ok by Return.
         const auto cambiaEConferma = [&](FrmImpostazioni& d) {

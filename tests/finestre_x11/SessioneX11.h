@@ -24,7 +24,8 @@ struct AzioneSessione {
     bool massimizza = false;               // maximises the main window by its title bar's button, last of all
     bool apreMessaggio = false;            // a message box of many lines over the main window, closed by Return
     bool domandaDopoFile = false; // chooses a file in the open dialog by Return, and answers by Return the question
-                                  // the program asks at once, as the import asks whether to add to the list
+                                  // the program asks at once, as the import asks whether to add to the list (No the
+                                  // default), after Escape and the window manager's close
     bool ripeteEditori = false;   // opens the channel and the transponder editor ten times each (Escape)
     bool annidati = false;        // opens the channel editor and over it the audio PID editor by its button (Escape)
     bool presentazione = false;   // the splash is shown first, as at the program's start, and goes by itself
@@ -47,6 +48,9 @@ struct AzioneSessione {
                             // the window manager keeps from the program past the bound of keys typed ahead: stopped
                             // (this process group) before the keys, or holding the keyboard by a grab once the
                             // dialog has it; over a list of three channels
+    // Before the dialogs, the test's own window manager starts again in its own place, as one restarted or replaced
+    // does (GestoreMuto.h).
+    bool riavviaGestore = false;
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -63,6 +67,11 @@ struct AzioneSessione {
 // - dipinte: for each dialog, whether it showed its contents;
 // - pulsantiInPiu: for each dialog, whether it asks for title bar buttons beyond the close box (minimise, maximise,
 //   help);
+// - chiusure: for each dialog, whether the window asks the window manager for its close ("domanda.chiesta"), whether
+//   the window manager lists the close among the window's allowed actions ("domanda.offerta"), and whether the frame
+//   holds a close box the window manager names so ("domanda.pulsante", icewm's);
+// - rimaste: "domanda", whether the question stayed open through Escape and the window manager's close, and Return
+//   then answered it with the default button;
 // - tastiere: for the main window, whether the keyboard reached the view the user works in once it was shown, and
 //   for each dialog (and the splash, "presentazione"), whether it came back there once the dialog closed;
 // - altrove: "altrove", whether the keyboard stayed with the other program the user went to while the program closed
@@ -84,6 +93,8 @@ struct EsitoSessione {
     std::map<std::string, bool> ferme;
     std::map<std::string, bool> dipinte;
     std::map<std::string, bool> pulsantiInPiu;
+    std::map<std::string, bool> chiusure;
+    std::map<std::string, bool> rimaste;
     std::map<std::string, bool> tastiere;
     std::map<std::string, bool> altrove;
     std::map<std::string, bool> attese;

@@ -12,10 +12,12 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--ruolo=sessione") == 0) return RuoloSessione(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--ruolo=gestore-muto") == 0) {
         const auto modo = [&](const char* opzione) { return argc >= 3 && std::strcmp(argv[2], opzione) == 0; };
-        return RuoloGestoreMuto(modo("--tardo")           ? ModoRisposta::Tardo
-                                : modo("--lento")         ? ModoRisposta::Lento
-                                : modo("--schermo-tardo") ? ModoRisposta::SchermoTardo
-                                                          : ModoRisposta::Muto);
+        return RuoloGestoreMuto(modo("--tardo")                  ? ModoRisposta::Tardo
+                                : modo("--lento")                ? ModoRisposta::Lento
+                                : modo("--schermo-tardo")        ? ModoRisposta::SchermoTardo
+                                : modo("--finestra-poi-schermo") ? ModoRisposta::FinestraPoiSchermo
+                                : modo("--schermo-poi-finestra") ? ModoRisposta::SchermoPoiFinestra
+                                                                 : ModoRisposta::Muto);
     }
     return EseguiTuttiITest(argc, argv);
 }

@@ -145,6 +145,19 @@ protected:
 
     void ProvaMassimizzata();
 
+    // The settings dialog and the audio PID editor stand centred on the main window: each placed on the frame the
+    // window manager really draws, not on one guessed.
+    void DialoghiSullaCorniceVera(const EsitoSessione& esito) {
+        const QRect finestra = esito.posti.at("principale");
+        for (const char* dialogo : {"dialogo", "audiopid"}) {
+            const QRect cornice = esito.posti.at(dialogo);
+            EXPECT_EQ(cornice.topLeft(), AlCentro(finestra, cornice.size(), desktop_->AreaDisponibile()))
+                << "the " << dialogo << " window, " << ::testing::PrintToString(cornice)
+                << ", was placed on a guessed frame, not centred on the main window, "
+                << ::testing::PrintToString(finestra);
+        }
+    }
+
     // Two sessions the user never touches, over the settings file fileIni: the placement written back at the end of
     // the first is where it showed the window, and the second shows the window there and writes back the same.
     void ScrittaComeMostrata(const std::string& fileIni) {
@@ -344,6 +357,37 @@ TEST_P(PostoFinestreX11, UnaDomandaDopoUnFileStaAlCentroDellaFinestra) {
         << "the question, " << ::testing::PrintToString(box) << ", is not centred on the main window, "
         << ::testing::PrintToString(finestra);
 }
+
+// A question of Yes and No, which only its buttons answer, asks the window manager for no close, where a box of Ok
+// asks for it; Escape and the window manager's close leave the question open, and Return answers it with the default
+// button. fluxbox and icewm list no close among the question's allowed actions, and icewm draws no close box on it
+// (xfwm4 draws none either, which it tells nowhere; fluxbox still draws one, and openbox by a rule of its own keeps one
+// on every window, whatever the window asks).
+class ChiusuraX11 : public PostoFinestreX11 {};
+
+TEST_P(ChiusuraX11, UnaDomandaSiNoNonOffreLaChiusura) {
+    AzioneSessione azione;
+    azione.domandaDopoFile = true;
+    azione.apreMessaggio = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), azione);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(esito.chiusure.at("domanda.chiesta")) << "the question asks the window manager for a close box";
+    EXPECT_TRUE(esito.chiusure.at("messaggio.chiesta")) << "the box of Ok asks for no close box";
+    EXPECT_TRUE(esito.rimaste.at("domanda"))
+        << "Escape or the window manager's close ended the question, or Return did not answer its default button";
+    const GestoreFinestre gestore = GetParam().gestore;
+    if (gestore == GestoreFinestre::Fluxbox || gestore == GestoreFinestre::Icewm) {
+        EXPECT_FALSE(esito.chiusure.at("domanda.offerta")) << "the window manager offers to close the question";
+        EXPECT_TRUE(esito.chiusure.at("messaggio.offerta"));
+    }
+    if (gestore == GestoreFinestre::Icewm) {
+        EXPECT_FALSE(esito.chiusure.at("domanda.pulsante")) << "the question's frame has a close box";
+        EXPECT_TRUE(esito.chiusure.at("messaggio.pulsante"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, ChiusuraX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
 
 // The user goes to another program while a window of the program is open; when the program closes that window by
 // itself, the keyboard stays with the other program.
@@ -723,14 +767,7 @@ TEST_P(GestoreTardoX11, UnaRispostaTardaVieneLetta) {
     if (HasFatalFailure()) return;
     EXPECT_LT(desktop_->AttesaPiuLunga().value_or(0), 1000u)
         << "the program waited over a second for an answer before it showed its first window";
-    const QRect finestra = esito.posti.at("principale");
-    for (const char* dialogo : {"dialogo", "audiopid"}) {
-        const QRect cornice = esito.posti.at(dialogo);
-        EXPECT_EQ(cornice.topLeft(), AlCentro(finestra, cornice.size(), desktop_->AreaDisponibile()))
-            << "the " << dialogo << " window, " << ::testing::PrintToString(cornice)
-            << ", was placed on a guessed frame, not centred on the main window, "
-            << ::testing::PrintToString(finestra);
-    }
+    DialoghiSullaCorniceVera(esito);
 }
 
 // The same under a window manager that answered the main window's question at once and each dialog's late, as one a
@@ -740,6 +777,43 @@ const Schermo SchermiTardi[] = {{"Tardo800x600", GestoreFinestre::Tardo, {800, 6
                                 {"Lento800x600", GestoreFinestre::Lento, {800, 600}, 0},
                                 {"SchermoTardo800x600", GestoreFinestre::SchermoTardo, {800, 600}, 0}};
 INSTANTIATE_TEST_SUITE_P(SchermiTardi, GestoreTardoX11, ::testing::ValuesIn(SchermiTardi), NomeDelCaso());
+
+// Under a window manager that answers the question of the frame at once, about the window until it has shown the main
+// window and from then on only about the screen, or the other way round: the dialogs opened after the change stand
+// centred on the main window, on the frame the window manager really draws, and the program spends the time it gives
+// an answer once at most, on the first of them, not on every window for the rest of the session.
+class CambioDiLuogoX11 : public PostoFinestreX11 {};
+
+TEST_P(CambioDiLuogoX11, IDialoghiDopoIlCambioHannoLaCorniceVera) {
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), {true, {}, {}});
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    DialoghiSullaCorniceVera(esito);
+    EXPECT_LE(desktop_->AtteseLunghe().value_or(0), 1u)
+        << "the program waited for an answer in the place the window manager left more than once";
+}
+
+const Schermo SchermiCambio[] = {{"FinestraPoiSchermo800x600", GestoreFinestre::FinestraPoiSchermo, {800, 600}, 0},
+                                 {"SchermoPoiFinestra800x600", GestoreFinestre::SchermoPoiFinestra, {800, 600}, 0}};
+INSTANTIATE_TEST_SUITE_P(SchermiCambio, CambioDiLuogoX11, ::testing::ValuesIn(SchermiCambio), NomeDelCaso());
+
+// Under the test's own window manager that never answers, started again in its own place once the main window is
+// shown, its check window of the same number, as a window manager restarted or replaced may have: what the program
+// knew of the one before (that it owes an answer it will never give) goes with it; the one in its place is asked, and
+// the dialogs stand centred on the frame it really draws.
+class GestoreRiavviatoX11 : public PostoFinestreX11 {};
+
+TEST_P(GestoreRiavviatoX11, IlGestoreInPostoDelMutoVieneChiesto) {
+    AzioneSessione azione{true, {}, {}};
+    azione.riavviaGestore = true;
+    const EsitoSessione esito = EseguiSessione(FileImpostazioni(""), azione);
+    EntraNellArea(esito);
+    if (HasFatalFailure()) return;
+    DialoghiSullaCorniceVera(esito);
+}
+
+const Schermo SchermiRiavviati[] = {{"Muto800x600", GestoreFinestre::Muto, {800, 600}, 0}};
+INSTANTIATE_TEST_SUITE_P(SchermiRiavviati, GestoreRiavviatoX11, ::testing::ValuesIn(SchermiRiavviati), NomeDelCaso());
 
 // A first session the user never touches, under a window manager that tells its frame late or never: the program
 // places its window on a frame it guesses, and what it writes back at exit is where the window was, which the second

@@ -79,6 +79,10 @@ bool SenzaScala(const QWidget& finestra) {
     return finestra.devicePixelRatioF() == 1.0;
 }
 
+// The choice of events that marks a check window: it changes only how a grab of the mouse's buttons reports, and the
+// program selects no button on that window, so it brings no event.
+constexpr std::uint32_t SegnoDelGestore = XCB_EVENT_MASK_OWNER_GRAB_BUTTON;
+
 // The X server of Qt's connection, as the question of the frame meets it, about the window finestra.
 class ServerCorniceX11 : public IServerCornice {
 public:
@@ -106,6 +110,22 @@ public:
     void TogliRisposta(std::uint32_t finestra) override { xcb_delete_property(c_, finestra, bordi_); }
     std::optional<QMargins> Risposta(std::uint32_t finestra) override {
         return Margini(Proprieta(c_, finestra, bordi_));
+    }
+    // The mark is a choice of events of the program's own connection on the check window, of a kind that brings none:
+    // the X server keeps it for that window alone, drops it with the window, and shows it to no other program.
+    void SegnaGestore(std::uint32_t controllo) override {
+        auto attributi =
+            PrendiRisposta(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, controllo), nullptr));
+        if (!attributi) return;
+        const std::uint32_t eventi = attributi->your_event_mask | SegnoDelGestore;
+        // A check window gone meanwhile is met again, unmarked, at the next question.
+        std::free(
+            xcb_request_check(c_, xcb_change_window_attributes_checked(c_, controllo, XCB_CW_EVENT_MASK, &eventi)));
+    }
+    bool GestoreSegnato(std::uint32_t controllo) override {
+        auto attributi =
+            PrendiRisposta(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, controllo), nullptr));
+        return attributi && (attributi->your_event_mask & SegnoDelGestore);
     }
 
 private:

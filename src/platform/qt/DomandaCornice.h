@@ -1,7 +1,7 @@
 // The question of the frame a window manager will draw around a window, as the desktop conventions let a program ask
-// it before the window is mapped, and what the program knows of each window manager it asked in the session: where it
-// answers, and whether it still owes an answer. The X server is reached through a stand-in, which the X11 side of the
-// program gives and the tests script.
+// it before the window is mapped, and what the program knows of the window manager it asks, for as long as that one
+// runs: where it answers, and whether it still owes an answer. The X server is reached through a stand-in, which the
+// X11 side of the program gives and the tests script.
 #pragma once
 
 #include <QMargins>
@@ -27,11 +27,21 @@ public:
     virtual void TogliRisposta(std::uint32_t finestra) = 0;
     // The answer the window holds now; nothing when it holds none.
     virtual std::optional<QMargins> Risposta(std::uint32_t finestra) = 0;
+    // Marks the window manager's check window as one the program has met, for as long as that window lasts, in a way
+    // that nothing else sees and that ends with the program's connection.
+    virtual void SegnaGestore(std::uint32_t controllo) = 0;
+    // Whether the check window bears the program's mark: a window manager started after the last one ended (one that
+    // replaced it, or the same one started again) has a check window of its own, unmarked, even where the X server
+    // gave it the number the last one's had.
+    virtual bool GestoreSegnato(std::uint32_t controllo) = 0;
 };
 
-// Asks the window manager, known by its check window (another one started in its place has its own), which frame it
-// will draw around the window, and waits for its answer on the program's clock, reading nothing else meanwhile: a
-// moment for a window manager that has not answered yet in the session, longer for one that has, which a busy machine
-// may only delay. Nothing when no answer came in time; the window manager then owes that answer, wherever it gives it,
-// and is asked no more until it has given it, late: it is then asked again. The screen's root window is radice.
+// Asks the window manager that runs on the screen, known by its check window gestore, which frame it will draw around
+// the window, and waits for its answer on the program's clock, reading nothing else meanwhile: a moment for a window
+// manager that has not answered yet, longer for one that has, which a busy machine may only delay. The answer is
+// looked for where the window manager gave it last, and once more in the other place before the wait gives up: one
+// may answer on the screen what it answered on the window before, or the other way. Nothing when no answer came in
+// time; the window manager then owes that answer, wherever it gives it, and is asked no more until it has given it,
+// late: it is then asked again. What is known of a window manager ends with it: another one on the screen, even with
+// a check window of the same number, is met afresh. The screen's root window is radice.
 std::optional<QMargins> ChiediCornice(IServerCornice& server, std::uint32_t gestore, std::uint32_t radice);

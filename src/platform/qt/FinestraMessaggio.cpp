@@ -98,6 +98,11 @@ FinestraMessaggio::FinestraMessaggio(const QString& testo, TipoMessaggio tipo, P
     : QDialog(padre), tipoPulsanti_(pulsanti), esito_(RispostaDiUscita(pulsanti).value_or(predefinita)) {
     // The title bar of the program's other dialogs.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A box without a way out has no close box either, which would do nothing, so that a user of the mouse sees that
+    // only its buttons answer it. Its title bar keeps its title and menu: on X11 Qt tells the window manager which
+    // functions the window allows, the close among them, only for flags it is told are chosen one by one.
+    if (!RispostaDiUscita(pulsanti))
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     setWindowTitle(titolo);
     // A question the user has not read yet.
     NessunTastoDiPrima(*this);

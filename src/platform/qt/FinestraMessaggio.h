@@ -28,8 +28,8 @@ public:
     // The button that gives the answer; nullptr when the box has none.
     QPushButton* Pulsante(Risposta risposta) const;
     // The answer the user gave: the button pressed, or the one that cancels for Escape and the close box. A question
-    // of Yes and No cannot be cancelled: Escape and the close box leave it open, and only its buttons answer it (Return
-    // the default one); closed by the program, it gives the default answer.
+    // of Yes and No cannot be cancelled: it has no close box, Escape and the window manager's close leave it open, and
+    // only its buttons answer it (Return the default one); closed by the program, it gives the default answer.
     Risposta Esito() const { return esito_; }
 
 public slots:

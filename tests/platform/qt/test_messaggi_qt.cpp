@@ -218,8 +218,8 @@ TEST(MessaggiQt, OgniFinestraEntraNelloSchermoConISuoiPulsanti) {
 }
 
 // Each kind of buttons shows the buttons, with their texts, and the title a box of Qt's would show, and the default
-// one has the keyboard; the close box answers as Escape does, and leaves a question of Yes and No open, which Return
-// then answers with the default button.
+// one has the keyboard; the close box answers as Escape does. A question of Yes and No has no close box, its title and
+// menu kept; the window manager's close leaves it open, and Return then answers it with the default button.
 TEST(MessaggiQt, IPulsantiEITitoliSonoQuelliDiSempre) {
     const struct {
         PulsantiMessaggio pulsanti;
@@ -247,9 +247,10 @@ TEST(MessaggiQt, IPulsantiEITitoliSonoQuelliDiSempre) {
             mostrati.sort();
             EXPECT_EQ(mostrati, attesi);
             EXPECT_EQ(b.windowTitle(), QStringLiteral("Titolo"));
-            // The title bar of the program's other dialogs: the title with its menu and the close box, nothing more.
-            EXPECT_EQ(b.windowFlags(),
-                      Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+            // The title bar of the program's other dialogs: the title with its menu and the close box, nothing more;
+            // the box that cannot be closed without its buttons has no close box.
+            const Qt::WindowFlags barra = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+            EXPECT_EQ(b.windowFlags(), c.chiusa ? barra | Qt::WindowCloseButtonHint : barra | Qt::CustomizeWindowHint);
             ASSERT_NE(b.Pulsante(c.predefinita), nullptr);
             EXPECT_TRUE(b.Pulsante(c.predefinita)->isDefault());
             EXPECT_EQ(b.focusWidget(), b.Pulsante(c.predefinita));
