@@ -119,9 +119,10 @@ QNetworkReply::NetworkError Errore(CURLcode codice) {
 
 // What the program's thread and the transfer's thread share, freed by the last of the two to let it go: libcurl's
 // handles, and what the transfer reads of the answer, which the program's thread reads once the transfer has ended.
+// The easy handle is reached through the loop that owns it, set up before the transfer starts and read while libcurl
+// still holds it open, and kept nowhere else.
 struct TrasferimentoCurl::Stato {
     CicloCurl ciclo;
-    CURL* facile = ciclo.Facile();
     std::size_t limite = 0;
     char erroreCurl[CURL_ERROR_SIZE] = {};
     EsitoTrasferimento esito;
@@ -202,7 +203,7 @@ struct TrasferimentoCurl::Stato {
         if (espansione) esito.corpo = espansione->Prendi();
     }
 
-    void Imposta(const std::string& url, const QNetworkProxy& proxy, const std::string& autorita) {
+    void Imposta(CURL* facile, const std::string& url, const QNetworkProxy& proxy, const std::string& autorita) {
         curl_easy_setopt(facile, CURLOPT_URL, url.c_str());
         curl_easy_setopt(facile, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(facile, CURLOPT_FOLLOWLOCATION, 0L);
@@ -220,11 +221,11 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_HEADERDATA, this);
         // The proxy's answer to a CONNECT is no answer of the page's server.
         curl_easy_setopt(facile, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        ImpostaProxy(proxy);
+        ImpostaProxy(facile, proxy);
     }
 
     // The proxy given; none for NoProxy.
-    void ImpostaProxy(const QNetworkProxy& proxy) {
+    void ImpostaProxy(CURL* facile, const QNetworkProxy& proxy) {
         const std::string indirizzo = IndirizzoProxy(proxy);
         if (indirizzo.empty()) return;
         curl_easy_setopt(facile, CURLOPT_PROXY, indirizzo.c_str());
@@ -234,8 +235,8 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_PROXYAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM);
     }
 
-    // What came, as libcurl ended the transfer with codice.
-    void Raccogli(CURLcode codice) {
+    // What came, as libcurl ended the transfer with codice, its handle still open.
+    void Raccogli(CURL* facile, CURLcode codice) {
         Concludi(codice);
         esito.errore = Errore(codice);
         curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &esito.stato);
@@ -247,7 +248,7 @@ struct TrasferimentoCurl::Stato {
                                         const std::string& autorita) {
         auto stato = std::make_shared<Stato>();
         stato->limite = limite;
-        stato->Imposta(url, proxy, autorita);
+        stato->Imposta(stato->ciclo.Facile(), url, proxy, autorita);
         return stato;
     }
 };
@@ -256,8 +257,8 @@ TrasferimentoCurl::TrasferimentoCurl(const std::string& url, const QNetworkProxy
                                      const std::string& autorita, std::function<void()> finito)
     : stato_(Stato::Nuovo(url, proxy, limiteByte, autorita)),
       filo_(
-          std::shared_ptr<CicloCurl>(stato_, &stato_->ciclo), [s = stato_](CURLcode codice) { s->Raccogli(codice); },
-          std::move(finito)) {}
+          std::shared_ptr<CicloCurl>(stato_, &stato_->ciclo),
+          [s = stato_](CURL* facile, CURLcode codice) { s->Raccogli(facile, codice); }, std::move(finito)) {}
 
 TrasferimentoCurl::~TrasferimentoCurl() = default;
 
@@ -267,8 +268,4 @@ bool TrasferimentoCurl::Finito() const {
 
 EsitoTrasferimento TrasferimentoCurl::Prendi() {
     return std::move(stato_->esito);
-}
-
-bool TrasferimentoCurl::InAttesaDellaRete() const {
-    return filo_.InAttesaDellaRete();
 }

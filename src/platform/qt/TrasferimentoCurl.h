@@ -57,10 +57,6 @@ public:
     // What came, once Finito; taken away.
     EsitoTrasferimento Prendi();
 
-    // Whether the transfer's thread waits with no timer of libcurl's due: only the network, or a stop, can end that
-    // wait.
-    bool InAttesaDellaRete() const;
-
 private:
     struct Stato;
     std::shared_ptr<Stato> stato_;
