@@ -12,6 +12,11 @@ RispostaHttp Rifiuto(std::string errore) {
     return r;
 }
 
+// "entro 3 secondi": a time limit as the user is told it, in whole seconds.
+std::string Entro(int limiteMs) {
+    return "entro " + std::to_string((limiteMs + 999) / 1000) + (limiteMs > 1000 ? " secondi" : " secondo");
+}
+
 class NessunClient : public IClientHttp {
 public:
     RispostaHttp Scarica(const RichiestaHttp&, const std::function<bool()>&) override {
@@ -35,8 +40,19 @@ bool IndirizzoWebAmmesso(const std::string& url) {
     return comincia("http://") || comincia("https://");
 }
 
-bool StatoConPagina(long stato) {
-    return stato >= 200 && stato < 300;
+PortataStato PortataDelloStato(long stato) {
+    switch (stato) {
+    case 200:
+    case 203:
+        return PortataStato::Pagina;
+    case 204:
+    case 205:
+        return PortataStato::PaginaVuota;
+    case 206:
+        return PortataStato::Parte;
+    default:
+        return PortataStato::Nessuna;
+    }
 }
 
 RispostaHttp RispostaIndirizzoNonAmmesso() {
@@ -58,8 +74,14 @@ RispostaHttp RispostaTroppeDeviazioni() {
 }
 
 RispostaHttp RispostaTempoScaduto(int limiteMs) {
-    return Rifiuto("Tempo scaduto: la pagina non \xC3\xA8 arrivata entro " + std::to_string((limiteMs + 999) / 1000) +
-                   (limiteMs > 1000 ? " secondi" : " secondo"));
+    return Rifiuto("Tempo scaduto: la pagina non \xC3\xA8 arrivata " + Entro(limiteMs));
+}
+
+// The download waited on the system's proxy setting (a script of the proxy's that does not come, a lookup that does
+// not answer) and never asked for the page: that setting is where the user looks.
+RispostaHttp RispostaRicercaProxyScaduta(int limiteMs) {
+    return Rifiuto("Tempo scaduto: la ricerca del proxy nelle impostazioni di sistema non \xC3\xA8 finita " +
+                   Entro(limiteMs));
 }
 
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte) {

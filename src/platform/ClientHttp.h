@@ -27,7 +27,7 @@ struct RichiestaHttp {
 };
 
 struct RispostaHttp {
-    bool riuscita = false;  // a 2xx answer whose whole body arrived
+    bool riuscita = false;  // a 200 or 203 whose whole body arrived, or a 204 or 205, the empty page they are
     int stato = 0;          // the HTTP status code, 0 when none arrived
     std::string corpo;      // the page as the server holds it, expanded where it came compressed
     std::string errore;     // what went wrong, for the user (UTF-8)
@@ -40,21 +40,30 @@ struct RispostaHttp {
 // Only web pages are fetched: http and https addresses (letter case ignored), never local files or inline data.
 bool IndirizzoWebAmmesso(const std::string& url);
 
-// Whether an answer of this status carries the page (2xx): the body of any other is never read.
-bool StatoConPagina(long stato);
+// What an answer of a status brings of the page. The program asks for no range, so a part is what only a cache or a
+// proxy that misbehaves sends, and it is a failed page.
+enum class PortataStato {
+    Pagina,      // 200, 203: its body is the page
+    PaginaVuota, // 204, 205: the page is empty, as they say, whatever follows their head
+    Parte,       // 206: a part of the page
+    Nessuna,     // any other: its body is never read
+};
+PortataStato PortataDelloStato(long stato);
 
 // What a client answers when it refused the download itself: an address that is not a web page's, a redirect to
 // one, a redirect from an https page down to an http one, a chain of redirects with no end, a page beyond its
-// request's limit, a page not there within the time limit, a page that arrived cut short (its body stopped before
-// its end), an answer the program cannot read (its head broken, or its body's compression), a page compressed in a
-// way the program does not expand. None of them carries a status or a connection's error number: the server
-// answered nothing of the sort.
+// request's limit, a page not there within the time limit, a lookup of the system's proxy not done within it, a page
+// that arrived cut short (its body stopped before its end, or only a part of it came), an answer the program cannot
+// read (its head broken, or its body's compression, or a body whose end cannot be told), a page compressed in a way
+// the program does not expand. None of them carries a status or a connection's error number: the server answered
+// nothing of the sort.
 RispostaHttp RispostaIndirizzoNonAmmesso();
 RispostaHttp RispostaDeviazioneNonAmmessa();
 RispostaHttp RispostaDeviazioneNonProtetta();
 RispostaHttp RispostaTroppeDeviazioni();
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte);
 RispostaHttp RispostaTempoScaduto(int limiteMs);
+RispostaHttp RispostaRicercaProxyScaduta(int limiteMs);
 RispostaHttp RispostaPaginaIncompleta();
 RispostaHttp RispostaIlleggibile();
 RispostaHttp RispostaCompressioneIgnota();

@@ -24,12 +24,14 @@ std::string NomeCodifica(std::string_view nome) {
     return minuscolo;
 }
 
-// The layer that undoes the named compression; nullptr for one the program does not know.
-std::unique_ptr<StratoCompressione> NuovoStrato(const std::string& nome) {
+// The layer that undoes the named compression; nullptr for one the program does not know. unFlusso: the layer's
+// stream must end once, its end being the body's.
+std::unique_ptr<StratoCompressione> NuovoStrato(const std::string& nome, bool unFlusso) {
     if (nome == "gzip" || nome == "x-gzip") return std::make_unique<StratoZlib>(StratoZlib::Formato::Gzip);
     if (nome == "deflate") return std::make_unique<StratoZlib>(StratoZlib::Formato::Deflate);
     if (nome == "br") return std::make_unique<StratoBrotli>();
-    if (nome == "zstd") return std::make_unique<StratoZstd>();
+    if (nome == "zstd")
+        return std::make_unique<StratoZstd>(unFlusso ? StratoZstd::Frame::Uno : StratoZstd::Frame::Molti);
     return nullptr;
 }
 
@@ -52,11 +54,13 @@ std::vector<std::string> Nomi(const std::vector<std::string>& codifiche) {
 
 } // namespace
 
-EspansioneCorpo::EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte)
+EspansioneCorpo::EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte, FineDelCorpo fine)
     : limite_(limiteByte) {
     std::vector<std::string> nomi = Nomi(codifiche);
     for (auto nome = nomi.rbegin(); nome != nomi.rend(); ++nome) {
-        auto strato = NuovoStrato(*nome);
+        // The outermost layer's end is the body's where nothing else tells it; the end of an inner one is known
+        // whole once the layer around it ended.
+        auto strato = NuovoStrato(*nome, strati_.empty() && fine == FineDelCorpo::DallaConnessione);
         if (!strato) {
             stato_ = Stato::Sconosciuta;
             break;

@@ -2,7 +2,9 @@
 // undone (gzip or x-gzip, deflate, br, zstd; identity is none), the last named first, and the text held within a
 // limit that counts the expanded bytes, so that a small body standing for gigabytes stops as soon as it passes it.
 // A compressed body is whole only when every layer came to its stream's end; the end a body's transfer comes to
-// is its length or last chunk, which the transfer itself checks.
+// is its length or last chunk, which the transfer itself checks. A body that only its connection's close ends is
+// whole where its compression says so once and for all: its outermost layer is one stream, and zstd one frame, since
+// a zstd body of several frames cut where one of them ends would look whole.
 #pragma once
 
 #include <cstddef>
@@ -13,17 +15,22 @@
 
 #include "platform/StratoCompressione.h"
 
+// What tells where a body ends: its transfer (its length, a chunked answer's last chunk, the end of an HTTP/2 stream),
+// which tells a cut from the end; or only its connection's close, which does not.
+enum class FineDelCorpo { DalTrasferimento, DallaConnessione };
+
 class EspansioneCorpo {
 public:
     enum class Stato {
         InCorso,      // the bytes so far were taken
         Sconosciuta,  // a compression the program does not expand: no byte is taken
-        Guasta,       // the compression is broken, or stacks more layers than any server sends
+        Guasta,       // the compression is broken, stacks more layers than any server sends, or goes on where the
+                      // body's end cannot be told
         TroppoGrande, // the text went past the limit
     };
 
     // codifiche: the values of the answer's Content-Encoding lines, in their order.
-    EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte);
+    EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte, FineDelCorpo fine);
     ~EspansioneCorpo();
     EspansioneCorpo(const EspansioneCorpo&) = delete;
     EspansioneCorpo& operator=(const EspansioneCorpo&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/StratoZstd.h"
 
-StratoZstd::StratoZstd() : flusso_(ZSTD_createDStream()) {}
+StratoZstd::StratoZstd(Frame frame) : flusso_(ZSTD_createDStream()), frame_(frame) {}
 
 StratoZstd::~StratoZstd() {
     ZSTD_freeDStream(flusso_);
@@ -11,6 +11,7 @@ bool StratoZstd::Espandi(std::string_view dati, const UscitaStrato& uscita) {
     // Asked with nothing to read after a frame's end, zstd would wait for the next frame and no longer say where
     // the last one ended.
     if (dati.empty()) return true;
+    if (fineDiFrame_ && frame_ == Frame::Uno) return false;
     ZSTD_inBuffer entrata{dati.data(), dati.size(), 0};
     uscita_.resize(PezzoEspanso);
     for (;;) {
@@ -20,5 +21,6 @@ bool StratoZstd::Espandi(std::string_view dati, const UscitaStrato& uscita) {
         if (pezzo.pos > 0 && !uscita({uscita_.data(), pezzo.pos})) return true;
         fineDiFrame_ = esito == 0;
         if (entrata.pos == entrata.size && (fineDiFrame_ || pezzo.pos < pezzo.size)) return true;
+        if (fineDiFrame_ && frame_ == Frame::Uno) return false; // a second frame follows
     }
 }

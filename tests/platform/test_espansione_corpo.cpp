@@ -45,8 +45,8 @@ struct Esito {
 
 // corpo given to a new expansion in pieces of the given size, until one is not taken.
 Esito Espandi(const std::vector<std::string>& codifiche, std::string_view corpo, std::size_t pezzo = SenzaLimite,
-              std::size_t limite = SenzaLimite) {
-    EspansioneCorpo espansione(codifiche, limite);
+              std::size_t limite = SenzaLimite, FineDelCorpo fine = FineDelCorpo::DalTrasferimento) {
+    EspansioneCorpo espansione(codifiche, limite, fine);
     bool presi = true;
     for (std::size_t i = 0; presi && i < corpo.size(); i += pezzo)
         presi = espansione.Aggiungi(corpo.substr(i, pezzo));
@@ -91,19 +91,21 @@ class OgniCompressione : public ::testing::TestWithParam<Compressione> {};
 
 } // namespace
 
-// A whole stream is whole in whatever pieces its bytes come.
+// A whole stream is whole in whatever pieces its bytes come, whatever tells where the body ends.
 TEST_P(OgniCompressione, InteraInOgniPezzatura) {
     const std::string corpo = GetParam().comprimi(LaPagina());
-    for (const std::size_t pezzo : {SenzaLimite, std::size_t{1}, std::size_t{1000}}) {
-        SCOPED_TRACE(pezzo);
-        const Esito e = Espandi(GetParam().codifiche, corpo, pezzo);
-        EXPECT_TRUE(e.presi);
-        EXPECT_EQ(e.stato, Stato::InCorso);
-        EXPECT_TRUE(e.finita);
-        EXPECT_EQ(e.testo, LaPagina());
-    }
+    for (const FineDelCorpo fine : {FineDelCorpo::DalTrasferimento, FineDelCorpo::DallaConnessione})
+        for (const std::size_t pezzo : {SenzaLimite, std::size_t{1}, std::size_t{1000}}) {
+            SCOPED_TRACE(pezzo);
+            SCOPED_TRACE(fine == FineDelCorpo::DalTrasferimento ? "end by the transfer" : "end by the connection");
+            const Esito e = Espandi(GetParam().codifiche, corpo, pezzo, SenzaLimite, fine);
+            EXPECT_TRUE(e.presi);
+            EXPECT_EQ(e.stato, Stato::InCorso);
+            EXPECT_TRUE(e.finita);
+            EXPECT_EQ(e.testo, LaPagina());
+        }
     // Nothing more to read after the end leaves it the end.
-    EspansioneCorpo espansione(GetParam().codifiche, SenzaLimite);
+    EspansioneCorpo espansione(GetParam().codifiche, SenzaLimite, FineDelCorpo::DalTrasferimento);
     EXPECT_TRUE(espansione.Aggiungi(corpo));
     EXPECT_TRUE(espansione.Aggiungi({}));
     EXPECT_TRUE(espansione.Finita());
@@ -242,7 +244,7 @@ TEST(EspansioneCorpo, UnaCompressioneIgnotaNonPrendeNulla) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        EspansioneCorpo espansione(c.codifiche, SenzaLimite);
+        EspansioneCorpo espansione(c.codifiche, SenzaLimite, FineDelCorpo::DalTrasferimento);
         EXPECT_EQ(espansione.Esito(), c.stato);
         EXPECT_FALSE(espansione.Aggiungi(Gzip(LaPagina())));
         EXPECT_FALSE(espansione.Finita());
@@ -252,4 +254,48 @@ TEST(EspansioneCorpo, UnaCompressioneIgnotaNonPrendeNulla) {
     for (int i = 0; i < 5; ++i)
         cinqueVolte = Gzip(cinqueVolte);
     EXPECT_EQ(Espandi({"gzip, gzip, gzip, gzip, gzip"}, cinqueVolte).testo, LaPagina());
+}
+
+// A zstd stream may hold several frames, and is whole where one ends. Where the body's transfer tells its end, every
+// frame is read; where only the connection's close does, a body cut where a frame ends would look whole, and a
+// second frame is refused as soon as it begins. A zstd stream inside another compression is known whole by that
+// one's end, and keeps its frames.
+TEST(EspansioneCorpo, ZstdInPiuFrameSoloDoveIlTrasferimentoDiceLaFine) {
+    const std::string& pagina = LaPagina();
+    const std::size_t meta = pagina.size() / 2;
+    const std::string primo = Zstd(pagina.substr(0, meta));
+    const std::string dueFrame = primo + Zstd(pagina.substr(meta));
+    const struct {
+        const char* caso;
+        std::vector<std::string> codifiche;
+        std::string corpo;
+        FineDelCorpo fine;
+        bool intera; // else refused as broken
+    } casi[] = {
+        {"two frames, end by the transfer", {"zstd"}, dueFrame, FineDelCorpo::DalTrasferimento, true},
+        {"two frames, end by the connection", {"zstd"}, dueFrame, FineDelCorpo::DallaConnessione, false},
+        {"a frame and an empty one, end by the connection",
+         {"zstd"},
+         primo + Zstd(""),
+         FineDelCorpo::DallaConnessione,
+         false},
+        {"two frames inside gzip, end by the connection",
+         {"zstd, gzip"},
+         Gzip(dueFrame),
+         FineDelCorpo::DallaConnessione,
+         true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        for (const std::size_t pezzo : {SenzaLimite, std::size_t{1}}) {
+            SCOPED_TRACE(pezzo);
+            const Esito e = Espandi(c.codifiche, c.corpo, pezzo, SenzaLimite, c.fine);
+            EXPECT_EQ(e.presi, c.intera);
+            EXPECT_EQ(e.stato, c.intera ? Stato::InCorso : Stato::Guasta);
+            EXPECT_EQ(e.finita, c.intera);
+            if (c.intera) {
+                EXPECT_EQ(e.testo, pagina);
+            }
+        }
+    }
 }

@@ -405,14 +405,22 @@ TEST_P(ArriviDellePagine, OgniPaginaLettaIntera) {
     EXPECT_EQ(Lista().TabCanali.size(), 5u);
     EXPECT_EQ(finestra->ListaVista(Vista::Canali)->NumeroRighe(), 5);
     // Every answer held went out as the case says: one held for the window while its own download waited (the
-    // window showed by then), the late one after the next page's request.
+    // window showed by then), the late one after the next page's request. The body of an error page is not waited
+    // for: the download ends with its head, and the body held goes out whenever the window comes.
+    const auto attesa = [&](const std::string& percorso) {
+        const auto c = server.consegne.find(percorso);
+        if (c == server.consegne.end() || c->second == Consegna::Subito || c->second == Consegna::APezzi) return false;
+        return c->second != Consegna::CorpoDopoLaFinestra || server.pagine.count(percorso) > 0;
+    };
     std::vector<std::pair<std::string, std::size_t>> trattenute;
-    for (std::size_t i = 0; i < server.richieste.size(); ++i) {
-        const auto c = server.consegne.find(server.richieste[i]);
-        if (c == server.consegne.end() || c->second == Consegna::Subito || c->second == Consegna::APezzi) continue;
-        trattenute.emplace_back(server.richieste[i], c->second == Consegna::DopoLaSeguente ? i + 2 : i + 1);
-    }
-    EXPECT_EQ(server.trattenuteDate, trattenute);
+    for (std::size_t i = 0; i < server.richieste.size(); ++i)
+        if (attesa(server.richieste[i]))
+            trattenute.emplace_back(server.richieste[i],
+                                    server.consegne[server.richieste[i]] == Consegna::DopoLaSeguente ? i + 2 : i + 1);
+    std::vector<std::pair<std::string, std::size_t>> date;
+    for (const auto& data : server.trattenuteDate)
+        if (attesa(data.first)) date.push_back(data);
+    EXPECT_EQ(date, trattenute);
     EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
 }
 

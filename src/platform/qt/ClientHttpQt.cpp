@@ -259,6 +259,13 @@ RispostaHttp AttesaFinita(AttesaScaricamento::Esito fine, AttesaScaricamento& at
     return TempoScaduto(attesa, proxy, limiteMs);
 }
 
+// A lookup of the system's proxy that did not end before the wait did: the user stopped the download, or its time was
+// up while the program waited on the system's proxy setting, where the user is sent to look.
+RispostaHttp RicercaFinita(AttesaScaricamento::Esito fine, int limiteMs) {
+    if (fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
+    return RispostaRicercaProxyScaduta(limiteMs);
+}
+
 // The proxy's answer to the CONNECT of an https page, when it did not open the way: it could not find the page's
 // host, the host refused it, it wants credentials, or it would not say.
 Errore ErroreDelConnect(long stato) {
@@ -284,9 +291,9 @@ std::optional<Errore> Guasto(const EsitoTrasferimento& e, const ProxyInUso& prox
     return e.errore;
 }
 
-// An answer that came, refused as it came: past the limit, a head or a compression the program cannot read, or a
-// page whose body did not come whole (short of its Content-Length, closed before its last chunk or before its
-// compression's end, or the connection failed under it). A body without a length or chunks, and without
+// An answer that came, refused as it came: past the limit, a head or a compression the program cannot read, a part
+// of the page, or a page whose body did not come whole (short of its Content-Length, closed before its last chunk or
+// before its compression's end, or the connection failed under it). A body without a length or chunks, and without
 // compression, ends with its connection, and is whole whenever that closes. nullopt for an answer to look at.
 std::optional<RispostaHttp> Rifiutata(const EsitoTrasferimento& e, std::size_t limiteByte) {
     switch (e.arrivo) {
@@ -297,24 +304,32 @@ std::optional<RispostaHttp> Rifiutata(const EsitoTrasferimento& e, std::size_t l
     case ArrivoRisposta::CompressioneIgnota:
         return RispostaCompressioneIgnota();
     case ArrivoRisposta::Troncata:
-        if (StatoConPagina(e.stato)) return RispostaPaginaIncompleta();
+        if (PortataDelloStato(e.stato) == PortataStato::Pagina) return RispostaPaginaIncompleta();
         break;
     case ArrivoRisposta::Intera:
         break;
     }
+    if (PortataDelloStato(e.stato) == PortataStato::Parte) return RispostaPaginaIncompleta();
     return std::nullopt;
 }
 
-// The server's answer: the page, or the status it gave in its place, in the server's words or, where it sent none
-// (HTTP/2 never does), the status's own.
+// The server's answer: the page (empty, for a status that says so), or the status it gave in its place, in the
+// server's words or, where it sent none (HTTP/2 never does), the status's own.
 RispostaHttp Ricevuta(EsitoTrasferimento& e) {
     RispostaHttp esito;
     esito.stato = static_cast<int>(e.stato);
-    esito.riuscita = StatoConPagina(e.stato);
-    if (esito.riuscita)
+    switch (PortataDelloStato(e.stato)) {
+    case PortataStato::Pagina:
         esito.corpo = std::move(e.corpo);
-    else
+        [[fallthrough]];
+    case PortataStato::PaginaVuota:
+        esito.riuscita = true;
+        break;
+    case PortataStato::Parte:
+    case PortataStato::Nessuna:
         esito.errore = e.motivo.empty() ? FraseDiStato(e.stato) : e.motivo;
+        break;
+    }
     return esito;
 }
 
@@ -378,8 +393,7 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
     for (int deviazioni = 0;; ++deviazioni) {
         const ProxyCercato cercato = connessione.Per(attesa, indirizzo, scadenza);
         const ProxyInUso& proxy = cercato.proxy;
-        if (cercato.fine != AttesaScaricamento::Esito::Fatta)
-            return AttesaFinita(cercato.fine, attesa, proxy, richiesta.limiteMs);
+        if (cercato.fine != AttesaScaricamento::Esito::Fatta) return RicercaFinita(cercato.fine, richiesta.limiteMs);
         Passo passo = Trasferisci(attesa, indirizzo, proxy, richiesta.limiteByte, autorita_, scadenza);
         if (passo.fine != AttesaScaricamento::Esito::Fatta)
             return AttesaFinita(passo.fine, attesa, proxy, richiesta.limiteMs);

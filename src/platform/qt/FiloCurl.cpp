@@ -46,24 +46,20 @@ CicloCurl::~CicloCurl() {
 }
 
 // libcurl's loop, woken at once by a stop; then libcurl's clean-up, here, where nothing waits for it.
-void CicloCurl::Esegui(const std::function<void(CURLcode)>& concludi) {
+void CicloCurl::Esegui(const std::function<void(CURL*, CURLcode)>& concludi) {
     curl_multi_add_handle(multi_, facile_);
     int attivi = 1;
     while (!fermato_ && attivi > 0) {
         if (curl_multi_perform(multi_, &attivi) != CURLM_OK) break;
         if (attivi > 0) Attendi();
     }
-    if (!fermato_) concludi(Esito());
+    if (!fermato_) concludi(facile_, Esito());
     Chiudi();
 }
 
 // Waits for the network, for libcurl's next timer, or for a stop.
 void CicloCurl::Attendi() {
-    long prossimo = -1;
-    curl_multi_timeout(multi_, &prossimo);
-    soloRete_ = prossimo < 0;
     curl_multi_poll(multi_, nullptr, 0, AttesaSenzaFine, nullptr);
-    soloRete_ = false;
 }
 
 // libcurl's outcome of the connection it ended.
@@ -92,7 +88,7 @@ void CicloCurl::Ferma() {
     if (!multiChiuso_) curl_multi_wakeup(multi_);
 }
 
-FiloCurl::FiloCurl(std::shared_ptr<CicloCurl> ciclo, std::function<void(CURLcode)> concludi,
+FiloCurl::FiloCurl(std::shared_ptr<CicloCurl> ciclo, std::function<void(CURL*, CURLcode)> concludi,
                    std::function<void()> finito)
     : ciclo_(ciclo), filo_([ciclo = std::move(ciclo), concludi = std::move(concludi)] { ciclo->Esegui(concludi); },
                            std::move(finito)) {}

@@ -31,17 +31,14 @@ public:
     CicloCurl(const CicloCurl&) = delete;
     CicloCurl& operator=(const CicloCurl&) = delete;
 
-    // The handle to set up before the connection starts.
+    // The handle to set up before the connection starts; from then on the connection's thread's alone.
     CURL* Facile() const { return facile_; }
 
     // On the connection's thread: drives the connection until libcurl ends it or a stop comes. When libcurl ended it,
-    // concludi reads it, given libcurl's outcome, its handle still open. Then the handles are cleaned up.
-    void Esegui(const std::function<void(CURLcode)>& concludi);
+    // concludi reads it, given its handle, still open, and libcurl's outcome. Then the handles are cleaned up.
+    void Esegui(const std::function<void(CURL*, CURLcode)>& concludi);
     // From any thread: the connection stops, its thread woken at once.
     void Ferma();
-    // Whether the connection's thread waits with no timer of libcurl's due: only the network, or a stop, can end that
-    // wait.
-    bool InAttesaDellaRete() const { return soloRete_; }
 
 private:
     void Attendi();
@@ -51,7 +48,6 @@ private:
     CURL* facile_;
     CURLM* multi_;
     std::atomic<bool> fermato_{false};
-    std::atomic<bool> soloRete_{false};
     // Between the two threads: whether the multi handle, which a stop wakes, is closed.
     std::mutex guardia_;
     bool multiChiuso_ = false;
@@ -62,7 +58,8 @@ class FiloCurl {
 public:
     // ciclo, set up, is driven on a thread of its own, which keeps it and concludi until it has done; finito is
     // called on the program's thread, from its event loop, once the connection has ended.
-    FiloCurl(std::shared_ptr<CicloCurl> ciclo, std::function<void(CURLcode)> concludi, std::function<void()> finito);
+    FiloCurl(std::shared_ptr<CicloCurl> ciclo, std::function<void(CURL*, CURLcode)> concludi,
+             std::function<void()> finito);
     // Stops the connection and returns at once: the thread ends by itself, and finito is no longer called.
     ~FiloCurl();
     FiloCurl(const FiloCurl&) = delete;
@@ -70,7 +67,6 @@ public:
 
     // Whether the connection has ended and concludi has read it.
     bool Finito() const { return filo_.Finito(); }
-    bool InAttesaDellaRete() const { return ciclo_->InAttesaDellaRete(); }
 
 private:
     std::shared_ptr<CicloCurl> ciclo_;

@@ -33,7 +33,7 @@ struct ProvaProxy::Stato {
         curl_easy_setopt(facile, CURLOPT_CONNECT_ONLY, 1L);
     }
 
-    void Concludi(CURLcode codice) {
+    void Concludi(CURL* facile, CURLcode codice) {
         long errore = 0;
         switch (codice) {
         case CURLE_OK:
@@ -46,7 +46,7 @@ struct ProvaProxy::Stato {
             esito = EsitoProvaProxy::Muto;
             break;
         case CURLE_COULDNT_CONNECT:
-            curl_easy_getinfo(ciclo.Facile(), CURLINFO_OS_ERRNO, &errore);
+            curl_easy_getinfo(facile, CURLINFO_OS_ERRNO, &errore);
             esito = ConnessioneMancata(errore);
             break;
         default:
@@ -59,8 +59,8 @@ struct ProvaProxy::Stato {
 ProvaProxy::ProvaProxy(const QNetworkProxy& proxy, std::function<void()> finita)
     : stato_(std::make_shared<Stato>(proxy)),
       filo_(
-          std::shared_ptr<CicloCurl>(stato_, &stato_->ciclo), [s = stato_](CURLcode codice) { s->Concludi(codice); },
-          std::move(finita)) {}
+          std::shared_ptr<CicloCurl>(stato_, &stato_->ciclo),
+          [s = stato_](CURL* facile, CURLcode codice) { s->Concludi(facile, codice); }, std::move(finita)) {}
 
 ProvaProxy::~ProvaProxy() = default;
 

@@ -62,13 +62,14 @@ ArrivoRisposta ArrivoDellEspansione(EspansioneCorpo::Stato stato) {
     return ArrivoRisposta::Intera;
 }
 
-// The failures of libcurl that mean it could not read the server's answer's head: a line that is no header, or a
-// head too large for it, which libcurl before 8.6 tells as memory it will not take.
+// The failures of libcurl that mean it could not read the server's answer's head: a line that is no header, a head
+// too large for it, which libcurl before 8.6 tells as memory it will not take, or more compressions stacked than it
+// takes, which it refuses before the body comes, as the program's expansion would.
 bool RispostaNonLeggibile(CURLcode codice) {
 #if LIBCURL_VERSION_NUM >= 0x080600
     if (codice == CURLE_TOO_LARGE) return true;
 #endif
-    return codice == CURLE_WEIRD_SERVER_REPLY || codice == CURLE_OUT_OF_MEMORY;
+    return codice == CURLE_WEIRD_SERVER_REPLY || codice == CURLE_OUT_OF_MEMORY || codice == CURLE_BAD_CONTENT_ENCODING;
 }
 
 // The proxy as libcurl takes it: its kind as the scheme. Empty for none.
@@ -119,20 +120,27 @@ QNetworkReply::NetworkError Errore(CURLcode codice) {
 
 // What the program's thread and the transfer's thread share, freed by the last of the two to let it go: libcurl's
 // handles, and what the transfer reads of the answer, which the program's thread reads once the transfer has ended.
+// The easy handle is reached through the loop that owns it, set up before the transfer starts and read while libcurl
+// still holds it open, and kept nowhere else.
 struct TrasferimentoCurl::Stato {
     CicloCurl ciclo;
-    CURL* facile = ciclo.Facile();
     std::size_t limite = 0;
+    // libcurl answers a proxy's request for credentials itself when it has some to give.
+    bool credenzialiAlProxy = false;
     char erroreCurl[CURL_ERROR_SIZE] = {};
     EsitoTrasferimento esito;
-    // The answer whose head is coming, or whose body: its status, its Content-Encoding lines, whether its head has
-    // ended, and a page's body as it expands.
+    // The answer whose head is coming, or whose body: its status, its Content-Encoding lines, whether its transfer
+    // tells where its body ends, whether its head has ended, and a page's body as it expands.
     long statoRisposta = 0;
     std::vector<std::string> codifiche;
+    bool fineDalTrasferimento = false;
     bool testaFinita = false;
     std::optional<EspansioneCorpo> espansione;
+    // The transfer stopped where the head of an answer whose body is no page ended: that answer came whole.
+    bool bastaLaTesta = false;
 
-    // The body as it came on the wire: a page's is expanded as it comes, any other answer's is never read.
+    // The body as it came on the wire: a page's is expanded as it comes; another answer's, which only a proxy's
+    // request for credentials lets come, is passed over.
     static std::size_t Corpo(char* dati, std::size_t, std::size_t n, void* questo) {
         auto& s = *static_cast<Stato*>(questo);
         if (!s.espansione || s.espansione->Aggiungi({dati, n})) return n;
@@ -146,7 +154,7 @@ struct TrasferimentoCurl::Stato {
         return static_cast<Stato*>(questo)->RigaDiTesta(std::string(dati, n)) ? n : 0;
     }
 
-    // False stops the transfer: the page will not be read, and esito.arrivo says why.
+    // False stops the transfer: the page will not be read, and esito.arrivo says why, or the answer came whole.
     bool RigaDiTesta(const std::string& riga) {
         std::string valore;
         if (riga.rfind("HTTP/", 0) == 0) {
@@ -159,32 +167,59 @@ struct TrasferimentoCurl::Stato {
             esito.posizione = valore;
         } else if (Intestazione(riga, "content-encoding:", valore)) {
             codifiche.push_back(valore);
-        } else if (Intestazione(riga, "content-length:", valore) && StatoConPagina(statoRisposta)) {
-            unsigned long long lunghezza = 0;
-            std::from_chars(valore.data(), valore.data() + valore.size(), lunghezza);
-            if (lunghezza > limite) {
-                esito.arrivo = ArrivoRisposta::TroppoGrande;
-                return false;
-            }
+        } else if (Intestazione(riga, "transfer-encoding:", valore)) {
+            fineDalTrasferimento = fineDalTrasferimento || APezzi(valore);
+        } else if (Intestazione(riga, "content-length:", valore)) {
+            fineDalTrasferimento = true;
+            return LunghezzaAmmessa(valore);
         }
         return true;
     }
 
+    // Whether a Transfer-Encoding names chunks: chunked among its values, letter case ignored.
+    static bool APezzi(std::string valore) {
+        std::transform(valore.begin(), valore.end(), valore.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return valore.find("chunked") != std::string::npos;
+    }
+
+    // A page announced longer than the limit is not read.
+    bool LunghezzaAmmessa(const std::string& valore) {
+        if (PortataDelloStato(statoRisposta) != PortataStato::Pagina) return true;
+        unsigned long long lunghezza = 0;
+        std::from_chars(valore.data(), valore.data() + valore.size(), lunghezza);
+        if (lunghezza <= limite) return true;
+        esito.arrivo = ArrivoRisposta::TroppoGrande;
+        return false;
+    }
+
+    // A status line begins an answer whose head tells everything anew; an HTTP/2 or HTTP/3 stream tells its body's end
+    // by itself.
     void NuovaRisposta(const std::string& riga) {
         esito.motivo = Motivo(riga);
         esito.posizione.clear();
         statoRisposta = StatoDellaRiga(riga);
         codifiche.clear();
+        fineDalTrasferimento = riga.rfind("HTTP/2", 0) == 0 || riga.rfind("HTTP/3", 0) == 0;
         testaFinita = false;
         espansione.reset();
     }
 
+    // Whether another answer follows in the same transfer: an interim one's (1xx), or a proxy's request for
+    // credentials, which libcurl answers when it has some (and whose body it reads itself).
+    bool RispostaDiPassaggio() const { return statoRisposta < 200 || (statoRisposta == 407 && credenzialiAlProxy); }
+
     // A page's body will come through the expansion its head names; a compression the program does not expand
-    // stops the transfer at once.
+    // stops the transfer at once. The body of any other final answer is no page, and is not waited for: a redirect
+    // is followed, and an error told, as soon as its head came, however long its body says it is, or is.
     bool DopoLaTesta() {
         testaFinita = true;
-        if (!StatoConPagina(statoRisposta)) return true;
-        espansione.emplace(codifiche, limite);
+        if (PortataDelloStato(statoRisposta) != PortataStato::Pagina) {
+            bastaLaTesta = !RispostaDiPassaggio();
+            return !bastaLaTesta;
+        }
+        espansione.emplace(codifiche, limite,
+                           fineDalTrasferimento ? FineDelCorpo::DalTrasferimento : FineDelCorpo::DallaConnessione);
         esito.arrivo = ArrivoDellEspansione(espansione->Esito());
         return esito.arrivo == ArrivoRisposta::Intera;
     }
@@ -202,7 +237,7 @@ struct TrasferimentoCurl::Stato {
         if (espansione) esito.corpo = espansione->Prendi();
     }
 
-    void Imposta(const std::string& url, const QNetworkProxy& proxy, const std::string& autorita) {
+    void Imposta(CURL* facile, const std::string& url, const QNetworkProxy& proxy, const std::string& autorita) {
         curl_easy_setopt(facile, CURLOPT_URL, url.c_str());
         curl_easy_setopt(facile, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(facile, CURLOPT_FOLLOWLOCATION, 0L);
@@ -220,11 +255,11 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_HEADERDATA, this);
         // The proxy's answer to a CONNECT is no answer of the page's server.
         curl_easy_setopt(facile, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        ImpostaProxy(proxy);
+        ImpostaProxy(facile, proxy);
     }
 
     // The proxy given; none for NoProxy.
-    void ImpostaProxy(const QNetworkProxy& proxy) {
+    void ImpostaProxy(CURL* facile, const QNetworkProxy& proxy) {
         const std::string indirizzo = IndirizzoProxy(proxy);
         if (indirizzo.empty()) return;
         curl_easy_setopt(facile, CURLOPT_PROXY, indirizzo.c_str());
@@ -232,10 +267,12 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_PROXYUSERNAME, proxy.user().toStdString().c_str());
         curl_easy_setopt(facile, CURLOPT_PROXYPASSWORD, proxy.password().toStdString().c_str());
         curl_easy_setopt(facile, CURLOPT_PROXYAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM);
+        credenzialiAlProxy = true;
     }
 
-    // What came, as libcurl ended the transfer with codice.
-    void Raccogli(CURLcode codice) {
+    // What came, as libcurl ended the transfer with codice, its handle still open.
+    void Raccogli(CURL* facile, CURLcode codice) {
+        if (bastaLaTesta) codice = CURLE_OK; // the stop was the transfer's own
         Concludi(codice);
         esito.errore = Errore(codice);
         curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &esito.stato);
@@ -247,7 +284,7 @@ struct TrasferimentoCurl::Stato {
                                         const std::string& autorita) {
         auto stato = std::make_shared<Stato>();
         stato->limite = limite;
-        stato->Imposta(url, proxy, autorita);
+        stato->Imposta(stato->ciclo.Facile(), url, proxy, autorita);
         return stato;
     }
 };
@@ -256,8 +293,8 @@ TrasferimentoCurl::TrasferimentoCurl(const std::string& url, const QNetworkProxy
                                      const std::string& autorita, std::function<void()> finito)
     : stato_(Stato::Nuovo(url, proxy, limiteByte, autorita)),
       filo_(
-          std::shared_ptr<CicloCurl>(stato_, &stato_->ciclo), [s = stato_](CURLcode codice) { s->Raccogli(codice); },
-          std::move(finito)) {}
+          std::shared_ptr<CicloCurl>(stato_, &stato_->ciclo),
+          [s = stato_](CURL* facile, CURLcode codice) { s->Raccogli(facile, codice); }, std::move(finito)) {}
 
 TrasferimentoCurl::~TrasferimentoCurl() = default;
 
@@ -267,8 +304,4 @@ bool TrasferimentoCurl::Finito() const {
 
 EsitoTrasferimento TrasferimentoCurl::Prendi() {
     return std::move(stato_->esito);
-}
-
-bool TrasferimentoCurl::InAttesaDellaRete() const {
-    return filo_.InAttesaDellaRete();
 }

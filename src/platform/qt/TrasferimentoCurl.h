@@ -4,8 +4,8 @@
 // the body's bytes as they came on the wire, and tells a body shorter than its Content-Length, or a chunked body
 // closed before its last chunk, as an error; it hands the body on as it came, and the transfer expands it itself
 // (platform/EspansioneCorpo.h), so that a compressed body is whole only when its compression came to its end too,
-// whatever its framing. Only the body of a page (a 2xx answer) is kept. No redirect is followed here: the caller
-// looks at each one.
+// whatever its framing. Only the body of a page (a 200 or 203) is read: any other final answer ends the transfer where
+// its head ends, whole then, whatever its body would be. No redirect is followed here: the caller looks at each one.
 #pragma once
 
 #include <QNetworkProxy>
@@ -20,9 +20,11 @@
 
 // How an answer came.
 enum class ArrivoRisposta {
-    Intera,             // every byte of its length or every chunk up to the last, and its compression to its end
+    Intera,             // every byte of its length or every chunk up to the last, and its compression to its end; or
+                        // the head of an answer whose body is no page
     Troncata,           // cut before one of those ends, or the connection failed under it
-    Illeggibile,        // its head, or its body's compression, is broken: the transfer stopped
+    Illeggibile,        // its head, or its body's compression, is broken, or its end cannot be told: the transfer
+                        // stopped
     CompressioneIgnota, // the page is compressed in a way the program does not expand: the transfer stopped
     TroppoGrande,       // the page went past the limit, announced or as it expanded: the transfer stopped
 };
@@ -56,10 +58,6 @@ public:
     bool Finito() const;
     // What came, once Finito; taken away.
     EsitoTrasferimento Prendi();
-
-    // Whether the transfer's thread waits with no timer of libcurl's due: only the network, or a stop, can end that
-    // wait.
-    bool InAttesaDellaRete() const;
 
 private:
     struct Stato;

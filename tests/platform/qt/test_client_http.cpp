@@ -139,6 +139,22 @@ RichiestaHttp Diretta(const std::string& url, int limite = 5000) {
     return r;
 }
 
+// The page through a proxy of the test's at 127.0.0.1:porta, with the user name and the password "utente:segreto".
+RichiestaHttp ConCredenzialiAlProxy(const std::string& url, quint16 porta) {
+    RichiestaHttp r = Diretta(url);
+    r.connessione.tipo = ConnessioneHttp::Tipo::Proxy;
+    r.connessione.proxy = "127.0.0.1:" + std::to_string(porta);
+    r.connessione.autenticazione = true;
+    r.connessione.utente = "utente";
+    r.connessione.password = "segreto";
+    return r;
+}
+
+// Whether a request to the proxy brings those credentials.
+bool ConCredenzialiDiProva(const QByteArray& richiesta) {
+    return richiesta.contains("Proxy-Authorization: Basic " + QByteArray("utente:segreto").toBase64() + "\r\n");
+}
+
 } // namespace
 
 TEST(ClientHttp, PaginaIntera) {
@@ -252,6 +268,112 @@ TEST(ClientHttp, UnCorpoCheNonSiLeggeNonConta) {
     EXPECT_EQ(errore.errore, "Not Found");
 }
 
+// Only a 200 or a 203 carries the page; a 204 and a 205 are the empty page they say, whatever follows their head; a
+// 206 is a part of the page, which the program never asks for, and a failed page; any other status carries no page,
+// and is told by its words.
+TEST(ClientHttp, SoloUn200OUn203PortanoLaPagina) {
+    const QByteArray pagina = "<html><body>Canale 1</body></html>";
+    const struct {
+        int stato;
+        const char* motivo;
+        QByteArray extra;
+        bool riuscita;
+        std::string corpo, errore;
+    } casi[] = {
+        {200, "OK", {}, true, pagina.toStdString(), ""},
+        {203, "Non-Authoritative Information", {}, true, pagina.toStdString(), ""},
+        {204, "No Content", {}, true, "", ""},
+        {205, "Reset Content", {}, true, "", ""},
+        {206, "Partial Content", "Content-Range: bytes 0-9/34\r\n", false, "", RispostaPaginaIncompleta().errore},
+        {201, "Created", {}, false, "", "Created"},
+        {202, "Accepted", {}, false, "", "Accepted"},
+        {226, "IM Used", {}, false, "", "IM Used"},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.stato);
+        // A 206 brings what its Content-Range names; the others the whole page, which a 204 and a 205 should not.
+        const QByteArray corpo = c.stato == 206 ? pagina.left(10) : pagina;
+        ServerProva server([&](const QByteArray&) { return Risposta(c.stato, c.motivo, corpo, c.extra); });
+        const auto r = client.Scarica(Diretta(server.Url("/kos.htm")), {});
+        EXPECT_EQ(r.riuscita, c.riuscita);
+        EXPECT_EQ(r.corpo, c.corpo);
+        EXPECT_EQ(r.errore, c.errore);
+        EXPECT_EQ(r.stato, c.stato == 206 ? 0 : c.stato);
+    }
+}
+
+// The body of an answer that brings no page is not waited for: a redirect is followed, and an error page told, as soon
+// as its head came, however long its body says it is and whether or not it ever ends. The program's clock stands
+// still: an answer waited for to its end would never come.
+TEST(ClientHttp, UnaRispostaSenzaPaginaFinisceConLaSuaTesta) {
+    const QByteArray senzaFine = "<html><body>" + QByteArray(1000, 'x');
+    ServerProva server([&](const QByteArray& richiesta) {
+        if (richiesta.startsWith("GET /pagina ")) return Risposta(200, "OK", "pagina");
+        QByteArray testa = richiesta.startsWith("GET /errore") ? "HTTP/1.1 404 Not Found\r\n"
+                                                               : "HTTP/1.1 302 Found\r\nLocation: /pagina\r\n";
+        if (richiesta.contains(" /errore-annunciato ") || richiesta.contains(" /deviata-annunciata "))
+            testa += "Content-Length: 100000000\r\n";
+        // The connection stays open, and the rest of the body never comes.
+        return testa + "\r\n" + senzaFine;
+    });
+    const struct {
+        const char* percorso;
+        int stato;
+        std::string corpo, errore;
+    } casi[] = {
+        {"/deviata-annunciata", 200, "pagina", ""},
+        {"/deviata", 200, "pagina", ""},
+        {"/errore-annunciato", 404, "", "Not Found"},
+        {"/errore", 404, "", "Not Found"},
+    };
+    UsaOrologioScriptato();
+    // Only turns a hang of the old way into a failure.
+    const auto guardia = std::chrono::steady_clock::now() + GuardiaStato;
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.percorso);
+        const auto r =
+            client.Scarica(Diretta(server.Url(c.percorso)), [&] { return std::chrono::steady_clock::now() > guardia; });
+        EXPECT_FALSE(r.annullata);
+        EXPECT_EQ(r.stato, c.stato);
+        EXPECT_EQ(r.corpo, c.corpo);
+        EXPECT_EQ(r.errore, c.errore);
+    }
+}
+
+// What an earlier answer of the same transfer said of its own body (an interim answer, a proxy's request for
+// credentials that the download answers) says nothing of the page's: its compression is not the page's.
+TEST(ClientHttp, LaCompressioneDiUnaRispostaPrecedenteNonEQuellaDellaPagina) {
+    const QByteArray conGzip = "Content-Encoding: gzip\r\n";
+    ServerProva proxy([&](const QByteArray& richiesta) {
+        if (!ConCredenzialiDiProva(richiesta))
+            return Risposta(407, "Proxy Authentication Required", Compressa(Gzip, "<html>Accesso negato</html>"),
+                            "Proxy-Authenticate: Basic realm=\"prova\"\r\n" + conGzip);
+        return Risposta(200, "OK", "pagina dal proxy");
+    });
+    ServerProva server([&](const QByteArray&) {
+        return "HTTP/1.1 103 Early Hints\r\nLink: </stile.css>; rel=preload\r\n" + conGzip + "\r\n" +
+               Risposta(200, "OK", "pagina dopo un avviso");
+    });
+    const struct {
+        const char* caso;
+        RichiestaHttp richiesta;
+        std::string pagina;
+    } casi[] = {
+        {"a proxy's 407", ConCredenzialiAlProxy("http://pagine.invalid/kos/tv.htm", proxy.Porta()), "pagina dal proxy"},
+        {"an interim 103", Diretta(server.Url("/kos.htm")), "pagina dopo un avviso"},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const auto r = client.Scarica(c.richiesta, {});
+        EXPECT_TRUE(r.riuscita) << r.errore;
+        EXPECT_EQ(r.corpo, c.pagina);
+    }
+    ASSERT_EQ(proxy.richieste.size(), 2u); // the 407, answered
+}
+
 // An answer without the words after its status (HTTP/2 never sends them) is told with the status's standard
 // words, or its class's for a status without its own; a server's own words are told as it wrote them.
 TEST(ClientHttp, UnoStatoSenzaParoleHaQuelleDelloStandard) {
@@ -354,21 +476,13 @@ TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoUnaRicercaCheNonRisponde) {
 }
 
 TEST(ClientHttp, AttraversoUnProxyConAutenticazione) {
-    const QByteArray credenziali = "Basic " + QByteArray("utente:segreto").toBase64();
-    ServerProva proxy([&](const QByteArray& richiesta) {
-        if (!richiesta.contains("Proxy-Authorization: " + credenziali))
+    ServerProva proxy([](const QByteArray& richiesta) {
+        if (!ConCredenzialiDiProva(richiesta))
             return Risposta(407, "Proxy Authentication Required", "", "Proxy-Authenticate: Basic realm=\"prova\"\r\n");
         return Risposta(200, "OK", "pagina dal proxy");
     });
-    RichiestaHttp r;
-    r.url = "http://pagine.invalid/kos/tv.htm";
-    r.connessione.tipo = ConnessioneHttp::Tipo::Proxy;
-    r.connessione.proxy = "127.0.0.1:" + std::to_string(proxy.Porta());
-    r.connessione.autenticazione = true;
-    r.connessione.utente = "utente";
-    r.connessione.password = "segreto";
     ClientHttpQt client(nullptr, false);
-    const auto esito = client.Scarica(r, {});
+    const auto esito = client.Scarica(ConCredenzialiAlProxy("http://pagine.invalid/kos/tv.htm", proxy.Porta()), {});
     EXPECT_TRUE(esito.riuscita) << esito.errore;
     EXPECT_EQ(esito.corpo, "pagina dal proxy");
     ASSERT_FALSE(proxy.richieste.empty());
@@ -507,7 +621,8 @@ RichiestaHttp ConIlProxyDiSistema(const std::string& url, int limite) {
 
 // Annulla and the time limit end a download at once while the lookup of the system's proxy hangs, for the page and
 // for the address a redirect leads to: the progress window shows meanwhile, saying the page, and its Annulla stops the
-// download. The lookup's thread, left to itself, ends once the lookup comes back.
+// download. A time limit spent there names the system's proxy setting, where the program waited, not the page. The
+// lookup's thread, left to itself, ends once the lookup comes back.
 TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoLaRicercaDelProxyDiSistema) {
     constexpr int LimiteMs = 3000;
     const std::string sospesa = "http://pagina" + std::string(RicercaSospesa::Dominio) + "/kos.htm";
@@ -521,9 +636,9 @@ TEST(ClientHttp, AnnullaEIlLimiteNonAspettanoLaRicercaDelProxyDiSistema) {
         std::string errore;
     } casi[] = {
         {"the page, Annulla", sospesa, false, "Interrotto dall'utente"},
-        {"the page, time up", sospesa, true, RispostaTempoScaduto(LimiteMs).errore},
+        {"the page, time up", sospesa, true, RispostaRicercaProxyScaduta(LimiteMs).errore},
         {"a redirect, Annulla", server.Url("/vecchia"), false, "Interrotto dall'utente"},
-        {"a redirect, time up", server.Url("/vecchia"), true, RispostaTempoScaduto(LimiteMs).errore},
+        {"a redirect, time up", server.Url("/vecchia"), true, RispostaRicercaProxyScaduta(LimiteMs).errore},
     };
     OrologioScriptato& orologio = UsaOrologioScriptato();
     ClientHttpQt client(nullptr, true, CercaInRete);
@@ -963,6 +1078,13 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
     const QByteArray compresso = qCompress(QByteArray(20 * 1024 * 1024, '\0'), 9).mid(4);
     QByteArray crcSbagliato = Compressa(Gzip, "<html></html>");
     crcSbagliato[crcSbagliato.size() - 8] ^= 1;
+    QByteArray seiVolte = "<html></html>";
+    for (int i = 0; i < 6; ++i)
+        seiVolte = Compressa(Gzip, seiVolte);
+    // zstd frames with neither a length nor chunks: whole, or cut where a frame ends, they look the same.
+    const auto frame = [](const char* testo) { return Compressa([](std::string_view t) { return Zstd(t); }, testo); };
+    const QByteArray treFrame = frame("<html><body>") + frame("Canale 1") + frame("</body></html>");
+    const QByteArray senzaConfine = "HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\nConnection: close\r\n\r\n";
     ServerProva server([&](const QByteArray& richiesta) {
         if (richiesta.startsWith("GET /file ")) return Risposta(302, "Found", "", "Location: file:///etc/hostname\r\n");
         if (richiesta.startsWith("GET /ftp ")) return Risposta(301, "Moved", "", "Location: ftp://a/b\r\n");
@@ -980,6 +1102,11 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
         if (richiesta.startsWith("GET /ignota "))
             return Risposta(200, "OK", "<html></html>", "Content-Encoding: lzw\r\n");
         if (richiesta.startsWith("GET /crc ")) return Risposta(200, "OK", crcSbagliato, "Content-Encoding: gzip\r\n");
+        if (richiesta.startsWith("GET /sei-strati "))
+            return Risposta(200, "OK", seiVolte, "Content-Encoding: gzip, gzip, gzip, gzip, gzip, gzip\r\n");
+        if (richiesta.startsWith("GET /tre-frame ")) return senzaConfine + treFrame;
+        if (richiesta.startsWith("GET /due-frame-di-tre "))
+            return senzaConfine + treFrame.left(treFrame.size() - frame("</body></html>").size());
         if (richiesta.startsWith("GET /testa-enorme "))
             return Risposta(200, "OK", "<html></html>", "X-Riempitivo: " + QByteArray(300 * 1024, 'x') + "\r\n");
         if (richiesta.startsWith("GET /senza-due-punti "))
@@ -1000,6 +1127,9 @@ TEST(ClientHttp, UnRifiutoDiceCosaEAccaduto) {
         {"/compressa", RispostaPaginaTroppoGrande(LimitePaginaPredefinito).errore},
         {"/ignota", RispostaCompressioneIgnota().errore},
         {"/crc", RispostaIlleggibile().errore},
+        {"/sei-strati", RispostaIlleggibile().errore},
+        {"/tre-frame", RispostaIlleggibile().errore},
+        {"/due-frame-di-tre", RispostaIlleggibile().errore},
         {"/testa-enorme", RispostaIlleggibile().errore},
         {"/senza-due-punti", RispostaIlleggibile().errore},
         {"/lenta", RispostaTempoScaduto(800).errore},
@@ -1107,6 +1237,14 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
     const QByteArray conGzip = "Content-Encoding: gzip\r\n";
     const QByteArray brotli = Compressa(Brotli, pagina);
     const QByteArray zstd = Compressa([](std::string_view t) { return Zstd(t); }, pagina);
+    const QByteArray conZstd = "Content-Encoding: zstd\r\n";
+    // A zstd stream of two frames, as a server that compresses the page piece by piece sends it.
+    const QByteArray primoFrame = Compressa([](std::string_view t) { return Zstd(t); }, pagina.left(pagina.size() / 2));
+    const QByteArray dueFrame =
+        primoFrame + Compressa([](std::string_view t) { return Zstd(t); }, pagina.mid(pagina.size() / 2));
+    QByteArray cinqueVolte = pagina;
+    for (int i = 0; i < 5; ++i)
+        cinqueVolte = Compressa(Gzip, cinqueVolte);
     struct Caso {
         std::string caso;
         QByteArray risposta;
@@ -1129,6 +1267,14 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
         {"br without a length, cut", senzaLunghezza(brotli, brotli.size() / 2, "Content-Encoding: br\r\n"), false},
         {"zstd without a length, every byte", senzaLunghezza(zstd, zstd.size(), "Content-Encoding: zstd\r\n"), true},
         {"zstd without a length, cut", senzaLunghezza(zstd, zstd.size() / 2, "Content-Encoding: zstd\r\n"), false},
+        {"zstd of two frames, every byte of its length", conLunghezza(dueFrame, dueFrame.size(), conZstd), true},
+        {"zstd of two frames, cut where the first ends", conLunghezza(dueFrame, primoFrame.size(), conZstd), false},
+        {"zstd of two frames, in chunks",
+         testa + conZstd + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(dueFrame.size(), 16) + "\r\n" +
+             dueFrame + "\r\n" + ultimoPezzo,
+         true},
+        {"gzip five times",
+         conLunghezza(cinqueVolte, cinqueVolte.size(), "Content-Encoding: gzip, gzip, gzip, gzip, gzip\r\n"), true},
         // Every byte its framing announced came, but the server cut its compressed stream short.
         {"gzip cut, in whole chunks",
          testa + conGzip + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(gzip.size() / 2, 16) + "\r\n" +

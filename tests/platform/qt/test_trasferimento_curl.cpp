@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "AttesaSullaRete.h"
 #include "platform/qt/FiloStaccato.h"
 #include "platform/qt/TrasferimentoCurl.h"
 #include "support/AttesaStato.h"
@@ -15,10 +16,11 @@
 TEST(TrasferimentoCurl, UnaFermataSvegliaIlFiloCheAttendeLaRete) {
     QTcpServer muto; // takes the connection and the request, and never answers
     ASSERT_TRUE(muto.listen(QHostAddress::LocalHost, 0));
+    const AttesaSullaRete attesa(muto.serverPort());
     {
         TrasferimentoCurl trasferimento("http://127.0.0.1:" + std::to_string(muto.serverPort()) + "/",
                                         QNetworkProxy(QNetworkProxy::NoProxy), 1000, {}, [] {});
-        ASSERT_TRUE(AttendiStato([&] { return trasferimento.InAttesaDellaRete(); }));
+        ASSERT_TRUE(AttendiStato([&] { return attesa.InCorso(); }));
     }
     EXPECT_TRUE(AttendiStato([] { return FiloStaccato::InCorso() == 0; }));
 }
