@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
@@ -24,6 +23,7 @@
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
+#include "platform/qt/AppuntiQt.h"
 
 namespace {
 
@@ -226,8 +226,8 @@ void FrmPrincipale::CreaTasti() {
     tasto({QKeySequence(Qt::Key_F3)}, [this] { TrovaSuccessivo(false); });
     tasto({QKeySequence(Qt::SHIFT | Qt::Key_F3)}, [this] { TrovaSuccessivo(true); });
     // The clipboard another copy of the program wrote decides "Incolla da Clipboard": its item and key follow it
-    // as it changes, not only when the menu next drops down.
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { AbilitaComandi(); });
+    // as it changes, and as its text comes, not only when the menu next drops down.
+    connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, this, [this] { AbilitaComandi(); });
 }
 
 // A key does what its item would do as the key comes: Qt runs no shortcut of a disabled item, and an item's state may

@@ -2,6 +2,8 @@
 
 #include "platform/qt/Applicazione.h"
 
+#include <QDeadlineTimer>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -163,6 +165,17 @@ int RuoloCopia(int argc, char** argv, const std::string& tipo) {
     return QApplication::exec();
 }
 
+// The other copy's text comes from it as the event loop runs, and its item is enabled then: the user pastes once it
+// is. Up to a minute, for a copy on a busy machine.
+bool VoceAbilitata(FrmPrincipale& finestra, const char* voce) {
+    QDeadlineTimer limite(std::chrono::minutes(1));
+    while (!finestra.Azione(voce)->isEnabled()) {
+        if (limite.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    return true;
+}
+
 #define VERIFICA(condizione)                                                                                           \
     do {                                                                                                               \
         if (!(condizione)) {                                                                                           \
@@ -185,6 +198,7 @@ int RuoloIncolla(int argc, char** argv, const std::string& tipo) {
     copia.MostraVista(VistaDelTipo(tipo));
     if (tipo == "preferiti") Seleziona(Vista::Preferiti, {2});
     QApplication::processEvents();
+    VERIFICA(VoceAbilitata(*copia.finestra, "Mnu_IncollaDaClipboard"));
     VERIFICA(ComeUtente([&] { return copia.finestra->EseguiComando("Mnu_IncollaDaClipboard"); }));
     if (tipo == "canali") {
         VERIFICA(m.NumCanali() == 2);

@@ -5,23 +5,55 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 
-AppuntiQt::AppuntiQt() {
-    cambiamento_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] { noto_.reset(); });
+#include "platform/qt/DomandaAppunti.h"
+
+NotizieAppunti& NotizieDegliAppunti() {
+    static auto* notizie = new NotizieAppunti;
+    return *notizie;
 }
 
-AppuntiQt::~AppuntiQt() {
-    QObject::disconnect(cambiamento_);
+AppuntiQt::AppuntiQt() : domanda_(DomandaAppunti::Apri([this](std::optional<QString> t) { Risposta(std::move(t)); })) {
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &AppuntiQt::Cambiamento);
+    if (domanda_) domanda_->Chiedi();
 }
 
+AppuntiQt::~AppuntiQt() = default;
+
+// The clipboard changed hands: whatever was known of it is gone, and the new holder is asked.
+void AppuntiQt::Cambiamento() {
+    if (ponendo_) return;
+    noto_.reset();
+    if (domanda_) domanda_->Chiedi();
+    emit NotizieDegliAppunti().Cambiate();
+}
+
+void AppuntiQt::Risposta(std::optional<QString> testo) {
+    noto_.emplace(std::move(testo));
+    emit NotizieDegliAppunti().Cambiate();
+}
+
+void AppuntiQt::Posto(std::optional<QString> testo) {
+    if (domanda_) domanda_->Lascia();
+    noto_.emplace(std::move(testo));
+    emit NotizieDegliAppunti().Cambiate();
+}
+
+namespace {
+
+// Qt's reading, where it does not wait on another program.
+std::optional<QString> TestoDiQt() {
+    const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
+    if (dati && dati->hasText()) return dati->text();
+    return std::nullopt;
+}
+
+} // namespace
+
+// While the holder's answer has not come, the clipboard holds no text the program knows of.
 const std::optional<QString>& AppuntiQt::Leggi() const {
-    if (!noto_) {
-        const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
-        if (dati && dati->hasText())
-            noto_.emplace(dati->text());
-        else
-            noto_.emplace(std::nullopt);
-    }
+    if (!noto_) noto_.emplace(domanda_ ? std::nullopt : TestoDiQt());
     return *noto_;
 }
 
@@ -45,12 +77,18 @@ std::string AppuntiQt::Inizio(std::size_t byte) const {
     return std::string(utf8.constData(), std::min<std::size_t>(byte, static_cast<std::size_t>(utf8.size())));
 }
 
+// The change Qt tells of the program's own text is this one: it is known, and nobody is asked.
 void AppuntiQt::ImpostaTesto(const std::string& testo) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(testo));
-    noto_.reset();
+    const QString qtesto = QString::fromStdString(testo);
+    ponendo_ = true;
+    QGuiApplication::clipboard()->setText(qtesto);
+    ponendo_ = false;
+    Posto(qtesto);
 }
 
 void AppuntiQt::Svuota() {
+    ponendo_ = true;
     QGuiApplication::clipboard()->clear();
-    noto_.reset();
+    ponendo_ = false;
+    Posto(std::nullopt);
 }

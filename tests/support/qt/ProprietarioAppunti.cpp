@@ -1,0 +1,154 @@
+#include "support/qt/ProprietarioAppunti.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+template <class T> std::unique_ptr<T, decltype(&std::free)> Libera(T* risposta) {
+    return {risposta, &std::free};
+}
+
+} // namespace
+
+ProprietarioAppunti::ProprietarioAppunti() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    connessione_ = c;
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    finestra_ = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, finestra_, radice, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    appunti_ = Atomo("CLIPBOARD");
+    utf8_ = Atomo("UTF8_STRING");
+    incr_ = Atomo("INCR");
+    bersagli_ = Atomo("TARGETS");
+}
+
+ProprietarioAppunti::~ProprietarioAppunti() {
+    if (connessione_) xcb_disconnect(connessione_);
+}
+
+xcb_atom_t ProprietarioAppunti::Atomo(const char* nome) {
+    auto r = Libera(xcb_intern_atom_reply(
+        connessione_, xcb_intern_atom(connessione_, 0, static_cast<std::uint16_t>(std::strlen(nome)), nome), nullptr));
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool ProprietarioAppunti::Prendi() {
+    if (!connessione_) return false;
+    domande_ = 0;
+    xcb_set_selection_owner(connessione_, finestra_, appunti_, XCB_CURRENT_TIME);
+    auto r =
+        Libera(xcb_get_selection_owner_reply(connessione_, xcb_get_selection_owner(connessione_, appunti_), nullptr));
+    return r && r->owner == finestra_;
+}
+
+void ProprietarioAppunti::Rispondi(RispostaAppunti risposta) {
+    risposta_ = std::move(risposta);
+    for (const auto& richiesta : inAttesa_)
+        Rispondi(richiesta);
+    inAttesa_.clear();
+    xcb_flush(connessione_);
+}
+
+void ProprietarioAppunti::Servi() {
+    if (!connessione_) return;
+    while (auto evento = Libera(xcb_poll_for_event(connessione_)))
+        Elabora(*evento);
+    xcb_flush(connessione_);
+}
+
+int ProprietarioAppunti::Domande() {
+    Servi();
+    return domande_;
+}
+
+bool ProprietarioAppunti::TuttoDato() {
+    Servi();
+    for (const auto& [chi, invio] : invii_)
+        if (!invio.finito) return false;
+    return inAttesa_.empty();
+}
+
+void ProprietarioAppunti::Elabora(const xcb_generic_event_t& evento) {
+    switch (evento.response_type & 0x7f) {
+    case XCB_SELECTION_REQUEST:
+        Richiesta(reinterpret_cast<const xcb_selection_request_event_t&>(evento));
+        break;
+    case XCB_PROPERTY_NOTIFY:
+        PezzoPreso(reinterpret_cast<const xcb_property_notify_event_t&>(evento));
+        break;
+    default:
+        break;
+    }
+}
+
+void ProprietarioAppunti::Richiesta(const xcb_selection_request_event_t& richiesta) {
+    ++domande_;
+    if (risposta_)
+        Rispondi(richiesta);
+    else
+        inAttesa_.push_back(richiesta);
+}
+
+void ProprietarioAppunti::Rispondi(const xcb_selection_request_event_t& richiesta) {
+    // An old client names no property: the form asked for is its name.
+    const xcb_atom_t proprieta = richiesta.property == XCB_ATOM_NONE ? richiesta.target : richiesta.property;
+    const std::optional<std::string>* testo = nullptr;
+    if (richiesta.target == utf8_) testo = &risposta_->utf8;
+    if (richiesta.target == XCB_ATOM_STRING) testo = &risposta_->latin1;
+    if (richiesta.target == bersagli_) {
+        std::vector<xcb_atom_t> forme{bersagli_};
+        if (risposta_->utf8) forme.push_back(utf8_);
+        if (risposta_->latin1) forme.push_back(XCB_ATOM_STRING);
+        xcb_change_property(connessione_, XCB_PROP_MODE_REPLACE, richiesta.requestor, proprieta, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(forme.size()), forme.data());
+        return Notifica(richiesta, proprieta);
+    }
+    if (!testo || !*testo) return Notifica(richiesta, XCB_ATOM_NONE);
+    const std::string& valore = **testo;
+    if (risposta_->pezzo == 0 || valore.size() <= risposta_->pezzo) {
+        xcb_change_property(connessione_, XCB_PROP_MODE_REPLACE, richiesta.requestor, proprieta, richiesta.target, 8,
+                            static_cast<std::uint32_t>(valore.size()), valore.data());
+        return Notifica(richiesta, proprieta);
+    }
+    // The chunks go as the window takes each away.
+    const std::uint32_t eventi = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connessione_, richiesta.requestor, XCB_CW_EVENT_MASK, &eventi);
+    invii_[{richiesta.requestor, proprieta}] = Invio{valore, 0, richiesta.target, false};
+    const auto lunghezza = static_cast<std::uint32_t>(valore.size());
+    xcb_change_property(connessione_, XCB_PROP_MODE_REPLACE, richiesta.requestor, proprieta, incr_, 32, 1, &lunghezza);
+    Notifica(richiesta, proprieta);
+}
+
+void ProprietarioAppunti::Notifica(const xcb_selection_request_event_t& richiesta, xcb_atom_t proprieta) {
+    xcb_selection_notify_event_t notifica{};
+    notifica.response_type = XCB_SELECTION_NOTIFY;
+    notifica.time = richiesta.time;
+    notifica.requestor = richiesta.requestor;
+    notifica.selection = richiesta.selection;
+    notifica.target = richiesta.target;
+    notifica.property = proprieta;
+    xcb_send_event(connessione_, 0, richiesta.requestor, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&notifica));
+}
+
+// The window took the last chunk away: the next one, or the empty one that ends the text.
+void ProprietarioAppunti::PezzoPreso(const xcb_property_notify_event_t& evento) {
+    if (evento.state != XCB_PROPERTY_DELETE) return;
+    const auto invio = invii_.find({evento.window, evento.atom});
+    if (invio == invii_.end() || invio->second.finito) return;
+    Invio& i = invio->second;
+    const std::size_t resto = i.testo.size() - i.dato;
+    const std::size_t n = std::min(resto, risposta_->pezzo);
+    xcb_change_property(connessione_, XCB_PROP_MODE_REPLACE, evento.window, evento.atom, i.tipo, 8,
+                        static_cast<std::uint32_t>(n), i.testo.data() + i.dato);
+    i.dato += n;
+    i.finito = n == 0;
+}

@@ -1,0 +1,71 @@
+// Another program that holds the X11 desktop's clipboard, on a connection of the test's own to the X server: it takes
+// the clipboard and answers nothing, as a program hung or a remote desktop's clipboard bridge stalled does, until the
+// test has it answer, late; it counts the questions it was asked. It answers as a program that has its text as UTF-8,
+// as Latin-1, or neither, whole or in chunks (the incremental transfer the desktop conventions give a long text). It
+// runs on the test's thread, only as far as the test calls it: whatever the program does meanwhile, it does without
+// it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+#include <xcb/xcb.h>
+
+// What the holder answers: its text as UTF-8 and as Latin-1, when it has it so; a question for a form it lacks is
+// refused. A text longer than pezzo bytes (when not 0) goes in chunks of that size.
+struct RispostaAppunti {
+    std::optional<std::string> utf8;
+    std::optional<std::string> latin1;
+    std::size_t pezzo = 0;
+};
+
+class ProprietarioAppunti {
+public:
+    // On the X server DISPLAY names.
+    ProprietarioAppunti();
+    ~ProprietarioAppunti();
+    ProprietarioAppunti(const ProprietarioAppunti&) = delete;
+    ProprietarioAppunti& operator=(const ProprietarioAppunti&) = delete;
+
+    bool Aperto() const { return connessione_ != nullptr; }
+
+    // Takes the clipboard, and answers nothing until Rispondi; false when the X server did not give it.
+    bool Prendi();
+    // From now on, answers every question asked so far and each one that comes, as risposta says.
+    void Rispondi(RispostaAppunti risposta);
+    // Takes what the X server has sent it so far, and answers as it answers. Called while the test waits.
+    void Servi();
+    // The questions it was asked since it took the clipboard, its own list of forms included.
+    int Domande();
+    // Whether it has given every answer it owes whole, its chunks included.
+    bool TuttoDato();
+
+private:
+    // A long text on its way to a window, chunk after chunk.
+    struct Invio {
+        std::string testo;
+        std::size_t dato = 0;
+        xcb_atom_t tipo = XCB_ATOM_NONE;
+        bool finito = false;
+    };
+
+    xcb_atom_t Atomo(const char* nome);
+    void Elabora(const xcb_generic_event_t& evento);
+    void Richiesta(const xcb_selection_request_event_t& richiesta);
+    void Rispondi(const xcb_selection_request_event_t& richiesta);
+    // Sets the property the window asked for, and tells it; the property none when the form asked for is refused.
+    void Notifica(const xcb_selection_request_event_t& richiesta, xcb_atom_t proprieta);
+    void PezzoPreso(const xcb_property_notify_event_t& evento);
+
+    xcb_connection_t* connessione_ = nullptr;
+    xcb_window_t finestra_ = XCB_WINDOW_NONE;
+    xcb_atom_t appunti_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE, incr_ = XCB_ATOM_NONE, bersagli_ = XCB_ATOM_NONE;
+    int domande_ = 0;
+    std::optional<RispostaAppunti> risposta_;
+    std::vector<xcb_selection_request_event_t> inAttesa_; // the questions asked while it answered nothing
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, Invio> invii_;
+};
