@@ -113,6 +113,9 @@ public:
     // The window the keyboard's input goes to.
     xcb_window_t Fuoco();
 
+    // The X server's time now, as a user's action carries it.
+    xcb_timestamp_t OraServer();
+
     // The pixels the window shows now, 0xRRGGBB, row by row; empty when they cannot be read.
     std::vector<std::uint32_t> Pixel(xcb_window_t finestra);
 
@@ -135,8 +138,6 @@ private:
     void CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azione);
     // The window named nome among those the window holds, at any depth; XCB_WINDOW_NONE when none is.
     xcb_window_t Discendente(xcb_window_t finestra, const std::string& nome);
-    // The X server's time now, as a user's action carries it.
-    xcb_timestamp_t OraServer();
     // The key code that types the X key symbol; 0 when no key does.
     std::uint8_t Codice(std::uint32_t simbolo);
     // Sends the keys' presses or releases (XCB_KEY_PRESS, XCB_KEY_RELEASE), in the order given, all at once.
