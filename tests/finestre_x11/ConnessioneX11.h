@@ -68,6 +68,9 @@ public:
     xcb_window_t MostraFinestra();
     // Asks the window manager to make the window the active one, as a user clicking it does.
     void Attiva(xcb_window_t finestra);
+    // Gives the window the keyboard's input at once, as a window manager gives it, without asking the window manager:
+    // returns once the X server has done it.
+    void DaiTastiera(xcb_window_t finestra);
     // The mouse takes the title bar of the window's frame at its middle and drags it by spostamento.
     void TrascinaTitolo(xcb_window_t finestra, QPoint spostamento);
     // The mouse clicks at the point of the screen.

@@ -726,11 +726,11 @@ void ProvaTardivi(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWid
 // wait from the moment they were typed, well within the ten after which no key acts.
 constexpr std::chrono::milliseconds LettoTardi{2500};
 
-// The user types Down to another window of the program, which the program hides before it reads the key, and clicks
-// the main window, which the window manager gives the keyboard: the program reads the key `letto` after it was typed,
-// once the main window has the keyboard for the X server. The key was typed for a window that went, and none is on its
-// way: it waits for the window that has the keyboard next two seconds from the moment it was typed, and acts there as
-// `agisce` says.
+// The user types Down to another window of the program, which the program hides before it reads the key, and the
+// keyboard goes to the main window, as a window manager gives it once the other has gone: the program reads the key
+// `letto` after it was typed, once the main window has the keyboard for the X server. The key was typed for a window
+// that went, and none is on its way: it waits for the window that has the keyboard next two seconds from the moment
+// it was typed, and acts there as `agisce` says.
 bool GiuPerUnaFinestraAndata(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista,
                              std::chrono::milliseconds letto, bool agisce) {
     VistaLista& canali = *finestra.ListaVista(Vista::Canali);
@@ -752,11 +752,7 @@ bool GiuPerUnaFinestraAndata(ConnessioneX11& x, FrmPrincipale& finestra, QWidget
     x.Digita({{TastoGiu}}, TenutaBattuta);
     const auto battuto = std::chrono::steady_clock::now();
     altra.hide();
-    const auto id = static_cast<xcb_window_t>(finestra.winId());
-    x.Attiva(id);
-    const auto limite = battuto + std::chrono::milliseconds(LimiteCornice);
-    while (x.Fuoco() != id && std::chrono::steady_clock::now() < limite)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    x.DaiTastiera(static_cast<xcb_window_t>(finestra.winId()));
     std::this_thread::sleep_until(battuto + letto);
     const std::string come = "to a window that went, read " + std::to_string(letto.count()) + " ms after at least,";
     return GiuHaAgito(x, canali, riga, agisce, come.c_str()) && TastieraTornata(x, finestra, vista);

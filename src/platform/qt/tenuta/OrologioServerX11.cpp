@@ -53,7 +53,8 @@ bool OrologioServerX11::Pronto() {
 // Qt's connection has had an answer after it; one not had in time is waited for again at the next question.
 bool OrologioServerX11::Apri() {
     propria_ = xcb_connect(nullptr, nullptr);
-    const xcb_screen_t* schermo = xcb_setup_roots_iterator(xcb_get_setup(programma_)).data;
+    const xcb_setup_t* server = xcb_connection_has_error(programma_) ? nullptr : xcb_get_setup(programma_);
+    const xcb_screen_t* schermo = server ? xcb_setup_roots_iterator(server).data : nullptr;
     if (xcb_connection_has_error(propria_) || !schermo) {
         fallito_ = true;
         return false;
