@@ -224,6 +224,11 @@ void ConnessioneX11::Attiva(xcb_window_t finestra) {
     ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_ACTIVE_WINDOW"), {DaUtente, OraServer(), 0});
 }
 
+void ConnessioneX11::DaiTastiera(xcb_window_t finestra) {
+    xcb_set_input_focus(connessione_, XCB_INPUT_FOCUS_PARENT, finestra, XCB_CURRENT_TIME);
+    std::free(xcb_get_input_focus_reply(connessione_, xcb_get_input_focus(connessione_), nullptr));
+}
+
 void ConnessioneX11::Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto) {
     xcb_test_fake_input(connessione_, tipo, tasto, XCB_CURRENT_TIME, radice_, static_cast<std::int16_t>(punto.x()),
                         static_cast<std::int16_t>(punto.y()), 0);

@@ -72,6 +72,9 @@ public:
     xcb_window_t MostraFinestra();
     // Asks the window manager to make the window the active one, as a user clicking it does.
     void Attiva(xcb_window_t finestra);
+    // Gives the window the keyboard's input at once, as a window manager gives it, without asking the window manager:
+    // returns once the X server has done it.
+    void DaiTastiera(xcb_window_t finestra);
     // The mouse takes the title bar of the window's frame at its middle and drags it by spostamento.
     void TrascinaTitolo(xcb_window_t finestra, QPoint spostamento);
     // The mouse clicks at the point of the screen.
@@ -117,6 +120,9 @@ public:
     // The window the keyboard's input goes to.
     xcb_window_t Fuoco();
 
+    // The X server's time now, as a user's action carries it.
+    xcb_timestamp_t OraServer();
+
     // The pixels the window shows now, 0xRRGGBB, row by row; empty when they cannot be read.
     std::vector<std::uint32_t> Pixel(xcb_window_t finestra);
 
@@ -139,8 +145,6 @@ private:
     void CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azione);
     // The window named nome among those the window holds, at any depth; XCB_WINDOW_NONE when none is.
     xcb_window_t Discendente(xcb_window_t finestra, const std::string& nome);
-    // The X server's time now, as a user's action carries it.
-    xcb_timestamp_t OraServer();
     // The key code that types the X key symbol; 0 when no key does.
     std::uint8_t Codice(std::uint32_t simbolo);
     // Sends the keys' presses or releases (XCB_KEY_PRESS, XCB_KEY_RELEASE), in the order given, all at once.

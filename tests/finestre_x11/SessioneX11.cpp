@@ -707,6 +707,90 @@ bool ProvaTrattenuti(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista,
     return chiuso && intatti && TastieraTornata(x, finestra, vista);
 }
 
+// How long the program is busy while the user types: past the ten seconds after which a key acts no more, and well
+// within them.
+constexpr std::chrono::seconds OccupatoOltre{12};
+constexpr std::chrono::seconds OccupatoEntro{2};
+
+// How long before the keys typed while the program is busy the user typed a key the program took at once.
+std::chrono::seconds PausaPrima(PrimaDeiTardivi prima) {
+    return prima == PrimaDeiTardivi::TastoPronto ? std::chrono::seconds(7) : std::chrono::seconds(60);
+}
+
+// Once the program has taken all it will of a Down typed when the channel view's current row was riga: whether the
+// Down acted as `agisce` says, the row moved down once, or it did not act, the row where it was. Where it acts, the
+// move is awaited before.
+bool GiuHaAgito(ConnessioneX11& x, VistaLista& canali, int riga, bool agisce, const char* come) {
+    const bool mosso = QTest::qWaitFor([&] { return !agisce || canali.Corrente() != riga; }, LimiteCornice);
+    const bool quiete = Quiete(x);
+    const int mossa = canali.Corrente() - riga;
+    if (mossa != (agisce ? 1 : 0))
+        std::cerr << "a Down typed " << come << " moved the channel view's current row by " << mossa << "\n";
+    return mosso && quiete && mossa == (agisce ? 1 : 0);
+}
+
+// The user types Down in the channel view, as a person types it, while the program does a step of its own for
+// `occupato` and reads nothing meanwhile: the X server has stamped the key before the step begins, so the key waits
+// all of it at least. Whether it acted as `agisce` says.
+bool GiuMentreOccupato(ConnessioneX11& x, VistaLista& canali, std::chrono::milliseconds occupato, bool agisce) {
+    const int riga = canali.Corrente();
+    x.Digita({{TastoGiu}}, TenutaBattuta);
+    std::this_thread::sleep_for(occupato);
+    const std::string come = "while the program was busy " + std::to_string(occupato.count()) + " ms";
+    return GiuHaAgito(x, canali, riga, agisce, come.c_str());
+}
+
+// Keys typed while the program is busy, after what `prima` says came before: the one read over ten seconds after it
+// was typed goes nowhere, the one read two seconds after it acts.
+void ProvaTardivi(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista, PrimaDeiTardivi prima) {
+    VistaLista& canali = *finestra.ListaVista(Vista::Canali);
+    if (prima != PrimaDeiTardivi::Avvio) {
+        if (!GiuMentreOccupato(x, canali, std::chrono::milliseconds(0), true)) return;
+        // The program idle meanwhile, with the keyboard in the view.
+        QTest::qWait(static_cast<int>(std::chrono::milliseconds(PausaPrima(prima)).count()));
+        canali.ImpostaCorrente(1);
+        if (!TastieraTornata(x, finestra, vista)) return;
+    }
+    esito.Fatto("tardivo", "occupato.oltre", GiuMentreOccupato(x, canali, OccupatoOltre, false));
+    esito.Fatto("tardivo", "occupato.entro", GiuMentreOccupato(x, canali, OccupatoEntro, true));
+}
+
+// How long after it was typed the program reads a key typed for a window that went: past the two seconds such keys
+// wait from the moment they were typed, well within the ten after which no key acts.
+constexpr std::chrono::milliseconds LettoTardi{2500};
+
+// The user types Down to another window of the program, which the program hides before it reads the key, and the
+// keyboard goes to the main window, as a window manager gives it once the other has gone: the program reads the key
+// `letto` after it was typed, once the main window has the keyboard for the X server. The key was typed for a window
+// that went, and none is on its way: it waits for the window that has the keyboard next two seconds from the moment
+// it was typed, and acts there as `agisce` says.
+bool GiuPerUnaFinestraAndata(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista,
+                             std::chrono::milliseconds letto, bool agisce) {
+    VistaLista& canali = *finestra.ListaVista(Vista::Canali);
+    canali.ImpostaCorrente(1);
+    finestra.FuocoVista(Vista::Canali);
+    if (!TastieraTornata(x, finestra, vista)) return false;
+    QWidget altra;
+    altra.resize(300, 200);
+    altra.show();
+    altra.activateWindow();
+    const auto idAltra = static_cast<xcb_window_t>(altra.winId());
+    if (!QTest::qWaitFor([&] { return x.Fuoco() == idAltra && QApplication::activeWindow() == &altra; },
+                         LimiteCornice) ||
+        !Quiete(x)) {
+        std::cerr << "the other window of the program never had the keyboard\n";
+        return false;
+    }
+    const int riga = canali.Corrente();
+    x.Digita({{TastoGiu}}, TenutaBattuta);
+    const auto battuto = std::chrono::steady_clock::now();
+    altra.hide();
+    x.DaiTastiera(static_cast<xcb_window_t>(finestra.winId()));
+    std::this_thread::sleep_until(battuto + letto);
+    const std::string come = "to a window that went, read " + std::to_string(letto.count()) + " ms after at least,";
+    return GiuHaAgito(x, canali, riga, agisce, come.c_str()) && TastieraTornata(x, finestra, vista);
+}
+
 // The user chooses a file in the open dialog (the one it proposes) and confirms it by Return; the program asks its
 // question as soon as the dialog gave the file, as the import asks whether to add to the current list, and the user
 // answers it by Return.
@@ -783,7 +867,9 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--anticipa") azione.anticipa = true;
         if (a == "--tiene-tasti") azione.tieneTasti = true;
         if (a == "--rinomina") azione.rinomina = true;
+        if (a == "--per-una-finestra-andata") azione.perUnaFinestraAndata = true;
         int x = 0, y = 0;
+        if (std::sscanf(a.c_str(), "--tardivi=%d", &x) == 1) azione.tardivi = static_cast<PrimaDeiTardivi>(x);
         if (std::sscanf(a.c_str(), "--gestore-fermo=%d", &x) == 1) azione.gestoreFermo = x;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
@@ -812,6 +898,8 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.anticipa) argomenti.emplace_back("--anticipa");
     if (azione.tieneTasti) argomenti.emplace_back("--tiene-tasti");
     if (azione.rinomina) argomenti.emplace_back("--rinomina");
+    if (azione.perUnaFinestraAndata) argomenti.emplace_back("--per-una-finestra-andata");
+    if (azione.tardivi) argomenti.push_back("--tardivi=" + std::to_string(static_cast<int>(*azione.tardivi)));
     if (azione.gestoreFermo) argomenti.push_back("--gestore-fermo=" + std::to_string(azione.gestoreFermo));
     if (const auto& p = azione.spostaCornice)
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
@@ -841,7 +929,8 @@ EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& a
                 {"ferma", &esito.ferme},       {"dipinta", &esito.dipinte},   {"pulsanti", &esito.pulsantiInPiu},
                 {"tastiera", &esito.tastiere}, {"altrove", &esito.altrove},   {"attesa", &esito.attese},
                 {"anticipo", &esito.anticipi}, {"tenuto", &esito.tenuti},     {"rinomina", &esito.rinomine},
-                {"fermo", &esito.fermi},       {"chiusura", &esito.chiusure}, {"rimasta", &esito.rimaste}};
+                {"fermo", &esito.fermi},       {"chiusura", &esito.chiusure}, {"rimasta", &esito.rimaste},
+                {"tardivo", &esito.tardivi}};
             if (mappe.count(tipo)) (*mappe[tipo])[nome] = fatto != 0;
         }
     }
@@ -902,7 +991,8 @@ int RuoloSessione(int argc, char** argv) {
         QWidget* vista = finestra.ListaVista(Vista::Canali);
         esito.Fatto("tastiera", "presentazione", TastieraTornata(x, finestra, vista));
     }
-    if (azione.anticipa || azione.tieneTasti || azione.gestoreFermo) ApriTreCanali(finestra);
+    if (azione.anticipa || azione.tieneTasti || azione.gestoreFermo || azione.tardivi || azione.perUnaFinestraAndata)
+        ApriTreCanali(finestra);
     // The user works in the channel view. Its keyboard focus, set while the window is not yet active (as on a busy
     // machine), becomes the application's only once the window is: the view is awaited, not read off the application.
     finestra.FuocoVista(Vista::Canali);
@@ -918,6 +1008,12 @@ int RuoloSessione(int argc, char** argv) {
                 esito.Fatto("fermo", dialogo.nome + std::string(nome),
                             ProvaTrattenuti(x, finestra, vista, dialogo, trattenuta, azione.gestoreFermo));
         }
+    if (azione.tardivi) ProvaTardivi(esito, x, finestra, vista, *azione.tardivi);
+    if (azione.perUnaFinestraAndata) {
+        esito.Fatto("tardivo", "andata.subito",
+                    GiuPerUnaFinestraAndata(x, finestra, vista, std::chrono::milliseconds(0), true));
+        esito.Fatto("tardivo", "andata.tardi", GiuPerUnaFinestraAndata(x, finestra, vista, LettoTardi, false));
+    }
     if (azione.rinomina)
         for (const auto& [conferma, nome] : {std::pair{TastoInvio, "invio"}, std::pair{TastoEnter, "enter"}})
             ProvaRinomina(esito, x, finestra, vista, nome, conferma);

@@ -11,6 +11,10 @@
 #include <string>
 #include <sys/types.h>
 
+// What came before the keys the user types while the program is busy: nothing since the program started, a key the
+// program took at once seven seconds before, or one a minute before and nothing since.
+enum class PrimaDeiTardivi { Avvio, TastoPronto, MinutoFermo };
+
 // What the user does in the session, between the window's opening and its closing.
 struct AzioneSessione {
     bool apreDialogo = false;              // opens the settings dialog and the audio PID editor, and closes them
@@ -51,6 +55,13 @@ struct AzioneSessione {
     // Before the dialogs, the test's own window manager starts again in its own place, as one restarted or replaced
     // does (GestoreMuto.h).
     bool riavviaGestore = false;
+    // Types Down in the channel view while the program is busy twelve seconds, then while it is busy two, after what
+    // the value says came before; over a list of three channels.
+    std::optional<PrimaDeiTardivi> tardivi{};
+    // Types Down to another window of the program, which the program hides before it reads the key, while the user
+    // brings the keyboard back to the main window: read at once, and read two and a half seconds after it was typed;
+    // over a list of three channels.
+    bool perUnaFinestraAndata = false;
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -86,7 +97,12 @@ struct AzioneSessione {
 //   ...), whether its fields showed, once it had the keyboard and the letters had come, what they showed as it opened;
 // - rinomine: for each confirming key ("invio", "enter"), whether the Ctrl+Z typed with the name undid the rename as a
 //   whole, leaving the keyboard in the channel view ("invio.annullata"), and whether Ctrl+Y then gave the name back
-//   ("invio.rifatta").
+//   ("invio.rifatta");
+// - tardivi: "occupato.oltre", whether the Down typed while the program was busy twelve seconds left the channel
+//   view's current row where it was, and "occupato.entro", whether the one typed while it was busy two seconds moved it
+//   down once; "andata.subito", whether the Down typed to the window that went, read at once, moved the row down once
+//   when the main window had the keyboard back, and "andata.tardi", whether the one read two and a half seconds after
+//   it was typed left it.
 struct EsitoSessione {
     bool riuscita = false; // the session ran and each window was framed
     std::map<std::string, QRect> posti;
@@ -102,6 +118,7 @@ struct EsitoSessione {
     std::map<std::string, bool> tenuti;
     std::map<std::string, bool> rinomine;
     std::map<std::string, bool> fermi;
+    std::map<std::string, bool> tardivi;
 };
 
 EsitoSessione EseguiSessione(const std::string& fileIni, const AzioneSessione& azione);

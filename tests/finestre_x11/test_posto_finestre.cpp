@@ -648,6 +648,53 @@ const Schermo SchermiScaduti[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Schermi, TastiScadutiX11, ::testing::ValuesIn(SchermiScaduti), NomeDelCaso());
 
+// Keys typed while the program is busy, whatever came before them: a Down typed in the channel view while the program
+// is busy twelve seconds goes nowhere, and one typed while it is busy two seconds acts, after nothing since the start,
+// after a key the program took at once seven seconds before, and after one a minute before and nothing since. Where
+// the X server stamps keys as they are typed, a key's age is read against the X server's own time.
+class TastiTardiviX11 : public PostoFinestreX11 {
+protected:
+    void ProvaTardivi(PrimaDeiTardivi prima) {
+        AzioneSessione tardivi;
+        tardivi.tardivi = prima;
+        EsitoSessione esito = EseguiSessione(FileImpostazioni(""), tardivi);
+        EntraNellArea(esito);
+        EXPECT_TRUE(esito.tardivi["occupato.oltre"]) << "a Down read twelve seconds after it was typed acted";
+        EXPECT_TRUE(esito.tardivi["occupato.entro"]) << "a Down read two seconds after it was typed did not act";
+    }
+};
+
+TEST_P(TastiTardiviX11, DallAvvio) {
+    ProvaTardivi(PrimaDeiTardivi::Avvio);
+}
+
+TEST_P(TastiTardiviX11, DopoUnTastoPronto) {
+    ProvaTardivi(PrimaDeiTardivi::TastoPronto);
+}
+
+TEST_P(TastiTardiviX11, DopoUnMinutoSenzaTasti) {
+    ProvaTardivi(PrimaDeiTardivi::MinutoFermo);
+}
+
+// A key typed for a window that went, with no window of the program on its way to the keyboard, waits for the window
+// that has the keyboard next two seconds from the moment it was typed, not from the moment the program read it: read
+// at once, it acts in the main window once the user has brought the keyboard back there; read two and a half seconds
+// after it was typed, it goes nowhere, however soon the main window has the keyboard after that.
+TEST_P(TastiTardiviX11, UnTastoPerUnaFinestraAndataAspettaDaQuandoFuBattuto) {
+    AzioneSessione andata;
+    andata.perUnaFinestraAndata = true;
+    EsitoSessione esito = EseguiSessione(FileImpostazioni(""), andata);
+    EntraNellArea(esito);
+    EXPECT_TRUE(esito.tardivi["andata.subito"])
+        << "a Down typed to a window that went, read at once, did not act in the main window";
+    EXPECT_TRUE(esito.tardivi["andata.tardi"])
+        << "a Down typed to a window that went acted, read two and a half seconds after it was typed";
+}
+
+// The busy program and the keys it reads do not depend on the window manager; openbox is one.
+const Schermo SchermiTardivi[] = {{"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0}};
+INSTANTIATE_TEST_SUITE_P(Schermi, TastiTardiviX11, ::testing::ValuesIn(SchermiTardivi), NomeDelCaso());
+
 const Schermo SchermiTasti[] = {
     {"Openbox800x600", GestoreFinestre::Openbox, {800, 600}, 0},
     {"Xfwm4_800x600", GestoreFinestre::Xfwm4, {800, 600}, 0},

@@ -27,9 +27,11 @@
 //    typed, unless the window they were typed for is still on its way, and ten seconds after it in any case; and when
 //    Qt counts the program no longer active (ProgrammaAttivo.h): typed for a window that never came, they would act
 //    when the user no longer expects them. A key may wait before the program reads it (in the X server while a window
-//    manager holds the keyboard, in Qt's queues while a window's show waits for the window manager's answer): its wait
-//    counts from the moment the X server stamped on it (tenuta/OrarioDelServer.h), and a press read ten seconds or
-//    more after it was typed goes nowhere, whichever window has the keyboard, its release with it.
+//    manager holds the keyboard, in Qt's queues while the program is busy or a window's show waits for the window
+//    manager's answer): its wait counts from the moment the X server stamped on it, read against the X server's time
+//    as the X server tells it, whatever keys came before (tenuta/OrarioDelServer.h; asked on a connection of the
+//    program's own, at most once a minute, reading nothing of Qt's meanwhile: tenuta/OrologioServerX11.h), and a press
+//    read ten seconds or more after it was typed goes nowhere, whichever window has the keyboard, its release with it.
 // 3. Qt's own handing out. The window with the keyboard gives the key to its focus widget: a shortcut the key makes
 //    is asked first (ShortcutOverride: a field keeps the keys it types), then Qt's shortcut map runs the menu item
 //    whose key it is. A key that names a disabled item has the main window decide its items' states again first

@@ -2,14 +2,22 @@
 
 #include <QMimeData>
 #include <QWindow>
+#include <private/qtx11extras_p.h>
 #include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
+// On X11 the X server stamps a key with its own time as the key is typed, and the program reads a key's age against
+// that time: a key queued here is stamped as the X server would stamp it. Elsewhere Qt stamps it as it takes it.
 void Metti(QWindow* finestra, QEvent::Type tipo, const Battuta& b) {
     using Interfaccia = QWindowSystemInterface;
-    Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, b.tasto, b.modificatori, b.testo);
+    if (QX11Info::isPlatformX11())
+        Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, QX11Info::getTimestamp(), tipo,
+                                                                       b.tasto, b.modificatori, b.testo);
+    else
+        Interfaccia::handleKeyEvent<Interfaccia::AsynchronousDelivery>(finestra, tipo, b.tasto, b.modificatori,
+                                                                       b.testo);
 }
 
 void MouseInCoda(QWindow* finestra, const QPoint& punto, QEvent::Type tipo, ulong tempo = 0) {

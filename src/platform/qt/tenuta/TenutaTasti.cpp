@@ -25,13 +25,14 @@
 #include <map>
 #include <optional>
 #include <utility>
-#include <vector>
 #include <xcb/xcb.h>
 
 #include "platform/Orologio.h"
 #include "platform/qt/FinestraInArrivo.h"
 #include "platform/qt/TastiDiPrima.h"
+#include "platform/qt/X11Qt.h"
 #include "platform/qt/tenuta/OrarioDelServer.h"
+#include "platform/qt/tenuta/OrologioServerX11.h"
 #include "platform/qt/tenuta/QtDellaCompilazione.h"
 
 namespace {
@@ -135,7 +136,7 @@ public:
 
 private:
     enum class Destino { Consegna, Tieni, Scarta };
-    Istante Battuto(const EventoTasto& evento) const;
+    Istante Battuto(const EventoTasto& evento);
     Destino Decidi(EventoTasto& evento);
     Destino DecidiRilascio(EventoTasto& evento, QWindow* finestra);
     void Tieni(const EventoTasto& evento);
@@ -156,11 +157,10 @@ private:
     Riindirizzo riindirizzo_;
     QObject contesto_; // the calls it leaves for the event loop go with it
     // When each key was typed, where the window system tells it: the X server stamps keys as they are typed, where Qt
-    // elsewhere stamps them as it takes them, which tells nothing the program does not know. The keys held and put
-    // back in the queue are read a second time, late by their hold: they tell nothing of the way a key takes.
+    // elsewhere stamps them as it takes them, which tells nothing the program does not know.
     const bool stampeDelServer_ = QGuiApplication::platformName() == QLatin1String("xcb");
-    OrarioDelServer orario_;
-    std::vector<const EventoSistema*> rimessi_;
+    OrologioServerX11 orologioServer_{ConnessioneX11Qt()};
+    OrarioDelServer orario_{orologioServer_};
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
     Istante primoTenuto_{}; // when the first key held was typed
@@ -194,8 +194,6 @@ bool TastiAnticipati::Smistatore::sendEvent(EventoSistema* evento) {
     Scaduti();
     if (evento->type == QWindowSystemInterfacePrivate::Key) {
         auto& tasto = static_cast<EventoTasto&>(*evento);
-        const bool rimesso = std::erase(rimessi_, evento) > 0;
-        if (stampeDelServer_ && !rimesso) orario_.Letto(static_cast<std::uint32_t>(tasto.timestamp), Ora());
         switch (Decidi(tasto)) {
         case Destino::Tieni:
             // The window with the keyboard may already be there (a window manager slow to move the X keyboard to
@@ -224,11 +222,13 @@ void TastiAnticipati::Smistatore::Riprova() {
     }
 }
 
-// The moment the key was typed: as the window system stamped it, or else as the program reads it now.
-Istante TastiAnticipati::Smistatore::Battuto(const EventoTasto& evento) const {
+// The moment the key was typed: as the window system stamped it, read against the X server's time (OrarioDelServer.h),
+// or else as the program reads it now.
+Istante TastiAnticipati::Smistatore::Battuto(const EventoTasto& evento) {
+    if (!stampeDelServer_) return Ora();
+    const auto battuto = orario_.Battuto(static_cast<std::uint32_t>(evento.timestamp));
     const Istante ora = Ora();
-    if (!stampeDelServer_) return ora;
-    return std::min(orario_.Battuto(static_cast<std::uint32_t>(evento.timestamp)).value_or(ora), ora);
+    return std::min(battuto.value_or(ora), ora);
 }
 
 // A press goes on when its window takes it and no key typed before it waits; otherwise it waits for the change's end.
@@ -240,7 +240,8 @@ TastiAnticipati::Smistatore::Destino TastiAnticipati::Smistatore::Decidi(EventoT
     if (evento.keyType != QEvent::KeyPress && evento.keyType != QEvent::KeyRelease) return Destino::Consegna;
     QWindow* finestra = evento.nullWindow() ? QGuiApplication::focusWindow() : evento.window.data();
     if (evento.keyType == QEvent::KeyRelease) return DecidiRilascio(evento, finestra);
-    if (Ora() - Battuto(evento) >= LimiteArrivo) {
+    const Istante battuto = Battuto(evento);
+    if (Ora() - battuto >= LimiteArrivo) {
         Dimentica(evento);
         return Destino::Scarta;
     }
@@ -266,7 +267,7 @@ TastiAnticipati::Smistatore::Destino TastiAnticipati::Smistatore::DecidiRilascio
 }
 
 // The keys' wait counts from the moment the first was typed: it may have waited in Qt's queues before the program
-// read it (while a window's show waited for the window manager's answer).
+// read it (while the program was busy, or a window's show waited for the window manager's answer).
 void TastiAnticipati::Smistatore::Tieni(const EventoTasto& evento) {
     const bool primo = tenuti_.empty();
     tenuti_.push_back(std::make_unique<EventoTasto>(evento));
@@ -309,7 +310,6 @@ void TastiAnticipati::Smistatore::Rimetti() {
         }
         (*tenuto)->window = destinazione;
         (*tenuto)->flags &= ~EventoSistema::NullWindow;
-        rimessi_.push_back(tenuto->get());
         QWindowSystemInterfacePrivate::windowSystemEventQueue.prepend(tenuto->release());
     }
     tenuti_.clear();
