@@ -4,6 +4,8 @@
 // erase, a resize) and marks the blocks it reaches; a write through an unnamed access does not compile. The undo
 // history then compares only the marked blocks with its last level instead of every record of a large list.
 // What a write hands out (a record, a span) is for the command that took it: none outlives an undo level.
+// The same marks tell whoever keeps the records as they stood before a span of writes (OriginaliTabella.h) which
+// records to keep, before the write reaches them.
 // A table can show in a view, row by row: a write that puts records in or takes them out tells the view which rows
 // came and went, so that the view's rows and the marks on them follow their records.
 #pragma once
@@ -35,6 +37,16 @@ protected:
 // Records per block: the undo history stores and shares a table in blocks of this size.
 constexpr std::size_t RecordPerBlocco = 64;
 
+// What watches a table's writes (OriginaliTabella.h), told before each write of the records from da to a - 1, while
+// they still hold what they held; record is the table's records as they stand.
+template <class T> class OsservatoreScritture {
+public:
+    virtual void PrimaDiScrivere(const std::vector<T>& record, std::size_t da, std::size_t a) = 0;
+
+protected:
+    ~OsservatoreScritture() = default;
+};
+
 // A new copy identity, never 0 and never given twice.
 std::uint64_t NuovaIdentitaCopia();
 
@@ -54,10 +66,14 @@ public:
     TabellaRecord(std::initializer_list<T> record) : v_(record) {}
     explicit TabellaRecord(std::vector<T> record) : v_(std::move(record)) {}
     // A copy shows in no view, nor does a table made by moving another's records out: the table moved from keeps its
-    // view, which no longer shows it as it stands until it is given its records back or refilled.
+    // view, which no longer shows it as it stands until it is given its records back or refilled. Neither is watched;
+    // moving the records out is a write of every one of them to the table moved from.
     TabellaRecord(const TabellaRecord&) = default;
-    TabellaRecord(TabellaRecord&&) = default;
-    // An assigned table keeps its own view, which sees every record replaced.
+    TabellaRecord(TabellaRecord&& altra)
+        : v_((altra.Avvisa(0, altra.v_.size()), std::move(altra.v_))), segnati_(std::move(altra.segnati_)),
+          segnatiDa_(altra.segnatiDa_), sincronia_(altra.sincronia_), versione_(altra.versione_) {}
+    // An assigned table keeps its own view, which sees every record replaced; records moved out of a table are written
+    // there too.
     TabellaRecord& operator=(const TabellaRecord& altra) {
         if (this != &altra)
             Sostituisci([&] {
@@ -71,6 +87,7 @@ public:
     TabellaRecord& operator=(TabellaRecord&& altra) {
         if (this != &altra)
             Sostituisci([&] {
+                altra.Avvisa(0, altra.v_.size());
                 v_ = std::move(altra.v_);
                 segnati_ = std::move(altra.segnati_);
                 segnatiDa_ = altra.segnatiDa_;
@@ -87,6 +104,10 @@ public:
     // The rows that show this table's records; nullptr for none.
     void MostraIn(RigheDiTabella* righe) { vista_.righe = righe; }
     RigheDiTabella* MostrataIn() const { return vista_.righe; }
+
+    // What watches this table's writes; nullptr for none. A watcher that comes in place of another tells it in turn.
+    void OsservaCon(OsservatoreScritture<T>* osservatore) { vista_.osservatore = osservatore; }
+    OsservatoreScritture<T>* Osservatore() const { return vista_.osservatore; }
 
     // Reading: through a table taken without const as well.
     std::size_t size() const { return v_.size(); }
@@ -242,18 +263,24 @@ private:
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {
         if (vista_.righe) vista_.righe->Sostituite();
+        Avvisa(0, v_.size());
         scrivi();
         versione_ = ++scrittureTabelle;
     }
     void Segna(std::size_t i) {
+        Avvisa(i, i + 1);
         versione_ = ++scrittureTabelle;
         const std::size_t k = i / RecordPerBlocco;
         if (k < segnati_.size()) segnati_[k] = 1;
     }
     // Every block at and past the one of record i.
     void SegnaDa(std::size_t i) {
+        Avvisa(i, v_.size());
         versione_ = ++scrittureTabelle;
         segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco);
+    }
+    void Avvisa(std::size_t da, std::size_t a) {
+        if (vista_.osservatore) vista_.osservatore->PrimaDiScrivere(v_, da, a);
     }
 
     static constexpr std::size_t NessunBlocco = static_cast<std::size_t>(-1);
@@ -263,9 +290,10 @@ private:
     std::size_t segnatiDa_ = NessunBlocco;
     std::uint64_t sincronia_ = 0;
     std::uint64_t versione_ = 0;
-    // Not carried by a copy or a move: a view shows one table.
+    // Not carried by a copy or a move: a view shows one table, a watcher watches one.
     struct Legame {
         RigheDiTabella* righe = nullptr;
+        OsservatoreScritture<T>* osservatore = nullptr;
         Legame() = default;
         Legame(const Legame&) {}
         Legame& operator=(const Legame&) { return *this; }
