@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "model/TabellaRecord.h"
@@ -50,12 +51,17 @@ private:
         const std::size_t fine = a >= record.size() ? n_ : std::min(a, n_);
         const std::size_t ultimo = std::min((fine + Dim - 1) / Dim, tuttiDa_);
         for (std::size_t k = da / Dim; k < ultimo; ++k)
-            if (!tenuti_.contains(k))
-                tenuti_.emplace(
-                    k, std::vector<T>(record.begin() + static_cast<std::ptrdiff_t>(k * Dim),
-                                      record.begin() + static_cast<std::ptrdiff_t>(std::min(n_, (k + 1) * Dim))));
+            if (!tenuti_.contains(k)) Tieni(record, k);
         if (fine == n_) tuttiDa_ = std::min(tuttiDa_, da / Dim);
         if (precedente_) precedente_->PrimaDiScrivere(record, da, a);
+    }
+
+    // Block k as the table still holds it: every record of a block no write reached is where it was.
+    void Tieni(const std::vector<T>& record, std::size_t k) {
+        const std::size_t a = std::min(n_, (k + 1) * Dim);
+        if (a > record.size()) throw std::logic_error("a table lost records that no write marked");
+        tenuti_.emplace(k, std::vector<T>(record.begin() + static_cast<std::ptrdiff_t>(k * Dim),
+                                          record.begin() + static_cast<std::ptrdiff_t>(a)));
     }
 
     TabellaRecord<T>& tabella_;

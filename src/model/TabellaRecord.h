@@ -69,9 +69,14 @@ public:
     // view, which no longer shows it as it stands until it is given its records back or refilled. Neither is watched;
     // moving the records out is a write of every one of them to the table moved from.
     TabellaRecord(const TabellaRecord&) = default;
-    TabellaRecord(TabellaRecord&& altra)
-        : v_((altra.Avvisa(0, altra.v_.size()), std::move(altra.v_))), segnati_(std::move(altra.segnati_)),
-          segnatiDa_(altra.segnatiDa_), sincronia_(altra.sincronia_), versione_(altra.versione_) {}
+    TabellaRecord(TabellaRecord&& altra) {
+        altra.Avvisa(0, altra.v_.size());
+        v_ = std::move(altra.v_);
+        segnati_ = std::move(altra.segnati_);
+        segnatiDa_ = altra.segnatiDa_;
+        sincronia_ = altra.sincronia_;
+        versione_ = altra.versione_;
+    }
     // An assigned table keeps its own view, which sees every record replaced; records moved out of a table are written
     // there too.
     TabellaRecord& operator=(const TabellaRecord& altra) {
@@ -102,12 +107,12 @@ public:
     std::uint64_t Versione() const { return versione_; }
 
     // The rows that show this table's records; nullptr for none.
-    void MostraIn(RigheDiTabella* righe) { vista_.righe = righe; }
-    RigheDiTabella* MostrataIn() const { return vista_.righe; }
+    void MostraIn(RigheDiTabella* righe) { legame_.righe = righe; }
+    RigheDiTabella* MostrataIn() const { return legame_.righe; }
 
-    // What watches this table's writes; nullptr for none. A watcher that comes in place of another tells it in turn.
-    void OsservaCon(OsservatoreScritture<T>* osservatore) { vista_.osservatore = osservatore; }
-    OsservatoreScritture<T>* Osservatore() const { return vista_.osservatore; }
+    // What watches this table's writes; nullptr for none. One that takes another's place passes the writes on to it.
+    void OsservaCon(OsservatoreScritture<T>* osservatore) { legame_.osservatore = osservatore; }
+    OsservatoreScritture<T>* Osservatore() const { return legame_.osservatore; }
 
     // Reading: through a table taken without const as well.
     std::size_t size() const { return v_.size(); }
@@ -156,14 +161,14 @@ public:
         const auto i = static_cast<std::size_t>(dove - v_.cbegin());
         SegnaDa(i);
         v_.insert(dove, std::forward<A>(a)...);
-        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
     void insert(const_iterator dove, std::initializer_list<T> record) {
         const std::size_t erano = v_.size();
         const auto i = static_cast<std::size_t>(dove - v_.cbegin());
         SegnaDa(i);
         v_.insert(dove, record);
-        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
     void erase(const_iterator dove) { erase(dove, dove + 1); }
     void erase(const_iterator da, const_iterator a) {
@@ -172,7 +177,7 @@ public:
         const auto n = static_cast<std::size_t>(a - da);
         SegnaDa(i);
         v_.erase(da, a);
-        if (vista_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
+        if (legame_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
     }
     // Records added by a resize are each made anew, not copies of one: a record with an identity takes its own.
     void resize(std::size_t n) {
@@ -211,7 +216,7 @@ public:
         for (std::size_t i = primo + 1; i < erano; ++i) {
             if (!togli(i)) {
                 v_[scritto++] = std::move(v_[i]);
-            } else if (!vista_.righe) {
+            } else if (!legame_.righe) {
                 continue;
             } else if (tolte.back().a == Riga(i) - 1) {
                 tolte.back().a = Riga(i);
@@ -220,7 +225,7 @@ public:
             }
         }
         v_.resize(scritto);
-        if (vista_.righe) Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
+        if (legame_.righe) Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
         return primo;
     }
     TabellaRecord& operator=(std::initializer_list<T> record) {
@@ -257,12 +262,12 @@ private:
         if (n < erano) return erase(v_.cbegin() + static_cast<difference_type>(n), v_.cend());
         SegnaDa(erano);
         allunga();
-        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
+        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
     }
-    void Dillo(const CambioRighe& cambio, std::size_t erano) { vista_.righe->Cambiate(cambio, erano); }
+    void Dillo(const CambioRighe& cambio, std::size_t erano) { legame_.righe->Cambiate(cambio, erano); }
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {
-        if (vista_.righe) vista_.righe->Sostituite();
+        if (legame_.righe) legame_.righe->Sostituite();
         Avvisa(0, v_.size());
         scrivi();
         versione_ = ++scrittureTabelle;
@@ -280,7 +285,7 @@ private:
         segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco);
     }
     void Avvisa(std::size_t da, std::size_t a) {
-        if (vista_.osservatore) vista_.osservatore->PrimaDiScrivere(v_, da, a);
+        if (legame_.osservatore) legame_.osservatore->PrimaDiScrivere(v_, da, a);
     }
 
     static constexpr std::size_t NessunBlocco = static_cast<std::size_t>(-1);
@@ -298,5 +303,5 @@ private:
         Legame(const Legame&) {}
         Legame& operator=(const Legame&) { return *this; }
     };
-    Legame vista_;
+    Legame legame_;
 };
