@@ -5,17 +5,31 @@
 // The pages of 256 KB, 512 KB and 1 MB before the 2 MB one show how the read grows. Goal: each under 50 ms.
 // Then the check that a downloaded page of 2 MB reached its end, on the whole page and on the page cut before the
 // close of its body, which it searches to the start. Goal: under 5 ms.
+// Last, a web import of five pages of 64 KB merged into an open list of 3,750 to 30,000 channels (the model holds
+// 32,767; the pages bring 700): what a page costs must not grow with the list it goes into, beyond what the views
+// redraw. Goal: under 30 ms at 30,000 channels, the same pages into the smallest list taking about 20.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 
+#include <unistd.h>
+
 #include "Banco.h"
+#include "ListaAlLimite.h"
+#include "exchange/ImportaWeb.h"
+#include "exchange/ScaricaPagina.h"
+#include "formatcore/InserimentoDelComando.h"
 #include "formatcore/PaginaHtmlIntera.h"
 #include "formats/kos/PaginaKoS.h"
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
+#include "model/Undo.h"
+#include "platform/ClientHttp.h"
 
 namespace {
 
@@ -28,9 +42,12 @@ void Riga(std::string& pagina, const std::string& riga, const char* fine) {
     pagina += fine;
 }
 
+// The start of a channel's row.
+const char* const RigaCanale = "<tr class=\"v\">";
+
 void Canale(std::string& p, int n, const char* fine) {
     const std::string numero = std::to_string(n);
-    Riga(p, "<tr class=\"v\">", fine);
+    Riga(p, RigaCanale, fine);
     Riga(p, Td("<a href=\"/canale-" + numero + ".php\">Canale numero " + numero + "</a>", " class=\"A3\""), fine);
     Riga(p, Td("<img src=\"/logo/" + numero + ".png\">", " class=\"logo\""), fine);
     Riga(p, Td(n % 4 ? "Generale" : "Sport", " class=\"genre\""), fine);
@@ -44,13 +61,15 @@ void Canale(std::string& p, int n, const char* fine) {
     Riga(p, Td("575", " class=\"pid\"") + "</tr>", fine);
 }
 
-std::string Pagina(std::size_t dimensione, const char* fine) {
+// primo: the page's first transponder and its first channel are the primo-th of the site, so that pages of different
+// primo bring different channels.
+std::string Pagina(std::size_t dimensione, const char* fine, int primo = 0) {
     std::string p;
     Riga(p, "<html><head>", fine);
     Riga(p, "<title>Astra 1KR (19.2&deg;E) - TV - Frequencies - KingOfSat</title>", fine);
     Riga(p, "</head><body>", fine);
-    int canale = 0;
-    for (int t = 0; p.size() < dimensione; ++t) {
+    int canale = primo;
+    for (int t = primo / 20; p.size() < dimensione; ++t) {
         Riga(p, "<table width=\"720\" class=\"frq\" bgcolor=\"white\"><tr bgcolor=\"#d2d2d2\">", fine);
         Riga(p, Td("19.2&deg;E", " class=\"pos\""), fine);
         Riga(p, Td("<a href=\"/sat-astra1kr.php\">Astra 1KR</a>", " class=\"sat\""), fine);
@@ -71,6 +90,66 @@ std::string Pagina(std::size_t dimensione, const char* fine) {
 }
 
 void NienteDaPreparare() {}
+
+// The web's pages as a server holds them: each address its page, whole, at once.
+class ServerDiPagine : public IClientHttp {
+public:
+    ServerDiPagine() { ImpostaClientHttp(this); }
+    ~ServerDiPagine() override { ImpostaClientHttp(nullptr); }
+    ServerDiPagine(const ServerDiPagine&) = delete;
+    ServerDiPagine& operator=(const ServerDiPagine&) = delete;
+    RispostaHttp Scarica(const RichiestaHttp& r, const std::function<bool()>&) override {
+        const auto p = pagine.find(r.url);
+        return p == pagine.end() ? RispostaHttp{false, 404, "", "Not Found"} : RispostaHttp{true, 200, p->second, ""};
+    }
+    std::map<std::string, std::string> pagine;
+};
+
+// A web import of PagineWeb pages of 64 KB (140 new channels each) merged into an open list of n channels, every page
+// after the last channel as the import puts its later pages: the page loop, timed from the list of addresses to the
+// counters summed.
+constexpr int PagineWeb = 5;
+
+// An open list of n channels on 64 satellites, the last of which is the pages' own, with room for the pages'
+// channels, and its undo history begun as when it was opened.
+void ListaPiena(int n) {
+    ListaAlLimite(n / 8, n, 100);
+    auto& m = Lista();
+    ImpostaNome(m.TabSatelliti[NumSlotSatelliti - 1], "Astra 1KR");
+    m.TabSatelliti[NumSlotSatelliti - 1].Gradi = 192;
+    m.ListaAperta = true;
+    m.ModalitaUnione = true;
+    AzzeraUndo();
+    SalvaStatoIniziale();
+}
+
+double ImportaWebInListaDi(int n, ServerDiPagine& server, bool& riuscita) {
+    const std::string indirizzi =
+        (std::filesystem::temp_directory_path() / ("vestrelle-bench-kos-" + std::to_string(::getpid()) + ".txt"))
+            .string();
+    std::string elenco;
+    int righeCanale = 0;
+    for (const auto& [url, pagina] : server.pagine) {
+        elenco += url + "\r\n";
+        for (std::size_t p = pagina.find(RigaCanale); p != std::string::npos; p = pagina.find(RigaCanale, p + 1))
+            ++righeCanale;
+    }
+    std::int16_t canaliAttesi = 0;
+    const double ms = MiglioreDi(
+        5,
+        [&] {
+            ListaPiena(n);
+            std::ofstream(indirizzi, std::ios::binary) << elenco;
+        },
+        [&] {
+            const InserimentoDelComando inCoda(PuntoInserimento::InCoda());
+            const EsitoLettura esito = ImportaPagineWeb(indirizzi, WEB_KOS_TV);
+            canaliAttesi = static_cast<std::int16_t>(n + Lista().NumCanaliImportati);
+            riuscita = esito.Riuscito() && Lista().NumCanaliImportati == righeCanale && riuscita;
+        });
+    riuscita = riuscita && Lista().NumCanali() == canaliAttesi;
+    return ms;
+}
 
 void ListaVuota() {
     Lista().Reimposta();
@@ -119,4 +198,13 @@ int main() {
         const double ms = MiglioreDi(5, NienteDaPreparare, [&] { esito = PaginaHtmlIntera(*pagina); });
         tabella.RigaSingola(std::string("end of a 2 MB page checked, ") + nome, ms, 5, esito == attesa);
     }
+    ServerDiPagine server;
+    for (int k = 0; k < PagineWeb; ++k)
+        server.pagine["http://banco.invalid/pagina" + std::to_string(k)] = Pagina(64 * 1024, "\n", 1000 * k);
+    TabellaBanco web("A web import of " + std::to_string(PagineWeb) +
+                     " King Of Sat pages of 64 KB merged into an open list of n channels");
+    bool riuscita = true;
+    const Punti p =
+        MisuraCrescita(DimensioniFinoA(30000), [&](int n) { return ImportaWebInListaDi(n, server, riuscita); });
+    web.Riga("the pages downloaded and read, 140 new channels each", p, 30, riuscita);
 }

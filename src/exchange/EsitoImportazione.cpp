@@ -1,48 +1,69 @@
 #include "exchange/EsitoImportazione.h"
 
 #include <algorithm>
-#include <bitset>
 
 #include "model/ServiziAggiunta.h"
 
 namespace {
 
-std::bitset<NumSlotSatelliti> SlotConTransponder(const ModelloLista& lista) {
-    std::bitset<NumSlotSatelliti> slot;
-    for (const auto& t : lista.TabTransponder)
-        if (t.IndiceSatellite < NumSlotSatelliti) slot.set(t.IndiceSatellite);
-    return slot;
-}
+// What the rule of an import's outcome reads of the list the read started from.
+struct Inizio {
+    bool tabelleUguali;             // the channels, transponders and providers hold what they held
+    bool primiGruppiUguali;         // the groups it held are still the first ones, as they were
+    std::size_t gruppi;             // how many groups it held
+    const ListaSenzaTabelle& resto; // its satellite slots
+};
 
-bool SatellitiUguali(const ModelloLista& prima, const ModelloLista& dopo) {
-    const auto conTransponderPrima = SlotConTransponder(prima);
-    const auto conTransponderDopo = SlotConTransponder(dopo);
+// Asked only where the transponders are those the list held: a slot then has transponders in both lists or in
+// neither, so a slot whose records changed counts where either record holds data or the slot has transponders.
+bool SatellitiUguali(const ListaSenzaTabelle& prima) {
+    const auto& m = Lista();
     for (int s = 0; s < NumSlotSatelliti; ++s) {
-        if (!SatelliteConDati(prima.TabSatelliti[s], prima.TabLNB[s], conTransponderPrima[s]) &&
-            !SatelliteConDati(dopo.TabSatelliti[s], dopo.TabLNB[s], conTransponderDopo[s]))
-            continue;
-        if (prima.TabSatelliti[s] != dopo.TabSatelliti[s] || prima.TabLNB[s] != dopo.TabLNB[s]) return false;
+        if (prima.TabSatelliti[s] == m.TabSatelliti[s] && prima.TabLNB[s] == m.TabLNB[s]) continue;
+        if (SatelliteConDati(prima.TabSatelliti[s], prima.TabLNB[s], false) ||
+            SatelliteConDati(m.TabSatelliti[s], m.TabLNB[s], false) ||
+            SatelliteHaTransponder(static_cast<std::int16_t>(s)))
+            return false;
     }
     return true;
 }
 
 // A group the import added is something the file brought, unless it is one of the reader's fixed groups, still
 // empty.
-bool GruppiUguali(const std::vector<DatiPreferito>& prima, const std::vector<DatiPreferito>& dopo,
-                  const GruppiFissiAggiunti& fissi) {
-    if (dopo.size() < prima.size() || !std::equal(prima.begin(), prima.end(), dopo.begin())) return false;
-    for (std::size_t g = prima.size(); g < dopo.size(); ++g)
-        if (dopo[g].NumVoci != 0 || !fissi.Contiene(g)) return false;
+bool GruppiAggiuntiVuoti(std::size_t prima, const GruppiFissiAggiunti& fissi) {
+    const auto& gruppi = Lista().TabPreferiti;
+    for (std::size_t g = prima; g < gruppi.size(); ++g)
+        if (gruppi[g].NumVoci != 0 || !fissi.Contiene(g)) return false;
     return true;
+}
+
+bool Cambiati(const Inizio& inizio, const GruppiFissiAggiunti& fissi) {
+    return !inizio.tabelleUguali || !inizio.primiGruppiUguali || !GruppiAggiuntiVuoti(inizio.gruppi, fissi) ||
+           !SatellitiUguali(inizio.resto);
 }
 
 } // namespace
 
 bool RecordCambiati(const ModelloLista& inizio, const GruppiFissiAggiunti& fissi) {
     const auto& m = Lista();
-    return m.TabCanali != inizio.TabCanali || m.TabTransponder != inizio.TabTransponder ||
-           m.TabProvider != inizio.TabProvider || !SatellitiUguali(inizio, m) ||
-           !GruppiUguali(inizio.TabPreferiti, m.TabPreferiti, fissi);
+    const auto& gruppi = m.TabPreferiti;
+    const auto& primi = inizio.TabPreferiti;
+    return Cambiati(
+        {.tabelleUguali = m.TabCanali == inizio.TabCanali && m.TabTransponder == inizio.TabTransponder &&
+                          m.TabProvider == inizio.TabProvider,
+         .primiGruppiUguali = gruppi.size() >= primi.size() && std::equal(primi.begin(), primi.end(), gruppi.begin()),
+         .gruppi = primi.size(),
+         .resto = inizio},
+        fissi);
+}
+
+bool RecordCambiati(const ListaSalvata& inizio, const GruppiFissiAggiunti& fissi) {
+    return Cambiati({.tabelleUguali = inizio.Canali().Invariata() && inizio.Transponder().Invariata() &&
+                                      inizio.Provider().Invariata(),
+                     .primiGruppiUguali = inizio.Preferiti().PrimiInvariati(),
+                     .gruppi = inizio.Preferiti().Iniziali(),
+                     .resto = inizio.Resto()},
+                    fissi);
 }
 
 EsitoImportazione DecidiEsitoImportazione(const EsitoLettura& lettura, bool unione, bool recordPersi,

@@ -5,6 +5,7 @@
 
 #include "formatcore/FormatoLista.h"
 #include "formatcore/GruppiFissi.h"
+#include "model/ListaSalvata.h"
 #include "model/Modello.h"
 
 enum class EsitoImportazione {
@@ -17,6 +18,9 @@ enum class EsitoImportazione {
 // name, a position, an LNB of its own or transponders); the groups the reader added under its own names (fissi),
 // still empty, are not something the file brought.
 bool RecordCambiati(const ModelloLista& inizio, const GruppiFissiAggiunti& fissi);
+// The same against the list as it stood when inizio was made, known from the records written since: what it costs
+// grows with what was written, not with the list.
+bool RecordCambiati(const ListaSalvata& inizio, const GruppiFissiAggiunti& fissi);
 
 // inizio: the list the read started from (the open list of a merge, the emptied list of a replace); recordPersi:
 // the read left records out or stopped early.

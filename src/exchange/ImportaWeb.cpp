@@ -15,6 +15,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/GruppiFissi.h"
 #include "formatcore/InserimentoDelComando.h"
+#include "model/ListaSalvata.h"
 #include "model/Modello.h"
 #include "model/Record.h"
 #include "platform/ClientHttp.h"
@@ -73,9 +74,10 @@ bool ContatoQualcosa() {
 
 // Reads one downloaded page into the list. A page its reader took gave nothing when it counted nothing and changed no
 // record of the list (a notice served as a page, a page of another site, a list without a record): the records are
-// judged as for an import that brought nothing, since a merge may change some without counting them.
+// judged as for an import that brought nothing, since a merge may change some without counting them. What the page
+// changed is known from what it wrote, so a page costs the same on any list.
 PaginaLetta LeggiPagina(const LettoreLista& parser, const std::string& pagina) {
-    const ModelloLista prima = Lista();
+    const ListaSalvata prima;
     const GruppiFissiAggiunti fissi;
     std::int16_t codice = 0;
     EsitoLettura esito;

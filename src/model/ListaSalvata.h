@@ -1,23 +1,34 @@
-// The open list as it stood before a change that may fail half-way, kept to put it back: its four tables as
-// compact bytes (no record of its own per channel), everything else as it is.
+// The open list as it stood before a change, kept to put it back or to tell what the change did: all but its four
+// tables as it was, and of each table the records the change's writes reached, kept just before they first reached
+// them (OriginaliTabella.h). So it costs what the change writes, not what the list holds. Made and ended in the
+// order of a stack: one kept inside another's span keeps its own.
 #pragma once
 
-#include <cstddef>
-#include <string>
-
 #include "model/Modello.h"
+#include "model/OriginaliTabella.h"
 
 class ListaSalvata {
 public:
     ListaSalvata();
+    ListaSalvata(const ListaSalvata&) = delete;
+    ListaSalvata& operator=(const ListaSalvata&) = delete;
     // Puts the list back as it stood when this was built.
     void Ripristina() const;
 
+    // The list as it stood: all but its tables, and the records of each table.
+    const ListaSenzaTabelle& Resto() const { return resto_; }
+    const OriginaliTabella<DatiCanale>& Canali() const { return canali_; }
+    const OriginaliTabella<DatiTransponder>& Transponder() const { return transponder_; }
+    const OriginaliTabella<DatiPreferito>& Preferiti() const { return preferiti_; }
+    const OriginaliTabella<DatiProvider>& Provider() const { return provider_; }
+
 private:
-    ModelloLista resto_; // the list without its tables
-    std::string canali_, transponder_, preferiti_, provider_;
-    std::size_t numCanali_ = 0, numTransponder_ = 0, numPreferiti_ = 0, numProvider_ = 0;
+    ListaSenzaTabelle resto_;
+    OriginaliTabella<DatiCanale> canali_;
+    OriginaliTabella<DatiTransponder> transponder_;
+    OriginaliTabella<DatiPreferito> preferiti_;
+    OriginaliTabella<DatiProvider> provider_;
 };
 
-// A copy of the open list without its four tables (left empty in the copy), made without copying them.
+// A copy of the open list without its four tables (left empty in the copy), made without touching them.
 ModelloLista CopiaSenzaTabelle();

@@ -18,28 +18,11 @@ constexpr int MaxPreferiti = 255;
 // The key of a record placed in its table that waits for its own (ChiaviAiCanaliNuovi).
 constexpr std::int16_t SenzaChiave = -1;
 
-struct ModelloLista {
-    // Tables; the table sizes are the counts.
-    TabellaRecord<DatiCanale> TabCanali;
-    TabellaRecord<DatiTransponder> TabTransponder;
+// The open list without its four tables of records: the satellite slots, the focused view, the state flags, the
+// dialogs' working copies, the counters and the lists' headers. What a copy of the list without its records holds.
+struct ListaSenzaTabelle {
     std::array<DatiSatellite, NumSlotSatelliti> TabSatelliti;
     std::array<DatiLNB, NumSlotSatelliti> TabLNB;
-    TabellaRecord<DatiPreferito> TabPreferiti;
-    TabellaRecord<DatiProvider> TabProvider;
-
-    std::int16_t NumCanali() const { return static_cast<std::int16_t>(TabCanali.size()); }
-    std::int16_t NumTransponder() const { return static_cast<std::int16_t>(TabTransponder.size()); }
-    Byte NumPreferiti() const { return static_cast<Byte>(TabPreferiti.size()); }
-    std::int16_t NumProvider() const { return static_cast<std::int16_t>(TabProvider.size()); }
-
-    // Append one record at the end; a count that would pass its limit raises the overflow error and changes nothing.
-    std::int16_t AggiungiCanale(const DatiCanale& c);
-    std::int16_t AggiungiTransponder(const DatiTransponder& t);
-    std::int16_t AggiungiPreferito(const DatiPreferito& p);
-    std::int16_t AggiungiProvider(const DatiProvider& p);
-    // Insert at an index (later records move up); the caller relinks.
-    void InserisciCanale(int indice, const DatiCanale& c);
-    void InserisciTransponder(int indice, const DatiTransponder& t);
 
     // The focused view. The current items are its views' current rows (ElementiCorrenti.h).
     std::int16_t ListaCorrente = VIS_CANALI;
@@ -69,14 +52,6 @@ struct ModelloLista {
     ContatoreChiavi ProssimoIdCanale = 0;
     ContatoreChiavi ProssimoIdTransponder = 0;
     std::int16_t ProssimoIdProvider = 0;
-    // Take a key that no record and no copy buffer uses; past 32767 the counters go on from 0.
-    std::int16_t NuovoIdCanale();
-    std::int16_t NuovoIdTransponder();
-    std::int16_t NuovoIdProvider();
-    // Each record of the positions da to a - 1 that holds SenzaChiave takes a new key. Records are put in their
-    // table first and keyed there, so that a key taken for one of them never repeats another's.
-    void ChiaviAiCanaliNuovi(std::size_t da, std::size_t a);
-    void ChiaviAiTransponderNuovi(std::size_t da, std::size_t a);
 
     // Import counters; -1 = not reported by the reader.
     std::int16_t NumCanaliImportati = -1;
@@ -104,6 +79,37 @@ struct ModelloLista {
     // as long as the program: emptying the list keeps them.
     std::vector<Byte> HeaderDL9200;
     std::vector<Byte> SezioneF0DL9200;
+};
+
+struct ModelloLista : ListaSenzaTabelle {
+    // Tables; the table sizes are the counts.
+    TabellaRecord<DatiCanale> TabCanali;
+    TabellaRecord<DatiTransponder> TabTransponder;
+    TabellaRecord<DatiPreferito> TabPreferiti;
+    TabellaRecord<DatiProvider> TabProvider;
+
+    std::int16_t NumCanali() const { return static_cast<std::int16_t>(TabCanali.size()); }
+    std::int16_t NumTransponder() const { return static_cast<std::int16_t>(TabTransponder.size()); }
+    Byte NumPreferiti() const { return static_cast<Byte>(TabPreferiti.size()); }
+    std::int16_t NumProvider() const { return static_cast<std::int16_t>(TabProvider.size()); }
+
+    // Append one record at the end; a count that would pass its limit raises the overflow error and changes nothing.
+    std::int16_t AggiungiCanale(const DatiCanale& c);
+    std::int16_t AggiungiTransponder(const DatiTransponder& t);
+    std::int16_t AggiungiPreferito(const DatiPreferito& p);
+    std::int16_t AggiungiProvider(const DatiProvider& p);
+    // Insert at an index (later records move up); the caller relinks.
+    void InserisciCanale(int indice, const DatiCanale& c);
+    void InserisciTransponder(int indice, const DatiTransponder& t);
+
+    // Take a key that no record and no copy buffer uses; past 32767 the counters go on from 0.
+    std::int16_t NuovoIdCanale();
+    std::int16_t NuovoIdTransponder();
+    std::int16_t NuovoIdProvider();
+    // Each record of the positions da to a - 1 that holds SenzaChiave takes a new key. Records are put in their
+    // table first and keyed there, so that a key taken for one of them never repeats another's.
+    void ChiaviAiCanaliNuovi(std::size_t da, std::size_t a);
+    void ChiaviAiTransponderNuovi(std::size_t da, std::size_t a);
 
     // Puts the whole object back to its start-up state (tests).
     void Reimposta();

@@ -4,6 +4,8 @@
 // erase, a resize) and marks the blocks it reaches; a write through an unnamed access does not compile. The undo
 // history then compares only the marked blocks with its last level instead of every record of a large list.
 // What a write hands out (a record, a span) is for the command that took it: none outlives an undo level.
+// The same marks tell whoever keeps the records as they stood before a span of writes (OriginaliTabella.h) which
+// records to keep, before the write reaches them.
 // A table can show in a view, row by row: a write that puts records in or takes them out tells the view which rows
 // came and went, so that the view's rows and the marks on them follow their records.
 #pragma once
@@ -35,6 +37,16 @@ protected:
 // Records per block: the undo history stores and shares a table in blocks of this size.
 constexpr std::size_t RecordPerBlocco = 64;
 
+// What watches a table's writes (OriginaliTabella.h), told before each write of the records from da to a - 1, while
+// they still hold what they held; record is the table's records as they stand.
+template <class T> class OsservatoreScritture {
+public:
+    virtual void PrimaDiScrivere(const std::vector<T>& record, std::size_t da, std::size_t a) = 0;
+
+protected:
+    ~OsservatoreScritture() = default;
+};
+
 // A new copy identity, never 0 and never given twice.
 std::uint64_t NuovaIdentitaCopia();
 
@@ -54,10 +66,19 @@ public:
     TabellaRecord(std::initializer_list<T> record) : v_(record) {}
     explicit TabellaRecord(std::vector<T> record) : v_(std::move(record)) {}
     // A copy shows in no view, nor does a table made by moving another's records out: the table moved from keeps its
-    // view, which no longer shows it as it stands until it is given its records back or refilled.
+    // view, which no longer shows it as it stands until it is given its records back or refilled. Neither is watched;
+    // moving the records out is a write of every one of them to the table moved from.
     TabellaRecord(const TabellaRecord&) = default;
-    TabellaRecord(TabellaRecord&&) = default;
-    // An assigned table keeps its own view, which sees every record replaced.
+    TabellaRecord(TabellaRecord&& altra) {
+        altra.Avvisa(0, altra.v_.size());
+        v_ = std::move(altra.v_);
+        segnati_ = std::move(altra.segnati_);
+        segnatiDa_ = altra.segnatiDa_;
+        sincronia_ = altra.sincronia_;
+        versione_ = altra.versione_;
+    }
+    // An assigned table keeps its own view, which sees every record replaced; records moved out of a table are written
+    // there too.
     TabellaRecord& operator=(const TabellaRecord& altra) {
         if (this != &altra)
             Sostituisci([&] {
@@ -71,6 +92,7 @@ public:
     TabellaRecord& operator=(TabellaRecord&& altra) {
         if (this != &altra)
             Sostituisci([&] {
+                altra.Avvisa(0, altra.v_.size());
                 v_ = std::move(altra.v_);
                 segnati_ = std::move(altra.segnati_);
                 segnatiDa_ = altra.segnatiDa_;
@@ -85,8 +107,12 @@ public:
     std::uint64_t Versione() const { return versione_; }
 
     // The rows that show this table's records; nullptr for none.
-    void MostraIn(RigheDiTabella* righe) { vista_.righe = righe; }
-    RigheDiTabella* MostrataIn() const { return vista_.righe; }
+    void MostraIn(RigheDiTabella* righe) { legame_.righe = righe; }
+    RigheDiTabella* MostrataIn() const { return legame_.righe; }
+
+    // What watches this table's writes; nullptr for none. One that takes another's place passes the writes on to it.
+    void OsservaCon(OsservatoreScritture<T>* osservatore) { legame_.osservatore = osservatore; }
+    OsservatoreScritture<T>* Osservatore() const { return legame_.osservatore; }
 
     // Reading: through a table taken without const as well.
     std::size_t size() const { return v_.size(); }
@@ -135,14 +161,14 @@ public:
         const auto i = static_cast<std::size_t>(dove - v_.cbegin());
         SegnaDa(i);
         v_.insert(dove, std::forward<A>(a)...);
-        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
     void insert(const_iterator dove, std::initializer_list<T> record) {
         const std::size_t erano = v_.size();
         const auto i = static_cast<std::size_t>(dove - v_.cbegin());
         SegnaDa(i);
         v_.insert(dove, record);
-        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
     }
     void erase(const_iterator dove) { erase(dove, dove + 1); }
     void erase(const_iterator da, const_iterator a) {
@@ -151,7 +177,7 @@ public:
         const auto n = static_cast<std::size_t>(a - da);
         SegnaDa(i);
         v_.erase(da, a);
-        if (vista_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
+        if (legame_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
     }
     // Records added by a resize are each made anew, not copies of one: a record with an identity takes its own.
     void resize(std::size_t n) {
@@ -190,7 +216,7 @@ public:
         for (std::size_t i = primo + 1; i < erano; ++i) {
             if (!togli(i)) {
                 v_[scritto++] = std::move(v_[i]);
-            } else if (!vista_.righe) {
+            } else if (!legame_.righe) {
                 continue;
             } else if (tolte.back().a == Riga(i) - 1) {
                 tolte.back().a = Riga(i);
@@ -199,7 +225,7 @@ public:
             }
         }
         v_.resize(scritto);
-        if (vista_.righe) Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
+        if (legame_.righe) Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
         return primo;
     }
     TabellaRecord& operator=(std::initializer_list<T> record) {
@@ -236,24 +262,30 @@ private:
         if (n < erano) return erase(v_.cbegin() + static_cast<difference_type>(n), v_.cend());
         SegnaDa(erano);
         allunga();
-        if (vista_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
+        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
     }
-    void Dillo(const CambioRighe& cambio, std::size_t erano) { vista_.righe->Cambiate(cambio, erano); }
+    void Dillo(const CambioRighe& cambio, std::size_t erano) { legame_.righe->Cambiate(cambio, erano); }
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {
-        if (vista_.righe) vista_.righe->Sostituite();
+        if (legame_.righe) legame_.righe->Sostituite();
+        Avvisa(0, v_.size());
         scrivi();
         versione_ = ++scrittureTabelle;
     }
     void Segna(std::size_t i) {
+        Avvisa(i, i + 1);
         versione_ = ++scrittureTabelle;
         const std::size_t k = i / RecordPerBlocco;
         if (k < segnati_.size()) segnati_[k] = 1;
     }
     // Every block at and past the one of record i.
     void SegnaDa(std::size_t i) {
+        Avvisa(i, v_.size());
         versione_ = ++scrittureTabelle;
         segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco);
+    }
+    void Avvisa(std::size_t da, std::size_t a) {
+        if (legame_.osservatore) legame_.osservatore->PrimaDiScrivere(v_, da, a);
     }
 
     static constexpr std::size_t NessunBlocco = static_cast<std::size_t>(-1);
@@ -263,12 +295,13 @@ private:
     std::size_t segnatiDa_ = NessunBlocco;
     std::uint64_t sincronia_ = 0;
     std::uint64_t versione_ = 0;
-    // Not carried by a copy or a move: a view shows one table.
+    // Not carried by a copy or a move: a view shows one table, a watcher watches one.
     struct Legame {
         RigheDiTabella* righe = nullptr;
+        OsservatoreScritture<T>* osservatore = nullptr;
         Legame() = default;
         Legame(const Legame&) {}
         Legame& operator=(const Legame&) { return *this; }
     };
-    Legame vista_;
+    Legame legame_;
 };

@@ -545,6 +545,90 @@ TEST_F(ImportaWeb, UnaPaginaCheAggiungeSoloIGruppiFissiNonHaDatoNulla) {
     EXPECT_EQ(messaggi.mostrati[0].testo, "http://a/1: " + SenzaDati);
 }
 
+namespace {
+
+// What a page's reader did to an open list of 300 channels while it counted nothing, and whether that gave something.
+struct CambioSenzaConteggio {
+    const char* nome;
+    void (*cambia)(ModelloLista&);
+    bool diedeQualcosa;
+};
+
+std::vector<CambioSenzaConteggio> CambiSenzaConteggio() {
+    return {
+        {"UnCanaleInFondoAggiornato", [](ModelloLista& m) { m.TabCanali.Scrivi(250).PMT = 999; }, true},
+        {"UnTransponderAggiornato", [](ModelloLista& m) { m.TabTransponder.Scrivi(0).SymbolRate = 22000; }, true},
+        {"UnProviderAggiunto",
+         [](ModelloLista& m) {
+             DatiProvider p;
+             ImpostaNome(p, "Nuovo");
+             p.IdProvider = m.NuovoIdProvider();
+             m.AggiungiProvider(p);
+         },
+         true},
+        {"IlSatelliteRinominato", [](ModelloLista& m) { ImpostaNome(m.TabSatelliti[0], "Astra 1KR"); }, true},
+        {"UnCanaleTolto", [](ModelloLista& m) { m.TabCanali.erase(m.TabCanali.cbegin() + 100); }, true},
+        {"UnaVoceInPiuNelGruppo", [](ModelloLista&) { AggiungiCanaleAPreferito(0, 280); }, true},
+        {"UnCanaleRiscrittoUguale", [](ModelloLista& m) { m.TabCanali.Scrivi(250) = DatiCanale(m.TabCanali[250]); },
+         false},
+        {"UnCanaleAggiuntoETolto",
+         [](ModelloLista& m) {
+             m.AggiungiCanale(CanaleDiProva("Di passaggio", 999));
+             m.TabCanali.pop_back();
+         },
+         false},
+    };
+}
+
+void PrintTo(const CambioSenzaConteggio& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class ImportaWebSenzaConteggio : public ImportaWeb, public ::testing::WithParamInterface<CambioSenzaConteggio> {};
+
+} // namespace
+
+// A page is judged by what it changed, not by its counters alone: a reader that merged the page into records of the
+// list without counting any of them gave something, and the page has no line; one that wrote records back as they
+// were changed nothing, and gave nothing.
+TEST_P(ImportaWebSenzaConteggio, LaPaginaSiGiudicaDaCioCheCambia) {
+    auto& m = Lista();
+    ImpostaNome(m.TabSatelliti[0], "Astra");
+    m.TabSatelliti[0].Gradi = 192;
+    m.AggiungiTransponder(TransponderDiProva(11766));
+    for (std::int16_t c = 0; c < 300; ++c) {
+        DatiCanale ch = CanaleDiProva("Canale " + std::to_string(c), c);
+        ch.IdCanale = m.NuovoIdCanale();
+        m.AggiungiCanale(ch);
+    }
+    DatiPreferito gruppo;
+    ImpostaNome(gruppo, "Preferiti");
+    m.AggiungiPreferito(gruppo);
+    AggiungiCanaleAPreferito(0, 10);
+    m.ListaAperta = true;
+    m.ModalitaUnione = true;
+    client.pagine["http://a/1"] = {true, 200, "pagina\n", ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp16.txt";
+    { std::ofstream(lista) << "http://a/1\r\n"; }
+    const auto parser = [](std::int16_t) -> LettoreLista {
+        return [](const std::string&, std::int16_t&) {
+            auto& l = Lista();
+            l.NumCanaliImportati = l.NumTransponderImportati = l.NumSatellitiImportati = l.NumPreferitiImportati = 0;
+            GetParam().cambia(l);
+            return EsitoLettura::Da(true);
+        };
+    };
+    EXPECT_TRUE(ImportaPagineWeb(lista, WEB_KOS_TV, parser).Riuscito());
+    if (GetParam().diedeQualcosa) {
+        EXPECT_TRUE(messaggi.mostrati.empty()) << messaggi.mostrati[0].testo;
+    } else {
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(messaggi.mostrati[0].testo, "http://a/1: " + SenzaDati);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cambi, ImportaWebSenzaConteggio, ::testing::ValuesIn(CambiSenzaConteggio()), NomeDelCaso());
+
 // Only a page known whole is read: a King Of Sat page that closes its body is whole without the close of its
 // document, and a SatcoDX list served bare is whatever its channels are named; a King Of Sat page cut before the
 // close of its body, wherever, fails, named.

@@ -2,7 +2,9 @@
 // reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "model/Modello.h"
+#include "model/OriginaliTabella.h"
 #include "model/Permutazione.h"
 #include "model/TabellaRecord.h"
 #include "model/Undo.h"
@@ -51,14 +54,16 @@ std::vector<std::size_t> BlocchiCambiati(const std::vector<DatiProvider>& prima,
     return cambiati;
 }
 
-TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
-    struct Caso {
-        const char* nome;
-        std::function<void(Tabella&)> scrivi;
-        std::vector<std::size_t> segnatiAlmeno; // and no block before the first of them
-        std::vector<std::size_t> nonSegnati = {};
-    };
-    const std::vector<Caso> casi = {
+// Every kind of write, each on a table of four full blocks, with the blocks it must mark.
+struct Scrittura {
+    const char* nome;
+    std::function<void(Tabella&)> scrivi;
+    std::vector<std::size_t> segnatiAlmeno; // and no block before the first of them
+    std::vector<std::size_t> nonSegnati = {};
+};
+
+std::vector<Scrittura> Scritture() {
+    return {
         {"un record per indice", [](Tabella& t) { t.Scrivi(130).Nome = "x"; }, {2}},
         {"il primo", [](Tabella& t) { t.Scrivi(0).IdProvider = 99; }, {0}},
         {"da una posizione in poi", [](Tabella& t) { t.ScriviDa(150)[60].Nome = "x"; }, {2, 3}},
@@ -99,7 +104,10 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
          {0, 2},
          {1, 3}},
     };
-    for (const auto& c : casi) {
+}
+
+TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
+    for (const auto& c : Scritture()) {
         SCOPED_TRACE(c.nome);
         auto t = TabellaDi(4 * static_cast<int>(RecordPerBlocco));
         t.Sincronizza(7);
@@ -115,6 +123,53 @@ TEST(TabellaRecord, OgniScritturaSegnaIBlocchiCheCambia) {
             EXPECT_FALSE(t.BloccoSegnato(k)) << "block " << k;
         for (auto k : c.nonSegnati)
             EXPECT_FALSE(t.BloccoSegnato(k)) << "block " << k;
+    }
+}
+
+// Whatever a write does, the records kept as its marks first reach them tell whether the table still holds what it
+// held, and give it back; a span kept inside another gives back its own start, the outer one the first.
+TEST(TabellaRecord, GliOriginaliTenutiDalleScrittureRidannoLaTabella) {
+    auto scritture = Scritture();
+    scritture.push_back({"un record riscritto uguale", [](Tabella& t) { t.Scrivi(10) = Provider(10); }, {0}});
+    scritture.push_back({"uno aggiunto e tolto",
+                         [](Tabella& t) {
+                             t.push_back(Provider(999));
+                             t.pop_back();
+                         },
+                         {4}});
+    scritture.push_back({"i record portati via", [](Tabella& t) { Tabella altra(std::move(t)); }, {0}});
+    scritture.push_back({"i record dati a un'altra",
+                         [](Tabella& t) {
+                             Tabella altra = TabellaDi(1);
+                             altra = std::move(t);
+                         },
+                         {0}});
+    for (const auto& c : scritture) {
+        SCOPED_TRACE(c.nome);
+        auto t = TabellaDi(4 * static_cast<int>(RecordPerBlocco));
+        const std::vector<DatiProvider> inizio = t.Vettore();
+        auto esterni = std::make_unique<OriginaliTabella<DatiProvider>>(t);
+        t.Scrivi(200).Nome = "prima dell'interno";
+        const std::vector<DatiProvider> mezzo = t.Vettore();
+        {
+            const OriginaliTabella<DatiProvider> interni(t);
+            EXPECT_EQ(interni.Iniziali(), mezzo.size());
+            c.scrivi(t);
+            const std::vector<DatiProvider>& dopo = t.Vettore();
+            EXPECT_EQ(interni.Invariata(), dopo == mezzo);
+            EXPECT_EQ(interni.PrimiInvariati(),
+                      dopo.size() >= mezzo.size() && std::equal(mezzo.begin(), mezzo.end(), dopo.begin()));
+            interni.Ripristina();
+            EXPECT_EQ(t.Vettore(), mezzo);
+            EXPECT_TRUE(interni.Invariata());
+            c.scrivi(t);
+        }
+        EXPECT_FALSE(esterni->Invariata());
+        esterni->Ripristina();
+        EXPECT_EQ(t.Vettore(), inizio);
+        EXPECT_TRUE(esterni->Invariata());
+        esterni.reset();
+        EXPECT_EQ(t.Osservatore(), nullptr);
     }
 }
 
