@@ -285,13 +285,17 @@ void FrmPrincipale::PrendiPosizione() {
 }
 
 // Whether the window manager brought the window back from maximised without its normal place: the window was shown
-// maximised from the start and never normal since, and comes back with the very frame it had maximised, elsewhere
-// than its normal placement. icewm takes the frame of a window shown maximised from the start for its normal one,
-// though the program gave it the normal placement before the window was shown. No place or size of the user's is then
-// on the screen: the user never had the window normal in this session, and a window the user drags out of maximised
-// comes back where the user drags it, not in its maximised frame.
+// maximised from the start and never normal since, and comes back, elsewhere than its normal placement, with the very
+// frame it had maximised, which reaches beyond the room of its screen, where the program never places a window. icewm
+// takes the frame of a window shown maximised from the start, its borders off the screen, for its normal one, though
+// the program gave it the normal placement before the window was shown. No place or size of the user's is then on the
+// screen: the user never had the window normal in this session. A window manager that tells a restore's state before
+// its frame (xfwm4 so brings a window dragged out of maximised to where the user drags it) shows it in between in its
+// maximised frame, within the room.
 bool FrmPrincipale::PostoPerso(const PostoMostrato& mostrato) const {
-    return !postoVisto_ && corniceIngrandita_ == mostrato.cornice && !isMinimized() && !Ingrandita() &&
+    const QScreen* schermo = screen();
+    return !postoVisto_ && corniceIngrandita_ == mostrato.cornice && schermo &&
+           !schermo->availableGeometry().contains(mostrato.cornice) && !isMinimized() && !Ingrandita() &&
            mostrato.posto != PosizioneNormale();
 }
 
