@@ -239,9 +239,9 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 // ---- Window placement ----
 
 // The placement of the normal state as the settings keep it: the frame's top-left corner (what a move takes) and
-// the inner size (what a resize takes), the user's last one (PrendiPosizione), or the settings' one while the window
-// was never shown normal. Working a maximised window's normal placement out anew from the normal geometry Qt keeps,
-// which may never have been shown, moved the window a little further at every session.
+// the inner size (what a resize takes): the user's last one (PrendiPosizione), or the settings' one while the window
+// was never shown normal. It is never worked out anew from the normal geometry Qt keeps for a maximised window, which
+// may never have been shown: that moved the window a little further at every session.
 QRect FrmPrincipale::PosizioneNormale() const {
     return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }
