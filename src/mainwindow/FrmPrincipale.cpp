@@ -39,7 +39,6 @@
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/qt/Applicazione.h"
-#include "platform/qt/CorniceGestore.h"
 #include "platform/qt/SpazioSchermo.h"
 #include "platform/qt/TraduzioniQt.h"
 #include "seriallink/qt/ComandiDecoder.h"
@@ -212,12 +211,8 @@ bool FrmPrincipale::Form_Unload() {
         if (!DomandaSalvataggio()) return false;
     }
     Maximized = isMaximized();
-    RicordaCorniceNormale();
-    const QRect normale = PosizioneNormale();
-    Top = normale.y();
-    Left = normale.x();
-    Height = normale.height();
-    Width = normale.width();
+    // Where the window manager shows the window now: Qt may not yet have told the user's last move.
+    PrendiPosizione();
     SalvaImpostazioni();
     return true;
 }
@@ -244,26 +239,20 @@ void FrmPrincipale::Mnu_NuovaApp_Click() {
 // ---- Window placement ----
 
 // The placement of the normal state as the settings keep it: the frame's top-left corner (what a move takes) and
-// the inner size (what a resize takes). Out of the normal state it is the last normal placement the window had,
-// which RicordaPosizione keeps (the settings' one when it never had another): the normal geometry Qt keeps for a
-// maximized window may never have been shown, so its frame cannot be measured, and working it out anew at every
-// exit moved the window a little further at every session. A window the window manager maximised in one direction
-// only is out of the normal state too, though Qt counts it normal.
+// the inner size (what a resize takes): the user's last one (PrendiPosizione), or the settings' one while the window
+// was never shown normal. It is never worked out anew from the normal geometry Qt keeps for a maximised window, which
+// may never have been shown: that moved the window a little further at every session.
 QRect FrmPrincipale::PosizioneNormale() const {
-    // Where the window manager shows the frame, as it reports it: Qt's own account of it may not yet have caught up
-    // with the last move the user made.
-    if (!isMinimized() && !isMaximized() && !isFullScreen() && !IngranditaDalGestore(*this))
-        return PosizioneRiportata(*this).value_or(QRect(pos(), size()));
     return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), static_cast<int>(Height)};
 }
 
 IServiziVista::GeometriaFinestra FrmPrincipale::Geometria() const {
+    // The window's own placement, which a placement the settings lack keeps; they are read before it is shown.
     GeometriaFinestra g;
-    const QRect r = PosizioneNormale();
-    g.top = r.y();
-    g.left = r.x();
-    g.width = r.width();
-    g.height = r.height();
+    g.top = y();
+    g.left = x();
+    g.width = width();
+    g.height = height();
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect libero = s->availableGeometry();
         g.larghezzaSchermo = libero.width();

@@ -29,6 +29,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QToolButton;
+struct PostoMostrato;
 
 class FrmPrincipale : public QMainWindow, public IServiziVista {
     Q_OBJECT
@@ -159,9 +160,11 @@ private:
     void Form_Load(const std::string& fileIni);
     bool Form_Unload();
     void RicordaPosizione();
+    void GuardaPosizione();
     void PrendiPosizione();
+    bool PostoPerso(const PostoMostrato& mostrato) const;
+    bool Ingrandita() const;
     void TornaAllaPosizioneNormale();
-    void RicordaCorniceNormale();
     QRect PosizioneNormale() const;
 
     // Layout.
@@ -252,7 +255,9 @@ private:
     bool aggiornamentoPendente_ = false;
     bool statiPendenti_ = false; // the counters and command states wait for the event loop (StatiDaRivedere)
     bool posizionePendente_ = false;
-    bool ripristinoPendente_ = false; // brought back from maximised: PrendiPosizione checks where it came back
+    bool postoVisto_ = false; // the normal placement was taken from the window shown in this session
+    // The frame the window manager showed the window in when it last had it maximised, until it shows it normal.
+    std::optional<QRect> corniceIngrandita_;
     // The list of the favourites view the keyboard was last in: the groups, or the group's entries.
     Vista listaPreferitiConFuoco_ = Vista::Preferiti;
     // The groups as the channel view's check boxes were last drawn from: their version and the channel count.

@@ -1,7 +1,6 @@
 // The frames of the four views, the info column and the list views' columns; which frames and info panels each
 // view shows; what a resize does.
 #include <algorithm>
-#include <utility>
 
 #include <QFont>
 #include <QGroupBox>
@@ -13,7 +12,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindowStateChangeEvent>
 
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/IconeViste.h"
@@ -21,6 +19,7 @@
 #include "model/Modello.h"
 #include "platform/qt/CorniceGestore.h"
 #include "platform/qt/PosizioneChiesta.h"
+#include "platform/qt/PostoMostrato.h"
 
 namespace {
 
@@ -230,71 +229,86 @@ void FrmPrincipale::Form_Resize() {
     RicordaPosizione();
 }
 
-// The placement of the normal state is taken once the window system has told all of a change: a window manager that
-// maximises the window may tell its new place and size before its new state, and neither is the user's.
+// The placement is looked at once the window system has told all of a change: a window manager that maximises the
+// window may tell its new place and size before its new state, and neither is the user's.
 void FrmPrincipale::RicordaPosizione() {
     if (posizionePendente_) return;
     posizionePendente_ = true;
     QTimer::singleShot(0, this, [this] {
         posizionePendente_ = false;
-        PrendiPosizione();
+        GuardaPosizione();
     });
 }
 
-namespace {
-
-// Whether the window's frame covers the whole room of its screen, as a maximised window's does, whatever the state
-// the window manager has told so far: the program never makes a normal window that large.
-bool CopreLoSpazio(const QWidget& finestra, const QRect& cornice) {
-    const QScreen* schermo = finestra.screen();
-    return schermo && cornice.contains(schermo->availableGeometry());
-}
-
-} // namespace
-
-// A window brought back from maximised: where the window manager brought it is looked at once it has told all of it.
+// A change of state is looked at as a move is: a window manager may bring the window back from maximised without
+// moving it or changing its size.
 void FrmPrincipale::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
-    if (evento->type() != QEvent::WindowStateChange || !isVisible()) return;
-    const Qt::WindowStates prima = static_cast<QWindowStateChangeEvent*>(evento)->oldState();
-    if ((prima & Qt::WindowMaximized) &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-        ripristinoPendente_ = true;
-        RicordaPosizione();
-    }
+    if (evento->type() == QEvent::WindowStateChange) RicordaPosizione();
 }
 
-void FrmPrincipale::PrendiPosizione() {
-    const bool ripristinata = std::exchange(ripristinoPendente_, false);
-    if (isMinimized() || isMaximized() || isFullScreen() || !isVisible() || IngranditaDalGestore(*this)) return;
-    if (CopreLoSpazio(*this, frameGeometry())) {
-        if (ripristinata && CopreLoSpazio(*this, CorniceMostrata(*this))) TornaAllaPosizioneNormale();
+// Where the window manager shows the window once it has told all of a change: the normal place it lost is given back
+// to it, once; otherwise what it shows is taken.
+void FrmPrincipale::GuardaPosizione() {
+    if (const auto mostrato = PostoMostratoDi(*this); mostrato && PostoPerso(*mostrato)) {
+        corniceIngrandita_.reset();
+        TornaAllaPosizioneNormale();
         return;
     }
-    Top = y();
-    Left = x();
-    Width = width();
-    Height = height();
-    RicordaCorniceNormale();
+    PrendiPosizione();
 }
 
-// A window manager may take the frame of a window shown maximised from the start for its normal one, and bring it back
-// from maximised as large as it was: the program gave it the normal placement before the window was shown, but it
-// kept its own. The user's restore is then taken to the end once, to the normal placement the window had, so that
-// it comes back where it was before it was maximised and is written back there.
-void FrmPrincipale::TornaAllaPosizioneNormale() {
-    ChiediPosizione(*this, QRect(static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Width), Height));
-}
-
-// The frame the window manager draws around the normal window, kept with its placement.
-void FrmPrincipale::RicordaCorniceNormale() {
-    if (isMinimized() || isMaximized() || isFullScreen() || IngranditaDalGestore(*this)) return;
-    if (const auto cornice = CorniceRiportata(*this)) {
-        LarghezzaCornice = cornice->left() + cornice->right();
-        AltezzaCornice = cornice->top() + cornice->bottom();
-        SinistraCornice = cornice->left();
-        SopraCornice = cornice->top();
+// The one place the user's normal placement is written: where the window manager shows the normal window, whether its
+// frame covers the room or not, with the frame drawn around it; from a window shown maximised, in either direction or
+// both, or full screen, the frame it has then, which a window manager that lost the normal place gives back.
+// Nothing while the window is minimised or not shown framed.
+void FrmPrincipale::PrendiPosizione() {
+    const auto mostrato = PostoMostratoDi(*this);
+    if (!mostrato || isMinimized()) return;
+    if (Ingrandita()) {
+        corniceIngrandita_ = mostrato->cornice;
+        return;
     }
+    if (PostoPerso(*mostrato)) return;
+    corniceIngrandita_.reset();
+    postoVisto_ = true;
+    Top = mostrato->posto.y();
+    Left = mostrato->posto.x();
+    Width = mostrato->posto.width();
+    Height = mostrato->posto.height();
+    if (const auto& lati = mostrato->lati) {
+        LarghezzaCornice = lati->left() + lati->right();
+        AltezzaCornice = lati->top() + lati->bottom();
+        SinistraCornice = lati->left();
+        SopraCornice = lati->top();
+    }
+}
+
+// Whether the window manager brought the window back from maximised without its normal place: the window was shown
+// maximised from the start and never normal since, and comes back, elsewhere than its normal placement, with the very
+// frame it had maximised, which reaches beyond the room of its screen, where the program never places a window. icewm
+// takes the frame of a window shown maximised from the start, its borders off the screen, for its normal one, though
+// the program gave it the normal placement before the window was shown. No place or size of the user's is then on the
+// screen: the user never had the window normal in this session. A window manager that tells a restore's state before
+// its frame (xfwm4 so brings a window dragged out of maximised to where the user drags it) shows it in between in its
+// maximised frame, within the room.
+bool FrmPrincipale::PostoPerso(const PostoMostrato& mostrato) const {
+    const QScreen* schermo = screen();
+    return !postoVisto_ && corniceIngrandita_ == mostrato.cornice && schermo &&
+           !schermo->availableGeometry().contains(mostrato.cornice) && !isMinimized() && !Ingrandita() &&
+           mostrato.posto != PosizioneNormale();
+}
+
+// Whether the window is maximised, in either direction or both, or full screen: as Qt knows it, or as the window
+// manager tells it on the X server, which may tell the state after the size.
+bool FrmPrincipale::Ingrandita() const {
+    return isMaximized() || isFullScreen() || IngranditaDalGestore(*this);
+}
+
+// The user's restore is taken to the end, to the normal placement the window had, so that it comes back where it was
+// before it was maximised and is written back there.
+void FrmPrincipale::TornaAllaPosizioneNormale() {
+    ChiediPosizione(*this, PosizioneNormale());
 }
 
 void FrmPrincipale::resizeEvent(QResizeEvent* evento) {

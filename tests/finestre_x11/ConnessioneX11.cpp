@@ -150,6 +150,17 @@ void ConnessioneX11::SpostaCornice(xcb_window_t finestra, QPoint punto) {
                      static_cast<std::uint32_t>(punto.y())});
 }
 
+void ConnessioneX11::PosaCornice(xcb_window_t finestra, const QRect& cornice) {
+    const auto bordi = Proprieta(finestra, "_NET_FRAME_EXTENTS");
+    if (bordi.size() != 4) return;
+    const auto larghezza = static_cast<std::uint32_t>(cornice.width()) - bordi[0] - bordi[1];
+    const auto altezza = static_cast<std::uint32_t>(cornice.height()) - bordi[2] - bordi[3];
+    constexpr std::uint32_t NordOvest = 1, ConTutto = (1u << 8) | (1u << 9) | (1u << 10) | (1u << 11);
+    ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_MOVERESIZE_WINDOW"),
+                    {NordOvest | ConTutto | (DaUtente << 12), static_cast<std::uint32_t>(cornice.x()),
+                     static_cast<std::uint32_t>(cornice.y()), larghezza, altezza});
+}
+
 namespace {
 
 // Adds or takes away a state of the window, as its title bar's buttons do.
@@ -311,6 +322,24 @@ void ConnessioneX11::TrascinaTitolo(xcb_window_t finestra, QPoint spostamento) {
     for (int passo = 1; passo <= Passi; ++passo)
         Mouse(XCB_MOTION_NOTIFY, presa + spostamento * passo / Passi);
     Mouse(XCB_BUTTON_RELEASE, presa + spostamento, 1);
+}
+
+void ConnessioneX11::TrascinaAngolo(xcb_window_t finestra, QPoint punto) {
+    const auto posto = Posto(finestra);
+    if (!posto) return;
+    // Within the frame by as much as its narrowest border lets, and no more than a grip's width: on the lower border,
+    // or the handle some window managers draw below the window, near its right end.
+    const QRect& c = posto->cornice;
+    const int dentro = std::clamp(c.bottom() - posto->interno.bottom(), 1, 3) - 1;
+    const QPoint presa = c.bottomRight() - QPoint(dentro, dentro);
+    const QPoint verso = punto - QPoint(dentro, dentro);
+    Mouse(XCB_MOTION_NOTIFY, presa);
+    Mouse(XCB_BUTTON_PRESS, presa, 1);
+    // In steps, as a hand moves.
+    constexpr int Passi = 4;
+    for (int passo = 1; passo <= Passi; ++passo)
+        Mouse(XCB_MOTION_NOTIFY, presa + (verso - presa) * passo / Passi);
+    Mouse(XCB_BUTTON_RELEASE, verso, 1);
 }
 
 bool ConnessioneX11::Barriera() {

@@ -54,6 +54,10 @@ public:
     xcb_window_t MostraPannello(int larghezza, int altezza);
     // Asks the window manager to move the window's frame to punto, as a user dragging its title bar does.
     void SpostaCornice(xcb_window_t finestra, QPoint punto);
+    // Asks the window manager to put the window's frame at cornice, its place and its size, as a user moving and
+    // resizing it by the window manager's own move and resize does: the window's own size is cornice's less the frame
+    // the window manager draws around it now.
+    void PosaCornice(xcb_window_t finestra, const QRect& cornice);
     // Asks the window manager to maximise the window, as a user pressing its title bar's button does.
     void Massimizza(xcb_window_t finestra);
     // Asks the window manager to bring a maximised window back to its normal size, as its title bar's button does.
@@ -77,6 +81,9 @@ public:
     void DaiTastiera(xcb_window_t finestra);
     // The mouse takes the title bar of the window's frame at its middle and drags it by spostamento.
     void TrascinaTitolo(xcb_window_t finestra, QPoint spostamento);
+    // The mouse takes the window's frame by its lower right corner, where a window manager lets it be resized, and
+    // drags that corner to punto.
+    void TrascinaAngolo(xcb_window_t finestra, QPoint punto);
     // The mouse clicks at the point of the screen.
     void Clic(QPoint punto);
     // The key that types the X key symbol is pressed and let go, as the keyboard sends it to the window with the

@@ -845,6 +845,24 @@ bool RiavviaIlGestore(ConnessioneX11& x) {
     return riavviato;
 }
 
+// The user makes the main window as large as the room, its frame in the room's corner: by the window manager's own
+// move and resize, or by moving it there and dragging its frame's lower right corner with the mouse.
+bool Stira(Esito& esito, ConnessioneX11& x, QWidget& finestra, bool colMouse) {
+    const auto id = static_cast<xcb_window_t>(finestra.winId());
+    const auto stanza = x.AreaDiLavoro();
+    if (!stanza) return false;
+    if (colMouse) {
+        x.SpostaCornice(id, stanza->topLeft());
+        if (!Registra(esito, "stirata.angolo", x, finestra,
+                      [&](const QRect& c) { return c.topLeft() == stanza->topLeft(); }))
+            return false;
+        x.TrascinaAngolo(id, stanza->bottomRight());
+    } else {
+        x.PosaCornice(id, *stanza);
+    }
+    return Registra(esito, "stirata", x, finestra, [&](const QRect& c) { return c == *stanza; });
+}
+
 AzioneSessione LeggiAzione(int argc, char** argv) {
     AzioneSessione azione;
     for (int i = 4; i < argc; ++i) {
@@ -853,6 +871,8 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--riavvia-gestore") azione.riavviaGestore = true;
         if (a == "--massimizza") azione.massimizza = true;
         if (a == "--ripristina") azione.ripristina = true;
+        if (a == "--stira") azione.stira = true;
+        if (a == "--stira-col-mouse") azione.stiraColMouse = true;
         if (a == "--massimizza-e-ripristina") azione.massimizzaERipristina = true;
         if (a == "--ripristina-col-tasto") azione.ripristinaColTasto = true;
         if (a == "--ripristina-col-pulsante") azione.ripristinaColPulsante = true;
@@ -873,6 +893,8 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (std::sscanf(a.c_str(), "--gestore-fermo=%d", &x) == 1) azione.gestoreFermo = x;
         if (std::sscanf(a.c_str(), "--sposta=%d,%d", &x, &y) == 2) azione.spostaCornice = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
+        if (std::sscanf(a.c_str(), "--ripristina-trascinando=%d,%d", &x, &y) == 2)
+            azione.ripristinaTrascinando = QPoint(x, y);
     }
     return azione;
 }
@@ -884,6 +906,8 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.riavviaGestore) argomenti.emplace_back("--riavvia-gestore");
     if (azione.massimizza) argomenti.emplace_back("--massimizza");
     if (azione.ripristina) argomenti.emplace_back("--ripristina");
+    if (azione.stira) argomenti.emplace_back("--stira");
+    if (azione.stiraColMouse) argomenti.emplace_back("--stira-col-mouse");
     if (azione.massimizzaERipristina) argomenti.emplace_back("--massimizza-e-ripristina");
     if (azione.ripristinaColTasto) argomenti.emplace_back("--ripristina-col-tasto");
     if (azione.ripristinaColPulsante) argomenti.emplace_back("--ripristina-col-pulsante");
@@ -905,6 +929,8 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
         argomenti.push_back("--sposta=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     if (const auto& p = azione.trascinaDialogo)
         argomenti.push_back("--trascina=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
+    if (const auto& p = azione.ripristinaTrascinando)
+        argomenti.push_back("--ripristina-trascinando=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     return argomenti;
 }
 
@@ -966,8 +992,12 @@ int RuoloSessione(int argc, char** argv) {
     if (x.NumeroDelGestore(RisposteTarde))
         riuscita = QTest::qWaitFor([&] { return x.NumeroDelGestore(RisposteTarde).value_or(0) > 0; }, LimiteCornice) &&
                    riuscita;
+    if (azione.stira) riuscita = Stira(esito, x, finestra, azione.stiraColMouse) && riuscita;
     if (azione.massimizzaERipristina) {
-        x.Massimizza(id);
+        if (!azione.ripristinaColPulsante)
+            x.Massimizza(id);
+        else if (!x.ClicPulsanteTitolo(id, "Maximize"))
+            std::cerr << "the main window's frame has no button to maximise it\n";
         riuscita = QTest::qWaitFor([&] { return finestra.isMaximized(); }, LimiteCornice) &&
                    Registra(esito, "massimizzata", x, finestra) && riuscita;
     }
@@ -976,6 +1006,8 @@ int RuoloSessione(int argc, char** argv) {
         if (!QTest::qWaitFor([&] { return x.Fuoco() == id; }, LimiteCornice))
             std::cerr << "the main window never had the keyboard for the window manager's key\n";
         x.Digita({{TastoAlt, TastoF10}});
+    } else if (const auto& via = azione.ripristinaTrascinando) {
+        x.TrascinaTitolo(id, *via);
     } else if (azione.ripristinaColPulsante) {
         if (!x.ClicPulsanteTitolo(id, "Restore")) std::cerr << "the main window's frame has no button to restore it\n";
     } else if (azione.ripristina || azione.massimizzaERipristina) {

@@ -43,8 +43,16 @@ struct AzioneSessione {
                            // as long as a person holds it, then redoes it by Ctrl+Y: with Return and with the keypad's
                            // Enter, over a list of three channels
     // Brings the main window, shown maximised, back by the window manager's own button for it on the title bar
-    // (icewm's), with the mouse.
+    // (icewm's), with the mouse; where the user maximises it first (massimizzaERipristina), that is by its button too.
     bool ripristinaColPulsante = false;
+    // First of all, makes the main window as large as the room the window manager leaves to windows, its frame in the
+    // room's corner: by the window manager's own move and resize, or (stiraColMouse) by moving it there and dragging
+    // its frame's lower right corner to the room's with the mouse.
+    bool stira = false;
+    bool stiraColMouse = false;
+    // Brings the main window, maximised, back by dragging its title bar away by that much, where the window manager
+    // takes such a drag for a restore.
+    std::optional<QPoint> ripristinaTrascinando{};
     // Last of all, maximises the main window up and down only (true) or sideways only (false), as the window manager's
     // maximise button does when another mouse button than the first presses it.
     std::optional<bool> massimizzaInUnSenso{};
@@ -67,7 +75,9 @@ struct AzioneSessione {
 // What the session saw, once the window manager and the program had done all they would with each window:
 // - posti: where the windows lay, as the window manager placed them: "principale" and "principale.interno" (the main
 //   window's frame and its own area), "dialogo" and "dialogo.interno" for the settings dialog, "audiopid" for the
-//   audio PID editor, "ripristinata" for the main window's frame once the user brought it back from maximised,
+//   audio PID editor, "stirata" for the main window's frame once the user made it as large as the room (and
+//   "stirata.angolo" once it moved it to the room's corner to drag its frame's corner),
+//   "ripristinata" for the main window's frame once the user brought it back from maximised,
 //   "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
 //   the About box's frame before and after its drag; "canale.N" and "transponder.N" for the channel and the
 //   transponder editor at their N-th opening, "canale" and "canale.audiopid" for the channel editor and the audio PID

@@ -506,6 +506,98 @@ TEST_P(RipristinataX11, LaFinestraAvviataMassimizzataTornaAlPostoSalvato) {
 
 INSTANTIATE_TEST_SUITE_P(Schermi, RipristinataX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
 
+// A main window the user made as large as the room, by the window manager's own move and resize or by dragging its
+// frame's corner with the mouse, then maximised and brought back by the title bar's button (icewm's own buttons under
+// icewm): it comes back as large as the user made it, where it was, as a window the program does not place comes back;
+// that is written back, not maximised, and the next session shows it there, as large as a main window is shown that
+// fills the room: a pixel lower, which xfwm4 would otherwise take for a maximised one.
+class StirataX11 : public PostoFinestreX11 {};
+
+TEST_P(StirataX11, LaMisuraFattaDallUtenteRestaDopoIlRipristino) {
+    for (const bool colMouse : {false, true}) {
+        // fluxbox stops a frame dragged by its corner short of the room's edge.
+        if (colMouse && GetParam().gestore == GestoreFinestre::Fluxbox) continue;
+        SCOPED_TRACE(colMouse ? "by the mouse on the frame's corner" : "by the window manager's move and resize");
+        const std::string fileIni =
+            FileImpostazioni("[Finestra]\r\nTop=150\r\nLeft=200\r\nWidth=700\r\nHeight=500\r\n");
+        AzioneSessione stira;
+        stira.stira = true;
+        stira.stiraColMouse = colMouse;
+        stira.massimizzaERipristina = true;
+        stira.ripristinaColPulsante = GetParam().gestore == GestoreFinestre::Icewm;
+        const EsitoSessione prima = EseguiSessione(fileIni, stira);
+        ASSERT_TRUE(prima.riuscita) << "the session did not run to its end, or the window never took the size or the "
+                                       "state the user gave it";
+        EXPECT_EQ(Posizione(prima, "principale"), QRect(200, 150, 700, 500)) << "the stored placement was not shown";
+        const QRect stirata = Posizione(prima, "stirata");
+        EXPECT_EQ(Posizione(prima, "ripristinata"), stirata)
+            << "the window brought back from maximised is not as large as the user made it, nor where";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "the window closed restored is stored maximised";
+        EXPECT_EQ(PosizioneScritta(fileIni), stirata) << "the placement written back is not the one the user made";
+
+        const EsitoSessione seconda = EseguiSessione(fileIni, {});
+        EntraNellArea(seconda);
+        if (HasFatalFailure()) return;
+        const QRect riaperta(stirata.topLeft(), stirata.size() - QSize(0, 1));
+        EXPECT_EQ(Posizione(seconda, "principale"), riaperta) << "the next session did not show the window as it was";
+        EXPECT_EQ(PosizioneScritta(fileIni), riaperta) << "the next session did not write back where it showed it";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "the next session stored the window maximised";
+    }
+}
+
+const Schermo SchermiStirata[] = {
+    {"Openbox1280x1024", GestoreFinestre::Openbox, {1280, 1024}, 0},
+    {"Icewm1280x1024", GestoreFinestre::Icewm, {1280, 1024}, 0},
+    {"Xfwm4_1280x1024", GestoreFinestre::Xfwm4, {1280, 1024}, 0},
+    {"Fluxbox1280x1024", GestoreFinestre::Fluxbox, {1280, 1024}, 0},
+    {"Icewm1280x1024SottoCarico", GestoreFinestre::Icewm, {1280, 1024}, 0, true},
+};
+INSTANTIATE_TEST_SUITE_P(Schermi, StirataX11, ::testing::ValuesIn(SchermiStirata), NomeDelCaso());
+
+// A main window maximised and brought back by dragging its title bar away, which xfwm4 takes for a restore: whether the
+// user had made it as large as the room, or it was stored maximised and never shown normal, it comes back as large as
+// it was normal, where the drag left it, and that is written back: the program does not take it back where it was.
+class TrascinataX11 : public PostoFinestreX11 {};
+
+TEST_P(TrascinataX11, LaFinestraTrascinataViaDaMassimizzataRestaDoveLaLasciaIlTrascinamento) {
+    const struct {
+        const char* nome;
+        const char* massimizzata; // how the settings file stores the state
+        bool stira;               // the user makes the window as large as the room and maximises it first
+    } casi[] = {
+        {"made as large as the room", "", true},
+        {"stored maximised", "Maximized=-1\r\n", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string sezione =
+            std::string("[Finestra]\r\nTop=150\r\nLeft=200\r\nWidth=700\r\nHeight=500\r\n") + c.massimizzata;
+        const std::string fileIni = FileImpostazioni(sezione.c_str());
+        AzioneSessione trascina;
+        trascina.stira = c.stira;
+        trascina.massimizzaERipristina = c.stira;
+        trascina.ripristina = !c.stira;
+        trascina.ripristinaTrascinando = QPoint(150, 120);
+        const EsitoSessione prima = EseguiSessione(fileIni, trascina);
+        ASSERT_TRUE(prima.riuscita) << "the session did not run to its end, or the drag did not restore the window";
+        const QSize normale = c.stira ? Posizione(prima, "stirata").size() : QSize(700, 500);
+        const QRect ripristinata = Posizione(prima, "ripristinata");
+        EXPECT_EQ(ripristinata.size(), normale)
+            << "the window dragged out of maximised is not as large as it was normal";
+        EXPECT_NE(ripristinata.topLeft(), c.stira ? QPoint(0, 0) : QPoint(200, 150))
+            << "the window dragged out of maximised went back where it was before it was maximised";
+        EXPECT_EQ(NumeroScritto(fileIni, "Maximized"), 0) << "the window closed restored is stored maximised";
+        EXPECT_EQ(PosizioneScritta(fileIni), ripristinata)
+            << "the placement written back is not where the drag left it";
+    }
+}
+
+const Schermo SchermiTrascinata[] = {
+    {"Xfwm4_1280x1024", GestoreFinestre::Xfwm4, {1280, 1024}, 0},
+    {"Xfwm4_1280x1024SottoCarico", GestoreFinestre::Xfwm4, {1280, 1024}, 0, true},
+};
+INSTANTIATE_TEST_SUITE_P(Schermi, TrascinataX11, ::testing::ValuesIn(SchermiTrascinata), NomeDelCaso());
+
 // A main window maximised by the window manager in one direction only, up and down or sideways, and closed so: the
 // settings file holds a normal placement and whether the window is maximised in both directions, so what is written
 // back is the normal placement the window had before, not maximised, and the next session shows the window there.

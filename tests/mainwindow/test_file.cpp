@@ -277,6 +277,27 @@ TEST_F(FileEAvvio, ImpostazioniScritteAllUscita) {
         EXPECT_NE(massimizzata.find(chiave), std::string::npos) << chiave << "\n" << massimizzata;
 }
 
+// A window the user made as large as the room of its screen, then maximised and closed: the normal placement written
+// back is the one the user made, as the next start shows it, not the one the window had before.
+TEST_F(FileEAvvio, UnaFinestraGrandeQuantoLoSpazioVieneScrittaCosi) {
+    const QRect spazio = f().screen()->availableGeometry();
+    f().resize(700, 500);
+    f().move(spazio.topLeft() + QPoint(40, 30));
+    Elabora();
+    f().move(spazio.topLeft());
+    f().resize(spazio.size());
+    Elabora();
+    f().showMaximized();
+    Elabora();
+    ASSERT_TRUE(f().isMaximized());
+    ASSERT_TRUE(f().close());
+    const std::string ini = LeggiTesto(fileIni);
+    for (const std::string& chiave :
+         {"Width=" + std::to_string(spazio.width()), "Height=" + std::to_string(spazio.height()),
+          "Left=" + std::to_string(spazio.left()), "Top=" + std::to_string(spazio.top()), std::string("Maximized=-1")})
+        EXPECT_NE(ini.find(chiave), std::string::npos) << chiave << "\n" << ini;
+}
+
 TEST_F(FileEAvvio, UscitaConListaModificata) {
     ApriListaDiProva();
     ComeUtente(ListaModificata);
