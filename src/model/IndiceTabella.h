@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -46,10 +47,12 @@ public:
     void Aggiungi(std::int16_t riga) {
         if (prima_ < 0) {
             prima_ = riga;
-            return;
+        } else if (riga < prima_) {
+            altre_.insert(altre_.begin(), prima_);
+            prima_ = riga;
+        } else {
+            altre_.insert(std::lower_bound(altre_.begin(), altre_.end(), riga), riga);
         }
-        if (riga < prima_) std::swap(riga, prima_);
-        altre_.insert(std::lower_bound(altre_.begin(), altre_.end(), riga), riga);
     }
     bool Togli(std::int16_t riga) {
         if (riga == prima_) {
@@ -87,13 +90,19 @@ public:
     IndiceTabella(const IndiceTabella&) = delete;
     IndiceTabella& operator=(const IndiceTabella&) = delete;
 
-    // The index of the table as it stands.
+    // The index of the table as it stands. A question that fails halfway (memory ran out) leaves the index empty, to
+    // be built again, rather than half mended.
     const Mappa& Aggiornato() {
-        if (righe_ > tabella_.size()) Perse();
-        if (!riscritte_.empty()) Rivedi();
-        if (righe_ == 0) indice_.reserve(tabella_.size());
-        for (; righe_ < tabella_.size(); ++righe_)
-            indice_[chiave_(tabella_[righe_])].Aggiungi(static_cast<std::int16_t>(righe_));
+        try {
+            if (righe_ > tabella_.size()) Perse();
+            if (!riscritte_.empty()) Rivedi();
+            if (righe_ == 0) indice_.reserve(tabella_.size());
+            for (; righe_ < tabella_.size(); ++righe_)
+                indice_[chiave_(tabella_[righe_])].Aggiungi(static_cast<std::int16_t>(righe_));
+        } catch (...) {
+            Azzera();
+            throw;
+        }
         return indice_;
     }
 
@@ -101,13 +110,18 @@ private:
     // A write that reaches the table's end may move every record from da on (an insertion, a removal, a table
     // replaced): those rows leave the index, to be read again. Rows rewritten in place are read again at the next
     // question, under the key they were indexed by.
+    // Where memory runs out on the way, the index is emptied instead, and the write goes on.
     void PrimaDiScrivere(const std::vector<T>& record, std::size_t da, std::size_t a) override {
-        if (da < righe_) {
-            if (a >= record.size())
-                Tronca(record, da);
-            else
-                for (std::size_t r = da; r < std::min(a, righe_); ++r)
-                    if (!riscritte_.contains(r)) riscritte_.emplace(r, chiave_(record[r]));
+        try {
+            if (da < righe_) {
+                if (a >= record.size())
+                    Tronca(record, da);
+                else
+                    for (std::size_t r = da; r < std::min(a, righe_); ++r)
+                        if (!riscritte_.contains(r)) riscritte_.emplace(r, chiave_(record[r]));
+            }
+        } catch (const std::bad_alloc&) {
+            Azzera();
         }
         if (precedente_) precedente_->PrimaDiScrivere(record, da, a);
     }

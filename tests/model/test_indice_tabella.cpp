@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,7 +24,11 @@ using Tabella = TabellaRecord<DatiProvider>;
 // Few keys, so that many rows share one and a key's first row often leaves it.
 constexpr int NumChiavi = 6;
 
+// Once set, the key read that brings it to 0 finds memory run out.
+int lettureFinoAMemoriaEsaurita = 0;
+
 int Chiave(const DatiProvider& p) {
+    if (lettureFinoAMemoriaEsaurita > 0 && --lettureFinoAMemoriaEsaurita == 0) throw std::bad_alloc();
     return p.IdProvider;
 }
 
@@ -105,7 +110,8 @@ private:
     std::mt19937 caso_;
 };
 
-template <class Righe> void SegueLaTabella(unsigned seme) {
+// memoriaEsaurita: now and then a key read on the way finds memory run out, in a question or in a write.
+template <class Righe> void SegueLaTabella(unsigned seme, bool memoriaEsaurita = false) {
     SCOPED_TRACE("seme " + std::to_string(seme));
     Tabella t;
     IndiceTabella<DatiProvider, int, Righe> indice(t, Chiave);
@@ -114,9 +120,18 @@ template <class Righe> void SegueLaTabella(unsigned seme) {
     int domande = 0;
     auto chiedi = [&] {
         ++domande;
+        if (memoriaEsaurita && scritture.Fino(2) == 0) {
+            lettureFinoAMemoriaEsaurita = 1 + scritture.Fino(4 * RecordPerBlocco);
+            try {
+                indice.Aggiornato();
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        lettureFinoAMemoriaEsaurita = 0;
         ASSERT_EQ(PrimeRigheDellIndice(indice.Aggiornato()), PrimeRigheDellaTabella(t)) << "domanda " << domande;
     };
     for (int passo = 0; passo < 3000 && !::testing::Test::HasFatalFailure(); ++passo) {
+        if (memoriaEsaurita && scritture.Fino(4) == 0) lettureFinoAMemoriaEsaurita = 1 + scritture.Fino(8);
         // Now and then a span of writes is put back, as a change that failed is: the index may be asked within it.
         if (scritture.Fino(8) == 0) {
             const OriginaliTabella<DatiProvider> prima(t);
@@ -130,6 +145,7 @@ template <class Righe> void SegueLaTabella(unsigned seme) {
         }
         if (scritture.Fino(3) == 0) chiedi();
     }
+    lettureFinoAMemoriaEsaurita = 0;
 }
 
 } // namespace
@@ -142,6 +158,15 @@ TEST(IndiceTabella, LaPrimaRigaDiOgniChiaveSegueOgniScrittura) {
 TEST(IndiceTabella, TutteLeRigheDiOgniChiaveSeguonoOgniScrittura) {
     for (unsigned seme = 1; seme <= 20; ++seme)
         SegueLaTabella<TutteLeRighe>(seme);
+}
+
+// Memory that runs out while the index mends itself, at a question or at a write, leaves it empty, to be built
+// again, never half mended; the write goes on.
+TEST(IndiceTabella, LaMemoriaEsauritaLasciaLIndiceVuotoMaiAMeta) {
+    for (unsigned seme = 1; seme <= 10; ++seme) {
+        SegueLaTabella<PrimaRiga>(seme, true);
+        SegueLaTabella<TutteLeRighe>(seme, true);
+    }
 }
 
 // An index ends in the order of a stack with the table's other watchers: a span kept while it lives goes on seeing
