@@ -15,6 +15,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/GruppiFissi.h"
 #include "formatcore/InserimentoDelComando.h"
+#include "model/IndiciImportazione.h"
 #include "model/ListaSalvata.h"
 #include "model/Modello.h"
 #include "model/Record.h"
@@ -126,6 +127,9 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
     // Only the first page goes to the point the command chose; each later page's channels follow the last channel,
     // and the rows of the pages before stay selected with them.
     std::optional<InserimentoDelComando> inCoda;
+    // Each page is an import of its own; they look their records up in one set of indexes, which follows whatever
+    // a page writes or a failed page puts back, instead of indexing the list again for every page.
+    const IndiciCondivisi indici;
     for (std::size_t i = 0; parser && i < indirizzi.size(); ++i) {
         bool annullata = false;
         const std::string pagina = PrendiFileKOSWeb(indirizzi[i], tipoPagina, &annullata);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,39 +16,6 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
-
-// What an import looks its records up by: each pair of transponder and SID with the first channel of the table
-// that holds it, for a table of righeCanali rows; each satellite, polarisation and frequency with the transponders
-// that hold it in table order, for the first righeTransponder rows; each provider name (as ChiaveProvider puts it)
-// with its first provider, for the first righeProvider rows.
-struct IndiciImportazione {
-    std::unordered_map<std::uint32_t, std::int16_t> primoCanale;
-    std::size_t righeCanali = 0;
-    bool canali = false;
-    std::unordered_map<std::uint32_t, std::vector<std::int16_t>> transponder;
-    std::size_t righeTransponder = 0;
-    std::unordered_map<std::string, std::int16_t> primoProvider;
-    std::size_t righeProvider = 0;
-
-    // Names that match regardless of letter case and trailing blanks give the same key.
-    static std::string ChiaveProvider(const std::string& nome) { return MaiuscoloTesto(TogliBlankDestra(nome)); }
-
-    static std::uint32_t ChiaveCanale(std::int16_t tp, std::int16_t sid) {
-        return static_cast<std::uint32_t>(static_cast<std::uint16_t>(tp)) << 16 | static_cast<std::uint16_t>(sid);
-    }
-    static std::uint32_t ChiaveTransponder(const DatiTransponder& t, int frequenza) {
-        return static_cast<std::uint32_t>(t.IndiceSatellite) << 18 |
-               static_cast<std::uint32_t>(t.Polarizzazione()) << 16 | static_cast<std::uint16_t>(frequenza);
-    }
-    void AggiungiTransponder(const DatiTransponder& t, std::int16_t riga) {
-        auto& righe = transponder[ChiaveTransponder(t, t.Frequenza)];
-        righe.insert(std::lower_bound(righe.begin(), righe.end(), riga), riga);
-    }
-    void TogliTransponder(const DatiTransponder& t, std::int16_t riga) {
-        auto& righe = transponder[ChiaveTransponder(t, t.Frequenza)];
-        righe.erase(std::lower_bound(righe.begin(), righe.end(), riga));
-    }
-};
 
 // The import under way, if any.
 struct StatoImportazione {
@@ -77,10 +43,8 @@ struct StatoImportazione {
         AvvisaNelComando(Cp1252AUtf8(TestoSatellitiFuoriCerchio(static_cast<int>(quanti))));
     }
 
-    // The first channel on transponder tp with this SID, or -1. An import asks once per incoming channel, so it
-    // builds an index once and keeps it while the table keeps its size: until an import's new channels go in as
-    // one block, the table changes only where the duplicate check rewrites a channel in place, with the same
-    // transponder and SID. Outside an import a call stands alone and scans.
+    // The first channel on transponder tp with this SID, or -1. An import asks once per incoming channel, so it asks
+    // an index (IndiciImportazione.h); outside an import a call stands alone and scans.
     static int PrimoCanale(std::int16_t tp, std::int16_t sid) {
         const auto& tab = Lista().TabCanali;
         if (!corrente) {
@@ -88,38 +52,19 @@ struct StatoImportazione {
                 if (tab[j].IndiceTransponder == tp && tab[j].SID == sid) return static_cast<int>(j);
             return -1;
         }
-        auto& indici = Indici();
-        if (!indici.canali || indici.righeCanali != tab.size()) {
-            indici.primoCanale.clear();
-            indici.primoCanale.reserve(tab.size());
-            for (std::size_t j = 0; j < tab.size(); ++j)
-                indici.primoCanale.try_emplace(IndiciImportazione::ChiaveCanale(tab[j].IndiceTransponder, tab[j].SID),
-                                               static_cast<std::int16_t>(j));
-            indici.righeCanali = tab.size();
-            indici.canali = true;
-        }
-        const auto trovato = indici.primoCanale.find(IndiciImportazione::ChiaveCanale(tp, sid));
-        return trovato == indici.primoCanale.end() ? -1 : trovato->second;
+        const auto& indice = Indici().canali.Aggiornato();
+        const auto trovato = indice.find(IndiciImportazione::ChiaveCanale(tp, sid));
+        return trovato == indice.end() ? -1 : trovato->second.Prima();
     }
 
     // TransponderUguale on tp's own slot. Within an import, where it is asked once per incoming transponder, the
-    // same answer comes from an index keyed by satellite, polarisation and frequency that follows the table: the
-    // transponders an import adds are appended, and a merged one is rewritten through TransponderRiscritto; a table
-    // that shrank is indexed anew.
+    // same answer comes from an index keyed by satellite, polarisation and frequency.
     static int PrimoTransponder(const DatiTransponder& tp) {
-        const auto& tab = Lista().TabTransponder;
         if (!corrente) return TransponderUguale(tp, tp.IndiceSatellite);
-        auto& indici = Indici();
-        if (indici.righeTransponder > tab.size()) {
-            indici.transponder.clear();
-            indici.righeTransponder = 0;
-        }
-        for (; indici.righeTransponder < tab.size(); ++indici.righeTransponder)
-            indici.AggiungiTransponder(tab[indici.righeTransponder],
-                                       static_cast<std::int16_t>(indici.righeTransponder));
+        const auto& indice = Indici().transponder.Aggiornato();
         auto primo = [&](int frequenza) {
-            const auto trovato = indici.transponder.find(IndiciImportazione::ChiaveTransponder(tp, frequenza));
-            return trovato == indici.transponder.end() || trovato->second.empty() ? -1 : trovato->second.front();
+            const auto trovato = indice.find(IndiciImportazione::ChiaveTransponder(tp, frequenza));
+            return trovato == indice.end() ? -1 : trovato->second.Prima();
         };
         if (int i = primo(tp.Frequenza); i >= 0) return i;
         int migliore = -1;
@@ -131,35 +76,15 @@ struct StatoImportazione {
         }
         return migliore;
     }
-    // Transponder i of the table is about to become nuovo.
-    static void TransponderRiscritto(std::int16_t i, const DatiTransponder& nuovo) {
-        if (!corrente || !corrente->indici_ || i >= static_cast<int>(corrente->indici_->righeTransponder)) return;
-        auto& indici = *corrente->indici_;
-        indici.TogliTransponder(Lista().TabTransponder[static_cast<std::size_t>(i)], i);
-        indici.AggiungiTransponder(nuovo, i);
-    }
 
-    // The index of the providers' names within an import, brought up to the table (an import only appends
-    // providers); nullptr outside one.
-    static const std::unordered_map<std::string, std::int16_t>* Provider() {
-        if (!corrente) return nullptr;
-        const auto& tab = Lista().TabProvider;
-        auto& indici = Indici();
-        if (indici.righeProvider > tab.size()) {
-            indici.primoProvider.clear();
-            indici.righeProvider = 0;
-        }
-        for (; indici.righeProvider < tab.size(); ++indici.righeProvider)
-            indici.primoProvider.try_emplace(IndiciImportazione::ChiaveProvider(tab[indici.righeProvider].Nome),
-                                             static_cast<std::int16_t>(indici.righeProvider));
-        return &indici.primoProvider;
+    // The first provider of each name within an import; nullptr outside one.
+    static const IndiceTabella<DatiProvider, std::string, PrimaRiga>::Mappa* Provider() {
+        return corrente ? &Indici().provider.Aggiornato() : nullptr;
     }
 
 private:
-    static IndiciImportazione& Indici() {
-        if (!corrente->indici_) corrente->indici_ = std::make_unique<IndiciImportazione>();
-        return *corrente->indici_;
-    }
+    // Within an import, whose own span is alive.
+    static IndiciImportazione& Indici() { return *IndiciCondivisi::Attuali(); }
 };
 
 namespace {
@@ -225,7 +150,6 @@ std::int16_t TransponderInUnione(DatiTransponder& tp) {
     if (AggiornaTp) {
         tp.IdTransponder = m.TabTransponder[i].IdTransponder;
         tp.IdSatellite = m.TabTransponder[i].IdSatellite;
-        StatoImportazione::TransponderRiscritto(static_cast<std::int16_t>(i), tp);
         m.TabTransponder.Scrivi(i) = tp;
         ServiziVista().AggiornaRigaTransponder(static_cast<std::int16_t>(i));
     }
@@ -297,8 +221,6 @@ ImportazioneInCorso::ImportazioneInCorso() : precedente_(StatoImportazione::corr
 // reported as such.
 ImportazioneInCorso::~ImportazioneInCorso() {
     StatoImportazione::corrente = precedente_;
-    // This import may have changed the channels the enclosing one indexed.
-    if (precedente_) precedente_->indici_.reset();
     if (fuoriCerchio_.empty() || std::uncaught_exceptions() > 0) return;
     if (precedente_) {
         precedente_->fuoriCerchio_.merge(fuoriCerchio_);
@@ -439,7 +361,7 @@ std::int16_t TrovaOAggiungiProvider(const std::string& nomeIntero) {
     if (m.ModalitaUnione) {
         if (const auto* indice = StatoImportazione::Provider()) {
             const auto trovato = indice->find(IndiciImportazione::ChiaveProvider(nome));
-            if (trovato != indice->end()) return trovato->second;
+            if (trovato != indice->end()) return trovato->second.Prima();
         } else {
             for (std::size_t i = 0; i < m.TabProvider.size(); ++i)
                 if (StessaChiaveNome(m.TabProvider[i].Nome, nome)) return static_cast<std::int16_t>(i);

@@ -4,11 +4,11 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "model/IndiciImportazione.h"
 #include "model/Record.h"
 
 // A satellite position as the list keeps it: tenths of a degree from 0 to 3599, a west position w as 3600 - w.
@@ -24,7 +24,6 @@ constexpr bool PosizioneNelCerchio(std::int16_t gradi) {
 // The satellites refused for their position are counted, each once, and reported in one warning when the
 // outermost import ends without an error. A reader keeps one alive while it places its records; outside one,
 // every call stands alone.
-struct IndiciImportazione;
 class ImportazioneInCorso {
 public:
     ImportazioneInCorso();
@@ -38,7 +37,7 @@ private:
     bool tabellaPienaSegnalata_ = false;
     std::array<bool, NumSlotSatelliti> slotConDati_{};
     std::set<std::pair<std::string, std::int16_t>> fuoriCerchio_; // name and position of each satellite refused
-    std::unique_ptr<IndiciImportazione> indici_; // the duplicate checks' indexes, each built on its first question
+    IndiciCondivisi indici_; // the duplicate checks' indexes: those of the span it runs in, else its own
 };
 
 // "Satelliti con posizione non valida ignorati durante l'importazione, con i loro transponder e canali: 2!"

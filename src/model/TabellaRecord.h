@@ -37,8 +37,8 @@ protected:
 // Records per block: the undo history stores and shares a table in blocks of this size.
 constexpr std::size_t RecordPerBlocco = 64;
 
-// What watches a table's writes (OriginaliTabella.h), told before each write of the records from da to a - 1, while
-// they still hold what they held; record is the table's records as they stand.
+// What watches a table's writes (OriginaliTabella.h, IndiceTabella.h), told before each write of the records from da
+// to a - 1, while they still hold what they held; record is the table's records as they stand.
 template <class T> class OsservatoreScritture {
 public:
     virtual void PrimaDiScrivere(const std::vector<T>& record, std::size_t da, std::size_t a) = 0;

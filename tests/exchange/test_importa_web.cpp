@@ -699,3 +699,100 @@ TEST_F(ImportaWeb, UnaPaginaDiKingOfSatSenzaLaChiusuraDelDocumentoSiLegge) {
 TEST_F(ImportaWeb, UnaListaSatcoDXConUnCanaleDiNomeHtmlSiLegge) {
     EXPECT_EQ(CanaliDellaPagina(client, messaggi, WEB_SDX, ListaSdxConHtml), std::vector<std::string>{"<html> Canale"});
 }
+
+namespace {
+
+// A transponder of Astra 1KR on a King Of Sat page, with one channel of service sid.
+TransponderDiPagina TransponderKoS(const std::string& frequenza, const std::string& polarizzazione,
+                                   const std::string& sid, const std::string& provider = "",
+                                   const std::string& gruppo = "") {
+    TransponderDiPagina t;
+    t.frequenza = frequenza;
+    t.polarizzazione = polarizzazione;
+    CanaleDiPagina c;
+    c.sid = sid;
+    c.nome = "Servizio " + sid;
+    c.provider = provider;
+    c.gruppo = gruppo;
+    t.canali = {c};
+    return t;
+}
+
+// A page that fails after its reader rewrote records of the list, or added some, and the records found from them.
+struct PaginaRipristinata {
+    const char* nome;
+    std::vector<TransponderDiPagina> fallita; // its last channel's group finds the groups' table full
+    std::vector<TransponderDiPagina> seguente;
+    std::vector<int> frequenze;              // the transponders' after the pages
+    std::vector<std::pair<int, int>> canali; // each channel's SID and transponder
+    std::vector<std::string> provider;
+};
+
+std::vector<PaginaRipristinata> PagineRipristinate() {
+    return {
+        {"TransponderRiscrittoTornaComEra",
+         {TransponderKoS("11767", "H", "1"), TransponderKoS("12000", "V", "3", "", "Troppo")},
+         {TransponderKoS("11764", "H", "1")},
+         {11764, 12000},
+         {{1, 0}, {2, 1}},
+         {}},
+        {"RecordAggiuntiSeNeVannoColRipristino",
+         {TransponderKoS("12500", "V", "4", "Nuovo"), TransponderKoS("13000", "V", "5", "Altro", "Troppo")},
+         {TransponderKoS("12500", "V", "4", "Altro"), TransponderKoS("11766", "H", "1", "Nuovo")},
+         {11766, 12000, 12500},
+         {{1, 0}, {2, 1}, {4, 2}},
+         {"Altro", "Nuovo"}},
+    };
+}
+
+void PrintTo(const PaginaRipristinata& p, std::ostream* os) {
+    *os << p.nome;
+}
+
+class ImportaWebDopoUnaPaginaRipristinata : public ImportaWeb,
+                                            public ::testing::WithParamInterface<PaginaRipristinata> {};
+
+} // namespace
+
+// The pages of one import look their records up in indexes they share. A page that fails is put back whole, and the
+// next page finds the list as it came back: a transponder the failed page rewrote within 2 MHz of what it was again,
+// and no trace of the transponders and providers it added, while its channels' duplicates are still found.
+TEST_P(ImportaWebDopoUnaPaginaRipristinata, LaPaginaSeguenteTrovaLaListaComeTornata) {
+    const auto& caso = GetParam();
+    auto& m = Lista();
+    ImpostaNome(m.TabSatelliti[0], "Astra 1KR");
+    m.TabSatelliti[0].Gradi = 192;
+    // Room for one group more: the first page's takes it, so that the failed page's group cannot go in.
+    for (int g = 0; g < MaxPreferiti - 1; ++g)
+        TrovaOAggiungiPreferito("Gruppo " + std::to_string(g));
+    m.ListaAperta = true;
+    m.ModalitaUnione = true;
+    ControllaCanaliDoppi = AggiornaTp = AggiornaCh = true;
+    const std::string titolo = TitoloTv("Astra 1KR", "19.2&deg;E");
+    const std::vector<TransponderDiPagina> prima = {TransponderKoS("11766", "H", "1", "", "Pieno"),
+                                                    TransponderKoS("12000", "V", "2")};
+    client.pagine["http://a/1"] = {true, 200, PaginaDiProva(titolo, prima), ""};
+    client.pagine["http://a/2"] = {true, 200, PaginaDiProva(titolo, caso.fallita), ""};
+    client.pagine["http://a/3"] = {true, 200, PaginaDiProva(titolo, caso.seguente), ""};
+    const std::string lista = CartellaTemporanea() + "/UrlTmp20.txt";
+    { std::ofstream(lista) << "http://a/1\r\nhttp://a/2\r\nhttp://a/3\r\n"; }
+    EXPECT_TRUE(ImportaPagineWeb(lista, WEB_KOS_TV).Riuscito());
+    std::vector<int> frequenze;
+    for (const auto& t : m.TabTransponder)
+        frequenze.push_back(t.Frequenza);
+    EXPECT_EQ(frequenze, caso.frequenze);
+    std::vector<std::pair<int, int>> canali;
+    for (const auto& c : m.TabCanali)
+        canali.emplace_back(c.SID, c.IndiceTransponder);
+    EXPECT_EQ(canali, caso.canali);
+    std::vector<std::string> provider;
+    for (const auto& p : m.TabProvider)
+        provider.push_back(p.Nome);
+    EXPECT_EQ(provider, caso.provider);
+    // Every record of the list came from the pages read: the failed page counts nothing.
+    EXPECT_EQ(m.NumCanaliImportati, static_cast<int>(caso.canali.size()));
+    EXPECT_EQ(m.NumTransponderImportati, static_cast<int>(caso.frequenze.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pagine, ImportaWebDopoUnaPaginaRipristinata, ::testing::ValuesIn(PagineRipristinate()),
+                         NomeDelCaso());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
@@ -10,6 +12,7 @@
 #include "platform/CodePage1252.h"
 #include "support/BlocchiSegnati.h"
 #include "support/ModelloDiProva.h"
+#include "support/NomiCasi.h"
 
 namespace {
 
@@ -536,6 +539,165 @@ TEST_F(ServiziAggiunta, ChiaviProviderRinumerateSegnateNeiCanali) {
     EXPECT_EQ(m().TabCanali.Vettore(), dopo);
     EXPECT_EQ(m().ProssimoIdProvider, 3);
 }
+
+// Imports one after another that share their indexes (the pages of a web import) find what each finds with indexes
+// of its own, also after one of them failed and the list was put back: a record it added, gone with it, is not
+// found; one it rewrote is found as it came back; the channels a block moved are found where they went.
+struct CasoIndiciCondivisi {
+    const char* nome;
+    // The first import: it raises at its end unless it is one that succeeds.
+    std::function<void()> prima;
+    bool primaRiesce;
+    // The second import: the answers of its lookups, in order.
+    std::function<std::vector<int>()> seconda;
+    std::vector<int> attese;
+};
+
+// The lookups of the cases, on Astra's slot 4 and one polarisation.
+int TransponderCercato(std::int16_t freq) {
+    auto tp = TransponderDiProva(freq, 4, 1);
+    std::int16_t sat = 4;
+    return TrovaTransponderDoppio(tp, sat);
+}
+// The transponder's index, appended when none is equal.
+int TransponderPreso(std::int16_t freq) {
+    auto tp = TransponderDiProva(freq, 4, 1);
+    std::int16_t sat = 4;
+    const int trovato = TrovaTransponderDoppio(tp, sat);
+    return trovato >= 0 ? trovato : AggiungiTransponderNuovo(tp);
+}
+int CanaleCercato(std::int16_t sid, std::int16_t tp) {
+    auto ch = CanaleDiProva("Cercato", sid);
+    std::int16_t sat = 4;
+    return TrovaCanaleDoppio(ch, tp, sat);
+}
+// New channels of service sid on transponder 0, in as one block at riga, as a reader puts them.
+void BloccoDiCanali(int riga, std::initializer_list<std::int16_t> sid) {
+    auto& m = Lista();
+    const int inizio = riga;
+    for (std::int16_t s : sid) {
+        auto ch = CanaleDiProva("Blocco", s, 0);
+        ch.IdCanale = SenzaChiave;
+        m.TabCanali.insert(m.TabCanali.cbegin() + riga++, ch);
+    }
+    m.ChiaviAiCanaliNuovi(static_cast<std::size_t>(inizio), static_cast<std::size_t>(riga));
+}
+
+class IndiciCondivisiDopoUnaModifica : public ServiziAggiunta,
+                                       public ::testing::WithParamInterface<CasoIndiciCondivisi> {
+protected:
+    // Astra on slot 4 with 11000 and 12000, Uno on the first and Due on the second; one provider. Merging, every
+    // record found rewritten.
+    void ListaDelCaso() {
+        SvuotaLista();
+        m().ProssimoIdProvider = 0; // as in every run of the case
+        Slot(4, "Astra", 192);
+        Transponder(11000, 4, 1);
+        Transponder(12000, 4, 1);
+        Canale("Uno", 100, 0);
+        Canale("Due", 200, 1);
+        TrovaOAggiungiProvider("Sky");
+        Riempi();
+        m().ModalitaUnione = true;
+        ControllaCanaliDoppi = AggiornaTp = AggiornaCh = true;
+    }
+
+    // The second import's answers after the first, and the list they leave.
+    std::vector<int> Esegui(const CasoIndiciCondivisi& c, bool condivisi, ModelloLista& lista) {
+        ListaDelCaso();
+        std::optional<IndiciCondivisi> indici;
+        if (condivisi) indici.emplace();
+        {
+            ImportazioneInCorso importazione;
+            try {
+                ModificaIntera([&] {
+                    c.prima();
+                    if (!c.primaRiesce) throw ErroreRuntime::Overflow();
+                });
+            } catch (const ErroreRuntime&) {
+            }
+        }
+        std::vector<int> risposte;
+        {
+            ImportazioneInCorso importazione;
+            risposte = c.seconda();
+        }
+        lista = m();
+        return risposte;
+    }
+};
+
+std::vector<CasoIndiciCondivisi> CasiIndiciCondivisi() {
+    return {
+        {"UnTransponderRiscrittoTornaComEra",
+         [] {
+             EXPECT_EQ(TransponderCercato(11002), 0); // now 11002
+             EXPECT_EQ(TransponderCercato(13000), -1);
+         },
+         false,
+         [] { return std::vector<int>{TransponderCercato(10998)}; },
+         {0}},
+        {"UnTransponderAggiuntoSeNeVaColRipristino",
+         [] {
+             EXPECT_EQ(TransponderPreso(13000), 2);
+             EXPECT_EQ(TransponderPreso(14000), 3);
+         },
+         false,
+         [] {
+             return std::vector<int>{TransponderPreso(15000), TransponderCercato(13000), TransponderCercato(14000)};
+         },
+         {2, -1, -1}},
+        {"UnProviderAggiuntoSeNeVaColRipristino",
+         [] {
+             EXPECT_EQ(TrovaOAggiungiProvider("Nuovo"), 1);
+             EXPECT_EQ(TrovaOAggiungiProvider("Altro"), 2);
+         },
+         false,
+         [] {
+             return std::vector<int>{TrovaOAggiungiProvider("Terzo"), TrovaOAggiungiProvider("Nuovo"),
+                                     TrovaOAggiungiProvider("sky")};
+         },
+         {1, 2, 0}},
+        {"ICanaliSpostatiDaUnBloccoSiTrovanoDoveSonoAndati",
+         [] {
+             EXPECT_EQ(CanaleCercato(300, 0), -1);
+             BloccoDiCanali(0, {300, 301});
+         },
+         true,
+         [] {
+             return std::vector<int>{CanaleCercato(200, 1), CanaleCercato(100, 0), CanaleCercato(301, 0)};
+         },
+         {3, 2, 1}},
+        {"ICanaliDopoUnBloccoToltoColRipristinoTornanoAlLoroPosto",
+         [] {
+             EXPECT_EQ(CanaleCercato(300, 0), -1);
+             BloccoDiCanali(0, {300});
+             EXPECT_EQ(CanaleCercato(100, 0), 1); // asked again after the block, as an import within this one may
+         },
+         false,
+         [] {
+             return std::vector<int>{CanaleCercato(200, 1), CanaleCercato(100, 0), CanaleCercato(300, 0)};
+         },
+         {1, 0, -1}},
+    };
+}
+
+void PrintTo(const CasoIndiciCondivisi& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+TEST_P(IndiciCondivisiDopoUnaModifica, TrovanoCioCheTrovaOgniImportazioneDaSola) {
+    const auto& c = GetParam();
+    ModelloLista daSole, condivise;
+    EXPECT_EQ(Esegui(c, false, daSole), c.attese);
+    EXPECT_EQ(Esegui(c, true, condivise), c.attese);
+    EXPECT_EQ(condivise.TabTransponder, daSole.TabTransponder);
+    EXPECT_EQ(condivise.TabCanali, daSole.TabCanali);
+    EXPECT_EQ(condivise.TabProvider, daSole.TabProvider);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, IndiciCondivisiDopoUnaModifica, ::testing::ValuesIn(CasiIndiciCondivisi()),
+                         NomeDelCaso());
 
 // With every slot in use and none within half a degree, a satellite has no place: it is not linked to an unrelated
 // slot, the import is told once, and what hangs on the satellite is not placed either.
