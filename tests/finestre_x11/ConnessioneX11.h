@@ -74,8 +74,9 @@ public:
     void Attiva(xcb_window_t finestra);
     // The mouse takes the title bar of the window's frame at its middle and drags it by spostamento.
     void TrascinaTitolo(xcb_window_t finestra, QPoint spostamento);
-    // The mouse clicks at the point of the screen.
-    void Clic(QPoint punto);
+    // The mouse clicks at the point of the screen: with the button given (1 the left one, 2 the middle one, 3 the right
+    // one), which the X server lets go that many milliseconds after its press, as a person's finger stays on it.
+    void Clic(QPoint punto, std::uint8_t pulsante = 1, std::uint32_t tenuta = 0);
     // The key that types the X key symbol is pressed and let go, as the keyboard sends it to the window with the
     // keyboard's input.
     void Tasto(std::uint32_t simbolo);
@@ -145,7 +146,7 @@ private:
     std::uint8_t Codice(std::uint32_t simbolo);
     // Sends the keys' presses or releases (XCB_KEY_PRESS, XCB_KEY_RELEASE), in the order given, all at once.
     void Invia(std::uint8_t tipo, const std::vector<std::uint32_t>& simboli);
-    void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);
+    void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0, std::uint32_t ritardo = 0);
 
     xcb_connection_t* connessione_ = nullptr;
     xcb_window_t radice_ = 0;
