@@ -112,18 +112,13 @@ IncollaNeiCampi::~IncollaNeiCampi() = default;
 
 bool IncollaNeiCampi::Notifica(QObject& destinatario, QEvent& evento) {
     if (campoInAttesa_ && InputNuovo(evento)) Lascia();
+    const QEvent::Type tipo = evento.type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::MouseButtonRelease && tipo != QEvent::ContextMenu) return false;
     if (!destinatario.isWidgetType() || !ConnessioneX11Qt()) return false;
     auto& widget = static_cast<QWidget&>(destinatario);
-    switch (evento.type()) {
-    case QEvent::KeyPress:
-        return Tasto(widget, static_cast<QKeyEvent&>(evento));
-    case QEvent::MouseButtonRelease:
-        return Clic(widget, static_cast<QMouseEvent&>(evento));
-    case QEvent::ContextMenu:
-        return Menu(widget, static_cast<QContextMenuEvent&>(evento));
-    default:
-        return false;
-    }
+    if (tipo == QEvent::KeyPress) return Tasto(widget, static_cast<QKeyEvent&>(evento));
+    if (tipo == QEvent::MouseButtonRelease) return Clic(widget, static_cast<QMouseEvent&>(evento));
+    return Menu(widget, static_cast<QContextMenuEvent&>(evento));
 }
 
 bool IncollaNeiCampi::Tasto(QWidget& widget, QKeyEvent& tasto) {
