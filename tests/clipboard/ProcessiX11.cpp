@@ -2,7 +2,11 @@
 
 #include "platform/qt/Applicazione.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include <cerrno>
 #include <csignal>
@@ -28,7 +32,8 @@ extern char** environ;
 
 namespace {
 
-const char* const Tipi[] = {"canali", "transponder", "satelliti", "preferiti"};
+// The kinds of items, and a text field's text.
+const char* const Tipi[] = {"canali", "transponder", "satelliti", "preferiti", "campo"};
 
 std::string QuestoProgramma() {
     return std::filesystem::read_symlink("/proc/self/exe").string();
@@ -137,7 +142,28 @@ void Seleziona(Vista v, std::initializer_list<int> righe) {
         ServiziVista().SelezionaRiga(v, r, true);
 }
 
+void Pronto() {
+    std::printf("PRONTO\n");
+    std::fflush(stdout);
+}
+
+// A field's text, as the user copies it in one copy, and selects it, which on X11 makes it the text a middle click
+// pastes.
+const QString TestoDelCampo = QStringLiteral("Rai 1 \u00e9 \u20ac \U0001F600");
+
+int RuoloCopiaCampo(int argc, char** argv) {
+    CopiaDelProgramma copia(argc, argv);
+    QLineEdit campo(TestoDelCampo);
+    campo.show();
+    campo.selectAll();
+    campo.copy();
+    QGuiApplication::clipboard()->setText(campo.selectedText(), QClipboard::Selection);
+    Pronto();
+    return QApplication::exec();
+}
+
 int RuoloCopia(int argc, char** argv, const std::string& tipo) {
+    if (tipo == "campo") return RuoloCopiaCampo(argc, argv);
     CopiaDelProgramma copia(argc, argv);
     CreaListaDiProva();
     auto& m = Lista();
@@ -159,21 +185,25 @@ int RuoloCopia(int argc, char** argv, const std::string& tipo) {
         std::cerr << "copy not run\n";
         return 1;
     }
-    std::printf("PRONTO\n");
-    std::fflush(stdout);
+    Pronto();
     // Alive until stopped: on X11 the text lives as long as the copy that wrote it.
     return QApplication::exec();
 }
 
-// The other copy's text comes from it as the event loop runs, and its item is enabled then: the user pastes once it
-// is. Up to a minute, for a copy on a busy machine.
-bool VoceAbilitata(FrmPrincipale& finestra, const char* voce) {
+// Runs the event loop until the condition holds: the other copy's text comes from it as the event loop runs. Up to a
+// minute, for a copy on a busy machine.
+template <class Condizione> bool Finche(Condizione condizione) {
     QDeadlineTimer limite(std::chrono::minutes(1));
-    while (!finestra.Azione(voce)->isEnabled()) {
+    while (!condizione()) {
         if (limite.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
     return true;
+}
+
+// The other copy's items are known, and their item enabled: the user pastes once it is.
+bool VoceAbilitata(FrmPrincipale& finestra, const char* voce) {
+    return Finche([&] { return finestra.Azione(voce)->isEnabled(); });
 }
 
 #define VERIFICA(condizione)                                                                                           \
@@ -184,7 +214,27 @@ bool VoceAbilitata(FrmPrincipale& finestra, const char* voce) {
         }                                                                                                              \
     } while (false)
 
+// The user pastes the other copy's text into a field by Ctrl+V, once the program knows it, and by a middle click.
+int RuoloIncollaCampo(int argc, char** argv) {
+    CopiaDelProgramma copia(argc, argv);
+    QLineEdit campo;
+    campo.show();
+    VERIFICA(Finche([&] { return copia.appunti.HaTesto(); }));
+    QKeyEvent premi(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCoreApplication::sendEvent(&campo, &premi);
+    VERIFICA(campo.text() == TestoDelCampo);
+    const QPoint fondo(campo.width() - 3, campo.height() / 2);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent clic(tipo, fondo, campo.mapToGlobal(fondo), Qt::MiddleButton,
+                         tipo == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&campo, &clic);
+    }
+    VERIFICA(Finche([&] { return campo.text() == TestoDelCampo + TestoDelCampo; }));
+    return 0;
+}
+
 int RuoloIncolla(int argc, char** argv, const std::string& tipo) {
+    if (tipo == "campo") return RuoloIncollaCampo(argc, argv);
     CopiaDelProgramma copia(argc, argv);
     auto& m = Lista();
     if (tipo == "preferiti") {

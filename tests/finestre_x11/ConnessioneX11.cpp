@@ -240,17 +240,18 @@ void ConnessioneX11::DaiTastiera(xcb_window_t finestra) {
     std::free(xcb_get_input_focus_reply(connessione_, xcb_get_input_focus(connessione_), nullptr));
 }
 
-void ConnessioneX11::Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto) {
-    xcb_test_fake_input(connessione_, tipo, tasto, XCB_CURRENT_TIME, radice_, static_cast<std::int16_t>(punto.x()),
+// The time of a fake input is how long the X server waits before it takes it.
+void ConnessioneX11::Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto, std::uint32_t ritardo) {
+    xcb_test_fake_input(connessione_, tipo, tasto, ritardo, radice_, static_cast<std::int16_t>(punto.x()),
                         static_cast<std::int16_t>(punto.y()), 0);
     xcb_flush(connessione_);
     Barriera();
 }
 
-void ConnessioneX11::Clic(QPoint punto) {
+void ConnessioneX11::Clic(QPoint punto, std::uint8_t pulsante, std::uint32_t tenuta) {
     Mouse(XCB_MOTION_NOTIFY, punto);
-    Mouse(XCB_BUTTON_PRESS, punto, 1);
-    Mouse(XCB_BUTTON_RELEASE, punto, 1);
+    Mouse(XCB_BUTTON_PRESS, punto, pulsante);
+    Mouse(XCB_BUTTON_RELEASE, punto, pulsante, tenuta);
 }
 
 std::uint8_t ConnessioneX11::Codice(std::uint32_t simbolo) {

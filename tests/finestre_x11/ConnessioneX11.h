@@ -84,8 +84,9 @@ public:
     // The mouse takes the window's frame by its lower right corner, where a window manager lets it be resized, and
     // drags that corner to punto.
     void TrascinaAngolo(xcb_window_t finestra, QPoint punto);
-    // The mouse clicks at the point of the screen.
-    void Clic(QPoint punto);
+    // The mouse clicks at the point of the screen: with the button given (1 the left one, 2 the middle one, 3 the right
+    // one), which the X server lets go that many milliseconds after its press, as a person's finger stays on it.
+    void Clic(QPoint punto, std::uint8_t pulsante = 1, std::uint32_t tenuta = 0);
     // The key that types the X key symbol is pressed and let go, as the keyboard sends it to the window with the
     // keyboard's input.
     void Tasto(std::uint32_t simbolo);
@@ -156,7 +157,7 @@ private:
     std::uint8_t Codice(std::uint32_t simbolo);
     // Sends the keys' presses or releases (XCB_KEY_PRESS, XCB_KEY_RELEASE), in the order given, all at once.
     void Invia(std::uint8_t tipo, const std::vector<std::uint32_t>& simboli);
-    void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0);
+    void Mouse(std::uint8_t tipo, QPoint punto, std::uint8_t tasto = 0, std::uint32_t ritardo = 0);
 
     xcb_connection_t* connessione_ = nullptr;
     xcb_window_t radice_ = 0;

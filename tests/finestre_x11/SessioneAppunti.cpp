@@ -15,12 +15,12 @@
 #include <iostream>
 
 #include "ConnessioneX11.h"
+#include "PassiSessioneAppunti.h"
 #include "clipboard/ScambioCanali.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "platform/CodePage1252.h"
 #include "platform/Istanza.h"
-#include "platform/Processi.h"
 #include "platform/qt/AppuntiQt.h"
 #include "selection/FrmTrova.h"
 #include "support/ModelloDiProva.h"
@@ -29,50 +29,16 @@
 
 namespace {
 
-// Long enough for a window manager to frame a window, and two programs to pass a text, on a busy machine.
-constexpr int Limite = 30000;
+constexpr int Limite = LimiteSessioneAppunti;
 constexpr std::chrono::milliseconds LimiteDialogo{60000};
 
-// How long a person's finger stays on a key that opens or closes a window.
-constexpr std::chrono::milliseconds TenutaTasto{100};
-
-constexpr std::uint32_t TastoCtrl = 0xffe3;
-constexpr std::uint32_t TastoF = 0x0066;
-constexpr std::uint32_t TastoV = 0x0076;
-constexpr std::uint32_t TastoEsc = 0xff1b;
-
-// An open list of one channel, on one transponder of one satellite.
-void ListaDiUnCanale(const char* nome, std::int16_t sid) {
-    SvuotaLista();
-    auto& m = Lista();
-    m.ListaAperta = true;
-    m.ModalitaUnione = true;
-    ImpostaNome(m.TabSatelliti[0], "Astra");
-    m.TabTransponder = {TransponderDiProva(11778)};
-    m.TabTransponder.Scrivi(0).IdTransponder = 0;
-    m.TabCanali = {CanaleDiProva(nome, sid)};
-    m.TabCanali.Scrivi(0).IdCanale = 0;
-}
+constexpr std::uint32_t TastoF = TastoDi('f');
+constexpr std::uint32_t TastoV = TastoDi('v');
 
 // The channel of another running copy's list, as that copy's Copy puts it on the clipboard.
 std::string CanaleDiUnAltraCopia() {
     ListaDiUnCanale("Altra copia", 9);
     return Cp1252AUtf8(TestoCanaliAppunti({0}, IdIstanza() + 1));
-}
-
-// Whether the keyboard reaches the channel view in the active main window, for the X server as for the program.
-bool TastieraNellaVista(ConnessioneX11& x, FrmPrincipale& finestra) {
-    QWidget* vista = finestra.ListaVista(Vista::Canali);
-    const auto id = static_cast<xcb_window_t>(finestra.winId());
-    const bool pronta = QTest::qWaitFor(
-        [&] {
-            QWidget* fuoco = QApplication::focusWidget();
-            return x.Fuoco() == id && QApplication::activeWindow() == &finestra && fuoco &&
-                   (fuoco == vista || vista->isAncestorOf(fuoco));
-        },
-        Limite);
-    if (!pronta) std::cerr << "the keyboard never reached the channel view\n";
-    return pronta;
 }
 
 // Ctrl+F, held until Find has the keyboard and as long as a person holds it; Escape closes Find. Whether Find opened
@@ -93,13 +59,7 @@ bool ApreEChiudeTrova(ConnessioneX11& x) {
     x.Premi({TastoCtrl, TastoF});
     const bool andato = attesa.Attendi() && QTest::qWaitFor([&] { return aperto.isNull(); }, Limite);
     if (!attesa.Mostrato()) x.Rilascia({TastoCtrl, TastoF});
-    if (!andato) std::cerr << "Find never opened by Ctrl+F, or never went by Escape\n";
-    return andato;
-}
-
-bool Verifica(bool condizione, const char* cosa) {
-    if (!condizione) std::cerr << "clipboard session: " << cosa << "\n";
-    return condizione;
+    return Verifica(andato, "Find never opened by Ctrl+F, or never went by Escape");
 }
 
 int Sessione(PresaAppunti presa, const std::string& fileIni, int argc, char** argv) {
@@ -111,22 +71,13 @@ int Sessione(PresaAppunti presa, const std::string& fileIni, int argc, char** ar
     if (presa == PresaAppunti::PrimaDellAvvio && !Verifica(muto.Prendi(), "the holder could not take the clipboard"))
         return 1;
 
-    Applicazione app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
-    ConnessioneX11 x;
-    if (!x.Aperta()) return 1;
-    AppuntiQt appunti;
-    ImpostaAppunti(&appunti);
+    ProgrammaSulDesktop programma(argc, argv);
+    if (!programma.x.Aperta()) return 1;
+    ConnessioneX11& x = programma.x;
     bool riuscita = true;
     {
         FrmPrincipale finestra(fileIni);
-        ListaDiUnCanale("Uno", 1);
-        finestra.RiempiListaCanali();
-        finestra.RiempiListaTransponder();
-        finestra.RiempiListaSatelliti();
-        finestra.show();
-        finestra.FuocoVista(Vista::Canali);
-        riuscita = TastieraNellaVista(x, finestra);
+        riuscita = MostraConUnCanale(x, finestra);
         if (presa == PresaAppunti::ConLaFinestraMostrata)
             riuscita = Verifica(muto.Prendi(), "the holder could not take the clipboard") && riuscita;
         // Typed at once, while the holder keeps the program's question unanswered.
@@ -159,27 +110,25 @@ int Sessione(PresaAppunti presa, const std::string& fileIni, int argc, char** ar
         Lista().FlagModificata = false;
         finestra.close();
     }
-    ImpostaAppunti(nullptr);
     return riuscita ? 0 : 1;
-}
-
-std::string QuestoProgramma() {
-    return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
 } // namespace
 
+const char* NomePresa(PresaAppunti presa) {
+    return presa == PresaAppunti::PrimaDellAvvio ? "prima-dell-avvio" : "con-la-finestra-mostrata";
+}
+
+PresaAppunti PresaDalNome(const char* nome) {
+    return std::strcmp(nome, NomePresa(PresaAppunti::PrimaDellAvvio)) == 0 ? PresaAppunti::PrimaDellAvvio
+                                                                           : PresaAppunti::ConLaFinestraMostrata;
+}
+
 bool EseguiSessioneAppunti(PresaAppunti presa, const std::string& fileIni) {
-    return EseguiEAttendi(QuestoProgramma(),
-                          {"--ruolo=sessione-appunti",
-                           presa == PresaAppunti::PrimaDellAvvio ? "prima-dell-avvio" : "con-la-finestra-mostrata",
-                           fileIni},
-                          std::chrono::minutes(4));
+    return EseguiSessione("--ruolo=sessione-appunti", NomePresa(presa), fileIni);
 }
 
 int RuoloSessioneAppunti(int argc, char** argv) {
     if (argc < 4) return 2;
-    const PresaAppunti presa = std::strcmp(argv[2], "prima-dell-avvio") == 0 ? PresaAppunti::PrimaDellAvvio
-                                                                             : PresaAppunti::ConLaFinestraMostrata;
-    return Sessione(presa, argv[3], argc, argv);
+    return Sessione(PresaDalNome(argv[2]), argv[3], argc, argv);
 }

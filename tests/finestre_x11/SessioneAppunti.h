@@ -11,6 +11,10 @@
 
 enum class PresaAppunti { PrimaDellAvvio, ConLaFinestraMostrata };
 
+// The moment's name on a session's command line, and back.
+const char* NomePresa(PresaAppunti presa);
+PresaAppunti PresaDalNome(const char* nome);
+
 // The session with its settings in the file given; true when it exited with 0.
 bool EseguiSessioneAppunti(PresaAppunti presa, const std::string& fileIni);
 

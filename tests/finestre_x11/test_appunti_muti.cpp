@@ -1,7 +1,9 @@
 // Another program holds the desktop's clipboard and answers nothing, as a program hung or a remote desktop's clipboard
 // bridge stalled does: the program starts beside it, and a key typed while it keeps the program's question unanswered
 // acts as it comes; the answer that comes late gives "Incolla da Clipboard" its text, and the holder is asked once.
-// Under a real window manager, which gives the windows the keyboard.
+// So with the text fields of Find: a paste by Ctrl+V, the field's menu and a middle click wait on no holder of the
+// clipboard or of the selection, and paste their text once they have answered. Under a real window manager, which
+// gives the windows the keyboard.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "DesktopX11.h"
 #include "SessioneAppunti.h"
+#include "SessioneCampiAppunti.h"
 #include "support/ModelloDiProva.h"
 #include "support/NomiCasi.h"
 
@@ -38,6 +41,11 @@ protected:
 
 TEST_P(AppuntiMutiX11, UnTastoAgisceSubitoELaRispostaTardaSiIncolla) {
     EXPECT_TRUE(EseguiSessioneAppunti(GetParam().presa, CartellaTemporanea() + "/Vestrelle.ini"))
+        << "the session failed: its error output says where";
+}
+
+TEST_P(AppuntiMutiX11, UnCampoIncollaSenzaAspettareELaRispostaTardaSiIncolla) {
+    EXPECT_TRUE(EseguiSessioneCampiAppunti(GetParam().presa, CartellaTemporanea() + "/Vestrelle.ini"))
         << "the session failed: its error output says where";
 }
 

@@ -14,16 +14,30 @@ NotizieAppunti& NotizieDegliAppunti() {
     return *notizie;
 }
 
-AppuntiQt::AppuntiQt() : domanda_(DomandaAppunti::Apri([this](std::optional<QString> t) { Risposta(std::move(t)); })) {
+AppuntiQt::AppuntiQt()
+    : domanda_(DomandaAppunti::Apri("CLIPBOARD", [this](std::optional<QString> t) { Risposta(std::move(t)); })) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &AppuntiQt::Cambiamento);
     if (domanda_) domanda_->Chiedi();
 }
 
 AppuntiQt::~AppuntiQt() = default;
 
-// The clipboard changed hands: whatever was known of it is gone, and the new holder is asked.
+namespace {
+
+// Qt's reading, where it does not wait on another program: elsewhere than on X11, and of Qt's own text.
+std::optional<QString> TestoDiQt() {
+    const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
+    if (dati && dati->hasText()) return dati->text();
+    return std::nullopt;
+}
+
+} // namespace
+
+// The clipboard changed hands: whatever was known of it is gone, and the new holder is asked. A text a widget of the
+// program copied there through Qt is Qt's own, known at once: a paste right after the copy finds it.
 void AppuntiQt::Cambiamento() {
     if (ponendo_) return;
+    if (domanda_ && QGuiApplication::clipboard()->ownsClipboard()) return Posto(TestoDiQt());
     noto_.reset();
     if (domanda_) domanda_->Chiedi();
     emit NotizieDegliAppunti().Cambiate();
@@ -39,17 +53,6 @@ void AppuntiQt::Posto(std::optional<QString> testo) {
     noto_.emplace(std::move(testo));
     emit NotizieDegliAppunti().Cambiate();
 }
-
-namespace {
-
-// Qt's reading, where it does not wait on another program.
-std::optional<QString> TestoDiQt() {
-    const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
-    if (dati && dati->hasText()) return dati->text();
-    return std::nullopt;
-}
-
-} // namespace
 
 // While the holder's answer has not come, the clipboard holds no text the program knows of.
 const std::optional<QString>& AppuntiQt::Leggi() const {

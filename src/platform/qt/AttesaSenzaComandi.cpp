@@ -160,6 +160,10 @@ bool AttesaSenzaComandi::FinisceUnaPressione(const QEvent& evento) {
     }
 }
 
+bool PrendeInput(const QWidget& finestra) {
+    return Ammessa(&finestra);
+}
+
 bool FermatoDallAttesa(QObject& destinatario, QEvent& evento) {
     if (&evento == Sostituto()) return false;
     if (Attese().empty() || !InputCheAgisce(evento) || Ammessa(FinestraDi(destinatario))) {

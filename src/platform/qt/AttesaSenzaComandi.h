@@ -54,6 +54,10 @@ private:
 // closes are not input). Moves of the pointer and the wheel change nothing in the list.
 bool InputCheAgisce(const QEvent& evento);
 
+// Whether the window takes the user's input now: no wait under way found it shown. What the user asked of it before a
+// wait, and comes only later (the text a middle click pastes), acts in it only then.
+bool PrendeInput(const QWidget& finestra);
+
 // Whether the event is the user's input for a window that takes none during a wait: the event is then done with, and
 // nothing acted on it. A shortcut's check is answered "the widget keeps the key", so no command runs for it. The
 // release that ends a press begun before the wait is not: it goes on, and clicks nothing.

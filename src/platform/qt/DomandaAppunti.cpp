@@ -25,20 +25,21 @@ QByteArray Valore(const xcb_get_property_reply_t& r) {
 
 } // namespace
 
-std::unique_ptr<DomandaAppunti> DomandaAppunti::Apri(Risposta risposta) {
+std::unique_ptr<DomandaAppunti> DomandaAppunti::Apri(const char* selezione, Risposta risposta) {
     if (!ConnessioneX11Qt()) return nullptr;
-    // The X server DISPLAY names, which Qt's connection reaches too.
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    // The X server Qt's connection reached: a program started with -display has its windows on another server than
+    // DISPLAY's, and its clipboard there.
+    xcb_connection_t* c = xcb_connect(DisplayX11Qt(), nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
         return nullptr;
     }
-    return std::unique_ptr<DomandaAppunti>(new DomandaAppunti(c, std::move(risposta)));
+    return std::unique_ptr<DomandaAppunti>(new DomandaAppunti(c, selezione, std::move(risposta)));
 }
 
-DomandaAppunti::DomandaAppunti(xcb_connection_t* connessione, Risposta risposta)
+DomandaAppunti::DomandaAppunti(xcb_connection_t* connessione, const char* selezione, Risposta risposta)
     : connessione_(connessione), risposta_(std::move(risposta)) {
-    atomi_.appunti = Atomo(connessione_, "CLIPBOARD");
+    atomi_.selezione = Atomo(connessione_, selezione);
     atomi_.utf8 = Atomo(connessione_, "UTF8_STRING");
     atomi_.incr = Atomo(connessione_, "INCR");
     atomi_.proprieta = Atomo(connessione_, "VESTRELLE_APPUNTI");
@@ -75,8 +76,8 @@ void DomandaAppunti::Lascia() {
 }
 
 void DomandaAppunti::Converti() {
-    xcb_convert_selection(connessione_, finestra_, atomi_.appunti, latin1_ ? xcb_atom_t{XCB_ATOM_STRING} : atomi_.utf8,
-                          atomi_.proprieta, XCB_CURRENT_TIME);
+    xcb_convert_selection(connessione_, finestra_, atomi_.selezione,
+                          latin1_ ? xcb_atom_t{XCB_ATOM_STRING} : atomi_.utf8, atomi_.proprieta, XCB_CURRENT_TIME);
     xcb_flush(connessione_);
     // Sending may have read what the X server had sent before, which the socket then no longer tells of. None of it
     // answers this question, which the X server had not yet had.

@@ -48,6 +48,7 @@ bool ViaDelTasto::Notifica(QApplication& applicazione, QObject& destinatario, QE
     if (!InputUtente(evento)) return applicazione.QApplication::notify(&destinatario, &evento);
     if (AltCheScriverebbe(destinatario, evento)) return true;
     const AzioneUtente azione;
+    if (incollaNeiCampi_.Notifica(destinatario, evento)) return true;
     if (MnemonicoSubito(destinatario, evento)) return true;
     return applicazione.QApplication::notify(&destinatario, &evento);
 }

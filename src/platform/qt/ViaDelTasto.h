@@ -58,11 +58,15 @@
 //    e. the input becomes an action of the user (`AzioneUtente`, model/Undo.h), begun before any handler sees it:
 //       the refresh a change of selection queued is completed first, so the key acts on what its view shows, and the
 //       undo level it makes keeps the place the user had;
-//    f. a button's access key clicks it at once (MnemonicoSubito.h): the next key finds its work done.
+//    f. a paste into a text field (its paste keys, its context menu's Paste, the middle click of the X11 selection)
+//       reads no other program's clipboard on the program's thread, and a paste that waits for its text is dropped by
+//       the next input (IncollaNeiCampi.h);
+//    g. a button's access key clicks it at once (MnemonicoSubito.h): the next key finds its work done.
 // 5. The widget. The main window's views read the key through CombinazioneDelTasto (CombinazioneTasto.h), the same
 //    rule of modifiers as the menu items', so a key is either an item's or a view's, never neither.
 #pragma once
 
+#include "platform/qt/IncollaNeiCampi.h"
 #include "platform/qt/TastiAnticipati.h"
 
 class QApplication;
@@ -80,4 +84,5 @@ public:
 
 private:
     TastiAnticipati tastiAnticipati_;
+    IncollaNeiCampi incollaNeiCampi_;
 };

@@ -8,6 +8,10 @@
 // The connection Qt holds to the X server; nullptr on any other window system.
 xcb_connection_t* ConnessioneX11Qt();
 
+// The name of the X server Qt's connection reached (the one Qt's -display argument named, or else DISPLAY's), by
+// which a connection of the program's own reaches the same server; nullptr where Qt does not tell it.
+const char* DisplayX11Qt();
+
 // The X server's atom of a name; XCB_ATOM_NONE when it gave none.
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome);
 

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,30 +18,13 @@
 
 #include "platform/Processi.h"
 #include "platform/qt/AppuntiQt.h"
+#include "support/qt/DesktopX11Proprio.h"
 #include "support/qt/ProprietarioAppunti.h"
 
 namespace {
 
 // Long enough for two programs to pass a text on a busy machine.
 constexpr int Limite = 30000;
-
-// Whether the test runs on an X server; if not, it runs itself again on one of its own, and its outcome is that run's.
-bool SulDesktopX11() {
-    if (QGuiApplication::platformName() == "xcb") return true;
-    const std::string xvfb = "/usr/bin/xvfb-run";
-    if (!std::filesystem::exists(xvfb)) {
-        ADD_FAILURE() << "xvfb-run is not installed (./tools/prepara.sh installs it)";
-        return false;
-    }
-    const auto* prova = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string questo = std::filesystem::read_symlink("/proc/self/exe").string();
-    EXPECT_TRUE(EseguiEAttendi(xvfb,
-                               {"-a", "/usr/bin/env", "QT_QPA_PLATFORM=xcb", questo,
-                                std::string("--gtest_filter=") + prova->test_suite_name() + "." + prova->name()},
-                               std::chrono::minutes(3)))
-        << "the cases failed on an X server of their own";
-    return false;
-}
 
 // How many times the program told its windows that what it knows of the clipboard changed.
 class Notizie {
@@ -57,16 +42,9 @@ private:
     QMetaObject::Connection connessione_;
 };
 
-// Runs the event loop, the holders serving meanwhile, until the condition holds or the limit has passed.
 template <class Condizione>
 bool Attendi(std::initializer_list<ProprietarioAppunti*> proprietari, Condizione condizione) {
-    return QTest::qWaitFor(
-        [&] {
-            for (ProprietarioAppunti* p : proprietari)
-                p->Servi();
-            return condizione();
-        },
-        Limite);
+    return AttendiServendo(proprietari, condizione, Limite);
 }
 
 // The program has taken the answer to the question it asks as it starts.
@@ -194,6 +172,34 @@ TEST(AppuntiX11, IlTestoDelProgrammaStessoENotoSubito) {
     EXPECT_TRUE(Attendi({}, [&] { return appunti.Testo() == "dal messaggio"; }));
     appunti.Svuota();
     EXPECT_FALSE(appunti.HaTesto());
+}
+
+// A program started with Qt's -display argument has its windows, and so its clipboard, on that X server, whatever
+// DISPLAY names: it asks that server's clipboard. The case runs again as a process of its own, DISPLAY naming a server
+// that is not there.
+TEST(AppuntiX11, GliAppuntiSonoQuelliDelServerDiQt) {
+    if (!SulDesktopX11()) return;
+    const char* server = std::getenv("VESTRELLE_SERVER_DELLA_PROVA");
+    if (!server) {
+        const std::string display = std::getenv("DISPLAY");
+        const auto* prova = ::testing::UnitTest::GetInstance()->current_test_info();
+        EXPECT_TRUE(EseguiEAttendi("/usr/bin/env",
+                                   {"DISPLAY=:65000", "VESTRELLE_SERVER_DELLA_PROVA=" + display, "QT_QPA_PLATFORM=xcb",
+                                    std::filesystem::read_symlink("/proc/self/exe").string(), "-display", display,
+                                    std::string("--gtest_filter=") + prova->test_suite_name() + "." + prova->name()},
+                                   std::chrono::minutes(3)))
+            << "the program did not read the clipboard of the X server -display named";
+        return;
+    }
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    // The test's own holder, on the server the program's windows are on.
+    setenv("DISPLAY", server, 1);
+    ProprietarioAppunti altro;
+    altro.Rispondi({"dal server giusto", std::nullopt, 0});
+    ASSERT_TRUE(altro.Prendi());
+    EXPECT_TRUE(Attendi({&altro}, [&] { return appunti.Testo() == "dal server giusto"; }));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ template <class T> std::unique_ptr<T, decltype(&std::free)> Libera(T* risposta) 
 
 } // namespace
 
-ProprietarioAppunti::ProprietarioAppunti() {
+ProprietarioAppunti::ProprietarioAppunti(const char* selezione) {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
@@ -24,7 +24,7 @@ ProprietarioAppunti::ProprietarioAppunti() {
     finestra_ = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, finestra_, radice, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    appunti_ = Atomo("CLIPBOARD");
+    selezione_ = Atomo(selezione);
     utf8_ = Atomo("UTF8_STRING");
     incr_ = Atomo("INCR");
     bersagli_ = Atomo("TARGETS");
@@ -43,9 +43,10 @@ xcb_atom_t ProprietarioAppunti::Atomo(const char* nome) {
 bool ProprietarioAppunti::Prendi() {
     if (!connessione_) return false;
     domande_ = 0;
-    xcb_set_selection_owner(connessione_, finestra_, appunti_, XCB_CURRENT_TIME);
+    richiedenti_.clear();
+    xcb_set_selection_owner(connessione_, finestra_, selezione_, XCB_CURRENT_TIME);
     auto r =
-        Libera(xcb_get_selection_owner_reply(connessione_, xcb_get_selection_owner(connessione_, appunti_), nullptr));
+        Libera(xcb_get_selection_owner_reply(connessione_, xcb_get_selection_owner(connessione_, selezione_), nullptr));
     return r && r->owner == finestra_;
 }
 
@@ -67,6 +68,18 @@ void ProprietarioAppunti::Servi() {
 int ProprietarioAppunti::Domande() {
     Servi();
     return domande_;
+}
+
+bool ProprietarioAppunti::DomandeChiuse() {
+    Servi();
+    std::erase_if(richiedenti_, [this](xcb_window_t finestra) {
+        xcb_generic_error_t* errore = nullptr;
+        auto attributi = Libera(
+            xcb_get_window_attributes_reply(connessione_, xcb_get_window_attributes(connessione_, finestra), &errore));
+        std::free(errore);
+        return !attributi;
+    });
+    return richiedenti_.empty();
 }
 
 bool ProprietarioAppunti::TuttoDato() {
@@ -91,6 +104,7 @@ void ProprietarioAppunti::Elabora(const xcb_generic_event_t& evento) {
 
 void ProprietarioAppunti::Richiesta(const xcb_selection_request_event_t& richiesta) {
     ++domande_;
+    richiedenti_.insert(richiesta.requestor);
     if (risposta_)
         Rispondi(richiesta);
     else

@@ -1,15 +1,19 @@
-// Another program that holds the X11 desktop's clipboard, on a connection of the test's own to the X server: it takes
-// the clipboard and answers nothing, as a program hung or a remote desktop's clipboard bridge stalled does, until the
-// test has it answer, late; it counts the questions it was asked. It answers as a program that has its text as UTF-8,
-// as Latin-1, or neither, whole or in chunks (the incremental transfer the desktop conventions give a long text). It
-// runs on the test's thread, only as far as the test calls it: whatever the program does meanwhile, it does without
-// it.
+// Another program that holds the X11 desktop's clipboard (or its primary selection, the text last selected, which a
+// middle click pastes), on a connection of the test's own to the X server: it takes the clipboard and answers nothing,
+// as a program hung or a remote desktop's clipboard bridge stalled does, until the test has it answer, late; it counts
+// the questions it was asked. It answers as a program that has its text as UTF-8, as Latin-1, or neither, whole or in
+// chunks (the incremental transfer the desktop conventions give a long text). It runs on the test's thread, only as far
+// as the test calls it: whatever the program does meanwhile, it does without it.
 #pragma once
+
+#include <QtCore/qtestsupport_core.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +29,8 @@ struct RispostaAppunti {
 
 class ProprietarioAppunti {
 public:
-    // On the X server DISPLAY names.
-    ProprietarioAppunti();
+    // On the X server DISPLAY names, for the selection of that name.
+    explicit ProprietarioAppunti(const char* selezione = "CLIPBOARD");
     ~ProprietarioAppunti();
     ProprietarioAppunti(const ProprietarioAppunti&) = delete;
     ProprietarioAppunti& operator=(const ProprietarioAppunti&) = delete;
@@ -41,6 +45,9 @@ public:
     void Servi();
     // The questions it was asked since it took the clipboard, its own list of forms included.
     int Domande();
+    // Whether every window that asked it something since it took the clipboard has gone: a question's window goes once
+    // the program has taken its answer, or has let the question drop.
+    bool DomandeChiuse();
     // Whether it has given every answer it owes whole, its chunks included.
     bool TuttoDato();
 
@@ -63,9 +70,23 @@ private:
 
     xcb_connection_t* connessione_ = nullptr;
     xcb_window_t finestra_ = XCB_WINDOW_NONE;
-    xcb_atom_t appunti_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE, incr_ = XCB_ATOM_NONE, bersagli_ = XCB_ATOM_NONE;
+    xcb_atom_t selezione_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE, incr_ = XCB_ATOM_NONE, bersagli_ = XCB_ATOM_NONE;
     int domande_ = 0;
+    std::set<xcb_window_t> richiedenti_; // the windows that asked it, as long as they are there
     std::optional<RispostaAppunti> risposta_;
     std::vector<xcb_selection_request_event_t> inAttesa_; // the questions asked while it answered nothing
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Invio> invii_;
 };
+
+// Runs the event loop, the holders serving meanwhile (they run only as far as the test calls them), until the
+// condition holds or limite milliseconds have passed; whether it held.
+template <class Condizione>
+bool AttendiServendo(std::initializer_list<ProprietarioAppunti*> proprietari, Condizione condizione, int limite) {
+    return QTest::qWaitFor(
+        [&] {
+            for (ProprietarioAppunti* p : proprietari)
+                p->Servi();
+            return condizione();
+        },
+        limite);
+}
