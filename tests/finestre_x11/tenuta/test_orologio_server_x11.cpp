@@ -1,11 +1,13 @@
 // The X server's time as the program asks it, on a desktop of the test's own: the answer is the X server's time when
-// it was asked, the question leaves the program's own connection without an event, and an X server other than the one
-// of the program's connection (DISPLAY naming another) is never read.
+// it was asked, the question leaves the program's own connection without an event, the X server is reached by the name
+// the program's connection was opened by, and an X server other than the one of the program's connection (DISPLAY
+// naming another) is never read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <xcb/xcb.h>
 
 #include "finestre_x11/ConnessioneX11.h"
@@ -58,7 +60,7 @@ TEST_F(OrologioDelServerX11, RispondeLOraDelServerSenzaEventiPerIlProgramma) {
     ConnessioneX11 altro;
     ConnessioneNuda programma;
     ASSERT_TRUE(altro.Aperta() && programma.Aperta());
-    OrologioServerX11 orologio(programma.Connessione());
+    OrologioServerX11 orologio(programma.Connessione(), nullptr);
     std::uint32_t prima = altro.OraServer();
     for (int domanda = 0; domanda < 3; ++domanda) {
         SCOPED_TRACE(domanda);
@@ -80,8 +82,24 @@ TEST_F(OrologioDelServerX11, UnAltroServerNonVieneLetto) {
     // DISPLAY names the other desktop from now on.
     const DesktopX11 altro(GestoreFinestre::Openbox, {800, 600}, 0);
     ASSERT_EQ(altro.Errore(), "");
-    OrologioServerX11 orologio(programma.Connessione());
+    OrologioServerX11 orologio(programma.Connessione(), nullptr);
     EXPECT_FALSE(orologio.Chiedi().has_value()) << "another X server than the program's told its time";
     EXPECT_FALSE(orologio.Chiedi().has_value()) << "another X server than the program's told its time";
+    EXPECT_TRUE(programma.SenzaEventi());
+}
+
+// A program started with -display naming its X server, while DISPLAY names another: its time is asked where Qt's
+// connection went.
+TEST_F(OrologioDelServerX11, IlServerSiRaggiungeColNomeDelProgramma) {
+    const DesktopX11 delProgramma(GestoreFinestre::Openbox, {800, 600}, 0);
+    ASSERT_EQ(delProgramma.Errore(), "");
+    const std::string nome = std::getenv("DISPLAY");
+    ConnessioneNuda programma;
+    ASSERT_TRUE(programma.Aperta());
+    // DISPLAY names the other desktop from now on.
+    const DesktopX11 altro(GestoreFinestre::Openbox, {800, 600}, 0);
+    ASSERT_EQ(altro.Errore(), "");
+    OrologioServerX11 orologio(programma.Connessione(), nome.c_str());
+    EXPECT_TRUE(orologio.Chiedi().has_value()) << "the program's X server, named, did not tell its time";
     EXPECT_TRUE(programma.SenzaEventi());
 }

@@ -48,11 +48,11 @@ bool OrologioServerX11::Pronto() {
     return false;
 }
 
-// The connection of the program's own goes to the X server DISPLAY names, the one Qt's connects to unless the program
-// was told another. The window is made on Qt's connection, with no event of it asked there, and is the X server's once
-// Qt's connection has had an answer after it; one not had in time is waited for again at the next question.
+// The connection of the program's own goes to the X server by the name Qt's reached it. The window is made on Qt's
+// connection, with no event of it asked there, and is the X server's once Qt's connection has had an answer after it;
+// one not had in time is waited for again at the next question.
 bool OrologioServerX11::Apri() {
-    propria_ = xcb_connect(nullptr, nullptr);
+    propria_ = xcb_connect(display_, nullptr);
     const xcb_setup_t* server = xcb_connection_has_error(programma_) ? nullptr : xcb_get_setup(programma_);
     const xcb_screen_t* schermo = server ? xcb_setup_roots_iterator(server).data : nullptr;
     if (xcb_connection_has_error(propria_) || !schermo) {

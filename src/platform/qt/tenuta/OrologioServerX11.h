@@ -13,10 +13,10 @@
 
 class OrologioServerX11 final : public IOrologioServer {
 public:
-    // Asks the X server of the connection `programma` (Qt's): the window it follows is made there, so an X server
-    // that the connection of its own reaches and that is not that one (another display than the program's) has no such
-    // window, and is never read. nullptr: nothing is asked.
-    explicit OrologioServerX11(xcb_connection_t* programma) : programma_(programma) {}
+    // Asks the X server of the connection `programma` (Qt's), reached again by the name `display` (nullptr: the one
+    // DISPLAY names). The window it follows is made on `programma`, so an X server that the connection of its own
+    // reaches and that is not that one has no such window, and is never read. programma nullptr: nothing is asked.
+    OrologioServerX11(xcb_connection_t* programma, const char* display) : programma_(programma), display_(display) {}
     ~OrologioServerX11() override;
     OrologioServerX11(const OrologioServerX11&) = delete;
     OrologioServerX11& operator=(const OrologioServerX11&) = delete;
@@ -30,6 +30,7 @@ private:
     void Chiudi();
 
     xcb_connection_t* programma_;
+    const char* display_;
     xcb_connection_t* propria_ = nullptr;
     xcb_window_t finestra_ = XCB_WINDOW_NONE; // made on the program's connection, followed on the program's own
     bool fallito_ = false;                    // the connection of its own could not be had, or reaches another X server

@@ -159,7 +159,7 @@ private:
     // When each key was typed, where the window system tells it: the X server stamps keys as they are typed, where Qt
     // elsewhere stamps them as it takes them, which tells nothing the program does not know.
     const bool stampeDelServer_ = QGuiApplication::platformName() == QLatin1String("xcb");
-    OrologioServerX11 orologioServer_{ConnessioneX11Qt()};
+    OrologioServerX11 orologioServer_{ConnessioneX11Qt(), DisplayX11Qt()};
     OrarioDelServer orario_{orologioServer_};
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
