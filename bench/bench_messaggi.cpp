@@ -14,8 +14,8 @@
 
 #include "BancoQt.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/Applicazione.h"
-#include "platform/qt/MessaggiQt.h"
+#include "platform/qt/finestre/MessaggiQt.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "model/Modello.h"
 #include "model/Ordinamento.h"
 #include "model/Undo.h"
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 namespace {
 

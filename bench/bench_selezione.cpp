@@ -18,7 +18,7 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 #include "selection/FrmModDatiCanali.h"
 #include "selection/FrmModSelezionati.h"
 #include "selection/FrmSR.h"

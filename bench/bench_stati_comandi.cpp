@@ -26,8 +26,8 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "platform/Appunti.h"
-#include "platform/qt/Applicazione.h"
-#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 // Qt's own entry for simulated key presses: the press goes through the shortcut map first, as a real key does.
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,

@@ -26,7 +26,7 @@
 #include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 #include "support/qt/TastiInsieme.h"
 
 namespace {

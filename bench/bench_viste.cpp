@@ -19,7 +19,7 @@
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 #include "model/Undo.h"
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 namespace {
 

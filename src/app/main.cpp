@@ -1,4 +1,4 @@
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 #include <QTimer>
 
 #include "mainwindow/FrmPrincipale.h"
@@ -9,12 +9,12 @@
 #include "platform/DialoghiFile.h"
 #include "platform/MemoriaTrattenuta.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/AppuntiQt.h"
-#include "platform/qt/ClessidraQt.h"
-#include "platform/qt/ClientHttpQt.h"
-#include "platform/qt/DialoghiFileQt.h"
-#include "platform/qt/FiloStaccato.h"
-#include "platform/qt/MessaggiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
+#include "platform/qt/finestre/ClessidraQt.h"
+#include "platform/qt/finestre/DialoghiFileQt.h"
+#include "platform/qt/finestre/MessaggiQt.h"
+#include "platform/qt/http/ClientHttpQt.h"
+#include "platform/qt/http/FiloStaccato.h"
 
 namespace {
 

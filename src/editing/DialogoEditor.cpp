@@ -13,7 +13,7 @@
 
 #include "editing/CampoNumerico.h"
 #include "editing/TestoQt.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 
 DialogoEditor::DialogoEditor(QWidget* parent) : QDialog(parent) {
     setModal(true);

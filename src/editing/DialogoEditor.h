@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/CampiToccati.h"
+#include "platform/qt/finestre/CampiToccati.h"
 
 class QComboBox;
 class QLineEdit;

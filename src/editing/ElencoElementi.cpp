@@ -1,7 +1,7 @@
 #include "editing/ElencoElementi.h"
 
 #include "editing/DialogoEditor.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 
 ElencoElementi::ElencoElementi(DialogoEditor& editor, VistaLista* vista, std::function<void()> apri) : vista_(vista) {
     vista_->AbilitaOrdinamento(true);

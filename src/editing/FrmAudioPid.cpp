@@ -14,7 +14,7 @@
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/TitoliFinestre.h"
+#include "platform/qt/finestre/TitoliFinestre.h"
 
 FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), indice_(indice) {
     setObjectName("FrmAudioPid");

@@ -9,7 +9,7 @@
 #include "editing/CampoNumerico.h"
 #include "editing/Normalizzazione.h"
 #include "editing/TestoQt.h"
-#include "platform/qt/TitoliFinestre.h"
+#include "platform/qt/finestre/TitoliFinestre.h"
 
 FrmLenNome::FrmLenNome(QWidget* parent) : DialogoEditor(parent) {
     setObjectName("FrmLenNome");

@@ -25,8 +25,8 @@
 #include "model/ServiziVista.h"
 #include "model/TestiViste.h"
 #include "platform/CartellaProgramma.h"
-#include "platform/qt/TendinaDigitabile.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/TendinaDigitabile.h"
+#include "platform/qt/widget/VistaLista.h"
 
 namespace {
 

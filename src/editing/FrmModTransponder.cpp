@@ -23,7 +23,7 @@
 #include "model/ServiziVista.h"
 #include "model/TestiFec.h"
 #include "model/TestiViste.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 
 namespace {
 

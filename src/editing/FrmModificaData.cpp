@@ -22,7 +22,7 @@
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/TitoliFinestre.h"
+#include "platform/qt/finestre/TitoliFinestre.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/AiutiPercorso.h"
 #include "platform/CartellaProgramma.h"
-#include "platform/qt/IconeEstensioni.h"
+#include "platform/qt/widget/IconeEstensioni.h"
 
 namespace {
 

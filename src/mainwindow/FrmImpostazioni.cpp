@@ -27,8 +27,8 @@
 #include "platform/DialoghiFile.h"
 #include "platform/IndirizzoProxy.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/CorpoScorrevole.h"
-#include "platform/qt/DialogoColoreQt.h"
+#include "platform/qt/finestre/CorpoScorrevole.h"
+#include "platform/qt/finestre/DialogoColoreQt.h"
 
 namespace {
 

@@ -38,9 +38,9 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
-#include "platform/qt/Applicazione.h"
-#include "platform/qt/SpazioSchermo.h"
-#include "platform/qt/TraduzioniQt.h"
+#include "platform/qt/finestre/SpazioSchermo.h"
+#include "platform/qt/finestre/TraduzioniQt.h"
+#include "platform/qt/tasti/Applicazione.h"
 #include "seriallink/qt/ComandiDecoder.h"
 #include "webimport/DialogoWeb.h"
 

@@ -16,7 +16,7 @@
 
 #include "model/ServiziVista.h"
 #include "model/TaglioInAttesa.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 
 class QAction;
 class QActionGroup;

@@ -17,9 +17,9 @@
 #include "mainwindow/IconeViste.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/qt/CorniceGestore.h"
-#include "platform/qt/PosizioneChiesta.h"
-#include "platform/qt/PostoMostrato.h"
+#include "platform/qt/x11/CorniceGestore.h"
+#include "platform/qt/x11/PosizioneChiesta.h"
+#include "platform/qt/x11/PostoMostrato.h"
 
 namespace {
 

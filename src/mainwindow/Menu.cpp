@@ -23,7 +23,7 @@
 #include "model/Undo.h"
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
-#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
 
 namespace {
 

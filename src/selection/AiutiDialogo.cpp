@@ -12,7 +12,7 @@
 #include "model/Testi.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/ControlloNumero.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/qt/CampiToccati.h"
+#include "platform/qt/finestre/CampiToccati.h"
 
 class QLabel;
 class QLineEdit;

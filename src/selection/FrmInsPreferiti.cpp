@@ -14,7 +14,7 @@
 #include "model/Testi.h"
 #include "model/TestiViste.h"
 #include "platform/Clessidra.h"
-#include "platform/qt/SpazioSchermo.h"
+#include "platform/qt/finestre/SpazioSchermo.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/GruppiPreferiti.h"
 #include "selection/ListaOrdinabile.h"

@@ -17,9 +17,9 @@
 #include "platform/Clessidra.h"
 #include "platform/CodePage1252.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/Nominato.h"
-#include "platform/qt/TendinaDigitabile.h"
-#include "platform/qt/TitoliFinestre.h"
+#include "platform/qt/finestre/TitoliFinestre.h"
+#include "platform/qt/widget/Nominato.h"
+#include "platform/qt/widget/TendinaDigitabile.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ControlloNumero.h"
 

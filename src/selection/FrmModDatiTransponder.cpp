@@ -12,7 +12,7 @@
 #include "model/Testi.h"
 #include "model/TestiFec.h"
 #include "platform/Clessidra.h"
-#include "platform/qt/Nominato.h"
+#include "platform/qt/widget/Nominato.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/TestiSelezione.h"
 

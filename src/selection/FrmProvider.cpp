@@ -13,7 +13,7 @@
 
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/FrmModProvider.h"
 #include "selection/SelezioneNellaVista.h"

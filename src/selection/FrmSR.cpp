@@ -15,7 +15,7 @@
 
 #include "model/Modello.h"
 #include "platform/Messaggi.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ControlloNumero.h"
 #include "selection/TabellaSymbolRate.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/RigheElenco.h"
 
 class ListaOrdinabile : public QObject {

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "platform/qt/Nominato.h"
+#include "platform/qt/widget/Nominato.h"
 
 QHBoxLayout* SpunteCampi::CreaPulsanti(QPushButton*& ok, QPushButton*& annulla) {
     ok = ok_ = Nominato(new QPushButton, "BOk");

@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "platform/qt/ChiaveTrascinamento.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/ChiaveTrascinamento.h"
+#include "platform/qt/widget/VistaLista.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ProcessiX11.h"
 
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -25,7 +25,7 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "platform/Processi.h"
-#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
 #include "support/ComeUtente.h"
 
 extern char** environ;

@@ -11,7 +11,7 @@
 #include "editing/FrmModificaData.h"
 #include "editing/Normalizzazione.h"
 #include "model/Undo.h"
-#include "platform/qt/TitoliFinestre.h"
+#include "platform/qt/finestre/TitoliFinestre.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "editing/FrmAudioPid.h"
 #include "editing/FrmModCanale.h"
 #include "model/Undo.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "support/qt/AttesaDialogo.h"
 
 namespace {

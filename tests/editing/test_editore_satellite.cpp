@@ -19,7 +19,7 @@
 #include "editing/TestiEditori.h"
 #include "model/Impostazioni.h"
 #include "platform/CartellaProgramma.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 
 namespace {
 

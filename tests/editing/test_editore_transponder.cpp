@@ -14,7 +14,7 @@
 #include "editing/Dialoghi.h"
 #include "editing/FrmModTransponder.h"
 #include "editing/TestiEditori.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 
 namespace {
 

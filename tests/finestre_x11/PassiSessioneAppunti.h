@@ -2,14 +2,14 @@
 // the user types, and their way of saying what went wrong.
 #pragma once
 
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "ConnessioneX11.h"
-#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
 
 class FrmPrincipale;
 

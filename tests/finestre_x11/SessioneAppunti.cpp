@@ -1,6 +1,6 @@
 #include "SessioneAppunti.h"
 
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -21,7 +21,7 @@
 #include "model/Modello.h"
 #include "platform/CodePage1252.h"
 #include "platform/Istanza.h"
-#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
 #include "selection/FrmTrova.h"
 #include "support/ModelloDiProva.h"
 #include "support/qt/AttesaDialogo.h"

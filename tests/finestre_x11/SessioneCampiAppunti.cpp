@@ -1,6 +1,6 @@
 #include "SessioneCampiAppunti.h"
 
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 #include "PassiSessioneAppunti.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
-#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
 #include "selection/FrmTrova.h"
 #include "support/qt/AttesaDialogo.h"
 #include "support/qt/ProprietarioAppunti.h"

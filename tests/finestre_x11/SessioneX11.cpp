@@ -1,6 +1,6 @@
 #include "SessioneX11.h"
 
-#include "platform/qt/Applicazione.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,10 +42,10 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "platform/Processi.h"
-#include "platform/qt/DialoghiFileQt.h"
-#include "platform/qt/FinestraMessaggio.h"
-#include "platform/qt/MessaggiQt.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/finestre/DialoghiFileQt.h"
+#include "platform/qt/finestre/FinestraMessaggio.h"
+#include "platform/qt/finestre/MessaggiQt.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/FrmTrova.h"
 #include "support/ModelloDiProva.h"
 #include "support/qt/AttesaDialogo.h"

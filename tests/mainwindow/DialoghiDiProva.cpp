@@ -8,7 +8,7 @@
 
 #include "model/Modello.h"
 #include "platform/FabbricaPortaSeriale.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "support/PortaSerialeScriptata.h"
 #include "webimport/VociSatelliti.h"
 

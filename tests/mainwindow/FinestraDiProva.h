@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "mainwindow/FrmPrincipale.h"
-#include "platform/qt/DialoghiFileQt.h"
+#include "platform/qt/finestre/DialoghiFileQt.h"
 #include "support/MessaggiScriptati.h"
 #include "support/qt/AttesaDialogo.h"
 

@@ -18,7 +18,7 @@
 #include "model/Undo.h"
 #include "platform/Appunti.h"
 #include "platform/Istanza.h"
-#include "platform/qt/AppuntiQt.h"
+#include "platform/qt/appunti/AppuntiQt.h"
 #include "support/ComeUtente.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "FinestraDiProva.h"
 #include "model/Modello.h"
-#include "platform/qt/AttesaScaricamento.h"
+#include "platform/qt/http/AttesaScaricamento.h"
 #include "support/qt/TastiInsieme.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "ListaDiProva.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Undo.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/CopiaProvider.h"
 #include "selection/FrmModProvider.h"
 #include "selection/FrmProvider.h"

@@ -13,7 +13,7 @@
 #include "model/ElementiCorrenti.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/EditoriElementi.h"
 #include "selection/FrmInsPreferiti.h"
 #include "selection/FrmModSelezionati.h"

@@ -10,7 +10,7 @@
 #include "ListaDiProva.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Undo.h"
-#include "platform/qt/VistaLista.h"
+#include "platform/qt/widget/VistaLista.h"
 #include "selection/FrmSR.h"
 #include "selection/TabellaSymbolRate.h"
 #include "support/ComeUtente.h"

@@ -31,7 +31,7 @@
 #include "model/Modello.h"
 #include "model/Undo.h"
 #include "platform/ClientHttp.h"
-#include "platform/qt/ClientHttpQt.h"
+#include "platform/qt/http/ClientHttpQt.h"
 #include "support/ComeUtente.h"
 #include "support/HostMuto.h"
 #include "support/MessaggiScriptati.h"

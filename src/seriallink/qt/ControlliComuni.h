@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/qt/Nominato.h"
+#include "platform/qt/widget/Nominato.h"
 
 class QComboBox;
 class QHBoxLayout;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/FabbricaPortaSeriale.h"
-#include "platform/qt/PompaEventiQt.h"
+#include "platform/qt/tasti/PompaEventiQt.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/FinestraTrasferimento.h"
 #include "seriallink/qt/ControlliComuni.h"

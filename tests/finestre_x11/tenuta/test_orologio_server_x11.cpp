@@ -12,7 +12,7 @@
 
 #include "finestre_x11/ConnessioneX11.h"
 #include "finestre_x11/DesktopX11.h"
-#include "platform/qt/tenuta/OrologioServerX11.h"
+#include "platform/qt/tasti/tenuta/OrologioServerX11.h"
 
 namespace {
 

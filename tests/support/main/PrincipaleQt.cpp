@@ -1,6 +1,6 @@
 // The main of every test program that shows windows: they run without a display unless one is asked for.
-#include "platform/qt/Applicazione.h"
-#include "platform/qt/FiloStaccato.h"
+#include "platform/qt/http/FiloStaccato.h"
+#include "platform/qt/tasti/Applicazione.h"
 
 #include <cstdlib>
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "platform/qt/EtichettaACapo.h"
-#include "platform/qt/FinestraMessaggio.h"
-#include "platform/qt/TestoMessaggio.h"
+#include "platform/qt/finestre/FinestraMessaggio.h"
+#include "platform/qt/finestre/TestoMessaggio.h"
+#include "platform/qt/widget/EtichettaACapo.h"
 
 QStringList RigheMostrate(const FinestraMessaggio& box) {
     QStringList righe;

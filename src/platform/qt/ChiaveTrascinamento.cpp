@@ -1,8 +1,0 @@
-#include "platform/qt/ChiaveTrascinamento.h"
-
-#include <QCoreApplication>
-
-QByteArray NuovaChiaveTrascinamento() {
-    static int chiavi = 0;
-    return QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(++chiavi);
-}

@@ -1,8 +1,0 @@
-#include "platform/qt/PompaEventiQt.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-
-void PompaEventiQt::Elabora() {
-    QCoreApplication::processEvents(senzaInputUtente_ ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
-}

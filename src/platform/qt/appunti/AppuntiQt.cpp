@@ -1,0 +1,97 @@
+#include "platform/qt/appunti/AppuntiQt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/x11/DomandaAppunti.h"
+
+NotizieAppunti& NotizieDegliAppunti() {
+    static auto* notizie = new NotizieAppunti;
+    return *notizie;
+}
+
+AppuntiQt::AppuntiQt()
+    : domanda_(DomandaAppunti::Apri("CLIPBOARD", [this](std::optional<QString> t) { Risposta(std::move(t)); })) {
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &AppuntiQt::Cambiamento);
+    if (domanda_) domanda_->Chiedi();
+}
+
+AppuntiQt::~AppuntiQt() = default;
+
+namespace {
+
+// Qt's reading, where it does not wait on another program: elsewhere than on X11, and of Qt's own text.
+std::optional<QString> TestoDiQt() {
+    const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
+    if (dati && dati->hasText()) return dati->text();
+    return std::nullopt;
+}
+
+} // namespace
+
+// The clipboard changed hands: whatever was known of it is gone, and the new holder is asked. A text a widget of the
+// program copied there through Qt is Qt's own, known at once: a paste right after the copy finds it.
+void AppuntiQt::Cambiamento() {
+    if (ponendo_) return;
+    if (domanda_ && QGuiApplication::clipboard()->ownsClipboard()) return Posto(TestoDiQt());
+    noto_.reset();
+    if (domanda_) domanda_->Chiedi();
+    emit NotizieDegliAppunti().Cambiate();
+}
+
+void AppuntiQt::Risposta(std::optional<QString> testo) {
+    noto_.emplace(std::move(testo));
+    emit NotizieDegliAppunti().Cambiate();
+}
+
+void AppuntiQt::Posto(std::optional<QString> testo) {
+    if (domanda_) domanda_->Lascia();
+    noto_.emplace(std::move(testo));
+    emit NotizieDegliAppunti().Cambiate();
+}
+
+// While the holder's answer has not come, the clipboard holds no text the program knows of.
+const std::optional<QString>& AppuntiQt::Leggi() const {
+    if (!noto_) noto_.emplace(domanda_ ? std::nullopt : TestoDiQt());
+    return *noto_;
+}
+
+bool AppuntiQt::HaTesto() const {
+    return Leggi().has_value();
+}
+
+std::string AppuntiQt::Testo() const {
+    const auto& testo = Leggi();
+    return testo ? testo->toStdString() : std::string();
+}
+
+// Every character gives at least one byte of UTF-8, so that many characters hold the bytes asked for; a pair of
+// surrogates is converted whole, as in the whole text, before the bytes are cut.
+std::string AppuntiQt::Inizio(std::size_t byte) const {
+    const auto& testo = Leggi();
+    if (!testo) return {};
+    qsizetype caratteri = static_cast<qsizetype>(std::min<std::size_t>(byte, static_cast<std::size_t>(testo->size())));
+    if (caratteri > 0 && caratteri < testo->size() && testo->at(caratteri - 1).isHighSurrogate()) ++caratteri;
+    const QByteArray utf8 = QStringView(*testo).first(caratteri).toUtf8();
+    return std::string(utf8.constData(), std::min<std::size_t>(byte, static_cast<std::size_t>(utf8.size())));
+}
+
+// The change Qt tells of the program's own text is this one: it is known, and nobody is asked.
+void AppuntiQt::ImpostaTesto(const std::string& testo) {
+    const QString qtesto = QString::fromStdString(testo);
+    ponendo_ = true;
+    QGuiApplication::clipboard()->setText(qtesto);
+    ponendo_ = false;
+    Posto(qtesto);
+}
+
+void AppuntiQt::Svuota() {
+    ponendo_ = true;
+    QGuiApplication::clipboard()->clear();
+    ponendo_ = false;
+    Posto(std::nullopt);
+}

@@ -1,0 +1,203 @@
+#include "platform/qt/appunti/IncollaNeiCampi.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QContextMenuEvent>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSpinBox>
+
+#include <utility>
+
+#include "model/Undo.h"
+#include "platform/Appunti.h"
+#include "platform/qt/appunti/MenuDelCampo.h"
+#include "platform/qt/tasti/AttesaSenzaComandi.h"
+#include "platform/qt/x11/DomandaAppunti.h"
+#include "platform/qt/x11/X11Qt.h"
+
+namespace {
+
+// The clipboard's text as the program knows it: none while its holder's answer has not come.
+QString TestoDegliAppunti() {
+    const IAppunti& appunti = Appunti();
+    return appunti.HaTesto() ? QString::fromStdString(appunti.Testo()) : QString();
+}
+
+// The line a spin box edits its number in: a child it keeps to itself (QAbstractSpinBox::lineEdit is not public).
+QLineEdit* RigaDellaCasella(const QAbstractSpinBox& casella) {
+    return casella.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The field a widget edits its text in: itself, or the line of an editable combo box or of a spin box, which hand it
+// their keys and their menu.
+std::unique_ptr<CampoDiTesto> CampoDelWidget(QWidget& widget) {
+    QWidget* campo = &widget;
+    if (auto* tendina = qobject_cast<QComboBox*>(&widget)) campo = tendina->lineEdit();
+    if (auto* casella = qobject_cast<QAbstractSpinBox*>(&widget)) campo = RigaDellaCasella(*casella);
+    return campo ? CampoDiTesto::Di(*campo) : nullptr;
+}
+
+// The field a key for the widget reaches: the widget's, or, while the list of a field's completions is open, that
+// field's, to which the list hands the keys it does not take itself.
+std::unique_ptr<CampoDiTesto> CampoDelTasto(QWidget& widget) {
+    if (auto campo = CampoDelWidget(widget)) return campo;
+    auto* lista = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!lista || !fuoco || !(lista == &widget || lista->isAncestorOf(&widget))) return nullptr;
+    auto campo = CampoDelWidget(*fuoco);
+    auto* riga = campo ? qobject_cast<QLineEdit*>(&campo->Widget()) : nullptr;
+    if (!riga || !riga->completer() || riga->completer()->popup() != lista) return nullptr;
+    return campo;
+}
+
+// The key that pastes the selection instead of the clipboard, as Qt's fields tell it.
+bool TastoDellaSelezione(const QKeyEvent& tasto) {
+    return tasto.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && tasto.key() == Qt::Key_Insert;
+}
+
+// A spin box puts the cursor past its prefix before a key that types something goes to its line (Ctrl+V types a
+// control character).
+void OltreIlPrefisso(QWidget& widget, const QKeyEvent& tasto) {
+    auto* casella = qobject_cast<QAbstractSpinBox*>(&widget);
+    QLineEdit* riga = casella ? RigaDellaCasella(*casella) : nullptr;
+    if (!riga || tasto.text().isEmpty()) return;
+    qsizetype prefisso = 0;
+    if (auto* intera = qobject_cast<QSpinBox*>(casella)) prefisso = intera->prefix().size();
+    if (auto* decimale = qobject_cast<QDoubleSpinBox*>(casella)) prefisso = decimale->prefix().size();
+    if (riga->cursorPosition() < prefisso) riga->setCursorPosition(static_cast<int>(prefisso));
+}
+
+// The area of text whose viewport the widget is: Qt hands the area the clicks and the menu of its viewport.
+QAbstractScrollArea* AreaDelViewport(QWidget& widget) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget.parentWidget());
+    return area && area->viewport() == &widget ? area : nullptr;
+}
+
+// The field a middle click on the widget pastes into.
+std::unique_ptr<CampoDiTesto> CampoDelClic(QWidget& widget) {
+    if (QAbstractScrollArea* area = AreaDelViewport(widget)) return CampoDiTesto::Di(*area);
+    return qobject_cast<QLineEdit*>(&widget) ? CampoDiTesto::Di(widget) : nullptr;
+}
+
+// The widget whose menu a request for the widget opens: Qt hands a request up from a widget that has no menu (the line
+// of an editable combo box or of a spin box), and the one of an area's viewport to the area.
+QWidget& GestoreDelMenu(QWidget& widget) {
+    QWidget* gestore = &widget;
+    if (QAbstractScrollArea* area = AreaDelViewport(widget)) gestore = area;
+    while (gestore->contextMenuPolicy() == Qt::NoContextMenu && !gestore->isWindow() &&
+           !gestore->testAttribute(Qt::WA_NoMousePropagation) && gestore->parentWidget())
+        gestore = gestore->parentWidget();
+    return *gestore;
+}
+
+// The user's input that starts something new: the press of a key or a button, a menu asked for, a drop, a window
+// closed. A release only ends what its press began.
+bool InputNuovo(const QEvent& evento) {
+    return InputCheAgisce(evento) && evento.type() != QEvent::KeyRelease && evento.type() != QEvent::MouseButtonRelease;
+}
+
+} // namespace
+
+IncollaNeiCampi::IncollaNeiCampi() = default;
+IncollaNeiCampi::~IncollaNeiCampi() = default;
+
+bool IncollaNeiCampi::Notifica(QObject& destinatario, QEvent& evento) {
+    if (campoInAttesa_ && InputNuovo(evento)) Lascia();
+    const QEvent::Type tipo = evento.type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::MouseButtonRelease && tipo != QEvent::ContextMenu) return false;
+    if (!destinatario.isWidgetType() || !ConnessioneX11Qt()) return false;
+    auto& widget = static_cast<QWidget&>(destinatario);
+    if (tipo == QEvent::KeyPress) return Tasto(widget, static_cast<QKeyEvent&>(evento));
+    if (tipo == QEvent::MouseButtonRelease) return Clic(widget, static_cast<QMouseEvent&>(evento));
+    return Menu(widget, static_cast<QContextMenuEvent&>(evento));
+}
+
+bool IncollaNeiCampi::Tasto(QWidget& widget, QKeyEvent& tasto) {
+    if (!tasto.matches(QKeySequence::Paste)) return false;
+    auto campo = CampoDelTasto(widget);
+    if (!campo || !campo->Scrivibile()) return false;
+    const bool selezione = TastoDellaSelezione(tasto) && QGuiApplication::clipboard()->supportsSelection();
+    if (selezione && !PuoChiedere()) return false;
+    OltreIlPrefisso(widget, tasto);
+    if (selezione)
+        IncollaSelezione(*campo);
+    else
+        campo->Incolla(TestoDegliAppunti());
+    tasto.accept();
+    return true;
+}
+
+// Qt pastes the selection when the middle button goes up; its press has put the cursor where the user clicked.
+bool IncollaNeiCampi::Clic(QWidget& widget, QMouseEvent& clic) {
+    if (clic.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+    auto campo = CampoDelClic(widget);
+    if (!campo || !campo->Scrivibile() || !PuoChiedere()) return false;
+    campo->PuntaAlClic(clic.position().toPoint());
+    IncollaSelezione(*campo);
+    clic.accept();
+    return true;
+}
+
+// A field the user cannot type in has a menu without Paste, for which Qt reads nothing: Qt shows it. So does it show
+// an area's whose links the user can follow, whose menu has an item of Qt's own more.
+bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
+    QWidget& gestore = GestoreDelMenu(widget);
+    if (gestore.contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+    auto campo = CampoDelWidget(gestore);
+    if (!campo || !campo->Scrivibile() || campo->ConCollegamenti()) return false;
+    QMenu* menu = nullptr;
+    QPoint dove = richiesta.globalPos();
+    if (auto* casella = qobject_cast<QAbstractSpinBox*>(&gestore)) {
+        menu = MenuDellaCasella(*casella, *campo, TestoDegliAppunti);
+        // A spin box's menu asked by the keyboard opens over the spin box's middle, as Qt opens it.
+        if (richiesta.reason() != QContextMenuEvent::Mouse)
+            dove = casella->mapToGlobal(QPoint(casella->mapFromGlobal(richiesta.globalPos()).x(), 0)) +
+                   QPoint(casella->width() / 2, casella->height() / 2);
+    } else {
+        menu = MenuDelCampo(*campo, TestoDegliAppunti);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(dove);
+    richiesta.accept();
+    return true;
+}
+
+bool IncollaNeiCampi::PuoChiedere() {
+    if (!selezione_)
+        selezione_ =
+            DomandaAppunti::Apri("PRIMARY", [this](std::optional<QString> testo) { Risposta(std::move(testo)); });
+    return selezione_ != nullptr;
+}
+
+void IncollaNeiCampi::IncollaSelezione(CampoDiTesto& campo) {
+    Lascia();
+    QClipboard* appunti = QGuiApplication::clipboard();
+    if (appunti->ownsSelection()) return campo.Incolla(appunti->text(QClipboard::Selection));
+    campoInAttesa_ = &campo.Widget();
+    statoInAttesa_ = campo.Stato();
+    selezione_->Chiedi();
+}
+
+// The text comes as an input of the user's own: the one the user gave when asking for it.
+void IncollaNeiCampi::Risposta(std::optional<QString> testo) {
+    const QPointer<QWidget> widget = std::exchange(campoInAttesa_, nullptr);
+    if (!widget || !testo || !widget->isVisible() || !widget->isEnabled() || !PrendeInput(*widget->window())) return;
+    auto campo = CampoDiTesto::Di(*widget);
+    if (!campo || !campo->Scrivibile() || !(campo->Stato() == statoInAttesa_)) return;
+    const AzioneUtente azione;
+    campo->Incolla(*testo);
+}
+
+void IncollaNeiCampi::Lascia() {
+    campoInAttesa_ = nullptr;
+    if (selezione_) selezione_->Lascia();
+}

@@ -1,0 +1,62 @@
+// A paste into a text field reads no other program's clipboard on the program's thread. Qt's own paste waits, on an
+// X11 desktop, up to five seconds for each question to the program that holds the clipboard, every window of the
+// program frozen meanwhile: at Ctrl+V and Shift+Insert in a field, at a right click in it (Qt reads the clipboard
+// only to enable its menu's Paste), and at the middle click that pastes the text last selected on the desktop (the
+// primary selection). A holder that never answers (a program hung, a remote desktop's or a virtual machine's
+// clipboard bridge stalled) would cost every such paste that wait. Where the program's windows are on an X11 desktop,
+// in a field the user can type in (CampoDiTesto.h):
+// - the paste keys paste the clipboard's text the program knows (AppuntiQt.h): none while the holder's answer has not
+//   come, as Qt pastes nothing from an empty clipboard;
+// - the right click (or the keyboard's Menu key) opens the field's standard menu with Paste enabled by that text
+//   (MenuDelCampo.h);
+// - the middle click (and Ctrl+Shift+Insert, its key) asks the selection's holder for its text without waiting
+//   (DomandaAppunti.h), or takes it from Qt when it is the program's own, and the text goes into the field when it
+//   comes, if the field is as the user left it, the user has done nothing since and its window takes input
+//   (AttesaSenzaComandi.h): a text that comes late never lands where the user no longer expects it.
+// Each pastes as Qt's paste does. Elsewhere Qt reads without waiting, and pastes by itself.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "platform/qt/appunti/CampoDiTesto.h"
+
+class DomandaAppunti;
+class QContextMenuEvent;
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QObject;
+
+class IncollaNeiCampi {
+public:
+    IncollaNeiCampi();
+    ~IncollaNeiCampi();
+    IncollaNeiCampi(const IncollaNeiCampi&) = delete;
+    IncollaNeiCampi& operator=(const IncollaNeiCampi&) = delete;
+
+    // The user's input Qt hands to destinatario: a paste into a field is done here, and then the event is done with
+    // (true); any other input drops a paste still waiting for its text.
+    bool Notifica(QObject& destinatario, QEvent& evento);
+
+private:
+    bool Tasto(QWidget& widget, QKeyEvent& tasto);
+    bool Clic(QWidget& widget, QMouseEvent& clic);
+    bool Menu(QWidget& widget, QContextMenuEvent& richiesta);
+    // Whether the selection's holder can be asked: the question's connection to the X server is open.
+    bool PuoChiedere();
+    // The selection's text, into the field as it stands now: at once when it is the program's own, else when its
+    // holder answers.
+    void IncollaSelezione(CampoDiTesto& campo);
+    void Risposta(std::optional<QString> testo);
+    void Lascia();
+
+    std::unique_ptr<DomandaAppunti> selezione_; // the question to the selection's holder, once one was asked
+    // The field a paste waits for the selection's text for, as the user left it.
+    QPointer<QWidget> campoInAttesa_;
+    StatoCampo statoInAttesa_;
+};

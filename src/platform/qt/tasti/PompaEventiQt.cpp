@@ -1,0 +1,8 @@
+#include "platform/qt/tasti/PompaEventiQt.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+void PompaEventiQt::Elabora() {
+    QCoreApplication::processEvents(senzaInputUtente_ ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}

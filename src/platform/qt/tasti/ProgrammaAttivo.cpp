@@ -1,0 +1,7 @@
+#include "platform/qt/tasti/ProgrammaAttivo.h"
+
+#include <QGuiApplication>
+
+bool ProgrammaAttivo() {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}

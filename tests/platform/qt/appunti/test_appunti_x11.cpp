@@ -1,0 +1,205 @@
+// The desktop's clipboard as the program reads it on an X11 desktop, from another program that holds it (one of the
+// test's own): its text comes as that program gives it, whole or in chunks, as UTF-8 or Latin-1; a holder that never
+// answers stops nothing, is asked once, and its answer is taken when it comes, late, unless the clipboard changed hands
+// meanwhile; the program's own text is known at once. The cases run on an X server of their own.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Processi.h"
+#include "platform/qt/appunti/AppuntiQt.h"
+#include "support/qt/DesktopX11Proprio.h"
+#include "support/qt/ProprietarioAppunti.h"
+
+namespace {
+
+// Long enough for two programs to pass a text on a busy machine.
+constexpr int Limite = 30000;
+
+// How many times the program told its windows that what it knows of the clipboard changed.
+class Notizie {
+public:
+    Notizie() {
+        connessione_ = QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, [this] { ++volte; });
+    }
+    ~Notizie() { QObject::disconnect(connessione_); }
+    Notizie(const Notizie&) = delete;
+    Notizie& operator=(const Notizie&) = delete;
+
+    int volte = 0;
+
+private:
+    QMetaObject::Connection connessione_;
+};
+
+template <class Condizione>
+bool Attendi(std::initializer_list<ProprietarioAppunti*> proprietari, Condizione condizione) {
+    return AttendiServendo(proprietari, condizione, Limite);
+}
+
+// The program has taken the answer to the question it asks as it starts.
+void AvviaLaLettura(const Notizie& notizie) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizie.volte > 0; }, Limite)) << "the first question got no answer";
+}
+
+std::string Ripetuto(const std::string& pezzo, std::size_t volte) {
+    std::string testo;
+    for (std::size_t i = 0; i < volte; ++i)
+        testo += pezzo;
+    return testo;
+}
+
+struct CasoTesto {
+    const char* nome;
+    RispostaAppunti risposta;
+    std::optional<std::string> atteso; // nothing: no text
+    int domande;                       // the questions the holder is asked: one for each form, until one is given
+};
+
+TEST(AppuntiX11, IlTestoDiUnAltroProgrammaComeLoDa) {
+    if (!SulDesktopX11()) return;
+    // An accented letter (two bytes), the euro sign (three) and a character outside the basic plane (four).
+    const std::string vario = "Rai 1 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80";
+    // Chunks of an odd size, so that a character's bytes fall in two of them.
+    const std::string lungo = Ripetuto("Canale \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\r\n", 10'000);
+    const CasoTesto casi[] = {
+        {"UTF-8", {vario, "Rai 1 \xE9 ? ?", 0}, vario, 1},
+        {"Latin-1 only", {std::nullopt, "Canal+ \xE9", 0}, "Canal+ \xC3\xA9", 2},
+        {"in chunks", {lungo, std::nullopt, 4099}, lungo, 1},
+        {"empty", {"", std::nullopt, 0}, "", 1},
+        {"a closing NUL", {std::string("Rai 1\0", 6), std::nullopt, 0}, "Rai 1", 1},
+        {"no text", {std::nullopt, std::nullopt, 0}, std::nullopt, 2},
+    };
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    std::unique_ptr<ProprietarioAppunti> prima;
+    for (const CasoTesto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto p = std::make_unique<ProprietarioAppunti>();
+        p->Rispondi(caso.risposta);
+        notizie.volte = 0;
+        ASSERT_TRUE(p->Prendi());
+        // The holder before goes only once it has lost the clipboard, which its going would change once more.
+        prima = std::move(p);
+        // The change, then the answer.
+        ASSERT_TRUE(Attendi({prima.get()}, [&] { return notizie.volte >= 2 && prima->TuttoDato(); }))
+            << "the program took no answer: " << prima->Domande() << " questions";
+        EXPECT_EQ(prima->Domande(), caso.domande);
+        EXPECT_EQ(appunti.HaTesto(), caso.atteso.has_value());
+        EXPECT_EQ(appunti.Testo(), caso.atteso.value_or(""));
+        EXPECT_EQ(appunti.Inizio(8), caso.atteso.value_or("").substr(0, 8));
+    }
+}
+
+// The holder answers nothing: reading the clipboard waits for nothing, and the holder is asked once, whatever asks the
+// program again (the command states at every key and selection). The answer that comes late is the clipboard's text.
+TEST(AppuntiX11, UnProprietarioMutoNonFermaNienteESiRispondeTardi) {
+    if (!SulDesktopX11()) return;
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    ProprietarioAppunti muto;
+    ASSERT_TRUE(muto.Prendi());
+    ASSERT_TRUE(Attendi({}, [&] {
+        appunti.HaTesto();
+        return muto.Domande() >= 1;
+    })) << "the holder was never asked";
+    for (int volta = 0; volta < 20; ++volta) {
+        EXPECT_FALSE(appunti.HaTesto());
+        EXPECT_EQ(appunti.Inizio(10), "");
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(muto.Domande(), 1) << "a holder that did not answer was asked again";
+    muto.Rispondi({"tardi", std::nullopt, 0});
+    EXPECT_TRUE(Attendi({&muto}, [&] { return appunti.Testo() == "tardi"; }))
+        << "the late answer was not taken: the clipboard holds \"" << appunti.Testo() << "\"";
+    EXPECT_EQ(muto.Domande(), 1);
+}
+
+// The clipboard changes hands while its holder has not answered: the new holder's text is the clipboard's, and the old
+// holder's answer, late, is never taken for it.
+TEST(AppuntiX11, LaRispostaDiChiNonHaPiuGliAppuntiNonContaMai) {
+    if (!SulDesktopX11()) return;
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    std::vector<std::string> letti; // the text the program knew at each notice
+    QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, &appunti,
+                     [&] { letti.push_back(appunti.Testo()); });
+    ProprietarioAppunti vecchio, nuovo;
+    ASSERT_TRUE(vecchio.Prendi());
+    ASSERT_TRUE(Attendi({}, [&] { return vecchio.Domande() >= 1; })) << "the holder was never asked";
+    nuovo.Rispondi({"nuovo", std::nullopt, 0});
+    ASSERT_TRUE(nuovo.Prendi());
+    ASSERT_TRUE(Attendi({&nuovo}, [&] { return appunti.Testo() == "nuovo"; }));
+    vecchio.Rispondi({"vecchio", std::nullopt, 0});
+    // The new holder takes the clipboard once more, after the old one's answer: the program has had that answer, if
+    // any came, before it hears of the change.
+    vecchio.Servi();
+    nuovo.Rispondi({"ancora", std::nullopt, 0});
+    ASSERT_TRUE(nuovo.Prendi());
+    ASSERT_TRUE(Attendi({&nuovo, &vecchio}, [&] { return appunti.Testo() == "ancora"; }));
+    for (const std::string& letto : letti)
+        EXPECT_NE(letto, "vecchio") << "the answer of a holder that had lost the clipboard was taken";
+}
+
+// The text the program puts on the clipboard is known as it is put, and so is the emptied clipboard; a text another
+// part of the program put there through Qt is asked of Qt's own holder, which answers from the event loop.
+TEST(AppuntiX11, IlTestoDelProgrammaStessoENotoSubito) {
+    if (!SulDesktopX11()) return;
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    appunti.ImpostaTesto("mio \xC3\xA9");
+    EXPECT_EQ(appunti.Testo(), "mio \xC3\xA9");
+    // Another reader asks the holder, which is the program.
+    {
+        AppuntiQt altro;
+        EXPECT_TRUE(Attendi({}, [&] { return altro.Testo() == "mio \xC3\xA9"; }));
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("dal messaggio"));
+    EXPECT_TRUE(Attendi({}, [&] { return appunti.Testo() == "dal messaggio"; }));
+    appunti.Svuota();
+    EXPECT_FALSE(appunti.HaTesto());
+}
+
+// A program started with Qt's -display argument has its windows, and so its clipboard, on that X server, whatever
+// DISPLAY names: it asks that server's clipboard. The case runs again as a process of its own, DISPLAY naming a server
+// that is not there.
+TEST(AppuntiX11, GliAppuntiSonoQuelliDelServerDiQt) {
+    if (!SulDesktopX11()) return;
+    const char* server = std::getenv("VESTRELLE_SERVER_DELLA_PROVA");
+    if (!server) {
+        const std::string display = std::getenv("DISPLAY");
+        const auto* prova = ::testing::UnitTest::GetInstance()->current_test_info();
+        EXPECT_TRUE(EseguiEAttendi("/usr/bin/env",
+                                   {"DISPLAY=:65000", "VESTRELLE_SERVER_DELLA_PROVA=" + display, "QT_QPA_PLATFORM=xcb",
+                                    std::filesystem::read_symlink("/proc/self/exe").string(), "-display", display,
+                                    std::string("--gtest_filter=") + prova->test_suite_name() + "." + prova->name()},
+                                   std::chrono::minutes(3)))
+            << "the program did not read the clipboard of the X server -display named";
+        return;
+    }
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    // The test's own holder, on the server the program's windows are on.
+    setenv("DISPLAY", server, 1);
+    ProprietarioAppunti altro;
+    altro.Rispondi({"dal server giusto", std::nullopt, 0});
+    ASSERT_TRUE(altro.Prendi());
+    EXPECT_TRUE(Attendi({&altro}, [&] { return appunti.Testo() == "dal server giusto"; }));
+}
+
+} // namespace

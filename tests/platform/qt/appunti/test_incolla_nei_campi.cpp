@@ -1,0 +1,538 @@
+// A paste into a text field on an X11 desktop, where another program (one of the test's own) holds the clipboard or
+// the primary selection: it waits on nothing, and once the holder has answered it pastes what Qt's own paste pastes,
+// whatever the field (a line, with a maximum length, a validator or an input mask, an editable combo box's, a spin
+// box's, an area of text) and the text (UTF-8, Latin-1, long), its undo steps included; the field's context menu is
+// Qt's own but for Paste, enabled by the text the program knows. The cases run on an X server of their own.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Appunti.h"
+#include "platform/qt/appunti/AppuntiQt.h"
+#include "platform/qt/finestre/TraduzioniQt.h"
+#include "platform/qt/tasti/AttesaSenzaComandi.h"
+#include "platform/qt/widget/TendinaDigitabile.h"
+#include "support/qt/DesktopX11Proprio.h"
+#include "support/qt/ProprietarioAppunti.h"
+
+namespace {
+
+// Long enough for two programs to pass a text on a busy machine.
+constexpr int Limite = 30000;
+
+template <class Condizione>
+bool Attendi(std::initializer_list<ProprietarioAppunti*> proprietari, Condizione condizione) {
+    return AttendiServendo(proprietari, condizione, Limite);
+}
+
+std::string Ripetuto(const std::string& pezzo, std::size_t volte) {
+    std::string testo;
+    for (std::size_t i = 0; i < volte; ++i)
+        testo += pezzo;
+    return testo;
+}
+
+// The program's clipboard, as the program installs it, once it has taken the answer to the question it asks first.
+class AppuntiDelProgramma {
+public:
+    AppuntiDelProgramma() {
+        int notizie = 0;
+        const auto connessione =
+            QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, [&] { ++notizie; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notizie > 0; }, Limite)) << "the first question got no answer";
+        QObject::disconnect(connessione);
+        ImpostaAppunti(&appunti);
+    }
+    ~AppuntiDelProgramma() { ImpostaAppunti(nullptr); }
+    AppuntiDelProgramma(const AppuntiDelProgramma&) = delete;
+    AppuntiDelProgramma& operator=(const AppuntiDelProgramma&) = delete;
+
+    // Whether the program knows the text of the clipboard to be testo.
+    bool Conosce(const QString& testo) const {
+        return appunti.HaTesto() && QString::fromStdString(appunti.Testo()) == testo;
+    }
+
+    AppuntiQt appunti;
+};
+
+// The field a user types in, in a window of its own: what it is, where keys and clicks go.
+struct Campo {
+    QWidget* tasti = nullptr; // the widget with the keyboard: the field, or the combo box or spin box it belongs to
+    QWidget* clic = nullptr;  // where a click on the text lands: the line, or an area's viewport
+};
+
+QLineEdit* RigaDi(QWidget& widget) {
+    if (auto* tendina = qobject_cast<QComboBox*>(&widget)) return tendina->lineEdit();
+    if (qobject_cast<QAbstractSpinBox*>(&widget)) return widget.findChild<QLineEdit*>();
+    return qobject_cast<QLineEdit*>(&widget);
+}
+
+QString TestoDi(QWidget& widget) {
+    if (auto* area = qobject_cast<QPlainTextEdit*>(&widget)) return area->toPlainText();
+    if (auto* area = qobject_cast<QTextEdit*>(&widget)) return area->toPlainText();
+    return RigaDi(widget)->text();
+}
+
+// Qt's own paste, reached without the application, as Qt reads the clipboard.
+void IncollaDiQt(QWidget& widget) {
+    if (auto* area = qobject_cast<QPlainTextEdit*>(&widget)) return area->paste();
+    if (auto* area = qobject_cast<QTextEdit*>(&widget)) return area->paste();
+    RigaDi(widget)->paste();
+}
+
+struct TipoCampo {
+    const char* nome;
+    std::function<QWidget*()> crea;
+};
+
+const TipoCampo TipiCampo[] = {
+    {"a line", [] { return new QLineEdit; }},
+    {"a line of 5 characters at most",
+     [] {
+         auto* riga = new QLineEdit;
+         riga->setMaxLength(5);
+         return riga;
+     }},
+    {"a line of digits",
+     [] {
+         auto* riga = new QLineEdit;
+         riga->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), riga));
+         return riga;
+     }},
+    {"a line with an input mask",
+     [] {
+         auto* riga = new QLineEdit;
+         riga->setInputMask(QStringLiteral("999.9;_"));
+         return riga;
+     }},
+    {"an editable combo box",
+     [] {
+         auto* tendina = new QComboBox;
+         tendina->setEditable(true);
+         return tendina;
+     }},
+    {"a spin box",
+     [] {
+         auto* casella = new QSpinBox;
+         casella->setRange(0, 99999);
+         return casella;
+     }},
+    {"a plain text area", [] { return new QPlainTextEdit; }},
+    {"a rich text area", [] { return new QTextEdit; }},
+};
+
+// A window with the field, shown, the field with the keyboard.
+class Finestra : public QWidget {
+public:
+    explicit Finestra(QWidget* widget) : campo(widget) {
+        auto* strati = new QVBoxLayout(this);
+        strati->addWidget(widget);
+        show();
+        QApplication::setActiveWindow(this);
+        widget->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
+    }
+    // Where a click on the field's text lands.
+    QWidget& Clic() const {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(campo)) return *area->viewport();
+        return *RigaDi(*campo);
+    }
+    QWidget* campo;
+};
+
+struct CasoTesto {
+    const char* nome;
+    RispostaAppunti risposta;
+    QString atteso;
+};
+
+std::vector<CasoTesto> CasiTesto() {
+    const std::string lungo = Ripetuto("Canale \xC3\xA9 \xE2\x82\xAC 12\r\n", 4000);
+    return {
+        {"UTF-8",
+         {"Rai 1 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "Rai 1 ?", 0},
+         QStringLiteral("Rai 1 \u00e9 \u20ac \U0001F600")},
+        {"Latin-1 only", {std::nullopt, "Canal+ \xE9", 0}, QStringLiteral("Canal+ \u00e9")},
+        {"digits", {"2024.5", std::nullopt, 0}, QStringLiteral("2024.5")},
+        {"long, in chunks", {lungo, std::nullopt, 4099}, QString::fromStdString(lungo)},
+    };
+}
+
+// What the field shows after each step of a user's work with it: two characters typed, a paste, one more typed, then
+// two undos.
+std::vector<std::string> Lavoro(QWidget& campo, const std::function<void()>& incolla) {
+    std::vector<std::string> visti;
+    const auto guarda = [&] { visti.push_back(TestoDi(campo).toStdString()); };
+    QTest::keyClicks(&campo, QStringLiteral("12"));
+    guarda();
+    incolla();
+    guarda();
+    QTest::keyClicks(&campo, QStringLiteral("3"));
+    guarda();
+    for (int volta = 0; volta < 2; ++volta) {
+        QTest::keyClick(&campo, Qt::Key_Z, Qt::ControlModifier);
+        guarda();
+    }
+    return visti;
+}
+
+// Hands the event to the object as Qt alone does, without the program's application: Qt's own paste, as Qt reads the
+// clipboard.
+void ConsegnaDiQt(QObject& destinatario, QEvent& evento) {
+    static_cast<QApplication*>(QCoreApplication::instance())->QApplication::notify(&destinatario, &evento);
+}
+
+// Where a middle click on the field's text pastes: after its text.
+QPoint InFondo(const QWidget& clic) {
+    return {clic.width() - 3, clic.height() - 3};
+}
+
+// A click of the middle button, as the user clicks: through the program's application, or as Qt alone hands it out.
+void ClicDiMezzo(QWidget& clic, bool soloQt = false) {
+    const QPoint punto = InFondo(clic);
+    QMouseEvent premi(QEvent::MouseButtonPress, punto, clic.mapToGlobal(punto), Qt::MiddleButton, Qt::MiddleButton,
+                      Qt::NoModifier);
+    QMouseEvent lascia(QEvent::MouseButtonRelease, punto, clic.mapToGlobal(punto), Qt::MiddleButton, Qt::NoButton,
+                       Qt::NoModifier);
+    if (soloQt) {
+        ConsegnaDiQt(clic, premi);
+        ConsegnaDiQt(clic, lascia);
+    } else {
+        QTest::mouseClick(&clic, Qt::MiddleButton, Qt::NoModifier, punto);
+    }
+}
+
+// The holder before goes only once it has lost its selection, which its going would change once more.
+class Proprietari {
+public:
+    explicit Proprietari(const char* selezione) : selezione_(selezione) {}
+    // A holder that answers as risposta says, once the program knows its text; nullptr if it could not take it.
+    ProprietarioAppunti* Nuovo(std::optional<RispostaAppunti> risposta) {
+        auto p = std::make_unique<ProprietarioAppunti>(selezione_);
+        if (risposta) p->Rispondi(*risposta);
+        if (!p->Prendi()) return nullptr;
+        ultimo_ = std::move(p);
+        return ultimo_.get();
+    }
+
+    // A holder that answers nothing, once the program has asked it.
+    ProprietarioAppunti* Muto() {
+        ProprietarioAppunti* muto = Nuovo(std::nullopt);
+        const bool chiesto = muto && AttendiServendo(
+                                         {}, [&] { return muto->Domande() >= 1; }, Limite);
+        EXPECT_TRUE(chiesto) << "the program never asked the holder";
+        return chiesto ? muto : nullptr;
+    }
+
+private:
+    const char* selezione_;
+    std::unique_ptr<ProprietarioAppunti> ultimo_;
+};
+
+// Ctrl+V pastes the text of another program's clipboard as Qt pastes the same text, undo steps and all.
+TEST(IncollaNeiCampiX11, IlTastoIncollaComeQt) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("CLIPBOARD");
+    for (const TipoCampo& tipo : TipiCampo) {
+        for (const CasoTesto& caso : CasiTesto()) {
+            SCOPED_TRACE(std::string(tipo.nome) + ", " + caso.nome);
+            ProprietarioAppunti* altro = proprietari.Nuovo(caso.risposta);
+            ASSERT_TRUE(altro);
+            ASSERT_TRUE(Attendi({altro}, [&] { return appunti.Conosce(caso.atteso); }));
+            std::vector<std::string> nostro;
+            {
+                Finestra finestra(tipo.crea());
+                nostro =
+                    Lavoro(*finestra.campo, [&] { QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier); });
+            }
+            // The same text on the clipboard, the program's own: Qt reads it without waiting.
+            QGuiApplication::clipboard()->setText(caso.atteso);
+            Finestra finestra(tipo.crea());
+            EXPECT_EQ(nostro, Lavoro(*finestra.campo, [&] { IncollaDiQt(*finestra.campo); }));
+        }
+    }
+}
+
+// A middle click pastes the text of another program's selection as Qt pastes the same text, undo steps and all.
+TEST(IncollaNeiCampiX11, IlClicDiMezzoIncollaComeQt) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("PRIMARY");
+    for (const TipoCampo& tipo : TipiCampo) {
+        for (const CasoTesto& caso : CasiTesto()) {
+            SCOPED_TRACE(std::string(tipo.nome) + ", " + caso.nome);
+            // Qt first, the text the program's own: what the paste leaves is what the program's must leave.
+            QGuiApplication::clipboard()->setText(caso.atteso, QClipboard::Selection);
+            std::vector<std::string> diQt;
+            {
+                Finestra finestra(tipo.crea());
+                diQt = Lavoro(*finestra.campo, [&] { ClicDiMezzo(finestra.Clic(), true); });
+            }
+            ProprietarioAppunti* altro = proprietari.Nuovo(caso.risposta);
+            ASSERT_TRUE(altro);
+            Finestra finestra(tipo.crea());
+            EXPECT_EQ(diQt, Lavoro(*finestra.campo, [&] {
+                          ClicDiMezzo(finestra.Clic());
+                          EXPECT_TRUE(Attendi({altro}, [&] {
+                              return altro->Domande() > 0 && altro->DomandeChiuse() &&
+                                     TestoDi(*finestra.campo).toStdString() == diQt[1];
+                          }));
+                      }));
+        }
+    }
+}
+
+// Another program holds the clipboard and answers nothing: Ctrl+V and Shift+Insert paste nothing, ask it nothing and
+// stop nothing, and the key typed next acts at once; once it has answered, they paste its text.
+TEST(IncollaNeiCampiX11, IlTastoNonAspettaChiNonRisponde) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("CLIPBOARD");
+    for (const TipoCampo& tipo : TipiCampo) {
+        SCOPED_TRACE(tipo.nome);
+        ProprietarioAppunti* muto = proprietari.Muto();
+        ASSERT_TRUE(muto);
+        Finestra finestra(tipo.crea());
+        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(finestra.campo, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClicks(finestra.campo, QStringLiteral("7"));
+        EXPECT_TRUE(TestoDi(*finestra.campo).contains(u'7'));
+        EXPECT_EQ(muto->Domande(), 1) << "a paste asked the holder that does not answer";
+        muto->Rispondi({"42", std::nullopt, 0});
+        ASSERT_TRUE(Attendi({muto}, [&] { return appunti.Conosce(QStringLiteral("42")); }));
+        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(TestoDi(*finestra.campo).contains(QStringLiteral("742"))) << TestoDi(*finestra.campo).toStdString();
+    }
+}
+
+QAction* Voce(const QMenu& menu, const QString& inizio) {
+    for (QAction* voce : menu.actions())
+        if (voce->text().startsWith(inizio)) return voce;
+    return nullptr;
+}
+
+// The menu the request opens, through the program's application.
+QMenu* ApriMenu(QWidget& clic) {
+    const QPoint punto = InFondo(clic);
+    QContextMenuEvent richiesta(QContextMenuEvent::Mouse, punto, clic.mapToGlobal(punto));
+    QCoreApplication::sendEvent(&clic, &richiesta);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Another program holds the clipboard and answers nothing: a field's context menu opens at once, asks it nothing, and
+// its Paste is enabled once the holder has answered, also while it is open; it pastes the holder's text.
+TEST(IncollaNeiCampiX11, IlMenuDelCampoNonAspettaChiNonRisponde) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("CLIPBOARD");
+    for (const TipoCampo& tipo : TipiCampo) {
+        SCOPED_TRACE(tipo.nome);
+        ProprietarioAppunti* muto = proprietari.Muto();
+        ASSERT_TRUE(muto);
+        Finestra finestra(tipo.crea());
+        QTest::keyClicks(finestra.campo, QStringLiteral("7"));
+        QMenu* menu = ApriMenu(finestra.Clic());
+        ASSERT_TRUE(menu) << "no menu opened";
+        QAction* incolla = Voce(*menu, QStringLiteral("&Paste"));
+        ASSERT_TRUE(incolla);
+        EXPECT_FALSE(incolla->isEnabled());
+        EXPECT_EQ(muto->Domande(), 1) << "the menu asked the holder that does not answer";
+        // The key typed next acts at once: Escape closes the menu.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, Limite));
+        menu = ApriMenu(finestra.Clic());
+        ASSERT_TRUE(menu);
+        incolla = Voce(*menu, QStringLiteral("&Paste"));
+        muto->Rispondi({"42", std::nullopt, 0});
+        ASSERT_TRUE(Attendi({muto}, [&] { return incolla->isEnabled(); })) << "Paste was not enabled by the answer";
+        incolla->trigger();
+        menu->close();
+        EXPECT_TRUE(TestoDi(*finestra.campo).contains(QStringLiteral("742"))) << TestoDi(*finestra.campo).toStdString();
+    }
+}
+
+// A middle click asks the holder of the selection for its text, and stops nothing meanwhile; the text comes into the
+// field if it is as the user left it and the user has done nothing since, and the field's window takes input.
+TEST(IncollaNeiCampiX11, IlClicDiMezzoIncollaQuandoLaSelezioneArrivaSeNullaECambiato) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("PRIMARY");
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget& campo)> intanto;
+        const char* atteso;
+    };
+    std::unique_ptr<AttesaSenzaComandi> attesa;
+    const Caso casi[] = {
+        {"nothing meanwhile", [](QWidget&) {}, "ab42"},
+        {"a key typed", [](QWidget& campo) { QTest::keyClicks(&campo, QStringLiteral("7")); }, "ab7"},
+        {"a click elsewhere in the field",
+         [](QWidget& campo) { QTest::mouseClick(RigaDi(campo), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }, "ab"},
+        {"the field changed by the program", [](QWidget& campo) { RigaDi(campo)->setText(QStringLiteral("cd")); },
+         "cd"},
+        {"a wait begun", [&](QWidget&) { attesa = std::make_unique<AttesaSenzaComandi>(); }, "ab"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ProprietarioAppunti* muto = proprietari.Nuovo(std::nullopt);
+        ASSERT_TRUE(muto);
+        Finestra finestra(new QLineEdit);
+        QTest::keyClicks(finestra.campo, QStringLiteral("ab"));
+        ClicDiMezzo(finestra.Clic());
+        ASSERT_TRUE(Attendi({}, [&] { return muto->Domande() >= 1; })) << "the program never asked the holder";
+        EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
+        caso.intanto(*finestra.campo);
+        muto->Rispondi({"42", std::nullopt, 0});
+        EXPECT_TRUE(Attendi({muto}, [&] { return muto->DomandeChiuse(); })) << "the program kept its question open";
+        EXPECT_EQ(TestoDi(*finestra.campo).toStdString(), caso.atteso);
+        attesa.reset();
+    }
+}
+
+// A window shown during a wait takes the user's input as at any time: its field pastes the clipboard by its keys and
+// the selection by a middle click.
+TEST(IncollaNeiCampiX11, UnCampoMostratoDuranteUnAttesaIncolla) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari appuntiAltrui("CLIPBOARD"), selezioneAltrui("PRIMARY");
+    ProprietarioAppunti* altro = appuntiAltrui.Nuovo(RispostaAppunti{"42", std::nullopt, 0});
+    ProprietarioAppunti* muto = selezioneAltrui.Nuovo(std::nullopt);
+    ASSERT_TRUE(altro && muto);
+    ASSERT_TRUE(Attendi({altro}, [&] { return appunti.Conosce(QStringLiteral("42")); }));
+    AttesaSenzaComandi attesa;
+    Finestra finestra(new QLineEdit);
+    QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("42"));
+    ClicDiMezzo(finestra.Clic());
+    ASSERT_TRUE(Attendi({}, [&] { return muto->Domande() >= 1; })) << "the program never asked the holder";
+    muto->Rispondi({"7", std::nullopt, 0});
+    EXPECT_TRUE(Attendi({muto}, [&] { return TestoDi(*finestra.campo) == QStringLiteral("427"); }))
+        << TestoDi(*finestra.campo).toStdString();
+}
+
+// Keys typed while the list of a field's completions is open go to the list, which hands them to the field: Ctrl+V
+// there pastes into the field, without waiting.
+TEST(IncollaNeiCampiX11, LaListaDellePropostePassaIlTastoAlCampo) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("CLIPBOARD");
+    ProprietarioAppunti* altro = proprietari.Nuovo(RispostaAppunti{"stra", std::nullopt, 0});
+    ASSERT_TRUE(altro);
+    ASSERT_TRUE(Attendi({altro}, [&] { return appunti.Conosce(QStringLiteral("stra")); }));
+    auto* tendina = new QComboBox;
+    tendina->addItems({QStringLiteral("Astra"), QStringLiteral("Atlantic")});
+    RendiDigitabile(tendina);
+    tendina->setEditText(QString());
+    Finestra finestra(tendina);
+    QTest::keyClicks(tendina, QStringLiteral("A"));
+    QWidget* lista = tendina->completer()->popup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible(); }, Limite)) << "the list of completions never opened";
+    QTest::keyClick(lista, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(tendina->currentText(), QStringLiteral("Astra"));
+}
+
+// What a menu shows: each item's text, whether it is enabled, and its separators.
+std::vector<std::string> Voci(const QMenu& menu) {
+    std::vector<std::string> voci;
+    for (const QAction* voce : menu.actions())
+        voci.push_back(voce->isSeparator() ? "--" : voce->text().toStdString() + (voce->isEnabled() ? "" : " (off)"));
+    return voci;
+}
+
+// The menu open now, as its items read; closed after.
+std::vector<std::string> VociDelMenuAperto() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return {"no menu"};
+    const auto voci = Voci(*menu);
+    menu->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, Limite));
+    return voci;
+}
+
+// The field's menu, through the program's application or as Qt alone opens it. Qt opens a spin box's menu and waits
+// inside it until it closes: it is read from there.
+std::vector<std::string> MenuDelCampo(QWidget& clic, bool soloQt) {
+    const QPoint punto = InFondo(clic);
+    QContextMenuEvent richiesta(QContextMenuEvent::Keyboard, punto, clic.mapToGlobal(punto));
+    if (!soloQt) {
+        QCoreApplication::sendEvent(&clic, &richiesta);
+        return VociDelMenuAperto();
+    }
+    std::vector<std::string> voci{"no menu"};
+    QTimer::singleShot(0, [&] { voci = VociDelMenuAperto(); });
+    ConsegnaDiQt(clic, richiesta);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return voci.size() > 1; }, Limite)) << "Qt opened no menu";
+    return voci;
+}
+
+// A field's menu is Qt's own (its items, texts in Qt's translations, keys and states), its Paste enabled as Qt's when
+// the clipboard holds a text and when it holds none.
+TEST(IncollaNeiCampiX11, IlMenuDelCampoEQuelloDiQt) {
+    if (!SulDesktopX11()) return;
+    CaricaTraduzioniQt("");
+    AppuntiDelProgramma appunti;
+    struct Stato {
+        const char* nome;
+        std::function<void(QWidget& campo)> prepara;
+    };
+    const Stato stati[] = {
+        {"empty", [](QWidget&) {}},
+        {"typed in", [](QWidget& campo) { QTest::keyClicks(&campo, QStringLiteral("123")); }},
+        {"typed in, one undone",
+         [](QWidget& campo) {
+             QTest::keyClicks(&campo, QStringLiteral("123"));
+             QTest::keyClick(&campo, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"all selected",
+         [](QWidget& campo) {
+             QTest::keyClicks(&campo, QStringLiteral("123"));
+             QTest::keyClick(&campo, Qt::Key_A, Qt::ControlModifier);
+         }},
+    };
+    for (const bool conTesto : {true, false}) {
+        if (conTesto)
+            QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        else
+            QGuiApplication::clipboard()->clear();
+        ASSERT_TRUE(Attendi({}, [&] { return appunti.appunti.HaTesto() == conTesto; }));
+        for (const TipoCampo& tipo : TipiCampo) {
+            for (const Stato& stato : stati) {
+                SCOPED_TRACE(std::string(tipo.nome) + ", " + stato.nome + (conTesto ? ", a text to paste" : ""));
+                std::vector<std::string> menu[2];
+                for (const bool soloQt : {false, true}) {
+                    Finestra finestra(tipo.crea());
+                    stato.prepara(*finestra.campo);
+                    menu[soloQt] = MenuDelCampo(soloQt ? *finestra.campo : finestra.Clic(), soloQt);
+                }
+                EXPECT_EQ(menu[0], menu[1]);
+            }
+        }
+    }
+}
+
+} // namespace
