@@ -15,6 +15,7 @@
 
 #include "mainwindow/FrmPrincipale.h"
 #include "mainwindow/IconeViste.h"
+#include "mainwindow/PostoNormalePerso.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "platform/qt/x11/CorniceGestore.h"
@@ -284,19 +285,19 @@ void FrmPrincipale::PrendiPosizione() {
     }
 }
 
-// Whether the window manager brought the window back from maximised without its normal place: the window was shown
-// maximised from the start and never normal since, and comes back, elsewhere than its normal placement, with the very
-// frame it had maximised, which reaches beyond the room of its screen, where the program never places a window. icewm
-// takes the frame of a window shown maximised from the start, its borders off the screen, for its normal one, though
-// the program gave it the normal placement before the window was shown. No place or size of the user's is then on the
-// screen: the user never had the window normal in this session. A window manager that tells a restore's state before
-// its frame (xfwm4 so brings a window dragged out of maximised to where the user drags it) shows it in between in its
-// maximised frame, within the room.
+// Whether the window manager brought the window back from maximised without its normal place (PostoNormalePerso.h).
 bool FrmPrincipale::PostoPerso(const PostoMostrato& mostrato) const {
     const QScreen* schermo = screen();
-    return !postoVisto_ && corniceIngrandita_ == mostrato.cornice && schermo &&
-           !schermo->availableGeometry().contains(mostrato.cornice) && !isMinimized() && !Ingrandita() &&
-           mostrato.posto != PosizioneNormale();
+    VistaDelPosto vista;
+    vista.postoVisto = postoVisto_;
+    vista.corniceIngrandita = corniceIngrandita_;
+    vista.cornice = mostrato.cornice;
+    if (schermo) vista.stanza = schermo->availableGeometry();
+    vista.ridotta = isMinimized();
+    vista.ingrandita = Ingrandita();
+    vista.posto = mostrato.posto;
+    vista.normale = PosizioneNormale();
+    return PostoNormalePerso(vista);
 }
 
 // Whether the window is maximised, in either direction or both, or full screen: as Qt knows it, or as the window

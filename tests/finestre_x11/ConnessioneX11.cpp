@@ -49,9 +49,9 @@ xcb_atom_t ConnessioneX11::Atomo(const char* nome) {
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::vector<std::uint32_t> ConnessioneX11::Proprieta(xcb_window_t finestra, const char* nome) {
+std::vector<std::uint32_t> ConnessioneX11::Proprieta(xcb_window_t finestra, const char* nome, std::uint32_t massimo) {
     auto r = Prendi(xcb_get_property_reply(
-        connessione_, xcb_get_property(connessione_, 0, finestra, Atomo(nome), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        connessione_, xcb_get_property(connessione_, 0, finestra, Atomo(nome), XCB_GET_PROPERTY_TYPE_ANY, 0, massimo),
         nullptr));
     if (!r || r->format != 32) return {};
     const auto* valori = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
@@ -83,10 +83,16 @@ std::optional<QRect> ConnessioneX11::AreaDiLavoro() {
                  static_cast<int>(area[3]));
 }
 
+bool ConnessioneX11::DiceLaCornice() {
+    const auto offerti = Proprieta(radice_, "_NET_SUPPORTED", 4096);
+    return std::find(offerti.begin(), offerti.end(), Atomo("_NET_FRAME_EXTENTS")) != offerti.end();
+}
+
 std::optional<PostoFinestra> ConnessioneX11::Posto(xcb_window_t finestra) {
-    // Left, right, top, bottom: set by the window manager when it frames the window.
+    // Left, right, top, bottom: set by the window manager when it frames the window, where it tells its frames.
     const auto bordi = Proprieta(finestra, "_NET_FRAME_EXTENTS");
-    if (bordi.size() != 4) return std::nullopt;
+    const bool detti = bordi.size() == 4;
+    if (!detti && DiceLaCornice()) return std::nullopt;
     auto stato = Prendi(
         xcb_get_window_attributes_reply(connessione_, xcb_get_window_attributes(connessione_, finestra), nullptr));
     if (!stato || stato->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
@@ -94,10 +100,18 @@ std::optional<PostoFinestra> ConnessioneX11::Posto(xcb_window_t finestra) {
     auto posto = Prendi(xcb_translate_coordinates_reply(
         connessione_, xcb_translate_coordinates(connessione_, finestra, radice_, 0, 0), nullptr));
     if (!misura || !posto) return std::nullopt;
-    const int sinistra = static_cast<int>(bordi[0]), destra = static_cast<int>(bordi[1]);
-    const int sopra = static_cast<int>(bordi[2]), sotto = static_cast<int>(bordi[3]);
     const QRect interno(posto->dst_x, posto->dst_y, misura->width, misura->height);
-    return PostoFinestra{interno.adjusted(-sinistra, -sopra, destra, sotto), interno};
+    if (detti) {
+        const int sinistra = static_cast<int>(bordi[0]), destra = static_cast<int>(bordi[1]);
+        const int sopra = static_cast<int>(bordi[2]), sotto = static_cast<int>(bordi[3]);
+        return PostoFinestra{interno.adjusted(-sinistra, -sopra, destra, sotto), interno};
+    }
+    // The window the window manager holds the window in under the root, its border included.
+    auto esterno =
+        Prendi(xcb_get_geometry_reply(connessione_, xcb_get_geometry(connessione_, CorniceDi(finestra)), nullptr));
+    if (!esterno) return std::nullopt;
+    const int bordo = 2 * esterno->border_width;
+    return PostoFinestra{QRect(esterno->x, esterno->y, esterno->width + bordo, esterno->height + bordo), interno};
 }
 
 bool ConnessioneX11::Gestita(xcb_window_t finestra) {
@@ -153,12 +167,17 @@ void ConnessioneX11::SpostaCornice(xcb_window_t finestra, QPoint punto) {
 void ConnessioneX11::PosaCornice(xcb_window_t finestra, const QRect& cornice) {
     const auto bordi = Proprieta(finestra, "_NET_FRAME_EXTENTS");
     if (bordi.size() != 4) return;
-    const auto larghezza = static_cast<std::uint32_t>(cornice.width()) - bordi[0] - bordi[1];
-    const auto altezza = static_cast<std::uint32_t>(cornice.height()) - bordi[2] - bordi[3];
+    const int larghezza = cornice.width() - static_cast<int>(bordi[0] + bordi[1]);
+    const int altezza = cornice.height() - static_cast<int>(bordi[2] + bordi[3]);
+    PosaFinestra(finestra, QRect(cornice.topLeft(), QSize(larghezza, altezza)));
+}
+
+void ConnessioneX11::PosaFinestra(xcb_window_t finestra, const QRect& posto) {
     constexpr std::uint32_t NordOvest = 1, ConTutto = (1u << 8) | (1u << 9) | (1u << 10) | (1u << 11);
     ChiediAlGestore(connessione_, radice_, finestra, Atomo("_NET_MOVERESIZE_WINDOW"),
-                    {NordOvest | ConTutto | (DaUtente << 12), static_cast<std::uint32_t>(cornice.x()),
-                     static_cast<std::uint32_t>(cornice.y()), larghezza, altezza});
+                    {NordOvest | ConTutto | (DaUtente << 12), static_cast<std::uint32_t>(posto.x()),
+                     static_cast<std::uint32_t>(posto.y()), static_cast<std::uint32_t>(posto.width()),
+                     static_cast<std::uint32_t>(posto.height())});
 }
 
 namespace {

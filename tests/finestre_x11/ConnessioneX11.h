@@ -43,7 +43,8 @@ public:
     // The room the window manager leaves to windows (its work area), when it tells one.
     std::optional<QRect> AreaDiLavoro();
     // Where the top-level window lies, its frame the one the window manager put around it: known once the window is
-    // framed and shown.
+    // framed and shown. Under a window manager that tells no frame, the frame is the window it holds the window in
+    // under the root (the window itself where it reparents nothing), known once the window is shown.
     std::optional<PostoFinestra> Posto(xcb_window_t finestra);
 
     // Whether the window manager manages the window.
@@ -58,6 +59,8 @@ public:
     // resizing it by the window manager's own move and resize does: the window's own size is cornice's less the frame
     // the window manager draws around it now.
     void PosaCornice(xcb_window_t finestra, const QRect& cornice);
+    // The same, the frame's corner and the window's own size given (posto), as a placement is kept.
+    void PosaFinestra(xcb_window_t finestra, const QRect& posto);
     // Asks the window manager to maximise the window, as a user pressing its title bar's button does.
     void Massimizza(xcb_window_t finestra);
     // Asks the window manager to bring a maximised window back to its normal size, as its title bar's button does.
@@ -139,14 +142,16 @@ public:
     xcb_connection_t* Connessione() const { return connessione_; }
     xcb_window_t Radice() const { return radice_; }
     xcb_atom_t Atomo(const char* nome);
-    // The 32-bit values of a property of the window; empty when it has none.
-    std::vector<std::uint32_t> Proprieta(xcb_window_t finestra, const char* nome);
+    // The 32-bit values of a property of the window, up to massimo of them; empty when it has none.
+    std::vector<std::uint32_t> Proprieta(xcb_window_t finestra, const char* nome, std::uint32_t massimo = 64);
     void ImpostaProprieta(xcb_window_t finestra, const char* nome, xcb_atom_t tipo,
                           const std::vector<std::uint32_t>& valori);
     // A number the window manager's check window holds in the property; nothing when it holds none.
     std::optional<std::uint32_t> NumeroDelGestore(const char* nome);
 
 private:
+    // Whether the window manager tells the frames it draws: whether it lists their sides among what it supports.
+    bool DiceLaCornice();
     // Notes a move, resize or map of a frame the X server told.
     void Annota(const xcb_generic_event_t& evento);
     // Adds (1) or takes away (0) the window's maximised state.

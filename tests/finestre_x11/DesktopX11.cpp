@@ -161,6 +161,8 @@ std::optional<std::string> OpzioneDelTest(GestoreFinestre gestore) {
         return "--finestra-poi-schermo";
     case GestoreFinestre::SchermoPoiFinestra:
         return "--schermo-poi-finestra";
+    case GestoreFinestre::CorniceTaciuta:
+        return "--cornice-taciuta";
     default:
         return std::nullopt;
     }

@@ -20,7 +20,8 @@ class ConnessioneX11;
 // edge, icewm with its borders pushed off the screen around a maximised window; and the test's own, which draws no
 // frame and never says which frame it will draw, though it offers to, or says it late the first time, or every time but
 // the first, or says it only of the screen, late the first time, or says it at once, of the window until it has shown
-// a window and then only of the screen, or the other way round (GestoreMuto.h).
+// a window and then only of the screen, or the other way round, or which draws a frame as twm does and tells nothing of
+// it (GestoreMuto.h).
 enum class GestoreFinestre {
     Openbox,
     Xfwm4,
@@ -31,7 +32,8 @@ enum class GestoreFinestre {
     Lento,
     SchermoTardo,
     FinestraPoiSchermo,
-    SchermoPoiFinestra
+    SchermoPoiFinestra,
+    CorniceTaciuta
 };
 
 class DesktopX11 {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -13,6 +15,16 @@
 #include "ConnessioneX11.h"
 
 namespace {
+
+// The frame it draws around a window where it tells none (ModoRisposta::CorniceTaciuta): the X server's border of its
+// window, and a title bar above the window's own area.
+constexpr std::uint16_t BordoCornice = 2;
+constexpr std::uint16_t TitoloCornice = 18;
+
+struct Punto {
+    std::int32_t x;
+    std::int32_t y;
+};
 
 template <class T> using Risposta = std::unique_ptr<T, decltype(&std::free)>;
 template <class T> Risposta<T> Prendi(T* risposta) {
@@ -74,10 +86,12 @@ private:
         Imposta(controllo_, AtteseLunghe, XCB_ATOM_CARDINAL, {0});
         if (TardaLaPrima()) Imposta(controllo_, RisposteTarde, XCB_ATOM_CARDINAL, {0});
         Imposta(controllo_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
-        Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM,
-                {Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"), Atomo("_NET_REQUEST_FRAME_EXTENTS"),
-                 Atomo("_NET_FRAME_EXTENTS"), Atomo("_NET_WORKAREA"), Atomo("_NET_CLIENT_LIST"),
-                 Atomo("_NET_MOVERESIZE_WINDOW")});
+        std::vector<std::uint32_t> offerti{Atomo("_NET_SUPPORTED"), Atomo("_NET_SUPPORTING_WM_CHECK"),
+                                           Atomo("_NET_WORKAREA"), Atomo("_NET_CLIENT_LIST"),
+                                           Atomo("_NET_MOVERESIZE_WINDOW")};
+        if (modo_ != ModoRisposta::CorniceTaciuta)
+            offerti.insert(offerti.end(), {Atomo("_NET_REQUEST_FRAME_EXTENTS"), Atomo("_NET_FRAME_EXTENTS")});
+        Imposta(schermo_->root, "_NET_SUPPORTED", XCB_ATOM_ATOM, offerti);
         Imposta(schermo_->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {controllo_});
     }
 
@@ -102,9 +116,13 @@ private:
             FineAttesa();
             ContaAttesa();
             ++mostrate_;
-            // It draws no frame, and says so once the window is shown.
-            Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
-            xcb_map_window(c_, e.window);
+            if (modo_ == ModoRisposta::CorniceTaciuta) {
+                Incornicia(e.window);
+            } else {
+                // It draws no frame, and says so once the window is shown.
+                Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+                xcb_map_window(c_, e.window);
+            }
             Gestisci(e.window);
             // The window shown takes the keyboard, as under most window managers.
             xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, e.window, XCB_CURRENT_TIME);
@@ -117,9 +135,11 @@ private:
             Messaggio(reinterpret_cast<const xcb_client_message_event_t&>(evento));
             break;
         case XCB_UNMAP_NOTIFY:
+            Libera(reinterpret_cast<const xcb_unmap_notify_event_t&>(evento).window);
             Lascia(reinterpret_cast<const xcb_unmap_notify_event_t&>(evento).window);
             break;
         case XCB_DESTROY_NOTIFY:
+            Libera(reinterpret_cast<const xcb_destroy_notify_event_t&>(evento).window);
             Lascia(reinterpret_cast<const xcb_destroy_notify_event_t&>(evento).window);
             break;
         default:
@@ -127,8 +147,18 @@ private:
         }
     }
 
-    // Does what the window asks, as it asks it.
+    // Does what the window asks, as it asks it; of a window in a frame of its own, by its frame.
     void Configura(const xcb_configure_request_event_t& e) {
+        if (const auto cornice = cornici_.find(e.window); cornice != cornici_.end()) {
+            const std::uint16_t campi = e.value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                                                        XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
+            Sposta(e.window, campi, Gravita(e.window), e.x, e.y, e.width, e.height);
+            if (e.value_mask & XCB_CONFIG_WINDOW_STACK_MODE) {
+                const std::uint32_t modo = e.stack_mode;
+                xcb_configure_window(c_, cornice->second, XCB_CONFIG_WINDOW_STACK_MODE, &modo);
+            }
+            return;
+        }
         std::vector<std::uint32_t> valori;
         const auto aggiungi = [&](std::uint16_t campo, std::uint32_t valore) {
             if (e.value_mask & campo) valori.push_back(valore);
@@ -150,6 +180,8 @@ private:
                 Imposta(e.window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
                 return;
             }
+            // One that tells no frame has no question to answer.
+            if (modo_ == ModoRisposta::CorniceTaciuta) return;
             ultimaDomanda_ = std::chrono::steady_clock::now();
             // It answers about the screen only where it tells nothing of a window it does not manage, and otherwise
             // about the window only, the question about the screen being the same one asked again.
@@ -166,10 +198,126 @@ private:
         } else if (e.type == Atomo(RiavviaGestore)) {
             Riavvia();
         } else if (e.type == Atomo("_NET_MOVERESIZE_WINDOW")) {
-            // Only a move to x and y, the one a pager asks.
-            const std::uint32_t punto[] = {e.data.data32[1], e.data.data32[2]};
-            xcb_configure_window(c_, e.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, punto);
+            SpostaComeChiesto(e);
         }
+    }
+
+    // The window's gravity, as its size hints give it: the point of its frame that stands where it asks to stand.
+    std::uint32_t Gravita(xcb_window_t finestra) {
+        constexpr std::size_t Bandiere = 0, CampoGravita = 17;
+        constexpr std::uint32_t ConGravita = 1u << 9;
+        const auto suggerimenti = Proprieta(finestra, "WM_NORMAL_HINTS");
+        if (suggerimenti.size() <= CampoGravita || !(suggerimenti[Bandiere] & ConGravita))
+            return XCB_GRAVITY_NORTH_WEST;
+        return suggerimenti[CampoGravita];
+    }
+
+    // Where the frame's corner stands for a window that asks its corner at (x, y): with static gravity the window's own
+    // area stands there, with every other the frame's corner, as a window that asks nothing of its gravity has it.
+    static Punto AngoloCornice(std::uint32_t gravita, std::int32_t x, std::int32_t y) {
+        if (gravita != XCB_GRAVITY_STATIC) return {x, y};
+        return {x - BordoCornice, y - BordoCornice - TitoloCornice};
+    }
+
+    Risposta<xcb_get_geometry_reply_t> Geometria(xcb_window_t finestra) {
+        return Prendi(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, finestra), nullptr));
+    }
+
+    // Frames the window, as twm does: a window of its own around it, with a title bar above it and a border, both
+    // drawn by the X server, where it shows the window by its gravity.
+    void Incornicia(xcb_window_t finestra) {
+        const auto misura = Geometria(finestra);
+        if (!misura) return;
+        const auto angolo = AngoloCornice(Gravita(finestra), misura->x, misura->y);
+        const xcb_window_t cornice = xcb_generate_id(c_);
+        const std::uint32_t valori[] = {schermo_->white_pixel, schermo_->black_pixel,
+                                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, cornice, schermo_->root, static_cast<std::int16_t>(angolo.x),
+                          static_cast<std::int16_t>(angolo.y), misura->width,
+                          static_cast<std::uint16_t>(misura->height + TitoloCornice), BordoCornice,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK, valori);
+        xcb_change_save_set(c_, XCB_SET_MODE_INSERT, finestra);
+        xcb_reparent_window(c_, finestra, cornice, 0, TitoloCornice);
+        xcb_map_window(c_, finestra);
+        xcb_map_window(c_, cornice);
+        cornici_[finestra] = cornice;
+        AvvisaPosto(finestra, angolo, misura->width, misura->height);
+    }
+
+    // A window that leaves the screen leaves its frame, back on the root where its gravity keeps it.
+    void Libera(xcb_window_t finestra) {
+        const auto cornice = cornici_.find(finestra);
+        if (cornice == cornici_.end()) return;
+        if (const auto fuori = Geometria(cornice->second)) {
+            const bool statica = Gravita(finestra) == XCB_GRAVITY_STATIC;
+            xcb_reparent_window(c_, finestra, schermo_->root,
+                                static_cast<std::int16_t>(fuori->x + (statica ? BordoCornice : 0)),
+                                static_cast<std::int16_t>(fuori->y + (statica ? BordoCornice + TitoloCornice : 0)));
+        }
+        xcb_change_save_set(c_, XCB_SET_MODE_DELETE, finestra);
+        xcb_destroy_window(c_, cornice->second);
+        cornici_.erase(cornice);
+    }
+
+    // Moves and sizes the window as asked, the fields given (XCB_CONFIG_WINDOW_X, _Y, _WIDTH, _HEIGHT): a window in a
+    // frame by its frame, the frame's corner placed by the gravity given.
+    void Sposta(xcb_window_t finestra, std::uint16_t campi, std::uint32_t gravita, std::int32_t x, std::int32_t y,
+                std::uint32_t larghezza, std::uint32_t altezza) {
+        const auto cornice = cornici_.find(finestra);
+        const auto propria = Geometria(finestra);
+        if (!propria) return;
+        if (cornice == cornici_.end()) {
+            // No frame: every gravity puts the window where it asks.
+            const std::uint32_t tutti[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), larghezza,
+                                           altezza};
+            std::vector<std::uint32_t> valori;
+            for (int i = 0; i < 4; ++i)
+                if (campi & (1u << i)) valori.push_back(tutti[i]);
+            xcb_configure_window(c_, finestra, campi, valori.data());
+            return;
+        }
+        const auto fuori = Geometria(cornice->second);
+        if (!fuori) return;
+        const auto chiesto = AngoloCornice(gravita, x, y);
+        const Punto angolo{(campi & XCB_CONFIG_WINDOW_X) ? chiesto.x : fuori->x,
+                           (campi & XCB_CONFIG_WINDOW_Y) ? chiesto.y : fuori->y};
+        const std::uint32_t l = (campi & XCB_CONFIG_WINDOW_WIDTH) ? larghezza : propria->width;
+        const std::uint32_t a = (campi & XCB_CONFIG_WINDOW_HEIGHT) ? altezza : propria->height;
+        const std::uint32_t esterno[] = {static_cast<std::uint32_t>(angolo.x), static_cast<std::uint32_t>(angolo.y), l,
+                                         a + TitoloCornice};
+        xcb_configure_window(
+            c_, cornice->second,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, esterno);
+        const std::uint32_t interno[] = {l, a};
+        xcb_configure_window(c_, finestra, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, interno);
+        AvvisaPosto(finestra, angolo, l, a);
+    }
+
+    // A move and a resize a pager or the user asks: the gravity, and which of the place and the size, in its first
+    // value.
+    void SpostaComeChiesto(const xcb_client_message_event_t& e) {
+        const std::uint32_t prima = e.data.data32[0];
+        const auto campi = static_cast<std::uint16_t>((prima >> 8) & 0xf);
+        const std::uint32_t gravita = (prima & 0xff) ? (prima & 0xff) : Gravita(e.window);
+        Sposta(e.window, campi, gravita, static_cast<std::int32_t>(e.data.data32[1]),
+               static_cast<std::int32_t>(e.data.data32[2]), e.data.data32[3], e.data.data32[4]);
+    }
+
+    // Tells the window in a frame where it stands on the screen, as a window manager tells it once it moved the frame.
+    void AvvisaPosto(xcb_window_t finestra, Punto angolo, std::uint32_t larghezza, std::uint32_t altezza) {
+        xcb_configure_notify_event_t avviso{};
+        avviso.response_type = XCB_CONFIGURE_NOTIFY;
+        avviso.event = finestra;
+        avviso.window = finestra;
+        avviso.x = static_cast<std::int16_t>(angolo.x + BordoCornice);
+        avviso.y = static_cast<std::int16_t>(angolo.y + BordoCornice + TitoloCornice);
+        avviso.width = static_cast<std::uint16_t>(larghezza);
+        avviso.height = static_cast<std::uint16_t>(altezza);
+        // An event sent is 32 bytes long.
+        char evento[32]{};
+        std::memcpy(evento, &avviso, sizeof avviso);
+        xcb_send_event(c_, 0, finestra, XCB_EVENT_MASK_STRUCTURE_NOTIFY, evento);
     }
 
     // Whether it answers its first question late, and every later one at once.
@@ -273,6 +421,7 @@ private:
     const xcb_screen_t* schermo_;
     xcb_window_t controllo_ = XCB_WINDOW_NONE;
     std::vector<xcb_window_t> gestite_;
+    std::map<xcb_window_t, xcb_window_t> cornici_; // each window it framed, and its frame
     std::uint32_t domande_ = 0;
     std::optional<std::chrono::steady_clock::time_point> domandaDel_; // the last question left unanswered
     std::uint32_t attesaPiuLunga_ = 0;

@@ -1,18 +1,20 @@
 // A window manager of the test's own that offers the question of the frame it will draw (it lists it among what it
 // supports) and never answers it, as some window managers in use do. It draws no frame: it shows the windows it is
-// asked to show, where and as large as asked, and gives the keyboard to each as it shows it; it moves one when a
-// pager asks, and tells the room of the screen, a panel's reserved room left out. It counts the questions of frame it
-// left unanswered, and times how long after such a question the window asked about asks to be shown, for the test
-// to read. The test program, started with --ruolo=gestore-muto, is that window manager;
-// it runs until it is ended. Started with --tardo as well, it answers, as a window manager busy for a moment does,
-// its first question RitardoRisposta after it came, and every later one at once; with --lento, as one that a busy
-// machine keeps from running, its first question at once and each later one RitardoRisposta after it came; with
+// asked to show, where and as large as asked, and gives the keyboard to each as it shows it; it moves and sizes one
+// when a pager or a user asks it, and tells the room of the screen, a panel's reserved room left out. It counts the
+// questions of frame it left unanswered, and times how long after such a question the window asked about asks to be
+// shown, for the test to read. The test program, started with --ruolo=gestore-muto, is that window manager; it runs
+// until it is ended. Started with --tardo as well, it answers, as a window manager busy for a moment does, its first
+// question RitardoRisposta after it came, and every later one at once; with --lento, as one that a busy machine keeps
+// from running, its first question at once and each later one RitardoRisposta after it came; with
 // --schermo-tardo, as fluxbox stopped for a moment, it tells nothing of a window it does not manage, and answers the
 // question about the screen, as --tardo does, on the screen's root window; with --finestra-poi-schermo it answers at
 // once, about the window until it has shown a window and from then on only about the screen, and with
 // --schermo-poi-finestra the other way round. Asked by a message of its own (RiavviaGestore), it starts again in its
 // own place, as a window manager restarted or replaced does: its check window made anew with the same number, it
-// answers from then on every question at once, about the window.
+// answers from then on every question at once, about the window. Started with --cornice-taciuta, it frames each window
+// it shows as twm does, in a window of its own with a border and a title bar, placed by the window's gravity, and tells
+// nothing of that frame: it offers neither the question nor the frame's sides.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -39,6 +41,15 @@ constexpr const char* RiavviaGestore = "_PROVA_RIAVVIA_GESTORE";
 // Longer than any program waits for an answer before it shows its window.
 constexpr int RitardoRisposta = 400;
 
-enum class ModoRisposta { Muto, Tardo, Lento, SchermoTardo, FinestraPoiSchermo, SchermoPoiFinestra, Pronto };
+enum class ModoRisposta {
+    Muto,
+    Tardo,
+    Lento,
+    SchermoTardo,
+    FinestraPoiSchermo,
+    SchermoPoiFinestra,
+    Pronto,
+    CorniceTaciuta
+};
 
 int RuoloGestoreMuto(ModoRisposta modo);

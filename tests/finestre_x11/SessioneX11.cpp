@@ -145,12 +145,12 @@ bool Dipinta(ConnessioneX11& x, QWidget& finestra) {
 // Waits until the window manager has framed the window and shown it where voluto says, and the program and the window
 // manager are done with it; writes down where it lies.
 bool Registra(Esito& esito, const std::string& nome, ConnessioneX11& x, QWidget& finestra,
-              const std::function<bool(const QRect&)>& voluto = {}) {
+              const std::function<bool(const PostoFinestra&)>& voluto = {}) {
     const auto id = static_cast<xcb_window_t>(finestra.winId());
     std::optional<PostoFinestra> posto;
     const auto mostrata = [&] {
         posto = x.Posto(id);
-        return posto && (!voluto || voluto(posto->cornice));
+        return posto && (!voluto || voluto(*posto));
     };
     bool pronta = QTest::qWaitFor(mostrata, LimiteCornice) && Quiete(x) && mostrata();
     if (!pronta) std::cerr << nome << ": " << (posto ? "framed at " + Testo(posto->cornice) : "never framed") << "\n";
@@ -854,13 +854,13 @@ bool Stira(Esito& esito, ConnessioneX11& x, QWidget& finestra, bool colMouse) {
     if (colMouse) {
         x.SpostaCornice(id, stanza->topLeft());
         if (!Registra(esito, "stirata.angolo", x, finestra,
-                      [&](const QRect& c) { return c.topLeft() == stanza->topLeft(); }))
+                      [&](const PostoFinestra& p) { return p.cornice.topLeft() == stanza->topLeft(); }))
             return false;
         x.TrascinaAngolo(id, stanza->bottomRight());
     } else {
         x.PosaCornice(id, *stanza);
     }
-    return Registra(esito, "stirata", x, finestra, [&](const QRect& c) { return c == *stanza; });
+    return Registra(esito, "stirata", x, finestra, [&](const PostoFinestra& p) { return p.cornice == *stanza; });
 }
 
 AzioneSessione LeggiAzione(int argc, char** argv) {
@@ -895,6 +895,8 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (std::sscanf(a.c_str(), "--trascina=%d,%d", &x, &y) == 2) azione.trascinaDialogo = QPoint(x, y);
         if (std::sscanf(a.c_str(), "--ripristina-trascinando=%d,%d", &x, &y) == 2)
             azione.ripristinaTrascinando = QPoint(x, y);
+        int l = 0, h = 0;
+        if (std::sscanf(a.c_str(), "--posa=%d,%d,%d,%d", &x, &y, &l, &h) == 4) azione.posaFinestra = QRect(x, y, l, h);
     }
     return azione;
 }
@@ -931,6 +933,9 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
         argomenti.push_back("--trascina=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
     if (const auto& p = azione.ripristinaTrascinando)
         argomenti.push_back("--ripristina-trascinando=" + std::to_string(p->x()) + "," + std::to_string(p->y()));
+    if (const auto& p = azione.posaFinestra)
+        argomenti.push_back("--posa=" + std::to_string(p->x()) + "," + std::to_string(p->y()) + "," +
+                            std::to_string(p->width()) + "," + std::to_string(p->height()));
     return argomenti;
 }
 
@@ -1128,8 +1133,17 @@ int RuoloSessione(int argc, char** argv) {
     if (azione.altroProgramma) riuscita = ProvaChiusaMentreAltrove(esito, x, finestra) && riuscita;
     if (const auto& punto = azione.spostaCornice) {
         x.SpostaCornice(id, *punto);
-        riuscita =
-            Registra(esito, "spostata", x, finestra, [&](const QRect& c) { return c.topLeft() == *punto; }) && riuscita;
+        riuscita = Registra(esito, "spostata", x, finestra,
+                            [&](const PostoFinestra& p) { return p.cornice.topLeft() == *punto; }) &&
+                   riuscita;
+    }
+    if (const auto& posto = azione.posaFinestra) {
+        x.PosaFinestra(id, *posto);
+        riuscita = Registra(esito, "posata", x, finestra,
+                            [&](const PostoFinestra& p) {
+                                return p.cornice.topLeft() == posto->topLeft() && p.interno.size() == posto->size();
+                            }) &&
+                   riuscita;
     }
     if (azione.massimizza) {
         x.Massimizza(id);

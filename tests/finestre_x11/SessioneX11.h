@@ -70,6 +70,9 @@ struct AzioneSessione {
     // brings the keyboard back to the main window: read at once, and read two and a half seconds after it was typed;
     // over a list of three channels.
     bool perUnaFinestraAndata = false;
+    // After the move by the title bar, the main window moved and sized by the window manager's own move and resize, as
+    // a placement is kept: its frame's corner and its own size.
+    std::optional<QRect> posaFinestra{};
 };
 
 // What the session saw, once the window manager and the program had done all they would with each window:
@@ -78,7 +81,8 @@ struct AzioneSessione {
 //   audio PID editor, "stirata" for the main window's frame once the user made it as large as the room (and
 //   "stirata.angolo" once it moved it to the room's corner to drag its frame's corner),
 //   "ripristinata" for the main window's frame once the user brought it back from maximised,
-//   "spostata" for the main window's frame once the user moved it, "info" and "info.trascinata" for
+//   "spostata" for the main window's frame once the user moved it, "posata" once the user moved and sized it by the
+//   window manager's own move and resize, "info" and "info.trascinata" for
 //   the About box's frame before and after its drag; "canale.N" and "transponder.N" for the channel and the
 //   transponder editor at their N-th opening, "canale" and "canale.audiopid" for the channel editor and the audio PID
 //   editor opened over it, "messaggio" for the message box, "domanda" for the question asked

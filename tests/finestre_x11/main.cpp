@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
                                 : modo("--schermo-tardo")        ? ModoRisposta::SchermoTardo
                                 : modo("--finestra-poi-schermo") ? ModoRisposta::FinestraPoiSchermo
                                 : modo("--schermo-poi-finestra") ? ModoRisposta::SchermoPoiFinestra
+                                : modo("--cornice-taciuta")      ? ModoRisposta::CorniceTaciuta
                                                                  : ModoRisposta::Muto);
     }
     return EseguiTuttiITest(argc, argv);

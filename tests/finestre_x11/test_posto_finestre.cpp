@@ -158,13 +158,15 @@ protected:
         }
     }
 
-    // Two sessions the user never touches, over the settings file fileIni: the placement written back at the end of
-    // the first is where it showed the window, and the second shows the window there and writes back the same.
-    void ScrittaComeMostrata(const std::string& fileIni) {
-        const EsitoSessione prima = EseguiSessione(fileIni, {});
+    // Two sessions over the settings file fileIni, the user doing azione in the first and nothing in the second: the
+    // placement written back at the end of the first is where the window was shown last, lasciata (as the session
+    // names it), and the second shows the window there and writes back the same.
+    void ScrittaComeMostrata(const std::string& fileIni, const AzioneSessione& azione = {},
+                             const char* lasciata = "principale") {
+        const EsitoSessione prima = EseguiSessione(fileIni, azione);
         EntraNellArea(prima);
         if (HasFatalFailure()) return;
-        const QRect mostrata = Posizione(prima, "principale");
+        const QRect mostrata = Posizione(prima, lasciata);
         EXPECT_EQ(PosizioneScritta(fileIni), mostrata) << "the placement written back is not where the window was";
 
         const EsitoSessione seconda = EseguiSessione(fileIni, {});
@@ -969,5 +971,24 @@ const Schermo SchermiPrima[] = {
     {"Tardo800x600ConPannello", GestoreFinestre::Tardo, {800, 600}, 40},
 };
 INSTANTIATE_TEST_SUITE_P(SchermiPrima, PrimaSessioneX11, ::testing::ValuesIn(SchermiPrima), NomeDelCaso());
+
+// Under a window manager that frames windows as twm does and tells nothing of its frames: the user's move and size,
+// after a first start or over a stored placement, are written back at exit, the frame's corner and the window's own
+// size, and the next session shows the window there and writes back the same.
+class CorniceTaciutaX11 : public PostoFinestreX11 {};
+
+TEST_P(CorniceTaciutaX11, LaPosizioneDellUtenteVieneScritta) {
+    // Shown there, as the session checks, before the program is closed.
+    AzioneSessione posa;
+    posa.posaFinestra = QRect(300, 200, 700, 500);
+    for (const char* finestra : {"", "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n"}) {
+        SCOPED_TRACE(*finestra ? "stored" : "first start");
+        ScrittaComeMostrata(FileImpostazioni(finestra), posa, "posata");
+        if (HasFatalFailure()) return;
+    }
+}
+
+const Schermo SchermiTaciuti[] = {{"Taciuta1280x1024", GestoreFinestre::CorniceTaciuta, {1280, 1024}, 0}};
+INSTANTIATE_TEST_SUITE_P(SchermiTaciuti, CorniceTaciutaX11, ::testing::ValuesIn(SchermiTaciuti), NomeDelCaso());
 
 } // namespace

@@ -193,6 +193,28 @@ xcb_window_t FinestraMostrata(xcb_connection_t* c, const QWidget& finestra) {
     return id != XCB_WINDOW_NONE && Mappata(c, id, XCB_MAP_STATE_VIEWABLE) ? id : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// The window that holds the window under the root: the frame a window manager reparented it into, or the window itself
+// where none did. XCB_WINDOW_NONE when the X server tells no way up to the root.
+xcb_window_t Contenitore(xcb_connection_t* c, xcb_window_t finestra) {
+    for (xcb_window_t w = finestra;;) {
+        auto albero = PrendiRisposta(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (!albero || albero->parent == XCB_WINDOW_NONE) return XCB_WINDOW_NONE;
+        if (albero->parent == albero->root) return w;
+        w = albero->parent;
+    }
+}
+
+// The window's own area on the screen, as the X server tells it.
+std::optional<QRect> AreaPropria(xcb_connection_t* c, xcb_window_t finestra) {
+    const xcb_window_t radice = Radice(c, finestra);
+    if (radice == XCB_WINDOW_NONE) return std::nullopt;
+    auto misura = PrendiRisposta(xcb_get_geometry_reply(c, xcb_get_geometry(c, finestra), nullptr));
+    auto posto = PrendiRisposta(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, finestra, radice, 0, 0), nullptr));
+    if (!misura || !posto) return std::nullopt;
+    return QRect(posto->dst_x, posto->dst_y, misura->width, misura->height);
+}
+
 } // namespace
 
 std::optional<QMargins> CorniceRiportata(const QWidget& finestra) {
@@ -207,14 +229,23 @@ std::optional<QRect> PosizioneRiportata(const QWidget& finestra) {
     const xcb_window_t id = FinestraMostrata(c, finestra);
     if (id == XCB_WINDOW_NONE) return std::nullopt;
     const auto cornice = CorniceRiportata(finestra);
-    const xcb_window_t radice = Radice(c, id);
-    if (!cornice || radice == XCB_WINDOW_NONE) return std::nullopt;
-    auto misura = PrendiRisposta(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    auto posto =
-        PrendiRisposta(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, radice, 0, 0), nullptr));
-    if (!misura || !posto) return std::nullopt;
-    return QRect(QPoint(posto->dst_x - cornice->left(), posto->dst_y - cornice->top()),
-                 QSize(misura->width, misura->height));
+    const auto propria = AreaPropria(c, id);
+    if (!cornice || !propria) return std::nullopt;
+    return propria->translated(-cornice->left(), -cornice->top());
+}
+
+std::optional<PostoNelServer> PostoNelServerDi(const QWidget& finestra) {
+    xcb_connection_t* c = ConnessioneX11Qt();
+    const xcb_window_t id = FinestraMostrata(c, finestra);
+    if (id == XCB_WINDOW_NONE) return std::nullopt;
+    const xcb_window_t contenitore = Contenitore(c, id);
+    if (contenitore == XCB_WINDOW_NONE) return std::nullopt;
+    // The root's child lies where its geometry says, its border around it.
+    auto esterno = PrendiRisposta(xcb_get_geometry_reply(c, xcb_get_geometry(c, contenitore), nullptr));
+    const auto propria = AreaPropria(c, id);
+    if (!esterno || !propria) return std::nullopt;
+    const int bordo = 2 * esterno->border_width;
+    return PostoNelServer{QRect(esterno->x, esterno->y, esterno->width + bordo, esterno->height + bordo), *propria};
 }
 
 QRect CorniceMostrata(const QWidget& finestra) {

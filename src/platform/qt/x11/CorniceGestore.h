@@ -27,6 +27,17 @@ std::optional<QMargins> CorniceRiportata(const QWidget& finestra);
 // server. Nothing where the window system is not X11, or the window is not shown framed.
 std::optional<QRect> PosizioneRiportata(const QWidget& finestra);
 
+// Where the window stands on the screen as the X server itself tells it, whatever the window manager tells: the window
+// that holds it under the screen's root, border included (the frame a window manager reparented it into, or the window
+// itself where none did), and the window's own area.
+struct PostoNelServer {
+    QRect contenitore;
+    QRect propria;
+};
+
+// Nothing where the window system is not X11, or the window is not viewable.
+std::optional<PostoNelServer> PostoNelServerDi(const QWidget& finestra);
+
 // The window's frame as the window manager shows it now, as the X server tells it; Qt's own account where the window
 // system is not X11 or the window is not shown framed. Qt's account may lag behind a move, or hold the place a window
 // manager told for a dialog where it does not show it (icewm tells a dialog's place off by the sides of its frame).

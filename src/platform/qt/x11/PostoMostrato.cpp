@@ -11,8 +11,11 @@ std::optional<PostoMostrato> PostoMostratoDi(const QWidget& finestra) {
     if (ConnessioneX11Qt() && finestra.devicePixelRatioF() == 1.0) {
         const auto posto = PosizioneRiportata(finestra);
         const auto lati = CorniceRiportata(finestra);
-        if (!posto || !lati) return std::nullopt;
-        return PostoMostrato{*posto, QRect(posto->topLeft(), posto->size().grownBy(*lati)), lati};
+        if (posto && lati) return PostoMostrato{*posto, QRect(posto->topLeft(), posto->size().grownBy(*lati)), lati};
+        const auto server = PostoNelServerDi(finestra);
+        if (!server) return std::nullopt;
+        return PostoMostrato{QRect(server->contenitore.topLeft(), server->propria.size()), server->contenitore,
+                             std::nullopt};
     }
     const QWindow* nativa = finestra.windowHandle();
     if (!finestra.isVisible() || !nativa || !nativa->isExposed()) return std::nullopt;
