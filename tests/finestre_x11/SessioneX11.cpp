@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -238,6 +240,7 @@ constexpr std::uint32_t TastoGiu = 0xff54;
 constexpr std::uint32_t TastoF = 0x0066;
 constexpr std::uint32_t TastoAlt = 0xffe9;
 constexpr std::uint32_t TastoF10 = 0xffc7;
+constexpr std::uint32_t TastoM = 0x006d;
 
 // How long a person's finger stays on a key that opens or closes a window: the key comes up after the window reacted.
 constexpr std::chrono::milliseconds TenutaTasto{100};
@@ -463,13 +466,15 @@ struct DialogoTenuto {
 
 // The user opens the dialog by its keys, held until it has the keyboard and for TenutaTasto at least, and closes it by
 // the key chiude, held until the dialog has gone and for TenutaTasto at least: whether a Down typed then, with the
-// keyboard back in the view, moved the channel view's current row down once.
+// keyboard back in the view, moved the channel view's current row down once. What the user does first in the view
+// (prima) is done, or the dialog is never opened.
 bool ProvaTenuto(ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista, const DialogoTenuto& dialogo,
-                 std::uint32_t chiude) {
+                 std::uint32_t chiude, const std::function<bool()>& prima = {}) {
     VistaLista& canali = *finestra.ListaVista(Vista::Canali);
     canali.ImpostaCorrente(1);
     finestra.FuocoVista(Vista::Canali);
     if (!TastieraTornata(x, finestra, vista)) return false;
+    if (prima && !prima()) return false;
     QPointer<QWidget> aperto;
     QElapsedTimer pressione;
     AttesaModale attesa(
@@ -525,6 +530,39 @@ void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, 
     for (const DialogoTenuto& dialogo : DialoghiPerTasto())
         for (const auto& [chiude, nome] : {std::pair{TastoEsc, ".esc"}, std::pair{TastoInvio, ".invio"}})
             esito.Fatto("tenuto", dialogo.nome + std::string(nome), ProvaTenuto(x, finestra, vista, dialogo, chiude));
+}
+
+// The user opens the Edit menu by Alt+M and closes it by one Escape, each key held until the menu reacted and for
+// TenutaTasto at least: the menu bar, its Edit menu highlighted, then has the keyboard and waits for more keys. false
+// when the menu never opened, or never closed so.
+bool LasciaIlMenu(ConnessioneX11& x) {
+    const auto aperto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; };
+    const auto sullaBarra = [&] { return !aperto() && qobject_cast<QMenuBar*>(QApplication::focusWidget()); };
+    QElapsedTimer pressione;
+    pressione.start();
+    x.Premi({TastoAlt, TastoM});
+    const bool apertoConAltM = QTest::qWaitFor(aperto, LimiteCornice);
+    TieniFinoA(pressione, TenutaTasto);
+    x.Rilascia({TastoAlt, TastoM});
+    pressione.start();
+    x.Premi({TastoEsc});
+    const bool lasciato = apertoConAltM && QTest::qWaitFor(sullaBarra, LimiteCornice);
+    TieniFinoA(pressione, TenutaTasto);
+    x.Rilascia({TastoEsc});
+    if (!lasciato)
+        std::cerr << (apertoConAltM ? "Escape did not leave the menu bar waiting for keys" : "Alt+M opened no menu")
+                  << "\n";
+    return lasciato && Quiete(x) && sullaBarra();
+}
+
+// Find and the settings dialog, each opened by its keys once the user has left the menu bar by one Escape, and closed
+// by Escape. (Return, which opens the channel editor, would open the highlighted menu.)
+void ProvaDopoIlMenu(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista) {
+    for (const DialogoTenuto& dialogo : DialoghiPerTasto()) {
+        if (dialogo.nome == std::string("canale")) continue;
+        esito.Fatto("tenuto", "menu." + std::string(dialogo.nome),
+                    ProvaTenuto(x, finestra, vista, dialogo, TastoEsc, [&] { return LasciaIlMenu(x); }));
+    }
 }
 
 // The X key symbols of the rename: F2 starts it, the letters type the name, and the keypad's Enter confirms it as
@@ -886,6 +924,7 @@ AzioneSessione LeggiAzione(int argc, char** argv) {
         if (a == "--altro-programma") azione.altroProgramma = true;
         if (a == "--anticipa") azione.anticipa = true;
         if (a == "--tiene-tasti") azione.tieneTasti = true;
+        if (a == "--dopo-il-menu") azione.dopoIlMenu = true;
         if (a == "--rinomina") azione.rinomina = true;
         if (a == "--per-una-finestra-andata") azione.perUnaFinestraAndata = true;
         int x = 0, y = 0;
@@ -923,6 +962,7 @@ std::vector<std::string> Argomenti(const std::string& fileIni, const std::string
     if (azione.altroProgramma) argomenti.emplace_back("--altro-programma");
     if (azione.anticipa) argomenti.emplace_back("--anticipa");
     if (azione.tieneTasti) argomenti.emplace_back("--tiene-tasti");
+    if (azione.dopoIlMenu) argomenti.emplace_back("--dopo-il-menu");
     if (azione.rinomina) argomenti.emplace_back("--rinomina");
     if (azione.perUnaFinestraAndata) argomenti.emplace_back("--per-una-finestra-andata");
     if (azione.tardivi) argomenti.push_back("--tardivi=" + std::to_string(static_cast<int>(*azione.tardivi)));
@@ -1028,7 +1068,8 @@ int RuoloSessione(int argc, char** argv) {
         QWidget* vista = finestra.ListaVista(Vista::Canali);
         esito.Fatto("tastiera", "presentazione", TastieraTornata(x, finestra, vista));
     }
-    if (azione.anticipa || azione.tieneTasti || azione.gestoreFermo || azione.tardivi || azione.perUnaFinestraAndata)
+    if (azione.anticipa || azione.tieneTasti || azione.dopoIlMenu || azione.gestoreFermo || azione.tardivi ||
+        azione.perUnaFinestraAndata)
         ApriTreCanali(finestra);
     // The user works in the channel view. Its keyboard focus, set while the window is not yet active (as on a busy
     // machine), becomes the application's only once the window is: the view is awaited, not read off the application.
@@ -1037,6 +1078,7 @@ int RuoloSessione(int argc, char** argv) {
     esito.Fatto("tastiera", "principale", TastieraTornata(x, finestra, vista));
     if (azione.anticipa) ProvaTastiAnticipati(esito, x, finestra, vista);
     if (azione.tieneTasti) ProvaTastiTenuti(esito, x, finestra, vista);
+    if (azione.dopoIlMenu) ProvaDopoIlMenu(esito, x, finestra, vista);
     if (azione.gestoreFermo)
         for (const DialogoTenuto& dialogo : DialoghiPerTasto()) {
             if (dialogo.nome == std::string("impostazioni")) continue;

@@ -145,6 +145,16 @@ protected:
 
     void ProvaMassimizzata();
 
+    // A session in which the user does what one flag of AzioneSessione says, beside a program never run before; its
+    // frames checked.
+    EsitoSessione SessioneCon(bool AzioneSessione::*fa) {
+        AzioneSessione azione;
+        azione.*fa = true;
+        EsitoSessione esito = EseguiSessione(FileImpostazioni(""), azione);
+        EntraNellArea(esito);
+        return esito;
+    }
+
     // The settings dialog and the audio PID editor stand centred on the main window: each placed on the frame the
     // window manager really draws, not on one guessed.
     void DialoghiSullaCorniceVera(const EsitoSessione& esito) {
@@ -689,16 +699,29 @@ INSTANTIATE_TEST_SUITE_P(Schermi, MassimizzataFluxboxX11, ::testing::ValuesIn(Sc
 class TastiTenutiX11 : public PostoFinestreX11 {};
 
 TEST_P(TastiTenutiX11, UnTastoTenutoLasciaLaTastieraAgliAltri) {
-    AzioneSessione tiene;
-    tiene.tieneTasti = true;
-    EsitoSessione esito = EseguiSessione(FileImpostazioni(""), tiene);
-    EntraNellArea(esito);
+    EsitoSessione esito = SessioneCon(&AzioneSessione::tieneTasti);
     for (const char* dialogo : {"impostazioni", "trova", "canale"})
         for (const char* tasto : {"esc", "invio"})
             EXPECT_TRUE(esito.tenuti[std::string(dialogo) + "." + tasto])
                 << "after the " << dialogo << " dialog closed by " << tasto
                 << " held down, Down did not move the channel view's row down once";
 }
+
+// The user goes along the menu bar by keys and leaves it by one Escape (Alt+M opens the Edit menu, Escape closes it
+// and leaves the bar waiting for more keys), then opens Find or the settings dialog by its keys and closes it by
+// Escape, each key held as a person holds it: the keyboard comes back to the channel view, where Down moves the
+// current row. Under every window manager.
+class TastieraDopoIlMenuX11 : public PostoFinestreX11 {};
+
+TEST_P(TastieraDopoIlMenuX11, DopoIlMenuLasciatoConEscUnDialogoRidaLaTastieraAllaVista) {
+    EsitoSessione esito = SessioneCon(&AzioneSessione::dopoIlMenu);
+    for (const char* dialogo : {"trova", "impostazioni"})
+        EXPECT_TRUE(esito.tenuti[std::string("menu.") + dialogo])
+            << "after the menu bar was left by one Escape and the " << dialogo
+            << " dialog was opened and closed by its keys, Down did not move the channel view's row down once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, TastieraDopoIlMenuX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
 
 // F2, a name, the confirming key and Ctrl+Z typed as one in the channel view, as a person types them through the
 // window system: the Ctrl+Z undoes the rename as a whole, whether Return or the keypad's Enter confirmed it, and

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -129,6 +130,51 @@ TEST_F(TastiInAnticipo, UnTastoLasciatoDopoCheIlSuoDialogoEAndatoNonFermaLaTasti
         DigitaInsieme(f().windowHandle(), {{Qt::Key_Down}});
         EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == riga + 1; }, LimiteTastiera))
             << "a key after the dialog closed never reached the channel view";
+    }
+}
+
+// The user goes along the menu bar by keys and leaves it by one Escape (Alt+M opens the Edit menu, Escape closes it
+// and leaves the bar waiting for more keys), then opens a dialog by its keys and closes it by Escape, each key held as
+// a person holds it and let go once its window reacted: the keyboard comes back to the channel view, where Down moves
+// the current row. Qt's menu bar, its window losing the keyboard to the dialog, would keep the window's focus and
+// take no key.
+TEST_F(TastiInAnticipo, DopoIlMenuLasciatoConEscUnDialogoRidaLaTastieraAllaVista) {
+    struct Caso {
+        const char* nome;
+        Battuta apre;
+    };
+    const Caso casi[] = {{"find", {Qt::Key_F, Qt::ControlModifier}}, {"settings", {Qt::Key_P, Qt::ControlModifier}}};
+    ApriListaDiProva();
+    QWindow* principale = f().windowHandle();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        InVista(Vista::Canali, {1});
+        const auto menuAperto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; };
+        PremiSoltanto(principale, {Qt::Key_Alt, Qt::AltModifier});
+        PremiSoltanto(principale, {Qt::Key_M, Qt::AltModifier});
+        ASSERT_TRUE(QTest::qWaitFor(menuAperto, LimiteTastiera)) << "Alt+M opened no menu";
+        RilasciaSoltanto(principale, {Qt::Key_M, Qt::AltModifier});
+        RilasciaSoltanto(principale, {Qt::Key_Alt});
+        PremiSoltanto(principale, {Qt::Key_Escape});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menuAperto(); }, LimiteTastiera)) << "Escape left the menu open";
+        RilasciaSoltanto(principale, {Qt::Key_Escape});
+        QPointer<QWidget> dialogo;
+        AttesaModale attesa(QDialog::staticMetaObject, [&](QWidget& d) {
+            dialogo = &d;
+            RilasciaSoltanto(d.windowHandle(), c.apre);
+            PremiSoltanto(d.windowHandle(), {Qt::Key_Escape});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteTastiera));
+        });
+        PremiSoltanto(principale, c.apre);
+        ASSERT_TRUE(attesa.Attendi()) << "the key opened no dialog";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.isNull(); }, LimiteTastiera));
+        RilasciaSoltanto(principale, {Qt::Key_Escape});
+        const int riga = vista(Vista::Canali).Corrente();
+        PremiSoltanto(principale, {Qt::Key_Down});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == riga + 1; }, LimiteTastiera))
+            << "Down after the dialog did not move the channel view; the keyboard is on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        RilasciaSoltanto(principale, {Qt::Key_Down});
     }
 }
 

@@ -14,8 +14,9 @@
 // wait counts from the moment the X server stamped on the key, wherever it waited before the program read it (the X
 // server keeps keys while a window manager holds the keyboard, Qt's queues while the program is busy or a window's
 // show waits), read against the X server's time as the X server tells it, whatever keys came before: a press read ten
-// seconds or more after it was typed goes nowhere. A character the input method composes (a dead key, then a letter)
-// keeps its place among the keys typed with it.
+// seconds or more after it was typed goes nowhere. A key another program sent stamped 0 (the X server's "current
+// time") tells no moment, and counts as typed when the program reads it. A character the input method composes (a dead
+// key, then a letter) keeps its place among the keys typed with it.
 //
 // The hold keeps only keys typed while a window opens or closes. It knows nothing of the program's waits: a key typed
 // during a wait for a window shown before it goes on as any other, and the wait's rule drops it where the application

@@ -11,6 +11,10 @@ using Millisecondi = std::chrono::duration<std::int64_t, std::milli>;
 // the X server's clock reads right only within weeks of the answer.
 constexpr Millisecondi DurataRisposta{60000};
 
+// The stamp of a key sent with the X server's "current time" (a program's synthetic key): no moment at all. Read
+// against the X server's clock it would be a key typed when the X server started, dropped as long late.
+constexpr std::uint32_t SenzaMomento = 0;
+
 // How much later `stampato` is than `riferimento`, across the clock's wrap.
 Millisecondi Dopo(std::uint32_t stampato, std::uint32_t riferimento) {
     return Millisecondi(static_cast<std::int32_t>(stampato - riferimento));
@@ -27,6 +31,7 @@ const std::optional<OrarioDelServer::Risposta>& OrarioDelServer::Attuale() {
 }
 
 std::optional<Istante> OrarioDelServer::Battuto(std::uint32_t stampato) {
+    if (stampato == SenzaMomento) return Ora();
     const auto& risposta = Attuale();
     if (!risposta) return std::nullopt;
     return risposta->letta + Dopo(stampato, risposta->ora);

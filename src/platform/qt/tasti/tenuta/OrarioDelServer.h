@@ -28,7 +28,9 @@ public:
     explicit OrarioDelServer(IOrologioServer& server) : server_(server) {}
 
     // The moment on the program's clock the key stamped `stampato` was typed, or as much later at most as the X
-    // server's answer took, never before; nothing while the X server has not told its time.
+    // server's answer took, never before; nothing while the X server has not told its time. A key stamped 0, the X
+    // server's "current time", carries no moment (another program sent it so): it was typed as it is read, and asks
+    // the X server nothing.
     std::optional<Istante> Battuto(std::uint32_t stampato);
     // The stamp the X server gives a key typed at `momento`; nothing while it has not told its time.
     std::optional<std::uint32_t> Stampa(Istante momento);

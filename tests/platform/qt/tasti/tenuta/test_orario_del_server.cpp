@@ -98,6 +98,33 @@ TEST(OrarioDelServer, UnTastoLettoTardiHaLaSuaEtaQualunqueTastoVennePrima) {
             }
 }
 
+// A key stamped 0, the X server's "current time", as another program sends one, tells no moment: it counts as typed
+// as the program reads it, asking the X server nothing, wherever the X server's clock stands (started seconds ago, in
+// its middle, about to wrap) and whether or not the X server told its time before.
+TEST(OrarioDelServer, UnTastoSenzaMomentoEBattutoQuandoVieneLetto) {
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    struct Orologio {
+        const char* nome;
+        std::uint32_t oraAlPrimo; // the X server's time three seconds before the key is read
+    };
+    const Orologio orologi[] = {{"an X server started 5 s ago", 2000u},
+                                {"in the middle of the X server's clock", 0x40000000u},
+                                {"the X server's clock wrapping before the key", 0xFFFFFFFFu - 1000u}};
+    for (const Orologio& o : orologi)
+        for (const bool rispostaPrima : {false, true}) {
+            SCOPED_TRACE(std::string(o.nome) + (rispostaPrima ? ", its time told before" : ", never asked"));
+            ServerScriptato server(orologio, ScartoPer(o.oraAlPrimo, Ora()));
+            OrarioDelServer orario(server);
+            if (rispostaPrima) {
+                ASSERT_EQ(Eta(orario, server.Adesso()), milliseconds(0));
+            }
+            orologio.Avanza(seconds(3));
+            const int domande = server.domande;
+            EXPECT_EQ(Eta(orario, 0u), milliseconds(0));
+            EXPECT_EQ(server.domande, domande) << "a key with no moment asked the X server its time";
+        }
+}
+
 // The answer took its time, there and back: the moment a key is placed at is never before it was typed, and later by
 // what the answer took at most.
 TEST(OrarioDelServer, UnaRispostaLentaNonFaIlTastoPiuVecchio) {
