@@ -63,6 +63,21 @@ std::string ProxyNonUtilizzabile() {
 
 enum class PaginaLetta { ConDati, SenzaDati, NonLetta };
 
+// The line that names a page read in the import's message, before what its reader said of it: a page that could not
+// be read, or gave nothing, is named as one that could not be downloaded is; a page read is named by its address
+// alone when its reader said something of it, else not at all.
+std::string RigaDellaPaginaLetta(const std::string& url, PaginaLetta letta, bool conAvvisi) {
+    switch (letta) {
+    case PaginaLetta::NonLetta:
+        return RigaDellaPagina(url, PaginaNonLetta);
+    case PaginaLetta::SenzaDati:
+        return RigaDellaPagina(url, PaginaSenzaDati);
+    case PaginaLetta::ConDati:
+        break;
+    }
+    return conAvvisi ? url : std::string();
+}
+
 // The import counters of the page just read: channels, transponders, satellites and groups (-1: not counted).
 std::array<std::int16_t, 4> ContatoriDellaPagina() {
     const auto& m = Lista();
@@ -138,14 +153,11 @@ EsitoLettura ImportaPagineWeb(const std::string& fileUrl, std::int16_t tipoPagin
             break;
         }
         if (pagina.empty()) continue;
-        const PaginaLetta letta = LeggiPagina(parser, pagina);
+        // Pages read stay read: a later page that fails, SatcoDX lists included, does not undo them.
+        PaginaLetta letta = PaginaLetta::NonLetta;
+        LetturaNominata([&] { letta = LeggiPagina(parser, pagina); },
+                        [&](bool conAvvisi) { return RigaDellaPaginaLetta(indirizzi[i], letta, conAvvisi); });
         std::remove(pagina.c_str());
-        // Pages read stay read: a later page that fails, SatcoDX lists included, does not undo them. A page that
-        // could not be read, or gave nothing, is named, as one that could not be downloaded is, after what its
-        // reader said of it.
-        if (letta != PaginaLetta::ConDati)
-            AvvisaNelComando(
-                RigaDellaPagina(indirizzi[i], letta == PaginaLetta::NonLetta ? PaginaNonLetta : PaginaSenzaDati));
         riuscita = riuscita || letta != PaginaLetta::NonLetta;
         const auto contatori = ContatoriDellaPagina();
         for (std::size_t k = 0; k < somme.size(); ++k)

@@ -1,5 +1,7 @@
 #include "formatcore/AvvisiLettura.h"
 
+#include <algorithm>
+
 #include "formatcore/LetturaConScarti.h"
 #include "model/ErroriFile.h"
 #include "model/Testi.h"
@@ -50,8 +52,42 @@ void AvvisaErroreLettura(const ErroreRuntime& errore, int problemi) {
         MostraErroreRuntime(errore);
 }
 
+void AvvisiRaccolti::TieniLimite(const std::string& testo) {
+    if (std::ranges::find(limiti_, testo) != limiti_.end()) return;
+    limiti_.push_back(testo);
+    testi_.push_back(testo);
+}
+
 void AvvisaTabellaPiena(int indiceMsg, int limite) {
-    AvvisaNelComando(TestoTabellaPiena(indiceMsg, limite));
+    const std::string testo = TestoTabellaPiena(indiceMsg, limite);
+    if (auto* lettura = AvvisiRaccolti::InCorso())
+        lettura->TieniLimite(testo);
+    else
+        AvvisaNelComando(testo);
+}
+
+void LetturaNominata(const std::function<void()>& lettura, const std::function<std::string(bool conAvvisi)>& riga) {
+    std::vector<std::string> testi;
+    std::vector<std::string> limiti;
+    int persi = 0;
+    {
+        const AvvisiRaccolti propri;
+        lettura();
+        testi = propri.testi_;
+        limiti = propri.limiti_;
+        persi = propri.recordPersi_;
+        propri.Scarta();
+    }
+    const std::string intestazione = riga(!testi.empty());
+    if (!intestazione.empty()) AvvisaNelComando(intestazione);
+    AvvisiRaccolti* comando = AvvisiRaccolti::InCorso();
+    for (const std::string& testo : testi) {
+        if (comando && std::ranges::find(limiti, testo) != limiti.end())
+            comando->TieniLimite(testo);
+        else
+            AvvisaNelComando(testo);
+    }
+    if (comando) comando->recordPersi_ += persi;
 }
 
 void AvvisaMotivoLettura(const std::string& testo) {

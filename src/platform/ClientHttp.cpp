@@ -84,6 +84,14 @@ RispostaHttp RispostaRicercaProxyScaduta(int limiteMs) {
                    Entro(limiteMs));
 }
 
+// The proxy asked for the user name and the password, and the body of its request never ended before the time
+// limit: the download, which has them, never came to give them, and the proxy, not the page, held it.
+RispostaHttp RispostaRichiestaDelProxyScaduta(const std::string& proxy, int limiteMs) {
+    return Rifiuto("Tempo scaduto: il " + proxy +
+                   " ha chiesto un nome utente e una password, ma la sua risposta non \xC3\xA8 finita " +
+                   Entro(limiteMs));
+}
+
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte) {
     constexpr std::size_t MB = 1024u * 1024u;
     const std::string misura =

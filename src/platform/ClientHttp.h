@@ -52,11 +52,11 @@ PortataStato PortataDelloStato(long stato);
 
 // What a client answers when it refused the download itself: an address that is not a web page's, a redirect to
 // one, a redirect from an https page down to an http one, a chain of redirects with no end, a page beyond its
-// request's limit, a page not there within the time limit, a lookup of the system's proxy not done within it, a page
-// that arrived cut short (its body stopped before its end, or only a part of it came), an answer the program cannot
-// read (its head broken, or its body's compression, or a body whose end cannot be told), a page compressed in a way
-// the program does not expand. None of them carries a status or a connection's error number: the server answered
-// nothing of the sort.
+// request's limit, a page not there within the time limit, a lookup of the system's proxy not done within it, a
+// proxy's request for the credentials the download has not ended within it, a page that arrived cut short (its body
+// stopped before its end, or only a part of it came), an answer the program cannot read (its head broken, or its body's
+// compression, or a body whose end cannot be told), a page compressed in a way the program does not expand. None of
+// them carries a status or a connection's error number: the server answered nothing of the sort.
 RispostaHttp RispostaIndirizzoNonAmmesso();
 RispostaHttp RispostaDeviazioneNonAmmessa();
 RispostaHttp RispostaDeviazioneNonProtetta();
@@ -64,6 +64,8 @@ RispostaHttp RispostaTroppeDeviazioni();
 RispostaHttp RispostaPaginaTroppoGrande(std::size_t limiteByte);
 RispostaHttp RispostaTempoScaduto(int limiteMs);
 RispostaHttp RispostaRicercaProxyScaduta(int limiteMs);
+// proxy: how the user finds it named ("proxy host:porta").
+RispostaHttp RispostaRichiestaDelProxyScaduta(const std::string& proxy, int limiteMs);
 RispostaHttp RispostaPaginaIncompleta();
 RispostaHttp RispostaIlleggibile();
 RispostaHttp RispostaCompressioneIgnota();

@@ -11,14 +11,18 @@
 #include "exchange/ScaricaPagina.h"
 #include "exchange/ScelteFormati.h"
 #include "exchange/TabellaFormati.h"
+#include "formatcore/AvvisiLettura.h"
 #include "formatcore/GruppiFissi.h"
+#include "formatcore/LetturaConScarti.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/PostoVista.h"
 #include "model/ServiziAggiunta.h"
+#include "model/Testi.h"
 #include "platform/ArchivioSegreti.h"
 #include "platform/ClientHttp.h"
+#include "platform/CodePage1252.h"
 #include "platform/FileBinario.h"
 #include "support/CredenzialiDiProva.h"
 #include "support/ModelloDiProva.h"
@@ -479,6 +483,63 @@ TEST_F(ImportaWeb, OgniPaginaFallitaHaLaSuaRigaCheLaNomina) {
                                "Canali: 2\r\n";
     EXPECT_EQ(messaggi.mostrati[0].testo.rfind(attese, 0), 0u) << messaggi.mostrati[0].testo;
     EXPECT_EQ(Lista().NumCanali(), 2);
+}
+
+// An import that fills the channel table: every later page has its line, the page's address first, and the
+// table's limit follows the first of them once, not each page as a line of the page before. A page read whose reader
+// warned of something has its address before the warning.
+TEST_F(ImportaWeb, LeRigheDiOgniPaginaSeguonoIlSuoIndirizzo) {
+    auto& l = Lista();
+    DatiTransponder tp = TransponderDiProva(11766);
+    tp.IdTransponder = l.NuovoIdTransponder();
+    l.AggiungiTransponder(tp);
+    // Room for one channel more.
+    for (int canale = 1; canale < MaxRecord16; ++canale) {
+        DatiCanale ch = CanaleDiProva("Canale", static_cast<std::int16_t>(canale % 30000), 0);
+        ch.IdCanale = l.NuovoIdCanale();
+        ch.IdTransponder = tp.IdTransponder;
+        l.AggiungiCanale(ch);
+    }
+    l.ListaAperta = true;
+    RiempiTutteLeViste();
+    std::string indirizzi;
+    for (int pagina = 1; pagina <= 4; ++pagina) {
+        const std::string url = "http://a/" + std::to_string(pagina);
+        client.pagine[url] = {true, 200, PaginaKoS(std::to_string(30000 + pagina)), ""};
+        indirizzi += url + "\r\n";
+    }
+    DialogoWeb(CartellaTemporanea() + "/UrlTmp12.txt", indirizzi, WEB_KOS_TV);
+    messaggi.Rispondi(Risposta::Si); // merge
+    std::int16_t codice = LISTA_WEB;
+    ImportaListaMenu(codice);
+    EXPECT_EQ(l.NumCanali(), MaxRecord16);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u); // the merge's question, and the import's outcome
+    const std::string limite = Cp1252AUtf8(TestiMsg[MsgTroppiCanali]) + " (" + std::to_string(MaxRecord16) + ")";
+    const std::string nonLetta = ": La pagina non \xC3\xA8 stata letta!\r\n";
+    const std::string attese =
+        "http://a/2" + nonLetta + limite + "\r\nhttp://a/3" + nonLetta + "http://a/4" + nonLetta + "Canali: 1\r\n";
+    EXPECT_EQ(messaggi.mostrati[1].testo.rfind(attese, 0), 0u) << messaggi.mostrati[1].testo;
+
+    // A page read whose reader left records out, and a page whose reader stopped at a runtime error: each has its
+    // address first, and the records left out count as the import's.
+    messaggi.mostrati.clear();
+    const std::string lista = CartellaTemporanea() + "/UrlTmp17.txt";
+    { std::ofstream(lista) << "http://a/1\r\nhttp://a/2\r\n"; }
+    client.pagine["http://a/1"] = {true, 200, "uno\n", ""};
+    client.pagine["http://a/2"] = {true, 200, "due\n", ""};
+    const auto parser = [](std::int16_t) -> LettoreLista {
+        return [](const std::string& percorso, std::int16_t&) {
+            if (Leggi(percorso) != "uno\r\n") throw ErroreRuntime::Overflow();
+            AvvisaRecordSaltati(2);
+            Lista().NumCanaliImportati = 1;
+            return EsitoLettura::Da(true);
+        };
+    };
+    const AvvisiRaccolti avvisi;
+    EXPECT_TRUE(ImportaPagineWeb(lista, WEB_KOS_TV, parser).Riuscito());
+    EXPECT_TRUE(avvisi.RecordPersi());
+    EXPECT_EQ(avvisi.Prima({}), "http://a/1\r\n" + Cp1252AUtf8(TestoRecordScartati(2)) + "\r\nhttp://a/2" + nonLetta +
+                                    Cp1252AUtf8(TestoErroreRuntime(ErroreRuntime::Overflow())));
 }
 
 namespace {

@@ -258,8 +258,8 @@ TEST(EspansioneCorpo, UnaCompressioneIgnotaNonPrendeNulla) {
 
 // A zstd stream may hold several frames, and is whole where one ends. Where the body's transfer tells its end, every
 // frame is read; where only the connection's close does, a body cut where a frame ends would look whole, and a
-// second frame is refused as soon as it begins. A zstd stream inside another compression is known whole by that
-// one's end, and keeps its frames.
+// second frame, a skippable one too, is refused as soon as it begins. A zstd stream inside another compression is known
+// whole by that one's end, and keeps its frames.
 TEST(EspansioneCorpo, ZstdInPiuFrameSoloDoveIlTrasferimentoDiceLaFine) {
     const std::string& pagina = LaPagina();
     const std::size_t meta = pagina.size() / 2;
@@ -277,6 +277,12 @@ TEST(EspansioneCorpo, ZstdInPiuFrameSoloDoveIlTrasferimentoDiceLaFine) {
         {"a frame and an empty one, end by the connection",
          {"zstd"},
          primo + Zstd(""),
+         FineDelCorpo::DallaConnessione,
+         false},
+        // A skippable frame (its magic number, its length, its bytes) is a frame too.
+        {"a frame and a skippable one, end by the connection",
+         {"zstd"},
+         primo + std::string("\x50\x2A\x4D\x18\x04\0\0\0meta", 12),
          FineDelCorpo::DallaConnessione,
          false},
         {"two frames inside gzip, end by the connection",

@@ -252,13 +252,6 @@ RispostaHttp TempoScaduto(AttesaScaricamento& attesa, const ProxyInUso& proxy, i
     return esito;
 }
 
-// A wait that ended before its step was done: the user stopped the download, or its time was up.
-RispostaHttp AttesaFinita(AttesaScaricamento::Esito fine, AttesaScaricamento& attesa, const ProxyInUso& proxy,
-                          int limiteMs) {
-    if (fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
-    return TempoScaduto(attesa, proxy, limiteMs);
-}
-
 // A lookup of the system's proxy that did not end before the wait did: the user stopped the download, or its time was
 // up while the program waited on the system's proxy setting, where the user is sent to look.
 RispostaHttp RicercaFinita(AttesaScaricamento::Esito fine, int limiteMs) {
@@ -281,12 +274,17 @@ Errore ErroreDelConnect(long stato) {
     }
 }
 
+// Whether an answer's status is the proxy's request for credentials: a 407 through a proxy, which takes the request
+// of an http page itself, is the proxy's own answer, not the page's server's.
+bool CredenzialiDalProxy(long stato, const ProxyInUso& proxy) {
+    return proxy.Usato() && stato == 407;
+}
+
 // What a transfer brought that is no page: the connection failed (to the server, or to the proxy, or the proxy would
-// not go on), or nullopt when the server answered. A proxy's 407 to the request of an http page, which it takes
-// itself, is the proxy's own answer, not the page's server's.
+// not go on), or nullopt when the server answered.
 std::optional<Errore> Guasto(const EsitoTrasferimento& e, const ProxyInUso& proxy) {
     if (e.statoConnect >= 300) return ErroreDelConnect(e.statoConnect);
-    if (proxy.Usato() && e.stato == 407) return QNetworkReply::ProxyAuthenticationRequiredError;
+    if (CredenzialiDalProxy(e.stato, proxy)) return QNetworkReply::ProxyAuthenticationRequiredError;
     if (e.stato > 0) return std::nullopt;
     return e.errore;
 }
@@ -357,7 +355,8 @@ std::optional<RispostaHttp> DeviazioneRifiutata(const QUrl& da, const QUrl& vers
 // One transfer under the download's wait, which ends it when the time is up or the user stops it.
 struct Passo {
     AttesaScaricamento::Esito fine;
-    EsitoTrasferimento esito; // what came, when the transfer ended
+    EsitoTrasferimento esito;  // what came, when the transfer ended
+    long statoUltimaTesta = 0; // when it did not: the status of the last head that came
 };
 
 Passo Trasferisci(AttesaScaricamento& attesa, const QUrl& indirizzo, const ProxyInUso& proxy, std::size_t limiteByte,
@@ -366,8 +365,28 @@ Passo Trasferisci(AttesaScaricamento& attesa, const QUrl& indirizzo, const Proxy
                                     autorita, [&attesa] { attesa.Sveglia(); });
     const auto fine = attesa.Attendi(static_cast<int>(TempoRimasto(scadenza).count()),
                                      [&trasferimento] { return trasferimento.Finito(); });
-    if (fine != AttesaScaricamento::Esito::Fatta) return {fine, {}};
+    if (fine != AttesaScaricamento::Esito::Fatta) return {fine, {}, trasferimento.StatoUltimaTesta()};
     return {fine, trasferimento.Prendi()};
+}
+
+// The time limit passed while the last answer that came was the proxy's request for credentials, whose body never
+// ended (libcurl reads it through before it answers, or before it gives up the CONNECT of an https page): the proxy,
+// not the page, held the download. Without credentials to give, as if the request had ended; with some, the proxy
+// never came to refuse them.
+RispostaHttp RichiestaDelProxyScaduta(AttesaScaricamento& attesa, const ProxyInUso& proxy, const QUrl& indirizzo,
+                                      int limiteMs) {
+    if (ConCredenziali(proxy.proxy)) return RispostaRichiestaDelProxyScaduta(proxy.Nome(), limiteMs);
+    return ConnessioneNonRiuscita({QNetworkReply::ProxyAuthenticationRequiredError, {}, indirizzo.host()}, attesa,
+                                  proxy, limiteMs);
+}
+
+// A transfer whose wait ended first: the user stopped the download, or its time was up.
+RispostaHttp AttesaFinita(const Passo& passo, AttesaScaricamento& attesa, const ProxyInUso& proxy,
+                          const QUrl& indirizzo, int limiteMs) {
+    if (passo.fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
+    if (CredenzialiDalProxy(passo.statoUltimaTesta, proxy))
+        return RichiestaDelProxyScaduta(attesa, proxy, indirizzo, limiteMs);
+    return TempoScaduto(attesa, proxy, limiteMs);
 }
 
 } // namespace
@@ -396,7 +415,7 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
         if (cercato.fine != AttesaScaricamento::Esito::Fatta) return RicercaFinita(cercato.fine, richiesta.limiteMs);
         Passo passo = Trasferisci(attesa, indirizzo, proxy, richiesta.limiteByte, autorita_, scadenza);
         if (passo.fine != AttesaScaricamento::Esito::Fatta)
-            return AttesaFinita(passo.fine, attesa, proxy, richiesta.limiteMs);
+            return AttesaFinita(passo, attesa, proxy, indirizzo, richiesta.limiteMs);
         EsitoTrasferimento& e = passo.esito;
         if (const auto errore = Guasto(e, proxy))
             return ConnessioneNonRiuscita({*errore, e.testo, indirizzo.host()}, attesa, proxy, richiesta.limiteMs);

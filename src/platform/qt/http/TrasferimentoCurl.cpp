@@ -3,12 +3,15 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/ClientHttp.h"
+#include "platform/DelimitazioneCorpo.h"
 #include "platform/EspansioneCorpo.h"
 
 namespace {
@@ -35,11 +38,24 @@ std::string Motivo(const std::string& riga) {
 }
 
 // The status a status line gives ("HTTP/1.1 404 Not Found", "HTTP/2 404 "); 0 when it gives none.
-long StatoDellaRiga(const std::string& riga) {
+long StatoDellaRiga(std::string_view riga) {
     const std::size_t spazio = riga.find(' ');
     long stato = 0;
     if (spazio != std::string::npos) std::from_chars(riga.data() + spazio + 1, riga.data() + riga.size(), stato);
     return stato;
+}
+
+// Whether a request's head gives the proxy the user name and the password: a Proxy-Authorization line, other than
+// the opening message of NTLM (its signature and type 1 in base64), which only asks the proxy for its challenge.
+bool DaLeCredenziali(std::string_view testa) {
+    for (std::size_t inizio = 0; inizio < testa.size();) {
+        const std::size_t fine = std::min(testa.find('\n', inizio), testa.size());
+        std::string valore;
+        if (Intestazione(std::string(testa.substr(inizio, fine - inizio)), "proxy-authorization:", valore))
+            return valore.rfind("NTLM TlRMTVNTUAAB", 0) != 0;
+        inizio = fine + 1;
+    }
+    return false;
 }
 
 // Whether a head line is the empty one that ends the head.
@@ -125,15 +141,22 @@ QNetworkReply::NetworkError Errore(CURLcode codice) {
 struct TrasferimentoCurl::Stato {
     CicloCurl ciclo;
     std::size_t limite = 0;
-    // libcurl answers a proxy's request for credentials itself when it has some to give.
+    // libcurl answers a proxy's request for credentials itself when it has some to give, and has not yet given them:
+    // whether the last request sent gave them.
     bool credenzialiAlProxy = false;
+    bool credenzialiDate = false;
+    // The status of the last head that came, the proxy's answer to a CONNECT included; read by the program's thread
+    // while the transfer runs.
+    std::atomic<long> statoUltimaTesta{0};
     char erroreCurl[CURL_ERROR_SIZE] = {};
     EsitoTrasferimento esito;
-    // The answer whose head is coming, or whose body: its status, its Content-Encoding lines, whether its transfer
-    // tells where its body ends, whether its head has ended, and a page's body as it expands.
+    // The answer whose head is coming, or whose body: its status, its Content-Encoding lines, whether it came in an
+    // HTTP/2 or HTTP/3 stream, which tells where its body ends by itself, or else what its head says of that end,
+    // whether its head has ended, and a page's body as it expands.
     long statoRisposta = 0;
     std::vector<std::string> codifiche;
-    bool fineDalTrasferimento = false;
+    bool inUnFlusso = false;
+    DelimitazioneCorpo delimitazione;
     bool testaFinita = false;
     std::optional<EspansioneCorpo> espansione;
     // The transfer stopped where the head of an answer whose body is no page ended: that answer came whole.
@@ -168,29 +191,11 @@ struct TrasferimentoCurl::Stato {
         } else if (Intestazione(riga, "content-encoding:", valore)) {
             codifiche.push_back(valore);
         } else if (Intestazione(riga, "transfer-encoding:", valore)) {
-            fineDalTrasferimento = fineDalTrasferimento || APezzi(valore);
+            delimitazione.TransferEncoding(valore);
         } else if (Intestazione(riga, "content-length:", valore)) {
-            fineDalTrasferimento = true;
-            return LunghezzaAmmessa(valore);
+            delimitazione.ContentLength(valore);
         }
         return true;
-    }
-
-    // Whether a Transfer-Encoding names chunks: chunked among its values, letter case ignored.
-    static bool APezzi(std::string valore) {
-        std::transform(valore.begin(), valore.end(), valore.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return valore.find("chunked") != std::string::npos;
-    }
-
-    // A page announced longer than the limit is not read.
-    bool LunghezzaAmmessa(const std::string& valore) {
-        if (PortataDelloStato(statoRisposta) != PortataStato::Pagina) return true;
-        unsigned long long lunghezza = 0;
-        std::from_chars(valore.data(), valore.data() + valore.size(), lunghezza);
-        if (lunghezza <= limite) return true;
-        esito.arrivo = ArrivoRisposta::TroppoGrande;
-        return false;
     }
 
     // A status line begins an answer whose head tells everything anew; an HTTP/2 or HTTP/3 stream tells its body's end
@@ -200,26 +205,44 @@ struct TrasferimentoCurl::Stato {
         esito.posizione.clear();
         statoRisposta = StatoDellaRiga(riga);
         codifiche.clear();
-        fineDalTrasferimento = riga.rfind("HTTP/2", 0) == 0 || riga.rfind("HTTP/3", 0) == 0;
+        inUnFlusso = riga.rfind("HTTP/2", 0) == 0 || riga.rfind("HTTP/3", 0) == 0;
+        delimitazione = DelimitazioneCorpo(riga.rfind("HTTP/1.0", 0) == 0);
         testaFinita = false;
         espansione.reset();
     }
 
     // Whether another answer follows in the same transfer: an interim one's (1xx), or a proxy's request for
-    // credentials, which libcurl answers when it has some (and whose body it reads itself).
-    bool RispostaDiPassaggio() const { return statoRisposta < 200 || (statoRisposta == 407 && credenzialiAlProxy); }
+    // credentials, which libcurl answers when it has some it did not give yet (and whose body it reads itself). A 407
+    // to a request that gave them refuses them: libcurl has nothing more to try.
+    bool RispostaDiPassaggio() const {
+        return statoRisposta < 200 || (statoRisposta == 407 && credenzialiAlProxy && !credenzialiDate);
+    }
 
-    // A page's body will come through the expansion its head names; a compression the program does not expand
-    // stops the transfer at once. The body of any other final answer is no page, and is not waited for: a redirect
-    // is followed, and an error told, as soon as its head came, however long its body says it is, or is.
+    // What libcurl tells of the heads it sends and of those that come, line by line, the proxy's answers to a CONNECT
+    // included, which the head's callback does not see.
+    static int Traccia(CURL*, curl_infotype tipo, char* dati, std::size_t n, void* questo) {
+        auto& s = *static_cast<Stato*>(questo);
+        const std::string_view testo(dati, n);
+        if (tipo == CURLINFO_HEADER_OUT) s.credenzialiDate = DaLeCredenziali(testo);
+        if (tipo == CURLINFO_HEADER_IN && testo.rfind("HTTP/", 0) == 0) s.statoUltimaTesta = StatoDellaRiga(testo);
+        return 0;
+    }
+
+    // A page's body will come through the expansion its head names; a page announced longer than the limit, and a
+    // compression the program does not expand, stop the transfer at once. The body of any other final answer is no
+    // page, and is not waited for: a redirect is followed, and an error told, as soon as its head came, however long
+    // its body says it is, or is.
     bool DopoLaTesta() {
         testaFinita = true;
         if (PortataDelloStato(statoRisposta) != PortataStato::Pagina) {
             bastaLaTesta = !RispostaDiPassaggio();
             return !bastaLaTesta;
         }
-        espansione.emplace(codifiche, limite,
-                           fineDalTrasferimento ? FineDelCorpo::DalTrasferimento : FineDelCorpo::DallaConnessione);
+        if (delimitazione.PiuLungoDi(limite)) {
+            esito.arrivo = ArrivoRisposta::TroppoGrande;
+            return false;
+        }
+        espansione.emplace(codifiche, limite, inUnFlusso ? FineDelCorpo::DalTrasferimento : delimitazione.Fine());
         esito.arrivo = ArrivoDellEspansione(espansione->Esito());
         return esito.arrivo == ArrivoRisposta::Intera;
     }
@@ -255,6 +278,9 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_HEADERDATA, this);
         // The proxy's answer to a CONNECT is no answer of the page's server.
         curl_easy_setopt(facile, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        curl_easy_setopt(facile, CURLOPT_DEBUGFUNCTION, &Stato::Traccia);
+        curl_easy_setopt(facile, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(facile, CURLOPT_VERBOSE, 1L); // what Traccia is told
         ImpostaProxy(facile, proxy);
     }
 
@@ -300,6 +326,10 @@ TrasferimentoCurl::~TrasferimentoCurl() = default;
 
 bool TrasferimentoCurl::Finito() const {
     return filo_.Finito();
+}
+
+long TrasferimentoCurl::StatoUltimaTesta() const {
+    return stato_->statoUltimaTesta;
 }
 
 EsitoTrasferimento TrasferimentoCurl::Prendi() {

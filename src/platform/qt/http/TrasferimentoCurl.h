@@ -4,8 +4,10 @@
 // the body's bytes as they came on the wire, and tells a body shorter than its Content-Length, or a chunked body
 // closed before its last chunk, as an error; it hands the body on as it came, and the transfer expands it itself
 // (platform/EspansioneCorpo.h), so that a compressed body is whole only when its compression came to its end too,
-// whatever its framing. Only the body of a page (a 200 or 203) is read: any other final answer ends the transfer where
-// its head ends, whole then, whatever its body would be. No redirect is followed here: the caller looks at each one.
+// whatever its framing; what the head says of that framing is read as HTTP defines it (platform/DelimitazioneCorpo.h).
+// Only the body of a page (a 200 or 203) is read: any other final answer ends the transfer where its head ends, whole
+// then, whatever its body would be; so does a proxy's refusal of the credentials libcurl gave it, after which libcurl
+// has nothing more to try. No redirect is followed here: the caller looks at each one.
 #pragma once
 
 #include <QNetworkProxy>
@@ -56,6 +58,9 @@ public:
     TrasferimentoCurl& operator=(const TrasferimentoCurl&) = delete;
 
     bool Finito() const;
+    // The status of the last answer's head that came so far, the proxy's answer to a CONNECT included; 0 before
+    // any. Read while the transfer runs too: a transfer that did not end in time tells whose answer it waited on.
+    long StatoUltimaTesta() const;
     // What came, once Finito; taken away.
     EsitoTrasferimento Prendi();
 

@@ -46,9 +46,11 @@
 #include "support/qt/TestoDelMessaggio.h"
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <dlfcn.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -795,6 +797,186 @@ TEST(ClientHttp, UnProxyCheChiedeLeCredenziali) {
         }
 }
 
+namespace {
+
+// A way a proxy checks the user name and the password: what it asks with, and how a request that gives them begins.
+struct MetodoProxy {
+    const char* nome;
+    QByteArray sfida;       // the Proxy-Authenticate it asks with
+    QByteArray credenziali; // the start of the Proxy-Authorization that gives them
+};
+
+// NTLM's challenge: its signature, its type (2), an empty name of the proxy's, its flags (Unicode and NTLM) and eight
+// bytes to answer.
+QByteArray SfidaNtlm() {
+    QByteArray sfida("NTLMSSP\0\2\0\0\0\0\0\0\0\x20\0\0\0\1\2\0\0", 24);
+    return sfida + "12345678";
+}
+
+// The proxy's 407, asking with sfida; its body says how long it is, or, for chunks, never ends.
+QByteArray RichiestaDelleCredenziali(const QByteArray& sfida, const QByteArray& corpo) {
+    return "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: " + sfida + "\r\n" + corpo;
+}
+
+const QByteArray CorpoVuoto = "Content-Length: 0\r\n\r\n";
+const QByteArray CorpoSenzaFine = "Transfer-Encoding: chunked\r\n\r\n10\r\n" + QByteArray(16, 'x') + "\r\n";
+
+// A proxy of the test's own that checks the user name and the password by metodo (NTLM's opening message answered
+// with its challenge), and then takes the credentials, with the page, or refuses them with a 407 whose body never
+// ends. A CONNECT it refuses alike.
+std::function<QByteArray(const QByteArray&)> ProxyCheControlla(const MetodoProxy& metodo, bool accetta) {
+    return [&metodo, accetta](const QByteArray& richiesta) {
+        const qsizetype inizio = richiesta.indexOf("\r\nProxy-Authorization: ");
+        if (inizio < 0) return RichiestaDelleCredenziali(metodo.sfida, CorpoVuoto);
+        const QByteArray valore = richiesta.mid(inizio + 23);
+        if (valore.startsWith("NTLM TlRMTVNTUAAB"))
+            return RichiestaDelleCredenziali("NTLM " + SfidaNtlm().toBase64(), CorpoVuoto);
+        if (!valore.startsWith(metodo.credenziali)) return Risposta(400, "Bad Request", "");
+        if (accetta) return Risposta(200, "OK", "pagina dal proxy");
+        return RichiestaDelleCredenziali(metodo.sfida, CorpoSenzaFine);
+    };
+}
+
+bool ConNtlm() {
+    return (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_NTLM) != 0;
+}
+
+} // namespace
+
+// A proxy that refuses the user name and the password the download gave ends the download as soon as the head of its
+// refusal came, however long its body: libcurl has nothing more to try, and the message names the proxy's refusal.
+// Its request for them, before, the download answers, and NTLM's challenge too. The program's clock stands still: a
+// download that waited for the refusal's body would never end.
+TEST(ClientHttp, UnProxyCheRifiutaLeCredenzialiFermaSubitoLoScaricamento) {
+    const MetodoProxy metodi[] = {
+        {"Basic", "Basic realm=\"prova\"", "Basic " + QByteArray("utente:segreto").toBase64() + "\r\n"},
+        {"Digest", "Digest realm=\"prova\", nonce=\"0a4f113b\", qop=\"auth\"", "Digest username=\"utente\""},
+        {"NTLM", "NTLM", "NTLM TlRMTVNTUAAD"},
+    };
+    UsaOrologioScriptato();
+    ClientHttpQt client(nullptr, false);
+    for (const MetodoProxy& metodo : metodi) {
+        if (std::string(metodo.nome) == "NTLM" && !ConNtlm()) {
+            std::cout << "[   NOTE   ] NTLM left out: this libcurl has no NTLM\n";
+            continue;
+        }
+        for (const bool accetta : {true, false})
+            for (const char* url : {"http://pagine.invalid/kos/tv.htm", "https://pagine.invalid/kos/tv.htm"}) {
+                if (accetta && QByteArray(url).startsWith("https")) continue; // no tunnel to a page here
+                SCOPED_TRACE(std::string(metodo.nome) + (accetta ? " taken " : " refused ") + url);
+                ServerProva proxy(ProxyCheControlla(metodo, accetta));
+                // Only turns a hang of the old way into a failure.
+                const auto guardia = std::chrono::steady_clock::now() + GuardiaStato;
+                const auto esito = client.Scarica(ConCredenzialiAlProxy(url, proxy.Porta()),
+                                                  [&] { return std::chrono::steady_clock::now() > guardia; });
+                EXPECT_FALSE(esito.annullata);
+                EXPECT_EQ(esito.riuscita, accetta) << esito.errore;
+                EXPECT_EQ(esito.corpo, accetta ? "pagina dal proxy" : "");
+                const std::string rifiuto =
+                    "Il proxy 127.0.0.1:" + std::to_string(proxy.Porta()) + " non accetta il nome utente e la password";
+                EXPECT_EQ(esito.errore, accetta ? "" : rifiuto);
+                EXPECT_EQ(esito.numeroErrore,
+                          accetta ? 0 : static_cast<int>(QNetworkReply::ProxyAuthenticationRequiredError));
+                ASSERT_FALSE(proxy.richieste.empty());
+                EXPECT_TRUE(proxy.richieste.back().contains("\r\nProxy-Authorization: " + metodo.credenziali))
+                    << proxy.richieste.back().constData();
+            }
+    }
+}
+
+namespace {
+
+// The port of a socket's end, its own or its peer's; 0 for no TCP socket.
+quint16 Porta(int descrittore, bool propria) {
+    sockaddr_storage indirizzo{};
+    socklen_t lunghezza = sizeof indirizzo;
+    auto* a = reinterpret_cast<sockaddr*>(&indirizzo);
+    if ((propria ? getsockname(descrittore, a, &lunghezza) : getpeername(descrittore, a, &lunghezza)) != 0) return 0;
+    if (indirizzo.ss_family == AF_INET) return ntohs(reinterpret_cast<sockaddr_in*>(&indirizzo)->sin_port);
+    return 0;
+}
+
+// Whether the client, in this process, has read every byte a server of the test's wrote to it through lato: none
+// waits in the server's socket, on its way, or unread at the client's end.
+bool LettoDalClient(QTcpSocket& lato) {
+    int inViaggio = 0;
+    if (lato.bytesToWrite() > 0 || ioctl(static_cast<int>(lato.socketDescriptor()), TIOCOUTQ, &inViaggio) != 0 ||
+        inViaggio > 0)
+        return false;
+    for (const auto& [descrittore, cosa] : DescrittoriAperti()) {
+        if (cosa.rfind("socket:", 0) != 0 || Porta(descrittore, true) != lato.peerPort() ||
+            Porta(descrittore, false) != lato.localPort())
+            continue;
+        int daLeggere = 0;
+        return ioctl(descrittore, FIONREAD, &daLeggere) == 0 && daLeggere == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+// A proxy whose request for the user name and the password has a body that never ends (longer than it sends, which
+// libcurl reads through before it answers, and before it gives up the CONNECT of an https page when it has none to
+// give) holds the download to its time limit: the message names the proxy, the last answer that came, not a page
+// that did not come. Without credentials, the proxy asks for them; with some, it never came to refuse them. The time
+// passes on the program's clock once the download has read what the proxy sent, more than libcurl takes at one read,
+// so that it has read the proxy's head.
+TEST(ClientHttp, UnaRichiestaDelleCredenzialiSenzaFineNominaIlProxy) {
+    constexpr int LimiteMs = 10000;
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket* lato = nullptr;
+    QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
+        while (auto* s = proxy.nextPendingConnection())
+            QObject::connect(s, &QTcpSocket::readyRead, [&, s] {
+                if (!s->readAll().contains("\r\n\r\n") || lato) return;
+                lato = s;
+                s->write(RichiestaDelleCredenziali("Basic realm=\"prova\"", "Content-Length: 1000000\r\n\r\n") +
+                         QByteArray(32 * 1024, 'x'));
+            });
+    });
+    const std::string nome = "127.0.0.1:" + std::to_string(proxy.serverPort());
+    const std::string scaduta = RispostaRichiestaDelProxyScaduta("proxy " + nome, LimiteMs).errore;
+    const struct {
+        const char* url;
+        bool credenziali;
+        std::string errore;
+        int numero;
+    } casi[] = {
+        {"http://pagine.invalid/kos/tv.htm", true, scaduta, 0},
+        {"https://pagine.invalid/kos/tv.htm", true, scaduta, 0},
+        {"https://pagine.invalid/kos/tv.htm", false, "Il proxy " + nome + " chiede un nome utente e una password",
+         static_cast<int>(QNetworkReply::ProxyAuthenticationRequiredError)},
+    };
+    OrologioScriptato& orologio = UsaOrologioScriptato();
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.url) + (c.credenziali ? " with credentials" : " without"));
+        lato = nullptr;
+        auto richiesta =
+            c.credenziali ? ConCredenzialiAlProxy(c.url, proxy.serverPort()) : AttraversoIlProxy(c.url, nome);
+        richiesta.limiteMs = LimiteMs;
+        bool scaduto = false;
+        const auto guardia = std::chrono::steady_clock::now() + GuardiaStato;
+        const auto esito = client.Scarica(richiesta, [&] {
+            if (!scaduto && lato && LettoDalClient(*lato)) {
+                scaduto = true;
+                orologio.Avanza(std::chrono::milliseconds(LimiteMs));
+            }
+            return std::chrono::steady_clock::now() > guardia;
+        });
+        EXPECT_TRUE(scaduto);
+        EXPECT_FALSE(esito.annullata);
+        EXPECT_FALSE(esito.riuscita);
+        EXPECT_EQ(esito.errore, c.errore);
+        EXPECT_EQ(esito.numeroErrore, c.numero);
+        EXPECT_EQ(esito.proxyVuoleCredenziali, !c.credenziali);
+    }
+    EXPECT_EQ(scaduta, "Tempo scaduto: il proxy " + nome +
+                           " ha chiesto un nome utente e una password, ma la sua risposta non \xC3\xA8 finita entro "
+                           "10 secondi");
+}
+
 // A proxy that is not reached is named, whatever the page: nothing listens at its port, or its name is no host's.
 TEST(ClientHttp, UnProxyNonRaggiuntoSiNomina) {
     const PortaChiusa chiusa;
@@ -1303,6 +1485,66 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
         EXPECT_EQ(r.stato, 0);
         EXPECT_EQ(r.numeroErrore, 0);
         EXPECT_EQ(r.errore, RispostaPaginaIncompleta().errore);
+    }
+}
+
+// A head that only seems to frame its body frames nothing: a length that is no number, two lengths that differ, a
+// length past what libcurl counts (which it passes over, reading the body to the connection's close), a transfer
+// coding that only holds the word chunked, chunked before another coding, twice or with a parameter, chunked in an
+// HTTP/1.0 answer. A zstd list of three frames cut where its second ends then ends with its connection, which tells
+// no cut from the end, and is refused: a zstd body that nothing frames is one frame. A head that frames the body, in
+// any of the ways HTTP allows to write it, has its two frames read as they came: that cut its framing cannot tell.
+TEST(ClientHttp, UnaTestaCheSembraDelimitareIlCorpoNonDelimitaNulla) {
+    const char* const parti[] = {"<html><body><table>\n", "<tr><td>Canale 1</td></tr>\n", "</table></body></html>\n"};
+    QByteArray dueFrame;
+    for (const char* parte : {parti[0], parti[1]})
+        dueFrame += Compressa([](std::string_view t) { return Zstd(t); }, parte);
+    const std::string dueParti = std::string(parti[0]) + parti[1];
+    const QByteArray n = QByteArray::number(dueFrame.size());
+    const QByteArray aPezzi = QByteArray::number(dueFrame.size(), 16) + "\r\n" + dueFrame + "\r\n0\r\n\r\n";
+    const std::string illeggibile = RispostaIlleggibile().errore;
+    const std::string troppoGrande = RispostaPaginaTroppoGrande(LimitePaginaPredefinito).errore;
+    const struct {
+        const char* caso;
+        QByteArray versione, testa, corpo;
+        std::string errore; // empty: the page is read
+    } casi[] = {
+        {"a length past 2^64", "1.1", "Content-Length: 18446744073709551616\r\n", dueFrame, troppoGrande},
+        {"a length past libcurl's count", "1.1", "Content-Length: 9223372036854775808\r\n", dueFrame, troppoGrande},
+        {"a length with letters after it", "1.1", "Content-Length: " + n + "x\r\n", dueFrame, illeggibile},
+        {"a length with a sign", "1.1", "Content-Length: +" + n + "\r\n", dueFrame, illeggibile},
+        {"two lengths that differ", "1.1", "Content-Length: 99999\r\nContent-Length: " + n + "\r\n", dueFrame,
+         illeggibile},
+        {"two lengths that differ, in one line", "1.1", "Content-Length: " + n + ", 99999\r\n", dueFrame, illeggibile},
+        {"xchunked", "1.1", "Transfer-Encoding: xchunked\r\n", dueFrame, illeggibile},
+        {"xchunked and a length", "1.1", "Transfer-Encoding: xchunked\r\nContent-Length: " + n + "\r\n", dueFrame,
+         illeggibile},
+        {"chunked, gzip", "1.1", "Transfer-Encoding: chunked, gzip\r\n", aPezzi, illeggibile},
+        {"chunked, then gzip in a line of its own", "1.1", "Transfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n",
+         aPezzi, illeggibile},
+        {"chunked twice", "1.1", "Transfer-Encoding: chunked, chunked\r\n", aPezzi, illeggibile},
+        {"chunked with a parameter", "1.1", "Transfer-Encoding: chunked;q=1\r\n", aPezzi, illeggibile},
+        {"chunked in an HTTP/1.0 answer", "1.0", "Transfer-Encoding: chunked\r\n", aPezzi, illeggibile},
+        {"a length", "1.1", "Content-Length: " + n + "\r\n", dueFrame, ""},
+        {"a length with zeros before it", "1.1", "Content-Length: 000" + n + "\r\n", dueFrame, ""},
+        {"a length given twice", "1.1", "Content-Length: " + n + "\r\nContent-Length: " + n + "\r\n", dueFrame, ""},
+        {"a length given twice in one line", "1.1", "Content-Length: " + n + " ," + n + "\r\n", dueFrame, ""},
+        {"chunked in capitals", "1.1", "Transfer-Encoding: CHUNKED\r\n", aPezzi, ""},
+        {"chunked among empty elements", "1.1", "Transfer-Encoding: , chunked ,\r\n", aPezzi, ""},
+        {"chunked and a length", "1.1", "Transfer-Encoding: chunked\r\nContent-Length: 99999\r\n", aPezzi, ""},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ServerProva server([&](const QByteArray&) {
+            return "HTTP/" + c.versione + " 200 OK\r\nContent-Encoding: zstd\r\nConnection: close\r\n" + c.testa +
+                   "\r\n" + c.corpo;
+        });
+        const auto r = client.Scarica(Diretta(server.Url("/lista.sdx")), {});
+        EXPECT_EQ(r.riuscita, c.errore.empty());
+        EXPECT_EQ(r.corpo, c.errore.empty() ? dueParti : "");
+        EXPECT_EQ(r.errore, c.errore);
+        EXPECT_EQ(r.numeroErrore, 0);
     }
 }
 
