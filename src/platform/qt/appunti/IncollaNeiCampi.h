@@ -20,12 +20,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "platform/qt/appunti/CampoDiTesto.h"
 
 class DomandaAppunti;
+struct TestoAltrui;
 class QContextMenuEvent;
 class QEvent;
 class QKeyEvent;
@@ -52,11 +54,14 @@ private:
     // The selection's text, into the field as it stands now: at once when it is the program's own, else when its
     // holder answers.
     void IncollaSelezione(CampoDiTesto& campo);
-    void Risposta(std::optional<QString> testo);
+    void IncollaAppunti(CampoDiTesto& campo);
+    void Risposta(TestoAltrui testo);
     void Lascia();
 
     std::unique_ptr<DomandaAppunti> selezione_; // the question to the selection's holder, once one was asked
     // The field a paste waits for the selection's text for, as the user left it.
     QPointer<QWidget> campoInAttesa_;
     StatoCampo statoInAttesa_;
+    // The program whose selection's text the user was told was too long.
+    std::optional<std::uint32_t> avvisatoPer_;
 };
