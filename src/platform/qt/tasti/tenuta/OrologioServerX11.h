@@ -1,10 +1,10 @@
 // The X server's time, asked of the X server: a property of a window the program made is changed by nothing, and the
 // X server tells when, as it tells every change of a property to those who follow it. The question goes and its answer
 // comes on the program's own connection (ServerX11.h), which keeps Qt's events to Qt: nothing of Qt's runs meanwhile,
-// and no event is taken from Qt's queue or put out of its order. The answer is awaited on the program's clock,
-// LimiteRisposta at most, reading nothing else; the first question of a program that has not yet opened its connection
-// waits for that too (ServerX11::LimiteRisposta more at most, after one answer of the X server on Qt's connection).
-// The notice of a question given up comes later, and is never taken for the answer to another.
+// and no event is taken from Qt's queue or put out of its order. The answer is awaited on the program's clock, reading
+// nothing else, LimiteRisposta at most: every question, the first too, since the connection is open before it (the
+// program opens it as it starts, and that opening waits on its own: ServerX11.h). The notice of a question given up
+// comes later, and is never taken for the answer to another.
 #pragma once
 
 #include <chrono>
