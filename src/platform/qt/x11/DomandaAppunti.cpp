@@ -73,7 +73,7 @@ void DomandaAppunti::Converti() {
     xcb_flush(server_.Connessione());
 }
 
-// The connection's end leaves the question without an answer for ever.
+// Once the connection has ended no answer comes: the selection counts as holding no text.
 void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
     if (!evento) {
         finestra_ = XCB_WINDOW_NONE;
