@@ -146,14 +146,6 @@ for comando in run.sh test.sh; do
         '^apt-get update\|apt-get install -y --no-install-recommends icewm\|cmake -S .*\|cmake --build '
 done
 
-# Xlib's headers, to find the X server Qt reached, whose clipboard the program asks: both commands install them when
-# missing and go on.
-for comando in run.sh test.sh; do
-    esegui "libx11-dev" 0 "$RADICE/$comando"
-    controlla "$comando: installs Xlib's headers, then builds" \
-        '^apt-get update\|apt-get install -y --no-install-recommends libx11-dev\|cmake -S .*\|cmake --build '
-done
-
 # Qt's private headers, for the keys typed ahead: the editor itself needs them, so both commands install them.
 for comando in run.sh test.sh; do
     esegui "qt6-base-private-dev" 0 "$RADICE/$comando"

@@ -14,6 +14,9 @@ public:
     virtual std::string Inizio(std::size_t byte) const = 0;
     virtual void ImpostaTesto(const std::string& testo) = 0;
     virtual void Svuota() = 0;
+    // A paste of the user's found no text: where the clipboard holds one the program does not take (another
+    // program's, longer than the program takes), the user is told why, once for that text.
+    virtual void NienteIncollato() {}
 };
 
 class AppuntiInMemoria : public IAppunti {

@@ -53,6 +53,8 @@ public:
     QRect AreaDisponibile() const { return area_; }
     // The process group of the window manager (and of what it started).
     pid_t Gestore() const { return gestore_; }
+    // The virtual X server's process.
+    pid_t Server() const { return server_; }
     // How many questions of frame the test's own window manager has left unanswered so far; nothing under another.
     std::optional<std::uint32_t> DomandeSenzaRisposta();
     // The longest the program has waited so far, in milliseconds, for an answer the test's own window manager never

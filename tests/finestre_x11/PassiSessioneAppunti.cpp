@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -10,6 +12,7 @@
 #include "model/Modello.h"
 #include "platform/Processi.h"
 #include "support/ModelloDiProva.h"
+#include "support/qt/ProprietarioAppunti.h"
 
 void ListaDiUnCanale(const char* nome, std::int16_t sid) {
     SvuotaLista();
@@ -53,6 +56,31 @@ bool TastieraNellaVista(ConnessioneX11& x, FrmPrincipale& finestra) {
         },
         LimiteSessioneAppunti);
     return Verifica(pronta, "the keyboard never reached the channel view");
+}
+
+int SessioneAccanto(PresaAppunti presa, const std::string& fileIni, int argc, char** argv,
+                    std::initializer_list<ProprietarioAppunti*> proprietari,
+                    const std::function<bool(ConnessioneX11& x, FrmPrincipale& finestra)>& lavoro) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const bool aperti = std::all_of(proprietari.begin(), proprietari.end(), [](auto* p) { return p->Aperto(); });
+    if (!Verifica(aperti, "the holders could not reach the X server")) return 1;
+    const auto prendono = [&] {
+        const bool presi = std::all_of(proprietari.begin(), proprietari.end(), [](auto* p) { return p->Prendi(); });
+        return Verifica(presi, "the holders could not take the selections");
+    };
+    if (presa == PresaAppunti::PrimaDellAvvio && !prendono()) return 1;
+    ProgrammaSulDesktop programma(argc, argv);
+    if (!programma.x.Aperta()) return 1;
+    bool riuscita = true;
+    {
+        FrmPrincipale finestra(fileIni);
+        riuscita = MostraConUnCanale(programma.x, finestra);
+        if (presa == PresaAppunti::ConLaFinestraMostrata) riuscita = prendono() && riuscita;
+        riuscita = lavoro(programma.x, finestra) && riuscita;
+        Lista().FlagModificata = false;
+        finestra.close();
+    }
+    return riuscita ? 0 : 1;
 }
 
 bool Verifica(bool condizione, const std::string& cosa) {

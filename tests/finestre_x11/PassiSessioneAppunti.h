@@ -6,12 +6,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "ConnessioneX11.h"
+#include "SessioneAppunti.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 
 class FrmPrincipale;
+class ProprietarioAppunti;
 
 // Long enough for a window manager to frame a window, and two programs to pass a text, on a busy machine.
 constexpr int LimiteSessioneAppunti = 30000;
@@ -50,6 +54,13 @@ bool MostraConUnCanale(ConnessioneX11& x, FrmPrincipale& finestra);
 
 // Whether the keyboard reaches the channel view in the active main window, for the X server as for the program.
 bool TastieraNellaVista(ConnessioneX11& x, FrmPrincipale& finestra);
+
+// A session beside other programs that hold the desktop's selections: they take them before the program starts, or
+// once its main window is shown over a list of one channel; then the user does the work given, and the window closes
+// with the list as it was opened. The session's exit status: 0 when every step did as the user expects.
+int SessioneAccanto(PresaAppunti presa, const std::string& fileIni, int argc, char** argv,
+                    std::initializer_list<ProprietarioAppunti*> proprietari,
+                    const std::function<bool(ConnessioneX11& x, FrmPrincipale& finestra)>& lavoro);
 
 // The condition; when it does not hold, says on the error output what the user did not see.
 bool Verifica(bool condizione, const std::string& cosa);

@@ -63,25 +63,12 @@ bool ApreEChiudeTrova(ConnessioneX11& x) {
 }
 
 int Sessione(PresaAppunti presa, const std::string& fileIni, int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     ProprietarioAppunti muto;
-    if (!Verifica(muto.Aperto(), "the holder could not reach the X server")) return 1;
     const std::string testo = CanaleDiUnAltraCopia();
     if (!Verifica(testo.find("Altra copia") != std::string::npos, "no text of another copy")) return 1;
-    if (presa == PresaAppunti::PrimaDellAvvio && !Verifica(muto.Prendi(), "the holder could not take the clipboard"))
-        return 1;
-
-    ProgrammaSulDesktop programma(argc, argv);
-    if (!programma.x.Aperta()) return 1;
-    ConnessioneX11& x = programma.x;
-    bool riuscita = true;
-    {
-        FrmPrincipale finestra(fileIni);
-        riuscita = MostraConUnCanale(x, finestra);
-        if (presa == PresaAppunti::ConLaFinestraMostrata)
-            riuscita = Verifica(muto.Prendi(), "the holder could not take the clipboard") && riuscita;
+    return SessioneAccanto(presa, fileIni, argc, argv, {&muto}, [&](ConnessioneX11& x, FrmPrincipale& finestra) {
         // Typed at once, while the holder keeps the program's question unanswered.
-        riuscita = ApreEChiudeTrova(x) && riuscita;
+        bool riuscita = ApreEChiudeTrova(x);
         riuscita =
             Verifica(QTest::qWaitFor([&] { return muto.Domande() > 0; }, Limite), "the holder was never asked") &&
             riuscita;
@@ -105,12 +92,8 @@ int Sessione(PresaAppunti presa, const std::string& fileIni, int argc, char** ar
                                         [](const DatiCanale& c) { return c.Nome == "Altra copia"; }),
                             "the channel pasted is not the other copy's") &&
                    riuscita;
-        riuscita = Verifica(muto.Domande() == 1, "the holder was asked more than once") && riuscita;
-        // The list is left as it was opened: closing the window asks nothing.
-        Lista().FlagModificata = false;
-        finestra.close();
-    }
-    return riuscita ? 0 : 1;
+        return Verifica(muto.Domande() == 1, "the holder was asked more than once") && riuscita;
+    });
 }
 
 } // namespace

@@ -173,35 +173,18 @@ private:
     ProprietarioAppunti& selezione_;
 };
 
-bool Prendono(ProprietarioAppunti& appunti, ProprietarioAppunti& selezione) {
-    return Verifica(appunti.Prendi() && selezione.Prendi(), "the holders could not take the selections");
-}
-
 int Sessione(PresaAppunti presa, const std::string& fileIni, int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     ProprietarioAppunti appuntiMuti, selezioneMuta("PRIMARY");
-    if (!Verifica(appuntiMuti.Aperto() && selezioneMuta.Aperto(), "the holders could not reach the X server")) return 1;
-    if (presa == PresaAppunti::PrimaDellAvvio && !Prendono(appuntiMuti, selezioneMuta)) return 1;
-    ProgrammaSulDesktop programma(argc, argv);
-    if (!programma.x.Aperta()) return 1;
-    ConnessioneX11& x = programma.x;
-    bool riuscita = true;
-    {
-        FrmPrincipale finestra(fileIni);
-        riuscita = MostraConUnCanale(x, finestra);
-        if (presa == PresaAppunti::ConLaFinestraMostrata) riuscita = Prendono(appuntiMuti, selezioneMuta) && riuscita;
-        riuscita = Verifica(QTest::qWaitFor([&] { return appuntiMuti.Domande() == 1; }, Limite),
-                            "the program never asked the clipboard's holder") &&
-                   riuscita;
-        LavoroInTrova lavoro(x, appuntiMuti, selezioneMuta);
-        bool svolto = false;
-        AttesaDialogo<FrmTrova> attesa([&](FrmTrova& trova) { svolto = lavoro.Esegui(trova); }, LimiteDialogo);
-        x.Digita({{TastoCtrl, TastoDi('f')}}, Tenuta);
-        riuscita = Verifica(attesa.Attendi() && svolto, "the work in Find did not go as the user expects") && riuscita;
-        Lista().FlagModificata = false;
-        finestra.close();
-    }
-    return riuscita ? 0 : 1;
+    return SessioneAccanto(
+        presa, fileIni, argc, argv, {&appuntiMuti, &selezioneMuta}, [&](ConnessioneX11& x, FrmPrincipale&) {
+            bool riuscita = Verifica(QTest::qWaitFor([&] { return appuntiMuti.Domande() == 1; }, Limite),
+                                     "the program never asked the clipboard's holder");
+            LavoroInTrova lavoro(x, appuntiMuti, selezioneMuta);
+            bool svolto = false;
+            AttesaDialogo<FrmTrova> attesa([&](FrmTrova& trova) { svolto = lavoro.Esegui(trova); }, LimiteDialogo);
+            x.Digita({{TastoCtrl, TastoDi('f')}}, Tenuta);
+            return Verifica(attesa.Attendi() && svolto, "the work in Find did not go as the user expects") && riuscita;
+        });
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The X server's time as the program asks it, on a desktop of the test's own: the answer is the X server's time when
-// it was asked, the question leaves the program's own connection without an event, the X server is reached by the name
-// the program's connection was opened by, and an X server other than the one of the program's connection (DISPLAY
-// naming another) is never read.
+// it was asked, also after a question the X server was too slow for; the question leaves Qt's connection without an
+// event, the X server is reached by the name Qt's connection was opened by, and an X server other than the one of Qt's
+// connection (DISPLAY naming another) is never read.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "finestre_x11/ConnessioneX11.h"
 #include "finestre_x11/DesktopX11.h"
 #include "platform/qt/tasti/tenuta/OrologioServerX11.h"
+#include "platform/qt/x11/ServerX11.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ private:
     xcb_connection_t* c_;
 };
 
+// The program's clock of the X server on a desktop of the test's own, and a client that reads the X server's time.
+struct OrologioSulDesktop {
+    DesktopX11 desktop{GestoreFinestre::Openbox, {800, 600}, 0};
+    ConnessioneX11 altro;
+    ConnessioneNuda programma;
+    ServerX11 server{programma.Connessione(), nullptr};
+    OrologioServerX11 orologio{&server};
+
+    bool Pronto() const { return desktop.Errore().empty() && altro.Aperta() && programma.Aperta(); }
+};
+
 class OrologioDelServerX11 : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,21 +68,17 @@ protected:
 } // namespace
 
 TEST_F(OrologioDelServerX11, RispondeLOraDelServerSenzaEventiPerIlProgramma) {
-    const DesktopX11 desktop(GestoreFinestre::Openbox, {800, 600}, 0);
-    ASSERT_EQ(desktop.Errore(), "");
-    ConnessioneX11 altro;
-    ConnessioneNuda programma;
-    ASSERT_TRUE(altro.Aperta() && programma.Aperta());
-    OrologioServerX11 orologio(programma.Connessione(), nullptr);
-    std::uint32_t prima = altro.OraServer();
+    OrologioSulDesktop d;
+    ASSERT_TRUE(d.Pronto()) << d.desktop.Errore();
+    std::uint32_t prima = d.altro.OraServer();
     for (int domanda = 0; domanda < 3; ++domanda) {
         SCOPED_TRACE(domanda);
-        const auto ora = orologio.Chiedi();
-        const std::uint32_t dopo = altro.OraServer();
+        const auto ora = d.orologio.Chiedi();
+        const std::uint32_t dopo = d.altro.OraServer();
         ASSERT_TRUE(ora.has_value()) << "the X server did not tell its time";
         EXPECT_TRUE(NonPrima(*ora, prima)) << *ora << " before " << prima;
         EXPECT_TRUE(NonPrima(dopo, *ora)) << *ora << " after " << dopo;
-        EXPECT_TRUE(programma.SenzaEventi()) << "the question sent the program's connection an event";
+        EXPECT_TRUE(d.programma.SenzaEventi()) << "the question sent the program's connection an event";
         prima = dopo;
     }
 }
@@ -82,7 +91,8 @@ TEST_F(OrologioDelServerX11, UnAltroServerNonVieneLetto) {
     // DISPLAY names the other desktop from now on.
     const DesktopX11 altro(GestoreFinestre::Openbox, {800, 600}, 0);
     ASSERT_EQ(altro.Errore(), "");
-    OrologioServerX11 orologio(programma.Connessione(), nullptr);
+    ServerX11 server(programma.Connessione(), nullptr);
+    OrologioServerX11 orologio(&server);
     EXPECT_FALSE(orologio.Chiedi().has_value()) << "another X server than the program's told its time";
     EXPECT_FALSE(orologio.Chiedi().has_value()) << "another X server than the program's told its time";
     EXPECT_TRUE(programma.SenzaEventi());
@@ -99,7 +109,35 @@ TEST_F(OrologioDelServerX11, IlServerSiRaggiungeColNomeDelProgramma) {
     // DISPLAY names the other desktop from now on.
     const DesktopX11 altro(GestoreFinestre::Openbox, {800, 600}, 0);
     ASSERT_EQ(altro.Errore(), "");
-    OrologioServerX11 orologio(programma.Connessione(), nome.c_str());
+    ServerX11 server(programma.Connessione(), nome.c_str());
+    OrologioServerX11 orologio(&server);
     EXPECT_TRUE(orologio.Chiedi().has_value()) << "the program's X server, named, did not tell its time";
     EXPECT_TRUE(programma.SenzaEventi());
+}
+
+// The X server stops past the bound of a question, which the program gives up on; the notice of that question comes
+// once it runs again, before the answers to the questions after it. Each later question has its own answer: the X
+// server's time when it was asked, not the one of the question given up.
+TEST_F(OrologioDelServerX11, DopoUnaDomandaLasciataOgniRispostaESua) {
+    OrologioSulDesktop d;
+    ASSERT_TRUE(d.Pronto()) << d.desktop.Errore();
+    ASSERT_TRUE(d.orologio.Chiedi().has_value()) << "the X server did not tell its time";
+    ASSERT_EQ(::kill(d.desktop.Server(), SIGSTOP), 0);
+    const bool lasciata = !d.orologio.Chiedi().has_value();
+    ASSERT_EQ(::kill(d.desktop.Server(), SIGCONT), 0);
+    ASSERT_TRUE(lasciata) << "a stopped X server told its time";
+    // The X server has dealt with the question given up: its notice is on its way to the program.
+    xcb_connection_t* c = d.server.Connessione();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    for (int domanda = 0; domanda < 3; ++domanda) {
+        SCOPED_TRACE(domanda);
+        // A time of the X server later than any before.
+        const std::uint32_t allora = d.altro.OraServer();
+        std::uint32_t prima = allora;
+        while (prima == allora)
+            prima = d.altro.OraServer();
+        const auto ora = d.orologio.Chiedi();
+        ASSERT_TRUE(ora.has_value()) << "the X server did not tell its time";
+        EXPECT_TRUE(NonPrima(*ora, prima)) << "the answer " << *ora << " is of a question before " << prima;
+    }
 }

@@ -2,5 +2,6 @@
 #pragma once
 
 // Whether the test runs on an X server. If not, it runs itself again, alone, on a virtual X server of its own
-// (xvfb-run), and its outcome is that run's: the caller then returns at once.
-bool SulDesktopX11();
+// (xvfb-run, the server started with the arguments given, if any), and its outcome is that run's: the caller then
+// returns at once.
+bool SulDesktopX11(const char* argomentiServer = nullptr);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <poll.h>
 
 namespace {
 
@@ -31,7 +32,20 @@ ProprietarioAppunti::ProprietarioAppunti(const char* selezione) {
 }
 
 ProprietarioAppunti::~ProprietarioAppunti() {
+    fine_ = true;
+    if (filo_.joinable()) filo_.join();
     if (connessione_) xcb_disconnect(connessione_);
+}
+
+void ProprietarioAppunti::ServiDaSolo() {
+    if (!connessione_) return;
+    filo_ = std::thread([this] {
+        pollfd attesa{xcb_get_file_descriptor(connessione_), POLLIN, 0};
+        while (!fine_) {
+            Servi();
+            ::poll(&attesa, 1, 10);
+        }
+    });
 }
 
 xcb_atom_t ProprietarioAppunti::Atomo(const char* nome) {
@@ -41,9 +55,11 @@ xcb_atom_t ProprietarioAppunti::Atomo(const char* nome) {
 }
 
 bool ProprietarioAppunti::Prendi() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
     if (!connessione_) return false;
     domande_ = 0;
     richiedenti_.clear();
+    invii_.clear();
     xcb_set_selection_owner(connessione_, finestra_, selezione_, XCB_CURRENT_TIME);
     auto r =
         Libera(xcb_get_selection_owner_reply(connessione_, xcb_get_selection_owner(connessione_, selezione_), nullptr));
@@ -51,6 +67,7 @@ bool ProprietarioAppunti::Prendi() {
 }
 
 void ProprietarioAppunti::Rispondi(RispostaAppunti risposta) {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
     risposta_ = std::move(risposta);
     for (const auto& richiesta : inAttesa_)
         Rispondi(richiesta);
@@ -59,6 +76,7 @@ void ProprietarioAppunti::Rispondi(RispostaAppunti risposta) {
 }
 
 void ProprietarioAppunti::Servi() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
     if (!connessione_) return;
     while (auto evento = Libera(xcb_poll_for_event(connessione_)))
         Elabora(*evento);
@@ -66,11 +84,13 @@ void ProprietarioAppunti::Servi() {
 }
 
 int ProprietarioAppunti::Domande() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
     Servi();
     return domande_;
 }
 
 bool ProprietarioAppunti::DomandeChiuse() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
     Servi();
     std::erase_if(richiedenti_, [this](xcb_window_t finestra) {
         xcb_generic_error_t* errore = nullptr;
@@ -83,10 +103,19 @@ bool ProprietarioAppunti::DomandeChiuse() {
 }
 
 bool ProprietarioAppunti::TuttoDato() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
     Servi();
     for (const auto& [chi, invio] : invii_)
         if (!invio.finito) return false;
     return inAttesa_.empty();
+}
+
+std::size_t ProprietarioAppunti::Inviati() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
+    std::size_t inviati = 0;
+    for (const auto& [chi, invio] : invii_)
+        inviati += invio.dato;
+    return inviati;
 }
 
 void ProprietarioAppunti::Elabora(const xcb_generic_event_t& evento) {
@@ -127,9 +156,8 @@ void ProprietarioAppunti::Rispondi(const xcb_selection_request_event_t& richiest
     }
     if (!testo || !*testo) return Notifica(richiesta, XCB_ATOM_NONE);
     const std::string& valore = **testo;
-    if (risposta_->pezzo == 0 || valore.size() <= risposta_->pezzo) {
-        xcb_change_property(connessione_, XCB_PROP_MODE_REPLACE, richiesta.requestor, proprieta, richiesta.target, 8,
-                            static_cast<std::uint32_t>(valore.size()), valore.data());
+    if (risposta_->pezzo == 0 || (valore.size() <= risposta_->pezzo && !risposta_->senzaFine)) {
+        Scrivi(richiesta.requestor, proprieta, richiesta.target, valore.data(), valore.size());
         return Notifica(richiesta, proprieta);
     }
     // The chunks go as the window takes each away.
@@ -153,16 +181,31 @@ void ProprietarioAppunti::Notifica(const xcb_selection_request_event_t& richiest
                    reinterpret_cast<const char*>(&notifica));
 }
 
-// The window took the last chunk away: the next one, or the empty one that ends the text.
+// The window took the last chunk away: the next one, or the empty one that ends the text. Chunks that never end go
+// round the text, until the test's bound.
 void ProprietarioAppunti::PezzoPreso(const xcb_property_notify_event_t& evento) {
     if (evento.state != XCB_PROPERTY_DELETE) return;
     const auto invio = invii_.find({evento.window, evento.atom});
     if (invio == invii_.end() || invio->second.finito) return;
     Invio& i = invio->second;
-    const std::size_t resto = i.testo.size() - i.dato;
-    const std::size_t n = std::min(resto, risposta_->pezzo);
-    xcb_change_property(connessione_, XCB_PROP_MODE_REPLACE, evento.window, evento.atom, i.tipo, 8,
-                        static_cast<std::uint32_t>(n), i.testo.data() + i.dato);
+    const std::size_t senzaFine = risposta_->senzaFine;
+    if (senzaFine && i.dato >= senzaFine) return;
+    const std::size_t inizio = senzaFine ? i.dato % i.testo.size() : i.dato;
+    const std::size_t n = std::min(i.testo.size() - inizio, risposta_->pezzo);
+    Scrivi(evento.window, evento.atom, i.tipo, i.testo.data() + inizio, n);
     i.dato += n;
     i.finito = n == 0;
+}
+
+void ProprietarioAppunti::Scrivi(xcb_window_t finestra, xcb_atom_t proprieta, xcb_atom_t tipo, const char* dati,
+                                 std::size_t lunghezza) {
+    // The request's own fields take a few of its units.
+    const std::size_t massimo = (static_cast<std::size_t>(xcb_get_maximum_request_length(connessione_)) - 16) * 4;
+    std::size_t scritti = 0;
+    do {
+        const std::size_t n = std::min(lunghezza - scritti, massimo);
+        xcb_change_property(connessione_, scritti == 0 ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND, finestra,
+                            proprieta, tipo, 8, static_cast<std::uint32_t>(n), dati + scritti);
+        scritti += n;
+    } while (scritti < lunghezza);
 }

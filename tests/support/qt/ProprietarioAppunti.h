@@ -2,29 +2,36 @@
 // middle click pastes), on a connection of the test's own to the X server: it takes the clipboard and answers nothing,
 // as a program hung or a remote desktop's clipboard bridge stalled does, until the test has it answer, late; it counts
 // the questions it was asked. It answers as a program that has its text as UTF-8, as Latin-1, or neither, whole or in
-// chunks (the incremental transfer the desktop conventions give a long text). It runs on the test's thread, only as far
-// as the test calls it: whatever the program does meanwhile, it does without it.
+// chunks (the incremental transfer the desktop conventions give a long text), chunks that may never end. It runs on the
+// test's thread, only as far as the test calls it: whatever the program does meanwhile, it does without it; or, once
+// told, on a thread of its own, as fast as the program takes what it sends.
 #pragma once
 
 #include <QtCore/qtestsupport_core.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
 // What the holder answers: its text as UTF-8 and as Latin-1, when it has it so; a question for a form it lacks is
-// refused. A text longer than pezzo bytes (when not 0) goes in chunks of that size.
+// refused. A text longer than pezzo bytes (when not 0) goes in chunks of that size; with senzaFine, chunks of the text
+// again and again, never the empty one that ends it, until as many bytes as senzaFine says went (the test's own bound,
+// so that a program that takes them all does not take the machine's memory).
 struct RispostaAppunti {
     std::optional<std::string> utf8;
     std::optional<std::string> latin1;
     std::size_t pezzo = 0;
+    std::size_t senzaFine = 0;
 };
 
 class ProprietarioAppunti {
@@ -50,6 +57,10 @@ public:
     bool DomandeChiuse();
     // Whether it has given every answer it owes whole, its chunks included.
     bool TuttoDato();
+    // How many bytes of text it has sent in chunks, since it took the clipboard.
+    std::size_t Inviati();
+    // From now on, serves on a thread of its own, until it goes.
+    void ServiDaSolo();
 
 private:
     // A long text on its way to a window, chunk after chunk.
@@ -60,6 +71,7 @@ private:
         bool finito = false;
     };
 
+    void ServiOra();
     xcb_atom_t Atomo(const char* nome);
     void Elabora(const xcb_generic_event_t& evento);
     void Richiesta(const xcb_selection_request_event_t& richiesta);
@@ -67,6 +79,8 @@ private:
     // Sets the property the window asked for, and tells it; the property none when the form asked for is refused.
     void Notifica(const xcb_selection_request_event_t& richiesta, xcb_atom_t proprieta);
     void PezzoPreso(const xcb_property_notify_event_t& evento);
+    // Puts the value on the window's property, in as many requests as the X server's longest takes.
+    void Scrivi(xcb_window_t finestra, xcb_atom_t proprieta, xcb_atom_t tipo, const char* dati, std::size_t lunghezza);
 
     xcb_connection_t* connessione_ = nullptr;
     xcb_window_t finestra_ = XCB_WINDOW_NONE;
@@ -76,6 +90,9 @@ private:
     std::optional<RispostaAppunti> risposta_;
     std::vector<xcb_selection_request_event_t> inAttesa_; // the questions asked while it answered nothing
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Invio> invii_;
+    std::recursive_mutex mutex_; // its state, between the test's thread and its own
+    std::atomic<bool> fine_{false};
+    std::thread filo_;
 };
 
 // Runs the event loop, the holders serving meanwhile (they run only as far as the test calls them), until the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/appunti/AvvisoOltreIlLimite.h"
 #include "platform/qt/x11/DomandaAppunti.h"
 
 NotizieAppunti& NotizieDegliAppunti() {
@@ -15,7 +16,7 @@ NotizieAppunti& NotizieDegliAppunti() {
 }
 
 AppuntiQt::AppuntiQt()
-    : domanda_(DomandaAppunti::Apri("CLIPBOARD", [this](std::optional<QString> t) { Risposta(std::move(t)); })) {
+    : domanda_(DomandaAppunti::Apri("CLIPBOARD", [this](TestoAltrui t) { Risposta(std::move(t)); })) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &AppuntiQt::Cambiamento);
     if (domanda_) domanda_->Chiedi();
 }
@@ -39,25 +40,34 @@ void AppuntiQt::Cambiamento() {
     if (ponendo_) return;
     if (domanda_ && QGuiApplication::clipboard()->ownsClipboard()) return Posto(TestoDiQt());
     noto_.reset();
+    avvisato_ = false;
     if (domanda_) domanda_->Chiedi();
     emit NotizieDegliAppunti().Cambiate();
 }
 
-void AppuntiQt::Risposta(std::optional<QString> testo) {
-    noto_.emplace(std::move(testo));
+void AppuntiQt::Risposta(TestoAltrui testo) {
+    noto_.emplace(Noto{std::move(testo.testo), testo.oltreIlLimite});
     emit NotizieDegliAppunti().Cambiate();
 }
 
 void AppuntiQt::Posto(std::optional<QString> testo) {
-    if (domanda_) domanda_->Lascia();
-    noto_.emplace(std::move(testo));
+    if (domanda_) domanda_->Nota();
+    noto_.emplace(Noto{std::move(testo), false});
+    avvisato_ = false;
     emit NotizieDegliAppunti().Cambiate();
 }
 
-// While the holder's answer has not come, the clipboard holds no text the program knows of.
+// The text known is the present holder's: one of another holder is dropped, and the present one asked; until its
+// answer comes, the clipboard holds no text the program knows of. Nobody is told here (the windows hear of it with the
+// answer): whoever reads may be deciding what its own items show.
 const std::optional<QString>& AppuntiQt::Leggi() const {
-    if (!noto_) noto_.emplace(domanda_ ? std::nullopt : TestoDiQt());
-    return *noto_;
+    if (domanda_ && domanda_->Passata()) {
+        noto_.reset();
+        avvisato_ = false;
+        domanda_->Chiedi();
+    }
+    if (!noto_) noto_.emplace(Noto{domanda_ ? std::nullopt : TestoDiQt(), false});
+    return noto_->testo;
 }
 
 bool AppuntiQt::HaTesto() const {
@@ -94,4 +104,12 @@ void AppuntiQt::Svuota() {
     QGuiApplication::clipboard()->clear();
     ponendo_ = false;
     Posto(std::nullopt);
+}
+
+// Once for each text too long: the user who pastes again has been told already.
+void AppuntiQt::NienteIncollato() {
+    Leggi();
+    if (!noto_->oltreIlLimite || avvisato_) return;
+    avvisato_ = true;
+    AvvisaOltreIlLimite(TestoDa::Appunti);
 }

@@ -2,7 +2,10 @@
 // is kept until the clipboard changes hands, as Qt's text, whose characters are shared rather than copied; only what is
 // asked of it is converted. On an X11 desktop the text another program holds is asked of it without waiting
 // (DomandaAppunti.h): until its answer comes the clipboard counts as holding no text, and the windows are told when it
-// comes. The text the program put there itself is known as it was put.
+// comes. The text the program put there itself is known as it was put. Qt tells every change of holder through the X
+// server's XFIXES; where the X server has none, whoever reads the text (a paste, a menu that offers Paste, the rules
+// that enable it) asks the X server who holds the clipboard, and a text known of another holder is dropped and the
+// present one asked: the text known is always the present holder's.
 #pragma once
 
 #include <QObject>
@@ -14,6 +17,7 @@
 #include "platform/Appunti.h"
 
 class DomandaAppunti;
+struct TestoAltrui;
 
 // Tells the windows that what the program knows of the clipboard changed: it changed hands, or the text another
 // program holds came.
@@ -38,17 +42,25 @@ public:
     std::string Inizio(std::size_t byte) const override;
     void ImpostaTesto(const std::string& testo) override;
     void Svuota() override;
+    void NienteIncollato() override;
 
 private:
+    // What is known of the clipboard: its text, or none; and whether it held a text longer than the program takes.
+    struct Noto {
+        std::optional<QString> testo;
+        bool oltreIlLimite = false;
+    };
+
     void Cambiamento();
-    void Risposta(std::optional<QString> testo);
+    void Risposta(TestoAltrui testo);
     // What the program put on the clipboard itself, known as it was put.
     void Posto(std::optional<QString> testo);
     const std::optional<QString>& Leggi() const;
 
-    // Empty while nothing is known; otherwise the text, or no text.
-    mutable std::optional<std::optional<QString>> noto_;
+    // Empty while nothing is known.
+    mutable std::optional<Noto> noto_;
     // The question to the program that holds the clipboard, on an X11 desktop; elsewhere Qt reads without waiting.
     std::unique_ptr<DomandaAppunti> domanda_;
-    bool ponendo_ = false; // the program itself is putting a text on the clipboard, or emptying it
+    bool ponendo_ = false;          // the program itself is putting a text on the clipboard, or emptying it
+    mutable bool avvisato_ = false; // the user was told why a paste found nothing, since the clipboard last changed
 };

@@ -19,6 +19,7 @@
 
 #include "model/Undo.h"
 #include "platform/Appunti.h"
+#include "platform/qt/appunti/AvvisoOltreIlLimite.h"
 #include "platform/qt/appunti/MenuDelCampo.h"
 #include "platform/qt/tasti/AttesaSenzaComandi.h"
 #include "platform/qt/x11/DomandaAppunti.h"
@@ -131,9 +132,16 @@ bool IncollaNeiCampi::Tasto(QWidget& widget, QKeyEvent& tasto) {
     if (selezione)
         IncollaSelezione(*campo);
     else
-        campo->Incolla(TestoDegliAppunti());
+        IncollaAppunti(*campo);
     tasto.accept();
     return true;
+}
+
+// A clipboard that holds no text the program takes pastes as Qt pastes an empty one; the user is told why where the
+// reason is one the user cannot see.
+void IncollaNeiCampi::IncollaAppunti(CampoDiTesto& campo) {
+    campo.Incolla(TestoDegliAppunti());
+    if (!Appunti().HaTesto()) Appunti().NienteIncollato();
 }
 
 // Qt pastes the selection when the middle button goes up; its press has put the cursor where the user clicked.
@@ -173,8 +181,7 @@ bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
 
 bool IncollaNeiCampi::PuoChiedere() {
     if (!selezione_)
-        selezione_ =
-            DomandaAppunti::Apri("PRIMARY", [this](std::optional<QString> testo) { Risposta(std::move(testo)); });
+        selezione_ = DomandaAppunti::Apri("PRIMARY", [this](TestoAltrui testo) { Risposta(std::move(testo)); });
     return selezione_ != nullptr;
 }
 
@@ -187,14 +194,18 @@ void IncollaNeiCampi::IncollaSelezione(CampoDiTesto& campo) {
     selezione_->Chiedi();
 }
 
-// The text comes as an input of the user's own: the one the user gave when asking for it.
-void IncollaNeiCampi::Risposta(std::optional<QString> testo) {
+// The text comes as an input of the user's own: the one the user gave when asking for it. A text longer than the
+// program takes is told once for the program that holds it.
+void IncollaNeiCampi::Risposta(TestoAltrui testo) {
     const QPointer<QWidget> widget = std::exchange(campoInAttesa_, nullptr);
-    if (!widget || !testo || !widget->isVisible() || !widget->isEnabled() || !PrendeInput(*widget->window())) return;
+    if (!widget || !widget->isVisible() || !widget->isEnabled() || !PrendeInput(*widget->window())) return;
     auto campo = CampoDiTesto::Di(*widget);
     if (!campo || !campo->Scrivibile() || !(campo->Stato() == statoInAttesa_)) return;
     const AzioneUtente azione;
-    campo->Incolla(*testo);
+    if (testo.testo) return campo->Incolla(*testo.testo);
+    if (!testo.oltreIlLimite || (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare())) return;
+    avvisatoPer_ = selezione_->Titolare();
+    AvvisaOltreIlLimite(TestoDa::Selezione);
 }
 
 void IncollaNeiCampi::Lascia() {

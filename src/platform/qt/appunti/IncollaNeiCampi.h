@@ -6,13 +6,15 @@
 // clipboard bridge stalled) would cost every such paste that wait. Where the program's windows are on an X11 desktop,
 // in a field the user can type in (CampoDiTesto.h):
 // - the paste keys paste the clipboard's text the program knows (AppuntiQt.h): none while the holder's answer has not
-//   come, as Qt pastes nothing from an empty clipboard;
+//   come, as Qt pastes nothing from an empty clipboard, nor where the holder's text is longer than the program takes
+//   (DomandaAppunti.h), which the user is told once for that text;
 // - the right click (or the keyboard's Menu key) opens the field's standard menu with Paste enabled by that text
 //   (MenuDelCampo.h);
 // - the middle click (and Ctrl+Shift+Insert, its key) asks the selection's holder for its text without waiting
 //   (DomandaAppunti.h), or takes it from Qt when it is the program's own, and the text goes into the field when it
 //   comes, if the field is as the user left it, the user has done nothing since and its window takes input
-//   (AttesaSenzaComandi.h): a text that comes late never lands where the user no longer expects it.
+//   (AttesaSenzaComandi.h): a text that comes late never lands where the user no longer expects it. A text longer than
+//   the program takes is told instead, once for the program that holds the selection.
 // Each pastes as Qt's paste does. Elsewhere Qt reads without waiting, and pastes by itself.
 #pragma once
 
@@ -20,12 +22,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "platform/qt/appunti/CampoDiTesto.h"
 
 class DomandaAppunti;
+struct TestoAltrui;
 class QContextMenuEvent;
 class QEvent;
 class QKeyEvent;
@@ -52,11 +56,14 @@ private:
     // The selection's text, into the field as it stands now: at once when it is the program's own, else when its
     // holder answers.
     void IncollaSelezione(CampoDiTesto& campo);
-    void Risposta(std::optional<QString> testo);
+    void IncollaAppunti(CampoDiTesto& campo);
+    void Risposta(TestoAltrui testo);
     void Lascia();
 
     std::unique_ptr<DomandaAppunti> selezione_; // the question to the selection's holder, once one was asked
     // The field a paste waits for the selection's text for, as the user left it.
     QPointer<QWidget> campoInAttesa_;
     StatoCampo statoInAttesa_;
+    // The program whose selection's text the user was told was too long.
+    std::optional<std::uint32_t> avvisatoPer_;
 };

@@ -7,6 +7,7 @@
 #include "platform/qt/finestre/SpazioSchermo.h"
 #include "platform/qt/tasti/FinestraInArrivo.h"
 #include "platform/qt/tasti/ProgrammaAttivo.h"
+#include "platform/qt/x11/X11Qt.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void RestituisciTastiera(const QWidget& chiusa, const TastieraDelMenu& menu) {
 
 } // namespace
 
-Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+// The X server the windows go to is noted before Qt takes its argument away.
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(NotaDisplayX11(argc, argv), argv) {}
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     if (evento && evento->type() == QEvent::Show && !evento->spontaneous()) return Mostra(destinatario, evento);

@@ -6,31 +6,23 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "platform/qt/x11/DomandaCornice.h"
+#include "platform/qt/x11/ServerCorniceX11.h"
+#include "platform/qt/x11/ServerX11.h"
+#include "platform/qt/x11/ValoriX11.h"
 #include "platform/qt/x11/X11Qt.h"
 
 namespace {
-
-// Whether a state of a window is one of its size: maximised one way or both, or full screen.
-bool StatoDiMisura(xcb_connection_t* c, xcb_atom_t stato) {
-    const xcb_atom_t grandi[] = {Atomo(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atomo(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                                 Atomo(c, "_NET_WM_STATE_FULLSCREEN")};
-    return std::find(std::begin(grandi), std::end(grandi), stato) != std::end(grandi);
-}
 
 // The 32-bit values of a property of the window; empty when it has none.
 std::vector<std::uint32_t> Proprieta(xcb_connection_t* c, xcb_window_t finestra, xcb_atom_t nome,
                                      std::uint32_t massimo = 64) {
     auto r = PrendiRisposta(xcb_get_property_reply(
         c, xcb_get_property(c, 0, finestra, nome, XCB_GET_PROPERTY_TYPE_ANY, 0, massimo), nullptr));
-    if (!r || r->format != 32) return {};
-    const auto* valori = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
-    return {valori, valori + xcb_get_property_value_length(r.get()) / 4};
+    return Valori32(r.get());
 }
 
 xcb_window_t Radice(xcb_connection_t* c, xcb_window_t finestra) {
@@ -56,115 +48,10 @@ bool Mappata(xcb_connection_t* c, xcb_window_t finestra, std::uint8_t stato) {
     return attributi && attributi->map_state == stato;
 }
 
-// Left, right, top and bottom, as the desktop conventions give them.
-std::optional<QMargins> Margini(const std::vector<std::uint32_t>& bordi) {
-    if (bordi.size() != 4) return std::nullopt;
-    const auto n = [&](std::size_t i) { return static_cast<int>(std::min<std::uint32_t>(bordi[i], 4096)); };
-    return QMargins(n(0), n(2), n(1), n(3));
-}
-
-void InviaDomanda(xcb_connection_t* c, xcb_window_t radice, xcb_window_t finestra, xcb_atom_t domanda) {
-    xcb_client_message_event_t messaggio{};
-    messaggio.response_type = XCB_CLIENT_MESSAGE;
-    messaggio.format = 32;
-    messaggio.window = finestra;
-    messaggio.type = domanda;
-    xcb_send_event(c, 0, radice, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&messaggio));
-    xcb_flush(c);
-}
-
 // Whether the window is one of X11 in pixels of the screen: Qt scales nothing.
 bool SenzaScala(const QWidget& finestra) {
     return finestra.devicePixelRatioF() == 1.0;
 }
-
-// The choice of events that marks a check window: it changes only how a grab of the mouse's buttons reports, and the
-// program selects no button on that window, so it brings no event.
-constexpr std::uint32_t SegnoDelGestore = XCB_EVENT_MASK_OWNER_GRAB_BUTTON;
-
-// The X server of Qt's connection, as the question of the frame meets it, about the window finestra.
-class ServerCorniceX11 : public IServerCornice {
-public:
-    ServerCorniceX11(xcb_connection_t* c, xcb_window_t radice, xcb_window_t finestra)
-        : c_(c), radice_(radice), finestra_(finestra), domanda_(Atomo(c, "_NET_REQUEST_FRAME_EXTENTS")),
-          bordi_(Atomo(c, "_NET_FRAME_EXTENTS")) {}
-
-    // The double has the window's size as well as its properties: the frame the window manager tells for it is the
-    // window's own.
-    std::uint32_t CreaSosia() override {
-        const xcb_window_t sosia = xcb_generate_id(c_);
-        auto misura = PrendiRisposta(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, finestra_), nullptr));
-        const auto larghezza = misura ? std::max<std::uint16_t>(misura->width, 1) : std::uint16_t{1};
-        const auto altezza = misura ? std::max<std::uint16_t>(misura->height, 1) : std::uint16_t{1};
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, sosia, radice_, 0, 0, larghezza, altezza, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-        CopiaProprieta(sosia);
-        return sosia;
-    }
-    void DistruggiSosia(std::uint32_t sosia) override {
-        xcb_destroy_window(c_, sosia);
-        xcb_flush(c_);
-    }
-    void Chiedi(std::uint32_t finestra) override { InviaDomanda(c_, radice_, finestra, domanda_); }
-    void TogliRisposta(std::uint32_t finestra) override { xcb_delete_property(c_, finestra, bordi_); }
-    std::optional<QMargins> Risposta(std::uint32_t finestra) override {
-        return Margini(Proprieta(c_, finestra, bordi_));
-    }
-    // The mark is a choice of events of the program's own connection on the check window, of a kind that brings none:
-    // the X server keeps it for that window alone, drops it with the window, and shows it to no other program.
-    void SegnaGestore(std::uint32_t controllo) override {
-        auto attributi =
-            PrendiRisposta(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, controllo), nullptr));
-        if (!attributi) return;
-        const std::uint32_t eventi = attributi->your_event_mask | SegnoDelGestore;
-        // A check window gone meanwhile is met again, unmarked, at the next question.
-        std::free(
-            xcb_request_check(c_, xcb_change_window_attributes_checked(c_, controllo, XCB_CW_EVENT_MASK, &eventi)));
-    }
-    bool GestoreSegnato(std::uint32_t controllo) override {
-        auto attributi =
-            PrendiRisposta(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, controllo), nullptr));
-        return attributi && (attributi->your_event_mask & SegnoDelGestore);
-    }
-
-private:
-    void CopiaProprieta(xcb_window_t sosia) {
-        auto elenco = PrendiRisposta(xcb_list_properties_reply(c_, xcb_list_properties(c_, finestra_), nullptr));
-        if (!elenco) return;
-        const xcb_atom_t* nomi = xcb_list_properties_atoms(elenco.get());
-        const xcb_atom_t stato = Atomo(c_, "_NET_WM_STATE");
-        for (int i = 0; i < xcb_list_properties_atoms_length(elenco.get()); ++i) {
-            auto valore = PrendiRisposta(xcb_get_property_reply(
-                c_, xcb_get_property(c_, 0, finestra_, nomi[i], XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 16), nullptr));
-            if (!valore || valore->format == 0) continue;
-            if (nomi[i] == stato) {
-                CopiaStatoNormale(sosia, *valore);
-                continue;
-            }
-            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, sosia, nomi[i], valore->type, valore->format,
-                                valore->value_len, xcb_get_property_value(valore.get()));
-        }
-    }
-
-    // The window's states but those of its size: the frame asked for is the normal window's, which a window shown
-    // maximised has again once the user brings it back.
-    void CopiaStatoNormale(xcb_window_t sosia, const xcb_get_property_reply_t& stato) {
-        if (stato.format != 32) return;
-        const auto* atomi = static_cast<const xcb_atom_t*>(xcb_get_property_value(&stato));
-        std::vector<xcb_atom_t> normali;
-        for (int i = 0; i < xcb_get_property_value_length(&stato) / 4; ++i)
-            if (!StatoDiMisura(c_, atomi[i])) normali.push_back(atomi[i]);
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, sosia, Atomo(c_, "_NET_WM_STATE"), stato.type, 32,
-                            static_cast<std::uint32_t>(normali.size()), normali.data());
-    }
-
-    xcb_connection_t* c_;
-    xcb_window_t radice_;
-    xcb_window_t finestra_;
-    xcb_atom_t domanda_;
-    xcb_atom_t bordi_;
-};
 
 } // namespace
 
@@ -174,13 +61,15 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     QWindow* nativa = finestra.windowHandle();
     if (!nativa || !nativa->handle()) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(nativa->winId());
-    // A window already mapped has its frame, which Qt knows: the property is the window manager's then.
+    // A window already mapped has its frame, which Qt knows: the property is the window manager's then. Qt's
+    // connection has had this answer after making the window, which the program's own connection then reads.
     if (!Mappata(c, id, XCB_MAP_STATE_UNMAPPED)) return std::nullopt;
     const xcb_window_t radice = Radice(c, id);
     if (radice == XCB_WINDOW_NONE) return std::nullopt;
     const xcb_window_t gestore = GestoreCheOffre(c, radice, Atomo(c, "_NET_REQUEST_FRAME_EXTENTS"));
-    if (gestore == XCB_WINDOW_NONE) return std::nullopt;
-    ServerCorniceX11 server(c, radice, id);
+    ServerX11* programma = ServerX11::DelProgramma();
+    if (gestore == XCB_WINDOW_NONE || !programma) return std::nullopt;
+    ServerCorniceX11 server(*programma, radice, id);
     return ChiediCornice(server, gestore, radice);
 }
 
@@ -260,5 +149,7 @@ bool IngranditaDalGestore(const QWidget& finestra) {
     const xcb_window_t id = FinestraMostrata(c, finestra);
     if (id == XCB_WINDOW_NONE) return false;
     const auto stati = Proprieta(c, id, Atomo(c, "_NET_WM_STATE"));
-    return std::any_of(stati.begin(), stati.end(), [c](xcb_atom_t stato) { return StatoDiMisura(c, stato); });
+    return std::any_of(stati.begin(), stati.end(), [c](xcb_atom_t stato) {
+        return StatoDiMisura(stato, [c](const char* nome) { return Atomo(c, nome); });
+    });
 }

@@ -1,65 +1,47 @@
 #include "platform/qt/x11/DomandaAppunti.h"
 
-#include <QSocketNotifier>
-
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
-#include "platform/qt/x11/X11Qt.h"
-
-namespace {
-
-// A property is read whole in one reply: its length in 32-bit units, as large as the X server takes.
-constexpr std::uint32_t TuttaLaProprieta = 0x1fffffff;
-
-// The property's value, taken away from the window as it is read: for a text in chunks, the holder's sign to send the
-// next one.
-RispostaX11<xcb_get_property_reply_t> PrendiProprieta(xcb_connection_t* c, xcb_window_t finestra, xcb_atom_t nome) {
-    return PrendiRisposta(xcb_get_property_reply(
-        c, xcb_get_property(c, 1, finestra, nome, XCB_GET_PROPERTY_TYPE_ANY, 0, TuttaLaProprieta), nullptr));
-}
-
-QByteArray Valore(const xcb_get_property_reply_t& r) {
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(&r)), xcb_get_property_value_length(&r));
-}
-
-} // namespace
+#include "platform/qt/x11/ProprietaAPezzi.h"
+#include "platform/qt/x11/ServerX11.h"
 
 std::unique_ptr<DomandaAppunti> DomandaAppunti::Apri(const char* selezione, Risposta risposta) {
-    if (!ConnessioneX11Qt()) return nullptr;
-    // The X server Qt's connection reached: a program started with -display has its windows on another server than
-    // DISPLAY's, and its clipboard there.
-    xcb_connection_t* c = xcb_connect(DisplayX11Qt(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return nullptr;
-    }
-    return std::unique_ptr<DomandaAppunti>(new DomandaAppunti(c, selezione, std::move(risposta)));
+    ServerX11* server = ServerX11::DelProgramma();
+    if (!server) return nullptr;
+    return std::unique_ptr<DomandaAppunti>(new DomandaAppunti(*server, selezione, std::move(risposta)));
 }
 
-DomandaAppunti::DomandaAppunti(xcb_connection_t* connessione, const char* selezione, Risposta risposta)
-    : connessione_(connessione), risposta_(std::move(risposta)) {
-    atomi_.selezione = Atomo(connessione_, selezione);
-    atomi_.utf8 = Atomo(connessione_, "UTF8_STRING");
-    atomi_.incr = Atomo(connessione_, "INCR");
-    atomi_.proprieta = Atomo(connessione_, "VESTRELLE_APPUNTI");
-    radice_ = xcb_setup_roots_iterator(xcb_get_setup(connessione_)).data->root;
-    notifica_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connessione_), QSocketNotifier::Read);
-    QObject::connect(notifica_.get(), &QSocketNotifier::activated, [this] { Leggi(); });
+DomandaAppunti::DomandaAppunti(ServerX11& server, const char* selezione, Risposta risposta)
+    : server_(server), risposta_(std::move(risposta)), senzaNotizie_(!server.HaEstensione("XFIXES")) {
+    atomi_.selezione = server_.Atomo(selezione);
+    atomi_.utf8 = server_.Atomo("UTF8_STRING");
+    atomi_.incr = server_.Atomo("INCR");
+    atomi_.proprieta = server_.Atomo("VESTRELLE_APPUNTI");
 }
 
 DomandaAppunti::~DomandaAppunti() {
-    notifica_.reset();
-    xcb_disconnect(connessione_);
+    Lascia();
 }
 
+std::optional<xcb_window_t> DomandaAppunti::Proprietario() {
+    const auto r = server_.Risposta<xcb_get_selection_owner_reply_t>(
+        xcb_get_selection_owner(server_.Connessione(), atomi_.selezione).sequence);
+    if (!r) return std::nullopt;
+    return r->owner;
+}
+
+// The holder is asked of the X server before the question goes: where another takes the selection in between, the
+// question goes to that one, which then counts as not asked, and is asked again at the next look.
 void DomandaAppunti::Chiedi() {
     Lascia();
-    finestra_ = xcb_generate_id(connessione_);
+    titolare_ = Proprietario();
     // Told of every change of its properties, from before the question: the chunks of a long text come as changes.
-    const std::uint32_t eventi = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, finestra_, radice_, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventi);
+    finestra_ = server_.NuovaFinestra(XCB_EVENT_MASK_PROPERTY_CHANGE,
+                                      [this](const xcb_generic_event_t* evento) { Elabora(evento); });
+    if (finestra_ == XCB_WINDOW_NONE) return;
     latin1_ = false;
     Converti();
 }
@@ -68,37 +50,41 @@ void DomandaAppunti::Chiedi() {
 // to a later question.
 void DomandaAppunti::Lascia() {
     if (finestra_ == XCB_WINDOW_NONE) return;
-    xcb_destroy_window(connessione_, std::exchange(finestra_, XCB_WINDOW_NONE));
+    server_.DistruggiFinestra(std::exchange(finestra_, XCB_WINDOW_NONE));
     aPezzi_ = false;
-    pezzi_.clear();
+    pezzi_ = QByteArray();
     tipoPezzi_ = XCB_ATOM_NONE;
-    xcb_flush(connessione_);
+}
+
+void DomandaAppunti::Nota() {
+    Lascia();
+    titolare_ = Proprietario();
+}
+
+bool DomandaAppunti::Passata() {
+    if (!senzaNotizie_) return false;
+    const auto ora = Proprietario();
+    return ora && ora != titolare_;
 }
 
 void DomandaAppunti::Converti() {
-    xcb_convert_selection(connessione_, finestra_, atomi_.selezione,
+    xcb_convert_selection(server_.Connessione(), finestra_, atomi_.selezione,
                           latin1_ ? xcb_atom_t{XCB_ATOM_STRING} : atomi_.utf8, atomi_.proprieta, XCB_CURRENT_TIME);
-    xcb_flush(connessione_);
-    // Sending may have read what the X server had sent before, which the socket then no longer tells of. None of it
-    // answers this question, which the X server had not yet had.
-    while (auto evento = PrendiRisposta(xcb_poll_for_queued_event(connessione_)))
-        Elabora(*evento);
+    xcb_flush(server_.Connessione());
 }
 
-// Replies waited for while events are taken may read further events: they are taken in the same round.
-void DomandaAppunti::Leggi() {
-    while (auto evento = PrendiRisposta(xcb_poll_for_event(connessione_)))
-        Elabora(*evento);
-    if (xcb_connection_has_error(connessione_)) Interrotta();
-}
-
-void DomandaAppunti::Elabora(const xcb_generic_event_t& evento) {
-    switch (evento.response_type & 0x7f) {
+// Once the connection has ended no answer comes: the selection counts as holding no text.
+void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
+    if (!evento) {
+        finestra_ = XCB_WINDOW_NONE;
+        return risposta_({});
+    }
+    switch (evento->response_type & 0x7f) {
     case XCB_SELECTION_NOTIFY:
-        Notificata(reinterpret_cast<const xcb_selection_notify_event_t&>(evento));
+        Notificata(reinterpret_cast<const xcb_selection_notify_event_t&>(*evento));
         break;
     case XCB_PROPERTY_NOTIFY:
-        ProprietaCambiata(reinterpret_cast<const xcb_property_notify_event_t&>(evento));
+        ProprietaCambiata(reinterpret_cast<const xcb_property_notify_event_t&>(*evento));
         break;
     default:
         break;
@@ -108,35 +94,49 @@ void DomandaAppunti::Elabora(const xcb_generic_event_t& evento) {
 void DomandaAppunti::Notificata(const xcb_selection_notify_event_t& evento) {
     if (finestra_ == XCB_WINDOW_NONE || evento.requestor != finestra_ || aPezzi_) return;
     if (evento.property == XCB_ATOM_NONE) return Rifiutata();
-    const auto valore = PrendiProprieta(connessione_, finestra_, atomi_.proprieta);
-    if (!valore) return Risposto(std::nullopt);
+    QByteArray valore;
+    const auto letta = LeggiProprieta(server_, finestra_, atomi_.proprieta, LimiteTestoAltrui, valore);
+    if (Finita(letta.esito)) return;
     // A holder that said it answered and put nothing there.
-    if (valore->type == XCB_ATOM_NONE) return Rifiutata();
-    if (valore->type == atomi_.incr) {
+    if (letta.esito == EsitoLettura::Assente) return Rifiutata();
+    // The chunks' room at once, as large as the holder says the text is at least, up to the bound.
+    if (letta.tipo == atomi_.incr) {
         aPezzi_ = true;
+        std::uint32_t almeno = 0;
+        if (valore.size() == sizeof almeno) std::memcpy(&almeno, valore.constData(), sizeof almeno);
+        pezzi_.reserve(static_cast<qsizetype>(std::min<std::size_t>(almeno, LimiteTestoAltrui)));
         return;
     }
-    Risposto(Decodifica(Valore(*valore), valore->type));
+    Risposto({Decodifica(std::move(valore), letta.tipo)});
+}
+
+// A reading that ends the question without a text: the X server did not answer in time (or the connection ended), or
+// the text goes past the bound.
+bool DomandaAppunti::Finita(EsitoLettura esito) {
+    if (esito == EsitoLettura::Persa) Risposto({});
+    if (esito == EsitoLettura::OltreIlLimite) Risposto({std::nullopt, true});
+    return esito == EsitoLettura::Persa || esito == EsitoLettura::OltreIlLimite;
 }
 
 // The holder has no text in the form asked for: it is asked for it as Latin-1, or it has none.
 void DomandaAppunti::Rifiutata() {
-    if (latin1_) return Risposto(std::nullopt);
+    if (latin1_) return Risposto({});
     latin1_ = true;
     Converti();
 }
 
 // A chunk of a long text: the holder puts each on the property once the one before was taken away, and an empty one
-// last.
+// last. The chunks count together against the bound.
 void DomandaAppunti::ProprietaCambiata(const xcb_property_notify_event_t& evento) {
     if (!aPezzi_ || evento.window != finestra_ || evento.atom != atomi_.proprieta ||
         evento.state != XCB_PROPERTY_NEW_VALUE)
         return;
-    const auto pezzo = PrendiProprieta(connessione_, finestra_, atomi_.proprieta);
-    if (!pezzo) return Risposto(std::nullopt);
-    if (xcb_get_property_value_length(pezzo.get()) == 0) return Risposto(Decodifica(pezzi_, tipoPezzi_));
-    pezzi_ += Valore(*pezzo);
-    tipoPezzi_ = pezzo->type;
+    const qsizetype prima = pezzi_.size();
+    const auto letta = LeggiProprieta(server_, finestra_, atomi_.proprieta,
+                                      LimiteTestoAltrui - static_cast<std::size_t>(prima), pezzi_);
+    if (Finita(letta.esito) || letta.esito == EsitoLettura::Assente) return;
+    if (pezzi_.size() == prima) return Risposto({Decodifica(std::exchange(pezzi_, {}), tipoPezzi_)});
+    tipoPezzi_ = letta.tipo;
 }
 
 // As Qt reads a text: one closing NUL, which some holders add, is no part of it.
@@ -146,16 +146,8 @@ QString DomandaAppunti::Decodifica(QByteArray dati, xcb_atom_t tipo) const {
     return utf8 ? QString::fromUtf8(dati) : QString::fromLatin1(dati);
 }
 
-void DomandaAppunti::Risposto(std::optional<QString> testo) {
+// The question ends before its answer is told: the window goes, and with it whatever more the holder sends.
+void DomandaAppunti::Risposto(TestoAltrui testo) {
     Lascia();
     risposta_(std::move(testo));
-}
-
-// The X server closed the connection: no answer comes any more, and none is asked for.
-void DomandaAppunti::Interrotta() {
-    notifica_->setEnabled(false);
-    if (finestra_ != XCB_WINDOW_NONE) {
-        finestra_ = XCB_WINDOW_NONE;
-        risposta_(std::nullopt);
-    }
 }

@@ -2,27 +2,43 @@
 // pastes), asked of the program that holds it without waiting for it. Qt's own reading waits on the program's thread
 // for the holder's answer (five seconds for each of its questions), so a holder that never answers (a program hung, a
 // remote desktop's clipboard bridge stalled) would freeze every window of the program, and keep its keys past their
-// bound. Here the question goes from a window made for it alone, on a connection of the program's own to the X server
-// Qt reached, and the answer is read as the X server delivers it, by the event loop: a text too large for one answer,
-// in the chunks its holder sends. A holder that never answers leaves the question open; it is asked again only when
-// the program asks again. The text is asked for as UTF-8 and, from a holder that has none, as Latin-1.
+// bound. Here the question goes from a window made for it alone, on the program's own connection to the X server
+// (ServerX11.h), and the answer is read as the X server delivers it, by the event loop: a text too large for one
+// answer, in the chunks its holder sends, one chunk for each turn of the loop. A holder that never answers leaves the
+// question open; it is asked again only when the program asks again. The text is asked for as UTF-8 and, from a
+// holder that has none, as Latin-1.
+// What another program hands over is taken up to LimiteTestoAltrui bytes, one answer or all its chunks together: a
+// holder whose text is longer, or whose chunks never end, has its question dropped once it goes past the bound (its
+// window goes, so that its further chunks go nowhere), and its text counts as none the program takes.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <xcb/xcb.h>
 
-class QSocketNotifier;
+class ServerX11;
+enum class EsitoLettura;
+
+// The most bytes of another program's text the program takes, 64 MB: four times the most the program itself puts on
+// the clipboard (every channel of a full list of 32,767: 7 MB as receivers' lists name them, 16 MB with names of 45
+// accented letters and 24 PIDs each; a text field's 32,767 characters: 128 KB as UTF-8 at the most), and little
+// beside the open list's memory.
+constexpr std::size_t LimiteTestoAltrui = std::size_t{64} << 20;
+
+// What the holder of a selection gave.
+struct TestoAltrui {
+    std::optional<QString> testo; // nothing: no text the program takes
+    bool oltreIlLimite = false;   // it had a text, longer than the program takes
+};
 
 class DomandaAppunti {
 public:
-    // Given the selection's text, or nothing when it holds none (no holder, or one that has no text to give).
-    using Risposta = std::function<void(std::optional<QString>)>;
+    using Risposta = std::function<void(TestoAltrui)>;
 
     // The question for the selection of that name ("CLIPBOARD", "PRIMARY"). Nothing where the program's windows are
     // not on an X server, or the X server cannot be reached.
@@ -31,10 +47,20 @@ public:
     DomandaAppunti(const DomandaAppunti&) = delete;
     DomandaAppunti& operator=(const DomandaAppunti&) = delete;
 
-    // Asks for the selection's text as it stands now. A question still open is dropped: its answer is never taken.
+    // Asks the program that holds the selection now for its text. A question still open is dropped: its answer is
+    // never taken.
     void Chiedi();
     // Drops the question open, if any.
     void Lascia();
+    // Notes that the text known is that of the program that holds the selection now (the program itself, through
+    // Qt), dropping the question open.
+    void Nota();
+    // The program asked last, or noted; nothing until one was, or where the X server did not tell it.
+    std::optional<xcb_window_t> Titolare() const { return titolare_; }
+    // Whether the selection is held now by another program than the one last asked (or noted), where nothing else
+    // tells the program of a change: the X server has no XFIXES, through which Qt hears of every change. The X server
+    // answers this itself; no holder is asked. Where it has XFIXES, false.
+    bool Passata();
 
 private:
     struct Atomi {
@@ -44,26 +70,27 @@ private:
         xcb_atom_t proprieta = XCB_ATOM_NONE; // where the holder puts its answer, on the question's window
     };
 
-    DomandaAppunti(xcb_connection_t* connessione, const char* selezione, Risposta risposta);
+    DomandaAppunti(ServerX11& server, const char* selezione, Risposta risposta);
 
+    // The program that holds the selection now; nothing when the X server did not tell it.
+    std::optional<xcb_window_t> Proprietario();
     void Converti();
-    // Every event the X server has sent so far, taken in order.
-    void Leggi();
-    void Elabora(const xcb_generic_event_t& evento);
+    void Elabora(const xcb_generic_event_t* evento);
     void Notificata(const xcb_selection_notify_event_t& evento);
+    bool Finita(EsitoLettura esito);
     void Rifiutata();
     void ProprietaCambiata(const xcb_property_notify_event_t& evento);
     QString Decodifica(QByteArray dati, xcb_atom_t tipo) const;
-    void Risposto(std::optional<QString> testo);
-    void Interrotta();
+    void Risposto(TestoAltrui testo);
 
-    xcb_connection_t* connessione_;
+    ServerX11& server_;
     Risposta risposta_;
     Atomi atomi_;
-    xcb_window_t radice_ = XCB_WINDOW_NONE;
-    std::unique_ptr<QSocketNotifier> notifica_;
+    bool senzaNotizie_; // the X server tells nobody of a change of holder
     // The window the open question was asked from; none while no question is open.
     xcb_window_t finestra_ = XCB_WINDOW_NONE;
+    // The program asked last, or whose text is known; nothing until one was.
+    std::optional<xcb_window_t> titolare_;
     bool latin1_ = false; // the text is asked for as Latin-1: the holder gave none as UTF-8
     bool aPezzi_ = false; // the text comes in chunks, the last one empty
     QByteArray pezzi_;    // the chunks come so far

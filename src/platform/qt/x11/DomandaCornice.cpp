@@ -19,9 +19,6 @@ constexpr std::chrono::milliseconds LimiteRisposta{250};
 // gives it (a dialog off the centre of its window by the difference of their frames).
 constexpr std::chrono::milliseconds LimiteRispostaNota{2000};
 
-// How often the wait looks for the answer.
-constexpr std::chrono::milliseconds PassoAttesa{2};
-
 // What the program knows of the window manager that runs on a screen.
 struct GestoreNoto {
     std::uint32_t radice = 0;    // the screen's root window
@@ -93,19 +90,20 @@ void Chiedi(IServerCornice& server, std::uint32_t sosia, std::uint32_t radice) {
     server.Chiedi(radice);
 }
 
-// Waits for the answer, reading nothing else from the X server. The window is half shown meanwhile, so no timer,
-// queued call, paint or input of the program runs: each would meet a window neither hidden nor shown (a dialog closed
-// by its timer before its own event loop began would leave that loop waiting for ever). The answer is looked for
-// where the window manager answered last, its own answer about the window never taken over the screen's; where none
-// came there in time, the other place is read once before the answer is counted owed: a window manager that now
-// answers there would otherwise owe it for ever, and every later window would stand on a frame guessed.
+// Waits for the answer, reading nothing else from the X server, which tells when the answer may have come. The window
+// is half shown meanwhile, so no timer, queued call, paint or input of the program runs: each would meet a window
+// neither hidden nor shown (a dialog closed by its timer before its own event loop began would leave that loop waiting
+// for ever). The answer is looked for where the window manager answered last, its own answer about the window never
+// taken over the screen's; where none came there in time, the other place is read once before the answer is counted
+// owed: a window manager that now answers there would otherwise owe it for ever, and every later window would stand on
+// a frame guessed.
 std::optional<QMargins> AttendiRisposta(IServerCornice& server, GestoreNoto& noto, std::uint32_t sosia,
                                         std::uint32_t radice) {
     const Istante limite = Ora() + (noto.risponde ? LimiteRispostaNota : LimiteRisposta);
     for (;;) {
         if (auto cornice = LeggiRisposta(server, noto, sosia, radice, DoveRisponde(noto))) return cornice;
         if (Ora() >= limite) return LeggiRisposta(server, noto, sosia, radice, Ovunque);
-        Dormi(PassoAttesa);
+        server.AttendiCambio(limite);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/Orologio.h"
+
 // Where a window manager answers the question: on the window asked about, or on the screen's root window, for a normal
 // window (fluxbox tells the frame only of the windows it manages, and of the screen's).
 enum class LuogoRisposta { Finestra, Schermo };
@@ -27,6 +29,9 @@ public:
     virtual void TogliRisposta(std::uint32_t finestra) = 0;
     // The answer the window holds now; nothing when it holds none.
     virtual std::optional<QMargins> Risposta(std::uint32_t finestra) = 0;
+    // Waits, reading nothing else, until an answer may have come on a window asked about (the X server tells a change
+    // of the answer there) or until `limite`, on the program's clock.
+    virtual void AttendiCambio(Istante limite) = 0;
     // Marks the window manager's check window as one the program has met, for as long as that window lasts, in a way
     // that nothing else sees and that ends with the program's connection.
     virtual void SegnaGestore(std::uint32_t controllo) = 0;

@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <cstring>
-
-// Last: its macros (KeyPress, None, Bool) would stand for names of Qt's.
-#include <X11/Xlib.h>
+#include <optional>
+#include <string>
 
 namespace {
 
 QNativeInterface::QX11Application* X11Qt() {
     return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+}
+
+std::optional<std::string>& DisplayNotato() {
+    static std::optional<std::string> nome;
+    return nome;
 }
 
 } // namespace
@@ -21,11 +25,19 @@ xcb_connection_t* ConnessioneX11Qt() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// Qt's X11 side opens its connection through Xlib, whose display keeps the name it was opened by.
+// Qt's X11 side takes the name after -display, or --display, and leaves the argument out of what the program sees.
+int& NotaDisplayX11(int& argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* argomento = argv[i];
+        if (std::strncmp(argomento, "--", 2) == 0) ++argomento;
+        if (std::strcmp(argomento, "-display") == 0) DisplayNotato() = argv[++i];
+    }
+    return argc;
+}
+
 const char* DisplayX11Qt() {
-    auto* x11 = X11Qt();
-    Display* display = x11 ? x11->display() : nullptr;
-    return display ? XDisplayString(display) : nullptr;
+    const auto& nome = DisplayNotato();
+    return nome ? nome->c_str() : nullptr;
 }
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {

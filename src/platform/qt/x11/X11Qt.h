@@ -8,8 +8,13 @@
 // The connection Qt holds to the X server; nullptr on any other window system.
 xcb_connection_t* ConnessioneX11Qt();
 
-// The name of the X server Qt's connection reached (the one Qt's -display argument named, or else DISPLAY's), by
-// which a connection of the program's own reaches the same server; nullptr where Qt does not tell it.
+// Notes the X server the program's windows go to, as Qt's X11 side will read it from the command line: the one its
+// -display (or --display) argument names. Called with the program's arguments before Qt takes them away; gives argc
+// back, untouched.
+int& NotaDisplayX11(int& argc, char** argv);
+
+// The name of the X server Qt's connection reached (the one Qt's -display argument named), by which a connection of
+// the program's own reaches the same server; nullptr for the one DISPLAY names, as for Qt.
 const char* DisplayX11Qt();
 
 // The X server's atom of a name; XCB_ATOM_NONE when it gave none.

@@ -1,16 +1,20 @@
 // The desktop's clipboard as the program reads it on an X11 desktop, from another program that holds it (one of the
-// test's own): its text comes as that program gives it, whole or in chunks, as UTF-8 or Latin-1; a holder that never
-// answers stops nothing, is asked once, and its answer is taken when it comes, late, unless the clipboard changed hands
-// meanwhile; the program's own text is known at once. The cases run on an X server of their own.
+// test's own): its text comes as that program gives it, whole or in chunks, as UTF-8 or Latin-1, up to the bound of
+// what the program takes; a holder that never answers stops nothing, is asked once, and its answer is taken when it
+// comes, late, unless the clipboard changed hands meanwhile; one whose chunks never end costs the bound and stops
+// nothing; the program's own text is known at once. The cases run on an X server of their own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +22,7 @@
 
 #include "platform/Processi.h"
 #include "platform/qt/appunti/AppuntiQt.h"
+#include "platform/qt/x11/DomandaAppunti.h"
 #include "support/qt/DesktopX11Proprio.h"
 #include "support/qt/ProprietarioAppunti.h"
 
@@ -59,6 +64,20 @@ std::string Ripetuto(const std::string& pezzo, std::size_t volte) {
     return testo;
 }
 
+// The clipboard goes to another holder, which answers as risposta says, on a thread of its own; the one before goes
+// only once it has lost the clipboard, which its going would change once more. Whether the program told of the change
+// and of the answer, and let its question go.
+bool Passa(std::unique_ptr<ProprietarioAppunti>& proprietario, Notizie& notizie, RispostaAppunti risposta) {
+    auto nuovo = std::make_unique<ProprietarioAppunti>();
+    nuovo->Rispondi(std::move(risposta));
+    notizie.volte = 0;
+    if (!nuovo->Prendi()) return false;
+    nuovo->ServiDaSolo();
+    proprietario = std::move(nuovo);
+    return Attendi({},
+                   [&] { return notizie.volte >= 2 && proprietario->Domande() > 0 && proprietario->DomandeChiuse(); });
+}
+
 struct CasoTesto {
     const char* nome;
     RispostaAppunti risposta;
@@ -83,19 +102,12 @@ TEST(AppuntiX11, IlTestoDiUnAltroProgrammaComeLoDa) {
     AppuntiQt appunti;
     Notizie notizie;
     AvviaLaLettura(notizie);
-    std::unique_ptr<ProprietarioAppunti> prima;
+    std::unique_ptr<ProprietarioAppunti> proprietario;
     for (const CasoTesto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        auto p = std::make_unique<ProprietarioAppunti>();
-        p->Rispondi(caso.risposta);
-        notizie.volte = 0;
-        ASSERT_TRUE(p->Prendi());
-        // The holder before goes only once it has lost the clipboard, which its going would change once more.
-        prima = std::move(p);
-        // The change, then the answer.
-        ASSERT_TRUE(Attendi({prima.get()}, [&] { return notizie.volte >= 2 && prima->TuttoDato(); }))
-            << "the program took no answer: " << prima->Domande() << " questions";
-        EXPECT_EQ(prima->Domande(), caso.domande);
+        ASSERT_TRUE(Passa(proprietario, notizie, caso.risposta))
+            << "the program took no answer: " << proprietario->Domande() << " questions";
+        EXPECT_EQ(proprietario->Domande(), caso.domande);
         EXPECT_EQ(appunti.HaTesto(), caso.atteso.has_value());
         EXPECT_EQ(appunti.Testo(), caso.atteso.value_or(""));
         EXPECT_EQ(appunti.Inizio(8), caso.atteso.value_or("").substr(0, 8));
@@ -128,30 +140,121 @@ TEST(AppuntiX11, UnProprietarioMutoNonFermaNienteESiRispondeTardi) {
 }
 
 // The clipboard changes hands while its holder has not answered: the new holder's text is the clipboard's, and the old
-// holder's answer, late, is never taken for it.
+// holder's answer, late, is never taken for it, whether it comes after the new holder's answer or while that one is
+// still awaited.
 TEST(AppuntiX11, LaRispostaDiChiNonHaPiuGliAppuntiNonContaMai) {
+    if (!SulDesktopX11()) return;
+    for (const bool nuovoPrima : {true, false}) {
+        SCOPED_TRACE(nuovoPrima ? "the new holder answers first" : "the old holder answers first");
+        AppuntiQt appunti;
+        Notizie notizie;
+        AvviaLaLettura(notizie);
+        std::vector<std::string> letti; // the text the program knew at each notice
+        QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, &appunti,
+                         [&] { letti.push_back(appunti.Testo()); });
+        ProprietarioAppunti vecchio, nuovo;
+        ASSERT_TRUE(vecchio.Prendi());
+        ASSERT_TRUE(Attendi({}, [&] { return vecchio.Domande() >= 1; })) << "the holder was never asked";
+        if (nuovoPrima) nuovo.Rispondi({"nuovo", std::nullopt, 0});
+        ASSERT_TRUE(nuovo.Prendi());
+        ASSERT_TRUE(Attendi({}, [&] { return nuovo.Domande() >= 1; })) << "the new holder was never asked";
+        if (nuovoPrima) {
+            ASSERT_TRUE(Attendi({&nuovo}, [&] { return appunti.Testo() == "nuovo"; }));
+        }
+        vecchio.Rispondi({"vecchio", std::nullopt, 0});
+        ASSERT_TRUE(Attendi({&vecchio}, [&] { return vecchio.TuttoDato(); }));
+        nuovo.Rispondi({"nuovo", std::nullopt, 0});
+        EXPECT_TRUE(Attendi({&nuovo, &vecchio}, [&] { return appunti.Testo() == "nuovo"; }))
+            << "the new holder's text never came: the clipboard holds \"" << appunti.Testo() << "\"";
+        // The new holder takes the clipboard once more, after the old one's answer: the program has had that answer, if
+        // any came, before it hears of the change.
+        nuovo.Rispondi({"ancora", std::nullopt, 0});
+        ASSERT_TRUE(nuovo.Prendi());
+        ASSERT_TRUE(Attendi({&nuovo, &vecchio}, [&] { return appunti.Testo() == "ancora"; }));
+        for (const std::string& letto : letti)
+            EXPECT_NE(letto, "vecchio") << "the answer of a holder that had lost the clipboard was taken";
+    }
+}
+
+// The most memory the test's process has held at once, in bytes.
+std::size_t MemoriaMassima() {
+    std::ifstream stato("/proc/self/status");
+    std::string voce;
+    while (stato >> voce)
+        if (voce == "VmHWM:") {
+            std::size_t kb = 0;
+            stato >> kb;
+            return kb * 1024;
+        }
+    return 0;
+}
+
+struct CasoLimite {
+    const char* nome;
+    std::size_t lunghezza;
+    std::size_t pezzo; // 0: whole
+    bool preso;
+};
+
+// Another program's text is taken up to the bound, whole or in chunks: one just under it, whole; one past it not at
+// all, its question dropped once it went past the bound (the holder's further chunks go nowhere), the clipboard
+// holding no text the program takes.
+TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
+    if (!SulDesktopX11()) return;
+    constexpr std::size_t Pezzo = std::size_t{1} << 20;
+    const CasoLimite casi[] = {
+        {"just under, whole", LimiteTestoAltrui - 3, 0, true},
+        {"just under, in chunks", LimiteTestoAltrui - 3, Pezzo, true},
+        {"just past, whole", LimiteTestoAltrui + 1, 0, false},
+        {"far past, whole", 2 * LimiteTestoAltrui, 0, false},
+        {"far past, in chunks", 2 * LimiteTestoAltrui, Pezzo, false},
+    };
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    std::unique_ptr<ProprietarioAppunti> proprietario;
+    for (const CasoLimite& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::string testo(caso.lunghezza, 'x');
+        testo.back() = 'y';
+        ASSERT_TRUE(Passa(proprietario, notizie, {testo, std::nullopt, caso.pezzo})) << "the program took no answer";
+        EXPECT_EQ(appunti.HaTesto(), caso.preso);
+        EXPECT_TRUE(appunti.Testo() == (caso.preso ? testo : std::string()))
+            << appunti.Testo().size() << " bytes known";
+        EXPECT_LE(proprietario->Inviati(), LimiteTestoAltrui + caso.pezzo) << "the program took chunks past the bound";
+    }
+}
+
+// A holder whose chunks never end, sent as fast as the program takes them: the program takes them up to the bound
+// and drops the question, holding little more than the bound meanwhile, and its windows take input all the while: a
+// key typed while the chunks come acts before the transfer is over.
+TEST(AppuntiX11, ChiNonFiniscePiuCostaIlLimiteENonFermaNiente) {
     if (!SulDesktopX11()) return;
     AppuntiQt appunti;
     Notizie notizie;
     AvviaLaLettura(notizie);
-    std::vector<std::string> letti; // the text the program knew at each notice
-    QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, &appunti,
-                     [&] { letti.push_back(appunti.Testo()); });
-    ProprietarioAppunti vecchio, nuovo;
-    ASSERT_TRUE(vecchio.Prendi());
-    ASSERT_TRUE(Attendi({}, [&] { return vecchio.Domande() >= 1; })) << "the holder was never asked";
-    nuovo.Rispondi({"nuovo", std::nullopt, 0});
-    ASSERT_TRUE(nuovo.Prendi());
-    ASSERT_TRUE(Attendi({&nuovo}, [&] { return appunti.Testo() == "nuovo"; }));
-    vecchio.Rispondi({"vecchio", std::nullopt, 0});
-    // The new holder takes the clipboard once more, after the old one's answer: the program has had that answer, if
-    // any came, before it hears of the change.
-    vecchio.Servi();
-    nuovo.Rispondi({"ancora", std::nullopt, 0});
-    ASSERT_TRUE(nuovo.Prendi());
-    ASSERT_TRUE(Attendi({&nuovo, &vecchio}, [&] { return appunti.Testo() == "ancora"; }));
-    for (const std::string& letto : letti)
-        EXPECT_NE(letto, "vecchio") << "the answer of a holder that had lost the clipboard was taken";
+    QLineEdit campo;
+    campo.show();
+    QApplication::setActiveWindow(&campo);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&campo));
+    constexpr std::size_t Pezzo = std::size_t{256} << 10;
+    std::size_t inviatiAlTasto = 0;
+    ProprietarioAppunti infinito;
+    QObject::connect(&campo, &QLineEdit::textChanged, [&] { inviatiAlTasto = infinito.Inviati(); });
+    const std::size_t memoriaPrima = MemoriaMassima();
+    // The test's bound, for a program that takes every chunk, is many times the program's.
+    infinito.Rispondi({std::string(std::size_t{1} << 20, 'x'), std::nullopt, Pezzo, 4 * LimiteTestoAltrui});
+    ASSERT_TRUE(infinito.Prendi());
+    infinito.ServiDaSolo();
+    ASSERT_TRUE(Attendi({}, [&] { return infinito.Inviati() > 0; })) << "the program took no chunk";
+    QCoreApplication::postEvent(&campo,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    EXPECT_TRUE(Attendi({}, [&] { return infinito.DomandeChiuse(); })) << "the program never dropped the question";
+    EXPECT_EQ(campo.text(), QStringLiteral("7")) << "the key typed meanwhile never acted";
+    EXPECT_LT(inviatiAlTasto, LimiteTestoAltrui) << "the key acted only once the transfer was over";
+    EXPECT_LE(infinito.Inviati(), LimiteTestoAltrui + 2 * Pezzo) << "the program took chunks past the bound";
+    EXPECT_FALSE(appunti.HaTesto());
+    EXPECT_LT(MemoriaMassima() - memoriaPrima, 3 * LimiteTestoAltrui) << "the program held far more than the bound";
 }
 
 // The text the program puts on the clipboard is known as it is put, and so is the emptied clipboard; a text another

@@ -25,17 +25,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "platform/Appunti.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/finestre/TraduzioniQt.h"
 #include "platform/qt/tasti/AttesaSenzaComandi.h"
 #include "platform/qt/widget/TendinaDigitabile.h"
+#include "platform/qt/x11/DomandaAppunti.h"
+#include "platform/qt/x11/X11Qt.h"
+#include "support/MessaggiScriptati.h"
 #include "support/qt/DesktopX11Proprio.h"
 #include "support/qt/ProprietarioAppunti.h"
 
@@ -307,29 +312,6 @@ TEST(IncollaNeiCampiX11, IlClicDiMezzoIncollaComeQt) {
     }
 }
 
-// Another program holds the clipboard and answers nothing: Ctrl+V and Shift+Insert paste nothing, ask it nothing and
-// stop nothing, and the key typed next acts at once; once it has answered, they paste its text.
-TEST(IncollaNeiCampiX11, IlTastoNonAspettaChiNonRisponde) {
-    if (!SulDesktopX11()) return;
-    AppuntiDelProgramma appunti;
-    Proprietari proprietari("CLIPBOARD");
-    for (const TipoCampo& tipo : TipiCampo) {
-        SCOPED_TRACE(tipo.nome);
-        ProprietarioAppunti* muto = proprietari.Muto();
-        ASSERT_TRUE(muto);
-        Finestra finestra(tipo.crea());
-        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(finestra.campo, Qt::Key_Insert, Qt::ShiftModifier);
-        QTest::keyClicks(finestra.campo, QStringLiteral("7"));
-        EXPECT_TRUE(TestoDi(*finestra.campo).contains(u'7'));
-        EXPECT_EQ(muto->Domande(), 1) << "a paste asked the holder that does not answer";
-        muto->Rispondi({"42", std::nullopt, 0});
-        ASSERT_TRUE(Attendi({muto}, [&] { return appunti.Conosce(QStringLiteral("42")); }));
-        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_TRUE(TestoDi(*finestra.campo).contains(QStringLiteral("742"))) << TestoDi(*finestra.campo).toStdString();
-    }
-}
-
 QAction* Voce(const QMenu& menu, const QString& inizio) {
     for (QAction* voce : menu.actions())
         if (voce->text().startsWith(inizio)) return voce;
@@ -344,35 +326,70 @@ QMenu* ApriMenu(QWidget& clic) {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-// Another program holds the clipboard and answers nothing: a field's context menu opens at once, asks it nothing, and
-// its Paste is enabled once the holder has answered, also while it is open; it pastes the holder's text.
-TEST(IncollaNeiCampiX11, IlMenuDelCampoNonAspettaChiNonRisponde) {
+// A way the user pastes the clipboard into a field: while its holder answers nothing (the key typed next acting at
+// once), and then once the holder has answered 42.
+struct ModoIncolla {
+    const char* nome;
+    std::function<void(Finestra& finestra)> muto;
+    std::function<void(Finestra& finestra, ProprietarioAppunti& proprietario, AppuntiDelProgramma& appunti)> risposto;
+};
+
+const ModoIncolla ModiIncolla[] = {
+    {"Ctrl+V and Shift+Insert",
+     [](Finestra& finestra) {
+         QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+         QTest::keyClick(finestra.campo, Qt::Key_Insert, Qt::ShiftModifier);
+         QTest::keyClicks(finestra.campo, QStringLiteral("7"));
+         EXPECT_TRUE(TestoDi(*finestra.campo).contains(u'7'));
+     },
+     [](Finestra& finestra, ProprietarioAppunti& proprietario, AppuntiDelProgramma& appunti) {
+         proprietario.Rispondi({"42", std::nullopt, 0});
+         ASSERT_TRUE(Attendi({&proprietario}, [&] { return appunti.Conosce(QStringLiteral("42")); }));
+         QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+     }},
+    // The menu opens at once with Paste disabled, and Escape closes it; Paste is enabled by the answer while the menu
+    // is open.
+    {"the field's menu",
+     [](Finestra& finestra) {
+         QTest::keyClicks(finestra.campo, QStringLiteral("7"));
+         QMenu* menu = ApriMenu(finestra.Clic());
+         ASSERT_TRUE(menu) << "no menu opened";
+         QAction* incolla = Voce(*menu, QStringLiteral("&Paste"));
+         ASSERT_TRUE(incolla);
+         EXPECT_FALSE(incolla->isEnabled());
+         QTest::keyClick(menu, Qt::Key_Escape);
+         EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, Limite));
+     },
+     [](Finestra& finestra, ProprietarioAppunti& proprietario, AppuntiDelProgramma&) {
+         QMenu* menu = ApriMenu(finestra.Clic());
+         ASSERT_TRUE(menu);
+         QAction* incolla = Voce(*menu, QStringLiteral("&Paste"));
+         proprietario.Rispondi({"42", std::nullopt, 0});
+         ASSERT_TRUE(Attendi({&proprietario}, [&] { return incolla->isEnabled(); }))
+             << "Paste was not enabled by the answer";
+         incolla->trigger();
+         menu->close();
+     }},
+};
+
+// Another program holds the clipboard and answers nothing: each way of pasting pastes nothing, asks it nothing and
+// stops nothing; once it has answered, each pastes its text.
+TEST(IncollaNeiCampiX11, NessunIncollaAspettaChiNonRisponde) {
     if (!SulDesktopX11()) return;
     AppuntiDelProgramma appunti;
     Proprietari proprietari("CLIPBOARD");
-    for (const TipoCampo& tipo : TipiCampo) {
-        SCOPED_TRACE(tipo.nome);
-        ProprietarioAppunti* muto = proprietari.Muto();
-        ASSERT_TRUE(muto);
-        Finestra finestra(tipo.crea());
-        QTest::keyClicks(finestra.campo, QStringLiteral("7"));
-        QMenu* menu = ApriMenu(finestra.Clic());
-        ASSERT_TRUE(menu) << "no menu opened";
-        QAction* incolla = Voce(*menu, QStringLiteral("&Paste"));
-        ASSERT_TRUE(incolla);
-        EXPECT_FALSE(incolla->isEnabled());
-        EXPECT_EQ(muto->Domande(), 1) << "the menu asked the holder that does not answer";
-        // The key typed next acts at once: Escape closes the menu.
-        QTest::keyClick(menu, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, Limite));
-        menu = ApriMenu(finestra.Clic());
-        ASSERT_TRUE(menu);
-        incolla = Voce(*menu, QStringLiteral("&Paste"));
-        muto->Rispondi({"42", std::nullopt, 0});
-        ASSERT_TRUE(Attendi({muto}, [&] { return incolla->isEnabled(); })) << "Paste was not enabled by the answer";
-        incolla->trigger();
-        menu->close();
-        EXPECT_TRUE(TestoDi(*finestra.campo).contains(QStringLiteral("742"))) << TestoDi(*finestra.campo).toStdString();
+    for (const ModoIncolla& modo : ModiIncolla) {
+        for (const TipoCampo& tipo : TipiCampo) {
+            SCOPED_TRACE(std::string(modo.nome) + ", " + tipo.nome);
+            ProprietarioAppunti* muto = proprietari.Muto();
+            ASSERT_TRUE(muto);
+            Finestra finestra(tipo.crea());
+            modo.muto(finestra);
+            EXPECT_EQ(muto->Domande(), 1) << "a paste asked the holder that does not answer";
+            modo.risposto(finestra, *muto, appunti);
+            EXPECT_TRUE(TestoDi(*finestra.campo).contains(QStringLiteral("742")))
+                << TestoDi(*finestra.campo).toStdString();
+        }
     }
 }
 
@@ -393,6 +410,9 @@ TEST(IncollaNeiCampiX11, IlClicDiMezzoIncollaQuandoLaSelezioneArrivaSeNullaECamb
         {"a key typed", [](QWidget& campo) { QTest::keyClicks(&campo, QStringLiteral("7")); }, "ab7"},
         {"a click elsewhere in the field",
          [](QWidget& campo) { QTest::mouseClick(RigaDi(campo), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }, "ab"},
+        // The field stays as it was: only the click stops the paste.
+        {"a click beside the field",
+         [](QWidget& campo) { QTest::mouseClick(campo.window(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1)); }, "ab"},
         {"the field changed by the program", [](QWidget& campo) { RigaDi(campo)->setText(QStringLiteral("cd")); },
          "cd"},
         {"a wait begun", [&](QWidget&) { attesa = std::make_unique<AttesaSenzaComandi>(); }, "ab"},
@@ -454,6 +474,82 @@ TEST(IncollaNeiCampiX11, LaListaDellePropostePassaIlTastoAlCampo) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible(); }, Limite)) << "the list of completions never opened";
     QTest::keyClick(lista, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(tendina->currentText(), QStringLiteral("Astra"));
+}
+
+// A text a field copies is known as it is copied: Ctrl+C and Ctrl+V typed as one, the event loop not turning between
+// them, paste it, where another program held the clipboard before.
+TEST(IncollaNeiCampiX11, CopiaEIncollaDigitatiInsiemeIncollanoIlTestoCopiato) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("CLIPBOARD");
+    ProprietarioAppunti* altro = proprietari.Nuovo(RispostaAppunti{"altro", std::nullopt, 0});
+    ASSERT_TRUE(altro);
+    ASSERT_TRUE(Attendi({altro}, [&] { return appunti.Conosce(QStringLiteral("altro")); }));
+    Finestra finestra(new QLineEdit);
+    QTest::keyClicks(finestra.campo, QStringLiteral("abc"));
+    QTest::keyClick(finestra.campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(finestra.campo, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(finestra.campo, Qt::Key_End);
+    QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("abcabc"));
+}
+
+// Whether the X server of Qt's connection has XFIXES, through which Qt hears that another program took the clipboard.
+bool ConXfixes() {
+    xcb_connection_t* c = ConnessioneX11Qt();
+    const char nome[] = "XFIXES";
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> estensione(
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof nome - 1, nome), nullptr), &std::free);
+    return estensione && estensione->present;
+}
+
+// Where the X server tells nobody that another program took the clipboard (it has no XFIXES), a paste still pastes
+// the text of the program that holds the clipboard: two take it in turn, and Ctrl+V pastes the present one's text,
+// never the other's (nothing, as from an empty clipboard, until its answer has come). Xvfb without XFIXES stops when a
+// program leaves it while others are there: the holders stay until the test's process ends.
+TEST(IncollaNeiCampiX11, SenzaXfixesSiIncollaIlTestoDiChiHaGliAppunti) {
+    if (!SulDesktopX11("-extension XFIXES")) return;
+    ASSERT_FALSE(ConXfixes()) << "the X server has XFIXES";
+    AppuntiDelProgramma appunti;
+    Finestra finestra(new QLineEdit);
+    for (const char* testo : {"primo", "secondo"}) {
+        SCOPED_TRACE(testo);
+        auto* proprietario = new ProprietarioAppunti;
+        proprietario->Rispondi({testo, std::nullopt, 0});
+        ASSERT_TRUE(proprietario->Prendi());
+        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(Attendi({proprietario}, [&] { return appunti.Conosce(QString::fromLatin1(testo)); }))
+            << "the text of the program that holds the clipboard never came";
+        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("primosecondo"));
+}
+
+// Another program's text longer than the program takes pastes nothing, by Ctrl+V from the clipboard or by a middle
+// click from the selection, and the user is told why, once for that text.
+TEST(IncollaNeiCampiX11, UnTestoOltreIlLimiteSiDiceUnaVolta) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    MessaggiScriptati messaggi;
+    Proprietari appuntiAltrui("CLIPBOARD"), selezioneAltrui("PRIMARY");
+    const RispostaAppunti lungo{std::string(LimiteTestoAltrui + 1, 'x'), std::nullopt, 0};
+    ProprietarioAppunti* altro = appuntiAltrui.Nuovo(lungo);
+    ProprietarioAppunti* selezione = selezioneAltrui.Nuovo(lungo);
+    ASSERT_TRUE(altro && selezione);
+    ASSERT_TRUE(Attendi({altro}, [&] { return altro->Domande() > 0 && altro->DomandeChiuse(); }));
+    Finestra finestra(new QLineEdit);
+    QTest::keyClicks(finestra.campo, QStringLiteral("ab"));
+    for (int volta = 0; volta < 2; ++volta)
+        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u) << "the paste from the clipboard was not told once";
+    EXPECT_NE(messaggi.mostrati[0].testo.find("appunti"), std::string::npos) << messaggi.mostrati[0].testo;
+    for (int volta = 1; volta <= 2; ++volta) {
+        ClicDiMezzo(finestra.Clic());
+        ASSERT_TRUE(Attendi({selezione}, [&] { return selezione->Domande() >= volta && selezione->DomandeChiuse(); }));
+    }
+    ASSERT_EQ(messaggi.mostrati.size(), 2u) << "the paste from the selection was not told once";
+    EXPECT_NE(messaggi.mostrati[1].testo.find("selezionato"), std::string::npos) << messaggi.mostrati[1].testo;
+    EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
 }
 
 // What a menu shows: each item's text, whether it is enabled, and its separators.

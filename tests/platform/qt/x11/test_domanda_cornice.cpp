@@ -4,6 +4,7 @@
 // waited on again; and what is known of a window manager ends with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -65,6 +66,14 @@ public:
         Rispondi();
         const auto risposta = risposte_.find(finestra);
         return risposta == risposte_.end() ? std::nullopt : std::optional(risposta->second);
+    }
+    // The X server tells a change as the window manager gives an answer: the wait ends at the next answer due, or at
+    // once where one is due and waits only for the program to read again.
+    void AttendiCambio(Istante limite) override {
+        Istante fine = limite;
+        for (const InArrivo& a : inArrivo_)
+            fine = std::min(fine, std::max(a.quando, Ora()));
+        Dormi(std::chrono::ceil<std::chrono::milliseconds>(fine - Ora()));
     }
     void SegnaGestore(std::uint32_t controllo) override { segnati_.insert(controllo); }
     bool GestoreSegnato(std::uint32_t controllo) override { return segnati_.count(controllo) != 0; }

@@ -33,7 +33,7 @@
 #include "platform/qt/tasti/tenuta/OrarioDelServer.h"
 #include "platform/qt/tasti/tenuta/OrologioServerX11.h"
 #include "platform/qt/tasti/tenuta/QtDellaCompilazione.h"
-#include "platform/qt/x11/X11Qt.h"
+#include "platform/qt/x11/ServerX11.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ private:
     // When each key was typed, where the window system tells it: the X server stamps keys as they are typed, where Qt
     // elsewhere stamps them as it takes them, which tells nothing the program does not know.
     const bool stampeDelServer_ = QGuiApplication::platformName() == QLatin1String("xcb");
-    OrologioServerX11 orologioServer_{ConnessioneX11Qt(), DisplayX11Qt()};
+    OrologioServerX11 orologioServer_{ServerX11::DelProgramma()};
     OrarioDelServer orario_{orologioServer_};
     bool rimessa_ = false;
     std::deque<std::unique_ptr<EventoTasto>> tenuti_;
