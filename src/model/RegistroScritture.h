@@ -22,6 +22,7 @@ public:
     std::size_t Apri() {
         segni_.push_back(voci_.size());
         tenuti_.clear();
+        nuovi_ = Nessuna;
         return segni_.size() - 1;
     }
     // The innermost span, of level livello, ends; what was noted for it stays for those around it.
@@ -46,6 +47,7 @@ public:
             break;
         case ScritturaTabella::Tipo::Sostituisce:
             voci_.push_back({Tipo::Sostituisce, 0, 0, {}, record});
+            nuovi_ = Nessuna;
             break;
         }
         Spostati(scrittura.tratto.da);
@@ -68,6 +70,7 @@ public:
         }
         ripristino_ = false;
         tenuti_.clear();
+        nuovi_ = Nessuna;
     }
 
     // The records the table held when the span of level livello opened, as pieces of attuali (the records it holds)
@@ -153,9 +156,10 @@ private:
         return t.cbegin() + static_cast<std::ptrdiff_t>(i);
     }
 
-    // The blocks the records of tratto lie in, those not kept yet.
+    // The blocks the records of tratto lie in, those not kept yet. Records the innermost span put in need none:
+    // taking back their insertion takes them out.
     void Tieni(const std::vector<T>& record, TrattoRecord tratto) {
-        if (tratto.da >= tratto.a) return;
+        if (tratto.da >= tratto.a || Nuovi(tratto)) return;
         const std::size_t fine = (tratto.a + Dim - 1) / Dim;
         if (tenuti_.size() < fine) tenuti_.resize(fine, false);
         for (std::size_t k = tratto.da / Dim; k < fine;) {
@@ -183,6 +187,7 @@ private:
             ultimi->n += tratto.Quanti();
         else
             voci_.push_back({Tipo::Inserisce, tratto.da, tratto.Quanti(), {}, {}});
+        nuovi_ = voci_.size() - 1;
     }
 
     // Records the innermost span's last write put in leave with nothing kept.
@@ -194,9 +199,13 @@ private:
         Voce* ultimi = UltimaVoce(Tipo::Inserisce);
         if (ultimi && ultimi->da <= tolti.front().da && tolti.back().a <= ultimi->da + ultimi->n) {
             ultimi->n -= n;
-            if (ultimi->n == 0) voci_.pop_back();
+            if (ultimi->n == 0) {
+                voci_.pop_back();
+                nuovi_ = Nessuna;
+            }
             return;
         }
+        nuovi_ = Nessuna;
         Voce voce{Tipo::Toglie, tolti.front().da, 0, std::vector<TrattoRecord>(tolti.begin(), tolti.end()), {}};
         voce.record.reserve(n);
         for (const auto& tratto : tolti)
@@ -210,6 +219,13 @@ private:
         if (tenuti_.size() > da / Dim) tenuti_.resize(da / Dim);
     }
 
+    // Whether the records of tratto are among those the innermost span put in last.
+    bool Nuovi(TrattoRecord tratto) const {
+        if (nuovi_ == Nessuna) return false;
+        const Voce& inseriti = voci_[nuovi_];
+        return inseriti.da <= tratto.da && tratto.a <= inseriti.da + inseriti.n;
+    }
+
     // The last note, when it is the innermost span's own and of a write of the kind tipo.
     Voce* UltimaVoce(Tipo tipo) {
         return voci_.size() > segni_.back() && voci_.back().tipo == tipo ? &voci_.back() : nullptr;
@@ -220,6 +236,10 @@ private:
     std::vector<std::size_t> segni_;
     // The blocks kept since the innermost span opened and since the records last moved there.
     std::vector<bool> tenuti_;
+    static constexpr std::size_t Nessuna = static_cast<std::size_t>(-1);
+    // The note of the records the innermost span put in last, while no write since has moved a record; Nessuna for
+    // none.
+    std::size_t nuovi_ = Nessuna;
     // While the table is put back: its writes are no new ones.
     bool ripristino_ = false;
 };

@@ -68,6 +68,13 @@ struct Spostamento {
 std::vector<Spostamento> Spostamenti() {
     return {
         {"un blocco alla prima riga", [](TabellaContata& t) { Inserisci(t, 0, 140); }, 0},
+        {"un blocco alla prima riga, poi scritto",
+         [](TabellaContata& t) {
+             Inserisci(t, 0, 140);
+             for (std::size_t i = 0; i < 140; ++i)
+                 t.Scrivi(i).valore = 1000 + static_cast<int>(i);
+         },
+         0},
         {"un blocco alla riga 100", [](TabellaContata& t) { Inserisci(t, 99, 140); }, 0},
         {"record in coda uno per uno",
          [](TabellaContata& t) {
@@ -198,6 +205,16 @@ void SeguonoLaTabella(unsigned seme, int passi) {
             salvata = t.Vettore();
             t.Sincronizza(1);
             break;
+        case 6: {
+            // Records put in, then written where they stand, as a reader gives its new channels their keys.
+            const std::size_t dove = scritture.Riga(t);
+            const std::size_t n = static_cast<std::size_t>(1 + scritture.Fino(2 * RecordPerBlocco));
+            t.insert(t.cbegin() + static_cast<std::ptrdiff_t>(dove), n, ScrittureCasuali::Voce(0));
+            for (std::size_t i = dove; i < dove + n; ++i)
+                if (scritture.Fino(2) == 0)
+                    t.Scrivi(i) = ScrittureCasuali::Voce(scritture.Fino(ScrittureCasuali::NumChiavi));
+            break;
+        }
         default:
             scritture.UnaQualsiasi(t);
             break;
