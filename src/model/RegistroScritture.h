@@ -2,7 +2,8 @@
 // what takes it back, once for all the spans open when it was made. A write that only moves records keeps none of
 // them: an insertion is taken back by taking out what it put in, a removal by putting back the records it took out.
 // Records written where they stand are kept a block (RecordPerBlocco) at a time, just before the first write that
-// reaches the block since the innermost span opened or since the records last moved there.
+// reaches the block since the innermost span opened or since the records last moved there; those the spans' own last
+// insertion put in are not kept at all.
 #pragma once
 
 #include <algorithm>
