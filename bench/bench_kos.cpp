@@ -7,7 +7,9 @@
 // close of its body, which it searches to the start. Goal: under 5 ms.
 // Last, a web import of five pages of 64 KB merged into an open list of 3,750 to 30,000 channels (the model holds
 // 32,767; the pages bring 700): what a page costs must not grow with the list it goes into, beyond what the views
-// redraw. Goal: under 30 ms at 30,000 channels, the same pages into the smallest list taking about 20.
+// redraw. Goal: under 30 ms at 30,000 channels, the same pages into the smallest list taking about 20. The command
+// puts its first page at the channel view's current row: the import runs once from the last row, and once from
+// row 1, where the first page moves every channel of the list.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -105,9 +107,9 @@ public:
     std::map<std::string, std::string> pagine;
 };
 
-// A web import of PagineWeb pages of 64 KB (140 new channels each) merged into an open list of n channels, every page
-// after the last channel as the import puts its later pages: the page loop, timed from the list of addresses to the
-// counters summed.
+// A web import of PagineWeb pages of 64 KB (140 new channels each) merged into an open list of n channels, the first
+// page at punto, every later one after the last channel as the import puts them: the page loop, timed from the list
+// of addresses to the counters summed.
 constexpr int PagineWeb = 5;
 
 // An open list of n channels on 64 satellites, the last of which is the pages' own, with room for the pages'
@@ -123,7 +125,7 @@ void ListaPiena(int n) {
     SalvaStatoIniziale();
 }
 
-double ImportaWebInListaDi(int n, ServerDiPagine& server, bool& riuscita) {
+double ImportaWebInListaDi(int n, PuntoInserimento punto, ServerDiPagine& server, bool& riuscita) {
     const std::string indirizzi =
         (std::filesystem::temp_directory_path() / ("vestrelle-bench-kos-" + std::to_string(::getpid()) + ".txt"))
             .string();
@@ -142,7 +144,7 @@ double ImportaWebInListaDi(int n, ServerDiPagine& server, bool& riuscita) {
             std::ofstream(indirizzi, std::ios::binary) << elenco;
         },
         [&] {
-            const InserimentoDelComando inCoda(PuntoInserimento::InCoda());
+            const InserimentoDelComando delComando(punto);
             const EsitoLettura esito = ImportaPagineWeb(indirizzi, WEB_KOS_TV);
             canaliAttesi = static_cast<std::int16_t>(n + Lista().NumCanaliImportati);
             riuscita = esito.Riuscito() && Lista().NumCanaliImportati == righeCanale && riuscita;
@@ -203,8 +205,11 @@ int main() {
         server.pagine["http://banco.invalid/pagina" + std::to_string(k)] = Pagina(64 * 1024, "\n", 1000 * k);
     TabellaBanco web("A web import of " + std::to_string(PagineWeb) +
                      " King Of Sat pages of 64 KB merged into an open list of n channels");
-    bool riuscita = true;
-    const Punti p =
-        MisuraCrescita(DimensioniFinoA(30000), [&](int n) { return ImportaWebInListaDi(n, server, riuscita); });
-    web.Riga("the pages downloaded and read, 140 new channels each", p, 30, riuscita);
+    for (const auto& [dove, punto] : {std::pair("after the last row", PuntoInserimento::InCoda()),
+                                      std::pair("from row 1", PuntoInserimento::AllaRiga(1))}) {
+        bool riuscita = true;
+        const Punti p = MisuraCrescita(DimensioniFinoA(30000),
+                                       [&](int n) { return ImportaWebInListaDi(n, punto, server, riuscita); });
+        web.Riga(std::string("the pages read, 140 new channels each, ") + dove, p, 30, riuscita);
+    }
 }

@@ -93,7 +93,7 @@ bool ContatoQualcosa() {
 // judged as for an import that brought nothing, since a merge may change some without counting them. What the page
 // changed is known from what it wrote, so a page costs the same on any list.
 PaginaLetta LeggiPagina(const LettoreLista& parser, const std::string& pagina) {
-    const ListaSalvata prima;
+    ListaSalvata prima;
     const GruppiFissiAggiunti fissi;
     std::int16_t codice = 0;
     EsitoLettura esito;

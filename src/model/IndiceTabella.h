@@ -4,7 +4,7 @@
 // service rewrote a row it had found, a block went in before indexed rows, or a change that failed was put back;
 // and it may serve imports one after another, each question costing what was written since the last one, not what
 // the table holds. Built on its first question. Made and ended in the order of a stack with the table's other
-// watchers (OriginaliTabella.h).
+// watchers (OsservatoreScritture, TabellaRecord.h).
 #pragma once
 
 #include <algorithm>
@@ -83,22 +83,18 @@ public:
     using Mappa = std::unordered_map<Chiave, Righe>;
 
     IndiceTabella(TabellaRecord<T>& tabella, FunzioneChiave chiave)
-        : tabella_(tabella), chiave_(chiave), precedente_(tabella.Osservatore()) {
-        tabella_.OsservaCon(this);
-    }
-    ~IndiceTabella() { tabella_.OsservaCon(precedente_); }
-    IndiceTabella(const IndiceTabella&) = delete;
-    IndiceTabella& operator=(const IndiceTabella&) = delete;
+        : OsservatoreScritture<T>(tabella), chiave_(chiave) {}
 
     // The index of the table as it stands. A question that fails halfway (memory ran out) leaves the index empty, to
     // be built again, rather than half mended.
     const Mappa& Aggiornato() {
+        const auto& tabella = this->Tabella();
         try {
-            if (righe_ > tabella_.size()) Perse();
+            if (righe_ > tabella.size()) Perse();
             if (!riscritte_.empty()) Rivedi();
-            if (righe_ == 0) indice_.reserve(tabella_.size());
-            for (; righe_ < tabella_.size(); ++righe_)
-                indice_[chiave_(tabella_[righe_])].Aggiungi(static_cast<std::int16_t>(righe_));
+            if (righe_ == 0) indice_.reserve(tabella.size());
+            for (; righe_ < tabella.size(); ++righe_)
+                indice_[chiave_(tabella[righe_])].Aggiungi(static_cast<std::int16_t>(righe_));
         } catch (...) {
             Azzera();
             throw;
@@ -111,7 +107,8 @@ private:
     // replaced): those rows leave the index, to be read again. Rows rewritten in place are read again at the next
     // question, under the key they were indexed by.
     // Where memory runs out on the way, the index is emptied instead, and the write goes on.
-    void PrimaDiScrivere(const std::vector<T>& record, std::size_t da, std::size_t a) override {
+    void PrimaDiScrivere(const std::vector<T>& record, const ScritturaTabella& scrittura) override {
+        const auto [da, a] = scrittura.Raggiunti(record.size());
         try {
             if (da < righe_) {
                 if (a >= record.size())
@@ -123,7 +120,6 @@ private:
         } catch (const std::bad_alloc&) {
             Azzera();
         }
-        if (precedente_) precedente_->PrimaDiScrivere(record, da, a);
     }
 
     void Tronca(const std::vector<T>& record, std::size_t da) {
@@ -144,7 +140,7 @@ private:
     void Rivedi() {
         std::vector<std::pair<std::int16_t, Chiave>> spostate;
         for (const auto& [r, era] : riscritte_) {
-            Chiave ora = chiave_(tabella_[r]);
+            Chiave ora = chiave_(this->Tabella()[r]);
             if (ora == era) continue;
             const auto riga = static_cast<std::int16_t>(r);
             const auto i = indice_.find(era);
@@ -166,12 +162,10 @@ private:
         righe_ = 0;
     }
 
-    TabellaRecord<T>& tabella_;
     FunzioneChiave chiave_;
     Mappa indice_;
     // Rows 0 to righe_ - 1 are in the index, each under its record's key, except those rewritten since, which are
     // still under the key they had.
     std::size_t righe_ = 0;
     std::unordered_map<std::size_t, Chiave> riscritte_;
-    OsservatoreScritture<T>* precedente_;
 };

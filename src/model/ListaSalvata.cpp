@@ -12,7 +12,7 @@ ListaSalvata::ListaSalvata()
     : resto_(Lista()), canali_(Lista().TabCanali), transponder_(Lista().TabTransponder),
       preferiti_(Lista().TabPreferiti), provider_(Lista().TabProvider) {}
 
-void ListaSalvata::Ripristina() const {
+void ListaSalvata::Ripristina() {
     canali_.Ripristina();
     transponder_.Ripristina();
     preferiti_.Ripristina();
@@ -21,7 +21,7 @@ void ListaSalvata::Ripristina() const {
 }
 
 void ModificaIntera(const std::function<void()>& modifica) {
-    const ListaSalvata prima;
+    ListaSalvata prima;
     // The list comes back as it was, so each view's place comes back on the same rows, also where the change marked
     // rows of its own on its way.
     const auto posti = PostiAttuali();

@@ -1,7 +1,7 @@
 // The open list as it stood before a change, kept to put it back or to tell what the change did: all but its four
-// tables as it was, and of each table the records the change's writes reached, kept just before they first reached
-// them (OriginaliTabella.h). So it costs what the change writes, not what the list holds. Made and ended in the
-// order of a stack: one kept inside another's span keeps its own.
+// tables as it was, and of each table what the change's writes did to it (OriginaliTabella.h). So it costs what the
+// change writes, not what the list holds. Made and ended in the order of a stack: one kept inside another's span
+// shares what the other keeps. Never const: the tables' writes reach it while it lives.
 #pragma once
 
 #include "model/Modello.h"
@@ -12,8 +12,8 @@ public:
     ListaSalvata();
     ListaSalvata(const ListaSalvata&) = delete;
     ListaSalvata& operator=(const ListaSalvata&) = delete;
-    // Puts the list back as it stood when this was built.
-    void Ripristina() const;
+    // Puts the list back as it stood when this was built, when no list kept inside this one's span still is.
+    void Ripristina();
 
     // The list as it stood: all but its tables, and the records of each table.
     const ListaSenzaTabelle& Resto() const { return resto_; }

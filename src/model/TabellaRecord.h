@@ -4,8 +4,9 @@
 // erase, a resize) and marks the blocks it reaches; a write through an unnamed access does not compile. The undo
 // history then compares only the marked blocks with its last level instead of every record of a large list.
 // What a write hands out (a record, a span) is for the command that took it: none outlives an undo level.
-// The same marks tell whoever keeps the records as they stood before a span of writes (OriginaliTabella.h) which
-// records to keep, before the write reaches them.
+// Whatever watches the writes (the records as they stood before a span of writes, OriginaliTabella.h; an index,
+// IndiceTabella.h) is told of each before it is made, with what it does: records written where they stand, put in,
+// taken out, or all replaced.
 // A table can show in a view, row by row: a write that puts records in or takes them out tells the view which rows
 // came and went, so that the view's rows and the marks on them follow their records.
 #pragma once
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -37,14 +39,68 @@ protected:
 // Records per block: the undo history stores and shares a table in blocks of this size.
 constexpr std::size_t RecordPerBlocco = 64;
 
-// What watches a table's writes (OriginaliTabella.h, IndiceTabella.h), told before each write of the records from da
-// to a - 1, while they still hold what they held; record is the table's records as they stand.
+// A run of records: from da to a - 1.
+struct TrattoRecord {
+    std::size_t da = 0;
+    std::size_t a = 0;
+    std::size_t Quanti() const { return a - da; }
+    bool operator==(const TrattoRecord&) const = default;
+};
+
+// A write of a table as the table's watchers are told of it, before it is made.
+struct ScritturaTabella {
+    enum class Tipo {
+        Riscrive,    // the records of tratto are written where they stand
+        Inserisce,   // new records take the positions of tratto; those that stood from tratto.da on move up
+        Toglie,      // the runs of tolti (in order, apart) go; the records after them move down, in their order
+        Sostituisce, // every record gives way to others (tratto: all of them)
+    };
+    Tipo tipo;
+    TrattoRecord tratto; // Toglie: from the first record taken out to past the last
+    std::span<const TrattoRecord> tolti = {};
+
+    // Of a table of n records, those the write may change or move: those it writes, and for the other kinds every
+    // record from the first it reaches to the end.
+    TrattoRecord Raggiunti(std::size_t n) const { return tipo == Tipo::Riscrive ? tratto : TrattoRecord{tratto.da, n}; }
+};
+
+template <class T> class TabellaRecord;
+
+// Stops the program, saying why: a watcher of a table ended while one made after it was still watching.
+[[noreturn]] void OsservatoreFuoriOrdine();
+
+// What watches a table's writes (OriginaliTabella.h, IndiceTabella.h), told of each write before it is made, while
+// the records still hold what they held. The watchers of a table make a stack: the one made last is told first and
+// the write passes on to the one it found, and each ends before those made before it. One that ended out of that
+// order would leave the table telling a watcher that is gone: the program stops there, saying so, tests or not.
 template <class T> class OsservatoreScritture {
 public:
-    virtual void PrimaDiScrivere(const std::vector<T>& record, std::size_t da, std::size_t a) = 0;
+    OsservatoreScritture(const OsservatoreScritture&) = delete;
+    OsservatoreScritture& operator=(const OsservatoreScritture&) = delete;
+
+    // Tells this watcher and those below it; record: the table's records as they stand.
+    void Avvisa(const std::vector<T>& record, const ScritturaTabella& scrittura) {
+        PrimaDiScrivere(record, scrittura);
+        if (precedente_) precedente_->Avvisa(record, scrittura);
+    }
+    // The watcher this one found on the table; nullptr for none.
+    OsservatoreScritture* Precedente() const { return precedente_; }
 
 protected:
-    ~OsservatoreScritture() = default;
+    explicit OsservatoreScritture(TabellaRecord<T>& tabella) : tabella_(tabella), precedente_(tabella.Osservatore()) {
+        tabella_.OsservaCon(this);
+    }
+    ~OsservatoreScritture() {
+        if (tabella_.Osservatore() != this) OsservatoreFuoriOrdine();
+        tabella_.OsservaCon(precedente_);
+    }
+    TabellaRecord<T>& Tabella() const { return tabella_; }
+
+private:
+    virtual void PrimaDiScrivere(const std::vector<T>& record, const ScritturaTabella& scrittura) = 0;
+
+    TabellaRecord<T>& tabella_;
+    OsservatoreScritture* precedente_;
 };
 
 // A new copy identity, never 0 and never given twice.
@@ -70,7 +126,7 @@ public:
     // moving the records out is a write of every one of them to the table moved from.
     TabellaRecord(const TabellaRecord&) = default;
     TabellaRecord(TabellaRecord&& altra) {
-        altra.Avvisa(0, altra.v_.size());
+        altra.Avvisa({ScritturaTabella::Tipo::Sostituisce, {0, altra.v_.size()}});
         v_ = std::move(altra.v_);
         segnati_ = std::move(altra.segnati_);
         segnatiDa_ = altra.segnatiDa_;
@@ -92,7 +148,7 @@ public:
     TabellaRecord& operator=(TabellaRecord&& altra) {
         if (this != &altra)
             Sostituisci([&] {
-                altra.Avvisa(0, altra.v_.size());
+                altra.Avvisa({ScritturaTabella::Tipo::Sostituisce, {0, altra.v_.size()}});
                 v_ = std::move(altra.v_);
                 segnati_ = std::move(altra.segnati_);
                 segnatiDa_ = altra.segnatiDa_;
@@ -110,8 +166,7 @@ public:
     void MostraIn(RigheDiTabella* righe) { legame_.righe = righe; }
     RigheDiTabella* MostrataIn() const { return legame_.righe; }
 
-    // What watches this table's writes; nullptr for none. One that takes another's place passes the writes on to it.
-    void OsservaCon(OsservatoreScritture<T>* osservatore) { legame_.osservatore = osservatore; }
+    // What watches this table's writes, the last made of them (OsservatoreScritture); nullptr for none.
     OsservatoreScritture<T>* Osservatore() const { return legame_.osservatore; }
 
     // Reading: through a table taken without const as well.
@@ -133,11 +188,13 @@ public:
     // Writing: each names itself and marks what it may change.
     // Record i, to write.
     T& Scrivi(std::size_t i) {
+        Avvisa({ScritturaTabella::Tipo::Riscrive, {i, i + 1}});
         Segna(i);
         return v_[i];
     }
     // The records from i to the end, to write: for work that moves records about from one position on.
     std::span<T> ScriviDa(std::size_t i) {
+        Avvisa({ScritturaTabella::Tipo::Riscrive, {i, v_.size()}});
         SegnaDa(i);
         return std::span<T>(v_).subspan(i);
     }
@@ -156,25 +213,31 @@ public:
     void push_back(const T& r) { insert(v_.cend(), r); }
     void push_back(T&& r) { insert(v_.cend(), std::move(r)); }
     void pop_back() { erase(v_.cend() - 1); }
-    template <class... A> void insert(const_iterator dove, A&&... a) {
-        const std::size_t erano = v_.size();
-        const auto i = static_cast<std::size_t>(dove - v_.cbegin());
-        SegnaDa(i);
-        v_.insert(dove, std::forward<A>(a)...);
-        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+    // The insertions of a vector; those of a run of records take a run whose length is known before it is read.
+    void insert(const_iterator dove, const T& r) {
+        Inserisci(dove, 1, [&] { v_.insert(dove, r); });
+    }
+    void insert(const_iterator dove, T&& r) {
+        Inserisci(dove, 1, [&] { v_.insert(dove, std::move(r)); });
+    }
+    void insert(const_iterator dove, std::size_t n, const T& r) {
+        Inserisci(dove, n, [&] { v_.insert(dove, n, r); });
+    }
+    template <std::input_iterator I>
+    requires std::sized_sentinel_for<I, I>
+    void insert(const_iterator dove, I da, I a) {
+        Inserisci(dove, static_cast<std::size_t>(a - da), [&] { v_.insert(dove, da, a); });
     }
     void insert(const_iterator dove, std::initializer_list<T> record) {
-        const std::size_t erano = v_.size();
-        const auto i = static_cast<std::size_t>(dove - v_.cbegin());
-        SegnaDa(i);
-        v_.insert(dove, record);
-        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(v_.size() - erano)), erano);
+        Inserisci(dove, record.size(), [&] { v_.insert(dove, record); });
     }
     void erase(const_iterator dove) { erase(dove, dove + 1); }
     void erase(const_iterator da, const_iterator a) {
         const std::size_t erano = v_.size();
         const auto i = static_cast<std::size_t>(da - v_.cbegin());
         const auto n = static_cast<std::size_t>(a - da);
+        const TrattoRecord tolti{i, i + n};
+        Avvisa({ScritturaTabella::Tipo::Toglie, tolti, std::span(&tolti, 1)});
         SegnaDa(i);
         v_.erase(da, a);
         if (legame_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
@@ -201,31 +264,31 @@ public:
     void reserve(std::size_t n) { v_.reserve(n); }
     // Takes out the records at the positions togli(i) holds for, the others keeping their order: the records
     // before the first one taken out stay untouched, and only the blocks from there on count as changed. togli
-    // decides by position alone and must not read the table: the records move while it is asked. Returns the
+    // decides by position alone: each position is asked once, in order, before any record moves. Returns the
     // position of the first record taken out (the table's size when none was).
     template <class F> std::size_t TogliPosizioni(F togli) {
-        std::size_t scritto = 0;
-        while (scritto < v_.size() && !togli(scritto))
-            ++scritto;
-        const std::size_t primo = scritto;
         const std::size_t erano = v_.size();
-        if (primo == erano) return primo;
+        // The records taken out, as runs.
+        std::vector<TrattoRecord> tolti;
+        for (std::size_t i = 0; i < erano; ++i) {
+            if (!togli(i)) continue;
+            if (!tolti.empty() && tolti.back().a == i)
+                ++tolti.back().a;
+            else
+                tolti.push_back({i, i + 1});
+        }
+        if (tolti.empty()) return erano;
+        const std::size_t primo = tolti.front().da;
+        Avvisa({ScritturaTabella::Tipo::Toglie, {primo, tolti.back().a}, tolti});
         SegnaDa(primo);
-        // The rows taken out, as runs, for a view that shows the table.
-        std::vector<RigheScelte::Tratto> tolte{{Riga(primo), Riga(primo)}};
-        for (std::size_t i = primo + 1; i < erano; ++i) {
-            if (!togli(i)) {
+        std::size_t scritto = primo;
+        for (std::size_t k = 0; k < tolti.size(); ++k) {
+            const std::size_t fine = k + 1 < tolti.size() ? tolti[k + 1].da : erano;
+            for (std::size_t i = tolti[k].a; i < fine; ++i)
                 v_[scritto++] = std::move(v_[i]);
-            } else if (!legame_.righe) {
-                continue;
-            } else if (tolte.back().a == Riga(i) - 1) {
-                tolte.back().a = Riga(i);
-            } else {
-                tolte.push_back({Riga(i), Riga(i)});
-            }
         }
         v_.resize(scritto);
-        if (legame_.righe) Dillo(CambioRighe::Tolte(RigheScelte::DaTratti(std::move(tolte))), erano);
+        if (legame_.righe) Dillo(CambioRighe::Tolte(RigheTolte(tolti)), erano);
         return primo;
     }
     TabellaRecord& operator=(std::initializer_list<T> record) {
@@ -260,33 +323,47 @@ private:
     template <class F> void Ridimensiona(std::size_t n, F allunga) {
         const std::size_t erano = v_.size();
         if (n < erano) return erase(v_.cbegin() + static_cast<difference_type>(n), v_.cend());
-        SegnaDa(erano);
-        allunga();
-        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(erano), static_cast<int>(n - erano)), erano);
+        Inserisci(v_.cend(), n - erano, allunga);
+    }
+    // n records put in at dove by inserisci.
+    template <class F> void Inserisci(const_iterator dove, std::size_t n, F inserisci) {
+        const std::size_t erano = v_.size();
+        const auto i = static_cast<std::size_t>(dove - v_.cbegin());
+        Avvisa({ScritturaTabella::Tipo::Inserisce, {i, i + n}});
+        SegnaDa(i);
+        inserisci();
+        if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(n)), erano);
+    }
+    static RigheScelte RigheTolte(const std::vector<TrattoRecord>& tolti) {
+        std::vector<RigheScelte::Tratto> righe;
+        righe.reserve(tolti.size());
+        for (const auto& t : tolti)
+            righe.push_back({Riga(t.da), Riga(t.a - 1)});
+        return RigheScelte::DaTratti(std::move(righe));
     }
     void Dillo(const CambioRighe& cambio, std::size_t erano) { legame_.righe->Cambiate(cambio, erano); }
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {
         if (legame_.righe) legame_.righe->Sostituite();
-        Avvisa(0, v_.size());
+        Avvisa({ScritturaTabella::Tipo::Sostituisce, {0, v_.size()}});
         scrivi();
         versione_ = ++scrittureTabelle;
     }
     void Segna(std::size_t i) {
-        Avvisa(i, i + 1);
         versione_ = ++scrittureTabelle;
         const std::size_t k = i / RecordPerBlocco;
         if (k < segnati_.size()) segnati_[k] = 1;
     }
     // Every block at and past the one of record i.
     void SegnaDa(std::size_t i) {
-        Avvisa(i, v_.size());
         versione_ = ++scrittureTabelle;
         segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco);
     }
-    void Avvisa(std::size_t da, std::size_t a) {
-        if (legame_.osservatore) legame_.osservatore->PrimaDiScrivere(v_, da, a);
+    void Avvisa(const ScritturaTabella& scrittura) {
+        if (legame_.osservatore) legame_.osservatore->Avvisa(v_, scrittura);
     }
+    friend class OsservatoreScritture<T>;
+    void OsservaCon(OsservatoreScritture<T>* osservatore) { legame_.osservatore = osservatore; }
 
     static constexpr std::size_t NessunBlocco = static_cast<std::size_t>(-1);
     std::vector<T> v_;

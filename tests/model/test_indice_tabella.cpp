@@ -8,7 +8,6 @@
 #include <map>
 #include <new>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,11 @@
 #include "model/OriginaliTabella.h"
 #include "model/Record.h"
 #include "model/TabellaRecord.h"
+#include "support/ScrittureCasuali.h"
 
 namespace {
 
 using Tabella = TabellaRecord<DatiProvider>;
-
-// Few keys, so that many rows share one and a key's first row often leaves it.
-constexpr int NumChiavi = 6;
 
 // Once set, the key read that brings it to 0 finds memory run out.
 int lettureFinoAMemoriaEsaurita = 0;
@@ -30,12 +27,6 @@ int lettureFinoAMemoriaEsaurita = 0;
 int Chiave(const DatiProvider& p) {
     if (lettureFinoAMemoriaEsaurita > 0 && --lettureFinoAMemoriaEsaurita == 0) throw std::bad_alloc();
     return p.IdProvider;
-}
-
-DatiProvider Voce(int chiave) {
-    DatiProvider p;
-    p.IdProvider = static_cast<std::int16_t>(chiave);
-    return p;
 }
 
 // Each key with its first row, as a reading of the whole table finds it.
@@ -53,69 +44,12 @@ template <class Mappa> std::map<int, std::int16_t> PrimeRigheDellIndice(const Ma
     return prime;
 }
 
-// Writes of every kind, drawn at random, on a table that keeps between a few records and a few blocks of them.
-class Scritture {
-public:
-    explicit Scritture(unsigned seme) : caso_(seme) {}
-
-    int Fino(int n) { return std::uniform_int_distribution<int>(0, n - 1)(caso_); }
-    std::size_t Riga(const Tabella& t) { return static_cast<std::size_t>(Fino(static_cast<int>(t.size()))); }
-
-    void UnaQualsiasi(Tabella& t) {
-        if (t.empty() || t.size() > 3 * RecordPerBlocco) return Riempi(t);
-        switch (Fino(9)) {
-        case 0:
-        case 1:
-            t.Scrivi(Riga(t)) = Voce(Fino(NumChiavi));
-            break;
-        case 2:
-            t.Scrivi(Riga(t)).Nome = "stessa chiave";
-            break;
-        case 3:
-            t.insert(t.cbegin() + static_cast<std::ptrdiff_t>(Riga(t)), static_cast<std::size_t>(1 + Fino(3)),
-                     Voce(Fino(NumChiavi)));
-            break;
-        case 4: {
-            const std::size_t da = Riga(t);
-            t.erase(t.cbegin() + static_cast<std::ptrdiff_t>(da),
-                    t.cbegin() + static_cast<std::ptrdiff_t>(da + 1 + Riga(t) % (t.size() - da)));
-            break;
-        }
-        case 5:
-            t.push_back(Voce(Fino(NumChiavi)));
-            break;
-        case 6:
-            t.resize(Riga(t) + static_cast<std::size_t>(Fino(2 * RecordPerBlocco)));
-            break;
-        case 7: {
-            auto coda = t.ScriviDa(Riga(t));
-            std::reverse(coda.begin(), coda.end());
-            break;
-        }
-        default:
-            t.TogliPosizioni([this](std::size_t) { return Fino(5) == 0; });
-            break;
-        }
-    }
-
-    // A table replaced whole.
-    void Riempi(Tabella& t) {
-        std::vector<DatiProvider> nuove;
-        for (int n = Fino(2 * RecordPerBlocco) + 1; n > 0; --n)
-            nuove.push_back(Voce(Fino(NumChiavi)));
-        t = std::move(nuove);
-    }
-
-private:
-    std::mt19937 caso_;
-};
-
 // memoriaEsaurita: now and then a key read on the way finds memory run out, in a question or in a write.
 template <class Righe> void SegueLaTabella(unsigned seme, bool memoriaEsaurita = false) {
     SCOPED_TRACE("seme " + std::to_string(seme));
     Tabella t;
     IndiceTabella<DatiProvider, int, Righe> indice(t, Chiave);
-    Scritture scritture(seme);
+    ScrittureCasuali scritture(seme);
     scritture.Riempi(t);
     int domande = 0;
     auto chiedi = [&] {
@@ -134,7 +68,7 @@ template <class Righe> void SegueLaTabella(unsigned seme, bool memoriaEsaurita =
         if (memoriaEsaurita && scritture.Fino(4) == 0) lettureFinoAMemoriaEsaurita = 1 + scritture.Fino(8);
         // Now and then a span of writes is put back, as a change that failed is: the index may be asked within it.
         if (scritture.Fino(8) == 0) {
-            const OriginaliTabella<DatiProvider> prima(t);
+            OriginaliTabella<DatiProvider> prima(t);
             for (int n = scritture.Fino(6); n > 0; --n) {
                 scritture.UnaQualsiasi(t);
                 if (scritture.Fino(2) == 0) chiedi();
@@ -172,13 +106,13 @@ TEST(IndiceTabella, LaMemoriaEsauritaLasciaLIndiceVuotoMaiAMeta) {
 // An index ends in the order of a stack with the table's other watchers: a span kept while it lives goes on seeing
 // the writes, and the index leaves the table to the watcher it found.
 TEST(IndiceTabella, LasciaLaTabellaAChiLaOsservavaPrima) {
-    Tabella t{Voce(1), Voce(2)};
+    Tabella t{ScrittureCasuali::Voce(1), ScrittureCasuali::Voce(2)};
     {
-        const OriginaliTabella<DatiProvider> esterna(t);
+        OriginaliTabella<DatiProvider> esterna(t);
         {
             IndiceTabella<DatiProvider, int, PrimaRiga> indice(t, Chiave);
             ASSERT_EQ(indice.Aggiornato().at(2).Prima(), 1);
-            t.Scrivi(1) = Voce(3);
+            t.Scrivi(1) = ScrittureCasuali::Voce(3);
             EXPECT_EQ(indice.Aggiornato().count(2), 0u);
             EXPECT_EQ(indice.Aggiornato().at(3).Prima(), 1);
         }

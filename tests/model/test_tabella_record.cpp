@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/IndiceTabella.h"
 #include "model/Modello.h"
 #include "model/OriginaliTabella.h"
 #include "model/Permutazione.h"
@@ -35,23 +37,6 @@ Tabella TabellaDi(int n) {
     for (int i = 0; i < n; ++i)
         t.push_back(Provider(i));
     return t;
-}
-
-// The blocks whose records differ between prima and dopo, a block present in one of them only included.
-std::vector<std::size_t> BlocchiCambiati(const std::vector<DatiProvider>& prima,
-                                         const std::vector<DatiProvider>& dopo) {
-    std::vector<std::size_t> cambiati;
-    const std::size_t n = std::max(prima.size(), dopo.size());
-    for (std::size_t k = 0; k * RecordPerBlocco < n; ++k) {
-        const auto fetta = [k](const std::vector<DatiProvider>& v) {
-            const auto da = std::min(v.size(), k * RecordPerBlocco);
-            const auto a = std::min(v.size(), (k + 1) * RecordPerBlocco);
-            return std::vector<DatiProvider>(v.begin() + static_cast<std::ptrdiff_t>(da),
-                                             v.begin() + static_cast<std::ptrdiff_t>(a));
-        };
-        if (fetta(prima) != fetta(dopo)) cambiati.push_back(k);
-    }
-    return cambiati;
 }
 
 // Every kind of write, each on a table of four full blocks, with the blocks it must mark.
@@ -152,7 +137,7 @@ TEST(TabellaRecord, GliOriginaliTenutiDalleScrittureRidannoLaTabella) {
         t.Scrivi(200).Nome = "prima dell'interno";
         const std::vector<DatiProvider> mezzo = t.Vettore();
         {
-            const OriginaliTabella<DatiProvider> interni(t);
+            OriginaliTabella<DatiProvider> interni(t);
             EXPECT_EQ(interni.Iniziali(), mezzo.size());
             c.scrivi(t);
             const std::vector<DatiProvider>& dopo = t.Vettore();
@@ -171,6 +156,42 @@ TEST(TabellaRecord, GliOriginaliTenutiDalleScrittureRidannoLaTabella) {
         esterni.reset();
         EXPECT_EQ(t.Osservatore(), nullptr);
     }
+}
+
+namespace {
+
+using Originali = OriginaliTabella<DatiProvider>;
+using Indice = IndiceTabella<DatiProvider, int, PrimaRiga>;
+
+void Osserva(std::optional<Originali>& o, Tabella& t) {
+    o.emplace(t);
+}
+void Osserva(std::optional<Indice>& o, Tabella& t) {
+    o.emplace(t, [](const DatiProvider& p) { return static_cast<int>(p.IdProvider); });
+}
+
+// A watcher of the kind Esterno, then one of the kind Interno, on one table; the first ends first.
+template <class Esterno, class Interno> void FinitoPrimaDellInterno() {
+    auto t = TabellaDi(200);
+    std::optional<Esterno> esterno;
+    Osserva(esterno, t);
+    std::optional<Interno> interno;
+    Osserva(interno, t);
+    t.Scrivi(70).Nome = "x";
+    esterno.reset();
+}
+
+} // namespace
+
+// A table's watchers end in the order of a stack: one that ends while a watcher made after it still watches stops
+// the program, saying so, instead of leaving the table telling a watcher that is gone.
+TEST(OsservatoriScritture, UnoFinitoFuoriOrdineFermaIlProgramma) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const motivo = "write watcher ended while one made after it was still watching";
+    EXPECT_DEATH((FinitoPrimaDellInterno<Originali, Originali>()), motivo);
+    EXPECT_DEATH((FinitoPrimaDellInterno<Originali, Indice>()), motivo);
+    EXPECT_DEATH((FinitoPrimaDellInterno<Indice, Originali>()), motivo);
+    EXPECT_DEATH((FinitoPrimaDellInterno<Indice, Indice>()), motivo);
 }
 
 // Every unnamed access reads, through a table taken without const as well.
