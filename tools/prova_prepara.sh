@@ -165,5 +165,17 @@ for comando in run.sh test.sh; do
     fi
 done
 
+# Every package of the set-up's list, missing alone: both commands install it and go on. The list is read from the
+# set-up itself, so that a package added or taken out there is proved here as it stands.
+eval "$(sed -n '/^PACCHETTI=(/,/)/p' "$RADICE/tools/prepara.sh")"
+for pacchetto in "${PACCHETTI[@]}"; do
+    esegui "$pacchetto" 0 "$RADICE/run.sh"
+    controlla "run.sh: installs $pacchetto alone, builds and starts the editor" \
+        "^apt-get update\|apt-get install -y --no-install-recommends $pacchetto\|cmake -S .*\|cmake --build .* --target vestrelle\|vestrelle ?\$"
+    esegui "$pacchetto" 0 "$RADICE/test.sh"
+    controlla "test.sh: installs $pacchetto alone, builds and runs the tests" \
+        "^apt-get update\|apt-get install -y --no-install-recommends $pacchetto\|cmake -S .*\|cmake --build [^|]*\|ctest "
+done
+
 [ $fallimenti -eq 0 ] && echo "set-up: all cases passed"
 exit $((fallimenti > 0))
