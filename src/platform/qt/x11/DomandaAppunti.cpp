@@ -1,8 +1,5 @@
 #include "platform/qt/x11/DomandaAppunti.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "platform/qt/x11/ProprietaAPezzi.h"
@@ -99,12 +96,9 @@ void DomandaAppunti::Notificata(const xcb_selection_notify_event_t& evento) {
     if (Finita(letta.esito)) return;
     // A holder that said it answered and put nothing there.
     if (letta.esito == EsitoLettura::Assente) return Rifiutata();
-    // The chunks' room at once, as large as the holder says the text is at least, up to the bound.
+    // The chunks' room grows as they come (ProprietaAPezzi.h), whatever size the holder announces.
     if (letta.tipo == atomi_.incr) {
         aPezzi_ = true;
-        std::uint32_t almeno = 0;
-        if (valore.size() == sizeof almeno) std::memcpy(&almeno, valore.constData(), sizeof almeno);
-        pezzi_.reserve(static_cast<qsizetype>(std::min<std::size_t>(almeno, LimiteTestoAltrui)));
         return;
     }
     Risposto({Decodifica(std::move(valore), letta.tipo)});
