@@ -126,7 +126,7 @@ public:
     // moving the records out is a write of every one of them to the table moved from.
     TabellaRecord(const TabellaRecord&) = default;
     TabellaRecord(TabellaRecord&& altra) {
-        altra.Avvisa({ScritturaTabella::Tipo::Sostituisce, {0, altra.v_.size()}});
+        altra.Avvisa(ScritturaTabella::Tipo::Sostituisce, {0, altra.v_.size()});
         v_ = std::move(altra.v_);
         segnati_ = std::move(altra.segnati_);
         segnatiDa_ = altra.segnatiDa_;
@@ -148,7 +148,7 @@ public:
     TabellaRecord& operator=(TabellaRecord&& altra) {
         if (this != &altra)
             Sostituisci([&] {
-                altra.Avvisa({ScritturaTabella::Tipo::Sostituisce, {0, altra.v_.size()}});
+                altra.Avvisa(ScritturaTabella::Tipo::Sostituisce, {0, altra.v_.size()});
                 v_ = std::move(altra.v_);
                 segnati_ = std::move(altra.segnati_);
                 segnatiDa_ = altra.segnatiDa_;
@@ -188,13 +188,13 @@ public:
     // Writing: each names itself and marks what it may change.
     // Record i, to write.
     T& Scrivi(std::size_t i) {
-        Avvisa({ScritturaTabella::Tipo::Riscrive, {i, i + 1}});
+        Avvisa(ScritturaTabella::Tipo::Riscrive, {i, i + 1});
         Segna(i);
         return v_[i];
     }
     // The records from i to the end, to write: for work that moves records about from one position on.
     std::span<T> ScriviDa(std::size_t i) {
-        Avvisa({ScritturaTabella::Tipo::Riscrive, {i, v_.size()}});
+        Avvisa(ScritturaTabella::Tipo::Riscrive, {i, v_.size()});
         SegnaDa(i);
         return std::span<T>(v_).subspan(i);
     }
@@ -237,7 +237,7 @@ public:
         const auto i = static_cast<std::size_t>(da - v_.cbegin());
         const auto n = static_cast<std::size_t>(a - da);
         const TrattoRecord tolti{i, i + n};
-        Avvisa({ScritturaTabella::Tipo::Toglie, tolti, std::span(&tolti, 1)});
+        Avvisa(ScritturaTabella::Tipo::Toglie, tolti, std::span(&tolti, 1));
         SegnaDa(i);
         v_.erase(da, a);
         if (legame_.righe && n > 0) Dillo(CambioRighe::Tolte(RigheScelte::Intervallo(Riga(i), Riga(i + n - 1))), erano);
@@ -279,7 +279,7 @@ public:
         }
         if (tolti.empty()) return erano;
         const std::size_t primo = tolti.front().da;
-        Avvisa({ScritturaTabella::Tipo::Toglie, {primo, tolti.back().a}, tolti});
+        Avvisa(ScritturaTabella::Tipo::Toglie, {primo, tolti.back().a}, tolti);
         SegnaDa(primo);
         std::size_t scritto = primo;
         for (std::size_t k = 0; k < tolti.size(); ++k) {
@@ -329,7 +329,7 @@ private:
     template <class F> void Inserisci(const_iterator dove, std::size_t n, F inserisci) {
         const std::size_t erano = v_.size();
         const auto i = static_cast<std::size_t>(dove - v_.cbegin());
-        Avvisa({ScritturaTabella::Tipo::Inserisce, {i, i + n}});
+        Avvisa(ScritturaTabella::Tipo::Inserisce, {i, i + n});
         SegnaDa(i);
         inserisci();
         if (legame_.righe) Dillo(CambioRighe::Inserite(Riga(i), static_cast<int>(n)), erano);
@@ -345,7 +345,7 @@ private:
     // Every record gives way to those the write puts in.
     template <class F> void Sostituisci(F scrivi) {
         if (legame_.righe) legame_.righe->Sostituite();
-        Avvisa({ScritturaTabella::Tipo::Sostituisce, {0, v_.size()}});
+        Avvisa(ScritturaTabella::Tipo::Sostituisce, {0, v_.size()});
         scrivi();
         versione_ = ++scrittureTabelle;
     }
@@ -359,8 +359,9 @@ private:
         versione_ = ++scrittureTabelle;
         segnatiDa_ = std::min(segnatiDa_, i / RecordPerBlocco);
     }
-    void Avvisa(const ScritturaTabella& scrittura) {
-        if (legame_.osservatore) legame_.osservatore->Avvisa(v_, scrittura);
+    // The write is told only where something watches: most writes have no watcher.
+    void Avvisa(ScritturaTabella::Tipo tipo, TrattoRecord tratto, std::span<const TrattoRecord> tolti = {}) {
+        if (legame_.osservatore) legame_.osservatore->Avvisa(v_, {tipo, tratto, tolti});
     }
     friend class OsservatoreScritture<T>;
     void OsservaCon(OsservatoreScritture<T>* osservatore) { legame_.osservatore = osservatore; }
