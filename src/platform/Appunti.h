@@ -14,6 +14,9 @@ public:
     virtual std::string Inizio(std::size_t byte) const = 0;
     virtual void ImpostaTesto(const std::string& testo) = 0;
     virtual void Svuota() = 0;
+    // Whether the text is still on its way from the program that holds the clipboard: until it comes, the clipboard
+    // counts as holding none, and the windows are told when it comes.
+    virtual bool TestoInArrivo() const { return false; }
     // A paste of the user's found no text: where the clipboard holds one the program does not take (another
     // program's, longer than the program takes), the user is told why, once for that text.
     virtual void NienteIncollato() {}

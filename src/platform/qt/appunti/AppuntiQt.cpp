@@ -106,6 +106,12 @@ void AppuntiQt::Svuota() {
     Posto(std::nullopt);
 }
 
+// The present holder has been asked, and its answer has not come.
+bool AppuntiQt::TestoInArrivo() const {
+    Leggi();
+    return domanda_ && domanda_->Aperta();
+}
+
 // Once for each text too long: the user who pastes again has been told already.
 void AppuntiQt::NienteIncollato() {
     Leggi();

@@ -1,11 +1,12 @@
 // The desktop's clipboard, as plain text. The command states ask for the text after every selection change: the text
 // is kept until the clipboard changes hands, as Qt's text, whose characters are shared rather than copied; only what is
 // asked of it is converted. On an X11 desktop the text another program holds is asked of it without waiting
-// (DomandaAppunti.h): until its answer comes the clipboard counts as holding no text, and the windows are told when it
-// comes. The text the program put there itself is known as it was put. Qt tells every change of holder through the X
-// server's XFIXES; where the X server has none, whoever reads the text (a paste, a menu that offers Paste, the rules
-// that enable it) asks the X server who holds the clipboard, and a text known of another holder is dropped and the
-// present one asked: the text known is always the present holder's.
+// (DomandaAppunti.h): until its answer comes the clipboard counts as holding no text, a paste can tell that the text is
+// on its way (TestoInArrivo), and the windows are told when it comes. The text the program put there itself is known
+// as it was put. Qt tells every change of holder through the X server's XFIXES; where the X server has none, whoever
+// reads the text (a paste, a menu that offers Paste, the rules that enable it) asks the X server who holds the
+// clipboard, and a text known of another holder is dropped and the present one asked: the text known is always the
+// present holder's.
 #pragma once
 
 #include <QObject>
@@ -43,6 +44,7 @@ public:
     void ImpostaTesto(const std::string& testo) override;
     void Svuota() override;
     void NienteIncollato() override;
+    bool TestoInArrivo() const override;
 
 private:
     // What is known of the clipboard: its text, or none; and whether it held a text longer than the program takes.

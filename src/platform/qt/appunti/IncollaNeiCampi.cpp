@@ -19,6 +19,7 @@
 
 #include "model/Undo.h"
 #include "platform/Appunti.h"
+#include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/appunti/AvvisoOltreIlLimite.h"
 #include "platform/qt/appunti/MenuDelCampo.h"
 #include "platform/qt/tasti/AttesaSenzaComandi.h"
@@ -108,8 +109,12 @@ bool InputNuovo(const QEvent& evento) {
 
 } // namespace
 
-IncollaNeiCampi::IncollaNeiCampi() = default;
-IncollaNeiCampi::~IncollaNeiCampi() = default;
+IncollaNeiCampi::IncollaNeiCampi()
+    : notizie_(QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, [this] { AppuntiCambiati(); })) {}
+
+IncollaNeiCampi::~IncollaNeiCampi() {
+    QObject::disconnect(notizie_);
+}
 
 bool IncollaNeiCampi::Notifica(QObject& destinatario, QEvent& evento) {
     if (campoInAttesa_ && InputNuovo(evento)) Lascia();
@@ -137,9 +142,11 @@ bool IncollaNeiCampi::Tasto(QWidget& widget, QKeyEvent& tasto) {
     return true;
 }
 
-// A clipboard that holds no text the program takes pastes as Qt pastes an empty one; the user is told why where the
-// reason is one the user cannot see.
+// A text still on its way is waited for, the field untouched meanwhile: pasting nothing now would take away its
+// selected text. A clipboard that holds no text the program takes pastes as Qt pastes an empty one; the user is told
+// why where the reason is one the user cannot see.
 void IncollaNeiCampi::IncollaAppunti(CampoDiTesto& campo) {
+    if (Appunti().TestoInArrivo()) return Attendi(campo, TestoDa::Appunti);
     campo.Incolla(TestoDegliAppunti());
     if (!Appunti().HaTesto()) Appunti().NienteIncollato();
 }
@@ -189,18 +196,30 @@ void IncollaNeiCampi::IncollaSelezione(CampoDiTesto& campo) {
     Lascia();
     QClipboard* appunti = QGuiApplication::clipboard();
     if (appunti->ownsSelection()) return campo.Incolla(appunti->text(QClipboard::Selection));
+    Attendi(campo, TestoDa::Selezione);
+    selezione_->Chiedi();
+}
+
+void IncollaNeiCampi::Attendi(CampoDiTesto& campo, TestoDa da) {
     campoInAttesa_ = &campo.Widget();
     statoInAttesa_ = campo.Stato();
-    selezione_->Chiedi();
+    attesoDa_ = da;
+}
+
+std::unique_ptr<CampoDiTesto> IncollaNeiCampi::CampoAtteso() {
+    const QPointer<QWidget> widget = std::exchange(campoInAttesa_, nullptr);
+    if (!widget || !widget->isVisible() || !widget->isEnabled() || !PrendeInput(*widget->window())) return nullptr;
+    auto campo = CampoDiTesto::Di(*widget);
+    if (!campo || !campo->Scrivibile() || !(campo->Stato() == statoInAttesa_)) return nullptr;
+    return campo;
 }
 
 // The text comes as an input of the user's own: the one the user gave when asking for it. A text longer than the
 // program takes is told once for the program that holds it.
 void IncollaNeiCampi::Risposta(TestoAltrui testo) {
-    const QPointer<QWidget> widget = std::exchange(campoInAttesa_, nullptr);
-    if (!widget || !widget->isVisible() || !widget->isEnabled() || !PrendeInput(*widget->window())) return;
-    auto campo = CampoDiTesto::Di(*widget);
-    if (!campo || !campo->Scrivibile() || !(campo->Stato() == statoInAttesa_)) return;
+    if (attesoDa_ != TestoDa::Selezione) return;
+    auto campo = CampoAtteso();
+    if (!campo) return;
     const AzioneUtente azione;
     if (testo.testo) return campo->Incolla(*testo.testo);
     if (!testo.oltreIlLimite || (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare())) return;
@@ -208,6 +227,18 @@ void IncollaNeiCampi::Risposta(TestoAltrui testo) {
     AvvisaOltreIlLimite(TestoDa::Selezione);
 }
 
+// What the program knows of the clipboard changed: the text a paste waits for came, or, once the clipboard changed
+// hands, the paste waits for the new holder's. It comes as the user's own input, as the selection's does.
+void IncollaNeiCampi::AppuntiCambiati() {
+    if (!campoInAttesa_ || attesoDa_ != TestoDa::Appunti || Appunti().TestoInArrivo()) return;
+    auto campo = CampoAtteso();
+    if (!campo) return;
+    const AzioneUtente azione;
+    IncollaAppunti(*campo);
+}
+
+// The paste waiting goes, and the question asked for it alone; the clipboard's stays, whose text the program's other
+// pastes wait for too.
 void IncollaNeiCampi::Lascia() {
     campoInAttesa_ = nullptr;
     if (selezione_) selezione_->Lascia();

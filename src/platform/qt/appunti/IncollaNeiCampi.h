@@ -5,19 +5,23 @@
 // primary selection). A holder that never answers (a program hung, a remote desktop's or a virtual machine's
 // clipboard bridge stalled) would cost every such paste that wait. Where the program's windows are on an X11 desktop,
 // in a field the user can type in (CampoDiTesto.h):
-// - the paste keys paste the clipboard's text the program knows (AppuntiQt.h): none while the holder's answer has not
-//   come, as Qt pastes nothing from an empty clipboard, nor where the holder's text is longer than the program takes
-//   (DomandaAppunti.h), which the user is told once for that text;
-// - the right click (or the keyboard's Menu key) opens the field's standard menu with Paste enabled by that text
-//   (MenuDelCampo.h);
+// - the paste keys paste the clipboard's text the program knows (AppuntiQt.h); while the answer of the holder, which
+//   the program asked as it took the clipboard (or, where the X server tells nobody of that, as the keys read it), is
+//   still awaited, the paste waits for it without asking again, the field untouched meanwhile. A clipboard that holds
+//   no text the program takes pastes as Qt pastes an empty one; where the holder's text is longer than the program
+//   takes (DomandaAppunti.h), the user is told once for that text;
+// - the right click (or the keyboard's Menu key) opens the field's standard menu with Paste enabled by the text the
+//   program knows (MenuDelCampo.h), which waits for nothing;
 // - the middle click (and Ctrl+Shift+Insert, its key) asks the selection's holder for its text without waiting
-//   (DomandaAppunti.h), or takes it from Qt when it is the program's own, and the text goes into the field when it
-//   comes, if the field is as the user left it, the user has done nothing since and its window takes input
-//   (AttesaSenzaComandi.h): a text that comes late never lands where the user no longer expects it. A text longer than
-//   the program takes is told instead, once for the program that holds the selection.
-// Each pastes as Qt's paste does. Elsewhere Qt reads without waiting, and pastes by itself.
+//   (DomandaAppunti.h), or takes it from Qt when it is the program's own. A text longer than the program takes is
+//   told instead, once for the program that holds the selection.
+// A paste that waits for its text, from either, puts it into the field when it comes, if the field is as the user
+// left it, the user has done nothing since and its window takes input (AttesaSenzaComandi.h): a text that comes late
+// never lands where the user no longer expects it, and a holder that never answers leaves the paste waiting until the
+// user does anything else. Each pastes as Qt's paste does. Elsewhere Qt reads without waiting, and pastes by itself.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -26,6 +30,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/qt/appunti/AvvisoOltreIlLimite.h"
 #include "platform/qt/appunti/CampoDiTesto.h"
 
 class DomandaAppunti;
@@ -34,7 +39,6 @@ class QContextMenuEvent;
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
-class QObject;
 
 class IncollaNeiCampi {
 public:
@@ -56,14 +60,24 @@ private:
     // The selection's text, into the field as it stands now: at once when it is the program's own, else when its
     // holder answers.
     void IncollaSelezione(CampoDiTesto& campo);
+    // The clipboard's text, into the field as it stands now: at once when the program knows it, else when its holder
+    // answers.
     void IncollaAppunti(CampoDiTesto& campo);
+    // The paste waits for the text from da, for the field as it stands now.
+    void Attendi(CampoDiTesto& campo, TestoDa da);
+    // The field the paste waiting for its text is for, if it is as the user left it and takes input; the paste waits
+    // no more.
+    std::unique_ptr<CampoDiTesto> CampoAtteso();
     void Risposta(TestoAltrui testo);
+    void AppuntiCambiati();
     void Lascia();
 
     std::unique_ptr<DomandaAppunti> selezione_; // the question to the selection's holder, once one was asked
-    // The field a paste waits for the selection's text for, as the user left it.
+    // The field a paste waits for its text for, as the user left it, and where the text comes from.
     QPointer<QWidget> campoInAttesa_;
     StatoCampo statoInAttesa_;
+    TestoDa attesoDa_ = TestoDa::Appunti;
+    QMetaObject::Connection notizie_; // the news of the clipboard's text
     // The program whose selection's text the user was told was too long.
     std::optional<std::uint32_t> avvisatoPer_;
 };

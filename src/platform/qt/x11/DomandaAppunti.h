@@ -52,6 +52,8 @@ public:
     void Chiedi();
     // Drops the question open, if any.
     void Lascia();
+    // Whether a question is open: its answer has not come, nor was it dropped.
+    bool Aperta() const { return finestra_ != XCB_WINDOW_NONE; }
     // Notes that the text known is that of the program that holds the selection now (the program itself, through
     // Qt), dropping the question open.
     void Nota();

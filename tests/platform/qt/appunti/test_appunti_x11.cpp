@@ -115,7 +115,8 @@ TEST(AppuntiX11, IlTestoDiUnAltroProgrammaComeLoDa) {
 }
 
 // The holder answers nothing: reading the clipboard waits for nothing, and the holder is asked once, whatever asks the
-// program again (the command states at every key and selection). The answer that comes late is the clipboard's text.
+// program again (the command states at every key and selection); meanwhile the text is known to be on its way. The
+// answer that comes late is the clipboard's text.
 TEST(AppuntiX11, UnProprietarioMutoNonFermaNienteESiRispondeTardi) {
     if (!SulDesktopX11()) return;
     AppuntiQt appunti;
@@ -130,12 +131,14 @@ TEST(AppuntiX11, UnProprietarioMutoNonFermaNienteESiRispondeTardi) {
     for (int volta = 0; volta < 20; ++volta) {
         EXPECT_FALSE(appunti.HaTesto());
         EXPECT_EQ(appunti.Inizio(10), "");
+        EXPECT_TRUE(appunti.TestoInArrivo());
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(muto.Domande(), 1) << "a holder that did not answer was asked again";
     muto.Rispondi({"tardi", std::nullopt, 0});
     EXPECT_TRUE(Attendi({&muto}, [&] { return appunti.Testo() == "tardi"; }))
         << "the late answer was not taken: the clipboard holds \"" << appunti.Testo() << "\"";
+    EXPECT_FALSE(appunti.TestoInArrivo());
     EXPECT_EQ(muto.Domande(), 1);
 }
 

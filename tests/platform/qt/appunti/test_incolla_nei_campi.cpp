@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -393,12 +394,39 @@ TEST(IncollaNeiCampiX11, NessunIncollaAspettaChiNonRisponde) {
     }
 }
 
-// A middle click asks the holder of the selection for its text, and stops nothing meanwhile; the text comes into the
-// field if it is as the user left it and the user has done nothing since, and the field's window takes input.
-TEST(IncollaNeiCampiX11, IlClicDiMezzoIncollaQuandoLaSelezioneArrivaSeNullaECambiato) {
+// A paste whose text another program holds and has not given yet: a middle click, which asks the selection's holder
+// as it is clicked, and the clipboard's paste keys, typed while the answer of the clipboard's holder (asked as it took
+// the clipboard) is awaited.
+struct ModoInAttesa {
+    const char* nome;
+    const char* selezione;
+    std::function<void(Finestra& finestra, ProprietarioAppunti& muto)> incolla;
+};
+
+void TastoDegliAppunti(Finestra& finestra, ProprietarioAppunti& muto, Qt::Key tasto,
+                       Qt::KeyboardModifier modificatore) {
+    EXPECT_TRUE(Attendi({}, [&] { return muto.Domande() >= 1; })) << "the program never asked the clipboard's holder";
+    QTest::keyClick(finestra.campo, tasto, modificatore);
+}
+
+const ModoInAttesa ModiInAttesa[] = {
+    {"a middle click", "PRIMARY", [](Finestra& finestra, ProprietarioAppunti&) { ClicDiMezzo(finestra.Clic()); }},
+    {"Ctrl+V", "CLIPBOARD",
+     [](Finestra& finestra, ProprietarioAppunti& muto) {
+         TastoDegliAppunti(finestra, muto, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"Shift+Insert", "CLIPBOARD",
+     [](Finestra& finestra, ProprietarioAppunti& muto) {
+         TastoDegliAppunti(finestra, muto, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+};
+
+// A paste whose text is awaited stops nothing meanwhile; the text comes into the field if it is as the user left it
+// and the user has done nothing since, and the field's window takes input: one rule for the selection's text and the
+// clipboard's.
+TEST(IncollaNeiCampiX11, UnIncollaInAttesaIncollaQuandoIlTestoArrivaSeNullaECambiato) {
     if (!SulDesktopX11()) return;
     AppuntiDelProgramma appunti;
-    Proprietari proprietari("PRIMARY");
     struct Caso {
         const char* nome;
         std::function<void(QWidget& campo)> intanto;
@@ -417,20 +445,59 @@ TEST(IncollaNeiCampiX11, IlClicDiMezzoIncollaQuandoLaSelezioneArrivaSeNullaECamb
          "cd"},
         {"a wait begun", [&](QWidget&) { attesa = std::make_unique<AttesaSenzaComandi>(); }, "ab"},
     };
+    Proprietari appuntiAltrui("CLIPBOARD"), selezioneAltrui("PRIMARY");
+    for (const ModoInAttesa& modo : ModiInAttesa) {
+        Proprietari& proprietari = std::string_view(modo.selezione) == "CLIPBOARD" ? appuntiAltrui : selezioneAltrui;
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(modo.nome) + ", " + caso.nome);
+            ProprietarioAppunti* muto = proprietari.Nuovo(std::nullopt);
+            ASSERT_TRUE(muto);
+            Finestra finestra(new QLineEdit);
+            QTest::keyClicks(finestra.campo, QStringLiteral("ab"));
+            modo.incolla(finestra, *muto);
+            ASSERT_TRUE(Attendi({}, [&] { return muto->Domande() >= 1; })) << "the program never asked the holder";
+            EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
+            caso.intanto(*finestra.campo);
+            muto->Rispondi({"42", std::nullopt, 0});
+            EXPECT_TRUE(Attendi({muto}, [&] { return muto->DomandeChiuse(); })) << "the program kept its question open";
+            EXPECT_EQ(TestoDi(*finestra.campo).toStdString(), caso.atteso);
+            EXPECT_EQ(muto->Domande(), 1) << "the holder was asked again";
+            attesa.reset();
+        }
+    }
+}
+
+// Ctrl+V while the clipboard's text is awaited leaves the field as it is, its selected text too, until the text comes
+// and takes the selection's place; a key typed before it acts on the field as the user sees it, and nothing is pasted
+// after.
+TEST(IncollaNeiCampiX11, IlTastoInAttesaLasciaIlCampoComEFinoAlTesto) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari proprietari("CLIPBOARD");
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget& campo)> intanto;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"nothing meanwhile", [](QWidget&) {}, "a42"},
+        {"End typed", [](QWidget& campo) { QTest::keyClick(&campo, Qt::Key_End); }, "abc"},
+    };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        ProprietarioAppunti* muto = proprietari.Nuovo(std::nullopt);
+        ProprietarioAppunti* muto = proprietari.Muto();
         ASSERT_TRUE(muto);
         Finestra finestra(new QLineEdit);
-        QTest::keyClicks(finestra.campo, QStringLiteral("ab"));
-        ClicDiMezzo(finestra.Clic());
-        ASSERT_TRUE(Attendi({}, [&] { return muto->Domande() >= 1; })) << "the program never asked the holder";
-        EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
+        QTest::keyClicks(finestra.campo, QStringLiteral("abc"));
+        for (int volta = 0; volta < 2; ++volta)
+            QTest::keyClick(finestra.campo, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(RigaDi(*finestra.campo)->selectedText(), QStringLiteral("bc"))
+            << "the paste touched the field before its text came: " << TestoDi(*finestra.campo).toStdString();
         caso.intanto(*finestra.campo);
         muto->Rispondi({"42", std::nullopt, 0});
-        EXPECT_TRUE(Attendi({muto}, [&] { return muto->DomandeChiuse(); })) << "the program kept its question open";
+        ASSERT_TRUE(Attendi({muto}, [&] { return appunti.Conosce(QStringLiteral("42")); }));
         EXPECT_EQ(TestoDi(*finestra.campo).toStdString(), caso.atteso);
-        attesa.reset();
     }
 }
 
@@ -504,25 +571,25 @@ bool ConXfixes() {
 }
 
 // Where the X server tells nobody that another program took the clipboard (it has no XFIXES), a paste still pastes
-// the text of the program that holds the clipboard: two take it in turn, and Ctrl+V pastes the present one's text,
-// never the other's (nothing, as from an empty clipboard, until its answer has come). Xvfb without XFIXES stops when a
-// program leaves it while others are there: the holders stay until the test's process ends.
+// the text of the program that holds the clipboard: two take it in turn, and one Ctrl+V on the field's selected text
+// puts the present one's text in its place once that one has answered, never the other's, nor nothing. Xvfb without
+// XFIXES stops when a program leaves it while others are there: the holders stay until the test's process ends.
 TEST(IncollaNeiCampiX11, SenzaXfixesSiIncollaIlTestoDiChiHaGliAppunti) {
     if (!SulDesktopX11("-extension XFIXES")) return;
     ASSERT_FALSE(ConXfixes()) << "the X server has XFIXES";
     AppuntiDelProgramma appunti;
     Finestra finestra(new QLineEdit);
+    QTest::keyClicks(finestra.campo, QStringLiteral("ab"));
     for (const char* testo : {"primo", "secondo"}) {
         SCOPED_TRACE(testo);
         auto* proprietario = new ProprietarioAppunti;
         proprietario->Rispondi({testo, std::nullopt, 0});
         ASSERT_TRUE(proprietario->Prendi());
+        QTest::keyClick(finestra.campo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_TRUE(Attendi({proprietario}, [&] { return appunti.Conosce(QString::fromLatin1(testo)); }))
-            << "the text of the program that holds the clipboard never came";
-        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(Attendi({proprietario}, [&] { return TestoDi(*finestra.campo) == QString::fromLatin1(testo); }))
+            << "one Ctrl+V left the field holding \"" << TestoDi(*finestra.campo).toStdString() << "\"";
     }
-    EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("primosecondo"));
 }
 
 // Another program's text longer than the program takes pastes nothing, by Ctrl+V from the clipboard or by a middle
