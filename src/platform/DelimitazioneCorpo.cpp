@@ -161,7 +161,7 @@ bool DelimitazioneCorpo::Invalida() const {
     if (trasferimento_ == Lettura::Illeggibile || http10_) return true;
     if (pezzi_ == 1 && ultimaAPezzi_) return false;
     // chunked twice or before another coding, which libcurl undoes wherever it stands; or a body that ends with its
-    // connection, under a length at which libcurl would end it.
+    // connection under a length that ends it elsewhere.
     return pezzi_ > 0 || lunghezza_ != Lettura::Assente;
 }
 

@@ -4,9 +4,10 @@
 // Content-Length frames the body by its length: a decimal number, which the field may repeat (also as a list) only
 // with the same value; without either, the body ends with its connection. A head HTTP calls invalid frames nothing,
 // and the body is not read in any part: a length that is no number, two lengths that differ, a coding that is no
-// name, chunked twice or before another coding, any coding of an HTTP/1.0 answer (which has none), or codings other
-// than chunked beside a length (which libcurl would take as the end all the same). The codings applied before the
-// last chunked, which libcurl does not undo, are the expansion's to undo (platform/EspansioneCorpo.h), or to refuse.
+// name, chunked twice or before another coding, any coding of an HTTP/1.0 answer (which has none), or codings without
+// a last chunked beside a length, which tell two ends: the length, and the connection's close (a last chunked tells
+// its own end, which libcurl reads whatever the length says). The codings applied before the last chunked, which
+// libcurl does not undo, are the expansion's to undo (platform/EspansioneCorpo.h), or to refuse.
 #pragma once
 
 #include <cstdint>
