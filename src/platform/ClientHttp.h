@@ -54,9 +54,10 @@ PortataStato PortataDelloStato(long stato);
 // one, a redirect from an https page down to an http one, a chain of redirects with no end, a page beyond its
 // request's limit, a page not there within the time limit, a lookup of the system's proxy not done within it, a
 // proxy's request for the credentials the download has not ended within it, a page that arrived cut short (its body
-// stopped before its end, or only a part of it came), an answer the program cannot read (its head broken, or its body's
-// compression, or a body whose end cannot be told), a page compressed in a way the program does not expand. None of
-// them carries a status or a connection's error number: the server answered nothing of the sort.
+// stopped before its end, or only a part of it came), an answer the program cannot read (its head broken or framing
+// its body in a way HTTP calls invalid, its body's compression broken, or a body whose end cannot be told), a page
+// compressed or coded for its transfer in a way the program does not undo. None of them carries a status or a
+// connection's error number: the server answered nothing of the sort.
 RispostaHttp RispostaIndirizzoNonAmmesso();
 RispostaHttp RispostaDeviazioneNonAmmessa();
 RispostaHttp RispostaDeviazioneNonProtetta();

@@ -13,6 +13,12 @@ public:
     explicit Cursore(std::string_view testo) : testo_(testo) {}
 
     bool Finito() const { return i_ == testo_.size(); }
+    std::size_t Posizione() const { return i_; }
+    // The text from inizio to here, without the spaces it ends with.
+    std::string_view Da(std::size_t inizio) const {
+        const std::string_view tratto = testo_.substr(inizio, i_ - inizio);
+        return tratto.substr(0, tratto.find_last_not_of(" \t") + 1);
+    }
     bool Prendi(char c) {
         if (Finito() || testo_[i_] != c) return false;
         ++i_;
@@ -124,38 +130,47 @@ void DelimitazioneCorpo::ContentLength(std::string_view valore) {
 }
 
 void DelimitazioneCorpo::TransferEncoding(std::string_view valore) {
-    if (codifiche_ == Lettura::Illeggibile) return;
-    codifiche_ = Lettura::Letta;
+    if (trasferimento_ == Lettura::Illeggibile) return;
+    trasferimento_ = Lettura::Letta;
     int elementi = 0;
     const bool letto = Elenco(
         valore,
         [this](Cursore& c) {
+            const std::size_t inizio = c.Posizione();
             const std::string_view nome = c.Sequenza(DiNome);
             bool parametri = false;
             if (nome.empty() || !Parametri(c, parametri)) return false;
-            ultimaAPezzi_ = UgualeSenzaMaiuscole(nome, "chunked");
-            if (!ultimaAPezzi_) return true;
-            ++pezzi_;
-            return !parametri; // chunked takes none
+            // chunked takes no parameter: one with some is a coding the program does not know.
+            ultimaAPezzi_ = !parametri && UgualeSenzaMaiuscole(nome, "chunked");
+            if (ultimaAPezzi_)
+                ++pezzi_;
+            else
+                codifiche_.emplace_back(c.Da(inizio));
+            return true;
         },
         elementi);
-    if (!letto) codifiche_ = Lettura::Illeggibile;
-}
-
-bool DelimitazioneCorpo::APezzi() const {
-    return !http10_ && codifiche_ == Lettura::Letta && pezzi_ == 1 && ultimaAPezzi_;
+    if (!letto) trasferimento_ = Lettura::Illeggibile;
 }
 
 bool DelimitazioneCorpo::LunghezzaCheDelimita() const {
     return lunghezza_ == Lettura::Letta && !Maggiore(cifre_, MassimaLunghezza);
 }
 
+bool DelimitazioneCorpo::Invalida() const {
+    if (trasferimento_ == Lettura::Assente) return lunghezza_ == Lettura::Illeggibile;
+    if (trasferimento_ == Lettura::Illeggibile || http10_) return true;
+    if (pezzi_ == 1 && ultimaAPezzi_) return false;
+    // chunked twice or before another coding, which libcurl undoes wherever it stands; or a body that ends with its
+    // connection under a length that ends it elsewhere.
+    return pezzi_ > 0 || lunghezza_ != Lettura::Assente;
+}
+
 FineDelCorpo DelimitazioneCorpo::Fine() const {
-    const bool delimitato = codifiche_ != Lettura::Assente ? APezzi() : LunghezzaCheDelimita();
+    const bool delimitato = trasferimento_ != Lettura::Assente ? ultimaAPezzi_ : LunghezzaCheDelimita();
     return delimitato ? FineDelCorpo::DalTrasferimento : FineDelCorpo::DallaConnessione;
 }
 
 bool DelimitazioneCorpo::PiuLungoDi(std::uint64_t limite) const {
-    if (codifiche_ != Lettura::Assente || lunghezza_ != Lettura::Letta) return false;
+    if (trasferimento_ != Lettura::Assente || lunghezza_ != Lettura::Letta) return false;
     return Maggiore(cifre_, std::to_string(limite));
 }

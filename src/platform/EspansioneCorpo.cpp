@@ -35,28 +35,37 @@ std::unique_ptr<StratoCompressione> NuovoStrato(const std::string& nome, bool un
     return nullptr;
 }
 
-// The names of a head's Content-Encoding values, in the order the compressions were applied; empty elements and
-// identity name none.
-std::vector<std::string> Nomi(const std::vector<std::string>& codifiche) {
+// Adds a coding's name to nomi; empty and identity name none.
+void AggiungiNome(std::vector<std::string>& nomi, std::string_view codifica) {
+    std::string nome = NomeCodifica(codifica);
+    if (!nome.empty() && nome != "identity") nomi.push_back(std::move(nome));
+}
+
+// The names of a head's Content-Encoding values and then of its transfer codings, in the order the codings were
+// applied.
+std::vector<std::string> Nomi(const std::vector<std::string>& codifiche,
+                              const std::vector<std::string>& trasferimento) {
     std::vector<std::string> nomi;
     for (const std::string& valore : codifiche) {
         std::size_t inizio = 0;
         for (;;) {
             const std::size_t virgola = valore.find(',', inizio);
-            std::string nome = NomeCodifica(std::string_view(valore).substr(inizio, virgola - inizio));
-            if (!nome.empty() && nome != "identity") nomi.push_back(std::move(nome));
+            AggiungiNome(nomi, std::string_view(valore).substr(inizio, virgola - inizio));
             if (virgola == std::string::npos) break;
             inizio = virgola + 1;
         }
     }
+    for (const std::string& codifica : trasferimento)
+        AggiungiNome(nomi, codifica);
     return nomi;
 }
 
 } // namespace
 
-EspansioneCorpo::EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte, FineDelCorpo fine)
+EspansioneCorpo::EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte, FineDelCorpo fine,
+                                 const std::vector<std::string>& trasferimento)
     : limite_(limiteByte) {
-    std::vector<std::string> nomi = Nomi(codifiche);
+    std::vector<std::string> nomi = Nomi(codifiche, trasferimento);
     for (auto nome = nomi.rbegin(); nome != nomi.rend(); ++nome) {
         // The outermost layer's end is the body's where nothing else tells it; the end of an inner one is known
         // whole once the layer around it ended.

@@ -1,10 +1,11 @@
-// A page's body as it comes, turned into the page's text: every layer of compression its Content-Encoding names
-// undone (gzip or x-gzip, deflate, br, zstd; identity is none), the last named first, and the text held within a
-// limit that counts the expanded bytes, so that a small body standing for gigabytes stops as soon as it passes it.
-// A compressed body is whole only when every layer came to its stream's end; the end a body's transfer comes to
-// is its length or last chunk, which the transfer itself checks. A body that only its connection's close ends is
-// whole where its compression says so once and for all: its outermost layer is one stream, and zstd one frame, since
-// a zstd body of several frames cut where one of them ends would look whole.
+// A page's body as it comes, turned into the page's text: every layer of compression its Content-Encoding names, and
+// every transfer coding libcurl leaves on it (all but the last chunked), undone (gzip or x-gzip, deflate, br, zstd;
+// identity is none), the last applied first, and the text held within a limit that counts the expanded bytes, so that a
+// small body standing for gigabytes stops as soon as it passes it. A compressed body is whole only when every layer
+// came to its stream's end; the end a body's transfer comes to is its length or last chunk, which the transfer itself
+// checks. A body that only its connection's close ends is whole where its compression says so once and for all: its
+// outermost layer is one stream, and zstd one frame, since a zstd body of several frames cut where one of them ends
+// would look whole.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +30,10 @@ public:
         TroppoGrande, // the text went past the limit
     };
 
-    // codifiche: the values of the answer's Content-Encoding lines, in their order.
-    EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte, FineDelCorpo fine);
+    // codifiche: the values of the answer's Content-Encoding lines, in their order; trasferimento: the transfer
+    // codings applied over them, each as the head names it (DelimitazioneCorpo::Codifiche).
+    EspansioneCorpo(const std::vector<std::string>& codifiche, std::size_t limiteByte, FineDelCorpo fine,
+                    const std::vector<std::string>& trasferimento = {});
     ~EspansioneCorpo();
     EspansioneCorpo(const EspansioneCorpo&) = delete;
     EspansioneCorpo& operator=(const EspansioneCorpo&) = delete;

@@ -1,5 +1,5 @@
 // Where a head says its body ends: its Content-Length and Transfer-Encoding lines read as HTTP defines them, and
-// whatever cannot be read so framing nothing.
+// whatever HTTP calls invalid told as such.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,19 +23,31 @@ Riga T(std::string valore) {
     return {false, std::move(valore)};
 }
 
-constexpr auto Trasferimento = FineDelCorpo::DalTrasferimento;
-constexpr auto Connessione = FineDelCorpo::DallaConnessione;
+// What the head says of its body: where it ends, or that HTTP calls its framing invalid.
+enum class Lettura { Trasferimento, Connessione, Invalida };
+constexpr auto Trasferimento = Lettura::Trasferimento;
+constexpr auto Connessione = Lettura::Connessione;
+constexpr auto Invalida = Lettura::Invalida;
+
+Lettura Letta(const DelimitazioneCorpo& d) {
+    if (d.Invalida()) return Invalida;
+    return d.Fine() == FineDelCorpo::DalTrasferimento ? Trasferimento : Connessione;
+}
 
 } // namespace
 
+// A head frames its body by its chunks, by its length or by its connection's end, or in a way HTTP calls invalid; the
+// transfer codings it names before the last chunked are given as named, to be undone or refused.
 TEST(DelimitazioneCorpo, LetteComeHttpLeDefinisce) {
     constexpr std::uint64_t Limite = 8 * 1024 * 1024;
+    using Codifiche = std::vector<std::string>;
     const struct {
         const char* caso;
         std::vector<Riga> righe;
-        FineDelCorpo fine;
+        Lettura lettura;
         bool oltreIlLimite = false;
         bool http10 = false;
+        Codifiche codifiche = {};
     } casi[] = {
         {"nothing", {}, Connessione},
         {"a length", {L("1234")}, Trasferimento},
@@ -50,38 +62,62 @@ TEST(DelimitazioneCorpo, LetteComeHttpLeDefinisce) {
         {"the largest length libcurl counts", {L("9223372036854775807")}, Trasferimento, true},
         {"a length past libcurl's count", {L("9223372036854775808")}, Connessione, true},
         {"a length past 2^64", {L("18446744073709551616")}, Connessione, true},
-        {"an empty length", {L("")}, Connessione},
-        {"a length of spaces and commas", {L(" , ")}, Connessione},
-        {"a length with letters after it", {L("1234x")}, Connessione},
-        {"a length with a sign", {L("+1234")}, Connessione},
-        {"a negative length", {L("-1")}, Connessione},
-        {"a length in hexadecimal", {L("0x10")}, Connessione},
-        {"a length with a space inside", {L("12 34")}, Connessione},
-        {"two lengths that differ", {L("1234"), L("1235")}, Connessione},
-        {"two lengths that differ in one line", {L("1234, 1235")}, Connessione},
-        {"a wrong length before a right one", {L("x"), L("1234")}, Connessione},
+        {"a length in an HTTP/1.0 answer", {L("1234")}, Trasferimento, false, true},
+        {"an empty length", {L("")}, Invalida},
+        {"a length of spaces and commas", {L(" , ")}, Invalida},
+        {"a length with letters after it", {L("1234x")}, Invalida},
+        {"a length with a sign", {L("+1234")}, Invalida},
+        {"a negative length", {L("-1")}, Invalida},
+        {"a length in hexadecimal", {L("0x10")}, Invalida},
+        {"a length with a space inside", {L("12 34")}, Invalida},
+        {"two lengths that differ", {L("1234"), L("617")}, Invalida},
+        {"two lengths that differ in one line", {L("1234, 617")}, Invalida},
+        {"the same length, then another", {L("1234, 1234"), L("617")}, Invalida},
+        {"a wrong length before a right one", {L("x"), L("1234")}, Invalida},
         {"chunked", {T("chunked")}, Trasferimento},
         {"chunked in capitals", {T("Chunked")}, Trasferimento},
-        {"chunked after other codings", {T("gzip, chunked")}, Trasferimento},
-        {"chunked after a coding with parameters", {T("x-prova; a=1; b=\"due, tre\", chunked")}, Trasferimento},
-        {"chunked in the second line", {T("gzip"), T("chunked")}, Trasferimento},
         {"chunked among empty elements", {T(" ,chunked, ")}, Trasferimento},
         {"chunked and a length past the limit", {L("99999999999"), T("chunked")}, Trasferimento},
-        {"xchunked", {T("xchunked")}, Connessione},
-        {"chunkedx", {T("chunkedx")}, Connessione},
-        {"xchunked and a length", {T("xchunked"), L("1234")}, Connessione},
-        {"chunked, gzip", {T("chunked, gzip")}, Connessione},
-        {"chunked, then gzip in a line of its own", {T("chunked"), T("gzip")}, Connessione},
-        {"chunked twice", {T("chunked, chunked")}, Connessione},
-        {"chunked with a parameter", {T("chunked;q=1")}, Connessione},
-        {"gzip alone", {T("gzip")}, Connessione},
+        {"chunked and a length that is no number", {L("x"), T("chunked")}, Trasferimento},
+        {"chunked and two lengths that differ", {L("1234"), T("chunked"), L("617")}, Trasferimento},
+        {"chunked after gzip", {T("gzip, chunked")}, Trasferimento, false, false, {"gzip"}},
+        {"chunked after two codings, in capitals",
+         {T("GZIP ,Br , chunked")},
+         Trasferimento,
+         false,
+         false,
+         {"GZIP", "Br"}},
+        {"chunked in the second line", {T("gzip"), T("chunked")}, Trasferimento, false, false, {"gzip"}},
+        {"chunked after a coding with parameters",
+         {T("x-prova; a=1; b=\"due, tre\", chunked")},
+         Trasferimento,
+         false,
+         false,
+         {"x-prova; a=1; b=\"due, tre\""}},
+        {"chunked after chunked with a parameter",
+         {T("chunked;q=1, chunked")},
+         Trasferimento,
+         false,
+         false,
+         {"chunked;q=1"}},
+        {"xchunked", {T("xchunked")}, Connessione, false, false, {"xchunked"}},
+        {"chunkedx", {T("chunkedx")}, Connessione, false, false, {"chunkedx"}},
+        {"chunked with a parameter", {T("chunked;q=1")}, Connessione, false, false, {"chunked;q=1"}},
+        {"gzip alone", {T("gzip")}, Connessione, false, false, {"gzip"}},
         {"an empty coding", {T("")}, Connessione},
-        {"two codings without a comma", {T("gzip chunked")}, Connessione},
-        {"a coding that is no name", {T("chun\"ked\"")}, Connessione},
-        {"a parameter without a value", {T("gzip;q, chunked")}, Connessione},
-        {"a quoted parameter never closed", {T("gzip;q=\"1, chunked")}, Connessione},
-        {"chunked in an HTTP/1.0 answer", {T("chunked")}, Connessione, false, true},
-        {"a length in an HTTP/1.0 answer", {L("1234")}, Trasferimento, false, true},
+        {"xchunked and a length", {T("xchunked"), L("1234")}, Invalida},
+        {"gzip and a length", {L("1234"), T("gzip")}, Invalida},
+        {"an empty coding and a length", {T(""), L("1234")}, Invalida},
+        {"chunked, gzip", {T("chunked, gzip")}, Invalida},
+        {"chunked, then gzip in a line of its own", {T("chunked"), T("gzip")}, Invalida},
+        {"chunked twice", {T("chunked, chunked")}, Invalida},
+        {"chunked twice, in two lines", {T("chunked"), T("chunked")}, Invalida},
+        {"two codings without a comma", {T("gzip chunked")}, Invalida},
+        {"a coding that is no name", {T("chun\"ked\"")}, Invalida},
+        {"a parameter without a value", {T("gzip;q, chunked")}, Invalida},
+        {"a quoted parameter never closed", {T("gzip;q=\"1, chunked")}, Invalida},
+        {"chunked in an HTTP/1.0 answer", {T("chunked")}, Invalida, false, true},
+        {"gzip in an HTTP/1.0 answer", {T("gzip")}, Invalida, false, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -92,7 +128,10 @@ TEST(DelimitazioneCorpo, LetteComeHttpLeDefinisce) {
             else
                 d.TransferEncoding(r.valore);
         }
-        EXPECT_EQ(d.Fine(), c.fine);
+        EXPECT_EQ(Letta(d), c.lettura);
         EXPECT_EQ(d.PiuLungoDi(Limite), c.oltreIlLimite);
+        if (c.lettura != Invalida) {
+            EXPECT_EQ(d.Codifiche(), c.codifiche);
+        }
     }
 }

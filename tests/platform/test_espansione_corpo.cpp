@@ -256,6 +256,38 @@ TEST(EspansioneCorpo, UnaCompressioneIgnotaNonPrendeNulla) {
     EXPECT_EQ(Espandi({"gzip, gzip, gzip, gzip, gzip"}, cinqueVolte).testo, LaPagina());
 }
 
+// The transfer codings libcurl leaves on a body were applied after its Content-Encoding, and come off before it; each
+// is one coding as the head named it, so that one with parameters, which no coding the program undoes takes, is a
+// coding it does not know, as are the codings it never undoes, chunked among them.
+TEST(EspansioneCorpo, LeCodificheDelTrasferimentoVengonoViaPrima) {
+    const std::string& pagina = LaPagina();
+    const struct {
+        const char* caso;
+        std::vector<std::string> codifiche, trasferimento;
+        std::string corpo;
+        Stato stato;
+    } casi[] = {
+        {"gzip", {}, {"gzip"}, Gzip(pagina), Stato::InCorso},
+        {"GZip and identity", {}, {"identity", "GZip"}, Gzip(pagina), Stato::InCorso},
+        {"gzip over deflate", {"deflate"}, {"gzip"}, Gzip(DeflateZlib(pagina)), Stato::InCorso},
+        {"br over gzip, gzip", {"gzip, gzip"}, {"br"}, Brotli(Gzip(Gzip(pagina))), Stato::InCorso},
+        {"a parameter", {}, {"gzip;q=1"}, Gzip(pagina), Stato::Sconosciuta},
+        {"a parameter with a comma", {}, {"x;a=\"1, gzip\""}, Gzip(pagina), Stato::Sconosciuta},
+        {"chunked with a parameter", {}, {"chunked;x=1"}, pagina, Stato::Sconosciuta},
+        {"xchunked", {}, {"xchunked"}, pagina, Stato::Sconosciuta},
+        {"compress", {"gzip"}, {"compress"}, Gzip(pagina), Stato::Sconosciuta},
+        {"six layers in all", {"gzip, gzip, gzip"}, {"gzip", "gzip", "gzip"}, Gzip(pagina), Stato::Guasta},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        EspansioneCorpo espansione(c.codifiche, SenzaLimite, FineDelCorpo::DalTrasferimento, c.trasferimento);
+        EXPECT_EQ(espansione.Aggiungi(c.corpo), c.stato == Stato::InCorso);
+        EXPECT_EQ(espansione.Esito(), c.stato);
+        EXPECT_EQ(espansione.Finita(), c.stato == Stato::InCorso);
+        EXPECT_EQ(espansione.Prendi(), c.stato == Stato::InCorso ? pagina : "");
+    }
+}
+
 // A zstd stream may hold several frames, and is whole where one ends. Where the body's transfer tells its end, every
 // frame is read; where only the connection's close does, a body cut where a frame ends would look whole, and a
 // second frame, a skippable one too, is refused as soon as it begins. A zstd stream inside another compression is known

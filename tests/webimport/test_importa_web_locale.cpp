@@ -33,6 +33,7 @@
 #include "platform/ClientHttp.h"
 #include "platform/qt/http/ClientHttpQt.h"
 #include "support/ComeUtente.h"
+#include "support/Compressioni.h"
 #include "support/HostMuto.h"
 #include "support/MessaggiScriptati.h"
 #include "support/ModelloDiProva.h"
@@ -65,8 +66,9 @@ bool FinestraDiProgressoMostrata() {
 enum class Taglio { SottoLaLunghezza, DentroIlPezzo, SenzaLunghezza };
 
 // Serves the pages of the map by path; a path it does not know gets 404 (or the status stati gives it), a path in
-// silenziosi no answer at all, and each answer comes as consegne says (at once where it says nothing). As a proxy,
-// the path of an https page's CONNECT is its host:port.
+// silenziosi no answer at all, a path in risposte the answer it builds from the page, head and all, and the connection
+// closed, and each other answer comes as consegne says (at once where it says nothing). As a proxy, the path of an
+// https page's CONNECT is its host:port.
 class ServerPagine {
 public:
     ServerPagine() {
@@ -109,6 +111,7 @@ public:
     std::map<std::string, QByteArray> stati;
     std::map<std::string, Consegna> consegne;
     std::map<std::string, Taglio> tagli;
+    std::map<std::string, std::function<QByteArray(const QByteArray& pagina)>> risposte;
     std::vector<std::string> silenziosi;
     std::vector<std::string> richieste;
     // The paths whose answer was held and has gone out, with the requests that had come by then.
@@ -132,8 +135,10 @@ private:
         const QByteArray testa = "HTTP/1.1 " + stato +
                                  "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(corpo.size()) +
                                  "\r\nConnection: close\r\n\r\n";
-        if (const auto taglio = tagli.find(percorso); taglio != tagli.end()) {
-            s.write(Tagliata(stato, corpo, taglio->second));
+        const auto propria = risposte.find(percorso);
+        const auto taglio = tagli.find(percorso);
+        if (propria != risposte.end() || taglio != tagli.end()) {
+            s.write(propria != risposte.end() ? propria->second(corpo) : Tagliata(stato, corpo, taglio->second));
             s.flush();
             s.disconnectFromHost();
             return;
@@ -752,3 +757,172 @@ TEST_P(PagineTroncate, SoloUnaPaginaTroncataNonRiesce) {
 INSTANTIATE_TEST_SUITE_P(Tagli, PagineTroncate,
                          ::testing::Values(Taglio::SottoLaLunghezza, Taglio::DentroIlPezzo, Taglio::SenzaLunghezza),
                          NomeDelTaglio);
+
+// The head of an answer is read as HTTP defines it: one HTTP calls invalid (two lengths that differ, a length that is
+// no number, transfer codings that cannot stand so) is a failed page, and so is one coded for its transfer in a way
+// the program does not undo, named as such, nothing of it read; the codings it knows (gzip, deflate, br, zstd, before
+// the last chunked) it undoes, and a length repeated with the same value is that length. Each page is a SatcoDX list
+// of 60 channels, which a head read otherwise would give in part, or as its chunks' size lines among the records.
+namespace {
+
+constexpr int CanaliDellaLista = 60;
+
+// The list served bare, a record a line, as a page that is no HTML document, whose end nothing but its transfer tells.
+std::string ListaSdx() {
+    std::string lista;
+    for (int canale = 1; canale <= CanaliDellaLista; ++canale) {
+        const std::string sid = std::to_string(34000 + canale);
+        lista += RecordSdx("Canale " + std::to_string(canale), sid.substr(sid.size() - 5)) + "\r\n";
+    }
+    return lista;
+}
+
+// A body in chunks of 1,000 bytes, which break its records, up to the last, empty one, or only its first chunk.
+QByteArray InPezzi(const QByteArray& corpo, bool soloIlPrimo = false) {
+    QByteArray pezzi;
+    for (qsizetype i = 0; i < corpo.size(); i += 1000) {
+        const QByteArray pezzo = corpo.mid(i, 1000);
+        pezzi += QByteArray::number(pezzo.size(), 16) + "\r\n" + pezzo + "\r\n";
+        if (soloIlPrimo) return pezzi;
+    }
+    return pezzi + "0\r\n\r\n";
+}
+
+QByteArray Compressa(std::string (*comprimi)(std::string_view), const QByteArray& testo) {
+    return QByteArray::fromStdString(comprimi(testo.toStdString()));
+}
+
+std::string ZstdSenzaChecksum(std::string_view testo) {
+    return Zstd(testo);
+}
+
+// The first of the two zstd frames a list is sent in: its first half.
+QByteArray PrimoFrame(const QByteArray& lista) {
+    return Compressa(ZstdSenzaChecksum, lista.left(lista.size() / 2));
+}
+
+// How the list is sent: as it is, in chunks, only its first chunk, or coded as the row's head names it.
+enum class Invio {
+    Lista,
+    APezzi,
+    PrimoPezzo,
+    Gzip,
+    GzipAPezzi,
+    GzipSuDeflateAPezzi,
+    DueFrame,
+    DueFrameAPezzi,
+    GzipDeiPezzi
+};
+
+QByteArray Inviato(const QByteArray& lista, Invio invio) {
+    const QByteArray dueFrame = PrimoFrame(lista) + Compressa(ZstdSenzaChecksum, lista.mid(lista.size() / 2));
+    switch (invio) {
+    case Invio::Lista:
+        return lista;
+    case Invio::APezzi:
+        return InPezzi(lista);
+    case Invio::PrimoPezzo:
+        return InPezzi(lista, true);
+    case Invio::Gzip:
+        return Compressa(Gzip, lista);
+    case Invio::GzipAPezzi:
+        return InPezzi(Compressa(Gzip, lista));
+    case Invio::GzipSuDeflateAPezzi:
+        return InPezzi(Compressa(Gzip, Compressa(DeflateZlib, lista)));
+    case Invio::DueFrame:
+        return dueFrame;
+    case Invio::DueFrameAPezzi:
+        return InPezzi(dueFrame);
+    case Invio::GzipDeiPezzi:
+        return Compressa(Gzip, InPezzi(lista));
+    }
+    return {};
+}
+
+// A row: its head's fields, where {N} stands for the length of the body as sent, {M} for half of it and {F} for
+// where the first of two zstd frames ends.
+struct TestaDellaLista {
+    const char* nome;
+    const char* campi;
+    Invio invio;
+    std::string errore;           // empty: the list is read whole
+    const char* versione = "1.1"; // of HTTP
+};
+
+void PrintTo(const TestaDellaLista& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+QByteArray RispostaDellaRiga(const TestaDellaLista& caso, const QByteArray& lista) {
+    const QByteArray corpo = Inviato(lista, caso.invio);
+    QByteArray campi(caso.campi);
+    campi.replace("{N}", QByteArray::number(corpo.size()))
+        .replace("{M}", QByteArray::number(corpo.size() / 2))
+        .replace("{F}", QByteArray::number(PrimoFrame(lista).size()));
+    return "HTTP/" + QByteArray(caso.versione) + " 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n" + campi +
+           "\r\n" + corpo;
+}
+
+std::vector<TestaDellaLista> TesteDellaLista() {
+    const std::string illeggibile = RispostaIlleggibile().errore;
+    const std::string ignota = RispostaCompressioneIgnota().errore;
+    return {
+        {"UnaLunghezza", "Content-Length: {N}\r\n", Invio::Lista, ""},
+        {"LaStessaLunghezzaDueVolte", "Content-Length: {N}\r\nContent-Length: {N}\r\n", Invio::Lista, ""},
+        {"LaStessaLunghezzaDueVolteInUnaRiga", "Content-Length: {N}, 0{N}\r\n", Invio::Lista, ""},
+        {"DueLunghezze_LaSecondaMeta", "Content-Length: {N}\r\nContent-Length: {M}\r\n", Invio::Lista, illeggibile},
+        {"DueLunghezze_LaPrimaMeta", "Content-Length: {M}\r\nContent-Length: {N}\r\n", Invio::Lista, illeggibile},
+        {"DueLunghezzeInUnaRiga_LaSecondaMeta", "Content-Length: {N}, {M}\r\n", Invio::Lista, illeggibile},
+        {"DueLunghezzeInUnaRiga_LaPrimaMeta", "Content-Length: {M}, {N}\r\n", Invio::Lista, illeggibile},
+        {"UnaLunghezzaConLettere", "Content-Length: {M}x\r\n", Invio::Lista, illeggibile},
+        {"APezzi", "Transfer-Encoding: chunked\r\n", Invio::APezzi, ""},
+        {"XChunked", "Transfer-Encoding: xchunked\r\n", Invio::APezzi, ignota},
+        {"XChunked_SoloIlPrimoPezzo", "Transfer-Encoding: xchunked\r\n", Invio::PrimoPezzo, ignota},
+        {"ChunkedConUnParametro", "Transfer-Encoding: chunked;x=1\r\n", Invio::APezzi, ignota},
+        {"ChunkedConUnParametro_SoloIlPrimoPezzo", "Transfer-Encoding: chunked;x=1\r\n", Invio::PrimoPezzo, ignota},
+        {"CompressAPezzi", "Transfer-Encoding: compress, chunked\r\n", Invio::APezzi, ignota},
+        {"GzipAPezzi", "Transfer-Encoding: gzip, chunked\r\n", Invio::GzipAPezzi, ""},
+        {"GzipFinoAllaChiusura", "Transfer-Encoding: gzip\r\n", Invio::Gzip, ""},
+        {"ZstdInDueFrameAPezzi", "Transfer-Encoding: zstd\r\nTransfer-Encoding: chunked\r\n", Invio::DueFrameAPezzi,
+         ""},
+        {"GzipAPezziSuDeflate", "Content-Encoding: deflate\r\nTransfer-Encoding: gzip, chunked\r\n",
+         Invio::GzipSuDeflateAPezzi, ""},
+        {"GzipConUnaLunghezza", "Transfer-Encoding: gzip\r\nContent-Length: {N}\r\n", Invio::Gzip, illeggibile},
+        {"ChunkedPrimaDiGzip", "Transfer-Encoding: chunked, gzip\r\n", Invio::GzipDeiPezzi, illeggibile},
+        {"ChunkedInHttp10", "Transfer-Encoding: chunked\r\n", Invio::APezzi, illeggibile, "1.0"},
+        {"ZstdInDueFrame_DueLunghezze", "Content-Encoding: zstd\r\nContent-Length: {N}\r\nContent-Length: {F}\r\n",
+         Invio::DueFrame, illeggibile},
+    };
+}
+
+class TesteDelleListe : public ImportaWebLocale, public ::testing::WithParamInterface<TestaDellaLista> {};
+
+} // namespace
+
+TEST_P(TesteDelleListe, LetteIntereORifiutate) {
+    const TestaDellaLista& caso = GetParam();
+    server.pagine["/lista.sdx"] = ListaSdx();
+    server.risposte["/lista.sdx"] = [caso](const QByteArray& lista) { return RispostaDellaRiga(caso, lista); };
+    const std::string url = server.Url("/lista.sdx");
+    ScriviIndirizzi({url}, WEB_SDX);
+    const std::int32_t prima = LivelloUndo();
+    ImportaTutti(WEB_SDX);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    if (!caso.errore.empty()) {
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  "Importazione non riuscita!\r\n" + url + ": Errore, " + caso.errore + "!");
+        EXPECT_EQ(NomiCanali(), std::vector<std::string>{});
+        EXPECT_FALSE(Lista().ListaAperta);
+        EXPECT_EQ(LivelloUndo(), prima);
+    } else {
+        EXPECT_EQ(messaggi.mostrati[0].testo,
+                  "Canali: " + std::to_string(CanaliDellaLista) + "\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
+        std::vector<std::string> nomi;
+        for (int canale = 1; canale <= CanaliDellaLista; ++canale)
+            nomi.push_back("Canale " + std::to_string(canale));
+        EXPECT_EQ(NomiCanali(), nomi);
+    }
+    EXPECT_EQ(FileTemporaneiRimasti(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Teste, TesteDelleListe, ::testing::ValuesIn(TesteDellaLista()), NomeDelCaso());

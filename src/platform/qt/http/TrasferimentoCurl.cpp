@@ -58,9 +58,32 @@ bool DaLeCredenziali(std::string_view testa) {
     return false;
 }
 
+// Whether a Proxy-Authenticate value offers a way of giving the credentials that the transfer lets libcurl answer
+// (ImpostaProxy): Basic, Digest, or NTLM where libcurl has it. Each challenge begins with its way's name, alone or
+// followed by a space; the parameters after it are each name=value.
+bool SfidaCheCurlRisponde(std::string_view valore) {
+    const bool ntlm = (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_NTLM) != 0;
+    for (std::size_t inizio = 0; inizio <= valore.size();) {
+        const std::size_t virgola = std::min(valore.find(',', inizio), valore.size());
+        std::string_view pezzo = valore.substr(inizio, virgola - inizio);
+        pezzo.remove_prefix(std::min(pezzo.find_first_not_of(" \t"), pezzo.size()));
+        std::string metodo(pezzo.substr(0, pezzo.find_first_of(" \t")));
+        std::transform(metodo.begin(), metodo.end(), metodo.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (metodo == "basic" || metodo == "digest" || (ntlm && metodo == "ntlm")) return true;
+        inizio = virgola + 1;
+    }
+    return false;
+}
+
 // Whether a head line is the empty one that ends the head.
 bool FineTesta(const std::string& riga) {
     return riga.find_first_not_of("\r\n") == std::string::npos;
+}
+
+// Whether an answer of the status has a body to frame: every one but a 204 and a 304, and the interim ones.
+bool HaCorpo(long stato) {
+    return stato >= 200 && stato != 204 && stato != 304;
 }
 
 // How a page came whose expansion could take no more of its body.
@@ -148,6 +171,11 @@ struct TrasferimentoCurl::Stato {
     // The status of the last head that came, the proxy's answer to a CONNECT included; read by the program's thread
     // while the transfer runs.
     std::atomic<long> statoUltimaTesta{0};
+    // Whether that head, a proxy's request for credentials, offers a way of giving them that libcurl answers; and
+    // whether it came whole without one while libcurl had some to give: libcurl can never answer it, and the transfer
+    // ends, whatever its body, which libcurl would read to its end first.
+    bool sfidaCheCurlRisponde = false;
+    bool richiestaSenzaRisposta = false;
     char erroreCurl[CURL_ERROR_SIZE] = {};
     EsitoTrasferimento esito;
     // The answer whose head is coming, or whose body: its status, its Content-Encoding lines, whether it came in an
@@ -212,11 +240,15 @@ struct TrasferimentoCurl::Stato {
     }
 
     // Whether another answer follows in the same transfer: an interim one's (1xx), or a proxy's request for
-    // credentials, which libcurl answers when it has some it did not give yet (and whose body it reads itself). A 407
-    // to a request that gave them refuses them: libcurl has nothing more to try.
+    // credentials, which libcurl answers when it has some it did not give yet and the proxy offers a way to give them
+    // that libcurl knows (and whose body it reads itself). A 407 to a request that gave them refuses them, and one
+    // that offers no such way cannot be answered: libcurl has nothing more to try.
     bool RispostaDiPassaggio() const {
-        return statoRisposta < 200 || (statoRisposta == 407 && credenzialiAlProxy && !credenzialiDate);
+        return statoRisposta < 200 || (statoRisposta == 407 && CredenzialiDaDare() && sfidaCheCurlRisponde);
     }
+
+    // Whether libcurl has credentials for the proxy that the last request did not give.
+    bool CredenzialiDaDare() const { return credenzialiAlProxy && !credenzialiDate; }
 
     // What libcurl tells of the heads it sends and of those that come, line by line, the proxy's answers to a CONNECT
     // included, which the head's callback does not see.
@@ -224,25 +256,50 @@ struct TrasferimentoCurl::Stato {
         auto& s = *static_cast<Stato*>(questo);
         const std::string_view testo(dati, n);
         if (tipo == CURLINFO_HEADER_OUT) s.credenzialiDate = DaLeCredenziali(testo);
-        if (tipo == CURLINFO_HEADER_IN && testo.rfind("HTTP/", 0) == 0) s.statoUltimaTesta = StatoDellaRiga(testo);
+        if (tipo == CURLINFO_HEADER_IN) s.RigaArrivata(std::string(testo));
         return 0;
     }
 
-    // A page's body will come through the expansion its head names; a page announced longer than the limit, and a
-    // compression the program does not expand, stop the transfer at once. The body of any other final answer is no
-    // page, and is not waited for: a redirect is followed, and an error told, as soon as its head came, however long
-    // its body says it is, or is.
+    void RigaArrivata(const std::string& riga) {
+        std::string valore;
+        if (riga.rfind("HTTP/", 0) == 0) {
+            statoUltimaTesta = StatoDellaRiga(riga);
+            sfidaCheCurlRisponde = false;
+        } else if (Intestazione(riga, "proxy-authenticate:", valore)) {
+            sfidaCheCurlRisponde = sfidaCheCurlRisponde || SfidaCheCurlRisponde(valore);
+        } else if (FineTesta(riga) && statoUltimaTesta == 407 && CredenzialiDaDare() && !sfidaCheCurlRisponde) {
+            richiestaSenzaRisposta = true;
+        }
+    }
+
+    // libcurl's progress, told between its reads: a proxy's request for credentials it can never answer ends the
+    // transfer, the CONNECT of an https page included, whose body libcurl reads before the head's callback could.
+    static int Progresso(void* questo, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<Stato*>(questo)->richiestaSenzaRisposta ? 1 : 0;
+    }
+
+    // A final answer whose head frames its body in a way HTTP calls invalid is refused at once, whatever its status:
+    // neither its body nor where it ends can be known. A page's body will come through the expansion its head names;
+    // a page announced longer than the limit, and a coding the program does not undo, stop the transfer at once. The
+    // body of any other final answer is no page, and is not waited for: a redirect is followed, and an error told, as
+    // soon as its head came, however long its body says it is, or is.
     bool DopoLaTesta() {
         testaFinita = true;
+        if (RispostaDiPassaggio()) return true;
+        if (HaCorpo(statoRisposta) && delimitazione.Invalida()) {
+            esito.arrivo = ArrivoRisposta::Illeggibile;
+            return false;
+        }
         if (PortataDelloStato(statoRisposta) != PortataStato::Pagina) {
-            bastaLaTesta = !RispostaDiPassaggio();
-            return !bastaLaTesta;
+            bastaLaTesta = true;
+            return false;
         }
         if (delimitazione.PiuLungoDi(limite)) {
             esito.arrivo = ArrivoRisposta::TroppoGrande;
             return false;
         }
-        espansione.emplace(codifiche, limite, inUnFlusso ? FineDelCorpo::DalTrasferimento : delimitazione.Fine());
+        espansione.emplace(codifiche, limite, inUnFlusso ? FineDelCorpo::DalTrasferimento : delimitazione.Fine(),
+                           delimitazione.Codifiche());
         esito.arrivo = ArrivoDellEspansione(espansione->Esito());
         return esito.arrivo == ArrivoRisposta::Intera;
     }
@@ -281,6 +338,9 @@ struct TrasferimentoCurl::Stato {
         curl_easy_setopt(facile, CURLOPT_DEBUGFUNCTION, &Stato::Traccia);
         curl_easy_setopt(facile, CURLOPT_DEBUGDATA, this);
         curl_easy_setopt(facile, CURLOPT_VERBOSE, 1L); // what Traccia is told
+        curl_easy_setopt(facile, CURLOPT_XFERINFOFUNCTION, &Stato::Progresso);
+        curl_easy_setopt(facile, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(facile, CURLOPT_NOPROGRESS, 0L);
         ImpostaProxy(facile, proxy);
     }
 

@@ -4,10 +4,12 @@
 // the body's bytes as they came on the wire, and tells a body shorter than its Content-Length, or a chunked body
 // closed before its last chunk, as an error; it hands the body on as it came, and the transfer expands it itself
 // (platform/EspansioneCorpo.h), so that a compressed body is whole only when its compression came to its end too,
-// whatever its framing; what the head says of that framing is read as HTTP defines it (platform/DelimitazioneCorpo.h).
-// Only the body of a page (a 200 or 203) is read: any other final answer ends the transfer where its head ends, whole
-// then, whatever its body would be; so does a proxy's refusal of the credentials libcurl gave it, after which libcurl
-// has nothing more to try. No redirect is followed here: the caller looks at each one.
+// whatever its framing; what the head says of that framing is read as HTTP defines it (platform/DelimitazioneCorpo.h),
+// and a final answer whose head HTTP calls invalid ends the transfer at its head, unread. Only the body of a page (a
+// 200 or 203) is read: any other final answer ends the transfer where its head ends, whole then, whatever its body
+// would be; so does a proxy's refusal of the credentials libcurl gave it, and its request for them in a way libcurl
+// does not answer (an https page's CONNECT included), after which libcurl has nothing more to try. No redirect is
+// followed here: the caller looks at each one.
 #pragma once
 
 #include <QNetworkProxy>
@@ -25,9 +27,10 @@ enum class ArrivoRisposta {
     Intera,             // every byte of its length or every chunk up to the last, and its compression to its end; or
                         // the head of an answer whose body is no page
     Troncata,           // cut before one of those ends, or the connection failed under it
-    Illeggibile,        // its head, or its body's compression, is broken, or its end cannot be told: the transfer
-                        // stopped
-    CompressioneIgnota, // the page is compressed in a way the program does not expand: the transfer stopped
+    Illeggibile,        // its head is broken or frames the body in a way HTTP calls invalid, or its body's compression
+                        // is broken, or its end cannot be told: the transfer stopped
+    CompressioneIgnota, // the page is compressed, or coded for its transfer, in a way the program does not undo: the
+                        // transfer stopped
     TroppoGrande,       // the page went past the limit, announced or as it expanded: the transfer stopped
 };
 

@@ -884,6 +884,46 @@ TEST(ClientHttp, UnProxyCheRifiutaLeCredenzialiFermaSubitoLoScaricamento) {
     }
 }
 
+// A proxy's request for the user name and the password that offers no way of giving them that the download answers
+// (no Proxy-Authenticate at all, or only ways libcurl is not let use) can never be answered: the download, which has
+// them, ends as soon as its head came, however long its body, an https page's CONNECT too, and says that the proxy
+// does not take them, as for any refusal of them, without sending them. The program's clock stands still: a download
+// that waited for the body would end only at the test's guard.
+TEST(ClientHttp, UnaRichiestaDelleCredenzialiSenzaUnModoNotoFinisceConLaSuaTesta) {
+    const QByteArray corpoLungo = "Content-Length: 1000000\r\n\r\n" + QByteArray(1000, 'x');
+    const struct {
+        const char* caso;
+        QByteArray campi, corpo;
+    } casi[] = {
+        {"no Proxy-Authenticate, chunks without end", "", CorpoSenzaFine},
+        {"no Proxy-Authenticate, a long body", "", corpoLungo},
+        {"Negotiate alone", "Proxy-Authenticate: Negotiate\r\n", CorpoSenzaFine},
+        {"ways named only in parameters", "Proxy-Authenticate: Bearer realm=\"basic\", error=\"Digest\"\r\n",
+         CorpoSenzaFine},
+    };
+    UsaOrologioScriptato();
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi)
+        for (const char* url : {"http://pagine.invalid/kos/tv.htm", "https://pagine.invalid/kos/tv.htm"}) {
+            SCOPED_TRACE(std::string(c.caso) + " " + url);
+            ServerProva proxy([&](const QByteArray&) {
+                return "HTTP/1.1 407 Proxy Authentication Required\r\n" + c.campi + c.corpo;
+            });
+            // Only turns a hang of the old way into a failure.
+            const auto guardia = std::chrono::steady_clock::now() + GuardiaStato;
+            const auto esito = client.Scarica(ConCredenzialiAlProxy(url, proxy.Porta()),
+                                              [&] { return std::chrono::steady_clock::now() > guardia; });
+            EXPECT_FALSE(esito.annullata);
+            EXPECT_FALSE(esito.riuscita);
+            EXPECT_EQ(esito.errore, "Il proxy 127.0.0.1:" + std::to_string(proxy.Porta()) +
+                                        " non accetta il nome utente e la password");
+            EXPECT_EQ(esito.numeroErrore, static_cast<int>(QNetworkReply::ProxyAuthenticationRequiredError));
+            EXPECT_FALSE(esito.proxyVuoleCredenziali);
+            ASSERT_EQ(proxy.richieste.size(), 1u);
+            EXPECT_FALSE(proxy.richieste[0].contains("Proxy-Authorization")) << proxy.richieste[0].constData();
+        }
+}
+
 namespace {
 
 // The port of a socket's end, its own or its peer's; 0 for no TCP socket.
@@ -1488,12 +1528,12 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
     }
 }
 
-// A head that only seems to frame its body frames nothing: a length that is no number, two lengths that differ, a
-// length past what libcurl counts (which it passes over, reading the body to the connection's close), a transfer
-// coding that only holds the word chunked, chunked before another coding, twice or with a parameter, chunked in an
-// HTTP/1.0 answer. A zstd list of three frames cut where its second ends then ends with its connection, which tells
-// no cut from the end, and is refused: a zstd body that nothing frames is one frame. A head that frames the body, in
-// any of the ways HTTP allows to write it, has its two frames read as they came: that cut its framing cannot tell.
+// A head HTTP calls invalid is refused, whatever its body: a length that is no number, two lengths that differ,
+// chunked before another coding or twice, any transfer coding of an HTTP/1.0 answer or beside a length. A transfer
+// coding the program does not know (one that only holds the word chunked, chunked with a parameter) is refused as
+// such. A length past what libcurl counts (which it passes over, reading the body to the connection's close) is a
+// page too large. A head that frames the body, in any of the ways HTTP allows to write it, has its two zstd frames
+// read as they came: that cut its framing cannot tell.
 TEST(ClientHttp, UnaTestaCheSembraDelimitareIlCorpoNonDelimitaNulla) {
     const char* const parti[] = {"<html><body><table>\n", "<tr><td>Canale 1</td></tr>\n", "</table></body></html>\n"};
     QByteArray dueFrame;
@@ -1503,6 +1543,7 @@ TEST(ClientHttp, UnaTestaCheSembraDelimitareIlCorpoNonDelimitaNulla) {
     const QByteArray n = QByteArray::number(dueFrame.size());
     const QByteArray aPezzi = QByteArray::number(dueFrame.size(), 16) + "\r\n" + dueFrame + "\r\n0\r\n\r\n";
     const std::string illeggibile = RispostaIlleggibile().errore;
+    const std::string ignota = RispostaCompressioneIgnota().errore;
     const std::string troppoGrande = RispostaPaginaTroppoGrande(LimitePaginaPredefinito).errore;
     const struct {
         const char* caso;
@@ -1516,14 +1557,14 @@ TEST(ClientHttp, UnaTestaCheSembraDelimitareIlCorpoNonDelimitaNulla) {
         {"two lengths that differ", "1.1", "Content-Length: 99999\r\nContent-Length: " + n + "\r\n", dueFrame,
          illeggibile},
         {"two lengths that differ, in one line", "1.1", "Content-Length: " + n + ", 99999\r\n", dueFrame, illeggibile},
-        {"xchunked", "1.1", "Transfer-Encoding: xchunked\r\n", dueFrame, illeggibile},
+        {"xchunked", "1.1", "Transfer-Encoding: xchunked\r\n", dueFrame, ignota},
         {"xchunked and a length", "1.1", "Transfer-Encoding: xchunked\r\nContent-Length: " + n + "\r\n", dueFrame,
          illeggibile},
         {"chunked, gzip", "1.1", "Transfer-Encoding: chunked, gzip\r\n", aPezzi, illeggibile},
         {"chunked, then gzip in a line of its own", "1.1", "Transfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n",
          aPezzi, illeggibile},
         {"chunked twice", "1.1", "Transfer-Encoding: chunked, chunked\r\n", aPezzi, illeggibile},
-        {"chunked with a parameter", "1.1", "Transfer-Encoding: chunked;q=1\r\n", aPezzi, illeggibile},
+        {"chunked with a parameter", "1.1", "Transfer-Encoding: chunked;q=1\r\n", aPezzi, ignota},
         {"chunked in an HTTP/1.0 answer", "1.0", "Transfer-Encoding: chunked\r\n", aPezzi, illeggibile},
         {"a length", "1.1", "Content-Length: " + n + "\r\n", dueFrame, ""},
         {"a length with zeros before it", "1.1", "Content-Length: 000" + n + "\r\n", dueFrame, ""},
@@ -1546,6 +1587,44 @@ TEST(ClientHttp, UnaTestaCheSembraDelimitareIlCorpoNonDelimitaNulla) {
         EXPECT_EQ(r.errore, c.errore);
         EXPECT_EQ(r.numeroErrore, 0);
     }
+}
+
+// An answer whose head HTTP calls invalid is refused whatever its status: a redirect is not followed, an error page not
+// told as the server's, since neither where its body ends nor what follows it can be known. An answer that has no
+// body (a 204) has nothing to frame, and is the empty page it says.
+TEST(ClientHttp, UnaTestaInvalidaSiRifiutaQualunqueSiaLoStato) {
+    const QByteArray dueLunghezze = "Content-Length: 20\r\nContent-Length: 10\r\n";
+    ServerProva server([&](const QByteArray& richiesta) -> QByteArray {
+        if (richiesta.startsWith("GET /pagina ")) return Risposta(200, "OK", "pagina");
+        if (richiesta.startsWith("GET /deviata "))
+            return "HTTP/1.1 302 Found\r\nLocation: /pagina\r\nConnection: close\r\n" + dueLunghezze + "\r\n" +
+                   QByteArray(20, 'x');
+        if (richiesta.startsWith("GET /errore "))
+            return "HTTP/1.1 404 Not Found\r\nConnection: close\r\n" + dueLunghezze + "\r\n" + QByteArray(20, 'x');
+        return "HTTP/1.1 204 No Content\r\nConnection: close\r\n" + dueLunghezze + "\r\n";
+    });
+    const struct {
+        const char* percorso;
+        bool riuscita;
+        int stato;
+        std::string errore;
+    } casi[] = {
+        {"/deviata", false, 0, RispostaIlleggibile().errore},
+        {"/errore", false, 0, RispostaIlleggibile().errore},
+        {"/vuota", true, 204, ""},
+    };
+    ClientHttpQt client(nullptr, false);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.percorso);
+        const auto r = client.Scarica(Diretta(server.Url(c.percorso)), {});
+        EXPECT_EQ(r.riuscita, c.riuscita);
+        EXPECT_EQ(r.stato, c.stato);
+        EXPECT_EQ(r.corpo, "");
+        EXPECT_EQ(r.errore, c.errore);
+        EXPECT_EQ(r.numeroErrore, 0);
+    }
+    for (const auto& richiesta : server.richieste)
+        EXPECT_FALSE(richiesta.startsWith("GET /pagina ")) << richiesta.constData();
 }
 
 // An https page is fetched from a server the client trusts, and its redirects are followed while they stay on https:
