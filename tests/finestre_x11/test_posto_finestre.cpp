@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -1008,6 +1010,39 @@ TEST_P(CorniceTaciutaX11, LaPosizioneDellUtenteVieneScritta) {
         SCOPED_TRACE(*finestra ? "stored" : "first start");
         ScrittaComeMostrata(FileImpostazioni(finestra), posa, "posata");
         if (HasFatalFailure()) return;
+    }
+}
+
+// Under the same window manager, which tells no frame, nothing stands in the settings for the frame's sides but what
+// one that told them stored: the sides stored with a placement stay as they are, and none is written where none was,
+// while the user's move and size are written.
+TEST_P(CorniceTaciutaX11, ILatiNonDettiNonVengonoScritti) {
+    AzioneSessione posa;
+    posa.posaFinestra = QRect(300, 200, 700, 500);
+    const char* const chiavi[] = {"LarghezzaCornice", "AltezzaCornice", "SinistraCornice", "SopraCornice"};
+    const struct {
+        const char* nome;
+        const char* finestra;
+        int lati[4]; // as chiavi names them; -99999: none written
+    } casi[] = {
+        {"sides stored",
+         "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\nLarghezzaCornice=10\r\nAltezzaCornice=30\r\n"
+         "SinistraCornice=4\r\nSopraCornice=26\r\n",
+         {10, 30, 4, 26}},
+        {"no sides stored",
+         "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n",
+         {-99999, -99999, -99999, -99999}},
+        {"first start", "", {-99999, -99999, -99999, -99999}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string fileIni = FileImpostazioni(c.finestra);
+        const EsitoSessione esito = EseguiSessione(fileIni, posa);
+        EntraNellArea(esito);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(PosizioneScritta(fileIni), Posizione(esito, "posata")) << "the user's placement was not written";
+        for (std::size_t i = 0; i < std::size(chiavi); ++i)
+            EXPECT_EQ(NumeroScritto(fileIni, chiavi[i]), c.lati[i]) << chiavi[i];
     }
 }
 
