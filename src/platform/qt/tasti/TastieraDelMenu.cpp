@@ -15,14 +15,6 @@ TastieraDelMenu::TastieraDelMenu() {
     });
 }
 
-// A menu bar has the focus only in its keyboard mode, which ends whenever its window loses the keyboard: one that is
-// the focus of a window without the keyboard was left there.
-void TastieraDelMenu::RidaiFuoco(QWidget& finestra) const {
-    auto* menu = qobject_cast<QMenuBar*>(finestra.focusWidget());
-    if (!menu) return;
-    QWidget* presa = menu == menu_ ? presaDa_.data() : nullptr;
-    if (presa && presa->window() == &finestra && presa->isVisible() && presa->isEnabled())
-        presa->setFocus(Qt::ActiveWindowFocusReason);
-    else
-        menu->clearFocus();
+QWidget* TastieraDelMenu::PresaDa(const QMenuBar& menu) const {
+    return &menu == menu_ ? presaDa_.data() : nullptr;
 }
