@@ -709,21 +709,31 @@ TEST_P(TastiTenutiX11, UnTastoTenutoLasciaLaTastieraAgliAltri) {
                 << " held down, Down did not move the channel view's row down once";
 }
 
-// The user goes along the menu bar by keys and leaves it by one Escape (Alt+M opens the Edit menu, Escape closes it
-// and leaves the bar waiting for more keys), then opens Find or the settings dialog by its keys and closes it by
-// Escape, each key held as a person holds it: the keyboard comes back to the channel view, where Down moves the
-// current row. Under every window manager.
+// The user opens the Edit menu, by Alt+M or by a click on its title, and leaves it by one Escape, which leaves the bar
+// waiting for more keys; then opens Find or the settings dialog by its keys and closes it by Escape, each key and the
+// mouse's button held as a person holds them: the keyboard comes back to the channel view, where Down moves the
+// current row. Also when the keyboard went to another program a moment before the dialog, as a window manager on a
+// busy machine moves it. Under every window manager, and on a machine kept busy.
 class TastieraDopoIlMenuX11 : public PostoFinestreX11 {};
 
 TEST_P(TastieraDopoIlMenuX11, DopoIlMenuLasciatoConEscUnDialogoRidaLaTastieraAllaVista) {
     EsitoSessione esito = SessioneCon(&AzioneSessione::dopoIlMenu);
-    for (const char* dialogo : {"trova", "impostazioni"})
-        EXPECT_TRUE(esito.tenuti[std::string("menu.") + dialogo])
-            << "after the menu bar was left by one Escape and the " << dialogo
-            << " dialog was opened and closed by its keys, Down did not move the channel view's row down once";
+    for (const auto& [via, come] : {std::pair{"menu.", "Alt+M"}, std::pair{"mouse.", "a click"}})
+        for (const auto& [altrove, poi] :
+             {std::pair{"", ""}, std::pair{"altrove.", ", the keyboard then gone to another program a moment,"}})
+            for (const char* dialogo : {"trova", "impostazioni"})
+                EXPECT_TRUE(esito.tenuti[std::string(via) + altrove + dialogo])
+                    << "after the menu opened by " << come << " was left by one Escape" << poi << " and the " << dialogo
+                    << " dialog was opened and closed by its keys, Down did not move the channel view's row down once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, TastieraDopoIlMenuX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
+const Schermo SchermiDopoIlMenuSottoCarico[] = {
+    {"Openbox800x600SottoCarico", GestoreFinestre::Openbox, {800, 600}, 0, true},
+    {"Fluxbox800x600SottoCarico", GestoreFinestre::Fluxbox, {800, 600}, 0, true},
+};
+INSTANTIATE_TEST_SUITE_P(SottoCarico, TastieraDopoIlMenuX11, ::testing::ValuesIn(SchermiDopoIlMenuSottoCarico),
+                         NomeDelCaso());
 
 // F2, a name, the confirming key and Ctrl+Z typed as one in the channel view, as a person types them through the
 // window system: the Ctrl+Z undoes the rename as a whole, whether Return or the keypad's Enter confirmed it, and
