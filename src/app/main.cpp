@@ -20,6 +20,9 @@ namespace {
 
 int Esegui(int argc, char* argv[]) {
     Applicazione app(argc, argv);
+    // Qt has taken its own options out of argc and argv (-display and --display, -platform, -style, -geometry, each
+    // with its value), wherever they stood: what is left is the program's own command line.
+    ImpostaRigaComando(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vestrelle"));
 
     MessaggiQt messaggi;
@@ -53,7 +56,6 @@ int Esegui(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     TrattieniMemoriaLiberata();
-    ImpostaRigaComando(argc, argv);
     // The process ends once the application is gone, held by no thread left to end by itself (a lookup given up).
     EsciSenzaAttese(Esegui(argc, argv));
 }

@@ -222,6 +222,28 @@ xcb_window_t ConnessioneX11::Discendente(xcb_window_t finestra, const std::strin
     return XCB_WINDOW_NONE;
 }
 
+std::map<xcb_window_t, std::string> ConnessioneX11::Titoli() {
+    std::map<xcb_window_t, std::string> titoli;
+    TitoliSotto(radice_, titoli);
+    return titoli;
+}
+
+void ConnessioneX11::TitoliSotto(xcb_window_t finestra, std::map<xcb_window_t, std::string>& titoli) {
+    auto albero = Prendi(xcb_query_tree_reply(connessione_, xcb_query_tree(connessione_, finestra), nullptr));
+    if (!albero) return;
+    const xcb_atom_t nome = Atomo("_NET_WM_NAME");
+    const xcb_window_t* figli = xcb_query_tree_children(albero.get());
+    for (int i = 0; i < xcb_query_tree_children_length(albero.get()); ++i) {
+        auto titolo = Prendi(xcb_get_property_reply(
+            connessione_, xcb_get_property(connessione_, 0, figli[i], nome, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+            nullptr));
+        if (titolo && titolo->format == 8)
+            titoli[figli[i]] = std::string(static_cast<const char*>(xcb_get_property_value(titolo.get())),
+                                           static_cast<std::size_t>(xcb_get_property_value_length(titolo.get())));
+        TitoliSotto(figli[i], titoli);
+    }
+}
+
 bool ConnessioneX11::ClicPulsanteTitolo(xcb_window_t finestra, const char* nome) {
     const xcb_window_t pulsante = Discendente(CorniceDi(finestra), nome);
     if (pulsante == XCB_WINDOW_NONE) return false;
@@ -247,6 +269,16 @@ xcb_window_t ConnessioneX11::MostraFinestra() {
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_map_window(connessione_, finestra);
     xcb_flush(connessione_);
+    return finestra;
+}
+
+xcb_window_t ConnessioneX11::MostraFinestraNonGestita() {
+    const xcb_window_t finestra = xcb_generate_id(connessione_);
+    const std::uint32_t daSola = 1;
+    xcb_create_window(connessione_, XCB_COPY_FROM_PARENT, finestra, radice_, -10, -10, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &daSola);
+    xcb_map_window(connessione_, finestra);
+    std::free(xcb_get_input_focus_reply(connessione_, xcb_get_input_focus(connessione_), nullptr));
     return finestra;
 }
 

@@ -77,6 +77,9 @@ public:
     void ChiudiFinestra(xcb_window_t finestra);
     // Shows a window of another program (this connection's), which lasts as long as the connection.
     xcb_window_t MostraFinestra();
+    // Shows a window of another program that the window manager leaves alone (one of a pixel, off the screen's
+    // visible part, as a program's own popup is), which can take the keyboard; it lasts as long as the connection.
+    xcb_window_t MostraFinestraNonGestita();
     // Asks the window manager to make the window the active one, as a user clicking it does.
     void Attiva(xcb_window_t finestra);
     // Gives the window the keyboard's input at once, as a window manager gives it, without asking the window manager:
@@ -131,6 +134,9 @@ public:
     // The window the keyboard's input goes to.
     xcb_window_t Fuoco();
 
+    // Every window under the screen's root, at any depth, that bears a title (_NET_WM_NAME, in UTF-8), with it.
+    std::map<xcb_window_t, std::string> Titoli();
+
     // The X server's time now, as a user's action carries it.
     xcb_timestamp_t OraServer();
 
@@ -158,6 +164,8 @@ private:
     void CambiaMassimizzata(xcb_window_t finestra, std::uint32_t azione);
     // The window named nome among those the window holds, at any depth; XCB_WINDOW_NONE when none is.
     xcb_window_t Discendente(xcb_window_t finestra, const std::string& nome);
+    // Adds the titles of the windows the window holds, at any depth, to titoli.
+    void TitoliSotto(xcb_window_t finestra, std::map<xcb_window_t, std::string>& titoli);
     // The key code that types the X key symbol; 0 when no key does.
     std::uint8_t Codice(std::uint32_t simbolo);
     // Sends the keys' presses or releases (XCB_KEY_PRESS, XCB_KEY_RELEASE), in the order given, all at once.

@@ -532,37 +532,70 @@ void ProvaTastiTenuti(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, 
             esito.Fatto("tenuto", dialogo.nome + std::string(nome), ProvaTenuto(x, finestra, vista, dialogo, chiude));
 }
 
-// The user opens the Edit menu by Alt+M and closes it by one Escape, each key held until the menu reacted and for
-// TenutaTasto at least: the menu bar, its Edit menu highlighted, then has the keyboard and waits for more keys. false
-// when the menu never opened, or never closed so.
-bool LasciaIlMenu(ConnessioneX11& x) {
+// The user opens the Edit menu, by Alt+M or by a click on its title in the menu bar, and closes it by one Escape, each
+// key and the mouse's button held until the menu reacted and for TenutaTasto at least: the menu bar, its Edit menu
+// highlighted, then has the keyboard and waits for more keys. false when the menu never opened, or never closed so.
+bool LasciaIlMenu(ConnessioneX11& x, FrmPrincipale& finestra, bool colMouse) {
     const auto aperto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; };
     const auto sullaBarra = [&] { return !aperto() && qobject_cast<QMenuBar*>(QApplication::focusWidget()); };
     QElapsedTimer pressione;
     pressione.start();
-    x.Premi({TastoAlt, TastoM});
-    const bool apertoConAltM = QTest::qWaitFor(aperto, LimiteCornice);
+    if (colMouse) {
+        QMenuBar* barra = finestra.menuBar();
+        const QRect titolo = barra->actionGeometry(finestra.Menu("Mnu_Modifica")->menuAction());
+        x.Clic(barra->mapToGlobal(titolo.center()), 1, static_cast<std::uint32_t>(TenutaTasto.count()));
+    } else {
+        x.Premi({TastoAlt, TastoM});
+    }
+    const bool apertoDallUtente = QTest::qWaitFor(aperto, LimiteCornice);
     TieniFinoA(pressione, TenutaTasto);
-    x.Rilascia({TastoAlt, TastoM});
+    if (!colMouse) x.Rilascia({TastoAlt, TastoM});
     pressione.start();
     x.Premi({TastoEsc});
-    const bool lasciato = apertoConAltM && QTest::qWaitFor(sullaBarra, LimiteCornice);
+    const bool lasciato = apertoDallUtente && QTest::qWaitFor(sullaBarra, LimiteCornice);
     TieniFinoA(pressione, TenutaTasto);
     x.Rilascia({TastoEsc});
     if (!lasciato)
-        std::cerr << (apertoConAltM ? "Escape did not leave the menu bar waiting for keys" : "Alt+M opened no menu")
+        std::cerr << (apertoDallUtente ? "Escape did not leave the menu bar waiting for keys"
+                                       : (colMouse ? "the click opened no menu" : "Alt+M opened no menu"))
                   << "\n";
     return lasciato && Quiete(x) && sullaBarra();
 }
 
-// Find and the settings dialog, each opened by its keys once the user has left the menu bar by one Escape, and closed
-// by Escape. (Return, which opens the channel editor, would open the highlighted menu.)
+// The keyboard goes from the main window to a window of another program a moment and comes back, as a window manager
+// on a busy machine moves it, and as Qt's X11 side counts it when the keyboard's return comes later than it waits for:
+// the program counts none of its windows active, then the main window has the keyboard again, its menu bar holding
+// the focus. false when it did not go, or did not come back so.
+bool TastieraViaUnMomento(ConnessioneX11& x, FrmPrincipale& finestra) {
+    x.DaiTastiera(x.MostraFinestraNonGestita());
+    const bool andata = QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, LimiteCornice);
+    x.DaiTastiera(static_cast<xcb_window_t>(finestra.winId()));
+    const bool tornata = andata && QTest::qWaitFor(
+                                       [&] {
+                                           return QApplication::activeWindow() == &finestra &&
+                                                  qobject_cast<QMenuBar*>(QApplication::focusWidget());
+                                       },
+                                       LimiteCornice);
+    if (!tornata)
+        std::cerr << (andata ? "the keyboard did not come back to the menu bar" : "the keyboard did not go elsewhere")
+                  << "\n";
+    return tornata && Quiete(x);
+}
+
+// Find and the settings dialog, each opened by its keys once the user has left the menu bar by one Escape, the menu
+// opened by Alt+M ("menu.") and by the mouse ("mouse."), with the keyboard away a moment after that ("altrove.") or
+// not, and closed by Escape. (Return, which opens the channel editor, would open the highlighted menu.)
 void ProvaDopoIlMenu(Esito& esito, ConnessioneX11& x, FrmPrincipale& finestra, QWidget* vista) {
-    for (const DialogoTenuto& dialogo : DialoghiPerTasto()) {
-        if (dialogo.nome == std::string("canale")) continue;
-        esito.Fatto("tenuto", "menu." + std::string(dialogo.nome),
-                    ProvaTenuto(x, finestra, vista, dialogo, TastoEsc, [&] { return LasciaIlMenu(x); }));
-    }
+    for (const auto& [colMouse, via] : {std::pair{false, "menu."}, std::pair{true, "mouse."}})
+        for (const auto& [altrove, dove] : {std::pair{false, ""}, std::pair{true, "altrove."}})
+            for (const DialogoTenuto& dialogo : DialoghiPerTasto()) {
+                if (dialogo.nome == std::string("canale")) continue;
+                const auto lascia = [&, colMouse = colMouse, altrove = altrove] {
+                    return LasciaIlMenu(x, finestra, colMouse) && (!altrove || TastieraViaUnMomento(x, finestra));
+                };
+                esito.Fatto("tenuto", via + std::string(dove) + dialogo.nome,
+                            ProvaTenuto(x, finestra, vista, dialogo, TastoEsc, lascia));
+            }
 }
 
 // The X key symbols of the rename: F2 starts it, the letters type the name, and the keypad's Enter confirms it as

@@ -39,9 +39,10 @@ struct AzioneSessione {
     bool tieneTasti = false; // opens the settings dialog, Find and the channel editor by their keys and closes each by
                              // Escape and by Return, every key held down as long as a person holds it, over a list
                              // of three channels
-    // Opens the Edit menu by Alt+M and closes it by one Escape, which leaves the menu bar waiting for keys, then opens
-    // Find and the settings dialog by their keys and closes each by Escape, every key held down as long as a person
-    // holds it, over a list of three channels; the menu before each dialog.
+    // Opens the Edit menu by Alt+M, or by a click on its title, and closes it by one Escape, which leaves the menu bar
+    // waiting for keys, then, after the keyboard went to another program a moment and came back or at once, opens Find
+    // and the settings dialog by their keys and closes each by Escape, every key and the mouse's button held down as
+    // long as a person holds them, over a list of three channels; the menu before each dialog, each way.
     bool dopoIlMenu = false;
     bool rinomina = false; // renames a channel by F2, a name, the confirming key and Ctrl+Z typed as one, each key held
                            // as long as a person holds it, then redoes it by Ctrl+Y: with Return and with the keypad's
@@ -112,7 +113,9 @@ struct AzioneSessione {
 // - tenuti: for each dialog and key that closed it ("impostazioni.esc", "trova.invio", "canale.esc", ...), whether a
 //   Down typed once the dialog had gone and its key had come up moved the channel view's current row down once;
 //   "menu.trova" and "menu.impostazioni" the same for Find and the settings dialog closed by Escape, each opened once
-//   the user had left the menu bar by one Escape;
+//   the user had left the menu bar by one Escape, the menu opened by Alt+M, and "mouse.trova" and "mouse.impostazioni"
+//   the menu opened by a click; "menu.altrove.trova", "mouse.altrove.trova" and so on the same with the keyboard gone
+//   to another program a moment between the menu and the dialog;
 // - fermi: for each dialog and way the window manager kept the letters typed for it ("trova.fermo", "canale.presa",
 //   ...), whether its fields showed, once it had the keyboard and the letters had come, what they showed as it opened;
 // - rinomine: for each confirming key ("invio", "enter"), whether the Ctrl+Z typed with the name undid the rename as a

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -707,21 +709,31 @@ TEST_P(TastiTenutiX11, UnTastoTenutoLasciaLaTastieraAgliAltri) {
                 << " held down, Down did not move the channel view's row down once";
 }
 
-// The user goes along the menu bar by keys and leaves it by one Escape (Alt+M opens the Edit menu, Escape closes it
-// and leaves the bar waiting for more keys), then opens Find or the settings dialog by its keys and closes it by
-// Escape, each key held as a person holds it: the keyboard comes back to the channel view, where Down moves the
-// current row. Under every window manager.
+// The user opens the Edit menu, by Alt+M or by a click on its title, and leaves it by one Escape, which leaves the bar
+// waiting for more keys; then opens Find or the settings dialog by its keys and closes it by Escape, each key and the
+// mouse's button held as a person holds them: the keyboard comes back to the channel view, where Down moves the
+// current row. Also when the keyboard went to another program a moment before the dialog, as a window manager on a
+// busy machine moves it. Under every window manager, and on a machine kept busy.
 class TastieraDopoIlMenuX11 : public PostoFinestreX11 {};
 
 TEST_P(TastieraDopoIlMenuX11, DopoIlMenuLasciatoConEscUnDialogoRidaLaTastieraAllaVista) {
     EsitoSessione esito = SessioneCon(&AzioneSessione::dopoIlMenu);
-    for (const char* dialogo : {"trova", "impostazioni"})
-        EXPECT_TRUE(esito.tenuti[std::string("menu.") + dialogo])
-            << "after the menu bar was left by one Escape and the " << dialogo
-            << " dialog was opened and closed by its keys, Down did not move the channel view's row down once";
+    for (const auto& [via, come] : {std::pair{"menu.", "Alt+M"}, std::pair{"mouse.", "a click"}})
+        for (const auto& [altrove, poi] :
+             {std::pair{"", ""}, std::pair{"altrove.", ", the keyboard then gone to another program a moment,"}})
+            for (const char* dialogo : {"trova", "impostazioni"})
+                EXPECT_TRUE(esito.tenuti[std::string(via) + altrove + dialogo])
+                    << "after the menu opened by " << come << " was left by one Escape" << poi << " and the " << dialogo
+                    << " dialog was opened and closed by its keys, Down did not move the channel view's row down once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, TastieraDopoIlMenuX11, ::testing::ValuesIn(OgniGestore), NomeDelCaso());
+const Schermo SchermiDopoIlMenuSottoCarico[] = {
+    {"Openbox800x600SottoCarico", GestoreFinestre::Openbox, {800, 600}, 0, true},
+    {"Fluxbox800x600SottoCarico", GestoreFinestre::Fluxbox, {800, 600}, 0, true},
+};
+INSTANTIATE_TEST_SUITE_P(SottoCarico, TastieraDopoIlMenuX11, ::testing::ValuesIn(SchermiDopoIlMenuSottoCarico),
+                         NomeDelCaso());
 
 // F2, a name, the confirming key and Ctrl+Z typed as one in the channel view, as a person types them through the
 // window system: the Ctrl+Z undoes the rename as a whole, whether Return or the keypad's Enter confirmed it, and
@@ -1008,6 +1020,39 @@ TEST_P(CorniceTaciutaX11, LaPosizioneDellUtenteVieneScritta) {
         SCOPED_TRACE(*finestra ? "stored" : "first start");
         ScrittaComeMostrata(FileImpostazioni(finestra), posa, "posata");
         if (HasFatalFailure()) return;
+    }
+}
+
+// Under the same window manager, which tells no frame, nothing stands in the settings for the frame's sides but what
+// one that told them stored: the sides stored with a placement stay as they are, and none is written where none was,
+// while the user's move and size are written.
+TEST_P(CorniceTaciutaX11, ILatiNonDettiNonVengonoScritti) {
+    AzioneSessione posa;
+    posa.posaFinestra = QRect(300, 200, 700, 500);
+    const char* const chiavi[] = {"LarghezzaCornice", "AltezzaCornice", "SinistraCornice", "SopraCornice"};
+    const struct {
+        const char* nome;
+        const char* finestra;
+        int lati[4]; // as chiavi names them; -99999: none written
+    } casi[] = {
+        {"sides stored",
+         "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\nLarghezzaCornice=10\r\nAltezzaCornice=30\r\n"
+         "SinistraCornice=4\r\nSopraCornice=26\r\n",
+         {10, 30, 4, 26}},
+        {"no sides stored",
+         "[Finestra]\r\nTop=60\r\nLeft=40\r\nWidth=600\r\nHeight=400\r\n",
+         {-99999, -99999, -99999, -99999}},
+        {"first start", "", {-99999, -99999, -99999, -99999}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string fileIni = FileImpostazioni(c.finestra);
+        const EsitoSessione esito = EseguiSessione(fileIni, posa);
+        EntraNellArea(esito);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(PosizioneScritta(fileIni), Posizione(esito, "posata")) << "the user's placement was not written";
+        for (std::size_t i = 0; i < std::size(chiavi); ++i)
+            EXPECT_EQ(NumeroScritto(fileIni, chiavi[i]), c.lati[i]) << chiavi[i];
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "DialoghiDiProva.h"
@@ -133,11 +135,13 @@ TEST_F(TastiInAnticipo, UnTastoLasciatoDopoCheIlSuoDialogoEAndatoNonFermaLaTasti
     }
 }
 
-// The user goes along the menu bar by keys and leaves it by one Escape (Alt+M opens the Edit menu, Escape closes it
-// and leaves the bar waiting for more keys), then opens a dialog by its keys and closes it by Escape, each key held as
-// a person holds it and let go once its window reacted: the keyboard comes back to the channel view, where Down moves
-// the current row. Qt's menu bar, its window losing the keyboard to the dialog, would keep the window's focus and
-// take no key.
+// The user opens the Edit menu, by Alt+M or by a click on its title held as a person holds it, and leaves it by one
+// Escape, which leaves the bar waiting for more keys; then opens a dialog by its keys and closes it by Escape, each key
+// held as a person holds it and let go once its window reacted: the keyboard comes back to the channel view, where
+// Down moves the current row. Qt's menu bar, its window losing the keyboard to the dialog, would keep the window's
+// focus and take no key. Also when the window lost the keyboard a moment between the menu and the dialog, as Qt's X11
+// side tells it when the keyboard's return comes late on a busy machine: the bar then gets it back with its window,
+// from no widget, and the widget it took it from is still the user's.
 TEST_F(TastiInAnticipo, DopoIlMenuLasciatoConEscUnDialogoRidaLaTastieraAllaVista) {
     struct Caso {
         const char* nome;
@@ -146,36 +150,58 @@ TEST_F(TastiInAnticipo, DopoIlMenuLasciatoConEscUnDialogoRidaLaTastieraAllaVista
     const Caso casi[] = {{"find", {Qt::Key_F, Qt::ControlModifier}}, {"settings", {Qt::Key_P, Qt::ControlModifier}}};
     ApriListaDiProva();
     QWindow* principale = f().windowHandle();
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        InVista(Vista::Canali, {1});
-        const auto menuAperto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; };
-        PremiSoltanto(principale, {Qt::Key_Alt, Qt::AltModifier});
-        PremiSoltanto(principale, {Qt::Key_M, Qt::AltModifier});
-        ASSERT_TRUE(QTest::qWaitFor(menuAperto, LimiteTastiera)) << "Alt+M opened no menu";
-        RilasciaSoltanto(principale, {Qt::Key_M, Qt::AltModifier});
-        RilasciaSoltanto(principale, {Qt::Key_Alt});
-        PremiSoltanto(principale, {Qt::Key_Escape});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !menuAperto(); }, LimiteTastiera)) << "Escape left the menu open";
-        RilasciaSoltanto(principale, {Qt::Key_Escape});
-        QPointer<QWidget> dialogo;
-        AttesaModale attesa(QDialog::staticMetaObject, [&](QWidget& d) {
-            dialogo = &d;
-            RilasciaSoltanto(d.windowHandle(), c.apre);
-            PremiSoltanto(d.windowHandle(), {Qt::Key_Escape});
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteTastiera));
-        });
-        PremiSoltanto(principale, c.apre);
-        ASSERT_TRUE(attesa.Attendi()) << "the key opened no dialog";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.isNull(); }, LimiteTastiera));
-        RilasciaSoltanto(principale, {Qt::Key_Escape});
-        const int riga = vista(Vista::Canali).Corrente();
-        PremiSoltanto(principale, {Qt::Key_Down});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == riga + 1; }, LimiteTastiera))
-            << "Down after the dialog did not move the channel view; the keyboard is on "
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-        RilasciaSoltanto(principale, {Qt::Key_Down});
-    }
+    const auto menuAperto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; };
+    for (const bool colMouse : {false, true})
+        for (const bool viaUnMomento : {false, true})
+            for (const Caso& c : casi) {
+                SCOPED_TRACE(std::string(c.nome) + (colMouse ? ", the menu opened by a click" : ", by Alt+M") +
+                             (viaUnMomento ? ", the keyboard away a moment" : ""));
+                InVista(Vista::Canali, {1});
+                if (colMouse) {
+                    QMenuBar* barra = f().menuBar();
+                    const QPoint titolo =
+                        barra->mapTo(&f(), barra->actionGeometry(f().Menu("Mnu_Modifica")->menuAction()).center());
+                    PremiInCoda(principale, titolo);
+                    ASSERT_TRUE(QTest::qWaitFor(menuAperto, LimiteTastiera)) << "the click opened no menu";
+                    RilasciaInCoda(principale, titolo);
+                } else {
+                    PremiSoltanto(principale, {Qt::Key_Alt, Qt::AltModifier});
+                    PremiSoltanto(principale, {Qt::Key_M, Qt::AltModifier});
+                    ASSERT_TRUE(QTest::qWaitFor(menuAperto, LimiteTastiera)) << "Alt+M opened no menu";
+                    RilasciaSoltanto(principale, {Qt::Key_M, Qt::AltModifier});
+                    RilasciaSoltanto(principale, {Qt::Key_Alt});
+                }
+                PremiSoltanto(principale, {Qt::Key_Escape});
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !menuAperto(); }, LimiteTastiera))
+                    << "Escape left the menu open";
+                RilasciaSoltanto(principale, {Qt::Key_Escape});
+                ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QMenuBar*>(QApplication::focusWidget()); },
+                                            LimiteTastiera))
+                    << "Escape did not leave the menu bar waiting for keys";
+                if (viaUnMomento) {
+                    TastieraViaUnMomento(principale);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f(); }, LimiteTastiera));
+                }
+                QPointer<QWidget> dialogo;
+                AttesaModale attesa(QDialog::staticMetaObject, [&](QWidget& d) {
+                    dialogo = &d;
+                    RilasciaSoltanto(d.windowHandle(), c.apre);
+                    PremiSoltanto(d.windowHandle(), {Qt::Key_Escape});
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, LimiteTastiera));
+                });
+                PremiSoltanto(principale, c.apre);
+                ASSERT_TRUE(attesa.Attendi()) << "the key opened no dialog";
+                ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.isNull(); }, LimiteTastiera));
+                RilasciaSoltanto(principale, {Qt::Key_Escape});
+                const int riga = vista(Vista::Canali).Corrente();
+                PremiSoltanto(principale, {Qt::Key_Down});
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return vista(Vista::Canali).Corrente() == riga + 1; }, LimiteTastiera))
+                    << "Down after the dialog did not move the channel view; the keyboard is on "
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                    : "nothing");
+                RilasciaSoltanto(principale, {Qt::Key_Down});
+            }
 }
 
 namespace {

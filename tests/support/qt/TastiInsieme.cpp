@@ -100,6 +100,15 @@ void ProgrammaAttivoPerLUtente(bool attiva) {
     ConsegnaInCoda();
 }
 
+// The window system is told first that the window has the keyboard: Qt's offscreen side leaves no window with it once
+// a menu has closed, though Qt still counts the window active.
+void TastieraViaUnMomento(QWindow* finestra) {
+    for (QWindow* attiva : {finestra, static_cast<QWindow*>(nullptr), finestra}) {
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(attiva);
+        ConsegnaInCoda();
+    }
+}
+
 void TastieraSuNessunaFinestra() {
     QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(nullptr);
     QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::AsynchronousDelivery>(

@@ -49,6 +49,11 @@ void ConsegnaInCoda();
 // The user goes to another program (attiva false) or comes back, as the window system tells it, handed out at once.
 void ProgrammaAttivoPerLUtente(bool attiva);
 
+// The window loses the keyboard a moment and gets it back, as the window system tells it, handed out at once: as Qt's
+// X11 side tells it when the keyboard comes back to the window later than it waits for (a window manager slow to give
+// it back, or a busy machine that keeps the program from reading the X server's answer in time).
+void TastieraViaUnMomento(QWindow* finestra);
+
 // Qt's keyboard on no window of the program while Qt counts the program active, as when the window system's keyboard
 // has gone to no window of any program (its root window, none) a moment ago; handed out at once.
 void TastieraSuNessunaFinestra();

@@ -16,14 +16,14 @@ namespace {
 // window manager puts it on its own, which on a busy machine may be nowhere the user looks. Only while the program is
 // the one the user works in: a window the program closes by itself (a download's progress, the splash) while the user
 // types in another program leaves the keyboard there. The window asked for is on its way to the keyboard until it
-// comes (FinestraInArrivo.h). Within it the keys go where the user was, not to a menu bar left holding its focus
-// (TastieraDelMenu.h).
-void RestituisciTastiera(const QWidget& chiusa, const TastieraDelMenu& menu) {
+// comes (FinestraInArrivo.h). Within it the keys go where the user was, not to a menu bar left holding its focus nor to
+// a widget hidden or disabled since (CampoLasciato.h).
+void RestituisciTastiera(const QWidget& chiusa, const CampoLasciato& campo) {
     if (!ProgrammaAttivo()) return;
     QWidget* prossima = QApplication::activeModalWidget();
     if (!prossima && chiusa.parentWidget()) prossima = chiusa.parentWidget()->window();
     if (!prossima || prossima == &chiusa || !prossima->isVisible() || prossima->isMinimized()) return;
-    menu.RidaiFuoco(*prossima);
+    campo.RidaiFuoco(*prossima);
     TastieraChiesta(*prossima);
     prossima->activateWindow();
 }
@@ -52,7 +52,7 @@ bool Applicazione::Mostra(QObject* destinatario, QEvent* evento) {
 bool Applicazione::Nascosta(QObject* destinatario, QEvent* evento) {
     QPointer<QWidget> finestra = destinatario->isWidgetType() ? static_cast<QWidget*>(destinatario) : nullptr;
     const bool esito = QApplication::notify(destinatario, evento);
-    if (finestra && finestra->isWindow() && finestra->isModal()) RestituisciTastiera(*finestra, tastieraDelMenu_);
+    if (finestra && finestra->isWindow() && finestra->isModal()) RestituisciTastiera(*finestra, campoLasciato_);
     return esito;
 }
 

@@ -5,24 +5,22 @@
 #include <QWidget>
 
 // A bar that takes the keyboard from no widget of its window (its window had none with the keyboard) has none to give
-// it back to.
+// it back to. A bar that gets the keyboard back with its window, from no widget or another window's, took it from
+// nobody: the window lost the keyboard with the bar holding the focus, to another program or for a moment only (a
+// window manager that moves the keyboard away and back; Qt's X11 side, which counts the window inactive when the X
+// server tells that the keyboard left it, as a menu's grab of the keyboard tells too, and not soon enough that it came
+// back, as on a busy machine), and the widget the bar took it from before is still the user's.
 TastieraDelMenu::TastieraDelMenu() {
     QObject::connect(qApp, &QApplication::focusChanged, &contesto_, [this](QWidget* prima, QWidget* ora) {
         auto* menu = qobject_cast<QMenuBar*>(ora);
         if (!menu || qobject_cast<QMenuBar*>(prima)) return;
+        const bool dallaFinestra = prima && prima->window() == menu->window();
+        if (!dallaFinestra && menu == menu_) return;
         menu_ = menu;
-        presaDa_ = prima && prima->window() == menu->window() ? prima : nullptr;
+        presaDa_ = dallaFinestra ? prima : nullptr;
     });
 }
 
-// A menu bar has the focus only in its keyboard mode, which ends whenever its window loses the keyboard: one that is
-// the focus of a window without the keyboard was left there.
-void TastieraDelMenu::RidaiFuoco(QWidget& finestra) const {
-    auto* menu = qobject_cast<QMenuBar*>(finestra.focusWidget());
-    if (!menu) return;
-    QWidget* presa = menu == menu_ ? presaDa_.data() : nullptr;
-    if (presa && presa->window() == &finestra && presa->isVisible() && presa->isEnabled())
-        presa->setFocus(Qt::ActiveWindowFocusReason);
-    else
-        menu->clearFocus();
+QWidget* TastieraDelMenu::PresaDa(const QMenuBar& menu) const {
+    return &menu == menu_ ? presaDa_.data() : nullptr;
 }

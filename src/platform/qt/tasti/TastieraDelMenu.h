@@ -1,10 +1,10 @@
 // The widget a window's menu bar took the keyboard from. Qt's menu bar takes the keyboard while the user goes along it
-// by keys (a menu opened by Alt and its letter and closed by one Escape leaves the bar waiting for more keys) and gives
-// it back to that widget when the user leaves the bar by keys. When its window loses the keyboard first (a dialog
-// opened by its shortcut), the bar leaves that mode without giving the keyboard back: it stays the window's focus, out
-// of the mode in which it takes keys, and the window, given the keyboard again, hands every key to a bar that does
-// nothing with it, Return and the arrows included, until a click. The program gives the keyboard back to the widget the
-// bar took it from (Applicazione.cpp).
+// by keys (a menu opened by Alt and its letter, or by a click on its title, and closed by one Escape leaves the bar
+// waiting for more keys) and gives it back to that widget when the user leaves the bar by keys. When its window loses
+// the keyboard first (a dialog opened by its shortcut), the bar leaves that mode without giving the keyboard back: it
+// stays the window's focus, out of the mode in which it takes keys, and the window, given the keyboard again, hands
+// every key to a bar that does nothing with it, Return and the arrows included, until a click. The program gives the
+// keyboard back to the widget the bar took it from (CampoLasciato.h).
 #pragma once
 
 #include <QObject>
@@ -18,10 +18,9 @@ public:
     // Follows, for as long as the object lasts, the widget a menu bar takes the keyboard from.
     TastieraDelMenu();
 
-    // Gives `finestra`, which is about to get the keyboard back, its focus on the widget its menu bar took the keyboard
-    // from, when the bar kept the focus out of its keyboard mode; or, when that widget can take it no more, on the
-    // window's first widget that takes the keyboard, as a window shown afresh has it. Otherwise leaves the focus alone.
-    void RidaiFuoco(QWidget& finestra) const;
+    // The widget of its window the menu bar took the keyboard from when it last took it from one; nullptr when it took
+    // it from none, or that widget is gone.
+    QWidget* PresaDa(const QMenuBar& menu) const;
 
 private:
     QObject contesto_; // the connection to the application goes with it

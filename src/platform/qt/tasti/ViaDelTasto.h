@@ -38,7 +38,8 @@
 //    (FrmPrincipale::TastoInArrivo): an item's state may rest on what changed outside the program since (the
 //    clipboard). Each item's key is registered as typed and with AltGr's group switch (CombinazioneTasto.h),
 //    since some layouts report AltGr so and the user means the command. A window the program gave the keyboard back
-//    to has its focus on the widget the user was in, not on a menu bar left holding it (TastieraDelMenu.h).
+//    to has its focus on the widget the user was in, not on a menu bar left holding it nor on a widget hidden or
+//    disabled since (CampoLasciato.h).
 // 4. The application (`ViaDelTasto::Notifica`, called by Applicazione::notify for every event Qt hands out). Qt hands
 //    one key out more than once: to the window, then to its focus widget, and its shortcut check before both; each
 //    passes here, and each step below holds for all of them:

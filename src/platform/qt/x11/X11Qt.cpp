@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/StatoProgramma.h"
+
 namespace {
 
 QNativeInterface::QX11Application* X11Qt() {
@@ -17,6 +19,7 @@ std::optional<std::string>& DisplayNotato() {
     static std::optional<std::string> nome;
     return nome;
 }
+const AzzeramentoStato azzeraDisplay([] { DisplayNotato().reset(); });
 
 } // namespace
 
@@ -27,6 +30,7 @@ xcb_connection_t* ConnessioneX11Qt() {
 
 // Qt's X11 side takes the name after -display, or --display, and leaves the argument out of what the program sees.
 int& NotaDisplayX11(int& argc, char** argv) {
+    DisplayNotato().reset();
     for (int i = 1; i + 1 < argc; ++i) {
         const char* argomento = argv[i];
         if (std::strncmp(argomento, "--", 2) == 0) ++argomento;

@@ -9,8 +9,8 @@
 xcb_connection_t* ConnessioneX11Qt();
 
 // Notes the X server the program's windows go to, as Qt's X11 side will read it from the command line: the one its
-// -display (or --display) argument names. Called with the program's arguments before Qt takes them away; gives argc
-// back, untouched.
+// -display (or --display) argument names, the last one where several do; none where none does. Called with the
+// program's arguments before Qt takes them away; gives argc back, untouched.
 int& NotaDisplayX11(int& argc, char** argv);
 
 // The name of the X server Qt's connection reached (the one Qt's -display argument named), by which a connection of

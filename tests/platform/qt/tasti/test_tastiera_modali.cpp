@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -68,6 +70,81 @@ TEST(TastieraModali, UnaModaleChiusaMentreUnAltraEApertaRendeLaTastieraAQuella) 
     // A key typed now reaches the dialog's field.
     QTest::keyClicks(QApplication::focusWidget(), "7");
     EXPECT_EQ(aperta.campo->text(), "7");
+}
+
+// What happens to the widget the user was in while a modal window is open over its window.
+enum class Cambio { Nessuno, Nascosto, Disabilitato };
+
+// When a modal window closes, the keyboard goes back where the user was in the window under it: to the widget the user
+// was in, or to the one the menu bar took the keyboard from when the user left the bar waiting for keys (Alt+M, then
+// Escape). When that widget was hidden or disabled while the modal window was open, it goes to the window's first
+// widget that takes the keyboard, as a window shown afresh has it: never to a widget that takes no key, nor to the
+// one Qt moves the focus to off a widget disabled; unless the program gave the window's focus to another widget
+// meanwhile, which keeps it. A key typed then reaches the widget.
+TEST(TastieraModali, UnaModaleChiusaRidaLaTastieraDoveEraLUtenteOAlPrimoCampo) {
+    enum Campo { Primo, Secondo, Terzo, Quarto, Nessuno };
+    const struct {
+        const char* nome;
+        bool dalMenu;
+        Cambio cambio;
+        Campo sceltoDalProgramma; // the field the program gives the focus to, after the change
+        Campo atteso;
+    } casi[] = {
+        {"the field, still there", false, Cambio::Nessuno, Nessuno, Secondo},
+        {"the field, hidden", false, Cambio::Nascosto, Nessuno, Primo},
+        {"the field, disabled", false, Cambio::Disabilitato, Nessuno, Primo},
+        {"the field the menu bar took the keyboard from, still there", true, Cambio::Nessuno, Nessuno, Secondo},
+        {"the field the menu bar took the keyboard from, hidden", true, Cambio::Nascosto, Nessuno, Primo},
+        {"the field the menu bar took the keyboard from, disabled", true, Cambio::Disabilitato, Nessuno, Primo},
+        {"the field, still there, the program's choice another", false, Cambio::Nessuno, Terzo, Terzo},
+        {"the field, hidden, the program's choice another", false, Cambio::Nascosto, Terzo, Terzo},
+        {"the field, disabled, the program's choice another", false, Cambio::Disabilitato, Quarto, Quarto},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QMainWindow principale;
+        auto* campi = new QWidget;
+        auto* righe = new QVBoxLayout(campi);
+        auto* primo = new QLineEdit;
+        auto* secondo = new QLineEdit;
+        auto* terzo = new QLineEdit;
+        QLineEdit* const campo[] = {primo, secondo, terzo, new QLineEdit};
+        for (QLineEdit* c : campo)
+            righe->addWidget(c);
+        QMenu* menu = principale.menuBar()->addMenu(QStringLiteral("&Modifica"));
+        menu->addAction(QStringLiteral("&Voce"));
+        ASSERT_NO_FATAL_FAILURE(MostraAttiva(principale, campi));
+        QWindow* finestra = principale.windowHandle();
+        secondo->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == secondo; }));
+        if (c.dalMenu) {
+            PremiSoltanto(finestra, {Qt::Key_Alt, Qt::AltModifier});
+            PremiSoltanto(finestra, {Qt::Key_M, Qt::AltModifier});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); })) << "Alt+M opened no menu";
+            RilasciaSoltanto(finestra, {Qt::Key_M, Qt::AltModifier});
+            RilasciaSoltanto(finestra, {Qt::Key_Alt});
+            DigitaInsieme(finestra, {{Qt::Key_Escape}});
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return !menu->isVisible() && QApplication::focusWidget() == principale.menuBar();
+            })) << "Escape did not leave the menu bar waiting for keys";
+        }
+        Modale modale(&principale);
+        ASSERT_NO_FATAL_FAILURE(modale.Mostra());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == modale.campo; }));
+        if (c.cambio == Cambio::Nascosto) secondo->hide();
+        if (c.cambio == Cambio::Disabilitato) secondo->setEnabled(false);
+        if (c.sceltoDalProgramma != Nessuno) campo[c.sceltoDalProgramma]->setFocus();
+        modale.dialogo.accept();
+
+        QLineEdit* atteso = campo[c.atteso];
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QApplication::activeWindow() == &principale && QApplication::focusWidget() == atteso;
+        })) << "the keyboard went to "
+            << QApplication::focusWidget() << "; the first field is " << primo << ", the user's " << secondo
+            << ", the third " << terzo;
+        DigitaInsieme(finestra, {{Qt::Key_X, {}, "x"}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return atteso->text() == "x"; })) << "the key typed then did not reach it";
+    }
 }
 
 // Every key press and release a widget is given, in order.
