@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "model/Lingua.h"
-#include "platform/MemoriaTrattenuta.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
+#include "platform/programma/MemoriaTrattenuta.h"
 
 // Every benchmark keeps freed memory for reuse as the program does from its start.
 inline const bool MemoriaComeIlProgramma = (TrattieniMemoriaLiberata(), true);

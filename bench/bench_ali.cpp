@@ -17,8 +17,8 @@
 #include "formats/ali/NomeALi.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/FileBinario.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

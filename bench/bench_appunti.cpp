@@ -14,9 +14,9 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/Appunti.h"
-#include "platform/Istanza.h"
-#include "platform/Messaggi.h"
+#include "platform/appunti/Appunti.h"
+#include "platform/appunti/Istanza.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

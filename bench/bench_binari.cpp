@@ -22,8 +22,8 @@
 #include "formats/topfield/ListaTopField.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

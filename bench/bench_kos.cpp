@@ -31,7 +31,7 @@
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/ClientHttp.h"
+#include "platform/http/ClientHttp.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "BancoQt.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "platform/qt/finestre/MessaggiQt.h"
 #include "platform/qt/tasti/Applicazione.h"
 

@@ -17,7 +17,7 @@
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
 #include "native/RecordDL4700.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

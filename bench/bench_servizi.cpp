@@ -20,7 +20,7 @@
 #include "model/Ordinamento.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

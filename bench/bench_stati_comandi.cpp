@@ -25,7 +25,7 @@
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/Appunti.h"
+#include "platform/appunti/Appunti.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/tasti/Applicazione.h"
 

@@ -9,7 +9,7 @@
 #include "ListaAlLimite.h"
 #include "formats/vantage/ListaVantage.h"
 #include "model/Modello.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 int main() {
     MessaggiMuti muti;

@@ -7,14 +7,17 @@ source "$QUI/casi_controllo.sh"
 
 # expected result | file of src/ | its include line
 CASI=(
-    'ok|model/A.cpp|#include "platform/B.h"'
+    'ok|model/A.cpp|#include "platform/file/B.h"'
     'ok|model/A.cpp|#include "model/B.h"'
     'ok|model/A.cpp|#include <vector>'
     'ok|model/A.cpp|#include <sys/stat.h>'
     'no|model/A.cpp|#include "mainwindow/B.h"'
-    'no|platform/A.h|#include "model/B.h"'
-    'no|platform/A.cpp|#include "platform/qt/x11/B.h"'
-    'ok|platform/qt/x11/A.cpp|#include "platform/B.h"'
+    'no|platform/file/A.h|#include "model/B.h"'
+    'no|platform/http/A.cpp|#include "platform/qt/x11/B.h"'
+    'no|platform/http/A.cpp|#include <QString>'
+    'ok|platform/http/A.cpp|#include "platform/programma/B.h"'
+    'no|platform/A.cpp|#include <vector>'
+    'ok|platform/qt/x11/A.cpp|#include "platform/programma/B.h"'
     'ok|platform/qt/x11/A.cpp|#include <QWidget>'
     'ok|platform/qt/appunti/A.cpp|#include "platform/qt/x11/B.h"'
     'ok|platform/qt/tasti/tenuta/A.cpp|#include "platform/qt/tasti/B.h"'

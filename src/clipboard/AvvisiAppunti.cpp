@@ -3,8 +3,8 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Formattatore.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 // "Importazione non riuscita!": what a paste from outside that brings nothing in reports.

@@ -5,9 +5,9 @@
 
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/Appunti.h"
-#include "platform/CodePage1252.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Appunti.h"
+#include "platform/appunti/Istanza.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 // The count needs no more digits than a table's largest size.

@@ -17,8 +17,8 @@
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/Istanza.h"
-#include "platform/Messaggi.h"
+#include "platform/appunti/Istanza.h"
+#include "platform/finestre/Messaggi.h"
 
 // The header, then the line of every index that has one (a line function gives an empty line for an item it
 // cannot write); the count is the number of lines written.

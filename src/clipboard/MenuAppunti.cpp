@@ -8,7 +8,7 @@
 #include "clipboard/ScambioTransponder.h"
 #include "model/BufferCopia.h"
 #include "model/Modello.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 
 namespace {
 

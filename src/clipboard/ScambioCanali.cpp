@@ -9,7 +9,7 @@
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/Testi.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Istanza.h"
 #include <utility>
 
 namespace {

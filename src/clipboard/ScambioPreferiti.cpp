@@ -7,9 +7,9 @@
 #include "clipboard/RigheVista.h"
 #include "model/GruppoPreferitiCorrente.h"
 #include "model/PostoVista.h"
-#include "platform/CodePage1252.h"
-#include "platform/Istanza.h"
-#include "platform/Messaggi.h"
+#include "platform/appunti/Istanza.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Messaggi.h"
 #include <utility>
 
 namespace {

@@ -5,7 +5,7 @@
 #include "clipboard/RigheVista.h"
 #include "model/PostoVista.h"
 #include "model/ServiziAggiunta.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Istanza.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "clipboard/RecordAppunti.h"
 #include "clipboard/RigheVista.h"
 #include "model/ServiziAggiunta.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Istanza.h"
 #include <utility>
 
 namespace {

@@ -5,8 +5,8 @@
 #include "model/AiutiTesto.h"
 #include "model/Formattatore.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Messaggi.h"
 
 bool VerificaNumero(std::string& testo, double minimo, double massimo) {
     testo = NormalizzaNumero(testo);

@@ -17,10 +17,10 @@
 #include "model/Testi.h"
 #include "model/TestiViste.h"
 #include "model/Undo.h"
-#include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
-#include "platform/StatoProgramma.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/finestre/Messaggi.h"
+#include "platform/programma/StatoProgramma.h"
 
 std::vector<bool> GruppiNuovoCanale;
 

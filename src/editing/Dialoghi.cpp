@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "editing/TestoQt.h"
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "platform/qt/finestre/TitoliFinestre.h"
 
 FrmAudioPid::FrmAudioPid(int indice, QWidget* parent) : DialogoEditor(parent), indice_(indice) {

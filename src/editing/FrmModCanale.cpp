@@ -29,8 +29,8 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Messaggi.h"
 #include "platform/qt/widget/VistaLista.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/TestiViste.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 #include "platform/qt/widget/TendinaDigitabile.h"
 #include "platform/qt/widget/VistaLista.h"
 

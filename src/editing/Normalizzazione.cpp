@@ -7,8 +7,8 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/Clessidra.h"
-#include "platform/StatoProgramma.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/programma/StatoProgramma.h"
 
 std::int16_t LunghezzaNomi = 0;
 

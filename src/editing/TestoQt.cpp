@@ -1,7 +1,7 @@
 #include "editing/TestoQt.h"
 
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 QString DaCp1252(const std::string& testo) {
     return QString::fromStdString(Cp1252AUtf8(testo));

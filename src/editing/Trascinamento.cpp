@@ -6,7 +6,7 @@
 #include "model/Modello.h"
 #include "model/Permutazione.h"
 #include "model/PostoVista.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

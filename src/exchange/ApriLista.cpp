@@ -17,8 +17,8 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/Messaggi.h"
-#include "platform/StatoProgramma.h"
+#include "platform/finestre/Messaggi.h"
+#include "platform/programma/StatoProgramma.h"
 
 std::string NomeFileTmpDecoder;
 

@@ -19,9 +19,9 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/Clessidra.h"
-#include "platform/DialoghiFile.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/finestre/DialoghiFile.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "exchange/FileNecessari.h"
-#include "platform/CercaProgramma.h"
-#include "platform/Messaggi.h"
-#include "platform/Processi.h"
+#include "platform/desktop/CercaProgramma.h"
+#include "platform/desktop/Processi.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

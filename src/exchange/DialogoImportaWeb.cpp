@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "exchange/ScaricaPagina.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/CartellaTemporaneaEsclusiva.h"
-#include "platform/Clessidra.h"
-#include "platform/DialoghiFile.h"
-#include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
+#include "platform/file/CartellaTemporaneaEsclusiva.h"
+#include "platform/file/FileBinario.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/finestre/DialoghiFile.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

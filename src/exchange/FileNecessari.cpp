@@ -3,10 +3,10 @@
 #include "exchange/ApriLista.h"
 #include "model/AiutiPercorso.h"
 #include "model/Testi.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
-#include "platform/StatoProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/FileBinario.h"
+#include "platform/finestre/Messaggi.h"
+#include "platform/programma/StatoProgramma.h"
 
 std::string CartellaFileNecessari;
 

@@ -24,11 +24,11 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
-#include "platform/DialoghiFile.h"
-#include "platform/FileTemporaneo.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileTemporaneo.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/finestre/DialoghiFile.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "model/ListaSalvata.h"
 #include "model/Modello.h"
 #include "model/Record.h"
-#include "platform/ClientHttp.h"
-#include "platform/IndirizzoProxy.h"
+#include "platform/http/ClientHttp.h"
+#include "platform/http/IndirizzoProxy.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "model/AvvisiDelComando.h"
 #include "model/Impostazioni.h"
 #include "model/Testi.h"
-#include "platform/Clessidra.h"
-#include "platform/ClientHttp.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
-#include "platform/FileTemporaneo.h"
-#include "platform/Messaggi.h"
-#include "platform/StatoProgramma.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/FileTemporaneo.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/finestre/Messaggi.h"
+#include "platform/http/ClientHttp.h"
+#include "platform/programma/StatoProgramma.h"
 
 int LimiteScaricamentoMs = 60000;
 

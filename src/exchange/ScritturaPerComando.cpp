@@ -3,7 +3,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ScritturaLista.h"
 #include "model/ErroriFile.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 
 EsitoScrittura ScriviPerIlComando(const std::function<bool()>& scrivi) {
     const FileSegnalatoDalComando nominato;

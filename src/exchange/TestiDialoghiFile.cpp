@@ -1,7 +1,7 @@
 #include "exchange/TestiDialoghiFile.h"
 
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 std::string EtichettaUtf8(int indice) {
     return Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)]);

@@ -5,7 +5,7 @@
 #include "formatcore/LetturaConScarti.h"
 #include "model/ErroriFile.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

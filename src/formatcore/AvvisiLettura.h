@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/AvvisiDelComando.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 class AvvisiRaccolti : public AvvisiDelComando {
 public:

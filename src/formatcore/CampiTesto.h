@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 // A text field of n bytes whose first `lunghezza` bytes are the name (at most n).
 inline std::string TestoConLunghezza(LettoreByte& r, std::size_t lunghezza, std::size_t n) {

@@ -9,8 +9,8 @@
 #include "model/AvvisiDelComando.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/Clessidra.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/Formattatore.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

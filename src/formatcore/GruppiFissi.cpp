@@ -1,6 +1,6 @@
 #include "formatcore/GruppiFissi.h"
 
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "formatcore/AvvisiLettura.h"
 #include "model/Formattatore.h"
 #include "model/Testi.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 // A language file whose text lacks its "%s" place still gets the count shown, after the text: the warning comes
 // after the records went in and must not turn the read into an error.

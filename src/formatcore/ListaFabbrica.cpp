@@ -9,7 +9,7 @@
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

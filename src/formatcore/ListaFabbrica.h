@@ -11,7 +11,7 @@
 
 #include "formatcore/LetturaConScarti.h"
 #include "formatcore/NumeriTesto.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 // The LNB and switch columns of an antenna or satellite line. valido: every column could be read.
 struct ImpiantoFabbrica {

@@ -13,8 +13,8 @@
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "formatcore/ScritturaLista.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
 
 std::optional<std::vector<Byte>> LeggiModello(const std::string& percorso, std::size_t massimo) {
     try {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/CodePage1252.h"
-#include "platform/CodiciIso8859.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/codici/CodiciIso8859.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
+#include "platform/finestre/Messaggi.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 // The n-byte field at p up to its first NUL, or the whole field when it holds none. Only the bytes up to the NUL
 // are read: the reader's error is raised when one of them lies past the buffer.

@@ -1,7 +1,7 @@
 #include "mainwindow/AssociaFileIcona.h"
 
 #include "model/AiutiPercorso.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 #include "platform/qt/widget/IconeEstensioni.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/AssociazioneDesktop.h"
+#include "platform/desktop/AssociazioneDesktop.h"
 
 // True when files of the extension (the word without the dot, any case) open with this very program.
 bool VerificaAssociazione(const std::string& estensione);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/Testi.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 class FrmPrincipale;
 enum class FuocoPreferiti;

@@ -2,7 +2,7 @@
 
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/Finestre.h"
 #include "selection/ServiziFinestra.h"

@@ -22,7 +22,7 @@
 #include "model/Testi.h"
 #include "model/TestiViste.h"
 #include "model/Undo.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "mainwindow/PresentazioneProgramma.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Clessidra.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 
 namespace {

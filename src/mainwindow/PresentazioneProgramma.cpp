@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 #ifndef VESTRELLE_VERSIONE_MAGGIORE
 #define VESTRELLE_VERSIONE_MAGGIORE 1

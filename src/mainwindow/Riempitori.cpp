@@ -14,7 +14,7 @@
 #include "model/PostoVista.h"
 #include "model/TaglioInAttesa.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

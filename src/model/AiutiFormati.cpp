@@ -7,7 +7,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Esadecimale.h"
 #include "model/Impostazioni.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/AvvisiDelComando.h"
 
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 
 class AvvisiDelComando {
 public:

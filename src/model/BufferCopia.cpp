@@ -5,7 +5,7 @@
 #include "model/ChiaviTenute.h"
 #include "model/Modello.h"
 #include "model/SeguiChiaviProvider.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 std::uint64_t versione = 0;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

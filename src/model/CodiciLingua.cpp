@@ -1,6 +1,6 @@
 #include "model/CodiciLingua.h"
 
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 std::array<std::string, NumCodiciLingua> CodiciLingua;
 

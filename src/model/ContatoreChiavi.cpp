@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 ContatoreChiavi& ContatoreChiavi::operator=(std::int16_t valore) {
     valore_ = valore;

@@ -1,7 +1,7 @@
 #include "model/ErroriFile.h"
 
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 // True for the errors of a file's access or content (53, 62, 75, 76, 321), not for faults of the program.
 bool ErroreDelFile(const ErroreRuntime& errore);

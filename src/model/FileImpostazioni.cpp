@@ -5,9 +5,9 @@
 #include "model/Impostazioni.h"
 #include "model/ServiziVista.h"
 #include "model/TabellaImpostazioni.h"
-#include "platform/ArchivioSegreti.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/Ini.h"
+#include "platform/desktop/ArchivioSegreti.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/Ini.h"
 
 const char* const NomeSegretoProxy = "ProxyPassword";
 

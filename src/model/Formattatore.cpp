@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/AiutiTesto.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

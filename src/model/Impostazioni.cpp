@@ -2,7 +2,7 @@
 
 #include "model/CatalogoTipi.h"
 #include "model/TabellaImpostazioni.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "model/AiutiPercorso.h"
 #include "model/Impostazioni.h"
-#include "platform/CodePage1252.h"
-#include "platform/Ini.h"
-#include "platform/StatoProgramma.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/Ini.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/SeguiChiaviProvider.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
-#include "platform/Orologio.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/Orologio.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

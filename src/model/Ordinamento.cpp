@@ -14,9 +14,9 @@
 #include "model/Permutazione.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/finestre/Messaggi.h"
 
 namespace {
 

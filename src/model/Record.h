@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 using Byte = std::uint8_t;
 

@@ -15,7 +15,7 @@
 #include "model/PostoVista.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 // The import under way, if any.
 struct StatoImportazione {

@@ -11,8 +11,8 @@
 #include "model/PostoVista.h"
 #include "model/TaglioInAttesa.h"
 #include "model/Testi.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/ErroreRuntime.h"
+#include "platform/programma/StatoProgramma.h"
 
 const char* const TitoloApplicazione = "Vestrelle";
 

@@ -9,9 +9,9 @@
 #include "model/Lingua.h"
 #include "model/ServiziVista.h"
 #include "model/ValoriImpostazioni.h"
-#include "platform/ArchivioSegreti.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/IndirizzoProxy.h"
+#include "platform/desktop/ArchivioSegreti.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/http/IndirizzoProxy.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ini.h"
+#include "platform/file/Ini.h"
 
 struct VoceImpostazione {
     const char* sezione;

@@ -3,7 +3,7 @@
 #include "model/AvvisiDelComando.h"
 #include "model/ErroriFile.h"
 #include "model/Formattatore.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 std::array<std::string, NumTestiLabel> TestiLabel;
 std::array<std::string, NumTestiMsg> TestiMsg;

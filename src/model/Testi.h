@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 constexpr int NumTestiLabel = 341;
 

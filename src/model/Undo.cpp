@@ -14,8 +14,8 @@
 #include "model/Modello.h"
 #include "model/RigheDelleTabelle.h"
 #include "model/Testi.h"
-#include "platform/Clessidra.h"
-#include "platform/StatoProgramma.h"
+#include "platform/finestre/Clessidra.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

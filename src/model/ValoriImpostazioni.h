@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 // The number at the start of the text, rounded to the nearest whole number (halves to even).
 double NumeroImpostazione(const std::string& testo);

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/ErroreRuntime.h"
 
 std::array<std::int16_t, 256> TabellaCRC16{};
 

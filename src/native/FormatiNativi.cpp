@@ -6,7 +6,7 @@
 #include "native/ListaDL9200.h"
 #include "native/ListaRECZ47.h"
 #include "native/RecordDL4700.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "native/LetturaNativa.h"
 #include "native/ListaDL9200.h"
 #include "native/RecordDL9200.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/Modello.h"
 #include "native/LetturaNativa.h"
 #include "native/ScritturaNativa.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Record.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 constexpr std::uint32_t MarkerApertura = 0x41414141;
 constexpr std::uint32_t MarkerChiusura = 0x05050505;

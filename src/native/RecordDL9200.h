@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/Record.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 constexpr std::size_t LunghezzaSatelliteDL9200 = 52;
 constexpr std::size_t LunghezzaTransponderDL9200 = 16;

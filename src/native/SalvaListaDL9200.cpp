@@ -9,7 +9,7 @@
 #include "native/RecordDL9200.h"
 #include "native/ScritturaNativa.h"
 #include "native_wcxt_ndp/SommeByte.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 #include <utility>
 
 namespace {

@@ -1,7 +1,7 @@
 #include "native/ScritturaNativa.h"
 
 #include "model/Modello.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 std::vector<int> NumeraTransponderSatellitari(int& scritti) {
     const auto& tab = Lista().TabTransponder;

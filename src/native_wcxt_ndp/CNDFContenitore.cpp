@@ -10,8 +10,8 @@
 #include "native_wcxt_ndp/LhaIntestazione.h"
 #include "native_wcxt_ndp/LhaLh5.h"
 #include "native_wcxt_ndp/NDFFormato.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "native_wcxt_ndp/NDFScrittore.h"
 #include "native_wcxt_ndp/RECT5Lista.h"
 #include "native_wcxt_ndp/WCXTFormato.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/Record.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 constexpr int DimensioneHeaderLHASenzaNome = 27;
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace lh5 {
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "model/Record.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 constexpr std::int32_t FlagNDFNomeTransponder = 0x01;
 constexpr std::int32_t FlagNDFSkew = 0x02;

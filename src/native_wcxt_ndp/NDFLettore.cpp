@@ -10,7 +10,7 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "native_wcxt_ndp/NDFContenuto.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "model/Record.h"
 #include "native_wcxt_ndp/NDFFormato.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 // A name: its length byte and exactly that many bytes.
 void LeggiNomeNDF(LettoreByte& r, Byte& lenNome, std::string& nome);

@@ -9,7 +9,7 @@
 #include "model/Testi.h"
 #include "native_wcxt_ndp/NDFFormato.h"
 #include "native_wcxt_ndp/NDFRecord.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

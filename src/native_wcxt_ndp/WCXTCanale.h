@@ -7,7 +7,7 @@
 
 #include "model/Record.h"
 #include "native_wcxt_ndp/WCXTFormato.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 struct CanaleWCXT {
     std::uint16_t transponder = 0; // index of its transponder record

@@ -11,7 +11,7 @@
 
 #include "formatcore/LimitiLista.h"
 #include "model/Record.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 constexpr std::size_t DimensioneImmagineWCXT = 336000;
 constexpr std::size_t DimensioneHeaderWCXT = 128;

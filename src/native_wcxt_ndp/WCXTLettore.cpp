@@ -11,7 +11,7 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "native_wcxt_ndp/WCXTImmagine.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 const char* const GruppiPreferitiWCXT[16] = {
     "Fav.Sports", "Fav.Movies", "Fav.Music",  "Fav.Drama",  "Fav.News",   "Fav.Child",  "Fav.Radio",  "Fav.User-1",

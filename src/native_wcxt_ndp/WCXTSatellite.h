@@ -4,7 +4,7 @@
 
 #include "model/Record.h"
 #include "native_wcxt_ndp/WCXTFormato.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 struct SatelliteWCXT {
     bool terrestre = false; // the pseudo-satellite: no slot, only the index its transponders carry

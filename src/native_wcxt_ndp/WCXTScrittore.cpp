@@ -2,7 +2,7 @@
 
 #include "formatcore/ScritturaLista.h"
 #include "formatcore/SlotInUso.h"
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include "native_wcxt_ndp/WCXTCanale.h"
 #include "native_wcxt_ndp/WCXTSatellite.h"
 #include "native_wcxt_ndp/WCXTTransponder.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "model/Record.h"
 #include "native_wcxt_ndp/WCXTFormato.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 // A record as stored, before it is linked to its satellite.
 struct TransponderWCXT {

@@ -10,8 +10,8 @@
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Messaggi.h"
 #include "platform/qt/widget/VistaLista.h"
 #include "selection/ControlloNumero.h"
 

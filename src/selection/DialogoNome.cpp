@@ -8,8 +8,8 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/Messaggi.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Messaggi.h"
 #include "selection/AiutiDialogo.h"
 
 DialogoNome::DialogoNome(QWidget* padre, const char* nomeOggetto, int etichettaAzione, int etichettaElemento,

@@ -13,7 +13,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/TestiViste.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 #include "platform/qt/finestre/SpazioSchermo.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/GruppiPreferiti.h"

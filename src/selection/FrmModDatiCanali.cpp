@@ -14,7 +14,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 #include "platform/qt/finestre/CorpoScorrevole.h"
 #include "platform/qt/widget/Nominato.h"
 #include "selection/AiutiDialogo.h"

@@ -11,7 +11,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/TestiFec.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 #include "platform/qt/widget/Nominato.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/TestiSelezione.h"

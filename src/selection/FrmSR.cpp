@@ -14,7 +14,7 @@
 #include <QTreeView>
 
 #include "model/Modello.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "platform/qt/widget/VistaLista.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/ControlloNumero.h"

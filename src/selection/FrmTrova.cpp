@@ -11,7 +11,7 @@
 #include "model/AiutiTesto.h"
 #include "model/CodiciLingua.h"
 #include "model/Modello.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 #include "selection/AiutiDialogo.h"
 #include "selection/CriteriTrova.h"
 #include "selection/ServiziFinestra.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "model/AiutiTesto.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "selection/AiutiDialogo.h"
 
 namespace {

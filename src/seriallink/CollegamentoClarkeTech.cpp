@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/Esadecimale.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 #include "seriallink/RitentaEntroLimiti.h"
 
 using namespace clarketech;

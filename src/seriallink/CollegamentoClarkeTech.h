@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Attesa.h"
-#include "platform/PompaEventi.h"
-#include "platform/PortaSeriale.h"
+#include "platform/seriale/PortaSeriale.h"
+#include "platform/tasti/Attesa.h"
+#include "platform/tasti/PompaEventi.h"
 #include "seriallink/FrameClarkeTech.h"
 #include "seriallink/TempiClarkeTech.h"
 

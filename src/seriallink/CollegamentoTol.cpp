@@ -1,6 +1,6 @@
 #include "seriallink/CollegamentoTol.h"
 
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "seriallink/PortaRicordata.h"
 #include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "platform/Attesa.h"
-#include "platform/PompaEventi.h"
-#include "platform/PortaSeriale.h"
+#include "platform/seriale/PortaSeriale.h"
+#include "platform/tasti/Attesa.h"
+#include "platform/tasti/PompaEventi.h"
 #include "seriallink/FinestraTrasferimento.h"
 #include "seriallink/TempiTol.h"
 

@@ -1,7 +1,7 @@
 #include "seriallink/Crc32.h"
 
 #include "model/Esadecimale.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace clarketech {
 

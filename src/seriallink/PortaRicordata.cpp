@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "model/Impostazioni.h"
-#include "platform/ElencoPorteSeriali.h"
-#include "platform/Ini.h"
+#include "platform/file/Ini.h"
+#include "platform/seriale/ElencoPorteSeriali.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "model/Record.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
-#include "platform/Messaggi.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
+#include "platform/finestre/Messaggi.h"
 #include "seriallink/Crc32.h"
 #include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"

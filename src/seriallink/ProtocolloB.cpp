@@ -7,9 +7,9 @@
 
 #include "model/Esadecimale.h"
 #include "model/Record.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
-#include "platform/Messaggi.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
+#include "platform/finestre/Messaggi.h"
 #include "seriallink/RitentaEntroLimiti.h"
 #include "seriallink/TestiCollegamento.h"
 

@@ -1,7 +1,7 @@
 #include "seriallink/ScritturaPerInvio.h"
 
 #include "model/AvvisiDelComando.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "seriallink/TestiCollegamento.h"
 
 bool ScriviPerInvio(const std::string& percorso, const std::function<bool()>& scrivi) {

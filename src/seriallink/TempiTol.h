@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "platform/LetturaTemporizzata.h"
+#include "platform/seriale/LetturaTemporizzata.h"
 
 struct TempiTol {
     // One read of n bytes ends when all have come, 200 + 500 * n ms after it began, or after 1 s without a byte.

@@ -2,8 +2,8 @@
 
 #include "model/Formattatore.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/programma/ErroreRuntime.h"
 
 std::string TestoLabel(int indice) {
     return Cp1252AUtf8(TestiLabel[static_cast<std::size_t>(indice)]);

@@ -16,8 +16,8 @@
 #include <cstdio>
 
 #include "model/Testi.h"
-#include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/finestre/Clessidra.h"
 #include "webimport/VociSatelliti.h"
 
 namespace {

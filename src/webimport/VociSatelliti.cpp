@@ -6,10 +6,10 @@
 #include "exchange/ScaricaPagina.h"
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/FileBinario.h"
-#include "platform/FileTemporaneo.h"
-#include "platform/StatoProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/FileTemporaneo.h"
+#include "platform/programma/StatoProgramma.h"
 
 std::string CartellaFileSatelliti;
 

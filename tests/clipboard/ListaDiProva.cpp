@@ -6,7 +6,7 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/Testi.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Istanza.h"
 
 void ListaAppunti::SetUp() {
     ModelloPulito::SetUp();

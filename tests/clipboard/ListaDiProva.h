@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Appunti.h"
+#include "platform/appunti/Appunti.h"
 #include "support/ModelloDiProva.h"
 
 // Ten channels on four transponders (two on Hotbird, one on Astra, one terrestrial), one provider, a group "Sport"

@@ -24,7 +24,7 @@
 #include "ListaDiProva.h"
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "support/ComeUtente.h"
 

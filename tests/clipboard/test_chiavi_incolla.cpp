@@ -12,7 +12,7 @@
 #include "editing/ComandiModifica.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

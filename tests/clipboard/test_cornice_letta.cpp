@@ -10,9 +10,9 @@
 #include "clipboard/CorniceAppunti.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/Appunti.h"
-#include "platform/CodePage1252.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Appunti.h"
+#include "platform/appunti/Istanza.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Istanza.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

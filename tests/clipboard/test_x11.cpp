@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 
 namespace {
 

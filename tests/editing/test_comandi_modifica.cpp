@@ -12,7 +12,7 @@
 #include "model/Testi.h"
 #include "model/TestiViste.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/NomiCasi.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "editing/FrmModSatellite.h"
 #include "editing/TestiEditori.h"
 #include "model/Impostazioni.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 #include "platform/qt/widget/VistaLista.h"
 
 namespace {

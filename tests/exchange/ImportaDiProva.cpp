@@ -11,7 +11,7 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "native/ListaDL9200.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 std::string Msg(int n) {
     return Cp1252AUtf8(TestiMsg[n]);

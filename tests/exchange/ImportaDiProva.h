@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/Modello.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 

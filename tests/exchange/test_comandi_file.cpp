@@ -20,9 +20,9 @@
 #include "model/Undo.h"
 #include "native/ListaDL9200.h"
 #include "native_wcxt_ndp/CNDFContenitore.h"
-#include "platform/Clessidra.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
+#include "platform/finestre/Clessidra.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 

@@ -15,8 +15,8 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 

@@ -11,8 +11,8 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 

@@ -11,7 +11,7 @@
 #include "exchange/ScelteFormati.h"
 #include "model/Lingua.h"
 #include "model/Modello.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"

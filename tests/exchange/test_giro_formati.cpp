@@ -20,8 +20,8 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/FileBinario.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/FileBinario.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 

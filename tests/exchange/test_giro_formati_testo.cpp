@@ -17,7 +17,7 @@
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 

@@ -16,7 +16,7 @@
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "native/ListaDL9200.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "support/DialoghiScriptati.h"
 #include "support/MessaggiScriptati.h"
 #include "support/ModelloDiProva.h"

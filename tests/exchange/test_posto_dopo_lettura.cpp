@@ -13,7 +13,7 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

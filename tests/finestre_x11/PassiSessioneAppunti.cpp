@@ -10,7 +10,7 @@
 
 #include "mainwindow/FrmPrincipale.h"
 #include "model/Modello.h"
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 #include "support/ModelloDiProva.h"
 #include "support/qt/ProprietarioAppunti.h"
 

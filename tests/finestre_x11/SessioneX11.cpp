@@ -43,7 +43,7 @@
 #include "mainwindow/FrmSplash.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 #include "platform/qt/finestre/DialoghiFileQt.h"
 #include "platform/qt/finestre/FinestraMessaggio.h"
 #include "platform/qt/finestre/MessaggiQt.h"

@@ -19,7 +19,7 @@
 #include "CaricoMacchina.h"
 #include "DesktopX11.h"
 #include "SessioneX11.h"
-#include "platform/Ini.h"
+#include "platform/file/Ini.h"
 #include "support/NomiCasi.h"
 
 void PrintTo(const QRect& r, std::ostream* os) {

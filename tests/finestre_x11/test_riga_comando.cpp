@@ -19,7 +19,7 @@
 #include "DesktopX11.h"
 #include "exchange/ComandiFile.h"
 #include "model/Modello.h"
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formatcore/AvvisiLettura.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

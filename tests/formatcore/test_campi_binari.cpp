@@ -4,7 +4,7 @@
 
 #include "formatcore/TabellaCodici.h"
 #include "formatcore/TestoFinoANul.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 TEST(CampiBinari, ANameFieldEndsAtItsFirstNulAndReadsNothingPastIt) {
     const std::vector<std::uint8_t> dati = {'x', 'R', 'A', 'I', 0, 'Z', 'a', 'b', 'c'};

@@ -6,7 +6,7 @@
 
 #include "formatcore/AvvisiLettura.h"
 #include "formatcore/ConfineErrori.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "support/ModelloDiProva.h"
 
 using Confine = ModelloPulito;

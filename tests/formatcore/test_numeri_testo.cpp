@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "formatcore/NumeriTesto.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 TEST(NumeriTesto, NumeroInizialeArrotondatoAlPari) {
     EXPECT_EQ(NumeroTesto("11747.00"), 11747);

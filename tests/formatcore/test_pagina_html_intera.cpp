@@ -3,7 +3,7 @@
 #include <string>
 
 #include "formatcore/PaginaHtmlIntera.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "support/CampioniPubblici.h"
 
 TEST(PaginaHtmlIntera, LaFineDelDocumento) {

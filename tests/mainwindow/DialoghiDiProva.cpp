@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "model/Modello.h"
-#include "platform/FabbricaPortaSeriale.h"
 #include "platform/qt/widget/VistaLista.h"
+#include "platform/seriale/FabbricaPortaSeriale.h"
 #include "support/PortaSerialeScriptata.h"
 #include "webimport/VociSatelliti.h"
 

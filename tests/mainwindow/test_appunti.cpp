@@ -16,8 +16,8 @@
 #include "editing/Dialoghi.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/Appunti.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Appunti.h"
+#include "platform/appunti/Istanza.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "support/ComeUtente.h"
 

@@ -27,7 +27,7 @@
 #include "model/Modello.h"
 #include "model/RigaComando.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ComeUtente.h"
 #include "support/qt/AttesaDialogo.h"
 

@@ -33,7 +33,7 @@
 #include "mainwindow/FrmSceltaFormato.h"
 #include "mainwindow/FrmSplash.h"
 #include "model/Impostazioni.h"
-#include "platform/ClientHttp.h"
+#include "platform/http/ClientHttp.h"
 #include "platform/qt/finestre/SpazioSchermo.h"
 #include "platform/qt/finestre/TitoliFinestre.h"
 #include "platform/qt/http/ClientHttpQt.h"

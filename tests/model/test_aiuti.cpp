@@ -13,8 +13,8 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/Appunti.h"
-#include "platform/Istanza.h"
+#include "platform/appunti/Appunti.h"
+#include "platform/appunti/Istanza.h"
 #include "support/ModelloDiProva.h"
 #include "support/NumeriConVirgola.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Formattatore.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
 #include "model/RigaComando.h"
-#include "platform/ArchivioSegreti.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/Ini.h"
+#include "platform/desktop/ArchivioSegreti.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/Ini.h"
 #include "support/CredenzialiDiProva.h"
 #include "support/ModelloDiProva.h"
 

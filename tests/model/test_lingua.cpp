@@ -7,8 +7,8 @@
 #include "model/Formattatore.h"
 #include "model/Impostazioni.h"
 #include "model/Lingua.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/desktop/CartellaProgramma.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/Lingua.h"
 #include "model/ServiziAggiunta.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/BlocchiSegnati.h"
 #include "support/ModelloDiProva.h"
 #include "support/NomiCasi.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Record.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 #include "support/ModelloDiProva.h"
 
 using Bytes = std::vector<std::uint8_t>;

@@ -5,7 +5,7 @@
 
 #include "FileNativiDiProva.h"
 #include "native/CRC16.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

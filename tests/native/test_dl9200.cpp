@@ -11,8 +11,8 @@
 #include "model/Testi.h"
 #include "native/ListaDL9200.h"
 #include "native_wcxt_ndp/SommeByte.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

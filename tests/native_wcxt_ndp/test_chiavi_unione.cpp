@@ -11,7 +11,7 @@
 #include "model/Undo.h"
 #include "native_wcxt_ndp/NDFLettore.h"
 #include "native_wcxt_ndp/NDFScrittore.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

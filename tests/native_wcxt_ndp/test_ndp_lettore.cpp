@@ -12,7 +12,7 @@
 #include "native_wcxt_ndp/NDFLettore.h"
 #include "native_wcxt_ndp/NDFRecord.h"
 #include "native_wcxt_ndp/NDFScrittore.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "support/ModelloDiProva.h"
 #include "test_ndp_modello.h"
 

@@ -8,7 +8,7 @@
 #include "model/ServiziVista.h"
 #include "native_wcxt_ndp/NDFFormato.h"
 #include "native_wcxt_ndp/NDFScrittore.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "support/ModelloDiProva.h"
 #include "test_ndp_modello.h"
 

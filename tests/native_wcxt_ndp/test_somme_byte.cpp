@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "native_wcxt_ndp/SommeByte.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

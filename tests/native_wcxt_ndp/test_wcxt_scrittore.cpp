@@ -1,7 +1,7 @@
 // The DLT-6 writer: the image layout, the terrestrial plan, the limits and what a refused or failed save leaves.
 #include <gtest/gtest.h>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 
 #include <filesystem>
 

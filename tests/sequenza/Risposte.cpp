@@ -1,6 +1,6 @@
 #include "Risposte.h"
 
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 bool RispondeSi(const Passo& p, Domanda domanda) {
     // The thousands of the numbers: the commands read the low digits, so an answer does not follow the rows a

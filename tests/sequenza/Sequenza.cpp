@@ -14,8 +14,8 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "support/ControlliLista.h"
 
 namespace {

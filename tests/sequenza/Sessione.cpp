@@ -13,8 +13,8 @@
 #include "model/Modello.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
-#include "platform/StatoProgramma.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/programma/StatoProgramma.h"
 #include "selection/GruppiPreferiti.h"
 #include "support/ModelloDiProva.h"
 

@@ -14,7 +14,7 @@
 #include "Risposte.h"
 #include "SegniPerRecord.h"
 #include "model/ServiziVista.h"
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "support/DialoghiScriptati.h"
 
 // Message boxes: the save question is answered Yes when the list has a file name and No when it has none, the

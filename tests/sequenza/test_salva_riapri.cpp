@@ -8,8 +8,8 @@
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "exchange/TabellaFormati.h"
-#include "platform/FileBinario.h"
-#include "platform/Orologio.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/Orologio.h"
 #include "support/ModelloDiProva.h"
 #include "support/NomiCasi.h"
 

@@ -7,7 +7,7 @@
 
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 #include "seriallink/qt/FrmCommTol.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "FinestraRegistrata.h"
 #include "model/Lingua.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "seriallink/CollegamentoClarkeTech.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/Crc32.h"

@@ -16,7 +16,7 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "native/ListaDL9200.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/TestiCollegamento.h"
 #include "seriallink/qt/FrmCommTol.h"

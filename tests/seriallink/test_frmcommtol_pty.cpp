@@ -14,7 +14,7 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/ArchivioSegreti.h"
+#include "platform/desktop/ArchivioSegreti.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/qt/FrmCommTol.h"
 #include "support/MessaggiScriptati.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "model/Impostazioni.h"
-#include "platform/Ini.h"
+#include "platform/file/Ini.h"
 #include "seriallink/PortaRicordata.h"
 #include "seriallink/qt/ComboPorte.h"
 #include "support/ModelloDiProva.h"

@@ -4,7 +4,7 @@
 
 #include "model/ServiziVista.h"
 #include "model/Undo.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Every test starts from the program's start-up state and leaves nothing behind: the test programs' own main
 // (v_test_main, or v_test_main_qt for programs that show windows) registers a listener that runs
-// AzzeraStatoProgramma (platform/StatoProgramma.h) before every test and again after it, once the fixture is
+// AzzeraStatoProgramma (platform/programma/StatoProgramma.h) before every test and again after it, once the fixture is
 // gone. No test or fixture resets a global by hand; state of a new subsystem registers its own reset beside its
 // definition, as StatoProgramma.h shows.
 #pragma once

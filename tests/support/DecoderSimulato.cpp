@@ -1,6 +1,6 @@
 #include "support/DecoderSimulato.h"
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 
 #include <thread>
 

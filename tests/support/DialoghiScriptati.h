@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DialoghiFile.h"
+#include "platform/finestre/DialoghiFile.h"
 
 class DialoghiScriptati : public IDialoghiFile {
 public:

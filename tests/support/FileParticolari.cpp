@@ -10,7 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 
 struct MessaggioMostrato {
     std::string testo;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <chrono>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 
 class OrologioScriptato : public IOrologioMonotono {
 public:

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/PompaEventi.h"
+#include "platform/tasti/PompaEventi.h"
 
 class PompaEventiScriptata : public IPompaEventi {
 public:

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Orologio.h"
-#include "platform/PortaSeriale.h"
+#include "platform/programma/Orologio.h"
+#include "platform/seriale/PortaSeriale.h"
 
 class PortaSerialeScriptata : public IPortaSeriale {
 public:

@@ -1,7 +1,7 @@
 #include "support/PortaSerialeSimulata.h"
 
-#include "platform/FabbricaPortaSeriale.h"
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
+#include "platform/seriale/FabbricaPortaSeriale.h"
 #include "support/OrologioScriptato.h"
 
 bool PortaSerialeSimulata::Apri(const std::string& dispositivo) {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/PortaSeriale.h"
+#include "platform/seriale/PortaSeriale.h"
 #include "support/LineaSimulata.h"
 
 class PortaSerialeSimulata : public IPortaSeriale {

@@ -16,7 +16,7 @@
 #include "exchange/DialogoImportaWeb.h"
 #include "exchange/ScaricaPagina.h"
 #include "model/Lingua.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "support/ModelloDiProva.h"
 #include "support/qt/AttesaDialogo.h"
 #include "webimport/DialogoWeb.h"

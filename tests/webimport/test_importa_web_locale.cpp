@@ -30,7 +30,7 @@
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/ClientHttp.h"
+#include "platform/http/ClientHttp.h"
 #include "platform/qt/http/ClientHttpQt.h"
 #include "support/ComeUtente.h"
 #include "support/Compressioni.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "exchange/ScaricaPagina.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/CartellaTemporaneaEsclusiva.h"
-#include "platform/FileBinario.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/CartellaTemporaneaEsclusiva.h"
+#include "platform/file/FileBinario.h"
 #include "support/ModelloDiProva.h"
 #include "webimport/VociSatelliti.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "formats/ali/AreaDatabaseALi.h"
 #include "formats/ali/IdNodoALi.h"
 #include "formats/ali/ModelliALi.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

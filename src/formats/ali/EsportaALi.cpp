@@ -15,8 +15,8 @@
 #include "model/AiutiPercorso.h"
 #include "model/Formattatore.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

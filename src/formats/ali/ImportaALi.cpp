@@ -19,8 +19,8 @@
 #include "model/RegolaUnione.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

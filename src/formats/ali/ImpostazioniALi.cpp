@@ -8,8 +8,8 @@
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
 #include "model/Impostazioni.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/Ini.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/Ini.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "model/AiutiTesto.h"
 #include "model/Record.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

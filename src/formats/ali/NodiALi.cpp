@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 struct NodoSatelliteALi {
     std::uint32_t id = 0;

@@ -7,7 +7,7 @@
 #include "formats/ali/ModelliALi.h"
 #include "formats/ali/NomeALi.h"
 #include "model/LNBSingoli.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

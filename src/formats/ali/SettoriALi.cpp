@@ -7,9 +7,9 @@
 #include "formats/ali/ModelliALi.h"
 #include "model/Formattatore.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/Corrispondenze.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

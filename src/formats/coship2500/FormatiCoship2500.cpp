@@ -4,7 +4,7 @@
 #include "formats/coship2500/ImportaCoship.h"
 #include "model/Record.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

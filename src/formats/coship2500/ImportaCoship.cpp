@@ -1,7 +1,7 @@
 #include "formats/coship2500/ImportaCoship.h"
 
 #include "formats/coship2500/RigheCoship.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 const char* const GruppiCoship[8] = {"Movies", "Music", "Cartoons", "News", "Sports", "Education", "Adult", "Leisure"};
 

@@ -5,7 +5,7 @@
 #include "formats/dvb2000/TransponderDelFile.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace dvb2000 {
 namespace {

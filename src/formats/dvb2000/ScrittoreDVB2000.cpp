@@ -4,7 +4,7 @@
 #include "formats/dvb2000/ListaDVB2000.h"
 #include "formats/dvb2000/RecordDVB2000.h"
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 #include <utility>
 
 namespace dvb2000 {

@@ -8,7 +8,7 @@
 #include "formats/echostar2200/ListaEchostar2200.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace echostar2200 {
 namespace {

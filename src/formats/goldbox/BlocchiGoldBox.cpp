@@ -5,7 +5,7 @@
 
 #include "formatcore/ConfineErrori.h"
 #include "formats/goldbox/FormatoGoldBox.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace goldbox {
 namespace {

@@ -15,7 +15,7 @@
 #include "model/AiutiTesto.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace goldbox {
 namespace {

@@ -19,9 +19,9 @@
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
 #include "model/Testi.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/CodePage1252.h"
-#include "platform/LettoreByte.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/LettoreByte.h"
 
 namespace goldbox {
 namespace {

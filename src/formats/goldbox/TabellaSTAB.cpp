@@ -6,7 +6,7 @@
 
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 
 namespace goldbox {
 

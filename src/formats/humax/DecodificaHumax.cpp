@@ -5,7 +5,7 @@
 #include "formatcore/NumeriTesto.h"
 #include "formatcore/SezioniTesto.h"
 #include "model/AiutiTesto.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 const char* const IntestazioneHumax = "[FORMULA V3 FILE]";
 

@@ -3,7 +3,7 @@
 #include "formatcore/NumeriTesto.h"
 #include "model/AiutiPercorso.h"
 #include "model/AiutiTesto.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 
 namespace {
 

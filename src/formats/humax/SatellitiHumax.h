@@ -9,7 +9,7 @@
 
 #include "formats/humax/FileHumax.h"
 #include "model/Record.h"
-#include "platform/Ini.h"
+#include "platform/file/Ini.h"
 
 // The name code that stands for the antenna's own name.
 constexpr Byte NomeProprioHumax = 17;

@@ -2,7 +2,7 @@
 #include "formatcore/LetturaConScarti.h"
 #include "formatcore/ListaLetta.h"
 #include "formats/hyundai/ListaHyundai.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 bool ImportaListaHyundai(const std::string& path) {
     AzzeraContatoriImportazione(false);

@@ -8,7 +8,7 @@
 
 #include "formatcore/CodiciFec.h"
 #include "model/AiutiTesto.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

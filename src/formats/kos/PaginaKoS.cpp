@@ -25,8 +25,8 @@
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
 #include "model/ServiziVista.h"
-#include "platform/ErroreRuntime.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

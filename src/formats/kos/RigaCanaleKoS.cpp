@@ -6,7 +6,7 @@
 #include "model/AiutiFormati.h"
 #include "model/AiutiTesto.h"
 #include "model/CodiciLingua.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

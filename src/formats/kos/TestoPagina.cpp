@@ -1,7 +1,7 @@
 #include "formats/kos/TestoPagina.h"
 
 #include "model/AiutiTesto.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

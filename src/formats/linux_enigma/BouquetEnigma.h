@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formats/linux_enigma/ContestoLinux.h"
-#include "platform/InsiemeFileAtomico.h"
+#include "platform/file/InsiemeFileAtomico.h"
 
 // A channel's line in a bouquet file: its service reference, or for a skipped channel a marker line and its name
 // (two lines joined by LF).

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/InsiemeFileAtomico.h"
+#include "platform/file/InsiemeFileAtomico.h"
 
 // cartella as CartellaDaPercorso gives it ("" for the current folder). With rimuoviBouquet, the files named as
 // this export names its bouquet files and not part of the set go once the set is in place; no other file of the

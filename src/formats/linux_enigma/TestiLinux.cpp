@@ -7,7 +7,7 @@
 #include "formatcore/TestoScritto.h"
 #include "model/Esadecimale.h"
 #include "model/Impostazioni.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 std::string Esadecimale(unsigned valore) {
     return EsadecimaleMaiuscolo(valore);

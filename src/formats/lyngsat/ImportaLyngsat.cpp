@@ -9,7 +9,7 @@
 #include "formats/lyngsat/ListaLyngsat.h"
 #include "model/AiutiTesto.h"
 #include "model/ServiziAggiunta.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "formats/mvision_hd/CodiciMVisionHD.h"
 #include "formats/mvision_hd/ListaMVisionHD.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "formats/mvision_hd/CodiciMVisionHD.h"
 #include "formats/mvision_hd/ListaMVisionHD.h"
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 #include <utility>
 
 namespace {

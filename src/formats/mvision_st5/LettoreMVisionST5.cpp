@@ -5,7 +5,7 @@
 #include "formats/mvision_st5/CodiciMVisionST5.h"
 #include "formats/mvision_st5/FormatoMVisionST5.h"
 #include "formats/mvision_st5/ListaMVisionST5.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "formats/nokia9701/ListaNokia9701.h"
 #include "model/AiutiFormati.h"
 #include "model/Modello.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

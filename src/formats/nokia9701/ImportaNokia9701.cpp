@@ -11,7 +11,7 @@
 #include "model/Modello.h"
 #include "model/RegolaUnione.h"
 #include "model/ServiziAggiunta.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

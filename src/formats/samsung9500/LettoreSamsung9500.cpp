@@ -11,7 +11,7 @@
 #include "model/AiutiTesto.h"
 #include "model/LNBSingoli.h"
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace samsung9500 {
 namespace {

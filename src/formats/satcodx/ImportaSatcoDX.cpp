@@ -13,7 +13,7 @@
 #include "formats/satcodx/RecordLetto.h"
 #include "model/Modello.h"
 #include "model/ServiziAggiunta.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

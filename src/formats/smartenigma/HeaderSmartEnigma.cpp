@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 std::vector<std::uint8_t> HeaderPredefinitoSmartEnigma() {
     ScrittoreByte w(DimHeaderSmartEnigma);

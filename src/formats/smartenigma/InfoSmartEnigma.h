@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 constexpr std::size_t DimInfoSmartEnigma = 64;
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <zlib.h>
 
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "formats/smartenigma/PackerSmartEnigma.h"
 #include "model/AiutiPercorso.h"
 #include "model/Modello.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 #include <utility>
 
 namespace {

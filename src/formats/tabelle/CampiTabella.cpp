@@ -10,8 +10,8 @@
 #include "model/AiutiPercorso.h"
 #include "model/Modello.h"
 #include "model/TestiFec.h"
-#include "platform/CodePage1252.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/programma/ErroreRuntime.h"
 
 std::string SuffissoPolarizzazione(Byte polModFec) {
     static const char* const lettere[] = {" V", " H", " R", " L"};

@@ -3,7 +3,7 @@
 #include "formatcore/ConfineErrori.h"
 #include "formatcore/ScritturaLista.h"
 #include "model/Modello.h"
-#include "platform/FileAtomico.h"
+#include "platform/file/FileAtomico.h"
 
 void PerOgniCanaleEsportato(bool soloSelezionati, const std::function<void(int, const CanaleRisolto&)>& fai) {
     const auto& m = Lista();

@@ -8,7 +8,7 @@
 #include "formats/telesystem/ListaTeleSystem.h"
 #include "model/AiutiTesto.h"
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace telesystem {
 namespace {

@@ -8,7 +8,7 @@
 #include "formats/telesystem/ListaTeleSystem.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 #include <utility>
 
 namespace telesystem {

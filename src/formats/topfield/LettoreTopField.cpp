@@ -10,7 +10,7 @@
 #include "model/AiutiTesto.h"
 #include "model/LNBSingoli.h"
 #include "model/Modello.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace topfield {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "formats/vantage/VarianteVantage.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 struct SatelliteVantage {
     std::uint16_t indice = 0;

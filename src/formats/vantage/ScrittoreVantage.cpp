@@ -13,9 +13,9 @@
 #include "model/Formattatore.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/CartellaProgramma.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/desktop/CartellaProgramma.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

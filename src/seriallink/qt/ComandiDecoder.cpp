@@ -5,7 +5,7 @@
 #include "exchange/ApriLista.h"
 #include "exchange/ComandiFile.h"
 #include "model/ServiziVista.h"
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 #include "seriallink/StatoDecoder.h"
 #include "seriallink/qt/FrmCommTol.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FabbricaPortaSeriale.h"
 #include "platform/qt/tasti/PompaEventiQt.h"
+#include "platform/seriale/FabbricaPortaSeriale.h"
 #include "seriallink/ProtocolloClarkeTech.h"
 #include "seriallink/qt/ControlliComuni.h"
 

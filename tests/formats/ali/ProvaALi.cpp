@@ -9,7 +9,7 @@
 #include "formats/ali/ModelliALi.h"
 #include "formats/ali/NomeALi.h"
 #include "model/Impostazioni.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "formats/ali/NomeALi.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ListaRiccaBinaria.h"
 #include "support/ModelloDiProva.h"
 

@@ -7,7 +7,7 @@
 #include "formats/ali/ModelliALi.h"
 #include "model/Impostazioni.h"
 #include "model/Record.h"
-#include "platform/CartellaProgramma.h"
+#include "platform/desktop/CartellaProgramma.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

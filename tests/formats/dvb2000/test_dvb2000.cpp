@@ -11,9 +11,9 @@
 #include "formats/dvb2000/ListaDVB2000.h"
 #include "formats/dvb2000/RecordDVB2000.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

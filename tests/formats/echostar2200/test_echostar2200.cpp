@@ -6,8 +6,8 @@
 #include "formats/echostar2200/ListaEchostar2200.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

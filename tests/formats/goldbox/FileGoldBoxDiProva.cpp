@@ -1,6 +1,6 @@
 #include "FileGoldBoxDiProva.h"
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "formats/goldbox/ListaGoldBox.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "formats/humax/SatellitiHumax.h"
 #include "model/Impostazioni.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 

@@ -4,7 +4,7 @@
 #include "formats/humax/ListaHumax.h"
 #include "model/Modello.h"
 #include "model/ServiziVista.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 

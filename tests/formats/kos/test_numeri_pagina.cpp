@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/kos/NumeriPagina.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "support/NumeriConVirgola.h"
 
 TEST(NumeriPagina, NumeroIniziale) {

@@ -14,7 +14,7 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Undo.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/DialoghiScriptati.h"
 #include "support/ModelloDiProva.h"
 #include "support/PagineKoS.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "exchange/TabellaFormati.h"
-#include "platform/CercaProgramma.h"
-#include "platform/Processi.h"
+#include "platform/desktop/CercaProgramma.h"
+#include "platform/desktop/Processi.h"
 
 void ListaLinux::ListaRicca() {
     auto& l = m();

@@ -17,7 +17,7 @@
 #include "formats/linux_enigma/EsportaNeutrino.h"
 #include "formats/satcodx/ListaSatcoDX.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/CampioniPubblici.h"
 #include "support/TestoDiProva.h"
 

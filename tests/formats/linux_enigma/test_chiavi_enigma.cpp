@@ -12,7 +12,7 @@
 #include "ListaLinux.h"
 #include "formatcore/ElementiTralasciati.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "formatcore/ElementiTralasciati.h"
 #include "formats/nokia9701/ListaNokia9701.h"
 #include "model/Modello.h"
-#include "platform/CodePage1252.h"
+#include "platform/codici/CodePage1252.h"
 #include "support/ModelloDiProva.h"
 #include "support/TestoDiProva.h"
 

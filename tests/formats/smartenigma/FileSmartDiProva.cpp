@@ -4,8 +4,8 @@
 
 #include "formats/smartenigma/HeaderSmartEnigma.h"
 #include "formats/smartenigma/PackerSmartEnigma.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

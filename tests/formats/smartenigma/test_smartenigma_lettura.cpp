@@ -14,7 +14,7 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "FileTeleSystemDiProva.h"
 
-#include "platform/LettoreByte.h"
+#include "platform/file/LettoreByte.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "formatcore/LetturaConScarti.h"
 #include "formats/telesystem/ListaTeleSystem.h"
 #include "model/Modello.h"
-#include "platform/FileBinario.h"
+#include "platform/file/FileBinario.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

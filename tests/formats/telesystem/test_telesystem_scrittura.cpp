@@ -8,9 +8,9 @@
 #include "model/Lingua.h"
 #include "model/Modello.h"
 #include "model/Testi.h"
-#include "platform/CodePage1252.h"
-#include "platform/FileBinario.h"
-#include "platform/LettoreByte.h"
+#include "platform/codici/CodePage1252.h"
+#include "platform/file/FileBinario.h"
+#include "platform/file/LettoreByte.h"
 #include "support/ModelloDiProva.h"
 
 namespace {

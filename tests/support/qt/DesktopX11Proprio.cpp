@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Appunti.h"
+#include "platform/appunti/Appunti.h"
 
 class DomandaAppunti;
 struct TestoAltrui;

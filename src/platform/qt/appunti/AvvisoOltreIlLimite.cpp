@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 #include "platform/qt/x11/DomandaAppunti.h"
 
 void AvvisaOltreIlLimite(TestoDa da) {

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "model/Undo.h"
-#include "platform/Appunti.h"
+#include "platform/appunti/Appunti.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/appunti/AvvisoOltreIlLimite.h"
 #include "platform/qt/appunti/MenuDelCampo.h"

@@ -1,7 +1,7 @@
 // The hourglass pointer through Qt's override cursor.
 #pragma once
 
-#include "platform/Clessidra.h"
+#include "platform/finestre/Clessidra.h"
 
 class ClessidraQt : public IClessidra {
 public:

@@ -13,8 +13,8 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include "platform/Messaggi.h"
-#include "platform/StatoProgramma.h"
+#include "platform/finestre/Messaggi.h"
+#include "platform/programma/StatoProgramma.h"
 #include "platform/qt/finestre/FinestraDavanti.h"
 #include "platform/qt/finestre/PuntatoreNormale.h"
 #include "platform/qt/finestre/TitoliFinestre.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/DialoghiFile.h"
+#include "platform/finestre/DialoghiFile.h"
 
 // The size the dialogs open at, within the screen.
 inline constexpr QSize DimensioneDialogoFile{960, 600};

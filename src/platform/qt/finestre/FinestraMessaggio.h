@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 
 class QDialogButtonBox;
 class QLabel;

@@ -1,7 +1,7 @@
 // Message boxes and the beep through Qt: the one place where the program shows a message box (FinestraMessaggio.h).
 #pragma once
 
-#include "platform/Messaggi.h"
+#include "platform/finestre/Messaggi.h"
 
 class MessaggiQt : public IMessaggi {
 public:

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ClientHttp.h"
+#include "platform/http/ClientHttp.h"
 #include "platform/qt/http/RicercaProxy.h"
 
 class QWidget;

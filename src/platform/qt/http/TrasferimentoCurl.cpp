@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ClientHttp.h"
-#include "platform/DelimitazioneCorpo.h"
-#include "platform/EspansioneCorpo.h"
+#include "platform/http/ClientHttp.h"
+#include "platform/http/DelimitazioneCorpo.h"
+#include "platform/http/EspansioneCorpo.h"
 
 namespace {
 

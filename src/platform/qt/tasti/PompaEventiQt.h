@@ -3,7 +3,7 @@
 // exchange on the port in the middle of one.
 #pragma once
 
-#include "platform/PompaEventi.h"
+#include "platform/tasti/PompaEventi.h"
 
 class PompaEventiQt : public IPompaEventi {
 public:

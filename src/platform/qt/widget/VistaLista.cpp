@@ -23,7 +23,7 @@
 #include <numeric>
 
 #include "model/PostoVista.h"
-#include "platform/ErroreRuntime.h"
+#include "platform/programma/ErroreRuntime.h"
 #include "platform/qt/widget/ChiaveTrascinamento.h"
 #include "platform/qt/widget/ModelloVistaLista.h"
 #include "platform/qt/widget/TestoPiuLargo.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Orologio.h"
-#include "platform/StatoProgramma.h"
+#include "platform/programma/Orologio.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

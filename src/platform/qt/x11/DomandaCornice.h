@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 
 // Where a window manager answers the question: on the window asked about, or on the screen's root window, for a normal
 // window (fluxbox tells the frame only of the windows it manages, and of the screen's).

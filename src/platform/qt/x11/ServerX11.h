@@ -27,7 +27,7 @@
 #include <string>
 #include <xcb/xcb.h>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 #include "platform/qt/x11/X11Qt.h"
 
 class QSocketNotifier;

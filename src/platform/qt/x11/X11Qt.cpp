@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/StatoProgramma.h"
+#include "platform/programma/StatoProgramma.h"
 
 namespace {
 

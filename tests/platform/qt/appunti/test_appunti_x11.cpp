@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/x11/DomandaAppunti.h"
 #include "support/qt/DesktopX11Proprio.h"

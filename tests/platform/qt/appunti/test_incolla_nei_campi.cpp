@@ -34,7 +34,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "platform/Appunti.h"
+#include "platform/appunti/Appunti.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/finestre/TraduzioniQt.h"
 #include "platform/qt/tasti/AttesaSenzaComandi.h"

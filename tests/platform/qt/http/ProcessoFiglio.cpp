@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 #include "support/AttesaStato.h"
 
 namespace {

@@ -33,7 +33,7 @@
 
 #include "ProcessoFiglio.h"
 #include "RicercaSospesa.h"
-#include "platform/IndirizzoProxy.h"
+#include "platform/http/IndirizzoProxy.h"
 #include "platform/qt/http/ClientHttpQt.h"
 #include "platform/qt/http/FiloStaccato.h"
 #include "platform/qt/http/TrasferimentoCurl.h"

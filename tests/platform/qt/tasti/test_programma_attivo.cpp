@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Processi.h"
+#include "platform/desktop/Processi.h"
 #include "platform/qt/tasti/ProgrammaAttivo.h"
 #include "platform/qt/x11/X11Qt.h"
 

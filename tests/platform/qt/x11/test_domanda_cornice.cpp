@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 #include "platform/qt/x11/DomandaCornice.h"
 #include "support/NomiCasi.h"
 #include "support/OrologioScriptato.h"

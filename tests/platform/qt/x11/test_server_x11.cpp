@@ -14,7 +14,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 #include "platform/qt/x11/ServerX11.h"
 #include "support/qt/DesktopX11Proprio.h"
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 
 // The X server's clock, as the program asks it.
 class IOrologioServer {

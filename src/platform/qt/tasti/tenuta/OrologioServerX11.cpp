@@ -1,6 +1,6 @@
 #include "platform/qt/tasti/tenuta/OrologioServerX11.h"
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 #include "platform/qt/x11/ServerX11.h"
 
 OrologioServerX11::~OrologioServerX11() {

@@ -27,7 +27,7 @@
 #include <utility>
 #include <xcb/xcb.h>
 
-#include "platform/Orologio.h"
+#include "platform/programma/Orologio.h"
 #include "platform/qt/tasti/FinestraInArrivo.h"
 #include "platform/qt/tasti/TastiDiPrima.h"
 #include "platform/qt/tasti/tenuta/OrarioDelServer.h"

@@ -1,0 +1,64 @@
+#include "platform/programma/Orologio.h"
+
+#include "platform/programma/StatoProgramma.h"
+#include <ctime>
+#include <thread>
+
+namespace {
+
+DataOra OrologioDiSistema() {
+    const std::time_t ora = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&ora, &t);
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+std::function<DataOra()>& Orologio() {
+    static std::function<DataOra()> orologio = OrologioDiSistema;
+    return orologio;
+}
+
+class OrologioMonotonoDiSistema : public IOrologioMonotono {
+public:
+    Istante Ora() override { return std::chrono::steady_clock::now(); }
+    void Dormi(std::chrono::milliseconds durata) override { std::this_thread::sleep_for(durata); }
+};
+
+OrologioMonotonoDiSistema& MonotonoDiSistema() {
+    static OrologioMonotonoDiSistema orologio;
+    return orologio;
+}
+
+IOrologioMonotono*& Monotono() {
+    static IOrologioMonotono* orologio = &MonotonoDiSistema();
+    return orologio;
+}
+
+} // namespace
+
+DataOra Adesso() {
+    return Orologio()();
+}
+
+void ImpostaOrologio(std::function<DataOra()> orologio) {
+    Orologio() = orologio ? std::move(orologio) : OrologioDiSistema;
+}
+
+Istante Ora() {
+    return Monotono()->Ora();
+}
+
+void Dormi(std::chrono::milliseconds durata) {
+    if (durata.count() > 0) Monotono()->Dormi(durata);
+}
+
+void ImpostaOrologioMonotono(IOrologioMonotono* orologio) {
+    Monotono() = orologio ? orologio : &MonotonoDiSistema();
+}
+
+namespace {
+const AzzeramentoStato azzera([] {
+    ImpostaOrologio({});
+    ImpostaOrologioMonotono(nullptr);
+});
+} // namespace
