@@ -26,6 +26,8 @@ public:
         return {riga_.text(), 0, cursore, ancora};
     }
 
+    std::optional<qsizetype> Capienza() const override { return riga_.maxLength(); }
+
     void Incolla(const QString& testo) override {
         if (testo.isEmpty() && !riga_.hasSelectedText()) return;
         Separa();
@@ -85,6 +87,8 @@ public:
         const QTextCursor cursore = area_.textCursor();
         return {{}, area_.document()->revision(), cursore.position(), cursore.anchor()};
     }
+
+    std::optional<qsizetype> Capienza() const override { return std::nullopt; }
 
     // As Qt takes a plain text from the clipboard: one fragment, one undo step.
     void Incolla(const QString& testo) override {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +31,9 @@ public:
     // Whether the user can type in it, and so paste.
     virtual bool Scrivibile() const = 0;
     virtual StatoCampo Stato() const = 0;
+    // The most characters (UTF-16 units, as Qt counts a field's length) it keeps of a text pasted into it: a line's
+    // maximum length; nothing for an area, which keeps all of it.
+    virtual std::optional<qsizetype> Capienza() const = 0;
     // The text in place of the selection, or at the cursor, as Qt pastes a text; an empty one only takes the
     // selection away, and nothing without one.
     virtual void Incolla(const QString& testo) = 0;

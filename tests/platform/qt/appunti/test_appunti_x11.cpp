@@ -23,6 +23,7 @@
 #include "platform/Processi.h"
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/x11/DomandaAppunti.h"
+#include "support/MessaggiScriptati.h"
 #include "support/qt/DesktopX11Proprio.h"
 #include "support/qt/ProprietarioAppunti.h"
 
@@ -197,17 +198,29 @@ struct CasoLimite {
     std::size_t lunghezza;
     std::size_t pezzo; // 0: whole
     bool preso;
+    bool nul = false; // the holder adds a closing NUL, which is no part of the text
 };
 
-// Another program's text is taken up to the bound, whole or in chunks: one just under it, whole; one past it not at
-// all, its question dropped once it went past the bound (the holder's further chunks go nowhere), the clipboard
-// holding no text the program takes.
+// Another program's text is taken up to the bound, whole or in chunks of any size: one of exactly the bound, or just
+// under it, whole; one past it not at all, its question dropped once it went past the bound (the holder's further
+// chunks go nowhere), the clipboard holding no text the program takes, and a paste that finds none tells why, once.
+// Chunks whose sizes are no multiple of four leave the last one ending a few bytes short of the bound, where the
+// bound falls inside one of the X server's four-byte units; a closing NUL, which some holders add, counts for nothing.
 TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
     if (!SulDesktopX11()) return;
     constexpr std::size_t Pezzo = std::size_t{1} << 20;
     const CasoLimite casi[] = {
+        {"exactly the bound, whole", LimiteTestoAltrui, 0, true},
         {"just under, whole", LimiteTestoAltrui - 3, 0, true},
         {"just under, in chunks", LimiteTestoAltrui - 3, Pezzo, true},
+        {"exactly the bound, in chunks of 200,001", LimiteTestoAltrui, 200'001, true},
+        {"one under, in chunks of 200,003", LimiteTestoAltrui - 1, 200'003, true},
+        {"two under, in chunks of 200,003", LimiteTestoAltrui - 2, 200'003, true},
+        {"exactly the bound, in chunks longer than a piece", LimiteTestoAltrui, Pezzo + 3, true},
+        {"exactly the bound and a closing NUL, whole", LimiteTestoAltrui, 0, true, true},
+        {"exactly the bound and a closing NUL, in chunks of 200,001", LimiteTestoAltrui, 200'001, true, true},
+        {"one past and a closing NUL, whole", LimiteTestoAltrui + 1, 0, false, true},
+        {"one past, in chunks of 200,003", LimiteTestoAltrui + 1, 200'003, false},
         {"just past, whole", LimiteTestoAltrui + 1, 0, false},
         {"far past, whole", 2 * LimiteTestoAltrui, 0, false},
         {"far past, in chunks", 2 * LimiteTestoAltrui, Pezzo, false},
@@ -215,16 +228,23 @@ TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
     AppuntiQt appunti;
     Notizie notizie;
     AvviaLaLettura(notizie);
+    MessaggiScriptati messaggi;
     std::unique_ptr<ProprietarioAppunti> proprietario;
     for (const CasoLimite& caso : casi) {
         SCOPED_TRACE(caso.nome);
         std::string testo(caso.lunghezza, 'x');
         testo.back() = 'y';
-        ASSERT_TRUE(Passa(proprietario, notizie, {testo, std::nullopt, caso.pezzo})) << "the program took no answer";
+        ASSERT_TRUE(
+            Passa(proprietario, notizie, {testo + (caso.nul ? std::string(1, '\0') : ""), std::nullopt, caso.pezzo}))
+            << "the program took no answer";
         EXPECT_EQ(appunti.HaTesto(), caso.preso);
         EXPECT_TRUE(appunti.Testo() == (caso.preso ? testo : std::string()))
             << appunti.Testo().size() << " bytes known";
         EXPECT_LE(proprietario->Inviati(), LimiteTestoAltrui + caso.pezzo) << "the program took chunks past the bound";
+        messaggi.mostrati.clear();
+        for (int volta = 0; volta < 2; ++volta)
+            appunti.NienteIncollato();
+        EXPECT_EQ(messaggi.mostrati.size(), caso.preso ? 0u : 1u) << "a text past the bound was not told once";
     }
 }
 
