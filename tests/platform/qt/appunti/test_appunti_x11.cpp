@@ -18,10 +18,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/Processi.h"
 #include "platform/qt/appunti/AppuntiQt.h"
+#include "platform/qt/x11/ByteAParte.h"
 #include "platform/qt/x11/DomandaAppunti.h"
 #include "support/MessaggiScriptati.h"
 #include "support/qt/DesktopX11Proprio.h"
@@ -278,6 +280,50 @@ TEST(AppuntiX11, ChiNonFiniscePiuCostaIlLimiteENonFermaNiente) {
     EXPECT_LE(infinito.Inviati(), LimiteTestoAltrui + 2 * Pezzo) << "the program took chunks past the bound";
     EXPECT_FALSE(appunti.HaTesto());
     EXPECT_LT(MemoriaMassima() - memoriaPrima, 3 * LimiteTestoAltrui) << "the program held far more than the bound";
+}
+
+// Another program's text costs the program its size once, by the program's own count of what it keeps of such texts,
+// however it came and whatever is read of it (the whole, its head); once its holder has gone the program keeps nothing
+// of it. A text past the bound leaves nothing kept once it is dropped, even while its holder stays.
+TEST(AppuntiX11, UnTestoAltruiCostaLaSuaLunghezzaUnaVoltaEFinoAChiLoTiene) {
+    if (!SulDesktopX11()) return;
+    const std::size_t pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::string testo = Ripetuto("Canale \xC3\xA9\r\n", LimiteTestoAltrui / 11);
+    const std::string lungo(LimiteTestoAltrui + 1, 'x');
+    struct Caso {
+        const char* nome;
+        RispostaAppunti risposta;
+        bool preso;
+    };
+    const Caso casi[] = {
+        {"whole", {testo, std::nullopt, 0}, true},
+        {"in chunks", {testo, std::nullopt, 200'001}, true},
+        {"past the bound, whole", {lungo, std::nullopt, 0}, false},
+        {"past the bound, in chunks", {lungo, std::nullopt, 200'001}, false},
+    };
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    const std::size_t prima = ByteAParte::Tenuti();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::unique_ptr<ProprietarioAppunti> proprietario;
+        ASSERT_TRUE(Passa(proprietario, notizie, caso.risposta)) << "the program took no answer";
+        ASSERT_EQ(appunti.HaTesto(), caso.preso);
+        const std::size_t tenuti = ByteAParte::Tenuti() - prima;
+        if (caso.preso) {
+            EXPECT_LE(tenuti, testo.size() + pagina);
+            EXPECT_EQ(appunti.Inizio(9), testo.substr(0, 9));
+            EXPECT_TRUE(appunti.Testo() == testo);
+            EXPECT_EQ(ByteAParte::Tenuti() - prima, tenuti) << "a reading kept more of the text";
+        } else {
+            EXPECT_EQ(tenuti, 0u) << "the chunks of a text past the bound stayed";
+        }
+        proprietario.reset();
+        EXPECT_TRUE(Attendi({}, [&] { return ByteAParte::Tenuti() == prima; }))
+            << ByteAParte::Tenuti() - prima << " bytes kept once the holder had gone";
+        EXPECT_FALSE(appunti.HaTesto());
+    }
 }
 
 // The text the program puts on the clipboard is known as it is put, and so is the emptied clipboard; a text another

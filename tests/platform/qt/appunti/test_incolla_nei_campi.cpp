@@ -593,30 +593,88 @@ TEST(IncollaNeiCampiX11, SenzaXfixesSiIncollaIlTestoDiChiHaGliAppunti) {
 }
 
 // Another program's text longer than the program takes pastes nothing, by Ctrl+V from the clipboard or by a middle
-// click from the selection, and the user is told why, once for that text.
+// click from the selection, and the user is told why, once for that text: a paste from the same holder again tells
+// nothing more, and the text of the next holder, too long as well, is told again.
 TEST(IncollaNeiCampiX11, UnTestoOltreIlLimiteSiDiceUnaVolta) {
     if (!SulDesktopX11()) return;
     AppuntiDelProgramma appunti;
     MessaggiScriptati messaggi;
     Proprietari appuntiAltrui("CLIPBOARD"), selezioneAltrui("PRIMARY");
     const RispostaAppunti lungo{std::string(LimiteTestoAltrui + 1, 'x'), std::nullopt, 0};
-    ProprietarioAppunti* altro = appuntiAltrui.Nuovo(lungo);
-    ProprietarioAppunti* selezione = selezioneAltrui.Nuovo(lungo);
-    ASSERT_TRUE(altro && selezione);
-    ASSERT_TRUE(Attendi({altro}, [&] { return altro->Domande() > 0 && altro->DomandeChiuse(); }));
     Finestra finestra(new QLineEdit);
     QTest::keyClicks(finestra.campo, QStringLiteral("ab"));
-    for (int volta = 0; volta < 2; ++volta)
-        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(messaggi.mostrati.size(), 1u) << "the paste from the clipboard was not told once";
-    EXPECT_NE(messaggi.mostrati[0].testo.find("appunti"), std::string::npos) << messaggi.mostrati[0].testo;
-    for (int volta = 1; volta <= 2; ++volta) {
-        ClicDiMezzo(finestra.Clic());
-        ASSERT_TRUE(Attendi({selezione}, [&] { return selezione->Domande() >= volta && selezione->DomandeChiuse(); }));
+    for (int proprietario = 1; proprietario <= 2; ++proprietario) {
+        SCOPED_TRACE("holder " + std::to_string(proprietario));
+        messaggi.mostrati.clear();
+        ProprietarioAppunti* altro = appuntiAltrui.Nuovo(lungo);
+        ProprietarioAppunti* selezione = selezioneAltrui.Nuovo(lungo);
+        ASSERT_TRUE(altro && selezione);
+        ASSERT_TRUE(Attendi({altro}, [&] { return altro->Domande() > 0 && altro->DomandeChiuse(); }));
+        for (int volta = 0; volta < 2; ++volta)
+            QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << "the paste from the clipboard was not told once";
+        EXPECT_NE(messaggi.mostrati[0].testo.find("appunti"), std::string::npos) << messaggi.mostrati[0].testo;
+        for (int volta = 1; volta <= 2; ++volta) {
+            ClicDiMezzo(finestra.Clic());
+            ASSERT_TRUE(
+                Attendi({selezione}, [&] { return selezione->Domande() >= volta && selezione->DomandeChiuse(); }));
+        }
+        ASSERT_EQ(messaggi.mostrati.size(), 2u) << "the paste from the selection was not told once";
+        EXPECT_NE(messaggi.mostrati[1].testo.find("selezionato"), std::string::npos) << messaggi.mostrati[1].testo;
+        EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
     }
-    ASSERT_EQ(messaggi.mostrati.size(), 2u) << "the paste from the selection was not told once";
-    EXPECT_NE(messaggi.mostrati[1].testo.find("selezionato"), std::string::npos) << messaggi.mostrati[1].testo;
-    EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
+}
+
+// A text of megabytes from another program, by Ctrl+V from the clipboard or by a middle click from the selection, fills
+// a line as Qt's own paste of the same text does: as many characters as the line keeps, from the text's head, a
+// character whose bytes the head's end cuts whole (two, three or four bytes, the last a pair of UTF-16 units).
+TEST(IncollaNeiCampiX11, DaUnTestoEnormeUnaRigaPrendeLaSuaLunghezzaDallaTesta) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari appuntiAltrui("CLIPBOARD"), selezioneAltrui("PRIMARY");
+    constexpr std::size_t Lunghezza = std::size_t{8} << 20;
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        int lunghezzaMassima;
+    };
+    const Caso casi[] = {
+        {"letters of two bytes", "a" + Ripetuto("\xC3\xA9", Lunghezza / 2), 32767},
+        {"letters of three bytes", "ab" + Ripetuto("\xE2\x82\xAC", Lunghezza / 3), 32767},
+        {"letters of three bytes, a short line", "a" + Ripetuto("\xE2\x82\xAC", Lunghezza / 3), 5},
+        {"characters of four bytes, a short line", "a" + Ripetuto("\xF0\x9F\x98\x80", Lunghezza / 4), 4},
+    };
+    const auto riga = [](int lunghezzaMassima) {
+        auto* r = new QLineEdit;
+        r->setMaxLength(lunghezzaMassima);
+        return r;
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // Qt's own paste, of the same text the program's own.
+        QGuiApplication::clipboard()->setText(QString::fromStdString(caso.testo));
+        QString diQt;
+        {
+            Finestra finestra(riga(caso.lunghezzaMassima));
+            IncollaDiQt(*finestra.campo);
+            diQt = TestoDi(*finestra.campo);
+        }
+        ASSERT_EQ(diQt.size(), caso.lunghezzaMassima);
+        ProprietarioAppunti* altro = appuntiAltrui.Nuovo(RispostaAppunti{caso.testo, std::nullopt, 200'001});
+        ProprietarioAppunti* selezione = selezioneAltrui.Nuovo(RispostaAppunti{caso.testo, std::nullopt, 200'001});
+        ASSERT_TRUE(altro && selezione);
+        ASSERT_TRUE(Attendi({}, [&] { return altro->Domande() > 0 && altro->DomandeChiuse(); }));
+        ASSERT_TRUE(appunti.appunti.HaTesto());
+        {
+            Finestra finestra(riga(caso.lunghezzaMassima));
+            QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_TRUE(TestoDi(*finestra.campo) == diQt) << "Ctrl+V: " << TestoDi(*finestra.campo).size();
+        }
+        Finestra finestra(riga(caso.lunghezzaMassima));
+        ClicDiMezzo(finestra.Clic());
+        EXPECT_TRUE(Attendi({selezione}, [&] { return TestoDi(*finestra.campo) == diQt; }))
+            << "the middle click: " << TestoDi(*finestra.campo).size();
+    }
 }
 
 // What a menu shows: each item's text, whether it is enabled, and its separators.
