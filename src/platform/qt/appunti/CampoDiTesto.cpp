@@ -7,7 +7,12 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
+
+// The most characters a line keeps unless told otherwise: Qt's own maximum length of a line.
+constexpr qsizetype CaratteriDiUnaRiga = 32767;
 
 class Riga : public CampoDiTesto {
 public:
@@ -26,7 +31,12 @@ public:
         return {riga_.text(), 0, cursore, ancora};
     }
 
-    std::optional<qsizetype> Capienza() const override { return riga_.maxLength(); }
+    // Qt's line cuts a pasted text to its room afresh for every character it takes: a text no longer than the room
+    // is taken without a copy for each.
+    std::optional<qsizetype> Capienza() const override {
+        if (!riga_.inputMask().isEmpty()) return std::max<qsizetype>(riga_.maxLength(), CaratteriDiUnaRiga);
+        return std::max<qsizetype>(1, riga_.maxLength() - riga_.text().size() + riga_.selectedText().size());
+    }
 
     void Incolla(const QString& testo) override {
         if (testo.isEmpty() && !riga_.hasSelectedText()) return;

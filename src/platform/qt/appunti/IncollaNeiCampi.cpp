@@ -31,7 +31,7 @@ namespace {
 
 // The clipboard's text as the program knows it, as far as a field that keeps that many characters takes it (all of it
 // for none): none while its holder's answer has not come. Of a text of tens of megabytes a line keeps 32,767
-// characters at most; only those are decoded.
+// characters at most: only those are decoded.
 QString TestoDegliAppunti(std::optional<qsizetype> capienza) {
     const IAppunti& appunti = Appunti();
     if (!appunti.HaTesto()) return {};
@@ -175,7 +175,11 @@ bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
     if (!campo || !campo->Scrivibile() || campo->ConCollegamenti()) return false;
     QMenu* menu = nullptr;
     QPoint dove = richiesta.globalPos();
-    const TestoDaIncollare testo = [capienza = campo->Capienza()] { return TestoDegliAppunti(capienza); };
+    // The text as the field, as it stands when Paste is picked or enabled, takes it.
+    const TestoDaIncollare testo = [widget = QPointer<QWidget>(&campo->Widget())] {
+        auto c = widget ? CampoDiTesto::Di(*widget) : nullptr;
+        return c ? TestoDegliAppunti(c->Capienza()) : QString();
+    };
     if (auto* casella = qobject_cast<QAbstractSpinBox*>(&gestore)) {
         menu = MenuDellaCasella(*casella, *campo, testo);
         // A spin box's menu asked by the keyboard opens over the spin box's middle, as Qt opens it.

@@ -46,18 +46,6 @@ std::string DaLatin1(std::string_view byte) {
     return utf8;
 }
 
-// How long a UTF-8 text is up to the end of its last whole character: a cut may have left only the first bytes of
-// the last one.
-std::size_t FineDellUltimoCarattere(std::string_view utf8) {
-    std::size_t inizio = utf8.size();
-    while (inizio > 0 && utf8.size() - inizio < 4 && (static_cast<unsigned char>(utf8[inizio - 1]) & 0xC0) == 0x80)
-        --inizio;
-    if (inizio == 0) return utf8.size();
-    const auto primo = static_cast<unsigned char>(utf8[inizio - 1]);
-    const std::size_t lunghezza = primo < 0x80 ? 1 : primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
-    return utf8.size() - (inizio - 1) < lunghezza ? inizio - 1 : utf8.size();
-}
-
 // UTF-8 as it stands, a byte-order mark at its start included: it is a character of the text, whose own mark, if any,
 // was left out as it was first decoded.
 QString Caratteri(std::string_view utf8) {
@@ -87,10 +75,11 @@ std::string TestoInByte::InizioUtf8(std::size_t byte) const {
 }
 
 // Every character as Qt counts it takes at most three bytes of UTF-8 for each of its units: the bytes asked for hold
-// that many units and a character cut at their end.
+// that many units, and a character their end may cut decodes into units past them.
 QString PrimiCaratteri(std::optional<qsizetype> caratteri, const std::function<std::string(std::size_t)>& inizio) {
     if (!caratteri) return Caratteri(inizio(std::string::npos));
-    const std::size_t chiesti = Somma(3 * static_cast<std::size_t>(std::max<qsizetype>(*caratteri, 0)), 3);
-    const std::string testa = inizio(chiesti);
-    return Caratteri(std::string_view(testa).substr(0, FineDellUltimoCarattere(testa)));
+    const qsizetype quanti = std::max<qsizetype>(*caratteri, 0);
+    QString testa = Caratteri(inizio(Somma(3 * static_cast<std::size_t>(quanti), 3)));
+    testa.truncate(quanti);
+    return testa;
 }

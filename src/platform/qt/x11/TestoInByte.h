@@ -35,7 +35,8 @@ private:
     Codifica codifica_;
 };
 
-// The head of a text as a field takes it: at least `caratteri` characters as Qt counts a field's length (UTF-16
-// units), read from the first bytes of the text's UTF-8 that `inizio` gives (inizio(n): the first n), and cut where a
-// character ends, so that none is split; all of it when shorter, or where no number of characters is given.
+// The head of a text as a field takes it: its first `caratteri` characters as Qt counts a field's length (UTF-16
+// units, a pair of them cut at the end as Qt's field cuts it), read from the first bytes of the text's UTF-8 that
+// `inizio` gives (inizio(n): the first n), as many as hold them and no more; all of it when shorter, or where no
+// number of characters is given.
 QString PrimiCaratteri(std::optional<qsizetype> caratteri, const std::function<std::string(std::size_t)>& inizio);

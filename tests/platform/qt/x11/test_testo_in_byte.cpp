@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,8 +75,8 @@ TEST(TestoInByte, IlTestoEOgniSuoInizioSonoQuelliDiQt) {
     }
 }
 
-// A field takes at least as many characters as it keeps, from the head of the text, no character split where the
-// bytes read end; an area takes all of it.
+// A field takes as many characters as it keeps, from the head of the text, whatever character the bytes read end in;
+// an area takes all of it.
 TEST(TestoInByte, UnCampoPrendeLaTestaSenzaSpezzareCaratteri) {
     for (const CasoByte& caso : Casi()) {
         SCOPED_TRACE(caso.nome);
@@ -83,9 +84,8 @@ TEST(TestoInByte, UnCampoPrendeLaTestaSenzaSpezzareCaratteri) {
         const QString intero = ComeQt(caso);
         const auto inizio = [&testo](std::size_t byte) { return testo->InizioUtf8(byte); };
         for (qsizetype caratteri = 0; caratteri <= intero.size() + 2; ++caratteri) {
-            const QString testa = PrimiCaratteri(caratteri, inizio);
-            EXPECT_GE(testa.size(), std::min(caratteri, intero.size())) << caratteri << " characters";
-            EXPECT_EQ(testa, intero.first(testa.size())) << caratteri << " characters";
+            EXPECT_EQ(PrimiCaratteri(caratteri, inizio), intero.first(std::min(caratteri, intero.size())))
+                << caratteri << " characters";
         }
         EXPECT_EQ(PrimiCaratteri(std::nullopt, inizio), intero);
     }
