@@ -10,8 +10,8 @@
 // one they run on already when started with QT_QPA_PLATFORM=xcb. Each work is a function of its own, so that a count
 // of instructions can take one of them alone, on an X server: e.g.
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --collect-atstart=no
-//     --toggle-collect='*ArrivoDelTesto*' build/bin/bench_appunti_altrui
-// counts the instructions of every arrival (--toggle-collect='*IncollaNellaRiga*': of every paste).
+//     --toggle-collect='*ArrivoIntero*' build/bin/bench_appunti_altrui
+// counts the instructions of the arrival as one answer (ArrivoAPezzi: in chunks; IncollaNellaRiga: every paste).
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -189,9 +189,21 @@ void Dici(Comando comando) {
     if (::write(banco->comandi, &c, 1) != 1) std::_Exit(EXIT_FAILURE);
 }
 
-[[gnu::noinline]] bool ArrivoDelTesto(Comando comando) {
+bool ArrivoDelTesto(Comando comando) {
     Dici(comando);
     return FinoA([] { return banco->stato->Risposto(); });
+}
+
+[[gnu::noinline]] bool ArrivoIntero() {
+    return ArrivoDelTesto(Intero);
+}
+
+[[gnu::noinline]] bool ArrivoAPezzi() {
+    return ArrivoDelTesto(APezzi);
+}
+
+[[gnu::noinline]] bool ArrivoOltreIlLimite() {
+    return ArrivoDelTesto(OltreIlLimite);
 }
 
 [[gnu::noinline]] bool IncollaNellaRiga() {
@@ -268,11 +280,10 @@ void Tabella() {
                 ProvaBreve() ? " [quick check: a sixteenth of the bound, one paste]" : "");
     std::printf("%-44s %9s %9s %9s %9s  %-18s %s\n", "work", "ms", "turn ms", "peak MB", "after MB", "goal", "verdict");
     const int incolla = ProvaBreve() ? 1 : 3;
-    for (const Comando comando : {Intero, APezzi}) {
-        const bool intero = comando == Intero;
+    for (const bool intero : {true, false}) {
         PrimaDelProprietario();
         Riga(intero ? "its arrival, as one answer" : "its arrival, in chunks of 256 KB",
-             Misura([comando] { return ArrivoDelTesto(comando); }), testo + Margine, testo + Margine);
+             Misura(intero ? ArrivoIntero : ArrivoAPezzi), testo + Margine, testo + Margine);
         for (int volta = 1; volta <= incolla; ++volta) {
             banco->riga->setText(QString());
             Riga("a paste into a line (Ctrl+V)", Misura(IncollaNellaRiga), testo + Margine, testo + Margine);
@@ -282,8 +293,7 @@ void Tabella() {
     }
     const double oltre = static_cast<double>(LimiteTestoAltrui) / Mega;
     PrimaDelProprietario();
-    Riga("a text 1 byte past the bound, in chunks", Misura([] { return ArrivoDelTesto(OltreIlLimite); }),
-         oltre + Margine, Margine);
+    Riga("a text 1 byte past the bound, in chunks", Misura(ArrivoOltreIlLimite), oltre + Margine, Margine);
     Riga("its holder goes", Misura(ChiLoTieneVa), Margine, Margine);
 }
 
