@@ -121,8 +121,8 @@ void DomandaAppunti::ProprietaCambiata(const xcb_property_notify_event_t& evento
     Leggi();
 }
 
-// The answer, or a chunk, is read a piece now and a piece at each turn of the event loop after, after the bytes come
-// before it.
+// The answer, or a chunk, is read after the bytes come before it: a piece now, and one more at each turn of the event
+// loop after.
 void DomandaAppunti::Leggi() {
     lettura_.emplace(finestra_, atomi_.proprieta, testo_);
     Passo();
