@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +162,55 @@ TEST_F(ComandiAppunti, CtrlVVedeGliAppuntiDiUnAltraCopiaSenzaAprireIlMenu) {
     const auto transponder = Lista().NumTransponder();
     Premi(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Lista().NumTransponder(), transponder + 1);
+}
+
+namespace {
+
+// An in-memory clipboard that notes what the program read of its text: the most bytes of its head, and how many times
+// the whole.
+class AppuntiLetti : public AppuntiInMemoria {
+public:
+    std::string Testo() const override {
+        ++interi;
+        return AppuntiInMemoria::Testo();
+    }
+    std::string Inizio(std::size_t byte) const override {
+        testa = std::max(testa, byte);
+        return AppuntiInMemoria::Inizio(byte);
+    }
+    mutable int interi = 0;
+    mutable std::size_t testa = 0;
+};
+
+} // namespace
+
+// Whether another copy's items are on the clipboard is decided from the head of its text alone, whoever asks (the
+// notice of a change, the menu, a key whose item is disabled, the window's activation): another copy's text of
+// thousands of channels is read whole only by the command that pastes them.
+TEST_F(ComandiAppunti, IlControlloDegliAppuntiLeggeSoloLaTesta) {
+    Seleziona(Vista::Canali, {2, 3});
+    Premi(Qt::Key_Insert, Qt::ControlModifier);
+    DaUnAltraCopia();
+    Lista().NumCopiaCanali = 0;
+    AppuntiLetti letti;
+    letti.ImpostaTesto(appunti.Testo());
+    ImpostaAppunti(&letti);
+    emit NotizieDegliAppunti().Cambiate();
+    Elabora();
+    EXPECT_TRUE(f().Azione("Mnu_IncollaDaClipboard")->isEnabled());
+    EXPECT_TRUE(Voce("Mnu_IncollaDaClipboard"));
+    Premi(Qt::Key_Z, Qt::ControlModifier);
+    f().activateWindow();
+    Elabora();
+    EXPECT_EQ(letti.interi, 0) << "the command states read the whole text";
+    EXPECT_GT(letti.testa, 0u);
+    EXPECT_LT(letti.testa, 200u);
+    const int livello = LivelloUndo();
+    Seleziona(Vista::Canali, {1});
+    Premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(letti.interi, 1);
+    EXPECT_EQ(LivelloUndo(), livello + 1) << "Paste from clipboard did not run";
+    ImpostaAppunti(&appunti);
 }
 
 namespace {

@@ -4,11 +4,12 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "platform/qt/appunti/AvvisoOltreIlLimite.h"
 #include "platform/qt/x11/DomandaAppunti.h"
+#include "platform/qt/x11/TestoInByte.h"
 
 NotizieAppunti& NotizieDegliAppunti() {
     static auto* notizie = new NotizieAppunti;
@@ -26,10 +27,11 @@ AppuntiQt::~AppuntiQt() = default;
 namespace {
 
 // Qt's reading, where it does not wait on another program: elsewhere than on X11, and of Qt's own text.
-std::optional<QString> TestoDiQt() {
+std::shared_ptr<const TestoInByte> TestoDiQt() {
     const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
-    if (dati && dati->hasText()) return dati->text();
-    return std::nullopt;
+    if (!dati || !dati->hasText()) return nullptr;
+    const QByteArray utf8 = dati->text().toUtf8();
+    return TestoInByte::DaUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 } // namespace
@@ -50,7 +52,7 @@ void AppuntiQt::Risposta(TestoAltrui testo) {
     emit NotizieDegliAppunti().Cambiate();
 }
 
-void AppuntiQt::Posto(std::optional<QString> testo) {
+void AppuntiQt::Posto(std::shared_ptr<const TestoInByte> testo) {
     if (domanda_) domanda_->Nota();
     noto_.emplace(Noto{std::move(testo), false});
     avvisato_ = false;
@@ -60,50 +62,43 @@ void AppuntiQt::Posto(std::optional<QString> testo) {
 // The text known is the present holder's: one of another holder is dropped, and the present one asked; until its
 // answer comes, the clipboard holds no text the program knows of. Nobody is told here (the windows hear of it with the
 // answer): whoever reads may be deciding what its own items show.
-const std::optional<QString>& AppuntiQt::Leggi() const {
+const TestoInByte* AppuntiQt::Leggi() const {
     if (domanda_ && domanda_->Passata()) {
         noto_.reset();
         avvisato_ = false;
         domanda_->Chiedi();
     }
-    if (!noto_) noto_.emplace(Noto{domanda_ ? std::nullopt : TestoDiQt(), false});
-    return noto_->testo;
+    if (!noto_) noto_.emplace(Noto{domanda_ ? nullptr : TestoDiQt(), false});
+    return noto_->testo.get();
 }
 
 bool AppuntiQt::HaTesto() const {
-    return Leggi().has_value();
+    return Leggi() != nullptr;
 }
 
 std::string AppuntiQt::Testo() const {
-    const auto& testo = Leggi();
-    return testo ? testo->toStdString() : std::string();
+    const TestoInByte* testo = Leggi();
+    return testo ? testo->Utf8() : std::string();
 }
 
-// Every character gives at least one byte of UTF-8, so that many characters hold the bytes asked for; a pair of
-// surrogates is converted whole, as in the whole text, before the bytes are cut.
 std::string AppuntiQt::Inizio(std::size_t byte) const {
-    const auto& testo = Leggi();
-    if (!testo) return {};
-    qsizetype caratteri = static_cast<qsizetype>(std::min<std::size_t>(byte, static_cast<std::size_t>(testo->size())));
-    if (caratteri > 0 && caratteri < testo->size() && testo->at(caratteri - 1).isHighSurrogate()) ++caratteri;
-    const QByteArray utf8 = QStringView(*testo).first(caratteri).toUtf8();
-    return std::string(utf8.constData(), std::min<std::size_t>(byte, static_cast<std::size_t>(utf8.size())));
+    const TestoInByte* testo = Leggi();
+    return testo ? testo->InizioUtf8(byte) : std::string();
 }
 
 // The change Qt tells of the program's own text is this one: it is known, and nobody is asked.
 void AppuntiQt::ImpostaTesto(const std::string& testo) {
-    const QString qtesto = QString::fromStdString(testo);
     ponendo_ = true;
-    QGuiApplication::clipboard()->setText(qtesto);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(testo));
     ponendo_ = false;
-    Posto(qtesto);
+    Posto(TestoInByte::DaUtf8(testo));
 }
 
 void AppuntiQt::Svuota() {
     ponendo_ = true;
     QGuiApplication::clipboard()->clear();
     ponendo_ = false;
-    Posto(std::nullopt);
+    Posto(nullptr);
 }
 
 // The present holder has been asked, and its answer has not come.

@@ -1,16 +1,16 @@
 // The desktop's clipboard, as plain text. The command states ask for the text after every selection change: the text
-// is kept until the clipboard changes hands, as Qt's text, whose characters are shared rather than copied; only what is
-// asked of it is converted. On an X11 desktop the text another program holds is asked of it without waiting
-// (DomandaAppunti.h): until its answer comes the clipboard counts as holding no text, a paste can tell that the text is
-// on its way (TestoInArrivo), and the windows are told when it comes. The text the program put there itself is known
-// as it was put. Qt tells every change of holder through the X server's XFIXES; where the X server has none, whoever
-// reads the text (a paste, a menu that offers Paste, the rules that enable it) asks the X server who holds the
-// clipboard, and a text known of another holder is dropped and the present one asked: the text known is always the
-// present holder's.
+// is kept until the clipboard changes hands, once, as its bytes came (TestoInByte.h), and only what is asked of it is
+// decoded: its head for the check that it is another copy's channels and for a field's paste, the whole for the
+// command that reads it all. It goes, and its memory with it, as the clipboard changes hands. On an X11 desktop the
+// text another program holds is asked of it without waiting (DomandaAppunti.h): until its answer comes the clipboard
+// counts as holding no text, a paste can tell that the text is on its way (TestoInArrivo), and the windows are told
+// when it comes. The text the program put there itself is known as it was put. Qt tells every change of holder through
+// the X server's XFIXES; where the X server has none, whoever reads the text (a paste, a menu that offers Paste, the
+// rules that enable it) asks the X server who holds the clipboard, and a text known of another holder is dropped and
+// the present one asked: the text known is always the present holder's.
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "platform/appunti/Appunti.h"
 
 class DomandaAppunti;
+class TestoInByte;
 struct TestoAltrui;
 
 // Tells the windows that what the program knows of the clipboard changed: it changed hands, or the text another
@@ -49,15 +50,15 @@ public:
 private:
     // What is known of the clipboard: its text, or none; and whether it held a text longer than the program takes.
     struct Noto {
-        std::optional<QString> testo;
+        std::shared_ptr<const TestoInByte> testo; // none: no text
         bool oltreIlLimite = false;
     };
 
     void Cambiamento();
     void Risposta(TestoAltrui testo);
     // What the program put on the clipboard itself, known as it was put.
-    void Posto(std::optional<QString> testo);
-    const std::optional<QString>& Leggi() const;
+    void Posto(std::shared_ptr<const TestoInByte> testo);
+    const TestoInByte* Leggi() const;
 
     // Empty while nothing is known.
     mutable std::optional<Noto> noto_;

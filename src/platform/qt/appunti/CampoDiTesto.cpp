@@ -7,7 +7,12 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
+
+// The most characters a line keeps unless told otherwise: Qt's own maximum length of a line.
+constexpr qsizetype CaratteriDiUnaRiga = 32767;
 
 class Riga : public CampoDiTesto {
 public:
@@ -24,6 +29,13 @@ public:
             ancora = cursore == inizio ? inizio + riga_.selectionLength() : inizio;
         }
         return {riga_.text(), 0, cursore, ancora};
+    }
+
+    // Qt's line cuts a pasted text to its room afresh for every character it takes: a text no longer than the room
+    // is taken without a copy for each.
+    std::optional<qsizetype> Capienza() const override {
+        if (!riga_.inputMask().isEmpty()) return std::max<qsizetype>(riga_.maxLength(), CaratteriDiUnaRiga);
+        return std::max<qsizetype>(1, riga_.maxLength() - riga_.text().size() + riga_.selectedText().size());
     }
 
     void Incolla(const QString& testo) override {
@@ -85,6 +97,8 @@ public:
         const QTextCursor cursore = area_.textCursor();
         return {{}, area_.document()->revision(), cursore.position(), cursore.anchor()};
     }
+
+    std::optional<qsizetype> Capienza() const override { return std::nullopt; }
 
     // As Qt takes a plain text from the clipboard: one fragment, one undo step.
     void Incolla(const QString& testo) override {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +31,13 @@ public:
     // Whether the user can type in it, and so paste.
     virtual bool Scrivibile() const = 0;
     virtual StatoCampo Stato() const = 0;
+    // The most characters (UTF-16 units, as Qt counts a field's length) of a text pasted into it now that it reads, as
+    // Qt's paste cuts the text: a line, the room its maximum length leaves beside its text outside the selection, and
+    // one at least (a paste into a full line still closes the typing before it); nothing for an area, which keeps all
+    // of it. A line with an input mask passes over the characters that fit none of its places: it looks for those
+    // that fit among the first 32,767, as many as a line keeps unless told otherwise, where Qt's paste reads to the
+    // end of the text.
+    virtual std::optional<qsizetype> Capienza() const = 0;
     // The text in place of the selection, or at the cursor, as Qt pastes a text; an empty one only takes the
     // selection away, and nothing without one.
     virtual void Incolla(const QString& testo) = 0;

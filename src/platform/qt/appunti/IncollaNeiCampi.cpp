@@ -24,14 +24,18 @@
 #include "platform/qt/appunti/MenuDelCampo.h"
 #include "platform/qt/tasti/AttesaSenzaComandi.h"
 #include "platform/qt/x11/DomandaAppunti.h"
+#include "platform/qt/x11/TestoInByte.h"
 #include "platform/qt/x11/X11Qt.h"
 
 namespace {
 
-// The clipboard's text as the program knows it: none while its holder's answer has not come.
-QString TestoDegliAppunti() {
+// The clipboard's text as the program knows it, as far as a field that keeps that many characters takes it (all of it
+// for none): none while its holder's answer has not come. Of a text of tens of megabytes a line keeps 32,767
+// characters at most: only those are decoded.
+QString TestoDegliAppunti(std::optional<qsizetype> capienza) {
     const IAppunti& appunti = Appunti();
-    return appunti.HaTesto() ? QString::fromStdString(appunti.Testo()) : QString();
+    if (!appunti.HaTesto()) return {};
+    return PrimiCaratteri(capienza, [&appunti](std::size_t byte) { return appunti.Inizio(byte); });
 }
 
 // The line a spin box edits its number in: a child it keeps to itself (QAbstractSpinBox::lineEdit is not public).
@@ -147,7 +151,7 @@ bool IncollaNeiCampi::Tasto(QWidget& widget, QKeyEvent& tasto) {
 // why where the reason is one the user cannot see.
 void IncollaNeiCampi::IncollaAppunti(CampoDiTesto& campo) {
     if (Appunti().TestoInArrivo()) return Attendi(campo, TestoDa::Appunti);
-    campo.Incolla(TestoDegliAppunti());
+    campo.Incolla(TestoDegliAppunti(campo.Capienza()));
     if (!Appunti().HaTesto()) Appunti().NienteIncollato();
 }
 
@@ -171,14 +175,19 @@ bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
     if (!campo || !campo->Scrivibile() || campo->ConCollegamenti()) return false;
     QMenu* menu = nullptr;
     QPoint dove = richiesta.globalPos();
+    // The text as the field, as it stands when Paste is picked or enabled, takes it.
+    const TestoDaIncollare testo = [widget = QPointer<QWidget>(&campo->Widget())] {
+        auto c = widget ? CampoDiTesto::Di(*widget) : nullptr;
+        return c ? TestoDegliAppunti(c->Capienza()) : QString();
+    };
     if (auto* casella = qobject_cast<QAbstractSpinBox*>(&gestore)) {
-        menu = MenuDellaCasella(*casella, *campo, TestoDegliAppunti);
+        menu = MenuDellaCasella(*casella, *campo, testo);
         // A spin box's menu asked by the keyboard opens over the spin box's middle, as Qt opens it.
         if (richiesta.reason() != QContextMenuEvent::Mouse)
             dove = casella->mapToGlobal(QPoint(casella->mapFromGlobal(richiesta.globalPos()).x(), 0)) +
                    QPoint(casella->width() / 2, casella->height() / 2);
     } else {
-        menu = MenuDelCampo(*campo, TestoDegliAppunti);
+        menu = MenuDelCampo(*campo, testo);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(dove);
@@ -221,7 +230,9 @@ void IncollaNeiCampi::Risposta(TestoAltrui testo) {
     auto campo = CampoAtteso();
     if (!campo) return;
     const AzioneUtente azione;
-    if (testo.testo) return campo->Incolla(*testo.testo);
+    if (testo.testo)
+        return campo->Incolla(
+            PrimiCaratteri(campo->Capienza(), [&testo](std::size_t byte) { return testo.testo->InizioUtf8(byte); }));
     if (!testo.oltreIlLimite || (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare())) return;
     avvisatoPer_ = selezione_->Titolare();
     AvvisaOltreIlLimite(TestoDa::Selezione);

@@ -18,7 +18,9 @@
 // A paste that waits for its text, from either, puts it into the field when it comes, if the field is as the user
 // left it, the user has done nothing since and its window takes input (AttesaSenzaComandi.h): a text that comes late
 // never lands where the user no longer expects it, and a holder that never answers leaves the paste waiting until the
-// user does anything else. Each pastes as Qt's paste does. Elsewhere Qt reads without waiting, and pastes by itself.
+// user does anything else. Each pastes as Qt's paste does, of the text only as much as the field takes
+// (CampoDiTesto::Capienza), decoded from the text's head: a line keeps 32,767 characters at most of a text of tens of
+// megabytes. Elsewhere Qt reads without waiting, and pastes by itself.
 #pragma once
 
 #include <QObject>

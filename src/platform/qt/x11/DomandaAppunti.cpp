@@ -1,8 +1,10 @@
 #include "platform/qt/x11/DomandaAppunti.h"
 
+#include <QTimer>
+
+#include <string_view>
 #include <utility>
 
-#include "platform/qt/x11/ProprietaAPezzi.h"
 #include "platform/qt/x11/ServerX11.h"
 
 std::unique_ptr<DomandaAppunti> DomandaAppunti::Apri(const char* selezione, Risposta risposta) {
@@ -17,6 +19,10 @@ DomandaAppunti::DomandaAppunti(ServerX11& server, const char* selezione, Rispost
     atomi_.utf8 = server_.Atomo("UTF8_STRING");
     atomi_.incr = server_.Atomo("INCR");
     atomi_.proprieta = server_.Atomo("VESTRELLE_APPUNTI");
+    turno_ = std::make_unique<QTimer>();
+    turno_->setSingleShot(true);
+    turno_->setInterval(0);
+    QObject::connect(turno_.get(), &QTimer::timeout, [this] { Passo(); });
 }
 
 DomandaAppunti::~DomandaAppunti() {
@@ -44,13 +50,15 @@ void DomandaAppunti::Chiedi() {
 }
 
 // A question's window goes with it: an answer that comes late for it finds no window, and is never taken for the answer
-// to a later question.
+// to a later question. The bytes come so far go back.
 void DomandaAppunti::Lascia() {
+    lettura_.reset();
+    turno_->stop();
+    testo_ = ByteAParte();
+    aPezzi_ = false;
+    tipoPezzi_ = XCB_ATOM_NONE;
     if (finestra_ == XCB_WINDOW_NONE) return;
     server_.DistruggiFinestra(std::exchange(finestra_, XCB_WINDOW_NONE));
-    aPezzi_ = false;
-    pezzi_ = QByteArray();
-    tipoPezzi_ = XCB_ATOM_NONE;
 }
 
 void DomandaAppunti::Nota() {
@@ -89,27 +97,12 @@ void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
 }
 
 void DomandaAppunti::Notificata(const xcb_selection_notify_event_t& evento) {
-    if (finestra_ == XCB_WINDOW_NONE || evento.requestor != finestra_ || aPezzi_) return;
+    if (finestra_ == XCB_WINDOW_NONE || evento.requestor != finestra_ || aPezzi_ || lettura_) return;
     if (evento.property == XCB_ATOM_NONE) return Rifiutata();
-    QByteArray valore;
-    const auto letta = LeggiProprieta(server_, finestra_, atomi_.proprieta, LimiteTestoAltrui, valore);
-    if (Finita(letta.esito)) return;
-    // A holder that said it answered and put nothing there.
-    if (letta.esito == EsitoLettura::Assente) return Rifiutata();
-    // The chunks' room grows as they come (ProprietaAPezzi.h), whatever size the holder announces.
-    if (letta.tipo == atomi_.incr) {
-        aPezzi_ = true;
-        return;
-    }
-    Risposto({Decodifica(std::move(valore), letta.tipo)});
-}
-
-// A reading that ends the question without a text: the X server did not answer in time (or the connection ended), or
-// the text goes past the bound.
-bool DomandaAppunti::Finita(EsitoLettura esito) {
-    if (esito == EsitoLettura::Persa) Risposto({});
-    if (esito == EsitoLettura::OltreIlLimite) Risposto({std::nullopt, true});
-    return esito == EsitoLettura::Persa || esito == EsitoLettura::OltreIlLimite;
+    // Room for the whole text: the chunks' pages are taken as they come (ByteAParte.h), whatever size the holder
+    // announces.
+    testo_ = ByteAParte(LimiteTestoAltrui + 1);
+    Leggi();
 }
 
 // The holder has no text in the form asked for: it is asked for it as Latin-1, or it has none.
@@ -122,22 +115,61 @@ void DomandaAppunti::Rifiutata() {
 // A chunk of a long text: the holder puts each on the property once the one before was taken away, and an empty one
 // last. The chunks count together against the bound.
 void DomandaAppunti::ProprietaCambiata(const xcb_property_notify_event_t& evento) {
-    if (!aPezzi_ || evento.window != finestra_ || evento.atom != atomi_.proprieta ||
+    if (!aPezzi_ || lettura_ || evento.window != finestra_ || evento.atom != atomi_.proprieta ||
         evento.state != XCB_PROPERTY_NEW_VALUE)
         return;
-    const qsizetype prima = pezzi_.size();
-    const auto letta = LeggiProprieta(server_, finestra_, atomi_.proprieta,
-                                      LimiteTestoAltrui - static_cast<std::size_t>(prima), pezzi_);
-    if (Finita(letta.esito) || letta.esito == EsitoLettura::Assente) return;
-    if (pezzi_.size() == prima) return Risposto({Decodifica(std::exchange(pezzi_, {}), tipoPezzi_)});
-    tipoPezzi_ = letta.tipo;
+    Leggi();
 }
 
-// As Qt reads a text: one closing NUL, which some holders add, is no part of it.
-QString DomandaAppunti::Decodifica(QByteArray dati, xcb_atom_t tipo) const {
-    if (dati.endsWith('\0')) dati.chop(1);
+// The answer, or a chunk, is read after the bytes come before it: a piece now, and one more at each turn of the event
+// loop after.
+void DomandaAppunti::Leggi() {
+    lettura_.emplace(finestra_, atomi_.proprieta, testo_);
+    Passo();
+}
+
+void DomandaAppunti::Passo() {
+    if (!lettura_ || finestra_ == XCB_WINDOW_NONE) return;
+    const EsitoProprieta esito = lettura_->Avanza(server_, testo_);
+    if (esito == EsitoProprieta::InCorso) return turno_->start();
+    const LetturaProprieta letta = *lettura_;
+    lettura_.reset();
+    Letta(esito, letta);
+}
+
+// A reading that ends without a text ends the question: the X server did not answer in time (or the connection
+// ended), or the text goes past the bound; a holder that said it answered and put nothing there has no text in the
+// form asked for. The answer INCR says that chunks follow.
+void DomandaAppunti::Letta(EsitoProprieta esito, const LetturaProprieta& letta) {
+    switch (esito) {
+    case EsitoProprieta::Persa:
+        return Risposto({});
+    case EsitoProprieta::OltreIlLimite:
+        return Risposto({nullptr, true});
+    case EsitoProprieta::Assente:
+        if (!aPezzi_) Rifiutata();
+        return;
+    default:
+        break;
+    }
+    if (!aPezzi_ && letta.Tipo() == atomi_.incr) {
+        aPezzi_ = true;
+        return testo_.Tronca(0);
+    }
+    if (!aPezzi_) return Completa(letta.Tipo());
+    if (letta.Letti() == 0) return Completa(tipoPezzi_);
+    tipoPezzi_ = letta.Tipo();
+}
+
+// The text has come whole, and is kept as its bytes came. As Qt reads a text: one closing NUL, which some holders
+// add, is no part of it.
+void DomandaAppunti::Completa(xcb_atom_t tipo) {
+    if (testo_.Vista().ends_with('\0')) testo_.Tronca(testo_.Dimensione() - 1);
+    if (testo_.Dimensione() > LimiteTestoAltrui) return Risposto({nullptr, true});
     const bool utf8 = tipo == atomi_.utf8 || (!latin1_ && tipo != XCB_ATOM_STRING);
-    return utf8 ? QString::fromUtf8(dati) : QString::fromLatin1(dati);
+    auto testo =
+        std::make_shared<const TestoInByte>(std::exchange(testo_, {}), utf8 ? Codifica::Utf8 : Codifica::Latin1);
+    Risposto({std::move(testo)});
 }
 
 // The question ends before its answer is told: the window goes, and with it whatever more the holder sends.

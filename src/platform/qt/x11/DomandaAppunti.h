@@ -4,16 +4,15 @@
 // remote desktop's clipboard bridge stalled) would freeze every window of the program, and keep its keys past their
 // bound. Here the question goes from a window made for it alone, on the program's own connection to the X server
 // (ServerX11.h), and the answer is read as the X server delivers it, by the event loop: a text too large for one
-// answer, in the chunks its holder sends, one chunk for each turn of the loop. A holder that never answers leaves the
-// question open; it is asked again only when the program asks again. The text is asked for as UTF-8 and, from a
-// holder that has none, as Latin-1.
-// What another program hands over is taken up to LimiteTestoAltrui bytes, one answer or all its chunks together: a
-// holder whose text is longer, or whose chunks never end, has its question dropped once it goes past the bound (its
-// window goes, so that its further chunks go nowhere), and its text counts as none the program takes.
+// answer, in the chunks its holder sends, and each answer or chunk a piece for each turn of the loop
+// (ProprietaAPezzi.h). A holder that never answers leaves the question open; it is asked again only when the program
+// asks again. The text is asked for as UTF-8 and, from a holder that has none, as Latin-1, and kept as its bytes came
+// (TestoInByte.h).
+// What another program hands over is taken up to LimiteTestoAltrui bytes, one answer or all its chunks together, in
+// chunks of any size: a holder whose text is longer, or whose chunks never end, has its question dropped once it goes
+// past the bound (its window goes, so that its further chunks go nowhere, and the bytes come so far go back), and its
+// text counts as none the program takes.
 #pragma once
-
-#include <QByteArray>
-#include <QString>
 
 #include <cstddef>
 #include <functional>
@@ -21,19 +20,23 @@
 #include <optional>
 #include <xcb/xcb.h>
 
+#include "platform/qt/x11/ByteAParte.h"
+#include "platform/qt/x11/ProprietaAPezzi.h"
+#include "platform/qt/x11/TestoInByte.h"
+
+class QTimer;
 class ServerX11;
-enum class EsitoLettura;
 
 // The most bytes of another program's text the program takes, 64 MB: four times the most the program itself puts on
 // the clipboard (every channel of a full list of 32,767: 7 MB as receivers' lists name them, 16 MB with names of 45
 // accented letters and 24 PIDs each; a text field's 32,767 characters: 128 KB as UTF-8 at the most), and little
-// beside the open list's memory.
+// beside the open list's memory. One closing NUL, which some holders add, is no part of the text, nor of the bound.
 constexpr std::size_t LimiteTestoAltrui = std::size_t{64} << 20;
 
 // What the holder of a selection gave.
 struct TestoAltrui {
-    std::optional<QString> testo; // nothing: no text the program takes
-    bool oltreIlLimite = false;   // it had a text, longer than the program takes
+    std::shared_ptr<const TestoInByte> testo; // none: no text the program takes
+    bool oltreIlLimite = false;               // it had a text, longer than the program takes
 };
 
 class DomandaAppunti {
@@ -79,10 +82,12 @@ private:
     void Converti();
     void Elabora(const xcb_generic_event_t* evento);
     void Notificata(const xcb_selection_notify_event_t& evento);
-    bool Finita(EsitoLettura esito);
     void Rifiutata();
     void ProprietaCambiata(const xcb_property_notify_event_t& evento);
-    QString Decodifica(QByteArray dati, xcb_atom_t tipo) const;
+    void Leggi();
+    void Passo();
+    void Letta(EsitoProprieta esito, const LetturaProprieta& letta);
+    void Completa(xcb_atom_t tipo);
     void Risposto(TestoAltrui testo);
 
     ServerX11& server_;
@@ -95,6 +100,8 @@ private:
     std::optional<xcb_window_t> titolare_;
     bool latin1_ = false; // the text is asked for as Latin-1: the holder gave none as UTF-8
     bool aPezzi_ = false; // the text comes in chunks, the last one empty
-    QByteArray pezzi_;    // the chunks come so far
+    ByteAParte testo_;    // the text come so far: the answer, or the chunks
     xcb_atom_t tipoPezzi_ = XCB_ATOM_NONE;
+    std::optional<LetturaProprieta> lettura_; // the answer or chunk being read
+    std::unique_ptr<QTimer> turno_;           // the next piece's turn of the event loop
 };

@@ -5,46 +5,31 @@
 
 #include "platform/qt/x11/ServerX11.h"
 
-namespace {
+LetturaProprieta::LetturaProprieta(xcb_window_t finestra, xcb_atom_t nome, const ByteAParte& dati)
+    : finestra_(finestra), nome_(nome), inizio_(dati.Dimensione()) {}
 
-// A reading that did not end with the whole value leaves nothing of it.
-ProprietaLetta Fine(QByteArray& dati, qsizetype inizio, EsitoLettura esito, xcb_atom_t tipo) {
-    dati.truncate(inizio);
-    return {esito, tipo};
+EsitoProprieta LetturaProprieta::Fine(ByteAParte& dati, EsitoProprieta esito) const {
+    dati.Tronca(inizio_);
+    return esito;
 }
 
-// Room for `serve` bytes: the room grows as the bytes come, never past `massimo`, so that what is held never takes
-// twice the bound.
-void Spazio(QByteArray& dati, qsizetype serve, qsizetype massimo) {
-    if (dati.capacity() >= serve) return;
-    dati.reserve(std::min(std::max(serve, 2 * dati.capacity()), massimo));
-}
-
-} // namespace
-
-// Offsets and lengths go in 32-bit units: a piece short of the bound by less than one unit stops before it. A piece
-// asked with `delete` takes the property away once it reaches its end.
-ProprietaLetta LeggiProprieta(ServerX11& server, xcb_window_t finestra, xcb_atom_t nome, std::size_t limite,
-                              QByteArray& dati) {
-    xcb_connection_t* c = server.Connessione();
-    const qsizetype inizio = dati.size();
-    std::size_t letti = 0;
-    for (;;) {
-        const auto unita = static_cast<std::uint32_t>(std::min(Pezzo, limite - letti) / 4);
-        const auto offset = static_cast<std::uint32_t>(letti / 4);
-        const auto pezzo = server.Risposta<xcb_get_property_reply_t>(
-            xcb_get_property(c, 1, finestra, nome, XCB_GET_PROPERTY_TYPE_ANY, offset, unita).sequence);
-        if (!pezzo) return Fine(dati, inizio, EsitoLettura::Persa, XCB_ATOM_NONE);
-        if (pezzo->type == XCB_ATOM_NONE) return Fine(dati, inizio, EsitoLettura::Assente, XCB_ATOM_NONE);
-        const auto lunghezza = static_cast<std::size_t>(xcb_get_property_value_length(pezzo.get()));
-        if (letti + lunghezza + pezzo->bytes_after > limite)
-            return Fine(dati, inizio, EsitoLettura::OltreIlLimite, pezzo->type);
-        Spazio(dati, dati.size() + static_cast<qsizetype>(lunghezza + pezzo->bytes_after),
-               inizio + static_cast<qsizetype>(limite));
-        dati.append(static_cast<const char*>(xcb_get_property_value(pezzo.get())), static_cast<qsizetype>(lunghezza));
-        letti += lunghezza;
-        if (pezzo->bytes_after == 0) return {EsitoLettura::Letta, pezzo->type};
-        // A piece that gave nothing while more is there: the property changed under the reading.
-        if (lunghezza == 0) return Fine(dati, inizio, EsitoLettura::Persa, pezzo->type);
-    }
+// Offsets and lengths go in 32-bit units: the last unit asked may reach past the room by a few bytes, which the
+// property's length, told with the piece, shows to be there or not. Every piece but the last is whole units long, so
+// the next one starts where it ended. A piece asked with `delete` takes the property away once it reaches its end.
+EsitoProprieta LetturaProprieta::Avanza(ServerX11& server, ByteAParte& dati) {
+    const auto unita = static_cast<std::uint32_t>((std::min(Pezzo, dati.Spazio()) + 3) / 4);
+    const auto offset = static_cast<std::uint32_t>(letti_ / 4);
+    const auto pezzo = server.Risposta<xcb_get_property_reply_t>(
+        xcb_get_property(server.Connessione(), 1, finestra_, nome_, XCB_GET_PROPERTY_TYPE_ANY, offset, unita).sequence);
+    if (!pezzo) return Fine(dati, EsitoProprieta::Persa);
+    if (pezzo->type == XCB_ATOM_NONE) return Fine(dati, EsitoProprieta::Assente);
+    tipo_ = pezzo->type;
+    const auto lunghezza = static_cast<std::size_t>(xcb_get_property_value_length(pezzo.get()));
+    if (lunghezza + pezzo->bytes_after > dati.Spazio()) return Fine(dati, EsitoProprieta::OltreIlLimite);
+    dati.Aggiungi(static_cast<const char*>(xcb_get_property_value(pezzo.get())), lunghezza);
+    letti_ += lunghezza;
+    if (pezzo->bytes_after == 0) return EsitoProprieta::Letta;
+    // A piece that gave nothing while more is there: the property changed under the reading.
+    if (lunghezza == 0) return Fine(dati, EsitoProprieta::Persa);
+    return EsitoProprieta::InCorso;
 }

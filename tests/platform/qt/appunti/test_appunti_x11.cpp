@@ -18,11 +18,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/desktop/Processi.h"
 #include "platform/qt/appunti/AppuntiQt.h"
+#include "platform/qt/x11/ByteAParte.h"
 #include "platform/qt/x11/DomandaAppunti.h"
+#include "support/MessaggiScriptati.h"
 #include "support/qt/DesktopX11Proprio.h"
 #include "support/qt/ProprietarioAppunti.h"
 
@@ -197,17 +200,29 @@ struct CasoLimite {
     std::size_t lunghezza;
     std::size_t pezzo; // 0: whole
     bool preso;
+    bool nul = false; // the holder adds a closing NUL, which is no part of the text
 };
 
-// Another program's text is taken up to the bound, whole or in chunks: one just under it, whole; one past it not at
-// all, its question dropped once it went past the bound (the holder's further chunks go nowhere), the clipboard
-// holding no text the program takes.
+// Another program's text is taken up to the bound, whole or in chunks of any size: one of exactly the bound, or just
+// under it, whole; one past it not at all, its question dropped once it went past the bound (the holder's further
+// chunks go nowhere), the clipboard holding no text the program takes, and a paste that finds none tells why, once.
+// Chunks whose sizes are no multiple of four leave the last one ending a few bytes short of the bound, where the
+// bound falls inside one of the X server's four-byte units; a closing NUL, which some holders add, counts for nothing.
 TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
     if (!SulDesktopX11()) return;
     constexpr std::size_t Pezzo = std::size_t{1} << 20;
     const CasoLimite casi[] = {
+        {"exactly the bound, whole", LimiteTestoAltrui, 0, true},
         {"just under, whole", LimiteTestoAltrui - 3, 0, true},
         {"just under, in chunks", LimiteTestoAltrui - 3, Pezzo, true},
+        {"exactly the bound, in chunks of 200,001", LimiteTestoAltrui, 200'001, true},
+        {"one under, in chunks of 200,003", LimiteTestoAltrui - 1, 200'003, true},
+        {"two under, in chunks of 200,003", LimiteTestoAltrui - 2, 200'003, true},
+        {"exactly the bound, in chunks longer than a piece", LimiteTestoAltrui, Pezzo + 3, true},
+        {"exactly the bound and a closing NUL, whole", LimiteTestoAltrui, 0, true, true},
+        {"exactly the bound and a closing NUL, in chunks of 200,001", LimiteTestoAltrui, 200'001, true, true},
+        {"one past and a closing NUL, whole", LimiteTestoAltrui + 1, 0, false, true},
+        {"one past, in chunks of 200,003", LimiteTestoAltrui + 1, 200'003, false},
         {"just past, whole", LimiteTestoAltrui + 1, 0, false},
         {"far past, whole", 2 * LimiteTestoAltrui, 0, false},
         {"far past, in chunks", 2 * LimiteTestoAltrui, Pezzo, false},
@@ -215,16 +230,23 @@ TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
     AppuntiQt appunti;
     Notizie notizie;
     AvviaLaLettura(notizie);
+    MessaggiScriptati messaggi;
     std::unique_ptr<ProprietarioAppunti> proprietario;
     for (const CasoLimite& caso : casi) {
         SCOPED_TRACE(caso.nome);
         std::string testo(caso.lunghezza, 'x');
         testo.back() = 'y';
-        ASSERT_TRUE(Passa(proprietario, notizie, {testo, std::nullopt, caso.pezzo})) << "the program took no answer";
+        ASSERT_TRUE(
+            Passa(proprietario, notizie, {testo + (caso.nul ? std::string(1, '\0') : ""), std::nullopt, caso.pezzo}))
+            << "the program took no answer";
         EXPECT_EQ(appunti.HaTesto(), caso.preso);
         EXPECT_TRUE(appunti.Testo() == (caso.preso ? testo : std::string()))
             << appunti.Testo().size() << " bytes known";
         EXPECT_LE(proprietario->Inviati(), LimiteTestoAltrui + caso.pezzo) << "the program took chunks past the bound";
+        messaggi.mostrati.clear();
+        for (int volta = 0; volta < 2; ++volta)
+            appunti.NienteIncollato();
+        EXPECT_EQ(messaggi.mostrati.size(), caso.preso ? 0u : 1u) << "a text past the bound was not told once";
     }
 }
 
@@ -258,6 +280,50 @@ TEST(AppuntiX11, ChiNonFiniscePiuCostaIlLimiteENonFermaNiente) {
     EXPECT_LE(infinito.Inviati(), LimiteTestoAltrui + 2 * Pezzo) << "the program took chunks past the bound";
     EXPECT_FALSE(appunti.HaTesto());
     EXPECT_LT(MemoriaMassima() - memoriaPrima, 3 * LimiteTestoAltrui) << "the program held far more than the bound";
+}
+
+// Another program's text costs the program its size once, by the program's own count of what it keeps of such texts,
+// however it came and whatever is read of it (the whole, its head); once its holder has gone the program keeps nothing
+// of it. A text past the bound leaves nothing kept once it is dropped, even while its holder stays.
+TEST(AppuntiX11, UnTestoAltruiCostaLaSuaLunghezzaUnaVoltaEFinoAChiLoTiene) {
+    if (!SulDesktopX11()) return;
+    const std::size_t pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::string testo = Ripetuto("Canale \xC3\xA9\r\n", LimiteTestoAltrui / 11);
+    const std::string lungo(LimiteTestoAltrui + 1, 'x');
+    struct Caso {
+        const char* nome;
+        RispostaAppunti risposta;
+        bool preso;
+    };
+    const Caso casi[] = {
+        {"whole", {testo, std::nullopt, 0}, true},
+        {"in chunks", {testo, std::nullopt, 200'001}, true},
+        {"past the bound, whole", {lungo, std::nullopt, 0}, false},
+        {"past the bound, in chunks", {lungo, std::nullopt, 200'001}, false},
+    };
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    const std::size_t prima = ByteAParte::Tenuti();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::unique_ptr<ProprietarioAppunti> proprietario;
+        ASSERT_TRUE(Passa(proprietario, notizie, caso.risposta)) << "the program took no answer";
+        ASSERT_EQ(appunti.HaTesto(), caso.preso);
+        const std::size_t tenuti = ByteAParte::Tenuti() - prima;
+        if (caso.preso) {
+            EXPECT_LE(tenuti, testo.size() + pagina);
+            EXPECT_EQ(appunti.Inizio(9), testo.substr(0, 9));
+            EXPECT_TRUE(appunti.Testo() == testo);
+            EXPECT_EQ(ByteAParte::Tenuti() - prima, tenuti) << "a reading kept more of the text";
+        } else {
+            EXPECT_EQ(tenuti, 0u) << "the chunks of a text past the bound stayed";
+        }
+        proprietario.reset();
+        EXPECT_TRUE(Attendi({}, [&] { return ByteAParte::Tenuti() == prima; }))
+            << ByteAParte::Tenuti() - prima << " bytes kept once the holder had gone";
+        EXPECT_FALSE(appunti.HaTesto());
+    }
 }
 
 // The text the program puts on the clipboard is known as it is put, and so is the emptied clipboard; a text another

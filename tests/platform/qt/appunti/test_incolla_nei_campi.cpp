@@ -593,30 +593,97 @@ TEST(IncollaNeiCampiX11, SenzaXfixesSiIncollaIlTestoDiChiHaGliAppunti) {
 }
 
 // Another program's text longer than the program takes pastes nothing, by Ctrl+V from the clipboard or by a middle
-// click from the selection, and the user is told why, once for that text.
+// click from the selection, and the user is told why, once for that text: a paste from the same holder again tells
+// nothing more, and the text of the next holder, too long as well, is told again.
 TEST(IncollaNeiCampiX11, UnTestoOltreIlLimiteSiDiceUnaVolta) {
     if (!SulDesktopX11()) return;
     AppuntiDelProgramma appunti;
     MessaggiScriptati messaggi;
     Proprietari appuntiAltrui("CLIPBOARD"), selezioneAltrui("PRIMARY");
     const RispostaAppunti lungo{std::string(LimiteTestoAltrui + 1, 'x'), std::nullopt, 0};
-    ProprietarioAppunti* altro = appuntiAltrui.Nuovo(lungo);
-    ProprietarioAppunti* selezione = selezioneAltrui.Nuovo(lungo);
-    ASSERT_TRUE(altro && selezione);
-    ASSERT_TRUE(Attendi({altro}, [&] { return altro->Domande() > 0 && altro->DomandeChiuse(); }));
     Finestra finestra(new QLineEdit);
     QTest::keyClicks(finestra.campo, QStringLiteral("ab"));
-    for (int volta = 0; volta < 2; ++volta)
-        QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(messaggi.mostrati.size(), 1u) << "the paste from the clipboard was not told once";
-    EXPECT_NE(messaggi.mostrati[0].testo.find("appunti"), std::string::npos) << messaggi.mostrati[0].testo;
-    for (int volta = 1; volta <= 2; ++volta) {
-        ClicDiMezzo(finestra.Clic());
-        ASSERT_TRUE(Attendi({selezione}, [&] { return selezione->Domande() >= volta && selezione->DomandeChiuse(); }));
+    for (int proprietario = 1; proprietario <= 2; ++proprietario) {
+        SCOPED_TRACE("holder " + std::to_string(proprietario));
+        messaggi.mostrati.clear();
+        ProprietarioAppunti* altro = appuntiAltrui.Nuovo(lungo);
+        ProprietarioAppunti* selezione = selezioneAltrui.Nuovo(lungo);
+        ASSERT_TRUE(altro && selezione);
+        ASSERT_TRUE(Attendi({altro}, [&] { return altro->Domande() > 0 && altro->DomandeChiuse(); }));
+        for (int volta = 0; volta < 2; ++volta)
+            QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << "the paste from the clipboard was not told once";
+        EXPECT_NE(messaggi.mostrati[0].testo.find("appunti"), std::string::npos) << messaggi.mostrati[0].testo;
+        for (int volta = 1; volta <= 2; ++volta) {
+            ClicDiMezzo(finestra.Clic());
+            ASSERT_TRUE(
+                Attendi({selezione}, [&] { return selezione->Domande() >= volta && selezione->DomandeChiuse(); }));
+        }
+        ASSERT_EQ(messaggi.mostrati.size(), 2u) << "the paste from the selection was not told once";
+        EXPECT_NE(messaggi.mostrati[1].testo.find("selezionato"), std::string::npos) << messaggi.mostrati[1].testo;
+        EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
     }
-    ASSERT_EQ(messaggi.mostrati.size(), 2u) << "the paste from the selection was not told once";
-    EXPECT_NE(messaggi.mostrati[1].testo.find("selezionato"), std::string::npos) << messaggi.mostrati[1].testo;
-    EXPECT_EQ(TestoDi(*finestra.campo), QStringLiteral("ab"));
+}
+
+// A text of megabytes from another program, by Ctrl+V from the clipboard or by a middle click from the selection, fills
+// a line as Qt's own paste of the same text does: as many characters as the line has room for, beside its text outside
+// the selection, from the text's head, a character whose bytes the head's end cuts whole (two, three or four bytes,
+// the last a pair of UTF-16 units).
+TEST(IncollaNeiCampiX11, DaUnTestoEnormeUnaRigaPrendeLaSuaLunghezzaDallaTesta) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    Proprietari appuntiAltrui("CLIPBOARD"), selezioneAltrui("PRIMARY");
+    constexpr std::size_t Lunghezza = std::size_t{8} << 20;
+    const std::string tre = "a" + Ripetuto("\xE2\x82\xAC", Lunghezza / 3);
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        int lunghezzaMassima;
+        const char* scritto; // typed before the paste
+        bool selezionato;    // its last character selected
+    };
+    const Caso casi[] = {
+        {"letters of two bytes", "a" + Ripetuto("\xC3\xA9", Lunghezza / 2), 32767, "", false},
+        {"letters of three bytes", "ab" + Ripetuto("\xE2\x82\xAC", Lunghezza / 3), 32767, "", false},
+        {"letters of three bytes, a short line", tre, 5, "", false},
+        {"characters of four bytes, a short line", "a" + Ripetuto("\xF0\x9F\x98\x80", Lunghezza / 4), 4, "", false},
+        {"a line with a text, its last character selected", tre, 5, "abc", true},
+        {"a full line", tre, 5, "abcde", false},
+    };
+    const auto riga = [](const Caso& caso) {
+        auto* r = new QLineEdit;
+        r->setMaxLength(caso.lunghezzaMassima);
+        return r;
+    };
+    // The line as the case has it, then pasted into as incolla pastes.
+    const auto incollato = [&](const Caso& caso, const std::function<void(Finestra&)>& incolla) {
+        Finestra finestra(riga(caso));
+        QTest::keyClicks(finestra.campo, QString::fromLatin1(caso.scritto));
+        if (caso.selezionato) QTest::keyClick(finestra.campo, Qt::Key_Left, Qt::ShiftModifier);
+        incolla(finestra);
+        return TestoDi(*finestra.campo);
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // Qt's own paste, of the same text the program's own.
+        QGuiApplication::clipboard()->setText(QString::fromStdString(caso.testo));
+        const QString diQt = incollato(caso, [](Finestra& finestra) { IncollaDiQt(*finestra.campo); });
+        ProprietarioAppunti* altro = appuntiAltrui.Nuovo(RispostaAppunti{caso.testo, std::nullopt, 200'001});
+        ProprietarioAppunti* selezione = selezioneAltrui.Nuovo(RispostaAppunti{caso.testo, std::nullopt, 200'001});
+        ASSERT_TRUE(altro && selezione);
+        ASSERT_TRUE(Attendi({}, [&] { return altro->Domande() > 0 && altro->DomandeChiuse(); }));
+        ASSERT_TRUE(appunti.appunti.HaTesto());
+        const QString tasto = incollato(
+            caso, [](Finestra& finestra) { QTest::keyClick(finestra.campo, Qt::Key_V, Qt::ControlModifier); });
+        EXPECT_TRUE(tasto == diQt) << "Ctrl+V: " << tasto.size() << " characters, Qt's " << diQt.size();
+        // A text selected in the line is the selection the middle click would paste.
+        if (caso.selezionato) continue;
+        const QString clic = incollato(caso, [&](Finestra& finestra) {
+            ClicDiMezzo(finestra.Clic());
+            EXPECT_TRUE(Attendi({selezione}, [&] { return selezione->Domande() > 0 && selezione->DomandeChiuse(); }));
+        });
+        EXPECT_TRUE(clic == diQt) << "the middle click: " << clic.size() << " characters, Qt's " << diQt.size();
+    }
 }
 
 // What a menu shows: each item's text, whether it is enabled, and its separators.
