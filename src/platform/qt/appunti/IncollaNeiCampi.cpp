@@ -189,7 +189,7 @@ bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
 bool IncollaNeiCampi::PuoChiedere() {
     if (!selezione_)
         selezione_ = DomandaAppunti::Apri("PRIMARY", [this](TestoAltrui testo) { Risposta(std::move(testo)); });
-    return selezione_ != nullptr;
+    return selezione_ && selezione_->Raggiungibile();
 }
 
 void IncollaNeiCampi::IncollaSelezione(CampoDiTesto& campo) {
@@ -214,15 +214,17 @@ std::unique_ptr<CampoDiTesto> IncollaNeiCampi::CampoAtteso() {
     return campo;
 }
 
-// The text comes as an input of the user's own: the one the user gave when asking for it. A text longer than the
-// program takes is told once for the program that holds it.
+// The text comes as an input of the user's own: the one the user gave when asking for it. No text (the holder has
+// none, or the answer went with the program's connection to the X server) pastes as Qt pastes an empty one. A text
+// longer than the program takes is told once for the program that holds it.
 void IncollaNeiCampi::Risposta(TestoAltrui testo) {
     if (attesoDa_ != TestoDa::Selezione) return;
     auto campo = CampoAtteso();
     if (!campo) return;
     const AzioneUtente azione;
     if (testo.testo) return campo->Incolla(*testo.testo);
-    if (!testo.oltreIlLimite || (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare())) return;
+    if (!testo.oltreIlLimite) return campo->Incolla(QString());
+    if (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare()) return;
     avvisatoPer_ = selezione_->Titolare();
     AvvisaOltreIlLimite(TestoDa::Selezione);
 }

@@ -1,5 +1,7 @@
 #include "platform/qt/x11/DomandaAppunti.h"
 
+#include <QTimer>
+
 #include <utility>
 
 #include "platform/qt/x11/ProprietaAPezzi.h"
@@ -7,7 +9,7 @@
 
 std::unique_ptr<DomandaAppunti> DomandaAppunti::Apri(const char* selezione, Risposta risposta) {
     ServerX11* server = ServerX11::DelProgramma();
-    if (!server) return nullptr;
+    if (!server || !server->Pronto()) return nullptr;
     return std::unique_ptr<DomandaAppunti>(new DomandaAppunti(*server, selezione, std::move(risposta)));
 }
 
@@ -30,37 +32,63 @@ std::optional<xcb_window_t> DomandaAppunti::Proprietario() {
     return r->owner;
 }
 
+// The answer comes before anything the X server sends after it: before the holder's answer to the question asked
+// next, and before the answer to any later question of the program's own.
+void DomandaAppunti::ChiediTitolare() {
+    titolare_.reset();
+    domandaTitolare_ = server_.InCorso(xcb_get_selection_owner(server_.Connessione(), atomi_.selezione).sequence);
+}
+
+void DomandaAppunti::PrendiTitolare() {
+    if (!domandaTitolare_) return;
+    auto r = server_.Giunta<xcb_get_selection_owner_reply_t>(*domandaTitolare_);
+    if (!r) return;
+    domandaTitolare_.reset();
+    if (*r) titolare_ = (*r)->owner;
+}
+
+std::optional<xcb_window_t> DomandaAppunti::Titolare() {
+    PrendiTitolare();
+    return titolare_;
+}
+
 // The holder is asked of the X server before the question goes: where another takes the selection in between, the
 // question goes to that one, which then counts as not asked, and is asked again at the next look.
-void DomandaAppunti::Chiedi() {
+bool DomandaAppunti::Chiedi() {
     Lascia();
-    titolare_ = Proprietario();
+    if (!server_.Pronto()) return false;
+    ChiediTitolare();
     // Told of every change of its properties, from before the question: the chunks of a long text come as changes.
     finestra_ = server_.NuovaFinestra(XCB_EVENT_MASK_PROPERTY_CHANGE,
                                       [this](const xcb_generic_event_t* evento) { Elabora(evento); });
-    if (finestra_ == XCB_WINDOW_NONE) return;
+    if (finestra_ == XCB_WINDOW_NONE) return false;
     latin1_ = false;
     Converti();
+    return true;
 }
 
 // A question's window goes with it: an answer that comes late for it finds no window, and is never taken for the answer
-// to a later question.
+// to a later question. The holder asked beside it is read if its answer has come; else it is left.
 void DomandaAppunti::Lascia() {
-    if (finestra_ == XCB_WINDOW_NONE) return;
+    PrendiTitolare();
+    if (domandaTitolare_) server_.Scarta(*std::exchange(domandaTitolare_, std::nullopt));
     server_.DistruggiFinestra(std::exchange(finestra_, XCB_WINDOW_NONE));
     aPezzi_ = false;
     pezzi_ = QByteArray();
     tipoPezzi_ = XCB_ATOM_NONE;
+    if (pausa_) pausa_->stop();
 }
 
 void DomandaAppunti::Nota() {
     Lascia();
-    titolare_ = Proprietario();
+    if (server_.Pronto()) ChiediTitolare();
 }
 
+// The holder asked beside the question is read after the X server's answer here, which comes after it.
 bool DomandaAppunti::Passata() {
-    if (!senzaNotizie_) return false;
+    if (!senzaNotizie_ || !server_.Pronto()) return false;
     const auto ora = Proprietario();
+    PrendiTitolare();
     return ora && ora != titolare_;
 }
 
@@ -70,12 +98,10 @@ void DomandaAppunti::Converti() {
     xcb_flush(server_.Connessione());
 }
 
-// Once the connection has ended no answer comes: the selection counts as holding no text.
+// The holder asked beside the question has answered before anything of the question came.
 void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
-    if (!evento) {
-        finestra_ = XCB_WINDOW_NONE;
-        return risposta_({});
-    }
+    if (!evento) return Interrotta();
+    PrendiTitolare();
     switch (evento->response_type & 0x7f) {
     case XCB_SELECTION_NOTIFY:
         Notificata(reinterpret_cast<const xcb_selection_notify_event_t&>(*evento));
@@ -83,9 +109,39 @@ void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
     case XCB_PROPERTY_NOTIFY:
         ProprietaCambiata(reinterpret_cast<const xcb_property_notify_event_t&>(*evento));
         break;
+    case XCB_DESTROY_NOTIFY:
+        // Another client destroyed the question's window: no answer can come to it.
+        if (reinterpret_cast<const xcb_destroy_notify_event_t&>(*evento).window == finestra_) {
+            finestra_ = XCB_WINDOW_NONE;
+            Risposto({});
+        }
+        break;
     default:
         break;
     }
+}
+
+// Once the connection has ended no answer comes, on it: the question ends unanswered, to be asked again.
+void DomandaAppunti::Interrotta() {
+    finestra_ = XCB_WINDOW_NONE;
+    Lascia();
+    risposta_({std::nullopt, false, true});
+}
+
+// The chunks' pause is counted from the last one the program took: one that came and waits in the dispatch (the
+// program busy) is no pause of the holder's.
+void DomandaAppunti::Pausa() {
+    if (!pausa_) {
+        pausa_ = std::make_unique<QTimer>();
+        pausa_->setSingleShot(true);
+        pausa_->setInterval(LimitePausaPezzi);
+        QObject::connect(pausa_.get(), &QTimer::timeout, [this] {
+            if (!aPezzi_) return;
+            if (server_.DaSmistare()) return pausa_->start();
+            Risposto({});
+        });
+    }
+    pausa_->start();
 }
 
 void DomandaAppunti::Notificata(const xcb_selection_notify_event_t& evento) {
@@ -99,7 +155,7 @@ void DomandaAppunti::Notificata(const xcb_selection_notify_event_t& evento) {
     // The chunks' room grows as they come (ProprietaAPezzi.h), whatever size the holder announces.
     if (letta.tipo == atomi_.incr) {
         aPezzi_ = true;
-        return;
+        return Pausa();
     }
     Risposto({Decodifica(std::move(valore), letta.tipo)});
 }
@@ -131,6 +187,7 @@ void DomandaAppunti::ProprietaCambiata(const xcb_property_notify_event_t& evento
     if (Finita(letta.esito) || letta.esito == EsitoLettura::Assente) return;
     if (pezzi_.size() == prima) return Risposto({Decodifica(std::exchange(pezzi_, {}), tipoPezzi_)});
     tipoPezzi_ = letta.tipo;
+    Pausa();
 }
 
 // As Qt reads a text: one closing NUL, which some holders add, is no part of it.
