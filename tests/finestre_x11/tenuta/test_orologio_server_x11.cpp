@@ -192,7 +192,8 @@ TEST_F(OrologioDelServerX11, DopoCheUnAltroClienteToglieLaFinestraRispondeSubito
             const std::uint32_t prima = d.altro.OraServer();
             const Istante inizio = Ora();
             const auto ora = d.orologio.Chiedi();
-            EXPECT_EQ(Ora(), inizio) << "the question waited out its bound";
+            EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(Ora() - inizio).count(), 0)
+                << "the question waited out its bound";
             ASSERT_TRUE(ora.has_value()) << "the X server did not tell its time";
             EXPECT_TRUE(NonPrima(*ora, prima)) << *ora << " before " << prima;
         }
