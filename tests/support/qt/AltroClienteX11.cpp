@@ -31,7 +31,7 @@ bool DistruggiLaFinestra(xcb_window_t finestra) {
 
 bool CambiaUnaProprieta(xcb_window_t finestra) {
     return Fatto([finestra](xcb_connection_t* c) {
-        return xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, finestra, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                                           1, "x");
+        return xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, finestra, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1,
+                                           "x");
     });
 }

@@ -17,8 +17,8 @@ constexpr std::chrono::milliseconds LimiteRisposta{250};
 // The time a window manager that has answered before is given: it answers again, later only as much as a busy machine
 // keeps it from running, and a window placed on a frame guessed in its stead would stand off the place the program
 // gives it (a dialog off the centre of its window by the difference of their frames). It is all a turn of the event
-// loop waits on the X server (ServerX11::LimiteGiro), and less where the turn has waited before.
-constexpr std::chrono::milliseconds LimiteRispostaNota{1000};
+// loop may wait for an event (ServerX11::LimiteEventiNelGiro), and less where the turn has waited before.
+constexpr std::chrono::milliseconds LimiteRispostaNota{750};
 
 // What the program knows of the window manager that runs on a screen.
 struct GestoreNoto {

@@ -287,7 +287,7 @@ bool ServerX11::ErroreDi(const xcb_generic_event_t& evento, unsigned int richies
 
 // Whatever the wait reads besides its event is kept; the events still in the connection's queue came after those.
 ServerX11::Evento ServerX11::Attendi(const Atteso& atteso, Istante limite) {
-    const Istante fine = FineNelGiro(limite);
+    const Istante fine = FineNelGiro(limite, LimiteEventiNelGiro);
     Evento trovato = Prendi(nullptr);
     if (aperto_) xcb_flush(c_);
     while (aperto_ && !trovato) {
@@ -359,9 +359,9 @@ bool ServerX11::DaSmistare() {
     return !tenuti_.empty() || !finiti_.empty();
 }
 
-// A wait ends at the caller's bound, or sooner where the turn has waited LimiteGiro by then.
-Istante ServerX11::FineNelGiro(Istante limite) const {
-    return std::min(limite, Ora() + std::chrono::duration_cast<Istante::duration>(LimiteGiro - attesoNelGiro_));
+// A wait ends at the caller's bound, or sooner where the turn has waited as much as it may by then.
+Istante ServerX11::FineNelGiro(Istante limite, std::chrono::milliseconds nelGiro) const {
+    return std::min(limite, Ora() + std::chrono::duration_cast<Istante::duration>(nelGiro - attesoNelGiro_));
 }
 
 // The one wait of the program's thread on the X server: the time it takes counts against the turn.

@@ -18,9 +18,10 @@
 //   caller's bound; Risposta waits for the X server's own answer to a request, LimiteRisposta at most; the opening
 //   waits for the connection (xcb_connect's own wait has no bound: it runs on a thread of its own) and for the check of
 //   the server, Qt's answer included. All the waits of one turn of the event loop together last LimiteGiro at most,
-//   however many questions the turn asks: a stopped or hung X server costs a turn that much. A wait reads only what it
-//   waits for: every other event that comes meanwhile is kept and dispatched later from the event loop, in order, so
-//   nothing of the program runs inside it (a window's show that waits for the window manager's answer).
+//   however many questions the turn asks, those for an event LimiteEventiNelGiro of it: a stopped or hung X server
+//   costs a turn that much. A wait reads only what it waits for: every other event that comes meanwhile is kept and
+//   dispatched later from the event loop, in order, so nothing of the program runs inside it (a window's show that
+//   waits for the window manager's answer).
 // - A request whose answer nobody waits for (a selection's holder, asked beside the question) is read once it has come,
 //   without waiting (Giunta), on the connection it went on.
 // Without an application (a test of the bare connection) nothing is dispatched and there are no turns: each wait has
@@ -63,6 +64,10 @@ public:
     // question needs of an X server that runs, on a busy machine, and short enough that a stopped one freezes no
     // window for longer.
     static constexpr std::chrono::milliseconds LimiteGiro{1000};
+    // Of it, what the waits for an event may take (Attendi: a window manager's answer, the notice of a change): the
+    // rest is kept for the X server's own answers to the requests that follow, so that a window manager silent past
+    // its time still has its answer looked for where it may have given it.
+    static constexpr std::chrono::milliseconds LimiteEventiNelGiro{750};
     // The longest wait for the X server's own answer to a request: a local X server answers within a millisecond, and
     // a busy machine delays it by tens of them.
     static constexpr std::chrono::milliseconds LimiteRisposta{1000};
@@ -105,8 +110,8 @@ public:
     // not been told. A window of an ended connection is only forgotten.
     void DistruggiFinestra(xcb_window_t finestra);
 
-    // Waits for an event that `atteso` takes, until `limite` (sooner where the turn has waited its LimiteGiro); the
-    // event, or nothing.
+    // Waits for an event that `atteso` takes, until `limite` (sooner where the turn has waited LimiteEventiNelGiro);
+    // the event, or nothing.
     Evento Attendi(const Atteso& atteso, Istante limite);
     // Whether the event is the X server's error for the request of number `richiesta`.
     static bool ErroreDi(const xcb_generic_event_t& evento, unsigned int richiesta);
@@ -142,7 +147,7 @@ private:
     bool RispostaDiQt(unsigned int sequenza, Istante limite);
     void* AttendiRisposta(unsigned int sequenza, bool* errore);
     bool GiuntaGrezza(const RichiestaInCorso& richiesta, void*& risposta);
-    Istante FineNelGiro(Istante limite) const;
+    Istante FineNelGiro(Istante limite, std::chrono::milliseconds nelGiro = LimiteGiro) const;
     bool AttendiFino(int descrittore, Istante fine);
     void Guarda();
     void Smista();

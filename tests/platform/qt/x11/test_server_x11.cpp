@@ -116,8 +116,8 @@ std::chrono::milliseconds Trascorso(Istante da) {
 }
 
 // A wait for what never comes ends at its caller's bound, exactly, on the program's clock, however busy the machine
-// is; one whose caller gives it longer than a turn of the event loop may wait ends where the turn has waited its
-// bound.
+// is; one whose caller gives it longer than a turn of the event loop may wait for an event ends where the turn has
+// waited that long.
 TEST(ServerX11, UnAttesaFinisceAlLimiteDelChiamanteSulTempoDelProgramma) {
     if (!SulDesktopX11()) return;
     ServerX11* server = ServerX11::DelProgramma();
@@ -128,7 +128,7 @@ TEST(ServerX11, UnAttesaFinisceAlLimiteDelChiamanteSulTempoDelProgramma) {
         NuovoGiro();
         const Istante inizio = Ora();
         EXPECT_FALSE(server->Attendi([](const xcb_generic_event_t&) { return false; }, inizio + limite));
-        EXPECT_EQ(Trascorso(inizio), std::min(limite, ServerX11::LimiteGiro));
+        EXPECT_EQ(Trascorso(inizio), std::min(limite, ServerX11::LimiteEventiNelGiro));
     }
 }
 
