@@ -1,7 +1,10 @@
 #include "platform/programma/Orologio.h"
 
 #include "platform/programma/StatoProgramma.h"
+#include <algorithm>
+#include <cerrno>
 #include <ctime>
+#include <poll.h>
 #include <thread>
 
 namespace {
@@ -22,6 +25,9 @@ class OrologioMonotonoDiSistema : public IOrologioMonotono {
 public:
     Istante Ora() override { return std::chrono::steady_clock::now(); }
     void Dormi(std::chrono::milliseconds durata) override { std::this_thread::sleep_for(durata); }
+    bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata) override {
+        return AttesaDescrittoreReale(descrittore, durata);
+    }
 };
 
 OrologioMonotonoDiSistema& MonotonoDiSistema() {
@@ -35,6 +41,17 @@ IOrologioMonotono*& Monotono() {
 }
 
 } // namespace
+
+// A signal that interrupts the wait does not end it: it goes on for what is left of durata.
+bool AttesaDescrittoreReale(int descrittore, std::chrono::milliseconds durata) {
+    const auto fine = std::chrono::steady_clock::now() + durata;
+    for (;;) {
+        const auto resto = std::chrono::ceil<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
+        pollfd attesa{descrittore, POLLIN, 0};
+        const int pronti = ::poll(&attesa, 1, static_cast<int>(std::max(resto, std::chrono::milliseconds{0}).count()));
+        if (pronti >= 0 || errno != EINTR) return pronti > 0;
+    }
+}
 
 DataOra Adesso() {
     return Orologio()();
@@ -50,6 +67,10 @@ Istante Ora() {
 
 void Dormi(std::chrono::milliseconds durata) {
     if (durata.count() > 0) Monotono()->Dormi(durata);
+}
+
+bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata) {
+    return Monotono()->AttendiDescrittore(descrittore, std::max(durata, std::chrono::milliseconds{0}));
 }
 
 void ImpostaOrologioMonotono(IOrologioMonotono* orologio) {

@@ -1,20 +1,26 @@
 // The X server's time as the program asks it, on a desktop of the test's own: the answer is the X server's time when
-// it was asked, also after a question the X server was too slow for; the question leaves Qt's connection without an
-// event, the X server is reached by the name Qt's connection was opened by, and an X server other than the one of Qt's
+// it was asked, also after a question the X server was too slow for, and at once after another client destroyed the
+// window it is asked through or ended the program's connection; the question leaves Qt's connection without an event,
+// the X server is reached by the name Qt's connection was opened by, and an X server other than the one of Qt's
 // connection (DISPLAY naming another) is never read.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 #include <xcb/xcb.h>
 
 #include "finestre_x11/ConnessioneX11.h"
 #include "finestre_x11/DesktopX11.h"
+#include "platform/programma/Orologio.h"
 #include "platform/qt/tasti/tenuta/OrologioServerX11.h"
 #include "platform/qt/x11/ServerX11.h"
+#include "support/OrologioScriptato.h"
+#include "support/qt/AltroClienteX11.h"
 
 namespace {
 
@@ -139,5 +145,58 @@ TEST_F(OrologioDelServerX11, DopoUnaDomandaLasciataOgniRispostaESua) {
         const auto ora = d.orologio.Chiedi();
         ASSERT_TRUE(ora.has_value()) << "the X server did not tell its time";
         EXPECT_TRUE(NonPrima(*ora, prima)) << "the answer " << *ora << " is of a question before " << prima;
+    }
+}
+
+namespace {
+
+// The windows under the root that the connection made, as another client's connection lists them: those whose numbers
+// lie in the connection's range.
+std::vector<xcb_window_t> FinestreDi(xcb_connection_t* programma, xcb_connection_t* altro) {
+    const xcb_setup_t* setup = xcb_get_setup(programma);
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(altro)).data->root;
+    std::vector<xcb_window_t> finestre;
+    auto albero = RispostaX11<xcb_query_tree_reply_t>(
+        xcb_query_tree_reply(altro, xcb_query_tree(altro, radice), nullptr), &std::free);
+    if (!albero) return finestre;
+    const xcb_window_t* figli = xcb_query_tree_children(albero.get());
+    for (int i = 0; i < xcb_query_tree_children_length(albero.get()); ++i)
+        if ((figli[i] & ~setup->resource_id_mask) == setup->resource_id_base) finestre.push_back(figli[i]);
+    return finestre;
+}
+
+struct CasoAltroCliente {
+    const char* nome;
+    bool (*azione)(xcb_window_t finestra);
+};
+
+} // namespace
+
+// Another client destroys the window the X server's time is asked through, or ends the program's connection through
+// it, as xkill does: the next question makes the window again, on the connection opened again, and has its answer,
+// the X server's time when it was asked, without waiting out its bound.
+TEST_F(OrologioDelServerX11, DopoCheUnAltroClienteToglieLaFinestraRispondeSubito) {
+    const CasoAltroCliente casi[] = {{"its window destroyed", DistruggiLaFinestra},
+                                     {"its connection ended", ChiudiLaConnessioneDi}};
+    UsaOrologioScriptato();
+    for (const CasoAltroCliente& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        OrologioSulDesktop d;
+        ASSERT_TRUE(d.Pronto()) << d.desktop.Errore();
+        ASSERT_TRUE(d.orologio.Chiedi().has_value()) << "the X server did not tell its time";
+        const auto finestre = FinestreDi(d.server.Connessione(), d.altro.Connessione());
+        ASSERT_EQ(finestre.size(), 1u) << "the question's window is not the connection's one window";
+        ASSERT_TRUE(caso.azione(finestre.front()));
+        for (int domanda = 0; domanda < 2; ++domanda) {
+            SCOPED_TRACE(domanda);
+            const std::uint32_t prima = d.altro.OraServer();
+            const Istante inizio = Ora();
+            const auto ora = d.orologio.Chiedi();
+            EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(Ora() - inizio).count(), 0)
+                << "the question waited out its bound";
+            ASSERT_TRUE(ora.has_value()) << "the X server did not tell its time";
+            EXPECT_TRUE(NonPrima(*ora, prima)) << *ora << " before " << prima;
+        }
+        EXPECT_TRUE(d.programma.SenzaEventi()) << "the question sent the program's connection an event";
     }
 }

@@ -59,6 +59,7 @@ bool ProprietarioAppunti::Prendi() {
     if (!connessione_) return false;
     domande_ = 0;
     richiedenti_.clear();
+    ultimoRichiedente_ = XCB_WINDOW_NONE;
     invii_.clear();
     xcb_set_selection_owner(connessione_, finestra_, selezione_, XCB_CURRENT_TIME);
     auto r =
@@ -89,6 +90,12 @@ int ProprietarioAppunti::Domande() {
     return domande_;
 }
 
+xcb_window_t ProprietarioAppunti::UltimoRichiedente() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
+    Servi();
+    return ultimoRichiedente_;
+}
+
 bool ProprietarioAppunti::DomandeChiuse() {
     const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
     Servi();
@@ -100,6 +107,12 @@ bool ProprietarioAppunti::DomandeChiuse() {
         return !attributi;
     });
     return richiedenti_.empty();
+}
+
+void ProprietarioAppunti::Barriera() {
+    const std::lock_guard<std::recursive_mutex> chiuso(mutex_);
+    Servi();
+    std::free(xcb_get_input_focus_reply(connessione_, xcb_get_input_focus(connessione_), nullptr));
 }
 
 bool ProprietarioAppunti::TuttoDato() {
@@ -134,6 +147,7 @@ void ProprietarioAppunti::Elabora(const xcb_generic_event_t& evento) {
 void ProprietarioAppunti::Richiesta(const xcb_selection_request_event_t& richiesta) {
     ++domande_;
     richiedenti_.insert(richiesta.requestor);
+    ultimoRichiedente_ = richiesta.requestor;
     if (risposta_)
         Rispondi(richiesta);
     else
@@ -190,6 +204,11 @@ void ProprietarioAppunti::PezzoPreso(const xcb_property_notify_event_t& evento) 
     Invio& i = invio->second;
     const std::size_t senzaFine = risposta_->senzaFine;
     if (senzaFine && i.dato >= senzaFine) return;
+    if (risposta_->distruggeDopo && i.dato >= risposta_->distruggeDopo) {
+        xcb_destroy_window(connessione_, evento.window);
+        i.finito = true;
+        return;
+    }
     const std::size_t inizio = senzaFine ? i.dato % i.testo.size() : i.dato;
     const std::size_t n = std::min(i.testo.size() - inizio, risposta_->pezzo);
     Scrivi(evento.window, evento.atom, i.tipo, i.testo.data() + inizio, n);

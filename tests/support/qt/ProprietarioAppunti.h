@@ -26,12 +26,14 @@
 // What the holder answers: its text as UTF-8 and as Latin-1, when it has it so; a question for a form it lacks is
 // refused. A text longer than pezzo bytes (when not 0) goes in chunks of that size; with senzaFine, chunks of the text
 // again and again, never the empty one that ends it, until as many bytes as senzaFine says went (the test's own bound,
-// so that a program that takes them all does not take the machine's memory).
+// so that a program that takes them all does not take the machine's memory), and then nothing more. With
+// distruggeDopo, once as many bytes went in chunks, the holder destroys the window that asked instead of sending more.
 struct RispostaAppunti {
     std::optional<std::string> utf8;
     std::optional<std::string> latin1;
     std::size_t pezzo = 0;
     std::size_t senzaFine = 0;
+    std::size_t distruggeDopo = 0;
 };
 
 class ProprietarioAppunti {
@@ -52,11 +54,15 @@ public:
     void Servi();
     // The questions it was asked since it took the clipboard, its own list of forms included.
     int Domande();
+    // The window that asked it last; XCB_WINDOW_NONE while none has.
+    xcb_window_t UltimoRichiedente();
     // Whether every window that asked it something since it took the clipboard has gone: a question's window goes once
     // the program has taken its answer, or has let the question drop.
     bool DomandeChiuse();
     // Whether it has given every answer it owes whole, its chunks included.
     bool TuttoDato();
+    // Returns once the X server has dealt with everything it sent so far.
+    void Barriera();
     // How many bytes of text it has sent in chunks, since it took the clipboard.
     std::size_t Inviati();
     // From now on, serves on a thread of its own, until it goes.
@@ -87,6 +93,7 @@ private:
     xcb_atom_t selezione_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE, incr_ = XCB_ATOM_NONE, bersagli_ = XCB_ATOM_NONE;
     int domande_ = 0;
     std::set<xcb_window_t> richiedenti_; // the windows that asked it, as long as they are there
+    xcb_window_t ultimoRichiedente_ = XCB_WINDOW_NONE;
     std::optional<RispostaAppunti> risposta_;
     std::vector<xcb_selection_request_event_t> inAttesa_; // the questions asked while it answered nothing
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Invio> invii_;

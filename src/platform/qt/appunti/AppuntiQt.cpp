@@ -47,8 +47,15 @@ void AppuntiQt::Cambiamento() {
     emit NotizieDegliAppunti().Cambiate();
 }
 
+// A question the program's connection to the X server ended unanswered is asked again, on the connection opened
+// again: the holder has not changed.
 void AppuntiQt::Risposta(TestoAltrui testo) {
-    noto_.emplace(Noto{std::move(testo.testo), testo.oltreIlLimite});
+    if (testo.interrotta) {
+        noto_.reset();
+        Leggi();
+    } else {
+        noto_.emplace(Noto{std::move(testo.testo), testo.oltreIlLimite});
+    }
     emit NotizieDegliAppunti().Cambiate();
 }
 
@@ -61,14 +68,17 @@ void AppuntiQt::Posto(std::shared_ptr<const TestoInByte> testo) {
 
 // The text known is the present holder's: one of another holder is dropped, and the present one asked; until its
 // answer comes, the clipboard holds no text the program knows of. Nobody is told here (the windows hear of it with the
-// answer): whoever reads may be deciding what its own items show.
+// answer): whoever reads may be deciding what its own items show. Where nothing is known and nothing is asked (the
+// question went unanswered with the connection it was asked on), the holder is asked again; where the program's
+// connection cannot be opened again now, Qt reads the text, as elsewhere than on X11.
 const TestoInByte* AppuntiQt::Leggi() const {
     if (domanda_ && domanda_->Passata()) {
         noto_.reset();
         avvisato_ = false;
         domanda_->Chiedi();
     }
-    if (!noto_) noto_.emplace(Noto{domanda_ ? nullptr : TestoDiQt(), false});
+    if (!noto_)
+        noto_.emplace(Noto{domanda_ && (domanda_->Aperta() || domanda_->Chiedi()) ? nullptr : TestoDiQt(), false});
     return noto_->testo.get();
 }
 

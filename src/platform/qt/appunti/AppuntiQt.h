@@ -7,7 +7,9 @@
 // when it comes. The text the program put there itself is known as it was put. Qt tells every change of holder through
 // the X server's XFIXES; where the X server has none, whoever reads the text (a paste, a menu that offers Paste, the
 // rules that enable it) asks the X server who holds the clipboard, and a text known of another holder is dropped and
-// the present one asked: the text known is always the present holder's.
+// the present one asked: the text known is always the present holder's. A question that the end of the program's
+// connection to the X server left unanswered is asked again, on the connection opened again; where it cannot be opened,
+// Qt reads the text.
 #pragma once
 
 #include <QObject>

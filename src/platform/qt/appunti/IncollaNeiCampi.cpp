@@ -198,7 +198,7 @@ bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
 bool IncollaNeiCampi::PuoChiedere() {
     if (!selezione_)
         selezione_ = DomandaAppunti::Apri("PRIMARY", [this](TestoAltrui testo) { Risposta(std::move(testo)); });
-    return selezione_ != nullptr;
+    return selezione_ && selezione_->Raggiungibile();
 }
 
 void IncollaNeiCampi::IncollaSelezione(CampoDiTesto& campo) {
@@ -223,8 +223,9 @@ std::unique_ptr<CampoDiTesto> IncollaNeiCampi::CampoAtteso() {
     return campo;
 }
 
-// The text comes as an input of the user's own: the one the user gave when asking for it. A text longer than the
-// program takes is told once for the program that holds it.
+// The text comes as an input of the user's own: the one the user gave when asking for it. No text (the holder has
+// none, or the answer went with the program's connection to the X server) pastes as Qt pastes an empty one. A text
+// longer than the program takes is told once for the program that holds it.
 void IncollaNeiCampi::Risposta(TestoAltrui testo) {
     if (attesoDa_ != TestoDa::Selezione) return;
     auto campo = CampoAtteso();
@@ -233,7 +234,8 @@ void IncollaNeiCampi::Risposta(TestoAltrui testo) {
     if (testo.testo)
         return campo->Incolla(
             PrimiCaratteri(campo->Capienza(), [&testo](std::size_t byte) { return testo.testo->InizioUtf8(byte); }));
-    if (!testo.oltreIlLimite || (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare())) return;
+    if (!testo.oltreIlLimite) return campo->Incolla(QString());
+    if (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare()) return;
     avvisatoPer_ = selezione_->Titolare();
     AvvisaOltreIlLimite(TestoDa::Selezione);
 }

@@ -13,8 +13,9 @@
 // - the right click (or the keyboard's Menu key) opens the field's standard menu with Paste enabled by the text the
 //   program knows (MenuDelCampo.h), which waits for nothing;
 // - the middle click (and Ctrl+Shift+Insert, its key) asks the selection's holder for its text without waiting
-//   (DomandaAppunti.h), or takes it from Qt when it is the program's own. A text longer than the program takes is
-//   told instead, once for the program that holds the selection.
+//   (DomandaAppunti.h), or takes it from Qt when it is the program's own. No text (the holder has none, or the end of
+//   the program's connection to the X server left the question unanswered) pastes as Qt pastes an empty one; a text
+//   longer than the program takes is told instead, once for the program that holds the selection.
 // A paste that waits for its text, from either, puts it into the field when it comes, if the field is as the user
 // left it, the user has done nothing since and its window takes input (AttesaSenzaComandi.h): a text that comes late
 // never lands where the user no longer expects it, and a holder that never answers leaves the paste waiting until the
@@ -57,7 +58,8 @@ private:
     bool Tasto(QWidget& widget, QKeyEvent& tasto);
     bool Clic(QWidget& widget, QMouseEvent& clic);
     bool Menu(QWidget& widget, QContextMenuEvent& richiesta);
-    // Whether the selection's holder can be asked: the question's connection to the X server is open.
+    // Whether the selection's holder can be asked: the question's connection to the X server is open, or opened again
+    // now; else Qt reads the selection and pastes by itself.
     bool PuoChiedere();
     // The selection's text, into the field as it stands now: at once when it is the program's own, else when its
     // holder answers.

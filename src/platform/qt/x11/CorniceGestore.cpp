@@ -68,7 +68,7 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     if (radice == XCB_WINDOW_NONE) return std::nullopt;
     const xcb_window_t gestore = GestoreCheOffre(c, radice, Atomo(c, "_NET_REQUEST_FRAME_EXTENTS"));
     ServerX11* programma = ServerX11::DelProgramma();
-    if (gestore == XCB_WINDOW_NONE || !programma) return std::nullopt;
+    if (gestore == XCB_WINDOW_NONE || !programma || !programma->Pronto()) return std::nullopt;
     ServerCorniceX11 server(*programma, radice, id);
     return ChiediCornice(server, gestore, radice);
 }

@@ -9,7 +9,7 @@
 
 std::unique_ptr<DomandaAppunti> DomandaAppunti::Apri(const char* selezione, Risposta risposta) {
     ServerX11* server = ServerX11::DelProgramma();
-    if (!server) return nullptr;
+    if (!server || !server->Pronto()) return nullptr;
     return std::unique_ptr<DomandaAppunti>(new DomandaAppunti(*server, selezione, std::move(risposta)));
 }
 
@@ -36,39 +36,66 @@ std::optional<xcb_window_t> DomandaAppunti::Proprietario() {
     return r->owner;
 }
 
+// The answer comes before anything the X server sends after it: before the holder's answer to the question asked
+// next, and before the answer to any later question of the program's own.
+void DomandaAppunti::ChiediTitolare() {
+    titolare_.reset();
+    domandaTitolare_ = server_.InCorso(xcb_get_selection_owner(server_.Connessione(), atomi_.selezione).sequence);
+}
+
+void DomandaAppunti::PrendiTitolare() {
+    if (!domandaTitolare_) return;
+    auto r = server_.Giunta<xcb_get_selection_owner_reply_t>(*domandaTitolare_);
+    if (!r) return;
+    domandaTitolare_.reset();
+    if (*r) titolare_ = (*r)->owner;
+}
+
+std::optional<xcb_window_t> DomandaAppunti::Titolare() {
+    PrendiTitolare();
+    return titolare_;
+}
+
 // The holder is asked of the X server before the question goes: where another takes the selection in between, the
 // question goes to that one, which then counts as not asked, and is asked again at the next look.
-void DomandaAppunti::Chiedi() {
+bool DomandaAppunti::Chiedi() {
     Lascia();
-    titolare_ = Proprietario();
+    if (!server_.Pronto()) return false;
+    ChiediTitolare();
     // Told of every change of its properties, from before the question: the chunks of a long text come as changes.
     finestra_ = server_.NuovaFinestra(XCB_EVENT_MASK_PROPERTY_CHANGE,
                                       [this](const xcb_generic_event_t* evento) { Elabora(evento); });
-    if (finestra_ == XCB_WINDOW_NONE) return;
+    if (finestra_ == XCB_WINDOW_NONE) return false;
     latin1_ = false;
     Converti();
+    return true;
 }
 
 // A question's window goes with it: an answer that comes late for it finds no window, and is never taken for the answer
-// to a later question. The bytes come so far go back.
+// to a later question. The bytes come so far go back. The holder asked beside it is read if its answer has come; else
+// it is left.
 void DomandaAppunti::Lascia() {
+    PrendiTitolare();
+    if (domandaTitolare_) server_.Scarta(*std::exchange(domandaTitolare_, std::nullopt));
+    server_.DistruggiFinestra(std::exchange(finestra_, XCB_WINDOW_NONE));
     lettura_.reset();
     turno_->stop();
     testo_ = ByteAParte();
     aPezzi_ = false;
     tipoPezzi_ = XCB_ATOM_NONE;
-    if (finestra_ == XCB_WINDOW_NONE) return;
-    server_.DistruggiFinestra(std::exchange(finestra_, XCB_WINDOW_NONE));
+    if (pausa_) pausa_->stop();
 }
 
 void DomandaAppunti::Nota() {
     Lascia();
-    titolare_ = Proprietario();
+    if (server_.Pronto()) ChiediTitolare();
 }
 
+// The holder asked beside the question is read after the X server's answer here, which comes after it.
 bool DomandaAppunti::Passata() {
-    if (!senzaNotizie_) return false;
+    if (!senzaNotizie_ || !server_.Pronto()) return false;
     const auto ora = Proprietario();
+    PrendiTitolare();
     return ora && ora != titolare_;
 }
 
@@ -78,12 +105,10 @@ void DomandaAppunti::Converti() {
     xcb_flush(server_.Connessione());
 }
 
-// Once the connection has ended no answer comes: the selection counts as holding no text.
+// The holder asked beside the question has answered before anything of the question came.
 void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
-    if (!evento) {
-        finestra_ = XCB_WINDOW_NONE;
-        return risposta_({});
-    }
+    if (!evento) return Interrotta();
+    PrendiTitolare();
     switch (evento->response_type & 0x7f) {
     case XCB_SELECTION_NOTIFY:
         Notificata(reinterpret_cast<const xcb_selection_notify_event_t&>(*evento));
@@ -91,9 +116,39 @@ void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
     case XCB_PROPERTY_NOTIFY:
         ProprietaCambiata(reinterpret_cast<const xcb_property_notify_event_t&>(*evento));
         break;
+    case XCB_DESTROY_NOTIFY:
+        // Another client destroyed the question's window: no answer can come to it.
+        if (reinterpret_cast<const xcb_destroy_notify_event_t&>(*evento).window == finestra_) {
+            finestra_ = XCB_WINDOW_NONE;
+            Risposto({});
+        }
+        break;
     default:
         break;
     }
+}
+
+// Once the connection has ended no answer comes, on it: the question ends unanswered, to be asked again.
+void DomandaAppunti::Interrotta() {
+    finestra_ = XCB_WINDOW_NONE;
+    Lascia();
+    risposta_({nullptr, false, true});
+}
+
+// The chunks' pause is counted from the last one the program took: one that came and waits in the dispatch (the
+// program busy), or is being read a piece a turn, is no pause of the holder's.
+void DomandaAppunti::Pausa() {
+    if (!pausa_) {
+        pausa_ = std::make_unique<QTimer>();
+        pausa_->setSingleShot(true);
+        pausa_->setInterval(LimitePausaPezzi);
+        QObject::connect(pausa_.get(), &QTimer::timeout, [this] {
+            if (!aPezzi_) return;
+            if (lettura_ || server_.DaSmistare()) return pausa_->start();
+            Risposto({});
+        });
+    }
+    pausa_->start();
 }
 
 void DomandaAppunti::Notificata(const xcb_selection_notify_event_t& evento) {
@@ -154,11 +209,13 @@ void DomandaAppunti::Letta(EsitoProprieta esito, const LetturaProprieta& letta) 
     }
     if (!aPezzi_ && letta.Tipo() == atomi_.incr) {
         aPezzi_ = true;
-        return testo_.Tronca(0);
+        testo_.Tronca(0);
+        return Pausa();
     }
     if (!aPezzi_) return Completa(letta.Tipo());
     if (letta.Letti() == 0) return Completa(tipoPezzi_);
     tipoPezzi_ = letta.Tipo();
+    Pausa();
 }
 
 // The text has come whole, and is kept as its bytes came. As Qt reads a text: one closing NUL, which some holders

@@ -16,8 +16,9 @@ constexpr std::chrono::milliseconds LimiteRisposta{250};
 
 // The time a window manager that has answered before is given: it answers again, later only as much as a busy machine
 // keeps it from running, and a window placed on a frame guessed in its stead would stand off the place the program
-// gives it (a dialog off the centre of its window by the difference of their frames).
-constexpr std::chrono::milliseconds LimiteRispostaNota{2000};
+// gives it (a dialog off the centre of its window by the difference of their frames). It is all a turn of the event
+// loop may wait for an event (ServerX11::LimiteEventiNelGiro), and less where the turn has waited before.
+constexpr std::chrono::milliseconds LimiteRispostaNota{750};
 
 // What the program knows of the window manager that runs on a screen.
 struct GestoreNoto {
@@ -102,8 +103,8 @@ std::optional<QMargins> AttendiRisposta(IServerCornice& server, GestoreNoto& not
     const Istante limite = Ora() + (noto.risponde ? LimiteRispostaNota : LimiteRisposta);
     for (;;) {
         if (auto cornice = LeggiRisposta(server, noto, sosia, radice, DoveRisponde(noto))) return cornice;
-        if (Ora() >= limite) return LeggiRisposta(server, noto, sosia, radice, Ovunque);
-        server.AttendiCambio(limite);
+        if (Ora() >= limite || !server.AttendiCambio(limite))
+            return LeggiRisposta(server, noto, sosia, radice, Ovunque);
     }
 }
 

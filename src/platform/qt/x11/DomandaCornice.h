@@ -30,8 +30,9 @@ public:
     // The answer the window holds now; nothing when it holds none.
     virtual std::optional<QMargins> Risposta(std::uint32_t finestra) = 0;
     // Waits, reading nothing else, until an answer may have come on a window asked about (the X server tells a change
-    // of the answer there) or until `limite`, on the program's clock.
-    virtual void AttendiCambio(Istante limite) = 0;
+    // of the answer there) or until `limite`, on the program's clock; whether it may have come. It may end sooner, with
+    // nothing come, where the X server's own bound for the wait is up.
+    virtual bool AttendiCambio(Istante limite) = 0;
     // Marks the window manager's check window as one the program has met, for as long as that window lasts, in a way
     // that nothing else sees and that ends with the program's connection.
     virtual void SegnaGestore(std::uint32_t controllo) = 0;

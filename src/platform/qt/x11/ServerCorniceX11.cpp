@@ -33,7 +33,7 @@ void ServerCorniceX11::Segui(xcb_window_t finestra, std::uint32_t eventi) {
 // The double has the window's size as well as its properties: the frame the window manager tells for it is the
 // window's own. Its changes are followed once it has them all.
 std::uint32_t ServerCorniceX11::CreaSosia() {
-    const xcb_window_t sosia = xcb_generate_id(c_);
+    const xcb_window_t sosia = server_.NuovoNumero();
     const auto misura = server_.Risposta<xcb_get_geometry_reply_t>(xcb_get_geometry(c_, finestra_).sequence);
     const auto larghezza = misura ? std::max<std::uint16_t>(misura->width, 1) : std::uint16_t{1};
     const auto altezza = misura ? std::max<std::uint16_t>(misura->height, 1) : std::uint16_t{1};
@@ -44,10 +44,10 @@ std::uint32_t ServerCorniceX11::CreaSosia() {
     return sosia;
 }
 
+// A double kept from a connection that has ended since went with it: its number names no window of the program's.
 void ServerCorniceX11::DistruggiSosia(std::uint32_t sosia) {
     chieste_.erase(sosia);
-    xcb_destroy_window(c_, sosia);
-    xcb_flush(c_);
+    server_.DistruggiFinestra(sosia);
 }
 
 void ServerCorniceX11::Chiedi(std::uint32_t finestra) {
@@ -72,14 +72,14 @@ std::optional<QMargins> ServerCorniceX11::Risposta(std::uint32_t finestra) {
     return Margini(Valori32(bordi.get()));
 }
 
-void ServerCorniceX11::AttendiCambio(Istante limite) {
-    server_.Attendi(
-        [this](const xcb_generic_event_t& evento) {
-            const auto& cambio = reinterpret_cast<const xcb_property_notify_event_t&>(evento);
-            return (evento.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && cambio.atom == bordi_ &&
-                   chieste_.count(cambio.window) != 0;
-        },
-        limite);
+bool ServerCorniceX11::AttendiCambio(Istante limite) {
+    return server_.Attendi(
+               [this](const xcb_generic_event_t& evento) {
+                   const auto& cambio = reinterpret_cast<const xcb_property_notify_event_t&>(evento);
+                   return (evento.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && cambio.atom == bordi_ &&
+                          chieste_.count(cambio.window) != 0;
+               },
+               limite) != nullptr;
 }
 
 // The choice of events of the program's own connection on the window, where the window is there: the X server keeps

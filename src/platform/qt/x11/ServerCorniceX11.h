@@ -26,7 +26,7 @@ public:
     void Chiedi(std::uint32_t finestra) override;
     void TogliRisposta(std::uint32_t finestra) override;
     std::optional<QMargins> Risposta(std::uint32_t finestra) override;
-    void AttendiCambio(Istante limite) override;
+    bool AttendiCambio(Istante limite) override;
     void SegnaGestore(std::uint32_t controllo) override;
     bool GestoreSegnato(std::uint32_t controllo) override;
 

@@ -4,9 +4,13 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <poll.h>
+#include <mutex>
 #include <string>
+#include <sys/eventfd.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <xcb/xcbext.h>
@@ -19,7 +23,7 @@ std::unique_ptr<ServerX11>& Unico() {
 }
 
 // The window an event tells of, for the events the program's questions ask for: a change of a property, the answer
-// about a selection, an error about a window.
+// about a selection, a window destroyed, an error about a window.
 xcb_window_t FinestraDi(const xcb_generic_event_t& evento) {
     switch (evento.response_type & 0x7f) {
     case 0:
@@ -28,6 +32,8 @@ xcb_window_t FinestraDi(const xcb_generic_event_t& evento) {
         return reinterpret_cast<const xcb_property_notify_event_t&>(evento).window;
     case XCB_SELECTION_NOTIFY:
         return reinterpret_cast<const xcb_selection_notify_event_t&>(evento).requestor;
+    case XCB_DESTROY_NOTIFY:
+        return reinterpret_cast<const xcb_destroy_notify_event_t&>(evento).window;
     default:
         return XCB_WINDOW_NONE;
     }
@@ -36,6 +42,26 @@ xcb_window_t FinestraDi(const xcb_generic_event_t& evento) {
 ServerX11::Evento Prendi(xcb_generic_event_t* evento) {
     return ServerX11::Evento(evento, &std::free);
 }
+
+// How often a wait for Qt's answer looks whether it came: Qt's own thread reads Qt's connection, and may take the
+// answer in from under the wait.
+constexpr std::chrono::milliseconds PassoQt{5};
+
+// A connection on its way, between the program's thread and the one that opens it: the one that opens it signals on
+// the descriptor once it is there, and closes it where the program's thread has left it by then.
+struct Apertura {
+    std::mutex mutex;
+    xcb_connection_t* connessione = nullptr;
+    bool lasciata = false;
+    const int segnale = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+
+    Apertura() = default;
+    Apertura(const Apertura&) = delete;
+    Apertura& operator=(const Apertura&) = delete;
+    ~Apertura() {
+        if (segnale >= 0) ::close(segnale);
+    }
+};
 
 } // namespace
 
@@ -47,55 +73,165 @@ ServerX11* ServerX11::DelProgramma() {
         unico = std::make_unique<ServerX11>(qt, DisplayX11Qt());
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { Unico().reset(); });
     }
-    return unico->Aperto() ? unico.get() : nullptr;
+    return unico->altro_ ? nullptr : unico.get();
 }
 
-ServerX11::ServerX11(xcb_connection_t* qt, const char* display) : c_(xcb_connect(display, nullptr)) {
-    if (xcb_connection_has_error(c_) || !qt || xcb_connection_has_error(qt)) return;
-    radice_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-    aperto_ = true;
-    if (!StessoServer(qt)) {
-        aperto_ = false;
-        return;
+ServerX11::ServerX11(xcb_connection_t* qt, const char* display) : qt_(qt) {
+    if (const char* nome = display ? display : std::getenv("DISPLAY")) nome_ = nome;
+    if (QCoreApplication::instance()) {
+        seguito_ = std::make_unique<QTimer>();
+        seguito_->setSingleShot(true);
+        seguito_->setInterval(0);
+        QObject::connect(seguito_.get(), &QTimer::timeout, [this] { Smista(); });
+        fineGiro_ = std::make_unique<QTimer>();
+        fineGiro_->setSingleShot(true);
+        fineGiro_->setInterval(0);
+        QObject::connect(fineGiro_.get(), &QTimer::timeout, [this] {
+            attesoNelGiro_ = {};
+            tentatoNelGiro_ = false;
+        });
     }
-    if (!QCoreApplication::instance()) return;
-    notifica_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
-    QObject::connect(notifica_.get(), &QSocketNotifier::activated, [this] { Smista(); });
-    seguito_ = std::make_unique<QTimer>();
-    seguito_->setSingleShot(true);
-    seguito_->setInterval(0);
-    QObject::connect(seguito_.get(), &QTimer::timeout, [this] { Smista(); });
+    Apri();
 }
 
 ServerX11::~ServerX11() {
-    notifica_.reset();
+    delete notifica_;
     seguito_.reset();
+    fineGiro_.reset();
     xcb_disconnect(c_);
 }
 
+bool ServerX11::Pronto() {
+    Guarda();
+    if (aperto_) return true;
+    if (altro_ || tentatoNelGiro_) return false;
+    Apri();
+    return aperto_;
+}
+
+// The connection, then the check that it reaches Qt's X server; the questions of an ended connection still to be
+// told stay so.
+void ServerX11::Apri() {
+    xcb_connection_t* nuova = Connetti(Ora() + LimiteRisposta);
+    if (!nuova) return Fallita();
+    Sostituisci(nuova);
+    aperto_ = !xcb_connection_has_error(c_) && qt_ && !xcb_connection_has_error(qt_);
+    if (aperto_) {
+        radice_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const Verifica verifica = StessoServer();
+        if (verifica == Verifica::Stesso) return;
+        altro_ = verifica == Verifica::Altro;
+    }
+    Interrotto();
+    Fallita();
+}
+
+// xcb_connect waits for the X server's first answer without a bound (a stopped X server never gives it): it runs on a
+// thread of its own, which the program's thread waits for within its bound and then leaves, to close what it opens.
+xcb_connection_t* ServerX11::Connetti(Istante limite) {
+    auto apertura = std::make_shared<Apertura>();
+    if (apertura->segnale < 0) return nullptr;
+    try {
+        std::thread([apertura, nome = nome_] {
+            xcb_connection_t* c = xcb_connect(nome ? nome->c_str() : nullptr, nullptr);
+            const std::lock_guard<std::mutex> chiusa(apertura->mutex);
+            if (apertura->lasciata) return xcb_disconnect(c);
+            apertura->connessione = c;
+            const std::uint64_t uno = 1;
+            if (::write(apertura->segnale, &uno, sizeof uno) < 0) return;
+        }).detach();
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    AttendiFino(apertura->segnale, FineNelGiro(limite));
+    const std::lock_guard<std::mutex> chiusa(apertura->mutex);
+    apertura->lasciata = apertura->connessione == nullptr;
+    return std::exchange(apertura->connessione, nullptr);
+}
+
+// The connection before is closed: what still holds its windows' numbers or its requests' finds them of no
+// connection. Its events come no more; the notice of its end, where still to be told, stays.
+void ServerX11::Sostituisci(xcb_connection_t* nuova) {
+    if (notifica_) {
+        notifica_->setEnabled(false);
+        notifica_->deleteLater();
+        notifica_ = nullptr;
+    }
+    if (aperto_) Interrotto();
+    xcb_disconnect(c_);
+    c_ = nuova;
+    ++connessione_;
+    aperto_ = false;
+    tenuti_.clear();
+    ultimo_ = 0;
+    const xcb_setup_t* setup = xcb_connection_has_error(c_) ? nullptr : xcb_get_setup(c_);
+    soglia_ = setup ? dati_[setup->resource_id_base] : 0;
+    if (!setup || !QCoreApplication::instance()) return;
+    notifica_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+    QObject::connect(notifica_, &QSocketNotifier::activated, [this] { Smista(); });
+}
+
+void ServerX11::Fallita() {
+    tentatoNelGiro_ = true;
+    if (fineGiro_) fineGiro_->start();
+}
+
 // Qt's connection makes a window and marks it with a name no other window bears; once Qt's connection has had an
-// answer after it, the window is the X server's, and this connection sees it, with its mark, only on the same X server.
-bool ServerX11::StessoServer(xcb_connection_t* qt) {
-    const xcb_window_t prova = xcb_generate_id(qt);
-    const xcb_window_t radiceQt = xcb_setup_roots_iterator(xcb_get_setup(qt)).data->root;
+// answer after it, the window is the X server's, and this connection sees it, with its mark, only on the same X server:
+// another X server says it has no such window, or one without that mark. Where either did not answer in time, nothing
+// is known.
+ServerX11::Verifica ServerX11::StessoServer() {
+    const xcb_window_t prova = xcb_generate_id(qt_);
+    const xcb_window_t radiceQt = xcb_setup_roots_iterator(xcb_get_setup(qt_)).data->root;
     const std::uint32_t daSola = 1;
-    xcb_create_window(qt, 0, prova, radiceQt, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+    xcb_create_window(qt_, 0, prova, radiceQt, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
                       XCB_CW_OVERRIDE_REDIRECT, &daSola);
     const std::string segno = "Vestrelle " + std::to_string(::getpid()) + " " +
-                              std::to_string(reinterpret_cast<std::uintptr_t>(this)) + " " + std::to_string(prova);
-    xcb_change_property(qt, XCB_PROP_MODE_REPLACE, prova, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                              std::to_string(reinterpret_cast<std::uintptr_t>(this)) + " " + std::to_string(prova) +
+                              " " + std::to_string(connessione_);
+    xcb_change_property(qt_, XCB_PROP_MODE_REPLACE, prova, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         static_cast<std::uint32_t>(segno.size()), segno.data());
-    std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
-    const auto nome = Risposta<xcb_get_property_reply_t>(
-        xcb_get_property(c_, 0, prova, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64).sequence);
-    xcb_destroy_window(qt, prova);
-    xcb_flush(qt);
-    return nome && xcb_get_property_value_length(nome.get()) == static_cast<int>(segno.size()) &&
-           std::memcmp(xcb_get_property_value(nome.get()), segno.data(), segno.size()) == 0;
+    const unsigned int fatta = xcb_get_input_focus(qt_).sequence;
+    xcb_flush(qt_);
+    Verifica verifica = Verifica::Ignoto;
+    if (RispostaDiQt(fatta, Ora() + LimiteRisposta)) {
+        bool errore = false;
+        const auto nome = RispostaX11<xcb_get_property_reply_t>(
+            static_cast<xcb_get_property_reply_t*>(AttendiRisposta(
+                xcb_get_property(c_, 0, prova, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64).sequence, &errore)),
+            &std::free);
+        const bool segnata = nome && xcb_get_property_value_length(nome.get()) == static_cast<int>(segno.size()) &&
+                             std::memcmp(xcb_get_property_value(nome.get()), segno.data(), segno.size()) == 0;
+        if (segnata) verifica = Verifica::Stesso;
+        if ((nome && !segnata) || errore) verifica = Verifica::Altro;
+    }
+    xcb_destroy_window(qt_, prova);
+    xcb_flush(qt_);
+    return verifica;
+}
+
+// Qt's own thread reads Qt's connection: the wait looks for the answer every PassoQt, within the turn's bound.
+bool ServerX11::RispostaDiQt(unsigned int sequenza, Istante limite) {
+    const Istante fine = FineNelGiro(limite);
+    for (;;) {
+        void* risposta = nullptr;
+        xcb_generic_error_t* errore = nullptr;
+        if (xcb_poll_for_reply(qt_, sequenza, &risposta, &errore)) {
+            std::free(errore);
+            std::free(risposta);
+            return !xcb_connection_has_error(qt_);
+        }
+        if (Ora() >= fine) {
+            xcb_discard_reply(qt_, sequenza);
+            return false;
+        }
+        AttendiFino(xcb_get_file_descriptor(qt_), std::min(fine, Ora() + PassoQt));
+    }
 }
 
 xcb_atom_t ServerX11::Atomo(const char* nome) {
     if (const auto noto = atomi_.find(nome); noto != atomi_.end()) return noto->second;
+    if (!aperto_) return XCB_ATOM_NONE;
     const auto r = Risposta<xcb_intern_atom_reply_t>(
         xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(nome)), nome).sequence);
     if (!r) return XCB_ATOM_NONE;
@@ -104,15 +240,32 @@ xcb_atom_t ServerX11::Atomo(const char* nome) {
 }
 
 bool ServerX11::HaEstensione(const char* nome) {
+    if (!aperto_) return false;
     const auto r = Risposta<xcb_query_extension_reply_t>(
         xcb_query_extension(c_, static_cast<std::uint16_t>(std::strlen(nome)), nome).sequence);
     return r && r->present;
 }
 
+// The X server gives a connection the base its numbers start from, and may give a later connection the base of one
+// that ended: the numbers that one gave are passed over, as long as the numbers still grow (once they run out, the X
+// server hands out those no window holds).
+xcb_window_t ServerX11::NuovoNumero() {
+    xcb_window_t numero = xcb_generate_id(c_);
+    for (xcb_window_t prima = ultimo_; numero <= soglia_ && numero > prima;) {
+        prima = numero;
+        numero = xcb_generate_id(c_);
+    }
+    ultimo_ = numero;
+    xcb_window_t& dato = dati_[xcb_get_setup(c_)->resource_id_base];
+    dato = std::max(dato, numero);
+    proprie_.insert(numero);
+    return numero;
+}
+
 xcb_window_t ServerX11::NuovaFinestra(std::uint32_t eventi, Gestore gestore) {
     if (!aperto_) return XCB_WINDOW_NONE;
-    const xcb_window_t finestra = xcb_generate_id(c_);
-    const std::uint32_t valori[] = {1, eventi}; // override-redirect, then the events
+    const xcb_window_t finestra = NuovoNumero();
+    const std::uint32_t valori[] = {1, eventi | XCB_EVENT_MASK_STRUCTURE_NOTIFY}; // override-redirect, the events
     xcb_create_window(c_, XCB_COPY_FROM_PARENT, finestra, radice_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, valori);
     gestori_[finestra] = std::move(gestore);
@@ -122,14 +275,19 @@ xcb_window_t ServerX11::NuovaFinestra(std::uint32_t eventi, Gestore gestore) {
 void ServerX11::DistruggiFinestra(xcb_window_t finestra) {
     if (finestra == XCB_WINDOW_NONE) return;
     gestori_.erase(finestra);
-    if (!aperto_) return;
+    finiti_.erase(finestra);
+    if (!proprie_.erase(finestra) || !aperto_) return;
     xcb_destroy_window(c_, finestra);
     xcb_flush(c_);
 }
 
+bool ServerX11::ErroreDi(const xcb_generic_event_t& evento, unsigned int richiesta) {
+    return evento.response_type == 0 && evento.full_sequence == richiesta;
+}
+
 // Whatever the wait reads besides its event is kept; the events still in the connection's queue came after those.
 ServerX11::Evento ServerX11::Attendi(const Atteso& atteso, Istante limite) {
-    limite = std::min(limite, Ora() + LimiteAttesa);
+    const Istante fine = FineNelGiro(limite, LimiteEventiNelGiro);
     Evento trovato = Prendi(nullptr);
     if (aperto_) xcb_flush(c_);
     while (aperto_ && !trovato) {
@@ -140,27 +298,28 @@ ServerX11::Evento ServerX11::Attendi(const Atteso& atteso, Istante limite) {
             }
             tenuti_.push_back(std::move(evento));
         }
-        if (trovato || !Controlla() || !AttendiDati(limite)) break;
+        if (trovato || !Controlla() || !AttendiFino(xcb_get_file_descriptor(c_), fine)) break;
     }
     Seguito();
     return trovato;
 }
 
 // Waiting for an answer reads the events that come before it into the connection's queue, where the dispatch takes
-// them.
-void* ServerX11::AttendiRisposta(unsigned int sequenza) {
+// them. `errore`, where given, tells whether the X server answered with an error.
+void* ServerX11::AttendiRisposta(unsigned int sequenza, bool* errore) {
     if (!aperto_) return nullptr;
     xcb_flush(c_);
-    const Istante limite = Ora() + LimiteRisposta;
+    const Istante fine = FineNelGiro(Ora() + LimiteRisposta);
     void* risposta = nullptr;
     for (;;) {
-        xcb_generic_error_t* errore = nullptr;
-        if (xcb_poll_for_reply(c_, sequenza, &risposta, &errore)) {
-            std::free(errore);
+        xcb_generic_error_t* sbaglio = nullptr;
+        if (xcb_poll_for_reply(c_, sequenza, &risposta, &sbaglio)) {
+            if (errore) *errore = sbaglio != nullptr;
+            std::free(sbaglio);
             break;
         }
         if (!Controlla()) break;
-        if (!AttendiDati(limite)) {
+        if (!AttendiFino(xcb_get_file_descriptor(c_), fine)) {
             xcb_discard_reply(c_, sequenza);
             break;
         }
@@ -170,22 +329,65 @@ void* ServerX11::AttendiRisposta(unsigned int sequenza) {
     return risposta;
 }
 
-// Whether the connection has something to read before the bound; an interrupted wait looks again.
-bool ServerX11::AttendiDati(Istante limite) {
-    const auto resto = std::chrono::ceil<std::chrono::milliseconds>(limite - Ora());
-    if (resto.count() <= 0) return false;
-    pollfd attesa{xcb_get_file_descriptor(c_), POLLIN, 0};
-    return ::poll(&attesa, 1, static_cast<int>(resto.count())) != 0;
+bool ServerX11::GiuntaGrezza(const RichiestaInCorso& richiesta, void*& risposta) {
+    risposta = nullptr;
+    if (richiesta.connessione != connessione_ || !aperto_) return true;
+    xcb_generic_error_t* errore = nullptr;
+    const bool giunta = xcb_poll_for_reply(c_, richiesta.sequenza, &risposta, &errore) != 0;
+    std::free(errore);
+    Controlla();
+    return giunta;
 }
 
-// One event a turn: the next one is left to the next turn of the event loop.
-void ServerX11::Smista() {
-    if (!aperto_) {
-        auto gestori = std::exchange(gestori_, {});
-        for (auto& [finestra, gestore] : gestori)
-            gestore(nullptr);
-        return;
+void ServerX11::Scarta(const RichiestaInCorso& richiesta) {
+    if (richiesta.connessione == connessione_ && aperto_) xcb_discard_reply(c_, richiesta.sequenza);
+}
+
+// What has come is read without waiting, and kept for the dispatch after what a wait kept: an end of the connection
+// that nothing has read yet is seen so.
+void ServerX11::Guarda() {
+    if (!aperto_) return;
+    if (auto evento = Prendi(xcb_poll_for_event(c_))) {
+        tenuti_.push_back(std::move(evento));
+        Seguito();
     }
+    Controlla();
+}
+
+bool ServerX11::DaSmistare() {
+    Guarda();
+    return !tenuti_.empty() || !finiti_.empty();
+}
+
+// A wait ends at the caller's bound, or sooner where the turn has waited as much as it may by then.
+Istante ServerX11::FineNelGiro(Istante limite, std::chrono::milliseconds nelGiro) const {
+    return std::min(limite, Ora() + std::chrono::duration_cast<Istante::duration>(nelGiro - attesoNelGiro_));
+}
+
+// The one wait of the program's thread on the X server: the time it takes counts against the turn.
+bool ServerX11::AttendiFino(int descrittore, Istante fine) {
+    const Istante inizio = Ora();
+    const auto resto = std::chrono::ceil<std::chrono::milliseconds>(fine - inizio);
+    if (resto.count() <= 0) return false;
+    const bool pronto = AttendiDescrittore(descrittore, resto);
+    if (fineGiro_) {
+        attesoNelGiro_ += Ora() - inizio;
+        fineGiro_->start();
+    }
+    return pronto;
+}
+
+// One event a turn: the next one is left to the next turn of the event loop. So is the notice of each window of an
+// ended connection.
+void ServerX11::Smista() {
+    if (!finiti_.empty()) {
+        const auto primo = finiti_.begin();
+        const Gestore gestore = std::move(primo->second);
+        finiti_.erase(primo);
+        Seguito();
+        return gestore(nullptr);
+    }
+    if (!aperto_) return;
     Evento evento = Prendi(nullptr);
     if (!tenuti_.empty()) {
         evento = std::move(tenuti_.front());
@@ -201,11 +403,17 @@ void ServerX11::Smista() {
     Seguito();
 }
 
+// A window another client destroyed is no longer the program's: it is told so once, and nothing comes for it after.
 void ServerX11::Consegna(const xcb_generic_event_t& evento) {
-    const auto gestore = gestori_.find(FinestraDi(evento));
+    const xcb_window_t finestra = FinestraDi(evento);
+    const auto gestore = gestori_.find(finestra);
     if (gestore == gestori_.end()) return;
     // The question may drop its window as it takes the event.
     const Gestore chiamata = gestore->second;
+    if ((evento.response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+        gestori_.erase(gestore);
+        proprie_.erase(finestra);
+    }
     chiamata(&evento);
 }
 
@@ -218,10 +426,13 @@ bool ServerX11::Controlla() {
     return aperto_;
 }
 
-// The questions are told from the event loop: the connection may end inside a wait.
+// The questions are told from the event loop: the connection may end inside a wait. Its windows are gone with it.
 void ServerX11::Interrotto() {
     aperto_ = false;
     tenuti_.clear();
+    finiti_.merge(gestori_);
+    gestori_.clear();
+    proprie_.clear();
     if (notifica_) notifica_->setEnabled(false);
     Seguito();
 }

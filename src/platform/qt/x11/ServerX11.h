@@ -2,20 +2,30 @@
 // server: another program's selection (DomandaAppunti.h), the X server's time (OrologioServerX11.h) and the frame a
 // window manager will draw (CorniceGestore.h). Qt's connection hands its events to Qt alone, in Qt's own time; these
 // the program reads itself.
-// - One connection of the program's own (DelProgramma), opened at the first question by the name of the X server Qt
-//   reached (X11Qt.h), and used only once it is known to reach that very server: a window Qt's connection made there,
-//   with a mark of its own, is seen with that mark. Opening waits once for Qt's connection to have made that window (an
-//   answer of the X server on Qt's connection, as Qt itself waits for its own), then LimiteRisposta at most.
+// - One connection of the program's own at a time (DelProgramma), opened at the first question by the name of the X
+//   server Qt reached (X11Qt.h), and used only once it is known to reach that very server: a window Qt's connection
+//   made there, with a mark of its own, is seen with that mark. Another client may end it (KillClient on one of its
+//   windows, as xkill does), and so does any error of the connection: the questions open on it are told so from the
+//   event loop, and the next question opens it again (Pronto), with the same check. A window number an ended connection
+//   gave never names a window of a later one, so a question that still holds one touches nothing of the program's.
 // - One dispatch, by window: each question makes windows of its own on it and is told the events of those windows
 //   from the event loop, one event for each turn of the loop, in the order the X server sent them, so that another
-//   program that sends as fast as it is read never keeps the program's thread. An event for a window the program no
-//   longer has goes nowhere.
-// - One way of waiting, on the connection's file descriptor (poll()), bounded on the program's clock: Attendi waits
-//   for an event the caller names, up to the caller's bound and never past LimiteAttesa; Risposta waits for the X
-//   server's own answer to a request, LimiteRisposta at most. A wait reads only what it waits for: every other event
-//   that comes meanwhile is kept and dispatched later from the event loop, in order, so nothing of the program runs
-//   inside it (a window's show that waits for the window manager's answer).
-// An error of the connection ends it: the questions are told so from the event loop, and none is asked on it again.
+//   program that sends as fast as it is read never keeps the program's thread; an error of the X server about a window
+//   goes to that window too, and a window another client destroyed is told so once (DestroyNotify). An event for a
+//   window the program no longer has goes nowhere.
+// - One way of waiting, on a descriptor through the program's clock (Orologio.h), every wait bounded: Attendi waits
+//   for an event the caller names (an error of the X server about the caller's own request may be one), up to the
+//   caller's bound; Risposta waits for the X server's own answer to a request, LimiteRisposta at most; the opening
+//   waits for the connection (xcb_connect's own wait has no bound: it runs on a thread of its own) and for the check of
+//   the server, Qt's answer included. All the waits of one turn of the event loop together last LimiteGiro at most,
+//   however many questions the turn asks, those for an event LimiteEventiNelGiro of it: a stopped or hung X server
+//   costs a turn that much. A wait reads only what it waits for: every other event that comes meanwhile is kept and
+//   dispatched later from the event loop, in order, so nothing of the program runs inside it (a window's show that
+//   waits for the window manager's answer).
+// - A request whose answer nobody waits for (a selection's holder, asked beside the question) is read once it has come,
+//   without waiting (Giunta), on the connection it went on.
+// Without an application (a test of the bare connection) nothing is dispatched and there are no turns: each wait has
+// its own bound alone.
 #pragma once
 
 #include <chrono>
@@ -24,6 +34,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <xcb/xcb.h>
 
@@ -36,19 +48,33 @@ class QTimer;
 class ServerX11 {
 public:
     using Evento = RispostaX11<xcb_generic_event_t>;
-    // What the X server tells of a window of the program's own; nullptr once the connection has ended.
+    // What the X server tells of a window of the program's own: an event, or an error about the window; nullptr once
+    // the connection it was made on has ended.
     using Gestore = std::function<void(const xcb_generic_event_t* evento)>;
     using Atteso = std::function<bool(const xcb_generic_event_t& evento)>;
 
-    // The longest wait for an event: the longest any question needs (a window manager that has answered before, on a
-    // busy machine).
-    static constexpr std::chrono::milliseconds LimiteAttesa{2000};
+    // A request whose answer is read later, without waiting: its number, on the connection it went on.
+    struct RichiestaInCorso {
+        unsigned int sequenza = 0;
+        std::uint64_t connessione = 0;
+    };
+
+    // The most the program's thread waits on the X server in one turn of the event loop, every wait of the turn
+    // together (a key's age, a selection's holder, a window's frame, the opening of the connection): more than any one
+    // question needs of an X server that runs, on a busy machine, and short enough that a stopped one freezes no
+    // window for longer.
+    static constexpr std::chrono::milliseconds LimiteGiro{1000};
+    // Of it, what the waits for an event may take (Attendi: a window manager's answer, the notice of a change): the
+    // rest is kept for the X server's own answers to the requests that follow, so that a window manager silent past
+    // its time still has its answer looked for where it may have given it.
+    static constexpr std::chrono::milliseconds LimiteEventiNelGiro{750};
     // The longest wait for the X server's own answer to a request: a local X server answers within a millisecond, and
     // a busy machine delays it by tens of them.
     static constexpr std::chrono::milliseconds LimiteRisposta{1000};
 
-    // The program's, opened at the first call, for as long as the application lasts; nullptr where the windows are
-    // not on X11, or the X server Qt reached could not be reached again, or the connection has ended.
+    // The program's, made at the first call, for as long as the application lasts; nullptr where the windows are not
+    // on X11, or where the connection's name reaches another X server than Qt's. Its connection may not be open (the X
+    // server refused it, did not answer in time, or another client ended it): Pronto opens it.
     static ServerX11* DelProgramma();
 
     // A connection to the X server of `qt`, reached by the name `display` (nullptr: the one DISPLAY names).
@@ -57,7 +83,13 @@ public:
     ServerX11(const ServerX11&) = delete;
     ServerX11& operator=(const ServerX11&) = delete;
 
+    // Whether the connection is open now.
     bool Aperto() const { return aperto_; }
+    // Whether a question can be asked now: the connection is open, or, where it ended, it was opened again now and
+    // reaches Qt's X server. An opening that failed is not tried again in the same turn of the event loop; one that
+    // found another X server, never.
+    bool Pronto();
+    // The connection, while it is open (and the ended one it left, on which nothing goes out, until the next).
     xcb_connection_t* Connessione() const { return c_; }
     // The root window of the connection's first screen.
     xcb_window_t Radice() const { return radice_; }
@@ -66,35 +98,82 @@ public:
     // Whether the X server has the extension of that name.
     bool HaEstensione(const char* nome);
 
+    // The number of a new window of the program's own, which the caller makes on the connection: a number no earlier
+    // connection of the program gave.
+    xcb_window_t NuovoNumero();
     // A window never shown, that no window manager takes in hand, whose events of the kinds `eventi` selects go to
-    // `gestore`; XCB_WINDOW_NONE once the connection has ended.
+    // `gestore`, and its destruction by another client; XCB_WINDOW_NONE while the connection is not open.
     xcb_window_t NuovaFinestra(std::uint32_t eventi, Gestore gestore);
-    // The window goes, and the events that came for it with it.
+    // Whether the window is one the connection open now made (NuovoNumero) and still has.
+    bool Propria(xcb_window_t finestra) const { return proprie_.count(finestra) != 0; }
+    // The window goes, and the events that came for it with it, and the notice of its connection's end if that has
+    // not been told. A window of an ended connection is only forgotten.
     void DistruggiFinestra(xcb_window_t finestra);
 
-    // Waits for an event that `atteso` takes, until `limite` (LimiteAttesa from now at most); the event, or nothing.
+    // Waits for an event that `atteso` takes, until `limite` (sooner where the turn has waited LimiteEventiNelGiro);
+    // the event, or nothing.
     Evento Attendi(const Atteso& atteso, Istante limite);
+    // Whether the event is the X server's error for the request of number `richiesta`.
+    static bool ErroreDi(const xcb_generic_event_t& evento, unsigned int richiesta);
     // The X server's answer to the request of number `sequenza`; nothing for an error, or none in LimiteRisposta.
     template <class R> RispostaX11<R> Risposta(unsigned int sequenza) {
-        return RispostaX11<R>(static_cast<R*>(AttendiRisposta(sequenza)), &std::free);
+        return RispostaX11<R>(static_cast<R*>(AttendiRisposta(sequenza, nullptr)), &std::free);
     }
 
+    // The request of number `sequenza`, just sent, as one whose answer is read later.
+    RichiestaInCorso InCorso(unsigned int sequenza) const { return {sequenza, connessione_}; }
+    // The answer to the request, once it has come, read without waiting: nothing while it has not; a null answer for
+    // an error, or where the connection it went on has ended.
+    template <class R> std::optional<RispostaX11<R>> Giunta(const RichiestaInCorso& richiesta) {
+        void* risposta = nullptr;
+        if (!GiuntaGrezza(richiesta, risposta)) return std::nullopt;
+        return RispostaX11<R>(static_cast<R*>(risposta), &std::free);
+    }
+    // The answer to the request will not be read.
+    void Scarta(const RichiestaInCorso& richiesta);
+
+    // Whether an event has come that the dispatch has yet to hand out.
+    bool DaSmistare();
+
 private:
-    bool StessoServer(xcb_connection_t* qt);
-    void* AttendiRisposta(unsigned int sequenza);
-    bool AttendiDati(Istante limite);
+    // What the check of the X server found.
+    enum class Verifica { Stesso, Altro, Ignoto };
+
+    void Apri();
+    xcb_connection_t* Connetti(Istante limite);
+    void Sostituisci(xcb_connection_t* nuova);
+    void Fallita();
+    Verifica StessoServer();
+    bool RispostaDiQt(unsigned int sequenza, Istante limite);
+    void* AttendiRisposta(unsigned int sequenza, bool* errore);
+    bool GiuntaGrezza(const RichiestaInCorso& richiesta, void*& risposta);
+    Istante FineNelGiro(Istante limite, std::chrono::milliseconds nelGiro = LimiteGiro) const;
+    bool AttendiFino(int descrittore, Istante fine);
+    void Guarda();
     void Smista();
     void Consegna(const xcb_generic_event_t& evento);
     void Seguito();
     bool Controlla();
     void Interrotto();
 
+    xcb_connection_t* qt_;
+    std::optional<std::string> nome_; // the X server's name; nothing: DISPLAY names none
     xcb_connection_t* c_ = nullptr;
     bool aperto_ = false;
+    bool altro_ = false;            // the name reaches another X server than Qt's
+    std::uint64_t connessione_ = 0; // how many connections were opened
     xcb_window_t radice_ = XCB_WINDOW_NONE;
     std::map<std::string, xcb_atom_t> atomi_;
-    std::map<xcb_window_t, Gestore> gestori_;
+    std::set<xcb_window_t> proprie_;             // the windows of the connection open now
+    std::map<xcb_window_t, Gestore> gestori_;    // of the connection open now
+    std::map<xcb_window_t, Gestore> finiti_;     // of an ended connection, to be told so
+    std::map<std::uint32_t, xcb_window_t> dati_; // for each base of the connections' numbers, the last number given
+    xcb_window_t soglia_ = 0;   // the last number an earlier connection gave from the same base as the open one's
+    xcb_window_t ultimo_ = 0;   // the last number the open one gave
     std::deque<Evento> tenuti_; // read by a wait, in the order they came, for the dispatch
-    std::unique_ptr<QSocketNotifier> notifica_;
-    std::unique_ptr<QTimer> seguito_; // the next turn of the dispatch
+    std::chrono::nanoseconds attesoNelGiro_{0};
+    bool tentatoNelGiro_ = false; // an opening failed in this turn
+    QSocketNotifier* notifica_ = nullptr;
+    std::unique_ptr<QTimer> seguito_;  // the next turn of the dispatch
+    std::unique_ptr<QTimer> fineGiro_; // the end of the turn the waits count in
 };

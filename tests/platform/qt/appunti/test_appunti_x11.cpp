@@ -1,8 +1,10 @@
 // The desktop's clipboard as the program reads it on an X11 desktop, from another program that holds it (one of the
 // test's own): its text comes as that program gives it, whole or in chunks, as UTF-8 or Latin-1, up to the bound of
 // what the program takes; a holder that never answers stops nothing, is asked once, and its answer is taken when it
-// comes, late, unless the clipboard changed hands meanwhile; one whose chunks never end costs the bound and stops
-// nothing; the program's own text is known at once. The cases run on an X server of their own.
+// comes, late, unless the clipboard changed hands meanwhile (also without XFIXES); one whose chunks never end costs the
+// bound and stops nothing, and one whose chunks stop, or that destroys the window it answers to, ends its question; the
+// program's own text is known at once; the program's connection ended by another client is opened again and the
+// present holder's text known. The cases run on an X server of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,7 +27,10 @@
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/x11/ByteAParte.h"
 #include "platform/qt/x11/DomandaAppunti.h"
+#include "platform/qt/x11/ServerX11.h"
+#include "platform/qt/x11/X11Qt.h"
 #include "support/MessaggiScriptati.h"
+#include "support/qt/AltroClienteX11.h"
 #include "support/qt/DesktopX11Proprio.h"
 #include "support/qt/ProprietarioAppunti.h"
 
@@ -145,13 +150,38 @@ TEST(AppuntiX11, UnProprietarioMutoNonFermaNienteESiRispondeTardi) {
     EXPECT_EQ(muto.Domande(), 1);
 }
 
+// Returns once the program has handled every event the X server sent its connection so far: a change another client
+// makes now to a window of the program's comes after them, and the dispatch hands events out in the order they came.
+void TuttoLetto() {
+    ServerX11* server = ServerX11::DelProgramma();
+    ASSERT_TRUE(server && server->Pronto());
+    bool visto = false;
+    const xcb_window_t segno = server->NuovaFinestra(XCB_EVENT_MASK_PROPERTY_CHANGE, [&](const xcb_generic_event_t* e) {
+        visto = visto || (e && (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY);
+    });
+    ASSERT_TRUE(server->Risposta<xcb_get_input_focus_reply_t>(xcb_get_input_focus(server->Connessione()).sequence));
+    EXPECT_TRUE(CambiaUnaProprieta(segno));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visto; }, Limite)) << "the program did not read what came";
+    server->DistruggiFinestra(segno);
+}
+
+// When the old holder answers, in the order of the X server: before or after the new holder's answer, and, before it,
+// also read by the program before the new answer comes.
+enum class Ordine { NuovoPrima, VecchioPrima, VecchioLettoPrima };
+
 // The clipboard changes hands while its holder has not answered: the new holder's text is the clipboard's, and the old
 // holder's answer, late, is never taken for it, whether it comes after the new holder's answer or while that one is
-// still awaited.
+// still awaited, the program reading it then or not.
 TEST(AppuntiX11, LaRispostaDiChiNonHaPiuGliAppuntiNonContaMai) {
     if (!SulDesktopX11()) return;
-    for (const bool nuovoPrima : {true, false}) {
-        SCOPED_TRACE(nuovoPrima ? "the new holder answers first" : "the old holder answers first");
+    const std::pair<const char*, Ordine> casi[] = {
+        {"the new holder answers first", Ordine::NuovoPrima},
+        {"the old holder answers first", Ordine::VecchioPrima},
+        {"the old holder answers first, read before the new answer comes", Ordine::VecchioLettoPrima},
+    };
+    for (const auto& [nome, ordine] : casi) {
+        SCOPED_TRACE(nome);
+        const bool nuovoPrima = ordine == Ordine::NuovoPrima;
         AppuntiQt appunti;
         Notizie notizie;
         AvviaLaLettura(notizie);
@@ -169,6 +199,11 @@ TEST(AppuntiX11, LaRispostaDiChiNonHaPiuGliAppuntiNonContaMai) {
         }
         vecchio.Rispondi({"vecchio", std::nullopt, 0});
         ASSERT_TRUE(Attendi({&vecchio}, [&] { return vecchio.TuttoDato(); }));
+        if (ordine == Ordine::VecchioLettoPrima) {
+            vecchio.Barriera();
+            TuttoLetto();
+            EXPECT_FALSE(appunti.HaTesto()) << "the program knows \"" << appunti.Testo() << "\"";
+        }
         nuovo.Rispondi({"nuovo", std::nullopt, 0});
         EXPECT_TRUE(Attendi({&nuovo, &vecchio}, [&] { return appunti.Testo() == "nuovo"; }))
             << "the new holder's text never came: the clipboard holds \"" << appunti.Testo() << "\"";
@@ -180,6 +215,35 @@ TEST(AppuntiX11, LaRispostaDiChiNonHaPiuGliAppuntiNonContaMai) {
         for (const std::string& letto : letti)
             EXPECT_NE(letto, "vecchio") << "the answer of a holder that had lost the clipboard was taken";
     }
+}
+
+// Where the X server has no XFIXES, nothing tells the program that another program took the clipboard: what the main
+// window's Paste reads between the change and the new holder's answer is no text, on its way, never the old holder's;
+// then the new holder's. Xvfb without XFIXES stops when a program leaves it while others are there: the holders stay
+// until the test's process ends.
+TEST(AppuntiX11, SenzaXfixesIlTestoDelVecchioTitolareNonSiLeggePiu) {
+    if (!SulDesktopX11("-extension XFIXES")) return;
+    ServerX11* server = ServerX11::DelProgramma();
+    ASSERT_TRUE(server && server->Pronto());
+    ASSERT_FALSE(server->HaEstensione("XFIXES")) << "the X server has XFIXES";
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    auto* primo = new ProprietarioAppunti;
+    primo->Rispondi({"primo", std::nullopt, 0});
+    ASSERT_TRUE(primo->Prendi());
+    ASSERT_TRUE(Attendi({primo}, [&] { return appunti.Testo() == "primo"; }));
+    auto* secondo = new ProprietarioAppunti;
+    ASSERT_TRUE(secondo->Prendi());
+    for (int volta = 0; volta < 3; ++volta) {
+        EXPECT_FALSE(appunti.HaTesto()) << "the program read \"" << appunti.Testo() << "\"";
+        EXPECT_EQ(appunti.Testo(), "");
+        EXPECT_TRUE(appunti.TestoInArrivo());
+        QCoreApplication::processEvents();
+    }
+    secondo->Rispondi({"secondo", std::nullopt, 0});
+    EXPECT_TRUE(Attendi({secondo}, [&] { return appunti.Testo() == "secondo"; }))
+        << "the clipboard holds \"" << appunti.Testo() << "\"";
 }
 
 // The most memory the test's process has held at once, in bytes.
@@ -323,6 +387,83 @@ TEST(AppuntiX11, UnTestoAltruiCostaLaSuaLunghezzaUnaVoltaEFinoAChiLoTiene) {
         EXPECT_TRUE(Attendi({}, [&] { return ByteAParte::Tenuti() == prima; }))
             << ByteAParte::Tenuti() - prima << " bytes kept once the holder had gone";
         EXPECT_FALSE(appunti.HaTesto());
+    }
+}
+
+// A holder whose text comes in chunks, and that destroys the window it answers to after two of them, or whose chunks
+// stop (the empty one that ends them never comes): the question ends, the clipboard holds no text the program takes,
+// and nothing waits for it more.
+TEST(AppuntiX11, UnaRispostaAPezziInterrottaFinisceLaDomanda) {
+    if (!SulDesktopX11()) return;
+    constexpr std::size_t Pezzo = 4099;
+    const std::string lungo = Ripetuto("Canale 1\r\n", 10'000);
+    const std::pair<const char*, RispostaAppunti> casi[] = {
+        {"the holder destroys the window", {lungo, std::nullopt, Pezzo, 0, 2 * Pezzo}},
+        {"the chunks stop", {lungo, std::nullopt, Pezzo, 3 * Pezzo, 0}},
+    };
+    AppuntiQt appunti;
+    Notizie notizie;
+    AvviaLaLettura(notizie);
+    std::unique_ptr<ProprietarioAppunti> proprietario;
+    for (const auto& [nome, risposta] : casi) {
+        SCOPED_TRACE(nome);
+        auto nuovo = std::make_unique<ProprietarioAppunti>();
+        nuovo->Rispondi(risposta);
+        notizie.volte = 0;
+        ASSERT_TRUE(nuovo->Prendi());
+        nuovo->ServiDaSolo();
+        proprietario = std::move(nuovo);
+        ASSERT_TRUE(Attendi({}, [&] { return proprietario->Inviati() > 0; })) << "the program took no chunk";
+        EXPECT_TRUE(Attendi({}, [&] { return notizie.volte >= 2 && !appunti.TestoInArrivo(); }))
+            << "the question stayed open";
+        EXPECT_FALSE(appunti.HaTesto());
+    }
+}
+
+struct CasoConnessioneChiusa {
+    const char* nome;
+    bool domandaAperta; // the program's question to the holder is open when its connection ends; else its text known
+};
+
+// Another client ends the program's own connection to the X server through one of its windows, as xkill does, while
+// the program's question to the clipboard's holder is open, or once its text is known: the question open is asked
+// again on the connection opened again and its answer taken, and a holder that takes the clipboard after is asked
+// there: the text the main window's Paste reads is the present holder's.
+TEST(AppuntiX11, LaConnessioneChiusaDaUnAltroClienteSiRiapre) {
+    if (!SulDesktopX11()) return;
+    const CasoConnessioneChiusa casi[] = {{"a question open", true}, {"the text known", false}};
+    for (const CasoConnessioneChiusa& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        AppuntiQt appunti;
+        Notizie notizie;
+        AvviaLaLettura(notizie);
+        ProprietarioAppunti primo;
+        if (!caso.domandaAperta) primo.Rispondi({"primo", std::nullopt, 0});
+        ASSERT_TRUE(primo.Prendi());
+        ASSERT_TRUE(Attendi({&primo}, [&] {
+            return caso.domandaAperta ? primo.Domande() >= 1 : appunti.Testo() == "primo";
+        })) << "the holder was never asked";
+        // A window of the program's own connection: the question's, or one made for the end.
+        ServerX11* server = ServerX11::DelProgramma();
+        ASSERT_TRUE(server);
+        const xcb_window_t finestra =
+            caso.domandaAperta ? primo.UltimoRichiedente() : server->NuovaFinestra(XCB_EVENT_MASK_NO_EVENT, {});
+        ASSERT_TRUE(server->Risposta<xcb_get_input_focus_reply_t>(xcb_get_input_focus(server->Connessione()).sequence));
+        ASSERT_TRUE(ChiudiLaConnessioneDi(finestra)) << "the X server did not end the program's connection";
+        if (caso.domandaAperta) {
+            ASSERT_TRUE(Attendi({&primo}, [&] { return primo.Domande() >= 2; }))
+                << "the holder was not asked again: the program knows \"" << appunti.Testo() << "\"";
+            primo.Rispondi({"primo", std::nullopt, 0});
+            EXPECT_TRUE(Attendi({&primo}, [&] { return appunti.Testo() == "primo"; }))
+                << "the clipboard holds \"" << appunti.Testo() << "\"";
+        } else {
+            server->DistruggiFinestra(finestra);
+        }
+        ProprietarioAppunti secondo;
+        secondo.Rispondi({"secondo", std::nullopt, 0});
+        ASSERT_TRUE(secondo.Prendi());
+        EXPECT_TRUE(Attendi({&secondo}, [&] { return appunti.Testo() == "secondo"; }))
+            << "the clipboard holds \"" << appunti.Testo() << "\"";
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -42,6 +43,7 @@
 #include "platform/qt/x11/DomandaAppunti.h"
 #include "platform/qt/x11/X11Qt.h"
 #include "support/MessaggiScriptati.h"
+#include "support/qt/AltroClienteX11.h"
 #include "support/qt/DesktopX11Proprio.h"
 #include "support/qt/ProprietarioAppunti.h"
 
@@ -499,6 +501,59 @@ TEST(IncollaNeiCampiX11, IlTastoInAttesaLasciaIlCampoComEFinoAlTesto) {
         ASSERT_TRUE(Attendi({muto}, [&] { return appunti.Conosce(QStringLiteral("42")); }));
         EXPECT_EQ(TestoDi(*finestra.campo).toStdString(), caso.atteso);
     }
+}
+
+// What a line shows: its text, and where its cursor and its selection stand.
+std::string VistaDellaRiga(QWidget& campo) {
+    const QLineEdit& riga = *RigaDi(campo);
+    return riga.text().toStdString() + " | cursor " + std::to_string(riga.cursorPosition()) + " | selected \"" +
+           riga.selectedText().toStdString() + "\"";
+}
+
+// A line holding "abc" with "bc" selected, in a window of its own.
+std::unique_ptr<Finestra> RigaConSelezione() {
+    auto finestra = std::make_unique<Finestra>(new QLineEdit);
+    QTest::keyClicks(finestra->campo, QStringLiteral("abc"));
+    for (int volta = 0; volta < 2; ++volta)
+        QTest::keyClick(finestra->campo, Qt::Key_Left, Qt::ShiftModifier);
+    return finestra;
+}
+
+// Another client ends the program's own connection to the X server through the window of its question, as xkill
+// does, while Ctrl+Shift+Insert waits for the selection's text: the paste pastes as Qt pastes an empty text, the
+// selected text taken away. A paste of the clipboard after it pastes the text of the program that holds it then, asked
+// on the connection opened again.
+TEST(IncollaNeiCampiX11, LaConnessioneChiusaNonLasciaIncollaInAttesa) {
+    if (!SulDesktopX11()) return;
+    AppuntiDelProgramma appunti;
+    // Qt first, the selection the program's own and empty: what its paste leaves is what the program's must leave. A
+    // line's selection made by the keys is the desktop's selection: the text is selected first.
+    std::string diQt;
+    {
+        const auto finestra = RigaConSelezione();
+        QGuiApplication::clipboard()->setText(QString(), QClipboard::Selection);
+        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        ConsegnaDiQt(*finestra->campo, tasto);
+        diQt = VistaDellaRiga(*finestra->campo);
+    }
+    const auto finestra = RigaConSelezione();
+    const std::string prima = VistaDellaRiga(*finestra->campo);
+    Proprietari selezioneAltrui("PRIMARY"), appuntiAltrui("CLIPBOARD");
+    ProprietarioAppunti* muto = selezioneAltrui.Nuovo(std::nullopt);
+    ASSERT_TRUE(muto);
+    ASSERT_TRUE(Attendi({}, [] { return !QGuiApplication::clipboard()->ownsSelection(); }));
+    QTest::keyClick(finestra->campo, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(Attendi({}, [&] { return muto->Domande() >= 1; })) << "the program never asked the holder";
+    EXPECT_EQ(VistaDellaRiga(*finestra->campo), prima) << "the paste touched the field before its text came";
+    ASSERT_TRUE(ChiudiLaConnessioneDi(muto->UltimoRichiedente())) << "the X server did not end the connection";
+    EXPECT_TRUE(Attendi({}, [&] { return VistaDellaRiga(*finestra->campo) == diQt; }))
+        << VistaDellaRiga(*finestra->campo) << ", where Qt's paste leaves " << diQt;
+    ProprietarioAppunti* altro = appuntiAltrui.Nuovo(RispostaAppunti{"42", std::nullopt, 0});
+    ASSERT_TRUE(altro);
+    ASSERT_TRUE(Attendi({altro}, [&] { return appunti.Conosce(QStringLiteral("42")); }))
+        << "the clipboard's holder after the end was not asked";
+    QTest::keyClick(finestra->campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TestoDi(*finestra->campo).toStdString(), diQt.substr(0, diQt.find(' ')) + "42");
 }
 
 // A window shown during a wait takes the user's input as at any time: its field pastes the clipboard by its keys and

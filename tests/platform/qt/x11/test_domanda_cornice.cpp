@@ -69,11 +69,12 @@ public:
     }
     // The X server tells a change as the window manager gives an answer: the wait ends at the next answer due, or at
     // once where one is due and waits only for the program to read again.
-    void AttendiCambio(Istante limite) override {
+    bool AttendiCambio(Istante limite) override {
         Istante fine = limite;
         for (const InArrivo& a : inArrivo_)
             fine = std::min(fine, std::max(a.quando, Ora()));
         Dormi(std::chrono::ceil<std::chrono::milliseconds>(fine - Ora()));
+        return true;
     }
     void SegnaGestore(std::uint32_t controllo) override { segnati_.insert(controllo); }
     bool GestoreSegnato(std::uint32_t controllo) override { return segnati_.count(controllo) != 0; }

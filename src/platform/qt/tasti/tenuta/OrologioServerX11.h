@@ -4,7 +4,9 @@
 // and no event is taken from Qt's queue or put out of its order. The answer is awaited on the program's clock, reading
 // nothing else, LimiteRisposta at most: every question, the first too, since the connection is open before it (the
 // program opens it as it starts, and that opening waits on its own: ServerX11.h). The notice of a question given up
-// comes later, and is never taken for the answer to another.
+// comes later, and is never taken for the answer to another. The window is the program's only as long as nobody else
+// destroys it and its connection lasts: the X server's error for the question, or the notice that the window or its
+// connection is gone, has it made again (on the connection opened again), and the question asked once more at once.
 #pragma once
 
 #include <chrono>
@@ -13,8 +15,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/qt/tasti/tenuta/OrarioDelServer.h"
-
-class ServerX11;
+#include "platform/qt/x11/ServerX11.h"
 
 class OrologioServerX11 final : public IOrologioServer {
 public:
@@ -32,6 +33,8 @@ public:
 
 private:
     bool Pronto();
+    // The X server's notice of the change the question asks for, or its error for the question; nothing in its bound.
+    ServerX11::Evento Domanda();
 
     ServerX11* server_;
     xcb_window_t finestra_ = XCB_WINDOW_NONE; // whose property changes tell the time
