@@ -34,10 +34,10 @@ xcb_window_t Radice(xcb_connection_t* c, xcb_window_t finestra) {
 // the check window names itself, so that what a window manager left behind when it ended is not taken for one that
 // runs. XCB_WINDOW_NONE otherwise.
 xcb_window_t GestoreCheOffre(xcb_connection_t* c, xcb_window_t radice, xcb_atom_t funzione) {
-    const xcb_atom_t controllo = Atomo(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t controllo = ChiediAtomo(c, "_NET_SUPPORTING_WM_CHECK");
     const auto gestore = Proprieta(c, radice, controllo);
     if (gestore.size() != 1 || Proprieta(c, gestore[0], controllo) != gestore) return XCB_WINDOW_NONE;
-    const auto offerti = Proprieta(c, radice, Atomo(c, "_NET_SUPPORTED"), 4096);
+    const auto offerti = Proprieta(c, radice, ChiediAtomo(c, "_NET_SUPPORTED"), 4096);
     return std::find(offerti.begin(), offerti.end(), funzione) != offerti.end() ? gestore[0]
                                                                                 : xcb_window_t{XCB_WINDOW_NONE};
 }
@@ -66,7 +66,7 @@ std::optional<QMargins> CorniceAnnunciata(QWidget& finestra) {
     if (!Mappata(c, id, XCB_MAP_STATE_UNMAPPED)) return std::nullopt;
     const xcb_window_t radice = Radice(c, id);
     if (radice == XCB_WINDOW_NONE) return std::nullopt;
-    const xcb_window_t gestore = GestoreCheOffre(c, radice, Atomo(c, "_NET_REQUEST_FRAME_EXTENTS"));
+    const xcb_window_t gestore = GestoreCheOffre(c, radice, ChiediAtomo(c, "_NET_REQUEST_FRAME_EXTENTS"));
     ServerX11* programma = ServerX11::DelProgramma();
     if (gestore == XCB_WINDOW_NONE || !programma || !programma->Pronto()) return std::nullopt;
     ServerCorniceX11 server(*programma, radice, id);
@@ -110,7 +110,7 @@ std::optional<QMargins> CorniceRiportata(const QWidget& finestra) {
     xcb_connection_t* c = ConnessioneX11Qt();
     const xcb_window_t id = FinestraMostrata(c, finestra);
     if (id == XCB_WINDOW_NONE) return std::nullopt;
-    return Margini(Proprieta(c, id, Atomo(c, "_NET_FRAME_EXTENTS")));
+    return Margini(Proprieta(c, id, ChiediAtomo(c, "_NET_FRAME_EXTENTS")));
 }
 
 std::optional<QRect> PosizioneRiportata(const QWidget& finestra) {
@@ -148,8 +148,8 @@ bool IngranditaDalGestore(const QWidget& finestra) {
     xcb_connection_t* c = ConnessioneX11Qt();
     const xcb_window_t id = FinestraMostrata(c, finestra);
     if (id == XCB_WINDOW_NONE) return false;
-    const auto stati = Proprieta(c, id, Atomo(c, "_NET_WM_STATE"));
+    const auto stati = Proprieta(c, id, ChiediAtomo(c, "_NET_WM_STATE"));
     return std::any_of(stati.begin(), stati.end(), [c](xcb_atom_t stato) {
-        return StatoDiMisura(stato, [c](const char* nome) { return Atomo(c, nome); });
+        return StatoDiMisura(stato, [c](const char* nome) { return ChiediAtomo(c, nome); });
     });
 }

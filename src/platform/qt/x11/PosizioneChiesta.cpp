@@ -27,7 +27,7 @@ void ChiediPosizione(const QWidget& finestra, const QRect& posizione) {
     messaggio.response_type = XCB_CLIENT_MESSAGE;
     messaggio.format = 32;
     messaggio.window = id;
-    messaggio.type = Atomo(c, "_NET_MOVERESIZE_WINDOW");
+    messaggio.type = ChiediAtomo(c, "_NET_MOVERESIZE_WINDOW");
     messaggio.data.data32[0] = NordOvest | ConPostoEMisura | DalProgramma;
     messaggio.data.data32[1] = static_cast<std::uint32_t>(posizione.x());
     messaggio.data.data32[2] = static_cast<std::uint32_t>(posizione.y());

@@ -93,7 +93,7 @@ public:
     xcb_connection_t* Connessione() const { return c_; }
     // The root window of the connection's first screen.
     xcb_window_t Radice() const { return radice_; }
-    // The atom of a name; XCB_ATOM_NONE when the X server gave none.
+    // The atom of a name, asked of the X server once and kept; XCB_ATOM_NONE when it gave none.
     xcb_atom_t Atomo(const char* nome);
     // Whether the X server has the extension of that name.
     bool HaEstensione(const char* nome);

@@ -12,7 +12,7 @@ namespace {
 
 // Asked of the X server once: every change of a property of the program's windows comes here.
 xcb_atom_t AtomoStato(xcb_connection_t* c) {
-    static const xcb_atom_t atomo = Atomo(c, "_NET_WM_STATE");
+    static const xcb_atom_t atomo = ChiediAtomo(c, "_NET_WM_STATE");
     return atomo;
 }
 

@@ -44,7 +44,7 @@ const char* DisplayX11Qt() {
     return nome ? nome->c_str() : nullptr;
 }
 
-xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
+xcb_atom_t ChiediAtomo(xcb_connection_t* c, const char* nome) {
     auto r = PrendiRisposta(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nome)), nome), nullptr));
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};

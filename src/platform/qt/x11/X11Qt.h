@@ -17,8 +17,9 @@ int& NotaDisplayX11(int& argc, char** argv);
 // the program's own reaches the same server; nullptr for the one DISPLAY names, as for Qt.
 const char* DisplayX11Qt();
 
-// The X server's atom of a name; XCB_ATOM_NONE when it gave none.
-xcb_atom_t Atomo(xcb_connection_t* c, const char* nome);
+// The X server's atom of a name, asked of it on that connection at each call (a round trip; the program's own
+// connection keeps the atoms it asked: ServerX11::Atomo); XCB_ATOM_NONE when it gave none.
+xcb_atom_t ChiediAtomo(xcb_connection_t* c, const char* nome);
 
 // A reply of the X server, freed with the C library's free as xcb asks.
 template <class T> using RispostaX11 = std::unique_ptr<T, decltype(&std::free)>;
