@@ -56,9 +56,11 @@ BUILD_DIR="${BUILD_DIR:-build}"
 configura=0
 [ -f "$BUILD_DIR/build.ninja" ] || configura=1
 for opzione in "${opzioni[@]}"; do
-    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE.
+    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE, VALUE as written (clang++ too).
     if [[ "$opzione" =~ ^-D([A-Za-z0-9_]+)(:[A-Z]+)?=(.*)$ ]]; then
-        grep -qxE "${BASH_REMATCH[1]}:[A-Z]+=${BASH_REMATCH[3]}" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || configura=1
+        valore="${BASH_REMATCH[3]}"
+        nella_cache="$(sed -n "s/^${BASH_REMATCH[1]}:[A-Z]*=//p" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)"
+        [ "$nella_cache" = "$valore" ] || configura=1
     else
         configura=1
     fi

@@ -75,6 +75,11 @@ esegui() { # missing packages, user id, command... (which must fail where FALLIS
     : >"$TMP/installati"
     rm -rf "$TMP/build" "$TMP/build-clang"
     mkdir -p "$TMP/build/bin"
+    # A tree configured before, whose cache holds CACHE.
+    if [ -n "${CACHE:-}" ]; then
+        printf '%s\n' "$CACHE" >"$TMP/build/CMakeCache.txt"
+        : >"$TMP/build/build.ninja"
+    fi
     printf '#!/usr/bin/env bash\necho "vestrelle $*" >>"%s"\n' "$REGISTRO" >"$TMP/build/bin/vestrelle"
     chmod +x "$TMP/build/bin/vestrelle"
     env -u CI PATH="$FINTI:$PATH" MANCANTI="$mancanti" UTENTE="$utente" REGISTRO="$REGISTRO" \
@@ -123,6 +128,16 @@ FALLISCE="^cmake --build .*/build-clang " esegui "" 0 "$RADICE/test.sh"
 controlla "test.sh: the second build failing fails the tests" "^$PRIMO\|$SECONDO\$"
 FALLISCE="^ctest .* in .*/build-clang\$" esegui "" 0 "$RADICE/test.sh"
 controlla "test.sh: a test of the second build failing fails the tests" "^$PRIMO\|$SECONDO\|ctest [^|]* in [^|]*/build-clang\$"
+
+# An option already in force is not configured again, whatever its value holds (clang++ is no pattern); one of another
+# value is.
+CACHE=$'CMAKE_CXX_COMPILER:UNINITIALIZED=clang++\nVESTRELLE_SANITIZZATORI:BOOL=ON' esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_CXX_COMPILER=clang++ -DVESTRELLE_SANITIZZATORI=ON
+controlla "the options in force: built, not configured again" '^cmake --build [^|]*$'
+CACHE=$'CMAKE_CXX_COMPILER:STRING=/usr/bin/g++\nVESTRELLE_SANITIZZATORI:BOOL=ON' esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_CXX_COMPILER=clang++ -DVESTRELLE_SANITIZZATORI=ON
+controlla "another compiler in force: configured again, then built" \
+    '^cmake -S [^|]*-DCMAKE_CXX_COMPILER=clang\+\+ -DVESTRELLE_SANITIZZATORI=ON\|cmake --build [^|]*$'
 
 # The packages only the window manager's tests need: a fresh machine gets them from both commands alike.
 esegui "openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev" 0 "$RADICE/test.sh"
