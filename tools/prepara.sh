@@ -6,11 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# ca-certificates: libcurl only recommends it, and without it every https page fails.
+# ca-certificates: libcurl only recommends it, and without it every https page fails. clang and the runtime of its
+# sanitizers, which clang's packages only recommend: ./test.sh runs the tests without windows in a second build, with
+# clang and the address and undefined-behaviour sanitizers.
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev lhasa
            libgmock-dev libsecret-1-dev xvfb xauth openbox xfwm4 fluxbox icewm dbus-daemon libxcb1-dev libxcb-xtest0-dev
            locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils qt6-translations-l10n zlib1g-dev
-           clang-format ca-certificates libbrotli-dev libzstd-dev)
+           clang-format ca-certificates libbrotli-dev libzstd-dev clang libclang-rt-dev)
 # libcurl's headers come in flavours of which Debian lets one be installed at a time; any of them builds the program.
 # The flavour the machine has is kept, when it is of the version the download needs (the one src/CMakeLists.txt asks
 # for); else the OpenSSL one is installed. Asked of dpkg, which is there before pkg-config is.
@@ -54,9 +56,11 @@ BUILD_DIR="${BUILD_DIR:-build}"
 configura=0
 [ -f "$BUILD_DIR/build.ninja" ] || configura=1
 for opzione in "${opzioni[@]}"; do
-    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE.
+    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE, VALUE as written (clang++ too).
     if [[ "$opzione" =~ ^-D([A-Za-z0-9_]+)(:[A-Z]+)?=(.*)$ ]]; then
-        grep -qxE "${BASH_REMATCH[1]}:[A-Z]+=${BASH_REMATCH[3]}" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || configura=1
+        valore="${BASH_REMATCH[3]}"
+        nella_cache="$(sed -n "s/^${BASH_REMATCH[1]}:[A-Z]*=//p" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)"
+        [ "$nella_cache" = "$valore" ] || configura=1
     else
         configura=1
     fi

@@ -15,7 +15,8 @@ finto() { # name, body
     chmod +x "$FINTI/$1"
 }
 # Like the real one: the format given with -f= for each installed package, and status 1 when any named package is
-# not installed. Each is of version 8.5.0-1, or of the one VERSIONI gives it ("name=version ...").
+# not installed: those MANCANTI names, until apt-get installed them. Each is of version 8.5.0-1, or of the one
+# VERSIONI gives it ("name=version ...").
 cat >"$FINTI/dpkg-query" <<'FINE'
 #!/usr/bin/env bash
 formato='${Package}\n'
@@ -23,9 +24,14 @@ esito=0
 for a in "$@"; do
     case "$a" in -f=*) formato="${a#-f=}" ;; esac
 done
+installati=" $(cat "$INSTALLATI" 2>/dev/null || true) "
 for p in "$@"; do
     case "$p" in -*) continue ;; esac
-    if [[ " $MANCANTI " == *" $p "* ]]; then echo "dpkg-query: no packages found matching $p" >&2; esito=1; continue; fi
+    if [[ " $MANCANTI " == *" $p "* && "$installati" != *" $p "* ]]; then
+        echo "dpkg-query: no packages found matching $p" >&2
+        esito=1
+        continue
+    fi
     versione=8.5.0-1
     for v in ${VERSIONI:-}; do [ "${v%%=*}" = "$p" ] && versione="${v#*=}"; done
     riga="${formato//'${db:Status-Abbrev}'/ii }"
@@ -35,13 +41,19 @@ done
 exit $esito
 FINE
 chmod +x "$FINTI/dpkg-query"
-finto apt-get 'echo "apt-get $*" >>"$REGISTRO"'
+finto apt-get 'echo "apt-get $*" >>"$REGISTRO"
+[ "$1" = install ] && echo "$*" >>"$INSTALLATI"
+true'
 finto sudo 'echo "sudo" >>"$REGISTRO"; exec "$@"'
 finto id 'if [ "${1:-}" = -u ]; then echo "$UTENTE"; else exec /usr/bin/id "$@"; fi'
+# A step whose line of the record FALLISCE matches (an extended regex) fails, as a build or a test that fails does.
 finto cmake 'echo "cmake $*" >>"$REGISTRO"
+[[ -n "${FALLISCE:-}" && "cmake $*" =~ $FALLISCE ]] && exit 1
 [ -n "${AVVISO:-}" ] && [ "$1" = -S ] && printf "CMake Warning at src/CMakeLists.txt:1 (message):\n  %s\n\n" "$AVVISO"
 while [ $# -gt 0 ]; do [ "$1" = -B ] && mkdir -p "$2" && : >"$2/build.ninja"; shift; done'
-finto ctest 'echo "ctest $*" >>"$REGISTRO"'
+finto ctest 'echo "ctest $* in $PWD" >>"$REGISTRO"
+[[ -n "${FALLISCE:-}" && "ctest $* in $PWD" =~ $FALLISCE ]] && exit 1
+true'
 
 fallimenti=0
 controlla() { # description, what the record must show (an extended regex over the whole record, lines joined by |)
@@ -56,20 +68,31 @@ controlla() { # description, what the record must show (an extended regex over t
         fallimenti=$((fallimenti + 1))
     fi
 }
-esegui() { # missing packages, user id, command...
-    local mancanti="$1" utente="$2"
+esegui() { # missing packages, user id, command... (which must fail where FALLISCE says what fails)
+    local mancanti="$1" utente="$2" stato=0
     shift 2
     : >"$REGISTRO"
-    rm -rf "$TMP/build"
+    : >"$TMP/installati"
+    rm -rf "$TMP/build" "$TMP/build-clang"
     mkdir -p "$TMP/build/bin"
+    # A tree configured before, whose cache holds CACHE.
+    if [ -n "${CACHE:-}" ]; then
+        printf '%s\n' "$CACHE" >"$TMP/build/CMakeCache.txt"
+        : >"$TMP/build/build.ninja"
+    fi
     printf '#!/usr/bin/env bash\necho "vestrelle $*" >>"%s"\n' "$REGISTRO" >"$TMP/build/bin/vestrelle"
     chmod +x "$TMP/build/bin/vestrelle"
     env -u CI PATH="$FINTI:$PATH" MANCANTI="$mancanti" UTENTE="$utente" REGISTRO="$REGISTRO" \
-        BUILD_DIR="$TMP/build" VESTRELLE_SENZA_FORMATO=1 "$@" >"$TMP/uscita" 2>&1 || {
-        echo "FAILED: $* exited with status $? (missing: $mancanti)"
+        INSTALLATI="$TMP/installati" BUILD_DIR="$TMP/build" VESTRELLE_SENZA_FORMATO=1 "$@" >"$TMP/uscita" 2>&1 ||
+        stato=$?
+    if [ -n "${FALLISCE:-}" ] && [ $stato -eq 0 ]; then
+        echo "FAILED: $* succeeded though a step failed (${FALLISCE})"
+        fallimenti=$((fallimenti + 1))
+    elif [ -z "${FALLISCE:-}" ] && [ $stato -ne 0 ]; then
+        echo "FAILED: $* exited with status $stato (missing: $mancanti)"
         sed 's/^/  /' "$TMP/uscita"
         fallimenti=$((fallimenti + 1))
-    }
+    fi
 }
 
 esegui "lhasa" 0 "$RADICE/tools/prepara.sh"
@@ -90,6 +113,31 @@ controlla "run.sh: installs, builds the editor alone, starts it with the list" \
 esegui "libgtest-dev" 0 "$RADICE/test.sh"
 controlla "test.sh: installs, builds everything, runs the tests" \
     '^apt-get update\|apt-get install -y --no-install-recommends libgtest-dev\|cmake -S .*-DVESTRELLE_WERROR=ON.*\|cmake --build [^|]*\|ctest '
+
+# The second build of test.sh: the tests without windows built with clang under the sanitizers, in a tree beside the
+# first, and run after the first build's tests. What the first step installed is not asked for again.
+PRIMO='cmake -S [^|]* -B [^|]*/build -G [^|]*\|cmake --build [^|]*/build -j [0-9]+\|ctest [^|]* in [^|]*/build'
+SECONDO='cmake -S [^|]* -B [^|]*/build-clang -G Ninja [^|]*-DCMAKE_CXX_COMPILER=clang\+\+ -DVESTRELLE_SANITIZZATORI=ON'
+SECONDO+='\|cmake --build [^|]*/build-clang -j [0-9]+ --target prove_sanitizzate'
+esegui "clang libclang-rt-dev" 0 "$RADICE/test.sh"
+controlla "test.sh: installs clang and its sanitizers' runtime once, runs the tests without windows with them" \
+    "^apt-get update\|apt-get install -y --no-install-recommends clang libclang-rt-dev\|$PRIMO\|$SECONDO\|ctest [^|]* in \
+[^|]*/build-clang\$"
+# A failure of either of its steps fails test.sh, after the first build's tests have run all the same.
+FALLISCE="^cmake --build .*/build-clang " esegui "" 0 "$RADICE/test.sh"
+controlla "test.sh: the second build failing fails the tests" "^$PRIMO\|$SECONDO\$"
+FALLISCE="^ctest .* in .*/build-clang\$" esegui "" 0 "$RADICE/test.sh"
+controlla "test.sh: a test of the second build failing fails the tests" "^$PRIMO\|$SECONDO\|ctest [^|]* in [^|]*/build-clang\$"
+
+# An option already in force is not configured again, whatever its value holds (clang++ is no pattern); one of another
+# value is.
+CACHE=$'CMAKE_CXX_COMPILER:UNINITIALIZED=clang++\nVESTRELLE_SANITIZZATORI:BOOL=ON' esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_CXX_COMPILER=clang++ -DVESTRELLE_SANITIZZATORI=ON
+controlla "the options in force: built, not configured again" '^cmake --build [^|]*$'
+CACHE=$'CMAKE_CXX_COMPILER:STRING=/usr/bin/g++\nVESTRELLE_SANITIZZATORI:BOOL=ON' esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_CXX_COMPILER=clang++ -DVESTRELLE_SANITIZZATORI=ON
+controlla "another compiler in force: configured again, then built" \
+    '^cmake -S [^|]*-DCMAKE_CXX_COMPILER=clang\+\+ -DVESTRELLE_SANITIZZATORI=ON\|cmake --build [^|]*$'
 
 # The packages only the window manager's tests need: a fresh machine gets them from both commands alike.
 esegui "openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev" 0 "$RADICE/test.sh"

@@ -28,6 +28,7 @@
 #include "mainwindow/ComandiAppunti.h"
 #include "mainwindow/ComandiEditing.h"
 #include "mainwindow/ComandiSelezione.h"
+#include "mainwindow/EventiViste.h"
 #include "model/AiutiPercorso.h"
 #include "model/CodiciLingua.h"
 #include "model/Impostazioni.h"
@@ -76,8 +77,11 @@ FrmPrincipale::FrmPrincipale(const std::string& fileIni, QWidget* parent) : QMai
 }
 
 FrmPrincipale::~FrmPrincipale() {
-    // The views are deleted after this, with the window's widgets: the moves of the focus they cause are not followed.
+    // The views are deleted after this, with the window's widgets: the moves of the focus they cause are not followed,
+    // and the views' events (the focus coming to a group view as another goes) no longer reach the handlers that act
+    // on this window, which is no longer whole.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete findChild<EventiViste*>("EventiViste", Qt::FindDirectChildrenOnly);
     RichiediAzioneUtente(false);
     ImpostaApplicaLingua({});
     if (&ServiziVista() == this) ImpostaServiziVista(nullptr);

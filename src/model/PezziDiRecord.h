@@ -11,15 +11,18 @@ template <class T> class PezziDiRecord {
 public:
     explicit PezziDiRecord(std::span<const T> tutti) { Metti(0, tutti); }
 
-    // The records from da to da + n - 1 leave.
+    // The records from da to da + n - 1 leave. Each cut may put a piece in, and so move the pieces: every position
+    // is taken once both cuts are made.
     void Togli(std::size_t da, std::size_t n) {
         const std::size_t i = Taglia(da);
-        pezzi_.erase(pezzi_.begin() + static_cast<std::ptrdiff_t>(i),
-                     pezzi_.begin() + static_cast<std::ptrdiff_t>(Taglia(da + n)));
+        const std::size_t fine = Taglia(da + n);
+        pezzi_.erase(Posto(i), Posto(fine));
     }
     // The records of pezzo go in at da.
     void Metti(std::size_t da, std::span<const T> pezzo) {
-        if (!pezzo.empty()) pezzi_.insert(pezzi_.begin() + static_cast<std::ptrdiff_t>(Taglia(da)), pezzo);
+        if (pezzo.empty()) return;
+        const std::size_t i = Taglia(da);
+        pezzi_.insert(Posto(i), pezzo);
     }
     // The records of pezzo take the place of as many from da on.
     void Cambia(std::size_t da, std::span<const T> pezzo) {
@@ -56,12 +59,17 @@ private:
             if (da < inizio + n) {
                 const auto pezzo = pezzi_[i];
                 pezzi_[i] = pezzo.first(da - inizio);
-                pezzi_.insert(pezzi_.begin() + static_cast<std::ptrdiff_t>(i) + 1, pezzo.subspan(da - inizio));
+                pezzi_.insert(Posto(i + 1), pezzo.subspan(da - inizio));
                 return i + 1;
             }
             inizio += n;
         }
         return pezzi_.size();
+    }
+
+    // Where piece i stands, read after any cut that may move the pieces.
+    typename std::vector<std::span<const T>>::iterator Posto(std::size_t i) {
+        return pezzi_.begin() + static_cast<std::ptrdiff_t>(i);
     }
 
     std::vector<std::span<const T>> pezzi_;

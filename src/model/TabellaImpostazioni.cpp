@@ -1,5 +1,7 @@
 #include "model/TabellaImpostazioni.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -36,6 +38,16 @@ int MisuraCornice(const std::string& testo) {
     return n <= CorniceMassima ? n : -1;
 }
 
+// The sides of the frame stored with the placement, which the window takes with it: each key and its setting.
+struct LatoCornice {
+    const char* chiave;
+    std::int32_t* valore;
+};
+const std::array<LatoCornice, 4> LatiCornice{{{"LarghezzaCornice", &LarghezzaCornice},
+                                              {"AltezzaCornice", &AltezzaCornice},
+                                              {"SinistraCornice", &SinistraCornice},
+                                              {"SopraCornice", &SopraCornice}}};
+
 // The placement of the normal window: a missing corner centres the window's current size on the screen's free room, a
 // missing or zero size keeps the current one.
 void LeggiPosizione(const FileIni& ini) {
@@ -63,12 +75,8 @@ void LeggiPosizione(const FileIni& ini) {
         double h = NumeroInteroImpostazione<std::int32_t>(ini.Leggi(Finestra, "Height"));
         if (h != 0) g.height = h;
     });
-    // The frame stored with the placement, which the window takes with it.
-    for (auto [chiave, valore] : {std::pair{"LarghezzaCornice", &LarghezzaCornice},
-                                  {"AltezzaCornice", &AltezzaCornice},
-                                  {"SinistraCornice", &SinistraCornice},
-                                  {"SopraCornice", &SopraCornice}})
-        PassoImpostazioni([&] { *valore = MisuraCornice(ini.Leggi(Finestra, chiave)); });
+    for (const LatoCornice& lato : LatiCornice)
+        PassoImpostazioni([&] { *lato.valore = MisuraCornice(ini.Leggi(Finestra, lato.chiave)); });
     Top = g.top;
     Left = g.left;
     Width = g.width;
@@ -245,13 +253,10 @@ Righe Costruisci() {
     r.push_back(Posizione("Left", Left, nullptr));
     r.push_back(Posizione("Width", Width, nullptr));
     r.push_back(Posizione("Height", Height, nullptr));
-    for (auto [chiave, valore] : {std::pair{"LarghezzaCornice", &LarghezzaCornice},
-                                  {"AltezzaCornice", &AltezzaCornice},
-                                  {"SinistraCornice", &SinistraCornice},
-                                  {"SopraCornice", &SopraCornice}})
-        r.push_back({Finestra, chiave, [valore] { *valore = -1; }, nullptr,
-                     [chiave, valore](FileIni& ini) {
-                         if (*valore >= 0) ini.Scrivi(Finestra, chiave, std::to_string(*valore));
+    for (const LatoCornice& lato : LatiCornice)
+        r.push_back({Finestra, lato.chiave, [lato] { *lato.valore = -1; }, nullptr,
+                     [lato](FileIni& ini) {
+                         if (*lato.valore >= 0) ini.Scrivi(Finestra, lato.chiave, std::to_string(*lato.valore));
                      }});
     r.push_back({Finestra, "Maximized", [] { Maximized = false; }, LeggiMassimizzata,
                  [](FileIni& ini) { ini.Scrivi(Finestra, "Maximized", Maximized ? "-1" : "0"); }});

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr std::uint32_t EtichettaCNDF = 0x46444E43; // "CNDF" read little-endian
-constexpr std::size_t DimensioneIntestazioneBlocco = 12;
 constexpr Byte SpostamentoControllo = 0x20;
 
 // The packed flag 0x20 lives in the low byte of the little-endian flag word at offset 12.

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FinestraDiProva.h"
 #include "editing/Dialoghi.h"
@@ -760,4 +761,19 @@ TEST_F(EventiTest, MostrareLaListaNonSegnaNulla) {
     f().AggiornaContatori();
     f().AbilitaComandi();
     EXPECT_EQ(BlocchiSegnati::DellaLista(), BlocchiSegnati{});
+}
+
+// The views go with the window, after its own parts: their events (the focus that moves as one view goes) no longer
+// reach the handlers, which act on a window that is no longer whole.
+TEST_F(EventiTest, LeVisteDiUnaFinestraCheVaNonRaggiungonoPiuIGestori) {
+    Focus(Vista::Canali);
+    bool gestori = true;
+    QObject::connect(&E(), &QObject::destroyed, [&] { gestori = false; });
+    std::vector<Vista> visteConGestori;
+    for (auto v : {Vista::Canali, Vista::Transponder, Vista::Satelliti, Vista::Preferiti, Vista::CanaliPre})
+        QObject::connect(vista(v).Vista(), &QObject::destroyed, [&, v] {
+            if (gestori) visteConGestori.push_back(v);
+        });
+    finestra.reset();
+    EXPECT_TRUE(visteConGestori.empty());
 }

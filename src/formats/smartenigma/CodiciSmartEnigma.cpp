@@ -30,7 +30,6 @@ constexpr std::array<Byte, 24> CodiciLinguaSmart = {18, 21, 51, 20, 26, 15, 23, 
                                                     3,  9,  10, 17, 1,  24, 19, 41, 43, 45, 55, 11};
 
 constexpr Byte TipoUniversale = 0x40;
-constexpr Byte TipoOcs = 0x80;
 
 int Tipo(Byte lnbType) {
     return lnbType >> 6;
