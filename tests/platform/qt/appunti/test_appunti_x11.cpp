@@ -74,16 +74,21 @@ std::string Ripetuto(const std::string& pezzo, std::size_t volte) {
 
 // The clipboard goes to another holder, which answers as risposta says, on a thread of its own; the one before goes
 // only once it has lost the clipboard, which its going would change once more. Whether the program told of the change
-// and of the answer, and let its question go.
-bool Passa(std::unique_ptr<ProprietarioAppunti>& proprietario, Notizie& notizie, RispostaAppunti risposta) {
+// and of the answer, and let its question go: a notice left over from the holder before (its going, the empty
+// clipboard's answer) may count among the two, so the question is seen closed too, as the holder's answer, its last
+// chunk included, may be still on its way through the program.
+bool Passa(const AppuntiQt& appunti, std::unique_ptr<ProprietarioAppunti>& proprietario, Notizie& notizie,
+           RispostaAppunti risposta) {
     auto nuovo = std::make_unique<ProprietarioAppunti>();
     nuovo->Rispondi(std::move(risposta));
     notizie.volte = 0;
     if (!nuovo->Prendi()) return false;
     nuovo->ServiDaSolo();
     proprietario = std::move(nuovo);
-    return Attendi({},
-                   [&] { return notizie.volte >= 2 && proprietario->Domande() > 0 && proprietario->DomandeChiuse(); });
+    return Attendi({}, [&] {
+        return notizie.volte >= 2 && proprietario->Domande() > 0 && proprietario->DomandeChiuse() &&
+               !appunti.TestoInArrivo();
+    });
 }
 
 struct CasoTesto {
@@ -113,7 +118,7 @@ TEST(AppuntiX11, IlTestoDiUnAltroProgrammaComeLoDa) {
     std::unique_ptr<ProprietarioAppunti> proprietario;
     for (const CasoTesto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        ASSERT_TRUE(Passa(proprietario, notizie, caso.risposta))
+        ASSERT_TRUE(Passa(appunti, proprietario, notizie, caso.risposta))
             << "the program took no answer: " << proprietario->Domande() << " questions";
         EXPECT_EQ(proprietario->Domande(), caso.domande);
         EXPECT_EQ(appunti.HaTesto(), caso.atteso.has_value());
@@ -300,8 +305,8 @@ TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
         SCOPED_TRACE(caso.nome);
         std::string testo(caso.lunghezza, 'x');
         testo.back() = 'y';
-        ASSERT_TRUE(
-            Passa(proprietario, notizie, {testo + (caso.nul ? std::string(1, '\0') : ""), std::nullopt, caso.pezzo}))
+        ASSERT_TRUE(Passa(appunti, proprietario, notizie,
+                          {testo + (caso.nul ? std::string(1, '\0') : ""), std::nullopt, caso.pezzo}))
             << "the program took no answer";
         EXPECT_EQ(appunti.HaTesto(), caso.preso);
         EXPECT_TRUE(appunti.Testo() == (caso.preso ? testo : std::string()))
@@ -372,7 +377,7 @@ TEST(AppuntiX11, UnTestoAltruiCostaLaSuaLunghezzaUnaVoltaEFinoAChiLoTiene) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         std::unique_ptr<ProprietarioAppunti> proprietario;
-        ASSERT_TRUE(Passa(proprietario, notizie, caso.risposta)) << "the program took no answer";
+        ASSERT_TRUE(Passa(appunti, proprietario, notizie, caso.risposta)) << "the program took no answer";
         ASSERT_EQ(appunti.HaTesto(), caso.preso);
         const std::size_t tenuti = ByteAParte::Tenuti() - prima;
         if (caso.preso) {
