@@ -17,7 +17,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
 
 #include <unistd.h>
 
@@ -194,22 +193,31 @@ int main() {
                         MiglioreDi(5, ListaVuota, [&] { ImportaPaginaKoS(righe, TipoPaginaKoS::Tv); }), 50);
     const std::string intera = Pagina(DueMB, "\n");
     const std::string tagliata = intera.substr(0, intera.rfind("</body>"));
-    for (const auto& [nome, pagina, attesa] :
-         {std::tuple("whole", &intera, true), std::tuple("cut before its body's close", &tagliata, false)}) {
-        bool esito = !attesa;
-        const double ms = MiglioreDi(5, NienteDaPreparare, [&] { esito = PaginaHtmlIntera(*pagina); });
-        tabella.RigaSingola(std::string("end of a 2 MB page checked, ") + nome, ms, 5, esito == attesa);
+    struct PaginaControllata {
+        const char* nome;
+        const std::string& testo;
+        bool intera;
+    };
+    for (const PaginaControllata& pagina : {PaginaControllata{"whole", intera, true},
+                                            PaginaControllata{"cut before its body's close", tagliata, false}}) {
+        bool esito = !pagina.intera;
+        const double ms = MiglioreDi(5, NienteDaPreparare, [&] { esito = PaginaHtmlIntera(pagina.testo); });
+        tabella.RigaSingola(std::string("end of a 2 MB page checked, ") + pagina.nome, ms, 5, esito == pagina.intera);
     }
     ServerDiPagine server;
     for (int k = 0; k < PagineWeb; ++k)
         server.pagine["http://banco.invalid/pagina" + std::to_string(k)] = Pagina(64 * 1024, "\n", 1000 * k);
     TabellaBanco web("A web import of " + std::to_string(PagineWeb) +
                      " King Of Sat pages of 64 KB merged into an open list of n channels");
-    for (const auto& [dove, punto] : {std::pair("after the last row", PuntoInserimento::InCoda()),
-                                      std::pair("from row 1", PuntoInserimento::AllaRiga(1))}) {
+    struct Inserimento {
+        const char* dove;
+        PuntoInserimento punto;
+    };
+    for (const Inserimento& inserimento : {Inserimento{"after the last row", PuntoInserimento::InCoda()},
+                                           Inserimento{"from row 1", PuntoInserimento::AllaRiga(1)}}) {
         bool riuscita = true;
-        const Punti p = MisuraCrescita(DimensioniFinoA(30000),
-                                       [&](int n) { return ImportaWebInListaDi(n, punto, server, riuscita); });
-        web.Riga(std::string("the pages read, 140 new channels each, ") + dove, p, 30, riuscita);
+        const Punti p = MisuraCrescita(
+            DimensioniFinoA(30000), [&](int n) { return ImportaWebInListaDi(n, inserimento.punto, server, riuscita); });
+        web.Riga(std::string("the pages read, 140 new channels each, ") + inserimento.dove, p, 30, riuscita);
     }
 }

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <utility>
 
 #include <unistd.h>
 
@@ -104,14 +103,17 @@ int main(int argc, char** argv) {
     if (mostrata) {
         QApplication::setActiveWindow(&f);
         TabellaBanco tabella("Command states: n channels, all copied by this window to the desktop's clipboard");
-        const std::pair<const char*, void (*)()> lavori[] = {
-            {"Ctrl+V with nothing another copy wrote to paste", PremiCtrlV},
-            {"Ctrl+Z with nothing to undo", PremiCtrlZ},
-            {"a change of the clipboard, the window active", CambiaAppunti}};
-        for (const auto& [nome, lavoro] : lavori) {
+        struct Lavoro {
+            const char* nome;
+            void (*fai)();
+        };
+        const Lavoro lavori[] = {{"Ctrl+V with nothing another copy wrote to paste", PremiCtrlV},
+                                 {"Ctrl+Z with nothing to undo", PremiCtrlZ},
+                                 {"a change of the clipboard, the window active", CambiaAppunti}};
+        for (const Lavoro& lavoro : lavori) {
             bool riuscito = true;
-            const Punti p = MisuraCrescita(DimensioniBanco, [&](int n) { return Misura(n, lavoro, riuscito); });
-            tabella.Riga(nome, p, 0.5, riuscito);
+            const Punti p = MisuraCrescita(DimensioniBanco, [&](int n) { return Misura(n, lavoro.fai, riuscito); });
+            tabella.Riga(lavoro.nome, p, 0.5, riuscito);
         }
     }
     ImpostaAppunti(nullptr);

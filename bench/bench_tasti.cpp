@@ -147,17 +147,25 @@ void Accoda(const std::vector<int>& tasti) {
     }
 }
 
+// Each view's function stays a function of its own, named in a count of instructions: GCC would otherwise fold the
+// four identical bodies into one, unless told noipa; clang folds none, and knows only noinline.
+#if __has_cpp_attribute(gnu::noipa)
+#define FUNZIONE_A_SE [[gnu::noipa]]
+#else
+#define FUNZIONE_A_SE [[gnu::noinline]]
+#endif
+
 // The event loop answers the keys waiting, and does what the window owes them once they stop.
-[[gnu::noipa]] void TastiNeiGruppi() {
+FUNZIONE_A_SE void TastiNeiGruppi() {
     ElaboraEventi();
 }
-[[gnu::noipa]] void TastiNeiCanali() {
+FUNZIONE_A_SE void TastiNeiCanali() {
     ElaboraEventi();
 }
-[[gnu::noipa]] void TastiNeiTransponder() {
+FUNZIONE_A_SE void TastiNeiTransponder() {
     ElaboraEventi();
 }
-[[gnu::noipa]] void TastiNelleVoci() {
+FUNZIONE_A_SE void TastiNelleVoci() {
     ElaboraEventi();
 }
 

@@ -35,7 +35,11 @@ const QColor GrigioTaglio(128, 128, 128);
 
 // The views whose rows can be cut, and whether their sub-items show the cut grey too (the channels and transponders
 // show it in their names only).
-constexpr std::pair<Vista, bool> VisteTagliabili[] = {
+struct VistaTagliabile {
+    Vista vista;
+    bool sottoElementi;
+};
+constexpr VistaTagliabile VisteTagliabili[] = {
     {Vista::Canali, false}, {Vista::Transponder, false}, {Vista::Satelliti, true}, {Vista::CanaliPre, true}};
 
 } // namespace
@@ -49,9 +53,9 @@ void FrmPrincipale::CollegaRenderer() {
     ListaVista(Vista::Satelliti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiSatellite(r, out); });
     ListaVista(Vista::Preferiti)->ImpostaRenderer([this](int r, RigaVista& out) { RendiPreferito(r, out); });
     ListaVista(Vista::CanaliPre)->ImpostaRenderer([this](int r, RigaVista& out) { RendiCanalePreferito(r, out); });
-    for (const auto& [v, sottoElementi] : VisteTagliabili)
-        ListaVista(v)->ImpostaFonteColore([v](int r) { return RigaTagliata(v, r) ? GrigioTaglio : QColor(); },
-                                          sottoElementi);
+    for (const VistaTagliabile& t : VisteTagliabili)
+        ListaVista(t.vista)->ImpostaFonteColore(
+            [v = t.vista](int r) { return RigaTagliata(v, r) ? GrigioTaglio : QColor(); }, t.sottoElementi);
 }
 
 // ---- Renderers ----

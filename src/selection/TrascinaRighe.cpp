@@ -25,11 +25,11 @@ int Bordo(const QWidget* w) {
 } // namespace
 
 TrascinaRighe::TrascinaRighe(VistaLista* vista, std::function<void(int)> rilascio)
-    : QObject(vista), vista_(vista), rilascio_(std::move(rilascio)), chiave_(NuovaChiaveTrascinamento()) {
-    QWidget* area = vista_->Vista()->viewport();
-    area->setAcceptDrops(true);
-    area->installEventFilter(this);
-    evidenza_ = new QFrame(area);
+    : QObject(vista), vista_(vista), area_(vista->Vista()->viewport()), rilascio_(std::move(rilascio)),
+      chiave_(NuovaChiaveTrascinamento()) {
+    area_->setAcceptDrops(true);
+    area_->installEventFilter(this);
+    evidenza_ = new QFrame(area_);
     evidenza_->setObjectName("EvidenzaRilascio");
     evidenza_->setFrameShape(QFrame::Box);
     evidenza_->setLineWidth(2);
@@ -54,11 +54,10 @@ void TrascinaRighe::Sopra(const QPoint& punto) {
 // One row per move: near the top edge the row above the one under the pointer comes into view, near the bottom edge
 // the row below it (or that row itself while the edge cuts it).
 void TrascinaRighe::Scorri(const QPoint& punto) {
-    const QWidget* area = vista_->Vista()->viewport();
     const int riga = vista_->RigaInPunto(punto);
     if (riga == 0) return;
-    const int bordo = Bordo(area);
-    const int altezza = area->height();
+    const int bordo = Bordo(area_);
+    const int altezza = area_->height();
     if (punto.y() < bordo) {
         if (riga > 1) vista_->RendiVisibile(riga - 1);
     } else if (punto.y() > altezza - bordo && punto.y() < altezza && riga < vista_->NumeroRighe()) {
@@ -72,7 +71,7 @@ void TrascinaRighe::Evidenzia(int riga) {
         return;
     }
     const QRect r = vista_->RettangoloRiga(riga);
-    evidenza_->setGeometry(0, r.top(), vista_->Vista()->viewport()->width(), r.height());
+    evidenza_->setGeometry(0, r.top(), area_->width(), r.height());
     evidenza_->show();
     evidenza_->raise();
 }
@@ -100,15 +99,16 @@ bool TrascinaRighe::Nostra(const QMimeData* dati) const {
 }
 
 void TrascinaRighe::Inizia() {
-    auto* drag = new QDrag(vista_->Vista()->viewport());
+    auto* drag = new QDrag(area_);
     drag->setMimeData(DatiTrascinamento());
     drag->exec(Qt::MoveAction);
     TogliEvidenza();
 }
 
+// The area is known by the pointer kept, not asked of the list: the area's own destruction still sends it an event
+// (Destroy), when the list around it is already gone.
 bool TrascinaRighe::eventFilter(QObject* oggetto, QEvent* evento) {
-    QWidget* area = vista_->Vista()->viewport();
-    if (oggetto != area) return false;
+    if (oggetto != area_) return false;
     switch (evento->type()) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(evento);

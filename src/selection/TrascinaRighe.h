@@ -12,6 +12,7 @@
 
 class QFrame;
 class QMimeData;
+class QWidget;
 class VistaLista;
 
 class TrascinaRighe : public QObject {
@@ -39,6 +40,7 @@ private:
     bool Nostra(const QMimeData* dati) const;
 
     VistaLista* vista_;
+    QWidget* const area_; // the list's viewport, whose events this filters
     std::function<void(int)> rilascio_;
     const QByteArray chiave_; // what this list's drags carry, unlike any other list's
     QFrame* evidenza_;

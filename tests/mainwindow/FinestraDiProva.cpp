@@ -235,17 +235,24 @@ void FinestraDiProva::RispondiDialogo(const std::string& percorso, int voce) {
             d.reject();
             return;
         }
-        if (voce >= 1 && voce <= d.nameFilters().size()) d.selectNameFilter(d.nameFilters()[voce - 1]);
-        // Typed into the name box as a user would: selectFile leaves the box alone once it has the focus.
-        auto* nome = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!nome) {
-            ADD_FAILURE() << "the file dialog has no name box";
+        if (!ScegliNelDialogo(d, percorso, voce)) {
             d.reject();
             return;
         }
-        nome->setText(QString::fromStdString(percorso));
         QMetaObject::invokeMethod(&d, "accept"); // protected in QFileDialog; its own checks of the name run
     }));
+}
+
+bool FinestraDiProva::ScegliNelDialogo(QFileDialog& d, const std::string& percorso, int voce) {
+    if (voce >= 1 && voce <= d.nameFilters().size()) d.selectNameFilter(d.nameFilters()[voce - 1]);
+    // Typed into the name box as a user would: selectFile leaves the box alone once it has the focus.
+    auto* nome = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nome) {
+        ADD_FAILURE() << "the file dialog has no name box";
+        return false;
+    }
+    nome->setText(QString::fromStdString(percorso));
+    return true;
 }
 
 void FinestraDiProva::Premi(int tasto, Qt::KeyboardModifiers modificatori) {

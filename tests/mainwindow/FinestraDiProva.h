@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,9 @@ protected:
     // The next file dialog chooses percorso with its filter entry voce (counted from 1); an empty path cancels.
     // The test fails when no file dialog appears (see AttesaDialogo).
     void RispondiDialogo(const std::string& percorso, int voce);
+    // Chooses percorso in an open file dialog with its filter entry voce, the name typed into its name box as a user
+    // types it; false, the test failed, when the dialog has no name box.
+    static bool ScegliNelDialogo(QFileDialog& d, const std::string& percorso, int voce);
     // Sends a key press and release to the window as the keyboard would.
     void Premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     // The same, acted on at once: nothing the event loop would do meanwhile (a deferred refresh) runs first.

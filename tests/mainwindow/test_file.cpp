@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -415,21 +414,15 @@ TEST_F(FileEAvvio, SalvaComeRifiutaUnaCartellaInesistente) {
     ComeUtente(ListaModificata);
     const std::string manca = cartella + "/manca/lista.qvs";
     bool rimastoAperto = false;
-    auto rispondi = std::make_shared<std::function<void()>>();
-    *rispondi = [&, rispondi] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            QTimer::singleShot(0, *rispondi);
-            return;
+    AttesaDialogo<QFileDialog> attesa([&](QFileDialog& d) {
+        if (ScegliNelDialogo(d, manca, VoceFiltroDaTipo(LISTA_DL4700))) {
+            QMetaObject::invokeMethod(&d, "accept");
+            rimastoAperto = d.isVisible() && d.result() != QDialog::Accepted;
         }
-        d->selectNameFilter(d->nameFilters()[VoceFiltroDaTipo(LISTA_DL4700) - 1]);
-        d->selectFile(QString::fromStdString(manca));
-        QMetaObject::invokeMethod(d, "accept");
-        rimastoAperto = d->isVisible() && d->result() != QDialog::Accepted;
-        d->reject();
-    };
-    QTimer::singleShot(0, *rispondi);
+        d.reject();
+    });
     ASSERT_TRUE(Comando("Mnu_SalvaListaCome"));
+    EXPECT_TRUE(attesa.Mostrato());
     EXPECT_TRUE(rimastoAperto);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     EXPECT_NE(messaggi.mostrati[0].testo.find(cartella + "/manca"), std::string::npos);

@@ -80,20 +80,27 @@ protected:
 // Runs azione on the first modal dialog of class D that opens within the time limit, once it has the keyboard; a
 // dialog that never opens fails the test. The caller then runs the code that opens the dialog.
 template <class D> void QuandoSiApre(std::function<void(D&)> azione, int limite = 5000) {
-    auto orologio = std::make_shared<QElapsedTimer>();
-    orologio->start();
-    auto prova = std::make_shared<std::function<void()>>();
-    *prova = [azione, orologio, limite, prova] {
-        if (auto* d = qobject_cast<D*>(ModaleConLaTastiera(D::staticMetaObject))) {
-            azione(*d);
-            return;
+    // A try that finds no dialog yet leaves a copy of itself to a later turn: the last try ends the search, and
+    // nothing of it is left behind.
+    struct Prova {
+        std::function<void(D&)> azione;
+        QElapsedTimer orologio;
+        int limite;
+
+        void operator()() const {
+            if (auto* d = qobject_cast<D*>(ModaleConLaTastiera(D::staticMetaObject))) {
+                azione(*d);
+                return;
+            }
+            if (orologio.elapsed() > limite) {
+                ADD_FAILURE() << "the dialog did not open";
+                if (auto* w = QApplication::activeModalWidget()) w->close();
+                return;
+            }
+            QTimer::singleShot(10, *this);
         }
-        if (orologio->elapsed() > limite) {
-            ADD_FAILURE() << "the dialog did not open";
-            if (auto* w = QApplication::activeModalWidget()) w->close();
-            return;
-        }
-        QTimer::singleShot(10, *prova);
     };
-    QTimer::singleShot(0, *prova);
+    QElapsedTimer orologio;
+    orologio.start();
+    QTimer::singleShot(0, Prova{std::move(azione), orologio, limite});
 }

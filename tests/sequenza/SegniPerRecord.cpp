@@ -129,8 +129,8 @@ std::string Descrizione(Vista v, int riga, const RecordSeguito& r) {
 class ConfrontoVista {
 public:
     ConfrontoVista(const SegniViste& prima, const SegniViste& dopo, Vista v, const RegolaVista& regola)
-        : prima_(prima), dopo_(dopo), p_(prima.viste[static_cast<std::size_t>(v)]),
-          d_(dopo.viste[static_cast<std::size_t>(v)]), vista_(v), regola_(regola), stesseRighe_(p_.righe == d_.righe),
+        : prima_(prima), p_(prima.viste[static_cast<std::size_t>(v)]), d_(dopo.viste[static_cast<std::size_t>(v)]),
+          vista_(v), regola_(regola), stesseRighe_(p_.righe == d_.righe),
           stessoGruppo_(v != Vista::CanaliPre || prima.gruppoMostrato == dopo.gruppoMostrato) {}
 
     std::string Differenza() {
@@ -243,7 +243,6 @@ private:
     }
 
     const SegniViste& prima_;
-    const SegniViste& dopo_;
     const SegniViste::Segni& p_;
     const SegniViste::Segni& d_;
     Vista vista_;

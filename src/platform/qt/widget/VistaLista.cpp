@@ -370,7 +370,11 @@ void VistaLista::AdattaColonne() {
     if (adattaAllaMostra_) return;
     const int larghezza = vista_->viewport()->width();
     const std::size_t n = frazioni_.size();
-    const auto [intestazioni, minime, nome] = Misura();
+    // References, not a structured binding: the lambda below reads nome, and clang 14 captures no binding.
+    const MisureColonne misure = Misura();
+    const std::vector<int>& intestazioni = misure.intestazioni;
+    const std::vector<int>& minime = misure.minime;
+    const std::vector<bool>& nome = misure.nome;
     std::vector<int> proporzionali(n), larghezze(n);
     int totale = 0;
     int totaleMinimo = 0; // every name whole, every other column as narrow as its texts allow
