@@ -197,6 +197,7 @@ private:
     void CreaToolbar();
     void CreaTasti();
     void TastoInArrivo(const QKeyEvent& evento);
+    void IncollaDaClipboardInArrivo(const QKeyEvent& evento);
     QAction* NuovaAzione(QMenu* menu, const std::string& nome, const QString& testo, const QKeySequence& tasto = {});
     QMenu* NuovoMenu(QMenu* padre, const std::string& nome, const QString& testo);
     void CollegaComandiPresenti();

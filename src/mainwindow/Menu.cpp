@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,9 +22,11 @@
 #include "model/PostoVista.h"
 #include "model/Testi.h"
 #include "model/Undo.h"
+#include "platform/appunti/Appunti.h"
 #include "platform/codici/CodePage1252.h"
 #include "platform/finestre/Clessidra.h"
 #include "platform/qt/appunti/AppuntiQt.h"
+#include "platform/qt/appunti/IncollaNeiCampi.h"
 
 namespace {
 
@@ -232,10 +235,30 @@ void FrmPrincipale::CreaTasti() {
 
 // A key does what its item would do as the key comes: Qt runs no shortcut of a disabled item, and an item's state may
 // rest on what changed outside the program since the rules last ran (the clipboard, when the window system tells
-// nothing of it). A key that names a disabled item has every rule decide again before Qt looks for its item.
+// nothing of it). A key that names a disabled item has every rule decide again before Qt looks for its item; the key
+// of "Incolla da Clipboard" first has the clipboard's text asked again where it did not come when last asked.
 void FrmPrincipale::TastoInArrivo(const QKeyEvent& evento) {
     const auto [da, a] = vociDelTasto_.equal_range(CombinazioneDelTasto(evento).toCombined());
-    if (std::any_of(da, a, [](const auto& voce) { return !voce.second->isEnabled(); })) AbilitaComandi();
+    if (std::none_of(da, a, [](const auto& voce) { return !voce.second->isEnabled(); })) return;
+    QAction* incolla = azioni_.at("Mnu_IncollaDaClipboard");
+    const bool incollaDaClipboard = std::any_of(da, a, [incolla](const auto& voce) { return voce.second == incolla; });
+    if (incollaDaClipboard) Appunti().PrimaDiIncollare();
+    AbilitaComandi();
+    if (incollaDaClipboard && !incolla->isEnabled()) IncollaDaClipboardInArrivo(evento);
+}
+
+// The key of "Incolla da Clipboard" found the item disabled as the clipboard's text stands. Where that text is on its
+// way from the program that holds the clipboard, the key waits for it as a paste into a field does, and pastes once it
+// comes if the item is enabled by then; a text that did not come, or one longer than the program takes, is told, from
+// the event loop, once the key is through. Any other text enables nothing, as before the key.
+void FrmPrincipale::IncollaDaClipboardInArrivo(const QKeyEvent& evento) {
+    const auto poi = [this] {
+        AbilitaComandi();
+        if (QAction* incolla = azioni_.at("Mnu_IncollaDaClipboard"); incolla->isEnabled()) return incolla->trigger();
+        Appunti().NienteIncollato();
+    };
+    if (Appunti().TestoInArrivo()) return IncollaNeiCampi::AttendiComando(evento, *this, poi);
+    QTimer::singleShot(0, this, [] { Appunti().NienteIncollato(); });
 }
 
 bool FrmPrincipale::TastoDiUnComando(const QKeyEvent& evento) const {

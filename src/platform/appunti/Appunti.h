@@ -17,8 +17,14 @@ public:
     // Whether the text is still on its way from the program that holds the clipboard: until it comes, the clipboard
     // counts as holding none, and the windows are told when it comes.
     virtual bool TestoInArrivo() const { return false; }
+    // A paste of the user's is about to read the text: one that did not come when it was last asked (TestoMancato) is
+    // asked again, and is then on its way, or not known still.
+    virtual void PrimaDiIncollare() {}
+    // Whether the text is not known because the program that holds the clipboard did not give it when asked: it
+    // stopped giving it, or the window system did not answer. The clipboard then counts as holding none.
+    virtual bool TestoMancato() const { return false; }
     // A paste of the user's found no text: where the clipboard holds one the program does not take (another
-    // program's, longer than the program takes), the user is told why, once for that text.
+    // program's, longer than the program takes) or its text did not come, the user is told why, once for each.
     virtual void NienteIncollato() {}
 };
 

@@ -20,7 +20,7 @@
 #include "model/Undo.h"
 #include "platform/appunti/Appunti.h"
 #include "platform/qt/appunti/AppuntiQt.h"
-#include "platform/qt/appunti/AvvisoOltreIlLimite.h"
+#include "platform/qt/appunti/AvvisoNienteIncollato.h"
 #include "platform/qt/appunti/MenuDelCampo.h"
 #include "platform/qt/tasti/AttesaSenzaComandi.h"
 #include "platform/qt/x11/DomandaAppunti.h"
@@ -111,17 +111,45 @@ bool InputNuovo(const QEvent& evento) {
     return InputCheAgisce(evento) && evento.type() != QEvent::KeyRelease && evento.type() != QEvent::MouseButtonRelease;
 }
 
+// The one that hands out the user's input now: one application at a time has one.
+IncollaNeiCampi*& Attuale() {
+    static IncollaNeiCampi* attuale = nullptr;
+    return attuale;
+}
+
 } // namespace
 
 IncollaNeiCampi::IncollaNeiCampi()
-    : notizie_(QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, [this] { AppuntiCambiati(); })) {}
+    : notizie_(QObject::connect(&NotizieDegliAppunti(), &NotizieAppunti::Cambiate, [this] { AppuntiCambiati(); })) {
+    Attuale() = this;
+}
 
 IncollaNeiCampi::~IncollaNeiCampi() {
     QObject::disconnect(notizie_);
+    if (Attuale() == this) Attuale() = nullptr;
+}
+
+void IncollaNeiCampi::AttendiComando(const QKeyEvent& tasto, QWidget& finestra, std::function<void()> comando) {
+    IncollaNeiCampi* attuale = Attuale();
+    if (!attuale) return;
+    attuale->Lascia();
+    attuale->comandoInAttesa_ = std::move(comando);
+    attuale->finestraDelComando_ = &finestra;
+    attuale->tastoDelComando_ = {tasto.key(), tasto.modifiers(), tasto.nativeScanCode(), tasto.timestamp()};
+}
+
+// Qt hands the key a shortcut is asked for on as its press, with the same key and time.
+bool IncollaNeiCampi::DopoIlComando(const QEvent& evento) const {
+    if (!InputNuovo(evento)) return false;
+    if (evento.type() != QEvent::KeyPress && evento.type() != QEvent::ShortcutOverride) return true;
+    const auto& tasto = static_cast<const QKeyEvent&>(evento);
+    const TastoDelComando& comando = tastoDelComando_;
+    return tasto.key() != comando.tasto || tasto.modifiers() != comando.modificatori ||
+           tasto.nativeScanCode() != comando.codice || tasto.timestamp() != comando.ora || tasto.isAutoRepeat();
 }
 
 bool IncollaNeiCampi::Notifica(QObject& destinatario, QEvent& evento) {
-    if (campoInAttesa_ && InputNuovo(evento)) Lascia();
+    if ((campoInAttesa_ && InputNuovo(evento)) || (comandoInAttesa_ && DopoIlComando(evento))) Lascia();
     const QEvent::Type tipo = evento.type();
     if (tipo != QEvent::KeyPress && tipo != QEvent::MouseButtonRelease && tipo != QEvent::ContextMenu) return false;
     if (!destinatario.isWidgetType() || !ConnessioneX11Qt()) return false;
@@ -138,19 +166,22 @@ bool IncollaNeiCampi::Tasto(QWidget& widget, QKeyEvent& tasto) {
     const bool selezione = TastoDellaSelezione(tasto) && QGuiApplication::clipboard()->supportsSelection();
     if (selezione && !PuoChiedere()) return false;
     OltreIlPrefisso(widget, tasto);
-    if (selezione)
+    if (selezione) {
         IncollaSelezione(*campo);
-    else
+    } else {
+        Appunti().PrimaDiIncollare();
         IncollaAppunti(*campo);
+    }
     tasto.accept();
     return true;
 }
 
 // A text still on its way is waited for, the field untouched meanwhile: pasting nothing now would take away its
-// selected text. A clipboard that holds no text the program takes pastes as Qt pastes an empty one; the user is told
-// why where the reason is one the user cannot see.
+// selected text; so would a text that did not come. A clipboard that holds no text the program takes pastes as Qt
+// pastes an empty one; the user is told why where the reason is one the user cannot see.
 void IncollaNeiCampi::IncollaAppunti(CampoDiTesto& campo) {
     if (Appunti().TestoInArrivo()) return Attendi(campo, TestoDa::Appunti);
+    if (Appunti().TestoMancato()) return Appunti().NienteIncollato();
     campo.Incolla(TestoDegliAppunti(campo.Capienza()));
     if (!Appunti().HaTesto()) Appunti().NienteIncollato();
 }
@@ -173,6 +204,7 @@ bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
     if (gestore.contextMenuPolicy() != Qt::DefaultContextMenu) return false;
     auto campo = CampoDelWidget(gestore);
     if (!campo || !campo->Scrivibile() || campo->ConCollegamenti()) return false;
+    Appunti().PrimaDiIncollare();
     QMenu* menu = nullptr;
     QPoint dove = richiesta.globalPos();
     // The text as the field, as it stands when Paste is picked or enabled, takes it.
@@ -198,15 +230,16 @@ bool IncollaNeiCampi::Menu(QWidget& widget, QContextMenuEvent& richiesta) {
 bool IncollaNeiCampi::PuoChiedere() {
     if (!selezione_)
         selezione_ = DomandaAppunti::Apri("PRIMARY", [this](TestoAltrui testo) { Risposta(std::move(testo)); });
-    return selezione_ && selezione_->Raggiungibile();
+    return selezione_ != nullptr;
 }
 
+// A question that cannot go now (the X server does not answer) is told at once: the next paste asks again.
 void IncollaNeiCampi::IncollaSelezione(CampoDiTesto& campo) {
     Lascia();
     QClipboard* appunti = QGuiApplication::clipboard();
     if (appunti->ownsSelection()) return campo.Incolla(appunti->text(QClipboard::Selection));
+    if (!selezione_->Chiedi()) return AvvisaTestoMancato(TestoDa::Selezione, Mancanza::Server);
     Attendi(campo, TestoDa::Selezione);
-    selezione_->Chiedi();
 }
 
 void IncollaNeiCampi::Attendi(CampoDiTesto& campo, TestoDa da) {
@@ -224,16 +257,22 @@ std::unique_ptr<CampoDiTesto> IncollaNeiCampi::CampoAtteso() {
 }
 
 // The text comes as an input of the user's own: the one the user gave when asking for it. No text (the holder has
-// none, or the answer went with the program's connection to the X server) pastes as Qt pastes an empty one. A text
-// longer than the program takes is told once for the program that holds it.
+// none) pastes as Qt pastes an empty one. A text longer than the program takes is told once for the program that holds
+// it. A question the end of the program's connection to the X server left unanswered is asked again, the paste still
+// waiting; one that ended without the holder's answer otherwise leaves the field as it is, and is told.
 void IncollaNeiCampi::Risposta(TestoAltrui testo) {
-    if (attesoDa_ != TestoDa::Selezione) return;
+    if (attesoDa_ != TestoDa::Selezione || !campoInAttesa_) return;
+    if (testo.mancanza == Mancanza::Connessione) {
+        if (selezione_->Chiedi()) return;
+        testo.mancanza = Mancanza::Server;
+    }
     auto campo = CampoAtteso();
     if (!campo) return;
     const AzioneUtente azione;
     if (testo.testo)
         return campo->Incolla(
             PrimiCaratteri(campo->Capienza(), [&testo](std::size_t byte) { return testo.testo->InizioUtf8(byte); }));
+    if (testo.mancanza != Mancanza::Nessuna) return AvvisaTestoMancato(TestoDa::Selezione, testo.mancanza);
     if (!testo.oltreIlLimite) return campo->Incolla(QString());
     if (avvisatoPer_ && avvisatoPer_ == selezione_->Titolare()) return;
     avvisatoPer_ = selezione_->Titolare();
@@ -243,16 +282,26 @@ void IncollaNeiCampi::Risposta(TestoAltrui testo) {
 // What the program knows of the clipboard changed: the text a paste waits for came, or, once the clipboard changed
 // hands, the paste waits for the new holder's. It comes as the user's own input, as the selection's does.
 void IncollaNeiCampi::AppuntiCambiati() {
-    if (!campoInAttesa_ || attesoDa_ != TestoDa::Appunti || Appunti().TestoInArrivo()) return;
-    auto campo = CampoAtteso();
-    if (!campo) return;
+    const bool campo = campoInAttesa_ && attesoDa_ == TestoDa::Appunti;
+    if ((!campo && !comandoInAttesa_) || Appunti().TestoInArrivo()) return;
+    if (comandoInAttesa_) {
+        const std::function<void()> comando = std::exchange(comandoInAttesa_, nullptr);
+        const QPointer<QWidget> finestra = std::exchange(finestraDelComando_, nullptr);
+        if (!finestra || !finestra->isVisible() || !PrendeInput(*finestra)) return;
+        const AzioneUtente azione;
+        return comando();
+    }
+    auto atteso = CampoAtteso();
+    if (!atteso) return;
     const AzioneUtente azione;
-    IncollaAppunti(*campo);
+    IncollaAppunti(*atteso);
 }
 
 // The paste waiting goes, and the question asked for it alone; the clipboard's stays, whose text the program's other
 // pastes wait for too.
 void IncollaNeiCampi::Lascia() {
     campoInAttesa_ = nullptr;
+    comandoInAttesa_ = nullptr;
+    finestraDelComando_ = nullptr;
     if (selezione_) selezione_->Lascia();
 }

@@ -7,18 +7,16 @@
 
 #include "platform/qt/x11/ServerX11.h"
 
+// The X server may not answer now (stopped, or too busy): the question is made all the same, and asks it when it is
+// asked.
 std::unique_ptr<DomandaAppunti> DomandaAppunti::Apri(const char* selezione, Risposta risposta) {
     ServerX11* server = ServerX11::DelProgramma();
-    if (!server || !server->Pronto()) return nullptr;
+    if (!server) return nullptr;
     return std::unique_ptr<DomandaAppunti>(new DomandaAppunti(*server, selezione, std::move(risposta)));
 }
 
 DomandaAppunti::DomandaAppunti(ServerX11& server, const char* selezione, Risposta risposta)
-    : server_(server), risposta_(std::move(risposta)), senzaNotizie_(!server.HaEstensione("XFIXES")) {
-    atomi_.selezione = server_.Atomo(selezione);
-    atomi_.utf8 = server_.Atomo("UTF8_STRING");
-    atomi_.incr = server_.Atomo("INCR");
-    atomi_.proprieta = server_.Atomo("VESTRELLE_APPUNTI");
+    : server_(server), nome_(selezione), risposta_(std::move(risposta)) {
     turno_ = std::make_unique<QTimer>();
     turno_->setSingleShot(true);
     turno_->setInterval(0);
@@ -27,6 +25,24 @@ DomandaAppunti::DomandaAppunti(ServerX11& server, const char* selezione, Rispost
 
 DomandaAppunti::~DomandaAppunti() {
     Lascia();
+}
+
+// An atom the X server gave stays the same for as long as the X server runs, over any connection of the program's.
+bool DomandaAppunti::AtomiNoti() {
+    const auto chiedi = [this](xcb_atom_t& atomo, const char* nome) {
+        if (atomo == XCB_ATOM_NONE) atomo = server_.Atomo(nome);
+        return atomo != XCB_ATOM_NONE;
+    };
+    // Each one asked only while the ones before are known: an X server that does not answer costs one wait.
+    return chiedi(atomi_.selezione, nome_.c_str()) && chiedi(atomi_.utf8, "UTF8_STRING") &&
+           chiedi(atomi_.incr, "INCR") && chiedi(atomi_.proprieta, "VESTRELLE_APPUNTI");
+}
+
+bool DomandaAppunti::SenzaNotizie() {
+    if (!senzaNotizie_) {
+        if (const std::optional<bool> xfixes = server_.Estensione("XFIXES")) senzaNotizie_ = !*xfixes;
+    }
+    return senzaNotizie_.value_or(true);
 }
 
 std::optional<xcb_window_t> DomandaAppunti::Proprietario() {
@@ -60,7 +76,7 @@ std::optional<xcb_window_t> DomandaAppunti::Titolare() {
 // question goes to that one, which then counts as not asked, and is asked again at the next look.
 bool DomandaAppunti::Chiedi() {
     Lascia();
-    if (!server_.Pronto()) return false;
+    if (!server_.Pronto() || !AtomiNoti()) return false;
     ChiediTitolare();
     // Told of every change of its properties, from before the question: the chunks of a long text come as changes.
     finestra_ = server_.NuovaFinestra(XCB_EVENT_MASK_PROPERTY_CHANGE,
@@ -88,12 +104,12 @@ void DomandaAppunti::Lascia() {
 
 void DomandaAppunti::Nota() {
     Lascia();
-    if (server_.Pronto()) ChiediTitolare();
+    if (server_.Pronto() && AtomiNoti()) ChiediTitolare();
 }
 
 // The holder asked beside the question is read after the X server's answer here, which comes after it.
 bool DomandaAppunti::Passata() {
-    if (!senzaNotizie_ || !server_.Pronto()) return false;
+    if (!server_.Pronto() || !SenzaNotizie() || !AtomiNoti()) return false;
     const auto ora = Proprietario();
     PrendiTitolare();
     return ora && ora != titolare_;
@@ -107,7 +123,7 @@ void DomandaAppunti::Converti() {
 
 // The holder asked beside the question has answered before anything of the question came.
 void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
-    if (!evento) return Interrotta();
+    if (!evento) return Finita(Mancanza::Connessione);
     PrendiTitolare();
     switch (evento->response_type & 0x7f) {
     case XCB_SELECTION_NOTIFY:
@@ -120,7 +136,7 @@ void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
         // Another client destroyed the question's window: no answer can come to it.
         if (reinterpret_cast<const xcb_destroy_notify_event_t&>(*evento).window == finestra_) {
             finestra_ = XCB_WINDOW_NONE;
-            Risposto({});
+            Finita(Mancanza::Titolare);
         }
         break;
     default:
@@ -128,11 +144,9 @@ void DomandaAppunti::Elabora(const xcb_generic_event_t* evento) {
     }
 }
 
-// Once the connection has ended no answer comes, on it: the question ends unanswered, to be asked again.
-void DomandaAppunti::Interrotta() {
-    finestra_ = XCB_WINDOW_NONE;
-    Lascia();
-    risposta_({nullptr, false, true});
+// The question ends without the holder's answer, and says why.
+void DomandaAppunti::Finita(Mancanza perche) {
+    Risposto({nullptr, false, perche});
 }
 
 // The chunks' pause is counted from the last one the program took: one that came and waits in the dispatch (the
@@ -145,7 +159,7 @@ void DomandaAppunti::Pausa() {
         QObject::connect(pausa_.get(), &QTimer::timeout, [this] {
             if (!aPezzi_) return;
             if (lettura_ || server_.DaSmistare()) return pausa_->start();
-            Risposto({});
+            Finita(Mancanza::Titolare);
         });
     }
     pausa_->start();
@@ -198,7 +212,9 @@ void DomandaAppunti::Passo() {
 void DomandaAppunti::Letta(EsitoProprieta esito, const LetturaProprieta& letta) {
     switch (esito) {
     case EsitoProprieta::Persa:
-        return Risposto({});
+        return Finita(server_.Aperto() ? Mancanza::Server : Mancanza::Connessione);
+    case EsitoProprieta::Cambiata:
+        return Finita(Mancanza::Titolare);
     case EsitoProprieta::OltreIlLimite:
         return Risposto({nullptr, true});
     case EsitoProprieta::Assente:

@@ -30,6 +30,6 @@ EsitoProprieta LetturaProprieta::Avanza(ServerX11& server, ByteAParte& dati) {
     letti_ += lunghezza;
     if (pezzo->bytes_after == 0) return EsitoProprieta::Letta;
     // A piece that gave nothing while more is there: the property changed under the reading.
-    if (lunghezza == 0) return Fine(dati, EsitoProprieta::Persa);
+    if (lunghezza == 0) return Fine(dati, EsitoProprieta::Cambiata);
     return EsitoProprieta::InCorso;
 }

@@ -18,6 +18,7 @@ enum class EsitoProprieta {
     Letta,         // read whole, and taken away
     Assente,       // the window has no such property
     OltreIlLimite, // longer than the room left: nothing of it added
+    Cambiata,      // its holder changed it while it was being read
     Persa,         // the X server did not answer in time, or the connection ended
 };
 

@@ -239,11 +239,13 @@ xcb_atom_t ServerX11::Atomo(const char* nome) {
     return r->atom;
 }
 
-bool ServerX11::HaEstensione(const char* nome) {
-    if (!aperto_) return false;
+std::optional<bool> ServerX11::Estensione(const char* nome) {
+    if (const auto nota = estensioni_.find(nome); nota != estensioni_.end()) return nota->second;
+    if (!aperto_) return std::nullopt;
     const auto r = Risposta<xcb_query_extension_reply_t>(
         xcb_query_extension(c_, static_cast<std::uint16_t>(std::strlen(nome)), nome).sequence);
-    return r && r->present;
+    if (!r) return std::nullopt;
+    return estensioni_[nome] = r->present != 0;
 }
 
 // The X server gives a connection the base its numbers start from, and may give a later connection the base of one

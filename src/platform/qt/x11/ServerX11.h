@@ -95,8 +95,8 @@ public:
     xcb_window_t Radice() const { return radice_; }
     // The atom of a name, asked of the X server once and kept; XCB_ATOM_NONE when it gave none.
     xcb_atom_t Atomo(const char* nome);
-    // Whether the X server has the extension of that name.
-    bool HaEstensione(const char* nome);
+    // Whether the X server has the extension of that name, asked once it answers and kept; nothing while it has not.
+    std::optional<bool> Estensione(const char* nome);
 
     // The number of a new window of the program's own, which the caller makes on the connection: a number no earlier
     // connection of the program gave.
@@ -164,6 +164,7 @@ private:
     std::uint64_t connessione_ = 0; // how many connections were opened
     xcb_window_t radice_ = XCB_WINDOW_NONE;
     std::map<std::string, xcb_atom_t> atomi_;
+    std::map<std::string, bool> estensioni_;
     std::set<xcb_window_t> proprie_;             // the windows of the connection open now
     std::map<xcb_window_t, Gestore> gestori_;    // of the connection open now
     std::map<xcb_window_t, Gestore> finiti_;     // of an ended connection, to be told so

@@ -230,7 +230,7 @@ TEST(AppuntiX11, SenzaXfixesIlTestoDelVecchioTitolareNonSiLeggePiu) {
     if (!SulDesktopX11("-extension XFIXES")) return;
     ServerX11* server = ServerX11::DelProgramma();
     ASSERT_TRUE(server && server->Pronto());
-    ASSERT_FALSE(server->HaEstensione("XFIXES")) << "the X server has XFIXES";
+    ASSERT_EQ(server->Estensione("XFIXES"), std::optional<bool>(false)) << "the X server has XFIXES";
     AppuntiQt appunti;
     Notizie notizie;
     AvviaLaLettura(notizie);
@@ -275,27 +275,7 @@ struct CasoLimite {
 // Another program's text is taken up to the bound, whole or in chunks of any size: one of exactly the bound, or just
 // under it, whole; one past it not at all, its question dropped once it went past the bound (the holder's further
 // chunks go nowhere), the clipboard holding no text the program takes, and a paste that finds none tells why, once.
-// Chunks whose sizes are no multiple of four leave the last one ending a few bytes short of the bound, where the
-// bound falls inside one of the X server's four-byte units; a closing NUL, which some holders add, counts for nothing.
-TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
-    if (!SulDesktopX11()) return;
-    constexpr std::size_t Pezzo = std::size_t{1} << 20;
-    const CasoLimite casi[] = {
-        {"exactly the bound, whole", LimiteTestoAltrui, 0, true},
-        {"just under, whole", LimiteTestoAltrui - 3, 0, true},
-        {"just under, in chunks", LimiteTestoAltrui - 3, Pezzo, true},
-        {"exactly the bound, in chunks of 200,001", LimiteTestoAltrui, 200'001, true},
-        {"one under, in chunks of 200,003", LimiteTestoAltrui - 1, 200'003, true},
-        {"two under, in chunks of 200,003", LimiteTestoAltrui - 2, 200'003, true},
-        {"exactly the bound, in chunks longer than a piece", LimiteTestoAltrui, Pezzo + 3, true},
-        {"exactly the bound and a closing NUL, whole", LimiteTestoAltrui, 0, true, true},
-        {"exactly the bound and a closing NUL, in chunks of 200,001", LimiteTestoAltrui, 200'001, true, true},
-        {"one past and a closing NUL, whole", LimiteTestoAltrui + 1, 0, false, true},
-        {"one past, in chunks of 200,003", LimiteTestoAltrui + 1, 200'003, false},
-        {"just past, whole", LimiteTestoAltrui + 1, 0, false},
-        {"far past, whole", 2 * LimiteTestoAltrui, 0, false},
-        {"far past, in chunks", 2 * LimiteTestoAltrui, Pezzo, false},
-    };
+void ProvaIlLimite(std::initializer_list<CasoLimite> casi) {
     AppuntiQt appunti;
     Notizie notizie;
     AvviaLaLettura(notizie);
@@ -317,6 +297,42 @@ TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
             appunti.NienteIncollato();
         EXPECT_EQ(messaggi.mostrati.size(), caso.preso ? 0u : 1u) << "a text past the bound was not told once";
     }
+}
+
+// Every edge of the bound. Chunks whose sizes are no multiple of four leave the last one ending a few bytes short of
+// the bound, where the bound falls inside one of the X server's four-byte units; a closing NUL, which some holders
+// add, counts for nothing. Run on a program whose bound is a few megabytes (limite/LimiteDiProva.cpp), so that the
+// edges cost a machine little: the program reads the same way whatever its bound.
+TEST(AppuntiX11, IlTestoDiUnAltroProgrammaSiPrendeFinoAlLimite) {
+    if (!SulDesktopX11()) return;
+    constexpr std::size_t Pezzo = std::size_t{1} << 20;
+    ProvaIlLimite({
+        {"exactly the bound, whole", LimiteTestoAltrui, 0, true},
+        {"just under, whole", LimiteTestoAltrui - 3, 0, true},
+        {"just under, in chunks", LimiteTestoAltrui - 3, Pezzo, true},
+        {"exactly the bound, in chunks of 200,001", LimiteTestoAltrui, 200'001, true},
+        {"one under, in chunks of 200,003", LimiteTestoAltrui - 1, 200'003, true},
+        {"two under, in chunks of 200,003", LimiteTestoAltrui - 2, 200'003, true},
+        {"exactly the bound, in chunks longer than a piece", LimiteTestoAltrui, Pezzo + 3, true},
+        {"exactly the bound and a closing NUL, whole", LimiteTestoAltrui, 0, true, true},
+        {"exactly the bound and a closing NUL, in chunks of 200,001", LimiteTestoAltrui, 200'001, true, true},
+        {"one past and a closing NUL, whole", LimiteTestoAltrui + 1, 0, false, true},
+        {"one past, in chunks of 200,003", LimiteTestoAltrui + 1, 200'003, false},
+        {"just past, whole", LimiteTestoAltrui + 1, 0, false},
+        {"far past, whole", 2 * LimiteTestoAltrui, 0, false},
+        {"far past, in chunks", 2 * LimiteTestoAltrui, Pezzo, false},
+    });
+}
+
+// The program's own bound, 64 MB, holds as the smaller one does: a text of exactly its size in chunks is taken whole,
+// one byte more is not.
+TEST(AppuntiX11, IlLimiteDelProgrammaSiPrendeInteroENonOltre) {
+    if (!SulDesktopX11()) return;
+    ASSERT_EQ(LimiteTestoAltrui, std::size_t{64} << 20) << "this program was linked with another bound";
+    ProvaIlLimite({
+        {"exactly the bound, in chunks of 200,001", LimiteTestoAltrui, 200'001, true},
+        {"one past, whole", LimiteTestoAltrui + 1, 0, false},
+    });
 }
 
 // A holder whose chunks never end, sent as fast as the program takes them: the program takes them up to the bound

@@ -520,22 +520,12 @@ std::unique_ptr<Finestra> RigaConSelezione() {
 }
 
 // Another client ends the program's own connection to the X server through the window of its question, as xkill
-// does, while Ctrl+Shift+Insert waits for the selection's text: the paste pastes as Qt pastes an empty text, the
-// selected text taken away. A paste of the clipboard after it pastes the text of the program that holds it then, asked
-// on the connection opened again.
+// does, while Ctrl+Shift+Insert waits for the selection's text: the question is asked again on the connection opened
+// again, the paste still waiting and the field untouched, and the text pastes once the holder answers. A paste of the
+// clipboard after it pastes the text of the program that holds it then, asked on the connection opened again.
 TEST(IncollaNeiCampiX11, LaConnessioneChiusaNonLasciaIncollaInAttesa) {
     if (!SulDesktopX11()) return;
     AppuntiDelProgramma appunti;
-    // Qt first, the selection the program's own and empty: what its paste leaves is what the program's must leave. A
-    // line's selection made by the keys is the desktop's selection: the text is selected first.
-    std::string diQt;
-    {
-        const auto finestra = RigaConSelezione();
-        QGuiApplication::clipboard()->setText(QString(), QClipboard::Selection);
-        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
-        ConsegnaDiQt(*finestra->campo, tasto);
-        diQt = VistaDellaRiga(*finestra->campo);
-    }
     const auto finestra = RigaConSelezione();
     const std::string prima = VistaDellaRiga(*finestra->campo);
     Proprietari selezioneAltrui("PRIMARY"), appuntiAltrui("CLIPBOARD");
@@ -546,14 +536,17 @@ TEST(IncollaNeiCampiX11, LaConnessioneChiusaNonLasciaIncollaInAttesa) {
     ASSERT_TRUE(Attendi({}, [&] { return muto->Domande() >= 1; })) << "the program never asked the holder";
     EXPECT_EQ(VistaDellaRiga(*finestra->campo), prima) << "the paste touched the field before its text came";
     ASSERT_TRUE(ChiudiLaConnessioneDi(muto->UltimoRichiedente())) << "the X server did not end the connection";
-    EXPECT_TRUE(Attendi({}, [&] { return VistaDellaRiga(*finestra->campo) == diQt; }))
-        << VistaDellaRiga(*finestra->campo) << ", where Qt's paste leaves " << diQt;
+    ASSERT_TRUE(Attendi({muto}, [&] { return muto->Domande() >= 2; })) << "the holder was not asked again";
+    EXPECT_EQ(VistaDellaRiga(*finestra->campo), prima) << "the end of the connection touched the field";
+    muto->Rispondi({"sel", std::nullopt, 0});
+    EXPECT_TRUE(Attendi({muto}, [&] { return TestoDi(*finestra->campo) == QStringLiteral("asel"); }))
+        << VistaDellaRiga(*finestra->campo);
     ProprietarioAppunti* altro = appuntiAltrui.Nuovo(RispostaAppunti{"42", std::nullopt, 0});
     ASSERT_TRUE(altro);
     ASSERT_TRUE(Attendi({altro}, [&] { return appunti.Conosce(QStringLiteral("42")); }))
         << "the clipboard's holder after the end was not asked";
     QTest::keyClick(finestra->campo, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(TestoDi(*finestra->campo).toStdString(), diQt.substr(0, diQt.find(' ')) + "42");
+    EXPECT_EQ(TestoDi(*finestra->campo), QStringLiteral("asel42"));
 }
 
 // A window shown during a wait takes the user's input as at any time: its field pastes the clipboard by its keys and

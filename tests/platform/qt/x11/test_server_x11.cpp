@@ -170,6 +170,10 @@ TEST(ServerX11, UnServerFermoCostaAlGiroAlPiuIlSuoLimite) {
     const auto delleAppunti = Titolare("CLIPBOARD", "appunti");
     const auto dellaSelezione = Titolare("PRIMARY", "selezione");
     ASSERT_TRUE(appunti && selezione && delleAppunti && dellaSelezione);
+    // A question asks the X server the names it uses as it first goes: one of each goes, and is dropped at once.
+    ASSERT_TRUE(appunti->Chiedi() && selezione->Chiedi());
+    appunti->Lascia();
+    selezione->Lascia();
     Cambi cambi;
     const xcb_window_t orologio = Finestra(*server, 'o', cambi);
     UsaOrologioScriptato();
