@@ -1505,6 +1505,11 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
     QByteArray cinqueVolte = pagina;
     for (int i = 0; i < 5; ++i)
         cinqueVolte = Compressa(Gzip, cinqueVolte);
+    // gzip, then br, for the page; deflate, then gzip, for its transfer: each comes off in its own place only.
+    const QByteArray quattroModi = Compressa(Gzip, Compressa(DeflateZlib, Compressa(Brotli, Compressa(Gzip, pagina))));
+    auto inUnPezzo = [&](const QByteArray& corpo) {
+        return QByteArray::number(corpo.size(), 16) + "\r\n" + corpo + "\r\n" + ultimoPezzo;
+    };
     struct Caso {
         std::string caso;
         QByteArray risposta;
@@ -1535,6 +1540,14 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
          true},
         {"gzip five times",
          conLunghezza(cinqueVolte, cinqueVolte.size(), "Content-Encoding: gzip, gzip, gzip, gzip, gzip\r\n"), true},
+        {"gzip, br for the page, deflate, gzip for the transfer",
+         testa + "Content-Encoding: gzip, br\r\nTransfer-Encoding: deflate, gzip, chunked\r\n\r\n" +
+             inUnPezzo(quattroModi),
+         true},
+        {"gzip, br for the page, deflate, gzip for the transfer, each in lines of their own",
+         testa + "Content-Encoding: gzip\r\nContent-Encoding: br\r\nTransfer-Encoding: deflate\r\n" +
+             "Transfer-Encoding: gzip, chunked\r\n\r\n" + inUnPezzo(quattroModi),
+         true},
         // Every byte its framing announced came, but the server cut its compressed stream short.
         {"gzip cut, in whole chunks",
          testa + conGzip + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(gzip.size() / 2, 16) + "\r\n" +
