@@ -595,24 +595,36 @@ TEST_F(ImportaWebLocale, UnProxyLettoConLeCredenzialiSiUsaSenza) {
     EXPECT_EQ(messaggi.mostrati[0].testo, "Canali: 2\r\nTransponder: 1\r\nSatelliti: 1\r\nPreferiti: 0");
 }
 
-// A proxy that answers 407 asks for a user name and a password. A settings file that holds them in the proxy's
-// address with authentication off gives it none: the message says that the proxy asks for them and where they are
-// set; with authentication on, the proxy refused those it was given. No message shows the password.
+// A proxy that answers 407 asks for a way of logging in. Where it offers Basic, a settings file that holds the user
+// name and the password in the proxy's address with authentication off gives it none: the message says that the
+// proxy asks for them and where they are set; with authentication on, the proxy refused those it was given. Where it
+// offers no way, the message says that it asks for one the program cannot use, and where the user name and the
+// password are set is no help. No message shows the password.
 TEST_F(ImportaWebLocale, UnProxyCheChiedeLeCredenziali) {
     ServerPagine proxy;
-    proxy.stati["http://pagine.invalid/tv-19.2E.php"] = "407 Proxy Authentication Required";
     ScriviIndirizzi({"http://pagine.invalid/tv-19.2E.php"});
     const std::string nome = "Errore N.105, Il proxy " + proxy.Indirizzo();
+    const std::string modoIgnoto = nome + " chiede un modo di autenticazione che il programma non sa usare!";
+    const std::string conAutenticazione = "ProxyUsaAutenticazione=1\nProxyUserName=mario\n";
     const struct {
-        const char* opzioni;
+        QByteArray sfida; // the 407's Proxy-Authenticate lines
+        std::string opzioni;
         std::string messaggio;
     } casi[] = {
-        {"", nome + " chiede un nome utente e una password, da impostare in Opzioni > Impostazioni, riquadro "
-                    "\"Internet\": \"Usa autenticazione per il Proxy\", \"Nome Utente\" e \"Password\"!"},
-        {"ProxyUsaAutenticazione=1\nProxyUserName=mario\n", nome + " non accetta il nome utente e la password!"},
+        {"Proxy-Authenticate: Basic realm=\"prova\"\r\n", "",
+         nome + " chiede un nome utente e una password, da impostare in Opzioni > Impostazioni, riquadro "
+                "\"Internet\": \"Usa autenticazione per il Proxy\", \"Nome Utente\" e \"Password\"!"},
+        {"Proxy-Authenticate: Basic realm=\"prova\"\r\n", conAutenticazione,
+         nome + " non accetta il nome utente e la password!"},
+        {"", "", modoIgnoto},
+        {"", conAutenticazione, modoIgnoto},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.opzioni);
+        SCOPED_TRACE(c.sfida.toStdString() + c.opzioni);
+        proxy.risposte["http://pagine.invalid/tv-19.2E.php"] = [&](const QByteArray&) {
+            return "HTTP/1.1 407 Proxy Authentication Required\r\n" + c.sfida +
+                   "Content-Length: 0\r\nConnection: close\r\n\r\n";
+        };
         std::ofstream(FileINI, std::ios::binary)
             << "[Opzioni]\nTipoConnessione=2\nProxy=mario:Kx5Pw9@" << proxy.Indirizzo() << "\n"
             << c.opzioni;

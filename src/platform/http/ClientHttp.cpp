@@ -84,8 +84,8 @@ RispostaHttp RispostaRicercaProxyScaduta(int limiteMs) {
                    Entro(limiteMs));
 }
 
-// The proxy asked for the user name and the password, and the body of its request never ended before the time
-// limit: the download, which has them, never came to give them, and the proxy, not the page, held it.
+// The proxy asked for the user name and the password, and its request, its head or the body the download reads before
+// it gives them, never ended before the time limit: the proxy, not the page, held the download.
 RispostaHttp RispostaRichiestaDelProxyScaduta(const std::string& proxy, int limiteMs) {
     return Rifiuto("Tempo scaduto: il " + proxy +
                    " ha chiesto un nome utente e una password, ma la sua risposta non \xC3\xA8 finita " +

@@ -33,7 +33,8 @@ struct RispostaHttp {
     std::string errore;     // what went wrong, for the user (UTF-8)
     bool annullata = false; // the user stopped it
     int numeroErrore = 0;   // without a status: the number of the connection's failure, 0 for none
-    // The proxy asked for a user name and a password, and the download had none to give it.
+    // The proxy asked for a user name and a password in a way the download answers, and the download had none to give
+    // it.
     bool proxyVuoleCredenziali = false;
 };
 

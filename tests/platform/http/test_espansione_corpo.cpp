@@ -67,6 +67,10 @@ std::string BrotliSuDeflate(std::string_view testo) {
     return Brotli(DeflateZlib(testo));
 }
 
+std::string BrotliSuGzip(std::string_view testo) {
+    return Brotli(Gzip(testo));
+}
+
 const Compressione Compressioni[] = {
     {"gzip", {"gzip"}, Gzip},
     {"x_gzip", {"x-gzip"}, Gzip},
@@ -79,6 +83,7 @@ const Compressione Compressioni[] = {
     {"zstd_con_checksum", {"zstd"}, [](std::string_view t) { return Zstd(t, true); }},
     // Layers come off in the reverse of their naming, whether on one line or on several.
     {"gzip_su_gzip", {"gzip, gzip"}, GzipSuGzip},
+    {"br_su_gzip_in_una_riga", {"gzip, br"}, BrotliSuGzip},
     {"br_su_deflate_in_due_righe", {"deflate", "br"}, BrotliSuDeflate},
     {"identity_e_voci_vuote", {"identity, , zstd", ""}, [](std::string_view t) { return Zstd(t); }},
 };
@@ -271,6 +276,16 @@ TEST(EspansioneCorpo, LeCodificheDelTrasferimentoVengonoViaPrima) {
         {"GZip and identity", {}, {"identity", "GZip"}, Gzip(pagina), Stato::InCorso},
         {"gzip over deflate", {"deflate"}, {"gzip"}, Gzip(DeflateZlib(pagina)), Stato::InCorso},
         {"br over gzip, gzip", {"gzip, gzip"}, {"br"}, Brotli(Gzip(Gzip(pagina))), Stato::InCorso},
+        {"gzip over deflate, both for the transfer",
+         {},
+         {"deflate", "gzip"},
+         Gzip(DeflateZlib(pagina)),
+         Stato::InCorso},
+        {"gzip over br for the transfer, over zstd, deflate",
+         {"zstd, deflate"},
+         {"br", "gzip"},
+         Gzip(Brotli(DeflateZlib(Zstd(pagina)))),
+         Stato::InCorso},
         {"a parameter", {}, {"gzip;q=1"}, Gzip(pagina), Stato::Sconosciuta},
         {"a parameter with a comma", {}, {"x;a=\"1, gzip\""}, Gzip(pagina), Stato::Sconosciuta},
         {"chunked with a parameter", {}, {"chunked;x=1"}, pagina, Stato::Sconosciuta},

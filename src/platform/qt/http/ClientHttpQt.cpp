@@ -125,31 +125,51 @@ private:
     CercaProxy cerca_;
 };
 
-// Whether the download gave the proxy a user name and a password: the named proxy's, when the settings use
-// authentication, or those the system's proxy setting holds.
-bool ConCredenziali(const QNetworkProxy& proxy) {
-    return !proxy.user().isEmpty();
-}
+// A connection that failed, as the transfer ended it.
+struct Fallimento {
+    Errore errore;
+    std::string testo; // libcurl's words
+    QString host;      // the host of the address the transfer went to
+    // For a proxy's request for credentials that ended the transfer, what it was to libcurl.
+    RichiestaDelProxy richiesta = RichiestaDelProxy::Nessuna;
+};
 
-// The proxy asked for a user name and a password and the download gave none: told like a refusal of those it gave.
-bool CredenzialiChieste(Errore errore, const QNetworkProxy& proxy) {
-    return errore == QNetworkReply::ProxyAuthenticationRequiredError && !ConCredenziali(proxy);
+// What the proxy's request for credentials that ended the download asked, as libcurl met it: the user name and the
+// password, when the download had none to give; a way of logging in that the program does not use, whatever the
+// settings hold, which were then never sent; or it refused those the download gave. nullptr for none.
+const char* RichiestaNonSoddisfatta(RichiestaDelProxy richiesta) {
+    switch (richiesta) {
+    case RichiestaDelProxy::Credenziali:
+        return "chiede un nome utente e una password";
+    case RichiestaDelProxy::ModoIgnoto:
+        return "chiede un modo di autenticazione che il programma non sa usare";
+    case RichiestaDelProxy::Rifiuto:
+        return "non accetta il nome utente e la password";
+    case RichiestaDelProxy::Nessuna:
+        break;
+    }
+    return nullptr;
 }
 
 // What the proxy said of itself, for the failures that are the proxy's own: it was reached, and refused to go on.
 // nullptr for the others.
-const char* GuastoDelProxy(Errore errore, const QNetworkProxy& proxy) {
-    switch (errore) {
+const char* GuastoDelProxy(const Fallimento& f) {
+    switch (f.errore) {
     case QNetworkReply::ProxyConnectionClosedError:
         return "ha chiuso la connessione";
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return CredenzialiChieste(errore, proxy) ? "chiede un nome utente e una password"
-                                                 : "non accetta il nome utente e la password";
+        return RichiestaNonSoddisfatta(f.richiesta);
     case QNetworkReply::UnknownProxyError:
         return "non ha inoltrato la richiesta";
     default:
         return nullptr;
     }
+}
+
+// The proxy asked for a user name and a password in a way the download answers, and the download had none to give:
+// the user is told where to set them.
+bool CredenzialiChieste(const Fallimento& f) {
+    return f.errore == QNetworkReply::ProxyAuthenticationRequiredError && f.richiesta == RichiestaDelProxy::Credenziali;
 }
 
 // How long the check of the proxy waits at most: a proxy that works takes a connection at once, and the user has
@@ -203,20 +223,13 @@ bool HostNonRaggiunto(Errore errore) {
            errore == QNetworkReply::TimeoutError;
 }
 
-// A connection that failed, as the transfer ended it.
-struct Fallimento {
-    Errore errore;
-    std::string testo; // libcurl's words
-    QString host;      // the host of the address the transfer went to
-};
-
 // A connection that failed, for the user. Through a proxy the proxy is tried (guastoProxy is what the check found):
 // when a connection straight to it fails, the text names the proxy ("Il proxy host:porta ..."), so that the user
 // looks at the connection's settings; when the proxy is there, a host not found, refused or silent is the page's
 // host, reached through the proxy.
 std::string TestoConnessioneFallita(const Fallimento& f, const ProxyInUso& proxy, const char* guastoProxy) {
     if (!proxy.Usato()) return f.testo;
-    const char* guasto = GuastoDelProxy(f.errore, proxy.proxy);
+    const char* guasto = GuastoDelProxy(f);
     if (!guasto) guasto = guastoProxy;
     if (guasto) return "Il " + proxy.Nome() + " " + guasto;
     if (HostNonRaggiunto(f.errore))
@@ -229,7 +242,7 @@ std::string TestoConnessioneFallita(const Fallimento& f, const ProxyInUso& proxy
 RispostaHttp ConnessioneNonRiuscita(const Fallimento& f, AttesaScaricamento& attesa, const ProxyInUso& proxy,
                                     int limiteMs) {
     const char* guastoProxy = nullptr;
-    if (proxy.Usato() && !GuastoDelProxy(f.errore, proxy.proxy)) {
+    if (proxy.Usato() && !GuastoDelProxy(f)) {
         const ControlloProxy controllo = ControllaProxy(attesa, proxy, limiteMs);
         if (controllo.annullato) return Interrotta();
         guastoProxy = controllo.guasto;
@@ -237,7 +250,7 @@ RispostaHttp ConnessioneNonRiuscita(const Fallimento& f, AttesaScaricamento& att
     RispostaHttp esito;
     esito.numeroErrore = static_cast<int>(f.errore);
     esito.errore = TestoConnessioneFallita(f, proxy, guastoProxy);
-    esito.proxyVuoleCredenziali = proxy.Usato() && CredenzialiChieste(f.errore, proxy.proxy);
+    esito.proxyVuoleCredenziali = proxy.Usato() && CredenzialiChieste(f);
     return esito;
 }
 
@@ -369,23 +382,13 @@ Passo Trasferisci(AttesaScaricamento& attesa, const QUrl& indirizzo, const Proxy
     return {fine, trasferimento.Prendi()};
 }
 
-// The time limit passed while the last answer that came was the proxy's request for credentials, whose body never
-// ended (libcurl reads it through before it answers, or before it gives up the CONNECT of an https page): the proxy,
-// not the page, held the download. Without credentials to give, as if the request had ended; with some, the proxy
-// never came to refuse them.
-RispostaHttp RichiestaDelProxyScaduta(AttesaScaricamento& attesa, const ProxyInUso& proxy, const QUrl& indirizzo,
-                                      int limiteMs) {
-    if (ConCredenziali(proxy.proxy)) return RispostaRichiestaDelProxyScaduta(proxy.Nome(), limiteMs);
-    return ConnessioneNonRiuscita({QNetworkReply::ProxyAuthenticationRequiredError, {}, indirizzo.host()}, attesa,
-                                  proxy, limiteMs);
-}
-
-// A transfer whose wait ended first: the user stopped the download, or its time was up.
-RispostaHttp AttesaFinita(const Passo& passo, AttesaScaricamento& attesa, const ProxyInUso& proxy,
-                          const QUrl& indirizzo, int limiteMs) {
+// A transfer whose wait ended first: the user stopped the download, or its time was up. The time limit passed while
+// the last answer that came was the proxy's request for credentials is the proxy's: a request libcurl answers, whose
+// body it reads through first, or one whose head never ended, held the download, not the page.
+RispostaHttp AttesaFinita(const Passo& passo, AttesaScaricamento& attesa, const ProxyInUso& proxy, int limiteMs) {
     if (passo.fine == AttesaScaricamento::Esito::Annullata) return Interrotta();
     if (CredenzialiDalProxy(passo.statoUltimaTesta, proxy))
-        return RichiestaDelProxyScaduta(attesa, proxy, indirizzo, limiteMs);
+        return RispostaRichiestaDelProxyScaduta(proxy.Nome(), limiteMs);
     return TempoScaduto(attesa, proxy, limiteMs);
 }
 
@@ -415,10 +418,11 @@ RispostaHttp ClientHttpQt::Scarica(const RichiestaHttp& richiesta, const std::fu
         if (cercato.fine != AttesaScaricamento::Esito::Fatta) return RicercaFinita(cercato.fine, richiesta.limiteMs);
         Passo passo = Trasferisci(attesa, indirizzo, proxy, richiesta.limiteByte, autorita_, scadenza);
         if (passo.fine != AttesaScaricamento::Esito::Fatta)
-            return AttesaFinita(passo, attesa, proxy, indirizzo, richiesta.limiteMs);
+            return AttesaFinita(passo, attesa, proxy, richiesta.limiteMs);
         EsitoTrasferimento& e = passo.esito;
         if (const auto errore = Guasto(e, proxy))
-            return ConnessioneNonRiuscita({*errore, e.testo, indirizzo.host()}, attesa, proxy, richiesta.limiteMs);
+            return ConnessioneNonRiuscita({*errore, e.testo, indirizzo.host(), e.richiestaDelProxy}, attesa, proxy,
+                                          richiesta.limiteMs);
         if (auto rifiutata = Rifiutata(e, richiesta.limiteByte)) return *rifiutata;
         const auto verso = Deviazione(e, indirizzo);
         if (!verso) return Ricevuta(e);

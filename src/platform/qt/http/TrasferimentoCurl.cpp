@@ -172,8 +172,8 @@ struct TrasferimentoCurl::Stato {
     // while the transfer runs.
     std::atomic<long> statoUltimaTesta{0};
     // Whether that head, a proxy's request for credentials, offers a way of giving them that libcurl answers; and
-    // whether it came whole without one while libcurl had some to give: libcurl can never answer it, and the transfer
-    // ends, whatever its body, which libcurl would read to its end first.
+    // whether one came whole that libcurl does not answer (CurlRisponde): libcurl would read its body to its end
+    // first, and the transfer ends at its head.
     bool sfidaCheCurlRisponde = false;
     bool richiestaSenzaRisposta = false;
     char erroreCurl[CURL_ERROR_SIZE] = {};
@@ -240,15 +240,23 @@ struct TrasferimentoCurl::Stato {
     }
 
     // Whether another answer follows in the same transfer: an interim one's (1xx), or a proxy's request for
-    // credentials, which libcurl answers when it has some it did not give yet and the proxy offers a way to give them
-    // that libcurl knows (and whose body it reads itself). A 407 to a request that gave them refuses them, and one
-    // that offers no such way cannot be answered: libcurl has nothing more to try.
-    bool RispostaDiPassaggio() const {
-        return statoRisposta < 200 || (statoRisposta == 407 && CredenzialiDaDare() && sfidaCheCurlRisponde);
-    }
+    // credentials that libcurl answers (and whose body it reads itself).
+    bool RispostaDiPassaggio() const { return statoRisposta < 200 || (statoRisposta == 407 && CurlRisponde()); }
 
-    // Whether libcurl has credentials for the proxy that the last request did not give.
-    bool CredenzialiDaDare() const { return credenzialiAlProxy && !credenzialiDate; }
+    // Whether libcurl answers the proxy's request for credentials whose head came: it has some that the last request
+    // did not give, and the proxy offers a way to give them that libcurl knows. A 407 to a request that gave them
+    // refuses them, and one without credentials to give or a way to give them cannot be answered: libcurl has nothing
+    // more to try.
+    bool CurlRisponde() const { return credenzialiAlProxy && !credenzialiDate && sfidaCheCurlRisponde; }
+
+    // What the proxy's request for credentials whose head is coming is to libcurl: a refusal of those the last request
+    // gave; a request for them in a way libcurl answers, when it has none to give; else a way it does not use. One it
+    // answers is followed by another answer, which tells anew.
+    RichiestaDelProxy Richiesta() const {
+        if (credenzialiDate) return RichiestaDelProxy::Rifiuto;
+        if (sfidaCheCurlRisponde && !credenzialiAlProxy) return RichiestaDelProxy::Credenziali;
+        return RichiestaDelProxy::ModoIgnoto;
+    }
 
     // What libcurl tells of the heads it sends and of those that come, line by line, the proxy's answers to a CONNECT
     // included, which the head's callback does not see.
@@ -260,6 +268,8 @@ struct TrasferimentoCurl::Stato {
         return 0;
     }
 
+    // What a proxy's request for credentials is to libcurl is kept as each line of its head comes: the head's callback,
+    // which may end the transfer at the head's end, is told of that end before this one.
     void RigaArrivata(const std::string& riga) {
         std::string valore;
         if (riga.rfind("HTTP/", 0) == 0) {
@@ -267,12 +277,13 @@ struct TrasferimentoCurl::Stato {
             sfidaCheCurlRisponde = false;
         } else if (Intestazione(riga, "proxy-authenticate:", valore)) {
             sfidaCheCurlRisponde = sfidaCheCurlRisponde || SfidaCheCurlRisponde(valore);
-        } else if (FineTesta(riga) && statoUltimaTesta == 407 && CredenzialiDaDare() && !sfidaCheCurlRisponde) {
+        } else if (FineTesta(riga) && statoUltimaTesta == 407 && !CurlRisponde()) {
             richiestaSenzaRisposta = true;
         }
+        if (statoUltimaTesta == 407) esito.richiestaDelProxy = Richiesta();
     }
 
-    // libcurl's progress, told between its reads: a proxy's request for credentials it can never answer ends the
+    // libcurl's progress, told between its reads: a proxy's request for credentials it does not answer ends the
     // transfer, the CONNECT of an https page included, whose body libcurl reads before the head's callback could.
     static int Progresso(void* questo, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return static_cast<Stato*>(questo)->richiestaSenzaRisposta ? 1 : 0;

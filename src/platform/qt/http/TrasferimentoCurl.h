@@ -7,9 +7,9 @@
 // whatever its framing; what the head says of that framing is read as HTTP defines it (platform/DelimitazioneCorpo.h),
 // and a final answer whose head HTTP calls invalid ends the transfer at its head, unread. Only the body of a page (a
 // 200 or 203) is read: any other final answer ends the transfer where its head ends, whole then, whatever its body
-// would be; so does a proxy's refusal of the credentials libcurl gave it, and its request for them in a way libcurl
-// does not answer (an https page's CONNECT included), after which libcurl has nothing more to try. No redirect is
-// followed here: the caller looks at each one.
+// would be; so does a proxy's request for credentials that libcurl does not answer (an https page's CONNECT included):
+// a refusal of those it gave, a request when it has none to give, or one in a way it does not answer. What that last
+// request was is told with what came. No redirect is followed here: the caller looks at each one.
 #pragma once
 
 #include <QNetworkProxy>
@@ -34,6 +34,16 @@ enum class ArrivoRisposta {
     TroppoGrande,       // the page went past the limit, announced or as it expanded: the transfer stopped
 };
 
+// What the last of a proxy's requests for credentials (a 407, the answer to an https page's CONNECT included) that
+// came in a transfer was to libcurl.
+enum class RichiestaDelProxy {
+    Nessuna,     // none came
+    Credenziali, // it asks for a user name and a password in a way libcurl answers, and libcurl had none to give
+    ModoIgnoto,  // it asks in no way libcurl answers (no Proxy-Authenticate, an empty one, or only other ways than
+                 // Basic, Digest and NTLM where libcurl has it), or libcurl did not answer the way it asks
+    Rifiuto,     // it came to a request that gave the user name and the password: it refuses them
+};
+
 // What one transfer brought.
 struct EsitoTrasferimento {
     ArrivoRisposta arrivo = ArrivoRisposta::Intera;
@@ -45,6 +55,7 @@ struct EsitoTrasferimento {
     std::string posizione; // the Location of the answer, as the server wrote it
     std::string corpo;     // a page's body, expanded when the server compressed it
     std::string testo;     // what libcurl said of its failure
+    RichiestaDelProxy richiestaDelProxy = RichiestaDelProxy::Nessuna;
 };
 
 class TrasferimentoCurl {

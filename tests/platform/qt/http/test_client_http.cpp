@@ -884,44 +884,75 @@ TEST(ClientHttp, UnProxyCheRifiutaLeCredenzialiFermaSubitoLoScaricamento) {
     }
 }
 
-// A proxy's request for the user name and the password that offers no way of giving them that the download answers
-// (no Proxy-Authenticate at all, or only ways libcurl is not let use) can never be answered: the download, which has
-// them, ends as soon as its head came, however long its body, an https page's CONNECT too, and says that the proxy
-// does not take them, as for any refusal of them, without sending them. The program's clock stands still: a download
-// that waited for the body would end only at the test's guard.
-TEST(ClientHttp, UnaRichiestaDelleCredenzialiSenzaUnModoNotoFinisceConLaSuaTesta) {
-    const QByteArray corpoLungo = "Content-Length: 1000000\r\n\r\n" + QByteArray(1000, 'x');
+// A proxy's request for the user name and the password (its 407) that the download does not answer ends the download
+// as soon as its head came, however long its body, for an http page and for an https page's CONNECT alike; only one
+// that offers a way libcurl answers (Basic here), when the download has the credentials to give, is answered, and the
+// proxy's next 407 refuses them. The message says what the proxy did: it asks for a user name and a password when it
+// offers such a way and the download had none to give, and the message says where they are set; it asks for a way of
+// logging in that the program cannot use when it offers none (Negotiate or Bearer alone, with other ways named only in
+// the parameters, an empty Proxy-Authenticate, none at all), whatever the settings hold, which are then never sent;
+// it does not take the user name and the password only when the download gave them. The body that follows the head is
+// short, or never ends (chunks, or a length never reached), the connection held open by the proxy; a 407 the download
+// answers has a short one, as libcurl reads it through first. The program's clock stands still: a download that
+// waited for a body without end would end only at the test's guard.
+TEST(ClientHttp, UnaRichiestaDelleCredenzialiSenzaRispostaFinisceConLaSuaTesta) {
     const struct {
-        const char* caso;
-        QByteArray campi, corpo;
-    } casi[] = {
-        {"no Proxy-Authenticate, chunks without end", "", CorpoSenzaFine},
-        {"no Proxy-Authenticate, a long body", "", corpoLungo},
-        {"Negotiate alone", "Proxy-Authenticate: Negotiate\r\n", CorpoSenzaFine},
-        {"ways named only in parameters", "Proxy-Authenticate: Bearer realm=\"basic\", error=\"Digest\"\r\n",
-         CorpoSenzaFine},
+        const char* nome;
+        QByteArray campi; // the Proxy-Authenticate lines
+        bool risponde;    // a way libcurl answers
+    } sfide[] = {
+        {"Basic", "Proxy-Authenticate: Basic realm=\"prova\"\r\n", true},
+        {"Negotiate", "Proxy-Authenticate: Negotiate\r\n", false},
+        {"Bearer, ways named only in parameters", "Proxy-Authenticate: Bearer realm=\"basic\", error=\"Digest\"\r\n",
+         false},
+        {"an empty Proxy-Authenticate", "Proxy-Authenticate: \r\n", false},
+        {"no Proxy-Authenticate", "", false},
+    };
+    const struct {
+        const char* nome;
+        QByteArray corpo; // what follows the head's fields
+    } corpi[] = {
+        {"a short body", "Content-Length: 6\r\n\r\nnegato"},
+        {"chunks without end", CorpoSenzaFine},
+        {"a length never reached", "Content-Length: 1000000\r\n\r\n" + QByteArray(1000, 'x')},
     };
     UsaOrologioScriptato();
+    // Only turns a hang of the old way into a failure.
+    const auto guardia = std::chrono::steady_clock::now() + GuardiaStato;
     ClientHttpQt client(nullptr, false);
-    for (const auto& c : casi)
-        for (const char* url : {"http://pagine.invalid/kos/tv.htm", "https://pagine.invalid/kos/tv.htm"}) {
-            SCOPED_TRACE(std::string(c.caso) + " " + url);
-            ServerProva proxy([&](const QByteArray&) {
-                return "HTTP/1.1 407 Proxy Authentication Required\r\n" + c.campi + c.corpo;
-            });
-            // Only turns a hang of the old way into a failure.
-            const auto guardia = std::chrono::steady_clock::now() + GuardiaStato;
-            const auto esito = client.Scarica(ConCredenzialiAlProxy(url, proxy.Porta()),
-                                              [&] { return std::chrono::steady_clock::now() > guardia; });
-            EXPECT_FALSE(esito.annullata);
-            EXPECT_FALSE(esito.riuscita);
-            EXPECT_EQ(esito.errore, "Il proxy 127.0.0.1:" + std::to_string(proxy.Porta()) +
-                                        " non accetta il nome utente e la password");
-            EXPECT_EQ(esito.numeroErrore, static_cast<int>(QNetworkReply::ProxyAuthenticationRequiredError));
-            EXPECT_FALSE(esito.proxyVuoleCredenziali);
-            ASSERT_EQ(proxy.richieste.size(), 1u);
-            EXPECT_FALSE(proxy.richieste[0].contains("Proxy-Authorization")) << proxy.richieste[0].constData();
-        }
+    for (const auto& sfida : sfide)
+        for (const auto& corpo : corpi)
+            for (const bool credenziali : {false, true})
+                for (const char* url : {"http://pagine.invalid/kos/tv.htm", "https://pagine.invalid/kos/tv.htm"}) {
+                    SCOPED_TRACE(std::string(sfida.nome) + ", " + corpo.nome +
+                                 (credenziali ? ", with credentials, " : ", without credentials, ") + url);
+                    const bool risposta = credenziali && sfida.risponde;
+                    ServerProva proxy([&](const QByteArray& richiesta) {
+                        const bool seconda = richiesta.contains("\r\nProxy-Authorization: ");
+                        return "HTTP/1.1 407 Proxy Authentication Required\r\n" + sfida.campi +
+                               (risposta && !seconda ? CorpoVuoto : corpo.corpo);
+                    });
+                    const std::string nome = "127.0.0.1:" + std::to_string(proxy.Porta());
+                    auto richiesta = AttraversoIlProxy(url, nome);
+                    if (credenziali) richiesta = ConCredenzialiAlProxy(url, proxy.Porta());
+                    const auto esito =
+                        client.Scarica(richiesta, [&] { return std::chrono::steady_clock::now() > guardia; });
+                    EXPECT_FALSE(esito.annullata);
+                    EXPECT_FALSE(esito.riuscita);
+                    EXPECT_EQ(esito.stato, 0);
+                    EXPECT_EQ(esito.numeroErrore, static_cast<int>(QNetworkReply::ProxyAuthenticationRequiredError));
+                    const char* detto = !sfida.risponde
+                                            ? "chiede un modo di autenticazione che il programma non sa usare"
+                                        : credenziali ? "non accetta il nome utente e la password"
+                                                      : "chiede un nome utente e una password";
+                    EXPECT_EQ(esito.errore, "Il proxy " + nome + " " + detto);
+                    EXPECT_EQ(esito.proxyVuoleCredenziali, sfida.risponde && !credenziali);
+                    ASSERT_EQ(proxy.richieste.size(), risposta ? 2u : 1u);
+                    EXPECT_EQ(ConCredenzialiDiProva(proxy.richieste.back()), risposta)
+                        << proxy.richieste.back().constData();
+                    EXPECT_FALSE(proxy.richieste.front().contains("Proxy-Authorization"))
+                        << proxy.richieste.front().constData();
+                }
 }
 
 namespace {
@@ -955,44 +986,51 @@ bool LettoDalClient(QTcpSocket& lato) {
 
 } // namespace
 
-// A proxy whose request for the user name and the password has a body that never ends (longer than it sends, which
-// libcurl reads through before it answers, and before it gives up the CONNECT of an https page when it has none to
-// give) holds the download to its time limit: the message names the proxy, the last answer that came, not a page
-// that did not come. Without credentials, the proxy asks for them; with some, it never came to refuse them. The time
-// passes on the program's clock once the download has read what the proxy sent, more than libcurl takes at one read,
-// so that it has read the proxy's head.
+// A proxy's request for the user name and the password that the download answers (it has them to give, and the
+// proxy offers Basic) but whose body never ends (longer than it sends, which libcurl reads through before it
+// answers) holds the download to its time limit, and so does one whose head never ends, where the download has no
+// credentials: the message names the proxy, the last answer that came, not a page that did not come. The time passes
+// on the program's clock once the download has read what the proxy sent, more than libcurl takes at one read, so
+// that it has read the proxy's status line.
 TEST(ClientHttp, UnaRichiestaDelleCredenzialiSenzaFineNominaIlProxy) {
     constexpr int LimiteMs = 10000;
+    const QByteArray richiestaBasic =
+        "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"prova\"\r\n";
+    const QByteArray corpoSenzaFine = richiestaBasic + "Content-Length: 1000000\r\n\r\n" + QByteArray(32 * 1024, 'x');
+    QByteArray testaSenzaFine = richiestaBasic;
+    for (int riga = 0; riga < 1000; ++riga)
+        testaSenzaFine += "X-Riempitivo-" + QByteArray::number(riga) + ": " + QByteArray(24, 'x') + "\r\n";
     QTcpServer proxy;
     ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
     QTcpSocket* lato = nullptr;
+    const QByteArray* risposta = nullptr;
     QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
         while (auto* s = proxy.nextPendingConnection())
             QObject::connect(s, &QTcpSocket::readyRead, [&, s] {
                 if (!s->readAll().contains("\r\n\r\n") || lato) return;
                 lato = s;
-                s->write(RichiestaDelleCredenziali("Basic realm=\"prova\"", "Content-Length: 1000000\r\n\r\n") +
-                         QByteArray(32 * 1024, 'x'));
+                s->write(*risposta);
             });
     });
     const std::string nome = "127.0.0.1:" + std::to_string(proxy.serverPort());
     const std::string scaduta = RispostaRichiestaDelProxyScaduta("proxy " + nome, LimiteMs).errore;
     const struct {
+        const char* caso;
         const char* url;
         bool credenziali;
-        std::string errore;
-        int numero;
+        const QByteArray& risposta;
     } casi[] = {
-        {"http://pagine.invalid/kos/tv.htm", true, scaduta, 0},
-        {"https://pagine.invalid/kos/tv.htm", true, scaduta, 0},
-        {"https://pagine.invalid/kos/tv.htm", false, "Il proxy " + nome + " chiede un nome utente e una password",
-         static_cast<int>(QNetworkReply::ProxyAuthenticationRequiredError)},
+        {"a body without end", "http://pagine.invalid/kos/tv.htm", true, corpoSenzaFine},
+        {"a body without end", "https://pagine.invalid/kos/tv.htm", true, corpoSenzaFine},
+        {"a head without end", "http://pagine.invalid/kos/tv.htm", false, testaSenzaFine},
+        {"a head without end", "https://pagine.invalid/kos/tv.htm", false, testaSenzaFine},
     };
     OrologioScriptato& orologio = UsaOrologioScriptato();
     ClientHttpQt client(nullptr, false);
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.url) + (c.credenziali ? " with credentials" : " without"));
+        SCOPED_TRACE(std::string(c.caso) + ", " + c.url + (c.credenziali ? " with credentials" : " without"));
         lato = nullptr;
+        risposta = &c.risposta;
         auto richiesta =
             c.credenziali ? ConCredenzialiAlProxy(c.url, proxy.serverPort()) : AttraversoIlProxy(c.url, nome);
         richiesta.limiteMs = LimiteMs;
@@ -1008,9 +1046,9 @@ TEST(ClientHttp, UnaRichiestaDelleCredenzialiSenzaFineNominaIlProxy) {
         EXPECT_TRUE(scaduto);
         EXPECT_FALSE(esito.annullata);
         EXPECT_FALSE(esito.riuscita);
-        EXPECT_EQ(esito.errore, c.errore);
-        EXPECT_EQ(esito.numeroErrore, c.numero);
-        EXPECT_EQ(esito.proxyVuoleCredenziali, !c.credenziali);
+        EXPECT_EQ(esito.errore, scaduta);
+        EXPECT_EQ(esito.numeroErrore, 0);
+        EXPECT_FALSE(esito.proxyVuoleCredenziali);
     }
     EXPECT_EQ(scaduta, "Tempo scaduto: il proxy " + nome +
                            " ha chiesto un nome utente e una password, ma la sua risposta non \xC3\xA8 finita entro "
@@ -1467,6 +1505,11 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
     QByteArray cinqueVolte = pagina;
     for (int i = 0; i < 5; ++i)
         cinqueVolte = Compressa(Gzip, cinqueVolte);
+    // gzip, then br, for the page; deflate, then gzip, for its transfer: each comes off in its own place only.
+    const QByteArray quattroModi = Compressa(Gzip, Compressa(DeflateZlib, Compressa(Brotli, Compressa(Gzip, pagina))));
+    auto inUnPezzo = [&](const QByteArray& corpo) {
+        return QByteArray::number(corpo.size(), 16) + "\r\n" + corpo + "\r\n" + ultimoPezzo;
+    };
     struct Caso {
         std::string caso;
         QByteArray risposta;
@@ -1497,6 +1540,14 @@ TEST(ClientHttp, UnaPaginaTroncataNonVieneData) {
          true},
         {"gzip five times",
          conLunghezza(cinqueVolte, cinqueVolte.size(), "Content-Encoding: gzip, gzip, gzip, gzip, gzip\r\n"), true},
+        {"gzip, br for the page, deflate, gzip for the transfer",
+         testa + "Content-Encoding: gzip, br\r\nTransfer-Encoding: deflate, gzip, chunked\r\n\r\n" +
+             inUnPezzo(quattroModi),
+         true},
+        {"gzip, br for the page, deflate, gzip for the transfer, each in lines of their own",
+         testa + "Content-Encoding: gzip\r\nContent-Encoding: br\r\nTransfer-Encoding: deflate\r\n" +
+             "Transfer-Encoding: gzip, chunked\r\n\r\n" + inUnPezzo(quattroModi),
+         true},
         // Every byte its framing announced came, but the server cut its compressed stream short.
         {"gzip cut, in whole chunks",
          testa + conGzip + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(gzip.size() / 2, 16) + "\r\n" +
