@@ -380,7 +380,7 @@ TEST(AppuntiX11, UnaRispostaDiMegabyteSiLeggeUnPezzoAGiro) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return risposta.has_value(); }, Limite)) << "the answer never came";
     ASSERT_TRUE(risposta->testo) << "the answer came without a text";
     EXPECT_TRUE(risposta->testo->Utf8() == testo);
-    EXPECT_GE(parti.size(), Pezzi / 2) << "the answer was read in " << parti.size() + 1 << " turns";
+    EXPECT_GE(parti.size(), Pezzi / 2) << parti.size() << " turns saw the text in part";
 }
 
 // Another program's text costs the program its size once, by the program's own count of what it keeps of such texts,

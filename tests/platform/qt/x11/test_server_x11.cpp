@@ -2,9 +2,9 @@
 // goes, once the event loop turns, to the window it is for, in the order the X server sent it, one event for each turn
 // of the loop however many came; a wait for what never comes ends at its bound, and all the waits of a turn together
 // at the turn's, also while the X server is stopped, its requests' writing and the opening of the connection included,
-// one opening at a time; a connection another client ends is told to its windows and opened again at the next
-// question, checked again, its old windows' numbers naming none of the new one's. The cases run on an X server of
-// their own.
+// one opening at a time; a property's long value, written in pieces, reaches its window whole; a connection another
+// client ends is told to its windows and opened again at the next question, checked again, its old windows' numbers
+// naming none of the new one's. The cases run on an X server of their own.
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
@@ -105,6 +105,33 @@ TEST(ServerX11, UnAttesaDiCioCheNonVieneFinisceAlSuoLimite) {
     const Istante limite = Ora() + std::chrono::milliseconds(100);
     EXPECT_FALSE(server->Attendi([](const xcb_generic_event_t&) { return false; }, limite));
     EXPECT_GE(Ora(), limite) << "the wait ended before its bound";
+}
+
+// A property's value longer than what one request of the program's carries reaches the window whole, in each of the
+// formats a property has, and so does an empty one.
+TEST(ServerX11, UnValoreLungoArrivaInteroAllaFinestra) {
+    if (!SulDesktopX11()) return;
+    ServerX11* server = ServerX11::DelProgramma();
+    ASSERT_TRUE(server && server->Pronto()) << "the program's connection did not open";
+    const std::pair<std::uint8_t, std::size_t> casi[] = {{8, 0}, {8, 100'003}, {16, 20'001}, {32, 30'000}};
+    Cambi cambi;
+    const xcb_window_t finestra = Finestra(*server, 'f', cambi);
+    for (const auto& [formato, elementi] : casi) {
+        SCOPED_TRACE(std::to_string(elementi) + " of " + std::to_string(formato) + " bits");
+        std::string valore(elementi * formato / 8, '\0');
+        for (std::size_t i = 0; i < valore.size(); ++i)
+            valore[i] = static_cast<char>(i * 7 + i / 256);
+        ASSERT_TRUE(server->MettiProprieta(finestra, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, formato,
+                                           static_cast<std::uint32_t>(elementi), valore.data()));
+        const auto letto = server->Risposta<xcb_get_property_reply_t>(
+            xcb_get_property(server->Connessione(), 0, finestra, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1u << 20)
+                .sequence);
+        ASSERT_TRUE(letto);
+        EXPECT_EQ(letto->format, formato);
+        EXPECT_TRUE(std::string(static_cast<const char*>(xcb_get_property_value(letto.get())),
+                                static_cast<std::size_t>(xcb_get_property_value_length(letto.get()))) == valore);
+    }
+    server->DistruggiFinestra(finestra);
 }
 
 } // namespace
