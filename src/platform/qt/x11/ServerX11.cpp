@@ -199,7 +199,7 @@ void ServerX11::Sostituisci(xcb_connection_t* nuova) {
     QObject::connect(notifica_, &QSocketNotifier::activated, [this] { Smista(); });
     scrittura_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Write);
     scrittura_->setEnabled(false);
-    QObject::connect(scrittura_, &QSocketNotifier::activated, [this] { Trattenute(); });
+    QObject::connect(scrittura_, &QSocketNotifier::activated, [this] { InviaTrattenute(); });
 }
 
 void ServerX11::Fallita() {
@@ -314,8 +314,9 @@ void ServerX11::DistruggiFinestra(xcb_window_t finestra) {
 
 // libxcb writes on a descriptor that never blocks, but where the socket takes less than it has to write, it waits for
 // the rest without a bound (poll with no timeout). It is handed its queue only once the socket has room, which then
-// takes at once the little the questions of a turn make. What cannot go in time stays queued, and goes as soon as the
-// socket has room (Trattenute).
+// takes at once the little the questions of a turn make; a socket that has room is only looked at. libxcb does not
+// tell what it holds, so a full socket is waited for also where nothing is left to write. What cannot go in time stays
+// queued, and goes as soon as the socket has room (InviaTrattenute).
 bool ServerX11::Invia() {
     if (!aperto_) return false;
     const int descrittore = xcb_get_file_descriptor(c_);
@@ -330,7 +331,7 @@ bool ServerX11::Invia() {
 }
 
 // The socket has room again: the requests held go, from the event loop.
-void ServerX11::Trattenute() {
+void ServerX11::InviaTrattenute() {
     scrittura_->setEnabled(false);
     if (aperto_) xcb_flush(c_);
     Controlla();

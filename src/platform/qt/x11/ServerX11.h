@@ -31,14 +31,15 @@
 //   the room left in its queue. What the X server does not take in time stays in libxcb's queue, its question without
 //   an answer (its wait ends at its bound), and goes once the socket has room, from the event loop.
 //   Not bounded, and why: requests made while earlier ones are held join them in libxcb's queue, and the one that finds
-//   its 16 KB full is written at once (some hundred questions asked while the X server stays stopped); a connection
+//   its 16 KB full is written at once (some hundred questions asked while the X server stays stopped); a socket that
+//   tells of less room than a write takes (its buffer set to a few tens of kilobytes) has libxcb wait; a connection
 //   that has given every window number of its range (two million or so) has libxcb ask the X server for more
 //   (XC-MISC), waiting for the answer; Qt's own connection, on which the check of the X server makes its window and
 //   mark and flushes them, writes as Qt's own requests do, and so do the questions made there (X11Qt.h).
 // - A request whose answer nobody waits for (a selection's holder, asked beside the question) is read once it has come,
 //   without waiting (Giunta), on the connection it went on.
 // Without an application (a test of the bare connection) nothing is dispatched and there are no turns: each wait has
-// its own bound alone.
+// its own bound alone, and requests held go with the next write.
 #pragma once
 
 #include <chrono>
@@ -171,7 +172,7 @@ private:
     bool GiuntaGrezza(const RichiestaInCorso& richiesta, void*& risposta);
     Istante FineNelGiro(Istante limite, std::chrono::milliseconds nelGiro = LimiteGiro) const;
     bool AttendiFino(int descrittore, Istante fine, AttesaSu attesa = AttesaSu::Lettura);
-    void Trattenute();
+    void InviaTrattenute();
     void Guarda();
     void Smista();
     void Consegna(const xcb_generic_event_t& evento);
