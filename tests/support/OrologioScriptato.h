@@ -13,8 +13,8 @@ class OrologioScriptato : public IOrologioMonotono {
 public:
     Istante Ora() override { return Istante{} + std::chrono::nanoseconds(ora_.load()); }
     void Dormi(std::chrono::milliseconds durata) override { Avanza(durata); }
-    bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata) override {
-        const bool pronto = AttesaDescrittoreReale(descrittore, durata);
+    bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata, AttesaSu attesa) override {
+        const bool pronto = AttesaDescrittoreReale(descrittore, durata, attesa);
         if (!pronto) Avanza(durata);
         return pronto;
     }

@@ -25,8 +25,8 @@ class OrologioMonotonoDiSistema : public IOrologioMonotono {
 public:
     Istante Ora() override { return std::chrono::steady_clock::now(); }
     void Dormi(std::chrono::milliseconds durata) override { std::this_thread::sleep_for(durata); }
-    bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata) override {
-        return AttesaDescrittoreReale(descrittore, durata);
+    bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata, AttesaSu attesa) override {
+        return AttesaDescrittoreReale(descrittore, durata, attesa);
     }
 };
 
@@ -43,12 +43,14 @@ IOrologioMonotono*& Monotono() {
 } // namespace
 
 // A signal that interrupts the wait does not end it: it goes on for what is left of durata.
-bool AttesaDescrittoreReale(int descrittore, std::chrono::milliseconds durata) {
+bool AttesaDescrittoreReale(int descrittore, std::chrono::milliseconds durata, AttesaSu attesa) {
     const auto fine = std::chrono::steady_clock::now() + durata;
+    const short eventi = attesa == AttesaSu::Scrittura ? POLLOUT : POLLIN;
     for (;;) {
         const auto resto = std::chrono::ceil<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
-        pollfd attesa{descrittore, POLLIN, 0};
-        const int pronti = ::poll(&attesa, 1, static_cast<int>(std::max(resto, std::chrono::milliseconds{0}).count()));
+        pollfd descritto{descrittore, eventi, 0};
+        const int pronti =
+            ::poll(&descritto, 1, static_cast<int>(std::max(resto, std::chrono::milliseconds{0}).count()));
         if (pronti >= 0 || errno != EINTR) return pronti > 0;
     }
 }
@@ -69,8 +71,8 @@ void Dormi(std::chrono::milliseconds durata) {
     if (durata.count() > 0) Monotono()->Dormi(durata);
 }
 
-bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata) {
-    return Monotono()->AttendiDescrittore(descrittore, std::max(durata, std::chrono::milliseconds{0}));
+bool AttendiDescrittore(int descrittore, std::chrono::milliseconds durata, AttesaSu attesa) {
+    return Monotono()->AttendiDescrittore(descrittore, std::max(durata, std::chrono::milliseconds{0}), attesa);
 }
 
 void ImpostaOrologioMonotono(IOrologioMonotono* orologio) {

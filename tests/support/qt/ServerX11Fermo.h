@@ -14,6 +14,12 @@
 // The process of the X server at the other end of the connection; 0 where it cannot be told.
 pid_t ProcessoDelServerX11(xcb_connection_t* connessione);
 
+// Fills the socket of a connection to a stopped X server, after the requests the connection holds, with requests that
+// do nothing (NoOperation), until it takes no more: whether it took none more. They are written beside libxcb, a few
+// bytes at a time so that none goes in part, and counted among the connection's requests, so that libxcb's own never
+// have to wait for room there.
+bool RiempiLaConnessione(xcb_connection_t* connessione);
+
 class ServerX11Fermo {
 public:
     ServerX11Fermo(pid_t server, std::chrono::seconds limite);

@@ -118,7 +118,7 @@ bool DomandaAppunti::Passata() {
 void DomandaAppunti::Converti() {
     xcb_convert_selection(server_.Connessione(), finestra_, atomi_.selezione,
                           latin1_ ? xcb_atom_t{XCB_ATOM_STRING} : atomi_.utf8, atomi_.proprieta, XCB_CURRENT_TIME);
-    xcb_flush(server_.Connessione());
+    server_.Invia();
 }
 
 // The holder asked beside the question has answered before anything of the question came.

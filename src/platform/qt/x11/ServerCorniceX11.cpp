@@ -23,7 +23,7 @@ ServerCorniceX11::ServerCorniceX11(ServerX11& server, xcb_window_t radice, xcb_w
 // The root window's changes come no more once the question is over; those come by then go nowhere.
 ServerCorniceX11::~ServerCorniceX11() {
     Segui(radice_, XCB_EVENT_MASK_NO_EVENT);
-    xcb_flush(c_);
+    server_.Invia();
 }
 
 void ServerCorniceX11::Segui(xcb_window_t finestra, std::uint32_t eventi) {
@@ -59,7 +59,7 @@ void ServerCorniceX11::Chiedi(std::uint32_t finestra) {
     messaggio.type = domanda_;
     xcb_send_event(c_, 0, radice_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&messaggio));
-    xcb_flush(c_);
+    server_.Invia();
 }
 
 void ServerCorniceX11::TogliRisposta(std::uint32_t finestra) {
@@ -98,7 +98,7 @@ void ServerCorniceX11::SegnaGestore(std::uint32_t controllo) {
     const auto eventi = EventiScelti(controllo);
     if (!eventi) return;
     Segui(controllo, *eventi | SegnoDelGestore);
-    xcb_flush(c_);
+    server_.Invia();
 }
 
 bool ServerCorniceX11::GestoreSegnato(std::uint32_t controllo) {
@@ -118,8 +118,8 @@ void ServerCorniceX11::CopiaProprieta(xcb_window_t sosia) {
             CopiaStatoNormale(sosia, *valore);
             continue;
         }
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, sosia, nomi[i], valore->type, valore->format, valore->value_len,
-                            xcb_get_property_value(valore.get()));
+        server_.MettiProprieta(sosia, nomi[i], valore->type, valore->format, valore->value_len,
+                               xcb_get_property_value(valore.get()));
     }
 }
 

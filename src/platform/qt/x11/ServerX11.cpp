@@ -47,9 +47,15 @@ ServerX11::Evento Prendi(xcb_generic_event_t* evento) {
 // answer in from under the wait.
 constexpr std::chrono::milliseconds PassoQt{5};
 
+// The longest value a request that puts a property carries, in bytes: half of libxcb's queue of requests (16 KB), which
+// holds it whole beside the few short requests made before it is sent.
+constexpr std::uint32_t PezzoDiProprieta = 8192;
+
+} // namespace
+
 // A connection on its way, between the program's thread and the one that opens it: the one that opens it signals on
-// the descriptor once it is there, and closes it where the program's thread has left it by then.
-struct Apertura {
+// the descriptor once it is there, and closes it where the program has left it by then.
+struct ServerX11::Apertura {
     std::mutex mutex;
     xcb_connection_t* connessione = nullptr;
     bool lasciata = false;
@@ -61,9 +67,27 @@ struct Apertura {
     ~Apertura() {
         if (segnale >= 0) ::close(segnale);
     }
-};
 
-} // namespace
+    // The thread's side: the connection has come.
+    void Arriva(xcb_connection_t* c) {
+        const std::lock_guard<std::mutex> chiusa(mutex);
+        if (lasciata) return xcb_disconnect(c);
+        connessione = c;
+        const std::uint64_t uno = 1;
+        if (::write(segnale, &uno, sizeof uno) < 0) return;
+    }
+    // The program's side: the connection, once it has come; nullptr while it has not.
+    xcb_connection_t* Prendi() {
+        const std::lock_guard<std::mutex> chiusa(mutex);
+        return std::exchange(connessione, nullptr);
+    }
+    // The program goes: what has come is closed, and what comes later is closed by the thread.
+    void Lascia() {
+        const std::lock_guard<std::mutex> chiusa(mutex);
+        lasciata = true;
+        if (connessione) xcb_disconnect(std::exchange(connessione, nullptr));
+    }
+};
 
 ServerX11* ServerX11::DelProgramma() {
     auto& unico = Unico();
@@ -95,7 +119,9 @@ ServerX11::ServerX11(xcb_connection_t* qt, const char* display) : qt_(qt) {
 }
 
 ServerX11::~ServerX11() {
+    if (apertura_) apertura_->Lascia();
     delete notifica_;
+    delete scrittura_;
     seguito_.reset();
     fineGiro_.reset();
     xcb_disconnect(c_);
@@ -127,35 +153,37 @@ void ServerX11::Apri() {
 }
 
 // xcb_connect waits for the X server's first answer without a bound (a stopped X server never gives it): it runs on a
-// thread of its own, which the program's thread waits for within its bound and then leaves, to close what it opens.
+// thread of its own, which the program's thread waits for within its bound. One is on its way at a time: a later
+// question waits for the same one, and takes it once it has come.
 xcb_connection_t* ServerX11::Connetti(Istante limite) {
+    if (!apertura_) apertura_ = AvviaApertura();
+    if (!apertura_) return nullptr;
+    AttendiFino(apertura_->segnale, FineNelGiro(limite));
+    xcb_connection_t* giunta = apertura_->Prendi();
+    if (giunta) apertura_.reset();
+    return giunta;
+}
+
+std::shared_ptr<ServerX11::Apertura> ServerX11::AvviaApertura() const {
     auto apertura = std::make_shared<Apertura>();
     if (apertura->segnale < 0) return nullptr;
     try {
         std::thread([apertura, nome = nome_] {
-            xcb_connection_t* c = xcb_connect(nome ? nome->c_str() : nullptr, nullptr);
-            const std::lock_guard<std::mutex> chiusa(apertura->mutex);
-            if (apertura->lasciata) return xcb_disconnect(c);
-            apertura->connessione = c;
-            const std::uint64_t uno = 1;
-            if (::write(apertura->segnale, &uno, sizeof uno) < 0) return;
+            apertura->Arriva(xcb_connect(nome ? nome->c_str() : nullptr, nullptr));
         }).detach();
     } catch (const std::system_error&) {
         return nullptr;
     }
-    AttendiFino(apertura->segnale, FineNelGiro(limite));
-    const std::lock_guard<std::mutex> chiusa(apertura->mutex);
-    apertura->lasciata = apertura->connessione == nullptr;
-    return std::exchange(apertura->connessione, nullptr);
+    return apertura;
 }
 
 // The connection before is closed: what still holds its windows' numbers or its requests' finds them of no
 // connection. Its events come no more; the notice of its end, where still to be told, stays.
 void ServerX11::Sostituisci(xcb_connection_t* nuova) {
-    if (notifica_) {
-        notifica_->setEnabled(false);
-        notifica_->deleteLater();
-        notifica_ = nullptr;
+    for (QSocketNotifier** notifica : {&notifica_, &scrittura_}) {
+        if (!*notifica) continue;
+        (*notifica)->setEnabled(false);
+        std::exchange(*notifica, nullptr)->deleteLater();
     }
     if (aperto_) Interrotto();
     xcb_disconnect(c_);
@@ -169,6 +197,9 @@ void ServerX11::Sostituisci(xcb_connection_t* nuova) {
     if (!setup || !QCoreApplication::instance()) return;
     notifica_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
     QObject::connect(notifica_, &QSocketNotifier::activated, [this] { Smista(); });
+    scrittura_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Write);
+    scrittura_->setEnabled(false);
+    QObject::connect(scrittura_, &QSocketNotifier::activated, [this] { InviaTrattenute(); });
 }
 
 void ServerX11::Fallita() {
@@ -280,7 +311,50 @@ void ServerX11::DistruggiFinestra(xcb_window_t finestra) {
     finiti_.erase(finestra);
     if (!proprie_.erase(finestra) || !aperto_) return;
     xcb_destroy_window(c_, finestra);
+    Invia();
+}
+
+// libxcb writes on a descriptor that never blocks, but where the socket takes less than it has to write, it waits for
+// the rest without a bound (poll with no timeout). It is handed its queue only once the socket has room, which then
+// takes at once the little the questions of a turn make; a socket that has room is only looked at. libxcb does not
+// tell what it holds, so a full socket is waited for also where nothing is left to write. What cannot go in time stays
+// queued, and goes as soon as the socket has room (InviaTrattenute).
+bool ServerX11::Invia() {
+    if (!aperto_) return false;
+    const int descrittore = xcb_get_file_descriptor(c_);
+    const bool spazio = AttendiDescrittore(descrittore, std::chrono::milliseconds{0}, AttesaSu::Scrittura) ||
+                        AttendiFino(descrittore, FineNelGiro(Ora() + LimiteRisposta), AttesaSu::Scrittura);
+    if (!spazio) {
+        if (scrittura_) scrittura_->setEnabled(true);
+        return false;
+    }
     xcb_flush(c_);
+    return Controlla();
+}
+
+// The socket has room again: the requests held go, from the event loop.
+void ServerX11::InviaTrattenute() {
+    scrittura_->setEnabled(false);
+    if (aperto_) xcb_flush(c_);
+    Controlla();
+}
+
+// libxcb writes a request longer than the room left in its queue at once, waiting for the socket without a bound: a
+// long value goes in pieces its queue holds, the first replacing the property and the others appended to it.
+bool ServerX11::MettiProprieta(xcb_window_t finestra, xcb_atom_t nome, xcb_atom_t tipo, std::uint8_t formato,
+                               std::uint32_t elementi, const void* dati) {
+    const std::uint32_t dimensione = formato / 8;
+    if (!aperto_ || dimensione == 0) return false;
+    const auto* byte = static_cast<const char*>(dati);
+    std::uint32_t messi = 0;
+    do {
+        const std::uint32_t n = std::min(elementi - messi, PezzoDiProprieta / dimensione);
+        xcb_change_property(c_, messi == 0 ? XCB_PROP_MODE_REPLACE : XCB_PROP_MODE_APPEND, finestra, nome, tipo,
+                            formato, n, byte + std::size_t{messi} * dimensione);
+        messi += n;
+        if (!Invia()) return false;
+    } while (messi < elementi);
+    return true;
 }
 
 bool ServerX11::ErroreDi(const xcb_generic_event_t& evento, unsigned int richiesta) {
@@ -291,7 +365,7 @@ bool ServerX11::ErroreDi(const xcb_generic_event_t& evento, unsigned int richies
 ServerX11::Evento ServerX11::Attendi(const Atteso& atteso, Istante limite) {
     const Istante fine = FineNelGiro(limite, LimiteEventiNelGiro);
     Evento trovato = Prendi(nullptr);
-    if (aperto_) xcb_flush(c_);
+    Invia();
     while (aperto_ && !trovato) {
         while (auto evento = Prendi(xcb_poll_for_event(c_))) {
             if (atteso(*evento)) {
@@ -310,7 +384,7 @@ ServerX11::Evento ServerX11::Attendi(const Atteso& atteso, Istante limite) {
 // them. `errore`, where given, tells whether the X server answered with an error.
 void* ServerX11::AttendiRisposta(unsigned int sequenza, bool* errore) {
     if (!aperto_) return nullptr;
-    xcb_flush(c_);
+    Invia();
     const Istante fine = FineNelGiro(Ora() + LimiteRisposta);
     void* risposta = nullptr;
     for (;;) {
@@ -367,11 +441,11 @@ Istante ServerX11::FineNelGiro(Istante limite, std::chrono::milliseconds nelGiro
 }
 
 // The one wait of the program's thread on the X server: the time it takes counts against the turn.
-bool ServerX11::AttendiFino(int descrittore, Istante fine) {
+bool ServerX11::AttendiFino(int descrittore, Istante fine, AttesaSu attesa) {
     const Istante inizio = Ora();
     const auto resto = std::chrono::ceil<std::chrono::milliseconds>(fine - inizio);
     if (resto.count() <= 0) return false;
-    const bool pronto = AttendiDescrittore(descrittore, resto);
+    const bool pronto = AttendiDescrittore(descrittore, resto, attesa);
     if (fineGiro_) {
         attesoNelGiro_ += Ora() - inizio;
         fineGiro_->start();
@@ -436,5 +510,6 @@ void ServerX11::Interrotto() {
     gestori_.clear();
     proprie_.clear();
     if (notifica_) notifica_->setEnabled(false);
+    if (scrittura_) scrittura_->setEnabled(false);
     Seguito();
 }

@@ -15,17 +15,31 @@
 //   window the program no longer has goes nowhere.
 // - One way of waiting, on a descriptor through the program's clock (Orologio.h), every wait bounded: Attendi waits
 //   for an event the caller names (an error of the X server about the caller's own request may be one), up to the
-//   caller's bound; Risposta waits for the X server's own answer to a request, LimiteRisposta at most; the opening
-//   waits for the connection (xcb_connect's own wait has no bound: it runs on a thread of its own) and for the check of
-//   the server, Qt's answer included. All the waits of one turn of the event loop together last LimiteGiro at most,
-//   however many questions the turn asks, those for an event LimiteEventiNelGiro of it: a stopped or hung X server
-//   costs a turn that much. A wait reads only what it waits for: every other event that comes meanwhile is kept and
-//   dispatched later from the event loop, in order, so nothing of the program runs inside it (a window's show that
-//   waits for the window manager's answer).
+//   caller's bound; Risposta waits for the X server's own answer to a request, LimiteRisposta at most; Invia waits for
+//   the socket to take the requests made so far; the opening waits for the connection (xcb_connect's own wait has no
+//   bound: it runs on a thread of its own, and while it has not come a later question waits for that same one rather
+//   than start another) and for the check of the server, Qt's answer included. All the waits of one turn of the event
+//   loop together last LimiteGiro at most, however many questions the turn asks, those for an event
+//   LimiteEventiNelGiro of it: a stopped or hung X server costs a turn that much. A wait reads only what it waits for:
+//   every other event that comes meanwhile is kept and dispatched later from the event loop, in order, so nothing of
+//   the program runs inside it (a window's show that waits for the window manager's answer).
+// - One way of writing (Invia), which every request the program makes on its connection goes out by. libxcb's socket
+//   never blocks, but where it takes less than libxcb writes, libxcb waits for it with no bound: so libxcb is handed
+//   its queue only once the socket tells it has room, and what it then writes is what the questions made since the last
+//   write, a few hundred bytes, far less than a socket tells as room (a local one, three quarters of its buffer). A
+//   property's value goes in pieces of 8 KB (MettiProprieta): libxcb writes at once, and waits, a request longer than
+//   the room left in its queue. What the X server does not take in time stays in libxcb's queue, its question without
+//   an answer (its wait ends at its bound), and goes once the socket has room, from the event loop.
+//   Not bounded, and why: requests made while earlier ones are held join them in libxcb's queue, and the one that finds
+//   its 16 KB full is written at once (some hundred questions asked while the X server stays stopped); a socket that
+//   tells of less room than a write takes (its buffer set to a few tens of kilobytes) has libxcb wait; a connection
+//   that has given every window number of its range (two million or so) has libxcb ask the X server for more
+//   (XC-MISC), waiting for the answer; Qt's own connection, on which the check of the X server makes its window and
+//   mark and flushes them, writes as Qt's own requests do, and so do the questions made there (X11Qt.h).
 // - A request whose answer nobody waits for (a selection's holder, asked beside the question) is read once it has come,
 //   without waiting (Giunta), on the connection it went on.
 // Without an application (a test of the bare connection) nothing is dispatched and there are no turns: each wait has
-// its own bound alone.
+// its own bound alone, and requests held go with the next write.
 #pragma once
 
 #include <chrono>
@@ -104,6 +118,13 @@ public:
     // A window never shown, that no window manager takes in hand, whose events of the kinds `eventi` selects go to
     // `gestore`, and its destruction by another client; XCB_WINDOW_NONE while the connection is not open.
     xcb_window_t NuovaFinestra(std::uint32_t eventi, Gestore gestore);
+    // Sends the requests made on the connection so far, where the socket takes them within the turn's bound; whether
+    // they went. Those that did not stay queued, and go once the socket has room.
+    bool Invia();
+    // Puts the value (`elementi` items of `formato` bits) on the window's property, in pieces each sent (Invia) before
+    // the next is made; whether it all went.
+    bool MettiProprieta(xcb_window_t finestra, xcb_atom_t nome, xcb_atom_t tipo, std::uint8_t formato,
+                        std::uint32_t elementi, const void* dati);
     // Whether the window is one the connection open now made (NuovoNumero) and still has.
     bool Propria(xcb_window_t finestra) const { return proprie_.count(finestra) != 0; }
     // The window goes, and the events that came for it with it, and the notice of its connection's end if that has
@@ -138,9 +159,11 @@ public:
 private:
     // What the check of the X server found.
     enum class Verifica { Stesso, Altro, Ignoto };
+    struct Apertura;
 
     void Apri();
     xcb_connection_t* Connetti(Istante limite);
+    std::shared_ptr<Apertura> AvviaApertura() const;
     void Sostituisci(xcb_connection_t* nuova);
     void Fallita();
     Verifica StessoServer();
@@ -148,7 +171,8 @@ private:
     void* AttendiRisposta(unsigned int sequenza, bool* errore);
     bool GiuntaGrezza(const RichiestaInCorso& richiesta, void*& risposta);
     Istante FineNelGiro(Istante limite, std::chrono::milliseconds nelGiro = LimiteGiro) const;
-    bool AttendiFino(int descrittore, Istante fine);
+    bool AttendiFino(int descrittore, Istante fine, AttesaSu attesa = AttesaSu::Lettura);
+    void InviaTrattenute();
     void Guarda();
     void Smista();
     void Consegna(const xcb_generic_event_t& evento);
@@ -173,8 +197,10 @@ private:
     xcb_window_t ultimo_ = 0;   // the last number the open one gave
     std::deque<Evento> tenuti_; // read by a wait, in the order they came, for the dispatch
     std::chrono::nanoseconds attesoNelGiro_{0};
-    bool tentatoNelGiro_ = false; // an opening failed in this turn
+    bool tentatoNelGiro_ = false;        // an opening failed in this turn
+    std::shared_ptr<Apertura> apertura_; // the connection on its way, until it is taken
     QSocketNotifier* notifica_ = nullptr;
-    std::unique_ptr<QTimer> seguito_;  // the next turn of the dispatch
-    std::unique_ptr<QTimer> fineGiro_; // the end of the turn the waits count in
+    QSocketNotifier* scrittura_ = nullptr; // room on the socket for the requests held
+    std::unique_ptr<QTimer> seguito_;      // the next turn of the dispatch
+    std::unique_ptr<QTimer> fineGiro_;     // the end of the turn the waits count in
 };

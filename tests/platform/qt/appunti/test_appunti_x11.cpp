@@ -2,9 +2,9 @@
 // test's own): its text comes as that program gives it, whole or in chunks, as UTF-8 or Latin-1, up to the bound of
 // what the program takes; a holder that never answers stops nothing, is asked once, and its answer is taken when it
 // comes, late, unless the clipboard changed hands meanwhile (also without XFIXES); one whose chunks never end costs the
-// bound and stops nothing, and one whose chunks stop, or that destroys the window it answers to, ends its question; the
-// program's own text is known at once; the program's connection ended by another client is opened again and the
-// present holder's text known. The cases run on an X server of their own.
+// bound and stops nothing, and a long answer is read a piece a turn; one whose chunks stop, or that destroys the window
+// it answers to, ends its question; the program's own text is known at once; the program's connection ended by another
+// client is opened again and the present holder's text known. The cases run on an X server of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "platform/qt/appunti/AppuntiQt.h"
 #include "platform/qt/x11/ByteAParte.h"
 #include "platform/qt/x11/DomandaAppunti.h"
+#include "platform/qt/x11/ProprietaAPezzi.h"
 #include "platform/qt/x11/ServerX11.h"
 #include "platform/qt/x11/X11Qt.h"
 #include "support/MessaggiScriptati.h"
@@ -365,6 +368,35 @@ TEST(AppuntiX11, ChiNonFiniscePiuCostaIlLimiteENonFermaNiente) {
     EXPECT_LE(infinito.Inviati(), LimiteTestoAltrui + 2 * Pezzo) << "the program took chunks past the bound";
     EXPECT_FALSE(appunti.HaTesto());
     EXPECT_LT(MemoriaMassima() - memoriaPrima, 3 * LimiteTestoAltrui) << "the program held far more than the bound";
+}
+
+// A holder's answer of megabytes, whole, is read a piece at each turn of the event loop: a timer of the loop, as a
+// window's input would, runs between the pieces, and sees the text come in part.
+TEST(AppuntiX11, UnaRispostaDiMegabyteSiLeggeUnPezzoAGiro) {
+    if (!SulDesktopX11()) return;
+    constexpr std::size_t Pezzi = 8;
+    const std::string testo(Pezzi * Pezzo, 'x');
+    std::optional<TestoAltrui> risposta;
+    const auto domanda = DomandaAppunti::Apri("CLIPBOARD", [&](TestoAltrui t) { risposta = std::move(t); });
+    ASSERT_TRUE(domanda) << "the program's connection did not open";
+    ProprietarioAppunti proprietario;
+    proprietario.Rispondi({testo, std::nullopt, 0});
+    ASSERT_TRUE(proprietario.Prendi());
+    proprietario.ServiDaSolo();
+    const std::size_t prima = ByteAParte::Tenuti();
+    std::set<std::size_t> parti; // how much of the text the program held, at each turn that saw it in part
+    QTimer giro;
+    giro.setInterval(0);
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        const std::size_t letti = ByteAParte::Tenuti() - prima;
+        if (letti > 0 && letti < testo.size()) parti.insert(letti);
+    });
+    giro.start();
+    ASSERT_TRUE(domanda->Chiedi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return risposta.has_value(); }, Limite)) << "the answer never came";
+    ASSERT_TRUE(risposta->testo) << "the answer came without a text";
+    EXPECT_TRUE(risposta->testo->Utf8() == testo);
+    EXPECT_GE(parti.size(), Pezzi / 2) << parti.size() << " turns saw the text in part";
 }
 
 // Another program's text costs the program its size once, by the program's own count of what it keeps of such texts,

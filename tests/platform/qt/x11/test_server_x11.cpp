@@ -1,9 +1,10 @@
 // The program's own connection to the X server: a wait reads only the event it waits for, and what it reads besides
 // goes, once the event loop turns, to the window it is for, in the order the X server sent it, one event for each turn
 // of the loop however many came; a wait for what never comes ends at its bound, and all the waits of a turn together
-// at the turn's, also while the X server is stopped, the opening of the connection included; a connection another
-// client ends is told to its windows and opened again at the next question, its old windows' numbers naming none of
-// the new one's. The cases run on an X server of their own.
+// at the turn's, also while the X server is stopped, its requests' writing and the opening of the connection included,
+// one opening at a time; a property's long value, written in pieces, reaches its window whole; a connection another
+// client ends is told to its windows and opened again at the next question, checked again, its old windows' numbers
+// naming none of the new one's. The cases run on an X server of their own.
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
@@ -14,7 +15,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +107,33 @@ TEST(ServerX11, UnAttesaDiCioCheNonVieneFinisceAlSuoLimite) {
     EXPECT_GE(Ora(), limite) << "the wait ended before its bound";
 }
 
+// A property's value longer than what one request of the program's carries reaches the window whole, in each of the
+// formats a property has, and so does an empty one.
+TEST(ServerX11, UnValoreLungoArrivaInteroAllaFinestra) {
+    if (!SulDesktopX11()) return;
+    ServerX11* server = ServerX11::DelProgramma();
+    ASSERT_TRUE(server && server->Pronto()) << "the program's connection did not open";
+    const std::pair<std::uint8_t, std::size_t> casi[] = {{8, 0}, {8, 100'003}, {16, 20'001}, {32, 30'000}};
+    Cambi cambi;
+    const xcb_window_t finestra = Finestra(*server, 'f', cambi);
+    for (const auto& [formato, elementi] : casi) {
+        SCOPED_TRACE(std::to_string(elementi) + " of " + std::to_string(formato) + " bits");
+        std::string valore(elementi * formato / 8, '\0');
+        for (std::size_t i = 0; i < valore.size(); ++i)
+            valore[i] = static_cast<char>(i * 7 + i / 256);
+        ASSERT_TRUE(server->MettiProprieta(finestra, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, formato,
+                                           static_cast<std::uint32_t>(elementi), valore.data()));
+        const auto letto = server->Risposta<xcb_get_property_reply_t>(
+            xcb_get_property(server->Connessione(), 0, finestra, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1u << 20)
+                .sequence);
+        ASSERT_TRUE(letto);
+        EXPECT_EQ(letto->format, formato);
+        EXPECT_TRUE(std::string(static_cast<const char*>(xcb_get_property_value(letto.get())),
+                                static_cast<std::size_t>(xcb_get_property_value_length(letto.get()))) == valore);
+    }
+    server->DistruggiFinestra(finestra);
+}
+
 } // namespace
 
 namespace {
@@ -115,20 +147,48 @@ std::chrono::milliseconds Trascorso(Istante da) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Ora() - da);
 }
 
-// A wait for what never comes ends at its caller's bound, exactly, on the program's clock, however busy the machine
-// is; one whose caller gives it longer than a turn of the event loop may wait for an event ends where the turn has
-// waited that long.
-TEST(ServerX11, UnAttesaFinisceAlLimiteDelChiamanteSulTempoDelProgramma) {
+// The waits of one turn of the event loop for what never comes: each ends at its caller's bound, exactly, on the
+// program's clock, however busy the machine is, or sooner where the turn has waited as long as it may: for an event,
+// LimiteEventiNelGiro, every wait of the turn together; for the X server's answer too, LimiteGiro.
+struct GiroDiAttese {
+    const char* nome;
+    std::vector<std::chrono::milliseconds> eventi; // the bounds of the waits for an event, one after the other
+    bool risposta;                                 // then an answer of the X server, stopped
+    std::chrono::milliseconds costo;               // what the turn waits, on the program's clock
+};
+
+TEST(ServerX11, LeAtteseDiUnGiroFinisconoAlLimiteDelChiamanteEDelGiroSulTempoDelProgramma) {
     if (!SulDesktopX11()) return;
     ServerX11* server = ServerX11::DelProgramma();
     ASSERT_TRUE(server && server->Pronto()) << "the program's connection did not open";
+    const GiroDiAttese giri[] = {
+        {"a wait", {100ms}, false, 100ms},
+        {"a longer wait", {250ms}, false, 250ms},
+        {"a wait longer than a turn waits for events", {5000ms}, false, ServerX11::LimiteEventiNelGiro},
+        {"three waits, longer together", {600ms, 600ms, 600ms}, false, ServerX11::LimiteEventiNelGiro},
+        {"three waits and an answer", {600ms, 600ms, 600ms}, true, ServerX11::LimiteGiro},
+    };
     UsaOrologioScriptato();
-    for (const std::chrono::milliseconds limite : {100ms, 250ms, 5000ms}) {
-        SCOPED_TRACE(limite.count());
+    for (const GiroDiAttese& giro : giri) {
+        SCOPED_TRACE(giro.nome);
+        std::optional<ServerX11Fermo> fermo;
+        if (giro.risposta) {
+            fermo.emplace(ProcessoDelServerX11(ConnessioneX11Qt()), LimiteFermo);
+            ASSERT_TRUE(fermo->Fermo()) << "the X server could not be stopped";
+        }
         NuovoGiro();
         const Istante inizio = Ora();
-        EXPECT_FALSE(server->Attendi([](const xcb_generic_event_t&) { return false; }, inizio + limite));
-        EXPECT_EQ(Trascorso(inizio), std::min(limite, ServerX11::LimiteEventiNelGiro));
+        for (const std::chrono::milliseconds limite : giro.eventi)
+            EXPECT_FALSE(server->Attendi([](const xcb_generic_event_t&) { return false; }, Ora() + limite));
+        if (giro.risposta) {
+            EXPECT_FALSE(
+                server->Risposta<xcb_get_input_focus_reply_t>(xcb_get_input_focus(server->Connessione()).sequence))
+                << "a stopped X server answered";
+        }
+        EXPECT_EQ(Trascorso(inizio), giro.costo);
+        if (fermo) {
+            EXPECT_FALSE(fermo->RipresoAlLimite());
+        }
     }
 }
 
@@ -156,69 +216,161 @@ std::unique_ptr<ProprietarioAppunti> Titolare(const char* selezione, const char*
     return titolare;
 }
 
+struct CasoFermo {
+    const char* nome;
+    bool orologio;                   // the X server's time is asked first
+    bool piena;                      // the socket to the X server takes nothing more
+    std::chrono::milliseconds costo; // what the turn waits, on the program's clock
+};
+
 // The X server stops while one turn of the event loop asks it what a turn may ask together: the X server's time, and
-// who holds the clipboard and the selection, whose texts it asks for. The turn waits its bound at most, on the
-// program's clock; once the X server goes on, each question has its answer.
+// who holds the clipboard and the selection, whose texts it asks for; or these alone, whose holders' answers are not
+// awaited; or all of them while the program's socket to the X server is full, so that not even a request goes. The
+// turn waits its bound at most, on the program's clock; once the X server goes on, each question has its answer.
 TEST(ServerX11, UnServerFermoCostaAlGiroAlPiuIlSuoLimite) {
     if (!SulDesktopX11()) return;
     ServerX11* server = ServerX11::DelProgramma();
     ASSERT_TRUE(server && server->Pronto()) << "the program's connection did not open";
-    std::vector<std::string> testi;
-    const auto risposta = [&](TestoAltrui t) { testi.push_back(t.testo ? t.testo->Utf8() : std::string()); };
-    const auto appunti = DomandaAppunti::Apri("CLIPBOARD", risposta);
-    const auto selezione = DomandaAppunti::Apri("PRIMARY", risposta);
-    const auto delleAppunti = Titolare("CLIPBOARD", "appunti");
-    const auto dellaSelezione = Titolare("PRIMARY", "selezione");
-    ASSERT_TRUE(appunti && selezione && delleAppunti && dellaSelezione);
-    // A question asks the X server the names it uses as it first goes: one of each goes, and is dropped at once.
-    ASSERT_TRUE(appunti->Chiedi() && selezione->Chiedi());
-    appunti->Lascia();
-    selezione->Lascia();
+    const CasoFermo casi[] = {
+        {"the time and the selections", true, false, ServerX11::LimiteEventiNelGiro},
+        {"the selections alone", false, false, 0ms},
+        {"the time and the selections, the socket full", true, true, ServerX11::LimiteGiro},
+    };
     Cambi cambi;
     const xcb_window_t orologio = Finestra(*server, 'o', cambi);
     UsaOrologioScriptato();
-    NuovoGiro();
-    {
-        const ServerX11Fermo fermo(ProcessoDelServerX11(ConnessioneX11Qt()), LimiteFermo);
-        ASSERT_TRUE(fermo.Fermo()) << "the X server could not be stopped";
-        const Istante inizio = Ora();
-        EXPECT_FALSE(Tocca(*server, orologio)) << "a stopped X server answered";
-        EXPECT_TRUE(appunti->Chiedi());
-        EXPECT_TRUE(selezione->Chiedi());
-        EXPECT_LE(Trascorso(inizio), ServerX11::LimiteGiro) << "the turn waited past its bound";
-        EXPECT_FALSE(fermo.RipresoAlLimite());
+    for (const CasoFermo& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::vector<std::string> testi;
+        const auto risposta = [&](TestoAltrui t) { testi.push_back(t.testo ? t.testo->Utf8() : std::string()); };
+        const auto appunti = DomandaAppunti::Apri("CLIPBOARD", risposta);
+        const auto selezione = DomandaAppunti::Apri("PRIMARY", risposta);
+        const auto delleAppunti = Titolare("CLIPBOARD", "appunti");
+        const auto dellaSelezione = Titolare("PRIMARY", "selezione");
+        ASSERT_TRUE(appunti && selezione && delleAppunti && dellaSelezione);
+        // A question asks the X server the names it uses as it first goes: one of each goes, and is dropped at once.
+        ASSERT_TRUE(appunti->Chiedi() && selezione->Chiedi());
+        appunti->Lascia();
+        selezione->Lascia();
+        NuovoGiro();
+        {
+            const ServerX11Fermo fermo(ProcessoDelServerX11(ConnessioneX11Qt()), LimiteFermo);
+            ASSERT_TRUE(fermo.Fermo()) << "the X server could not be stopped";
+            if (caso.piena) {
+                ASSERT_TRUE(RiempiLaConnessione(server->Connessione())) << "the socket took no end";
+            }
+            const Istante inizio = Ora();
+            if (caso.orologio) {
+                EXPECT_FALSE(Tocca(*server, orologio)) << "a stopped X server answered";
+            }
+            EXPECT_TRUE(appunti->Chiedi());
+            EXPECT_TRUE(selezione->Chiedi());
+            EXPECT_EQ(Trascorso(inizio), caso.costo);
+            EXPECT_FALSE(fermo.RipresoAlLimite()) << "the program waited for the X server to go on";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testi.size() == 2; }, Limite)) << testi.size() << " answers came";
+        std::sort(testi.begin(), testi.end());
+        EXPECT_EQ(testi, (std::vector<std::string>{"appunti", "selezione"}));
+        NuovoGiro();
+        EXPECT_TRUE(Tocca(*server, orologio)) << "the X server gone on did not answer";
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return testi.size() == 2; }, Limite)) << testi.size() << " answers came";
-    std::sort(testi.begin(), testi.end());
-    EXPECT_EQ(testi, (std::vector<std::string>{"appunti", "selezione"}));
-    NuovoGiro();
-    EXPECT_TRUE(Tocca(*server, orologio)) << "the X server gone on did not answer";
     server->DistruggiFinestra(orologio);
 }
 
-// A connection opened while the X server is stopped waits for it the turn's bound at most, on the program's clock, and
-// is opened at a later question once the X server goes on.
-TEST(ServerX11, LAperturaColServerFermoNonLoAttendeOltreIlLimite) {
+// The threads the process runs that have no name of their own (Qt and GLib name theirs): the test's, and those the
+// program starts.
+int FiliSenzaNome() {
+    const auto nome = [](const std::filesystem::path& filo) {
+        std::ifstream comm(filo / "comm");
+        std::string riga;
+        std::getline(comm, riga);
+        return riga;
+    };
+    const std::string processo = nome("/proc/self");
+    int fili = 0;
+    for (const auto& filo : std::filesystem::directory_iterator("/proc/self/task"))
+        fili += nome(filo.path()) == processo;
+    return fili;
+}
+
+int Descrittori() {
+    const std::filesystem::directory_iterator elenco("/proc/self/fd");
+    return static_cast<int>(std::distance(std::filesystem::begin(elenco), std::filesystem::end(elenco)));
+}
+
+// A connection opened while the X server is stopped waits for it the turn's bound at most, on the program's clock;
+// the questions of later turns wait for that same opening, starting no other thread nor socket, and it is the
+// connection once the X server goes on; then the opening has given back what it took.
+TEST(ServerX11, LAperturaColServerFermoEUnaSolaENonLoAttendeOltreIlLimite) {
     if (!SulDesktopX11()) return;
     UsaOrologioScriptato();
     NuovoGiro();
     std::unique_ptr<ServerX11> server;
+    const int filiPrima = FiliSenzaNome();
+    const int descrittori = Descrittori();
     {
         const ServerX11Fermo fermo(ProcessoDelServerX11(ConnessioneX11Qt()), LimiteFermo);
         ASSERT_TRUE(fermo.Fermo()) << "the X server could not be stopped";
+        const int fili = FiliSenzaNome(); // and the stop's own watch
         const Istante inizio = Ora();
         server = std::make_unique<ServerX11>(ConnessioneX11Qt(), DisplayX11Qt());
         EXPECT_FALSE(fermo.RipresoAlLimite()) << "the opening waited for the X server to go on";
         EXPECT_FALSE(server->Aperto());
         EXPECT_LE(Trascorso(inizio), ServerX11::LimiteGiro) << "the opening waited past the turn's bound";
+        for (int giro = 0; giro < 3; ++giro) {
+            NuovoGiro();
+            EXPECT_FALSE(server->Pronto());
+            // The opening's thread, its socket and the descriptor it signals on.
+            EXPECT_LE(FiliSenzaNome(), fili + 1) << "another opening started";
+            EXPECT_LE(Descrittori(), descrittori + 2) << "another opening started";
+        }
+        EXPECT_FALSE(fermo.RipresoAlLimite()) << "the openings waited for the X server to go on";
     }
     NuovoGiro();
     EXPECT_TRUE(server->Pronto()) << "the connection was not opened once the X server went on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FiliSenzaNome() == filiPrima; }, Limite)) << "the opening's thread stayed";
+    EXPECT_EQ(Descrittori(), descrittori + 1) << "the opening kept more than its connection";
 }
 
+// The windows Qt's connection makes on the root window while it lasts, as another client sees them made: those that
+// mark the check of the X server (ServerX11.h), made where no window is seen, one pixel across.
+class SegniDiQt {
+public:
+    SegniDiQt() : c_(xcb_connect(nullptr, nullptr)) {
+        const xcb_setup_t* setup = xcb_get_setup(ConnessioneX11Qt());
+        base_ = setup->resource_id_base;
+        maschera_ = setup->resource_id_mask;
+        const std::uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        std::free(xcb_request_check(c_, xcb_change_window_attributes_checked(c_, radice, XCB_CW_EVENT_MASK, &eventi)));
+    }
+    ~SegniDiQt() { xcb_disconnect(c_); }
+    SegniDiQt(const SegniDiQt&) = delete;
+    SegniDiQt& operator=(const SegniDiQt&) = delete;
+
+    // How many were made so far: all that the X server made before it answers a question of this client's.
+    int Fatti() {
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        while (auto evento = PrendiRisposta(xcb_poll_for_event(c_))) {
+            const auto& fatta = reinterpret_cast<const xcb_create_notify_event_t&>(*evento);
+            fatti_ += (evento->response_type & 0x7f) == XCB_CREATE_NOTIFY && (fatta.window & ~maschera_) == base_ &&
+                      fatta.override_redirect && fatta.x == -1 && fatta.y == -1 && fatta.width == 1 &&
+                      fatta.height == 1;
+        }
+        return fatti_;
+    }
+
+private:
+    xcb_connection_t* c_;
+    std::uint32_t base_ = 0;
+    std::uint32_t maschera_ = 0;
+    int fatti_ = 0;
+};
+
 // Another client ends the program's connection through one of its windows, as xkill does: each window of it is told
-// so from the event loop, the next question opens it again, and a number of the ended connection's windows names no
-// window of the new one: dropping what a question held of the old one touches nothing of the new.
+// so from the event loop, the next question opens it again, with the check that it reaches Qt's X server, and a number
+// of the ended connection's windows names no window of the new one: dropping what a question held of the old one
+// touches nothing of the new.
 TEST(ServerX11, UnaConnessioneChiusaDaUnAltroSiRiapreSenzaConfondereLeFinestre) {
     if (!SulDesktopX11()) return;
     ServerX11* server = ServerX11::DelProgramma();
@@ -231,10 +383,12 @@ TEST(ServerX11, UnaConnessioneChiusaDaUnAltroSiRiapreSenzaConfondereLeFinestre) 
         }));
     // The windows are the X server's once it has answered a question asked after them.
     ASSERT_TRUE(server->Risposta<xcb_get_input_focus_reply_t>(xcb_get_input_focus(server->Connessione()).sequence));
+    SegniDiQt segni;
     ASSERT_TRUE(ChiudiLaConnessioneDi(vecchie.front())) << "the X server did not end the connection";
     ASSERT_TRUE(QTest::qWaitFor([&] { return finite == 3; }, Limite)) << finite << " windows were told it ended";
     EXPECT_FALSE(server->Aperto());
     ASSERT_TRUE(server->Pronto()) << "the connection was not opened again";
+    EXPECT_EQ(segni.Fatti(), 1) << "the connection opened again was not checked once";
     Cambi cambi;
     std::vector<xcb_window_t> nuove;
     for (int i = 0; i < 3; ++i)
