@@ -105,6 +105,12 @@ inline bool TempoProcessore() {
     return cpu;
 }
 
+// Milliseconds by the wall clock, whatever the benchmarks' clock: what a user waits, the waits on other processes and
+// the time the machine gave to other work included.
+inline double OrologioMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // Milliseconds on the benchmarks' clock.
 inline double AdessoMs() {
     if (TempoProcessore()) {
@@ -112,7 +118,7 @@ inline double AdessoMs() {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return OrologioMs();
 }
 
 // The time of one run of f.

@@ -2,12 +2,15 @@
 // the desktop's clipboard: every channel of a list of n copied by this window, so the clipboard holds its text of n
 // channels. Times a key whose item is disabled, which has the menus' rules decide again before it is looked up
 // (Ctrl+V with nothing another copy wrote, Ctrl+Z with nothing to undo), and a change of the clipboard while the
-// window is active. None of them has work that grows with the clipboard's text.
+// window is active. None of them has work that grows with the clipboard's text. Offscreen (as CTest and
+// tools/benchmark.sh run it) the program has no connection of its own to an X server and reads the clipboard through
+// Qt: a change drops what it knew, and the window's rules read the text again through Qt. On an X server
+// (xvfb-run -s '-screen 0 1920x1200x24' env QT_QPA_PLATFORM=xcb) the change comes while the program holds the
+// clipboard, and what it holds is its own text.
 //
 // Each work is a function of its own, so that a count of instructions can take one of them alone: e.g.
-//   VESTRELLE_BANCO_BREVE=1 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*PremiCtrlV*'
-//     build/bin/bench_stati_comandi
-// counts the instructions of one Ctrl+V at the smallest size.
+//   VESTRELLE_BANCO_BREVE=1 tools/benchmark.sh --istruzioni stati_comandi PremiCtrlV
+// counts the instructions of one Ctrl+V at the smallest size (CambiaAppunti: a change of the clipboard).
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QWindow>

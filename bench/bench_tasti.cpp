@@ -9,8 +9,8 @@
 //
 // Each view's keys are answered in a function of its own, so that a count of instructions can take one view alone:
 // e.g.
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TastiNeiGruppi*' build/bin/bench_tasti
-// counts the instructions of every burst in the groups view (each burst is Raffica keys).
+//   tools/benchmark.sh --istruzioni tasti TastiNeiGruppi
+// counts the instructions of each burst in the groups view (each burst is Raffica keys).
 #include <QApplication>
 #include <QWindow>
 

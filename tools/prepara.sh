@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 # ca-certificates: libcurl only recommends it, and without it every https page fails. clang and the runtime of its
 # sanitizers, which clang's packages only recommend: ./test.sh runs the tests without windows in a second build, with
 # clang and the address and undefined-behaviour sanitizers.
+# libglib2.0-dev: a benchmark watches Qt's event loop where it waits, in glib's poll.
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev lhasa
            libgmock-dev libsecret-1-dev xvfb xauth openbox xfwm4 fluxbox icewm dbus-daemon libxcb1-dev libxcb-xtest0-dev
            locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils qt6-translations-l10n zlib1g-dev
-           clang-format ca-certificates libbrotli-dev libzstd-dev clang libclang-rt-dev)
+           clang-format ca-certificates libbrotli-dev libzstd-dev clang libclang-rt-dev libglib2.0-dev)
 # libcurl's headers come in flavours of which Debian lets one be installed at a time; any of them builds the program.
 # The flavour the machine has is kept, when it is of the version the download needs (the one src/CMakeLists.txt asks
 # for); else the OpenSSL one is installed. Asked of dpkg, which is there before pkg-config is.

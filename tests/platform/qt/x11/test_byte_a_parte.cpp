@@ -1,9 +1,14 @@
 // Another program's bytes, kept apart from the heap: the room reserved holds nothing until bytes come, every page
-// taken is counted, and a page goes back as the bytes on it go, by a cut or with the bytes themselves.
+// taken is counted, and a page goes back as the bytes on it go, by a cut or with the bytes themselves: the system
+// itself no longer holds it for the process.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <utility>
 
@@ -12,6 +17,22 @@
 namespace {
 
 const std::size_t Pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+
+// How many of the pages from inizio the system holds in memory for the process, as it says itself (mincore): a page
+// no longer mapped counts as none. Only these pages are looked at, whatever else the process and its threads hold.
+std::size_t PagineTenute(const char* inizio, std::size_t pagine) {
+    std::size_t tenute = 0;
+    for (std::size_t p = 0; p < pagine; ++p) {
+        unsigned char presente = 0;
+        // mincore asks for a pointer it never writes through.
+        if (::mincore(const_cast<char*>(inizio) + p * Pagina, Pagina, &presente) == 0) {
+            tenute += presente & 1;
+        } else {
+            EXPECT_EQ(errno, ENOMEM) << "mincore cannot tell page " << p;
+        }
+    }
+    return tenute;
+}
 
 TEST(ByteAParte, OgniPaginaPresaSiContaETornaConIByte) {
     const std::size_t prima = ByteAParte::Tenuti();
@@ -39,6 +60,37 @@ TEST(ByteAParte, OgniPaginaPresaSiContaETornaConIByte) {
         byte.Aggiungi(nullptr, 0);
     }
     EXPECT_EQ(ByteAParte::Tenuti(), prima);
+}
+
+// Each way the bytes go gives their pages back to the system, not only to the count: a cut, the holder going, another
+// text moved over it. Five pages of bytes, of which a cut after a page and a byte keeps two.
+TEST(ByteAParte, IlSistemaRiprendeLePagineDeiByteAndati) {
+    struct Caso {
+        const char* via;
+        std::function<void(std::optional<ByteAParte>&)> vai;
+        std::size_t restano;
+    };
+    const Caso casi[] = {
+        {"a cut", [](std::optional<ByteAParte>& byte) { byte->Tronca(Pagina + 1); }, 2},
+        {"the holder goes", [](std::optional<ByteAParte>& byte) { byte.reset(); }, 0},
+        {"another text moved over it",
+         [](std::optional<ByteAParte>& byte) {
+             ByteAParte altro(Pagina);
+             altro.Aggiungi("y", 1);
+             *byte = std::move(altro);
+         },
+         0},
+    };
+    const std::string dati(4 * Pagina + 10, 'x');
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.via);
+        std::optional<ByteAParte> byte(std::in_place, 64 << 20);
+        byte->Aggiungi(dati.data(), dati.size());
+        const char* stanza = byte->Vista().data();
+        ASSERT_EQ(PagineTenute(stanza, 5), 5u) << "the pages written are not seen held";
+        caso.vai(byte);
+        EXPECT_EQ(PagineTenute(stanza, 5), caso.restano) << "the system still holds pages of the bytes gone";
+    }
 }
 
 // The room takes exactly as many bytes as it was made for, whatever their pages, and not one more.
