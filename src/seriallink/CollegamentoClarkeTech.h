@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/attese/Attesa.h"
+#include "platform/attese/PompaEventi.h"
 #include "platform/seriale/PortaSeriale.h"
-#include "platform/tasti/Attesa.h"
-#include "platform/tasti/PompaEventi.h"
 #include "seriallink/FrameClarkeTech.h"
 #include "seriallink/TempiClarkeTech.h"
 

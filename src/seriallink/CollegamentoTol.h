@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
+#include "platform/attese/Attesa.h"
+#include "platform/attese/PompaEventi.h"
 #include "platform/seriale/PortaSeriale.h"
-#include "platform/tasti/Attesa.h"
-#include "platform/tasti/PompaEventi.h"
 #include "seriallink/FinestraTrasferimento.h"
 #include "seriallink/TempiTol.h"
 

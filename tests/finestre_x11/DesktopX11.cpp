@@ -257,9 +257,13 @@ bool DesktopX11::AvviaServer(QSize schermo) {
         return false;
     }
     const std::string misura = std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()) + "x24";
+    // The server repeats no key held down ("-r"). A test holds a key until the program has reacted to it, as a person
+    // lets go once the window changed; on a busy machine that outlasts the delay after which the server repeats a
+    // key, and the repeats are keys the person never typed: a second Escape, after the one that closed a menu, takes
+    // the menu bar out of the wait for keys the user left it in.
     server_ = AvviaProgramma(
-        {"Xvfb", "-displayfd", std::to_string(DescrittoreServer), "-screen", "0", misura, "-nolisten", "tcp"}, environ,
-        tubo[1]);
+        {"Xvfb", "-displayfd", std::to_string(DescrittoreServer), "-screen", "0", misura, "-nolisten", "tcp", "-r"},
+        environ, tubo[1]);
     ::close(tubo[1]);
     const std::string numero = server_ ? LeggiRiga(tubo[0]) : std::string();
     ::close(tubo[0]);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/tasti/PompaEventi.h"
+#include "platform/attese/PompaEventi.h"
 
 class PompaEventiScriptata : public IPompaEventi {
 public:

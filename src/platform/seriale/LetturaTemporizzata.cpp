@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/tasti/Attesa.h"
+#include "platform/attese/Attesa.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <span>
 
+#include "platform/attese/PompaEventi.h"
 #include "platform/seriale/PortaSeriale.h"
-#include "platform/tasti/PompaEventi.h"
 
 struct TempiLettura {
     std::chrono::milliseconds intervallo{0}; // longest pause between two bytes; 0: no such limit

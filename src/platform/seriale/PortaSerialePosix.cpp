@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/tasti/Attesa.h"
+#include "platform/attese/Attesa.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/tasti/PompaEventiQt.h"
+#include "platform/qt/attese/PompaEventiQt.h"
 #include "platform/seriale/FabbricaPortaSeriale.h"
 #include "seriallink/CollegamentoTol.h"
 #include "seriallink/FinestraTrasferimento.h"

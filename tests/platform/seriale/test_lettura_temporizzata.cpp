@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/attese/Attesa.h"
 #include "platform/seriale/LetturaTemporizzata.h"
-#include "platform/tasti/Attesa.h"
 #include "support/OrologioScriptato.h"
 #include "support/PompaEventiScriptata.h"
 #include "support/PortaSerialeScriptata.h"

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/attese/Attesa.h"
 #include "platform/programma/Orologio.h"
 #include "platform/qt/finestre/SpazioSchermo.h"
 #include "platform/qt/tasti/TastiDiPrima.h"
 #include "platform/qt/widget/EtichettaACapo.h"
-#include "platform/tasti/Attesa.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/attese/Attesa.h"
 #include "platform/http/FraseDiStato.h"
 #include "platform/http/IndirizzoProxy.h"
 #include "platform/programma/Orologio.h"
 #include "platform/qt/http/AttesaScaricamento.h"
 #include "platform/qt/http/ProvaProxy.h"
 #include "platform/qt/http/TrasferimentoCurl.h"
-#include "platform/tasti/Attesa.h"
 
 namespace {
 

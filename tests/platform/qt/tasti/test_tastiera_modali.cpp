@@ -72,14 +72,43 @@ TEST(TastieraModali, UnaModaleChiusaMentreUnAltraEApertaRendeLaTastieraAQuella) 
     EXPECT_EQ(aperta.campo->text(), "7");
 }
 
-// What happens to the widget the user was in while a modal window is open over its window.
-enum class Cambio { Nessuno, Nascosto, Disabilitato };
+// What happens to the widget the user was in while a modal window is open over its window: nothing, hidden, disabled,
+// hidden and shown again, disabled and enabled again, or disabled, then the widget after it too, and enabled again.
+enum class Cambio { Nessuno, Nascosto, Disabilitato, Rimostrato, Riabilitato, RiabilitatoDopoIlSeguente };
+
+// Makes the change to the user's field; the field after it is disabled in the last.
+void Cambia(Cambio cambio, QWidget& campo, QWidget& seguente) {
+    switch (cambio) {
+    case Cambio::Nessuno:
+        return;
+    case Cambio::Nascosto:
+        campo.hide();
+        return;
+    case Cambio::Disabilitato:
+        campo.setEnabled(false);
+        return;
+    case Cambio::Rimostrato:
+        campo.hide();
+        campo.show();
+        return;
+    case Cambio::Riabilitato:
+        campo.setEnabled(false);
+        campo.setEnabled(true);
+        return;
+    case Cambio::RiabilitatoDopoIlSeguente:
+        campo.setEnabled(false);
+        seguente.setEnabled(false);
+        campo.setEnabled(true);
+        return;
+    }
+}
 
 // When a modal window closes, the keyboard goes back where the user was in the window under it: to the widget the user
 // was in, or to the one the menu bar took the keyboard from when the user left the bar waiting for keys (Alt+M, then
 // Escape). When that widget was hidden or disabled while the modal window was open, it goes to the window's first
 // widget that takes the keyboard, as a window shown afresh has it: never to a widget that takes no key, nor to the
-// one Qt moves the focus to off a widget disabled; unless the program gave the window's focus to another widget
+// one Qt moves the focus to off a widget disabled; and back to the user's widget when it was shown or enabled again,
+// also past the widgets Qt moved the focus to meanwhile; unless the program gave the window's focus to another widget
 // meanwhile, which keeps it. A key typed then reaches the widget.
 TEST(TastieraModali, UnaModaleChiusaRidaLaTastieraDoveEraLUtenteOAlPrimoCampo) {
     enum Campo { Primo, Secondo, Terzo, Quarto, Nessuno };
@@ -99,6 +128,14 @@ TEST(TastieraModali, UnaModaleChiusaRidaLaTastieraDoveEraLUtenteOAlPrimoCampo) {
         {"the field, still there, the program's choice another", false, Cambio::Nessuno, Terzo, Terzo},
         {"the field, hidden, the program's choice another", false, Cambio::Nascosto, Terzo, Terzo},
         {"the field, disabled, the program's choice another", false, Cambio::Disabilitato, Quarto, Quarto},
+        {"the field, hidden and shown again", false, Cambio::Rimostrato, Nessuno, Secondo},
+        {"the field, disabled and enabled again", false, Cambio::Riabilitato, Nessuno, Secondo},
+        {"the field, disabled, the next one too, and the field enabled again", false, Cambio::RiabilitatoDopoIlSeguente,
+         Nessuno, Secondo},
+        {"the field the menu bar took the keyboard from, disabled and enabled again", true, Cambio::Riabilitato,
+         Nessuno, Secondo},
+        {"the field, disabled and enabled again, the program's choice another", false, Cambio::Riabilitato, Quarto,
+         Quarto},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -131,8 +168,7 @@ TEST(TastieraModali, UnaModaleChiusaRidaLaTastieraDoveEraLUtenteOAlPrimoCampo) {
         Modale modale(&principale);
         ASSERT_NO_FATAL_FAILURE(modale.Mostra());
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == modale.campo; }));
-        if (c.cambio == Cambio::Nascosto) secondo->hide();
-        if (c.cambio == Cambio::Disabilitato) secondo->setEnabled(false);
+        Cambia(c.cambio, *secondo, *terzo);
         if (c.sceltoDalProgramma != Nessuno) campo[c.sceltoDalProgramma]->setFocus();
         modale.dialogo.accept();
 

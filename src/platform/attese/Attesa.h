@@ -4,8 +4,8 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/attese/PompaEventi.h"
 #include "platform/programma/Orologio.h"
-#include "platform/tasti/PompaEventi.h"
 
 // Waits durata, letting window events through meanwhile; returns early when interrompi (when given) becomes true.
 // A wait of 0 (or less) returns at once, without pumping.

@@ -1,6 +1,6 @@
 // The event pump: the loops that wait on the serial port run on the user-interface thread and let pending window
 // events through, so that the window stays drawn and its Stop button can be pressed. The Qt implementation lives
-// in platform/qt; without a window nothing needs pumping.
+// in platform/qt/attese; without a window nothing needs pumping.
 #pragma once
 
 class IPompaEventi {

@@ -3,7 +3,7 @@
 // exchange on the port in the middle of one.
 #pragma once
 
-#include "platform/tasti/PompaEventi.h"
+#include "platform/attese/PompaEventi.h"
 
 class PompaEventiQt : public IPompaEventi {
 public:

@@ -1,4 +1,4 @@
-#include "platform/tasti/Attesa.h"
+#include "platform/attese/Attesa.h"
 
 #include <algorithm>
 

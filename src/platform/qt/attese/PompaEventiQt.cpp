@@ -1,4 +1,4 @@
-#include "platform/qt/tasti/PompaEventiQt.h"
+#include "platform/qt/attese/PompaEventiQt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
