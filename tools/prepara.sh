@@ -56,11 +56,19 @@ BUILD_DIR="${BUILD_DIR:-build}"
 configura=0
 [ -f "$BUILD_DIR/build.ninja" ] || configura=1
 for opzione in "${opzioni[@]}"; do
-    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE, VALUE as written (clang++ too).
+    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE, VALUE as written (clang++ too), or, for
+    # a compiler given by its name, as CMake writes it there: the path the name finds on PATH (/usr/bin/clang++). The
+    # path is not followed through its links: clang and clang++ are one file, which tells C from C++ by the name it is
+    # called by.
     if [[ "$opzione" =~ ^-D([A-Za-z0-9_]+)(:[A-Z]+)?=(.*)$ ]]; then
+        nome="${BASH_REMATCH[1]}"
         valore="${BASH_REMATCH[3]}"
-        nella_cache="$(sed -n "s/^${BASH_REMATCH[1]}:[A-Z]*=//p" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)"
-        [ "$nella_cache" = "$valore" ] || configura=1
+        trovato="$valore"
+        if [[ "$nome" =~ ^CMAKE_[A-Z]+_COMPILER$ && "$valore" != */* ]]; then
+            trovato="$(type -P "$valore" || echo "$valore")"
+        fi
+        nella_cache="$(sed -n "s/^${nome}:[A-Z]*=//p" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)"
+        [ "$nella_cache" = "$valore" ] || [ "$nella_cache" = "$trovato" ] || configura=1
     else
         configura=1
     fi

@@ -47,10 +47,29 @@ true'
 finto sudo 'echo "sudo" >>"$REGISTRO"; exec "$@"'
 finto id 'if [ "${1:-}" = -u ]; then echo "$UTENTE"; else exec /usr/bin/id "$@"; fi'
 # A step whose line of the record FALLISCE matches (an extended regex) fails, as a build or a test that fails does.
+# A configure step writes its -D options into the tree's cache as CMake does, a compiler given by its name as the path
+# PATH finds it at.
 finto cmake 'echo "cmake $*" >>"$REGISTRO"
 [[ -n "${FALLISCE:-}" && "cmake $*" =~ $FALLISCE ]] && exit 1
 [ -n "${AVVISO:-}" ] && [ "$1" = -S ] && printf "CMake Warning at src/CMakeLists.txt:1 (message):\n  %s\n\n" "$AVVISO"
-while [ $# -gt 0 ]; do [ "$1" = -B ] && mkdir -p "$2" && : >"$2/build.ninja"; shift; done'
+[ "$1" = -S ] || exit 0
+voci=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        -B) albero="$2"; mkdir -p "$albero" && : >"$albero/build.ninja"; shift ;;
+        -D*) voci+=("${1#-D}") ;;
+    esac
+    shift
+done
+for voce in "${voci[@]}"; do
+    nome="${voce%%=*}" && nome="${nome%%:*}" && valore="${voce#*=}"
+    [[ "$nome" == *_COMPILER && "$valore" != */* ]] && valore="$(type -P "$valore")"
+    sed -i "/^$nome:/d" "$albero/CMakeCache.txt" 2>/dev/null || true
+    echo "$nome:STRING=$valore" >>"$albero/CMakeCache.txt"
+done'
+# The compilers of the second build, found on PATH.
+finto clang 'true'
+finto clang++ 'true'
 finto ctest 'echo "ctest $* in $PWD" >>"$REGISTRO"
 [[ -n "${FALLISCE:-}" && "ctest $* in $PWD" =~ $FALLISCE ]] && exit 1
 true'
@@ -138,6 +157,18 @@ CACHE=$'CMAKE_CXX_COMPILER:STRING=/usr/bin/g++\nVESTRELLE_SANITIZZATORI:BOOL=ON'
     "$RADICE/tools/prepara.sh" -DCMAKE_CXX_COMPILER=clang++ -DVESTRELLE_SANITIZZATORI=ON
 controlla "another compiler in force: configured again, then built" \
     '^cmake -S [^|]*-DCMAKE_CXX_COMPILER=clang\+\+ -DVESTRELLE_SANITIZZATORI=ON\|cmake --build [^|]*$'
+
+# A compiler given by its name is in force where the cache holds the path PATH finds it at, as CMake writes it there
+# (a second ./test.sh configures neither tree again); one of the same name elsewhere is another compiler.
+CACHE="CMAKE_C_COMPILER:STRING=$FINTI/clang"$'\n'"CMAKE_CXX_COMPILER:STRING=$FINTI/clang++" esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+controlla "a compiler by its name, in force by its path: built, not configured again" '^cmake --build [^|]*$'
+CACHE=$'CMAKE_C_COMPILER:STRING=/usr/bin/clang\nCMAKE_CXX_COMPILER:STRING=/opt/altro/clang++' esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+controlla "a compiler of the same name elsewhere: configured again" '^cmake -S [^|]*\|cmake --build [^|]*$'
+esegui "" 0 bash -c "\"$RADICE/test.sh\" && : >\"\$REGISTRO\" && \"$RADICE/test.sh\""
+controlla "test.sh run again: nothing configured, both trees built and tested" \
+    '^cmake --build [^|]*/build -j [^|]*\|ctest [^|]* in [^|]*/build\|cmake --build [^|]*/build-clang [^|]*\|ctest [^|]* in [^|]*/build-clang$'
 
 # The packages only the window manager's tests need: a fresh machine gets them from both commands alike.
 esegui "openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev" 0 "$RADICE/test.sh"
