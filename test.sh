@@ -11,7 +11,8 @@ esito=0
 (cd "$ALBERO" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)") || esito=1
 if BUILD_DIR="$ALBERO_CLANG" ./tools/prepara.sh --target prove_sanitizzate -DVESTRELLE_WERROR=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVESTRELLE_SANITIZZATORI=ON; then
-    (cd "$ALBERO_CLANG" && ctest --output-on-failure -j "$(nproc)") || esito=1
+    # A tree that registered no test has proved nothing: it fails.
+    (cd "$ALBERO_CLANG" && ctest --output-on-failure --no-tests=error -j "$(nproc)") || esito=1
 else
     esito=1
 fi

@@ -140,8 +140,8 @@ SECONDO='cmake -S [^|]* -B [^|]*/build-clang -G Ninja [^|]*-DCMAKE_CXX_COMPILER=
 SECONDO+='\|cmake --build [^|]*/build-clang -j [0-9]+ --target prove_sanitizzate'
 esegui "clang libclang-rt-dev" 0 "$RADICE/test.sh"
 controlla "test.sh: installs clang and its sanitizers' runtime once, runs the tests without windows with them" \
-    "^apt-get update\|apt-get install -y --no-install-recommends clang libclang-rt-dev\|$PRIMO\|$SECONDO\|ctest [^|]* in \
-[^|]*/build-clang\$"
+    "^apt-get update\|apt-get install -y --no-install-recommends clang libclang-rt-dev\|$PRIMO\|$SECONDO\|ctest [^|]*\
+--no-tests=error[^|]* in [^|]*/build-clang\$"
 # A failure of either of its steps fails test.sh, after the first build's tests have run all the same.
 FALLISCE="^cmake --build .*/build-clang " esegui "" 0 "$RADICE/test.sh"
 controlla "test.sh: the second build failing fails the tests" "^$PRIMO\|$SECONDO\$"
