@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds with warnings as errors, runs every test, and checks the code's formatting. A second
-# build beside the first, with clang, runs the tests without windows under the address and undefined-behaviour
-# sanitizers: a fault that one compiler's order of evaluation hides, the other's shows.
+# build beside the first, with clang, runs the tests without windows and those with windows that tests/CMakeLists.txt
+# names (on Qt's offscreen screen) under the address and undefined-behaviour sanitizers: a fault that one compiler's
+# order of evaluation hides, the other's shows.
 set -euo pipefail
 cd "$(dirname "$0")"
 ALBERO="${BUILD_DIR:-build}"

@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # ca-certificates: libcurl only recommends it, and without it every https page fails. clang and the runtime of its
-# sanitizers, which clang's packages only recommend: ./test.sh runs the tests without windows in a second build, with
-# clang and the address and undefined-behaviour sanitizers.
+# sanitizers, which clang's packages only recommend: ./test.sh runs the tests in a second build, with clang and the
+# address and undefined-behaviour sanitizers.
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev lhasa
            libgmock-dev libsecret-1-dev xvfb xauth openbox xfwm4 fluxbox icewm dbus-daemon libxcb1-dev libxcb-xtest0-dev
            locales libxml2-utils xdg-utils shared-mime-info desktop-file-utils qt6-translations-l10n zlib1g-dev

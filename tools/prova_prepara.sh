@@ -133,13 +133,13 @@ esegui "libgtest-dev" 0 "$RADICE/test.sh"
 controlla "test.sh: installs, builds everything, runs the tests" \
     '^apt-get update\|apt-get install -y --no-install-recommends libgtest-dev\|cmake -S .*-DVESTRELLE_WERROR=ON.*\|cmake --build [^|]*\|ctest '
 
-# The second build of test.sh: the tests without windows built with clang under the sanitizers, in a tree beside the
-# first, and run after the first build's tests. What the first step installed is not asked for again.
+# The second build of test.sh: the tests built with clang under the sanitizers, in a tree beside the first, and run
+# after the first build's tests. What the first step installed is not asked for again.
 PRIMO='cmake -S [^|]* -B [^|]*/build -G [^|]*\|cmake --build [^|]*/build -j [0-9]+\|ctest [^|]* in [^|]*/build'
 SECONDO='cmake -S [^|]* -B [^|]*/build-clang -G Ninja [^|]*-DCMAKE_CXX_COMPILER=clang\+\+ -DVESTRELLE_SANITIZZATORI=ON'
 SECONDO+='\|cmake --build [^|]*/build-clang -j [0-9]+ --target prove_sanitizzate'
 esegui "clang libclang-rt-dev" 0 "$RADICE/test.sh"
-controlla "test.sh: installs clang and its sanitizers' runtime once, runs the tests without windows with them" \
+controlla "test.sh: installs clang and its sanitizers' runtime once, runs the tests with them" \
     "^apt-get update\|apt-get install -y --no-install-recommends clang libclang-rt-dev\|$PRIMO\|$SECONDO\|ctest [^|]*\
 --no-tests=error[^|]* in [^|]*/build-clang\$"
 # A failure of either of its steps fails test.sh, after the first build's tests have run all the same.
