@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # ca-certificates: libcurl only recommends it, and without it every https page fails. clang and the runtime of its
-# sanitizers, which clang's packages only recommend: ./test.sh runs the tests without windows in a second build, with
-# clang and the address and undefined-behaviour sanitizers.
+# sanitizers, which clang's packages only recommend: ./test.sh runs the tests in a second build, with clang and the
+# address and undefined-behaviour sanitizers.
 # libglib2.0-dev: a benchmark watches Qt's event loop where it waits, in glib's poll.
 PACCHETTI=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev lhasa
            libgmock-dev libsecret-1-dev xvfb xauth openbox xfwm4 fluxbox icewm dbus-daemon libxcb1-dev libxcb-xtest0-dev
@@ -57,11 +57,19 @@ BUILD_DIR="${BUILD_DIR:-build}"
 configura=0
 [ -f "$BUILD_DIR/build.ninja" ] || configura=1
 for opzione in "${opzioni[@]}"; do
-    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE, VALUE as written (clang++ too).
+    # -DNAME=VALUE is already in force when the cache holds NAME:<type>=VALUE, VALUE as written (clang++ too), or, for
+    # a compiler given by its name, as CMake writes it there: the path the name finds on PATH (/usr/bin/clang++). The
+    # path is not followed through its links: clang and clang++ are one file, which tells C from C++ by the name it is
+    # called by.
     if [[ "$opzione" =~ ^-D([A-Za-z0-9_]+)(:[A-Z]+)?=(.*)$ ]]; then
+        nome="${BASH_REMATCH[1]}"
         valore="${BASH_REMATCH[3]}"
-        nella_cache="$(sed -n "s/^${BASH_REMATCH[1]}:[A-Z]*=//p" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)"
-        [ "$nella_cache" = "$valore" ] || configura=1
+        trovato="$valore"
+        if [[ "$nome" =~ ^CMAKE_[A-Z]+_COMPILER$ && "$valore" != */* ]]; then
+            trovato="$(type -P "$valore" || echo "$valore")"
+        fi
+        nella_cache="$(sed -n "s/^${nome}:[A-Z]*=//p" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)"
+        [ "$nella_cache" = "$valore" ] || [ "$nella_cache" = "$trovato" ] || configura=1
     else
         configura=1
     fi

@@ -47,10 +47,29 @@ true'
 finto sudo 'echo "sudo" >>"$REGISTRO"; exec "$@"'
 finto id 'if [ "${1:-}" = -u ]; then echo "$UTENTE"; else exec /usr/bin/id "$@"; fi'
 # A step whose line of the record FALLISCE matches (an extended regex) fails, as a build or a test that fails does.
+# A configure step writes its -D options into the tree's cache as CMake does, a compiler given by its name as the path
+# PATH finds it at.
 finto cmake 'echo "cmake $*" >>"$REGISTRO"
 [[ -n "${FALLISCE:-}" && "cmake $*" =~ $FALLISCE ]] && exit 1
 [ -n "${AVVISO:-}" ] && [ "$1" = -S ] && printf "CMake Warning at src/CMakeLists.txt:1 (message):\n  %s\n\n" "$AVVISO"
-while [ $# -gt 0 ]; do [ "$1" = -B ] && mkdir -p "$2" && : >"$2/build.ninja"; shift; done'
+[ "$1" = -S ] || exit 0
+voci=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        -B) albero="$2"; mkdir -p "$albero" && : >"$albero/build.ninja"; shift ;;
+        -D*) voci+=("${1#-D}") ;;
+    esac
+    shift
+done
+for voce in "${voci[@]}"; do
+    nome="${voce%%=*}" && nome="${nome%%:*}" && valore="${voce#*=}"
+    [[ "$nome" == *_COMPILER && "$valore" != */* ]] && valore="$(type -P "$valore")"
+    sed -i "/^$nome:/d" "$albero/CMakeCache.txt" 2>/dev/null || true
+    echo "$nome:STRING=$valore" >>"$albero/CMakeCache.txt"
+done'
+# The compilers of the second build, found on PATH.
+finto clang 'true'
+finto clang++ 'true'
 finto ctest 'echo "ctest $* in $PWD" >>"$REGISTRO"
 [[ -n "${FALLISCE:-}" && "ctest $* in $PWD" =~ $FALLISCE ]] && exit 1
 true'
@@ -114,15 +133,15 @@ esegui "libgtest-dev" 0 "$RADICE/test.sh"
 controlla "test.sh: installs, builds everything, runs the tests" \
     '^apt-get update\|apt-get install -y --no-install-recommends libgtest-dev\|cmake -S .*-DVESTRELLE_WERROR=ON.*\|cmake --build [^|]*\|ctest '
 
-# The second build of test.sh: the tests without windows built with clang under the sanitizers, in a tree beside the
-# first, and run after the first build's tests. What the first step installed is not asked for again.
+# The second build of test.sh: the tests built with clang under the sanitizers, in a tree beside the first, and run
+# after the first build's tests. What the first step installed is not asked for again.
 PRIMO='cmake -S [^|]* -B [^|]*/build -G [^|]*\|cmake --build [^|]*/build -j [0-9]+\|ctest [^|]* in [^|]*/build'
 SECONDO='cmake -S [^|]* -B [^|]*/build-clang -G Ninja [^|]*-DCMAKE_CXX_COMPILER=clang\+\+ -DVESTRELLE_SANITIZZATORI=ON'
 SECONDO+='\|cmake --build [^|]*/build-clang -j [0-9]+ --target prove_sanitizzate'
 esegui "clang libclang-rt-dev" 0 "$RADICE/test.sh"
-controlla "test.sh: installs clang and its sanitizers' runtime once, runs the tests without windows with them" \
-    "^apt-get update\|apt-get install -y --no-install-recommends clang libclang-rt-dev\|$PRIMO\|$SECONDO\|ctest [^|]* in \
-[^|]*/build-clang\$"
+controlla "test.sh: installs clang and its sanitizers' runtime once, runs the tests with them" \
+    "^apt-get update\|apt-get install -y --no-install-recommends clang libclang-rt-dev\|$PRIMO\|$SECONDO\|ctest [^|]*\
+--no-tests=error[^|]* in [^|]*/build-clang\$"
 # A failure of either of its steps fails test.sh, after the first build's tests have run all the same.
 FALLISCE="^cmake --build .*/build-clang " esegui "" 0 "$RADICE/test.sh"
 controlla "test.sh: the second build failing fails the tests" "^$PRIMO\|$SECONDO\$"
@@ -138,6 +157,18 @@ CACHE=$'CMAKE_CXX_COMPILER:STRING=/usr/bin/g++\nVESTRELLE_SANITIZZATORI:BOOL=ON'
     "$RADICE/tools/prepara.sh" -DCMAKE_CXX_COMPILER=clang++ -DVESTRELLE_SANITIZZATORI=ON
 controlla "another compiler in force: configured again, then built" \
     '^cmake -S [^|]*-DCMAKE_CXX_COMPILER=clang\+\+ -DVESTRELLE_SANITIZZATORI=ON\|cmake --build [^|]*$'
+
+# A compiler given by its name is in force where the cache holds the path PATH finds it at, as CMake writes it there
+# (a second ./test.sh configures neither tree again); one of the same name elsewhere is another compiler.
+CACHE="CMAKE_C_COMPILER:STRING=$FINTI/clang"$'\n'"CMAKE_CXX_COMPILER:STRING=$FINTI/clang++" esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+controlla "a compiler by its name, in force by its path: built, not configured again" '^cmake --build [^|]*$'
+CACHE=$'CMAKE_C_COMPILER:STRING=/usr/bin/clang\nCMAKE_CXX_COMPILER:STRING=/opt/altro/clang++' esegui "" 0 \
+    "$RADICE/tools/prepara.sh" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+controlla "a compiler of the same name elsewhere: configured again" '^cmake -S [^|]*\|cmake --build [^|]*$'
+esegui "" 0 bash -c "\"$RADICE/test.sh\" && : >\"\$REGISTRO\" && \"$RADICE/test.sh\""
+controlla "test.sh run again: nothing configured, both trees built and tested" \
+    '^cmake --build [^|]*/build -j [^|]*\|ctest [^|]* in [^|]*/build\|cmake --build [^|]*/build-clang [^|]*\|ctest [^|]* in [^|]*/build-clang$'
 
 # The packages only the window manager's tests need: a fresh machine gets them from both commands alike.
 esegui "openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev" 0 "$RADICE/test.sh"
