@@ -86,7 +86,7 @@ void AppuntiQt::Sapere(Noto noto) const {
 
 void AppuntiQt::Chiedi() const {
     if (domanda_->Chiedi()) {
-        noto_.emplace();
+        noto_.emplace(Noto{});
         return;
     }
     Sapere({nullptr, std::nullopt, false, Mancanza::Server, true});
@@ -103,7 +103,7 @@ const AppuntiQt::Noto& AppuntiQt::Leggi() const {
         if (!domanda_)
             noto_.emplace(Noto{nullptr, TestoDiQt(), false, std::nullopt, false});
         else if (domanda_->Aperta())
-            noto_.emplace();
+            noto_.emplace(Noto{});
         else
             Chiedi();
     }
